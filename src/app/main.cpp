@@ -49,6 +49,7 @@ int main(int argc, char* argv[])
         TData data;
         QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
         TfrmMain frmMain;
+        frmMain.SetCatalogue(&data);
         ConnectInstance(instance, frmMain);
         auto* splash = new TfrmSplashScreen;
         splash->show();

@@ -90,6 +90,10 @@ public:
     // another one.
     static void LocateByID(qint64 id, TMemTable& table);
 
+    // Applies the stored sort of the table's grid in the variant; a stored sort that no longer
+    // fits leaves the order as it is.
+    void SortTableOnSortInfo(int variant, TMemTable& table);
+
     // A temporary file of this project, deleted when it closes.
     void AddTempFile(const QString& fileName) { m_tempFiles.append(fileName); }
     const QStringList& TempFiles() const { return m_tempFiles; }
@@ -116,7 +120,6 @@ private:
     void LoadTableFromZIP(const TMemberReader& zip, TMemTable& twin, TMemTable& master, bool clearInvest, bool createIds,
                           const QString& member);
     void ReadVarianteFromZIP(const TMemberReader& zip, int n, bool fromFile);
-    void SortTableOnSortInfo(int variant, TMemTable& table);
     void NormaliseEnergie(TPrjTables2& set);
     void ConvertOlderVersion(std::int32_t version, const QList<int>& variants);
     void RestoreLayouts();

@@ -5,7 +5,7 @@
 #include "app/StartupThreads.h"
 #include "model/datenmodul.h"
 #include "app/ui/MessagePane.h"
-#include "app/ui/Projekt.h"
+#include "project/ui/Projekt.h"
 #include "model/ProjektDokument.h"
 #include "platform/os/Prompt.h"
 #include "platform/widgets/Ribbon.h"

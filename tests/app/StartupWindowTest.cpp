@@ -3,7 +3,7 @@
 #include "app/UpdateCheck.h"
 #include "app/ui/Main.h"
 #include "app/ui/MessagePane.h"
-#include "app/ui/Projekt.h"
+#include "project/ui/Projekt.h"
 #include "app/ui/Startup.h"
 #include "model/ProjektDokument.h"
 #include "platform/os/Prompt.h"

@@ -5,9 +5,11 @@
 #include "app/ui/Einstell.h"
 #include "app/ui/MainRibbon.h"
 #include "app/ui/MessagePane.h"
-#include "app/ui/Projekt.h"
 #include "app/ui/Startup.h"
 #include "model/ProjektDokument.h"
+#include "model/datenmodul.h"
+#include "project/RibbonZustand.h"
+#include "platform/widgets/DataSource.h"
 #include "platform/os/AppPaths.h"
 #include "platform/os/MOut.h"
 #include "platform/os/Numbers.h"
@@ -113,7 +115,9 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent)
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("QIV Trivelmoranda 2027"));
     resize(1200, 800);
-    m_ownProjektFactory = std::make_unique<TProjektFactory>();
+    m_ownProjektFactory = std::make_unique<TProjektFactory>(this);
+    m_prjNavigatorDataSource = new TDataSource(this);
+    m_prjNavigatorDataSource->setObjectName(QStringLiteral("PrjNavigatorDataSource"));
     m_projektFactory = m_ownProjektFactory.get();
 
     AppPaths().CreateUserFolders();
@@ -286,6 +290,23 @@ void TfrmMain::wireCommands()
             sub->close();
     };
     on("btnPClose", closeActive);
+    // Every project command goes to the window that is active when it is clicked, so a closed
+    // window never receives one.
+    for (const QString& name : ProjectCommandNames()) {
+        if (name == QLatin1String("btnProjektClose") || name == QLatin1String("btnProjektClose2"))
+            continue;
+        connect(r.Action(name), &QAction::triggered, this, [this, name] {
+            if (m_activeProject)
+                m_activeProject->RunCommand(name);
+        });
+    }
+    for (const QString& name : NavigatorCommandNames())
+        connect(r.Action(name), &QAction::triggered, this, [this, name] { navigate(name); });
+    QComboBox* cbVarName = VarNameCombo();
+    connect(cbVarName, &QComboBox::currentIndexChanged, this, [this, cbVarName](int index) {
+        if (m_activeProject && index >= 0)
+            m_activeProject->VarNameChanged(cbVarName->itemText(index));
+    });
     on("btnProjektClose", closeActive);
     on("btnProjektClose2", closeActive);
     on("btnInfo", [] {
@@ -538,39 +559,155 @@ void TfrmMain::SetActiveProject(IMdiProjekt* project)
     if (project == m_activeProject)
         return;
     m_activeProject = project;
+    GetActiveDataset();
     SetButtonLinks(project);
+    if (project)
+        project->Activated();
+}
+
+void TfrmMain::GetActiveDataset()
+{
+    if (!m_activeProject) {
+        SetActiveDataset(nullptr);
+        return;
+    }
+    SetActiveDataset(m_activeProject->ActiveDataset());
+}
+
+void TfrmMain::SetActiveDataset(TMemTable* table)
+{
+    if (table == m_activeDataset && m_prjNavigatorDataSource->DataSet() == table)
+        return;
+    m_activeDataset = table;
+    // SetDatasetLinks: the navigator edits the table, or nothing without a project.
+    m_prjNavigatorDataSource->SetDataSet(m_activeProject ? table : nullptr);
+    const bool on = m_activeProject && table;
+    for (const QString& name : NavigatorCommandNames())
+        m_ribbon->Action(name)->setEnabled(on);
+}
+
+void TfrmMain::SetCommandEnabled(const QString& name, bool enabled)
+{
+    if (QAction* a = m_ribbon->Action(name))
+        a->setEnabled(enabled);
+}
+
+QComboBox* TfrmMain::VarNameCombo()
+{
+    return qobject_cast<QComboBox*>(m_ribbon->Registry().Widget(QStringLiteral("cbVarName")));
+}
+
+void TfrmMain::ShowRibbonTab(const QString& caption)
+{
+    for (const QString& tab : m_ribbon->TabNames())
+        if (m_ribbon->TabCaption(tab) == caption) {
+            m_ribbon->SetTabVisible(tab, true);
+            m_ribbon->SetActiveTab(tab);
+            return;
+        }
+}
+
+bool TfrmMain::TabbedMdi() const { return m_mdi->viewMode() == QMdiArea::TabbedView; }
+
+void TfrmMain::ClearToolEdt()
+{
+    // The live result fields come with the results panels; the live table is emptied here.
+    m_WPRichTextTabelle->clear();
+}
+
+void TfrmMain::ClearMessages() { m_reMeldungen->clear(); }
+
+TData* TfrmMain::Catalogue()
+{
+    if (!m_data)
+        return nullptr;
+    WaitForDatabase();
+    return m_data;
 }
 
 void TfrmMain::SetButtonLinks(IMdiProjekt* project)
 {
     TRibbon& r = *m_ribbon;
-    // The project pages bind these commands to their window; until then they stay disabled.
-    for (const QString& name : ProjectCommandNames())
-        r.Action(name)->setEnabled(false);
-    for (const char* name : {"cbVarName", "DBLookupComboBoxGrafik", "DBLookupComboBoxTabelle"}) {
+    const TRibbonZustand state = RibbonZustand(RibbonEingabe(project ? &project->Dokument() : nullptr));
+    for (auto it = state.enabled.cbegin(); it != state.enabled.cend(); ++it)
+        SetCommandEnabled(it.key(), it.value());
+    QComboBox* cbVarName = VarNameCombo();
+    {
+        const QSignalBlocker block(cbVarName);
+        if (!project)
+            cbVarName->clear();
+        cbVarName->setEnabled(state.varNameEnabled);
+    }
+    // The chart and table selectors list the catalogues of the results subsystem; until it is
+    // there they stay empty.
+    for (const char* name : {"DBLookupComboBoxGrafik", "DBLookupComboBoxTabelle"}) {
         auto* combo = qobject_cast<QComboBox*>(r.Registry().Widget(QString::fromUtf8(name)));
         combo->clear();
         combo->setEnabled(false);
     }
-    for (const char* name : {"btnProjektClose", "btnProjektClose2"})
-        r.Action(QString::fromUtf8(name))->setEnabled(project != nullptr);
+    m_dxDockPanelNachweise->setWindowTitle(state.nachweiseCaption);
+    SetStatusPanel(5, state.panel5);
     if (!project) {
-        m_dxDockPanelNachweise->setWindowTitle(QStringLiteral("GEG"));
-        SetStatusPanel(5, QStringLiteral("GEG"));
+        // The page-owned commands, undo and redo go too; a closed window keeps no handler, since
+        // every project command reaches the active window only.
+        for (const QString& name : ProjectCommandNames())
+            if (name != QLatin1String("btnProjektClose") && name != QLatin1String("btnProjektClose2"))
+                SetCommandEnabled(name, false);
+        for (const char* name : {"btnProjektClose", "btnProjektClose2"})
+            SetCommandEnabled(QString::fromUtf8(name), false);
+        for (int panel : {1, 3, 4})
+            SetStatusPanel(panel, QString());
         m_WPRichTextTabelle->clear();
-        r.SetTabVisible(QStringLiteral("dxRibbonTabDatei"), true);
-        r.SetActiveTab(QStringLiteral("dxRibbonTabDatei"));
+        ShowRibbonTab(QStringLiteral("Datei"));
         return;
     }
-    const TProjektDokument& doc = project->Dokument();
-    SetStatusPanel(3, doc.PrjMode == prjNWG ? QStringLiteral("Nichtwohngebäude") : QStringLiteral("Wohngebäude"));
-    SetStatusPanel(4, doc.strDINVersion);
-    m_dxDockPanelNachweise->setWindowTitle(doc.strLawVersion);
-    SetStatusPanel(5, doc.strLawVersion);
-    if (doc.Modified())
-        SetStatusPanel(1, QStringLiteral("M"));
-    r.SetTabVisible(QStringLiteral("dxRibbonTabStart"), true);
-    r.SetActiveTab(QStringLiteral("dxRibbonTabStart"));
+    SetStatusPanel(1, state.panel1);
+    SetStatusPanel(3, state.panel3);
+    SetStatusPanel(4, state.panel4);
+    // The page buttons and the undo history are the project window's; they follow it here.
+    const QMap<QString, bool> page = project->PageButtons();
+    for (auto it = page.cbegin(); it != page.cend(); ++it)
+        SetCommandEnabled(it.key(), it.value());
+    const TUndoStack& undo = project->Dokument().UndoStack;
+    SetCommandEnabled(QStringLiteral("btnUndo"), undo.CanUndo());
+    SetCommandEnabled(QStringLiteral("btnRedo"), undo.CanRedo());
+    ShowRibbonTab(QStringLiteral("Start"));
+}
+
+void TfrmMain::navigate(const QString& command)
+{
+    TMemTable* table = m_prjNavigatorDataSource->DataSet();
+    if (!m_activeProject || !table)
+        return;
+    try {
+        if (command == QLatin1String("PrjNavigatorFirst"))
+            table->First();
+        else if (command == QLatin1String("PrjNavigatorPrior"))
+            table->Prior();
+        else if (command == QLatin1String("PrjNavigatorNext"))
+            table->Next();
+        else if (command == QLatin1String("PrjNavigatorLast"))
+            table->Last();
+        else if (command == QLatin1String("PrjNavigatorInsert"))
+            table->Append();
+        else if (command == QLatin1String("PrjNavigatorDelete")) {
+            if (!table->IsEmpty() &&
+                AskYesNo(QStringLiteral("Datensatz löschen?"), QStringLiteral("Bestätigung")) == mrYes)
+                table->Delete();
+        } else if (command == QLatin1String("PrjNavigatorEdit"))
+            table->Edit();
+        else if (command == QLatin1String("PrjNavigatorPost")) {
+            if (table->State() == dsEdit || table->State() == dsInsert)
+                table->Post();
+        } else if (command == QLatin1String("PrjNavigatorCancel")) {
+            if (table->State() == dsEdit || table->State() == dsInsert)
+                table->Cancel();
+        }
+    } catch (const EAbort&) {
+        // A table rule refused it and has said why.
+    } catch (const std::exception& e) {
+        ShowError(QString::fromUtf8(e.what()));
+    }
 }
 
 void TfrmMain::BackupTimerTimer()

@@ -6,6 +6,7 @@
 #include "app/RecentFiles.h"
 #include "app/StartupThreads.h"
 #include "model/PrjTypes.h"
+#include "project/ui/Projekt.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -20,13 +21,12 @@ class QMdiArea;
 class QMdiSubWindow;
 class QTextEdit;
 class QTimer;
-class IMdiProjekt;
-class IProjektFactory;
+class TDataSource;
 class TMessagePane;
 class TRibbon;
 class TfrmEinstellungen;
 
-class TfrmMain : public QMainWindow {
+class TfrmMain : public QMainWindow, public IHauptfenster {
     Q_OBJECT
 public:
     static constexpr int StatusPanelCount = 7;
@@ -69,9 +69,23 @@ public:
     IMdiProjekt* OpenProjekt(const QString& fileName);
     bool IsOpenProjekt(const QString& id) const;
     QList<IMdiProjekt*> Projekte() const;
-    IMdiProjekt* ActiveProject() const { return m_activeProject; }
-    void SetActiveProject(IMdiProjekt* project);
-    void SetButtonLinks(IMdiProjekt* project);
+    IMdiProjekt* ActiveProject() const override { return m_activeProject; }
+    void SetActiveProject(IMdiProjekt* project) override;
+    void SetButtonLinks(IMdiProjekt* project) override;
+    // The ribbon's data navigator edits the table behind the active project's page.
+    void GetActiveDataset() override;
+    void SetActiveDataset(TMemTable* table);
+    TMemTable* ActiveDataset() const { return m_activeDataset; }
+    TDataSource* PrjNavigatorDataSource() const { return m_prjNavigatorDataSource; }
+    void SetCommandEnabled(const QString& name, bool enabled) override;
+    QComboBox* VarNameCombo() override;
+    void ShowRibbonTab(const QString& caption) override;
+    bool TabbedMdi() const override;
+    void ClearToolEdt() override;
+    void ClearMessages() override;
+    // The catalogue module the database thread fills; the project windows wait for it.
+    void SetCatalogue(TData* data) { m_data = data; }
+    TData* Catalogue() override;
     void BackupTimerTimer();
     QMdiArea* MdiArea() const { return m_mdi; }
     bool bSkizzarImport = false;
@@ -136,7 +150,7 @@ public:
     TMessagePane* MessagePane() const { return m_reMeldungen; }
     QDockWidget* Dock(const QString& objectName) const;
     QString StatusPanel(int index) const;
-    void SetStatusPanel(int index, const QString& text);
+    void SetStatusPanel(int index, const QString& text) override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -161,6 +175,7 @@ private:
     void subWindowActivated(QMdiSubWindow* window);
     IMdiProjekt* addProjekt(IMdiProjekt* projekt);
     void openViewer(const QString& fileName);
+    void navigate(const QString& command);
 
     TRibbon* m_ribbon;
     QMdiArea* m_mdi;
@@ -179,6 +194,9 @@ private:
     std::unique_ptr<IProjektFactory> m_ownProjektFactory;
     IProjektFactory* m_projektFactory;
     IMdiProjekt* m_activeProject = nullptr;
+    TMemTable* m_activeDataset = nullptr;
+    TDataSource* m_prjNavigatorDataSource = nullptr;
+    TData* m_data = nullptr;
     TRecentFiles m_recentFiles;
     QTimer* m_backupTimer;
     int m_liveTabZoom = 100;

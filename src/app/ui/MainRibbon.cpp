@@ -132,6 +132,21 @@ void BuildMainRibbon(TRibbon& r)
              {"btnChangeBSTPrj", "Baustoff ersetzen...", "Baustoff im Projekt ersetzen"},
              {"btnChangeBSTVar", "Baustoff ersetzen...", "Baustoff in der Variante ersetzen"}});
 
+    // --- Bearbeiten ----------------------------------------------------------------------
+    // The data navigator edits the table behind the active project window's page.
+    r.AddTab(QStringLiteral("dxRibbonTabBearbeiten"), QStringLiteral("Bearbeiten"));
+    r.AddGroup(QStringLiteral("dxRibbonTabBearbeiten"), QStringLiteral("grpPrjNavigator"), QStringLiteral("Datensatz"));
+    Buttons(r, QStringLiteral("grpPrjNavigator"),
+            {{"PrjNavigatorFirst", "Erster", "Erster Datensatz"},
+             {"PrjNavigatorPrior", "Vorheriger", "Vorheriger Datensatz"},
+             {"PrjNavigatorNext", "Nächster", "Nächster Datensatz"},
+             {"PrjNavigatorLast", "Letzter", "Letzter Datensatz"},
+             {"PrjNavigatorInsert", "Einfügen", "Datensatz einfügen"},
+             {"PrjNavigatorDelete", "Löschen", "Datensatz löschen"},
+             {"PrjNavigatorEdit", "Bearbeiten", "Datensatz bearbeiten"},
+             {"PrjNavigatorPost", "Übernehmen", "Änderungen übernehmen"},
+             {"PrjNavigatorCancel", "Abbrechen", "Änderungen verwerfen"}});
+
     // --- Auswertung ----------------------------------------------------------------------
     r.AddTab(QStringLiteral("dxRibbonTabAuswertung"), QStringLiteral("Auswertung"));
     r.AddGroup(QStringLiteral("dxRibbonTabAuswertung"), QStringLiteral("grpAuswertung"), QStringLiteral("Auswertung"));
@@ -158,9 +173,9 @@ void BuildMainRibbon(TRibbon& r)
             {{"btnProjektArchiv", "Energieausweise im Projekt...", ""},
              {"btnPDeleteEAW", "Energieausweise im Projekt löschen", ""}});
 
-    // --- Bericht -------------------------------------------------------------------------
-    r.AddTab(QStringLiteral("dxRibbonTabBericht"), QStringLiteral("Bericht"));
-    r.AddGroup(QStringLiteral("dxRibbonTabBericht"), QStringLiteral("grpBericht"), QStringLiteral("Bericht"));
+    // --- Ausgabe -------------------------------------------------------------------------
+    r.AddTab(QStringLiteral("dxRibbonTabAusgabe"), QStringLiteral("Ausgabe"));
+    r.AddGroup(QStringLiteral("dxRibbonTabAusgabe"), QStringLiteral("grpBericht"), QStringLiteral("Bericht"));
     Buttons(r, QStringLiteral("grpBericht"),
             {{"btnPrjBerichtVorschau", "Vorschau", ""},
              {"btnPrjBerichtAdd", "Hinzufügen", ""},
@@ -299,6 +314,15 @@ const QStringList& ProjectCommandNames()
         QStringLiteral("btnPrjBerichtBearbeiten"), QStringLiteral("btnPrjBerichtDatei"),
         QStringLiteral("btnPrjBerichtLoad"), QStringLiteral("btnPrjBerichtSave"), QStringLiteral("btnPrjLCAFW"),
         QStringLiteral("btnPrjLCANWG")};
+    return names;
+}
+
+const QStringList& NavigatorCommandNames()
+{
+    static const QStringList names = {
+        QStringLiteral("PrjNavigatorFirst"), QStringLiteral("PrjNavigatorPrior"), QStringLiteral("PrjNavigatorNext"),
+        QStringLiteral("PrjNavigatorLast"),  QStringLiteral("PrjNavigatorInsert"), QStringLiteral("PrjNavigatorDelete"),
+        QStringLiteral("PrjNavigatorEdit"),  QStringLiteral("PrjNavigatorPost"),   QStringLiteral("PrjNavigatorCancel")};
     return names;
 }
 

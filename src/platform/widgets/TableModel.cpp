@@ -256,6 +256,8 @@ QVariant TTableModel::data(const QModelIndex& index, int role) const
     case StoredValueRole:
         return value;
     case Qt::DisplayRole:
+        if (info.column.displayText)
+            return info.column.displayText(record);
         return def.type == ftBoolean ? QVariant() : QVariant(ValueDisplayText(def, value, info.column.decimals));
     case Qt::EditRole:
         return def.type == ftBoolean ? QVariant(value.toBool())

@@ -30,6 +30,9 @@ struct TGridColumn {
     // Stored values and their texts (image-combo columns): the cell shows the text of its value
     // and is edited with a drop-down list of the texts.
     QVector<QPair<QVariant, QString>> items;
+    // The cell's text computed by the form from the whole row (a column that shows a value of
+    // another table); empty: the field's own text.
+    std::function<QString(const TRowRef& row)> displayText;
 };
 
 class TTableModel : public QAbstractTableModel {

@@ -1,0 +1,1333 @@
+#include "project/ui/Projekt.h"
+
+#include "model/Backup.h"
+#include "model/ProjektDatei.h"
+#include "model/ProjektDokument.h"
+#include "model/Varianten.h"
+#include "platform/db/MemTable.h"
+#include "platform/os/AppPaths.h"
+#include "platform/os/Errors.h"
+#include "platform/os/Helpers.h"
+#include "platform/os/MOut.h"
+#include "platform/os/Prompt.h"
+#include "platform/os/Settings.h"
+#include "platform/widgets/DBControls.h"
+#include "platform/widgets/DBGrid.h"
+#include "platform/widgets/DataSource.h"
+#include "project/ui/VarOeffnen.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFontMetrics>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QUrl>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+
+namespace {
+
+// The data sources of the window: the variant tables first (rebound at every switch), then the
+// project-level ones.
+const char* const VariantSources[] = {
+    "FlaechenDataSource",   "FlaechenDataSource2",        "AufbauDataSource",      "AufbauLookupDataSource",
+    "FensterDataSource",    "FensterDataSource2",         "FAufbauDataSource",     "FAufbauLookupDataSource",
+    "EnergieDataSource",    "EnergieLookupDataSource",    "WBrueckenDataSource",   "RaumDataSource",
+    "ZonenDataSource",      "ZonenDataSource2",           "ZonenLookupDataSource", "ZonenDataSource3",
+    "RoomDataSource",       "RoomLookupDataSource",       "BeleuchtungDataSource", "BeleuchtungLookupDataSource",
+    "QNGPositionsDataSource",
+};
+const char* const ProjectSources[] = {"ProjektDataSource", "Projekt2DataSource", "BerichtDataSource",
+                                      "VariantenDataSource"};
+
+// The scroll boxes of the pages whose wheel steps move the bar by this much.
+constexpr int WheelStep = 4;
+
+QString S(const char* text) { return QString::fromUtf8(text); }
+
+// Runs a step whose failure must not stop the ones after it; the silent abort stays silent.
+template <class F>
+void Guarded(F&& step)
+{
+    try {
+        step();
+    } catch (const EAbort&) {
+    } catch (const std::exception&) {
+    }
+}
+
+}  // namespace
+
+// --- Construction ---------------------------------------------------------------------------
+
+TfrmProjekt::TfrmProjekt(IHauptfenster* main, QWidget* owner) : QWidget(owner), m_main(main)
+{
+    setObjectName(S("frmProjekt"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    for (const char* name : VariantSources)
+        addSource(S(name));
+    for (const char* name : ProjectSources)
+        addSource(S(name));
+    buildPages();
+    qApp->installEventFilter(this);
+}
+
+TfrmProjekt::~TfrmProjekt()
+{
+    qApp->removeEventFilter(this);
+    // The grids and sources go with the widgets; detach them first so no view reads a table of
+    // a document that is already gone.
+    for (TDBGrid* grid : std::as_const(m_grids))
+        grid->SetDataSource(nullptr);
+    for (TDataSource* source : std::as_const(m_sources))
+        source->SetDataSet(nullptr);
+    m_wechsel.reset();
+    m_modifiedTimer.reset();
+    m_afterPost.reset();
+    m_regeln.reset();
+    if (m_doc) {
+        m_doc->SetTabellenEreignisse(nullptr);
+        m_doc->SetUndoFenster(nullptr);
+        m_doc->SetFenster(nullptr);
+    }
+}
+
+TDataSource* TfrmProjekt::addSource(const QString& name)
+{
+    auto* source = new TDataSource(this);
+    source->setObjectName(name);
+    m_sources.insert(name, source);
+    return source;
+}
+
+TDataSource* TfrmProjekt::Source(const QString& name) const { return m_sources.value(name); }
+TDBGrid* TfrmProjekt::Grid(const QString& name) const { return m_grids.value(name); }
+
+TDBGrid* TfrmProjekt::addGrid(QWidget* parent, const QString& name, const QString& source,
+                              const QVector<TGridColumn>& columns)
+{
+    auto* grid = new TDBGrid(parent);
+    grid->setObjectName(name);
+    grid->SetColumns(columns);
+    grid->SetSortByHeader(true);
+    grid->setProperty("trvDataSource", source);
+    m_grids.insert(name, grid);
+    return grid;
+}
+
+QWidget* TfrmProjekt::variantPanel(QWidget* parent, const QString& name, const QString& text)
+{
+    auto* panel = new QLabel(text, parent);
+    panel->setObjectName(name);
+    panel->setWordWrap(true);
+    panel->setVisible(false);
+    return panel;
+}
+
+namespace {
+
+// A page's frame: its hidden button panel and its help button on top, then the content.
+QVBoxLayout* PageFrame(QWidget* sheet, const TProjektPageInfo& info, QList<QWidget*>& panels)
+{
+    auto* layout = new QVBoxLayout(sheet);
+    auto* top = new QHBoxLayout;
+    if (!info.buttonPanel.isEmpty()) {
+        auto* panel = new QWidget(sheet);
+        panel->setObjectName(info.buttonPanel);
+        panel->setVisible(false);
+        panels.append(panel);
+        top->addWidget(panel);
+    }
+    top->addStretch();
+    auto* help = new QToolButton(sheet);
+    help->setObjectName(QStringLiteral("btnHelp") + info.sheet);
+    help->setText(QStringLiteral("Hilfe"));
+    help->setProperty("Tag", info.helpContext);
+    QObject::connect(help, &QToolButton::clicked, sheet, [help] {
+        // The program's help is an HTML help file beside the program; its topic is the Tag.
+        const QString file = ResolveFileNoCase(AppPaths().AppPath, QStringLiteral("Trivelmoranda.chm"));
+        if (!QFileInfo::exists(file)) {
+            MOut(1, QStringLiteral("Die Hilfe-Datei \"") + file + QStringLiteral("\" ist nicht vorhanden (Thema ") +
+                        QString::number(help->property("Tag").toInt()) + QStringLiteral(")."));
+            return;
+        }
+        QDesktopServices::openUrl(QUrl::fromLocalFile(file));
+    });
+    top->addWidget(help);
+    layout->addLayout(top);
+    return layout;
+}
+
+// The entry pages' splitters keep their list at its one width.
+QSplitter* FixedSplitter(const QString& name, QWidget* parent, QWidget* left, QWidget* right)
+{
+    auto* splitter = new QSplitter(Qt::Horizontal, parent);
+    splitter->setObjectName(name);
+    splitter->addWidget(left);
+    splitter->addWidget(right);
+    splitter->setChildrenCollapsible(false);
+    const int width = ScaleByDpi(SplitterSize);
+    splitter->setSizes({width, ScaleByDpi(600)});
+    splitter->setStretchFactor(1, 1);
+    QObject::connect(splitter, &QSplitter::splitterMoved, splitter, [splitter, width] {
+        const QList<int> sizes = splitter->sizes();
+        if (!sizes.isEmpty() && !SplitterSizeAccepted(sizes.first(), width)) {
+            const QSignalBlocker block(splitter);
+            splitter->setSizes({width, std::max(0, sizes.first() + sizes.value(1) - width)});
+        }
+    });
+    return splitter;
+}
+
+QScrollArea* ScrollBox(const QString& name, QWidget* parent, QWidget* content)
+{
+    auto* box = new QScrollArea(parent);
+    box->setObjectName(name);
+    box->setWidgetResizable(true);
+    box->setWidget(content);
+    return box;
+}
+
+TDBEdit* Edit(QFormLayout* form, TDataSource* source, const char* field, const char* caption, const char* name = nullptr)
+{
+    auto* edit = new TDBEdit(form->parentWidget());
+    edit->SetDataSource(source);
+    edit->SetDataField(QString::fromUtf8(field));
+    if (name)
+        edit->setObjectName(QString::fromUtf8(name));
+    form->addRow(QString::fromUtf8(caption), edit);
+    return edit;
+}
+
+TDBCheckBox* Check(QFormLayout* form, TDataSource* source, const char* field, const char* caption, const char* name)
+{
+    auto* box = new TDBCheckBox(QString::fromUtf8(caption), form->parentWidget());
+    box->SetDataSource(source);
+    box->SetDataField(QString::fromUtf8(field));
+    box->setObjectName(QString::fromUtf8(name));
+    form->addRow(box);
+    return box;
+}
+
+QPushButton* Button(QWidget* parent, const char* name, const char* caption)
+{
+    auto* button = new QPushButton(QString::fromUtf8(caption), parent);
+    button->setObjectName(QString::fromUtf8(name));
+    return button;
+}
+
+}  // namespace
+
+void TfrmProjekt::buildPages()
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_pcProjekt = new QTabWidget(this);
+    m_pcProjekt->setObjectName(S("pcProjekt"));
+    for (int page = 0; page < ProjektPageCount; ++page)
+        m_pcProjekt->addTab(buildPage(page), ProjektPageInfo(page).caption);
+    layout->addWidget(m_pcProjekt);
+    m_helpContext = ProjektPageInfo(0).helpContext;
+    connect(m_pcProjekt, &QTabWidget::currentChanged, this, &TfrmProjekt::pcProjektChanged);
+    connect(m_pcBauteil, &QTabWidget::currentChanged, this, [this](int i) { subPageChanged(m_pcBauteil, i); });
+    connect(m_pcFenster, &QTabWidget::currentChanged, this, [this](int i) { subPageChanged(m_pcFenster, i); });
+    for (QScrollArea* box : std::as_const(m_scrollBoxes))
+        box->viewport()->installEventFilter(this);
+}
+
+QWidget* TfrmProjekt::buildPage(int page)
+{
+    const TProjektPageInfo& info = ProjektPageInfo(page);
+    auto* sheet = new QWidget;
+    sheet->setObjectName(info.sheet);
+    QVBoxLayout* layout = PageFrame(sheet, info, m_buttonPanels);
+    auto scrollBox = [this, sheet](const QString& name, QWidget* content) {
+        QScrollArea* box = ScrollBox(name, sheet, content);
+        m_scrollBoxes.append(box);
+        return box;
+    };
+    auto listPage = [&](const QString& splitter, QWidget* list, const QString& variPanel, const QString& box,
+                        QList<QWidget*> details) {
+        auto* right = new QWidget;
+        auto* rl = new QVBoxLayout(right);
+        rl->addWidget(variantPanel(right, variPanel, S("Die Einträge gelten für diese Variante.")));
+        for (QWidget* w : details)
+            rl->addWidget(w);
+        rl->addStretch();
+        layout->addWidget(FixedSplitter(splitter, sheet, list, scrollBox(box, right)), 1);
+    };
+    TDataSource* projekt = Source(S("ProjektDataSource"));
+    TDataSource* varianten = Source(S("VariantenDataSource"));
+    switch (page) {
+    case pgProjekt: {
+        auto* content = new QWidget;
+        auto* form = new QFormLayout(content);
+        Edit(form, projekt, "ID", "Projektnummer");
+        Edit(form, projekt, "Projektbezeichnung", "Projektbezeichnung");
+        Edit(form, projekt, "Straße", "Straße");
+        Edit(form, projekt, "PLZ", "PLZ", "dbedtPLZBV");
+        Edit(form, projekt, "Ort", "Ort");
+        Edit(form, projekt, "Bearbeiter", "Bearbeiter");
+        Edit(form, projekt, "BHName", "Kunde");
+        Edit(form, projekt, "BHPLZ", "PLZ Kunde", "dbedtPLZKunde");
+        Edit(form, projekt, "BHOrt", "Ort Kunde");
+        Edit(form, projekt, "RegNr", "Registriernummer", "DBEdit6");
+        // The lock box stays outside the scroll box, which the lock disables, so a locked project
+        // can be unlocked again.
+        auto* lock = new TDBCheckBox(S("Projekt ist gesperrt (EAW)"), sheet);
+        lock->setObjectName(S("dbcbProjektLock"));
+        lock->SetDataSource(projekt);
+        lock->SetDataField(S("EAWLocked"));
+        layout->addWidget(lock);
+        // The click has already written the new state; the message speaks of the state before.
+        connect(lock, &QCheckBox::clicked, this, [this](bool checked) {
+            ShowHint(checked ? S("Das Projekt ist nun gegen Änderungen gesperrt.")
+                             : S("Das Projekt ist derzeit gegen Änderungen gesperrt.\r\nWenn die Sperre aufgehoben "
+                                 "wird, können die Daten wieder geändert werden."),
+                     S("Hinweis"));
+            if (m_wechsel)
+                m_wechsel->ApplyProjectLock();
+        });
+        auto* tipps = new QGroupBox(S("Modernisierungsempfehlungen"), content);
+        auto* tl = new QFormLayout(tipps);
+        const std::pair<const char*, const char*> tippFields[] = {
+            {"dbcbTipp1", "VTipp1"}, {"dbcbTipp2", "VTipp2"}, {"dbcbTippA", "VTippA"}, {"dbcbTippB", "VTippB"},
+            {"dbcbTippC", "VTippC"}, {"dbcbTippD", "VTippD"}, {"dbcbTippE", "VTippE"}};
+        for (const auto& [name, field] : tippFields) {
+            auto* combo = new TDBComboBox(tipps);
+            combo->setObjectName(S(name));
+            combo->SetDataSource(projekt);
+            combo->SetDataField(S(field));
+            tl->addRow(S(field), combo);
+            m_tippCombos.append(combo);
+        }
+        form->addRow(tipps);
+        layout->addWidget(scrollBox(S("cxScrollBoxProjekt"), content), 1);
+        break;
+    }
+    case pgGrundlagen: {
+        auto* content = new QWidget;
+        auto* form = new QFormLayout(content);
+        Edit(form, projekt, "Klima", "Klima");
+        Edit(form, projekt, "Baujahr", "Baujahr des Gebäudes");
+        form->addRow(Button(content, "btnDiffKlima", "Klima-Daten DIN EN ISO 13788"));
+        form->addRow(Button(content, "btnEnergie", "Energietarife"));
+        layout->addWidget(scrollBox(S("cxScrollBoxGrundlagen"), content), 1);
+        break;
+    }
+    case pgGebaeude: {
+        auto* content = new QWidget;
+        auto* form = new QFormLayout(content);
+        m_lblGebaudeHinweis = new QLabel(content);
+        m_lblGebaudeHinweis->setObjectName(S("lblGebaudeHinweis"));
+        m_lblGebaudeHinweis->setWordWrap(true);
+        form->addRow(m_lblGebaudeHinweis);
+        auto* n50 = Edit(form, varianten, "n50", "n50 [1/h]", "dbedtN50");
+        if (auto* label = qobject_cast<QLabel*>(form->labelForField(n50)))
+            label->setObjectName(S("lbln50"));
+        auto* wla = Check(form, varianten, "DENAWLA", "Effizienzhaus-Bonus Wärmepumpe", "dbcbWLAEffizienz");
+        auto* wlaLabel = new QLabel(S("Wärmeerzeuger:"), content);
+        wlaLabel->setObjectName(S("lblWLAEffizienz"));
+        form->insertRow(form->rowCount() - 1, wlaLabel);
+        wla->setVisible(false);
+        wlaLabel->setVisible(false);
+        layout->addWidget(scrollBox(S("cxScrollBoxGebaeude"), content), 1);
+        break;
+    }
+    case pgZonen: {
+        auto* tree = new QTreeWidget;
+        tree->setObjectName(S("cxTreeListZonen"));
+        tree->setHeaderLabels({S("Zone")});
+        m_pcZonen = new QTabWidget;
+        m_pcZonen->setObjectName(S("pcZonen"));
+        auto* zone = new QWidget;
+        zone->setObjectName(S("TabSheetZone"));
+        auto* zl = new QFormLayout(zone);
+        Edit(zl, Source(S("ZonenDataSource")), "Bezeichnung", "Name der Zone");
+        m_pcZonen->addTab(zone, S("Zone"));
+        auto* rlt = new QWidget;
+        rlt->setObjectName(S("TabSheetRLT"));
+        auto* rl = new QFormLayout(rlt);
+        auto* ventilation = new TDBComboBox(rlt);
+        ventilation->setObjectName(S("dbcbVentilationType"));
+        rl->addRow(S("Lüftungsanlage"), ventilation);
+        m_pcZonen->addTab(rlt, S("Konfiguration RLT"));
+        connect(m_pcZonen, &QTabWidget::currentChanged, this, [this, rlt, ventilation](int) {
+            if (m_pcZonen->currentWidget() == rlt)
+                ventilation->setFocus();
+        });
+        listPage(S("cxSplitter2"), tree, S("VariZonenPanel"), S("cxScrollBoxZonen"), {m_pcZonen});
+        break;
+    }
+    case pgRoom: {
+        auto* grid = addGrid(sheet, S("GridRoomDBTableView"), S("RoomDataSource"),
+                             {{S("Bauteilname"), S("Raum")}, {S("Volumen")}, {S("ANGF")}});
+        listPage(S("cxSplitter3"), grid, S("VariRoomPanel"), S("cxScrollBoxRoom"),
+                 {Button(sheet, "btnRoomKopieren", "Raum kopieren")});
+        break;
+    }
+    case pgBeleuchtung: {
+        auto* tree = new QTreeWidget;
+        tree->setObjectName(S("treeBeleuchtung"));
+        tree->setHeaderLabels({S("Beleuchtungsbereich")});
+        listPage(S("cxSplitter4"), tree, S("VariBeleuchtungPanel"), S("cxScrollBoxBeleuchtung"),
+                 {Button(sheet, "btnBeleuchtungKopieren", "Beleuchtungsbereich kopieren")});
+        break;
+    }
+    case pgBauteile: {
+        m_pcBauteil = new QTabWidget(sheet);
+        m_pcBauteil->setObjectName(S("pcBauteil"));
+        auto* aufbau = new QWidget;
+        aufbau->setObjectName(S("BTTabAufbau"));
+        {
+            auto* al = new QVBoxLayout(aufbau);
+            auto* grid = addGrid(aufbau, S("GridAufbauDBTableView"), S("AufbauDataSource"),
+                                 {{S("Bauteilname"), S("Aufbau")}, {S("UWert"), S("U [W/m²K]"), 3}});
+            auto* typisch = new TDBCheckBox(S("als typisches Bauteil im Bestand verwenden"), aufbau);
+            typisch->setObjectName(S("dbcbBTUTypisch"));
+            typisch->SetDataSource(Source(S("AufbauDataSource")));
+            typisch->SetDataField(S("Utypisch"));
+            auto* details = new QWidget;
+            auto* dl = new QVBoxLayout(details);
+            dl->addWidget(variantPanel(details, S("VariAufbauPanel"), S("Die Aufbauten gelten für diese Variante.")));
+            dl->addWidget(Button(details, "btnAufbauKopieren", "Aufbau kopieren"));
+            dl->addWidget(typisch);
+            dl->addStretch();
+            al->addWidget(FixedSplitter(S("cxSplitter5"), aufbau, grid, details), 1);
+        }
+        auto* flaechen = new QWidget;
+        flaechen->setObjectName(S("BTTabFlaechen"));
+        {
+            auto* fl = new QVBoxLayout(flaechen);
+            auto* grid = addGrid(flaechen, S("gridFlaechenDBTableView"), S("FlaechenDataSource"),
+                                 {{S("Bauteilname"), S("Bauteil")}, {S("Flaeche"), S("Fläche [m²]"), 2},
+                                  {S("Neigung")}, {S("Ausrichtung")}});
+            auto* details = new QWidget;
+            auto* dl = new QVBoxLayout(details);
+            dl->addWidget(variantPanel(details, S("VariFlaechenPanel"), S("Die Flächen gelten für diese Variante.")));
+            dl->addWidget(Button(details, "btnBTKopieren", "Bauteil kopieren"));
+            dl->addWidget(Button(details, "btnFensterZuord", "Fenster zuordnen"));
+            dl->addStretch();
+            fl->addWidget(FixedSplitter(S("cxSplitter6"), flaechen, grid, details), 1);
+        }
+        m_pcBauteil->addTab(aufbau, S("Aufbauten"));
+        m_pcBauteil->addTab(flaechen, S("Flächen"));
+        layout->addWidget(m_pcBauteil, 1);
+        break;
+    }
+    case pgFenster: {
+        m_pcFenster = new QTabWidget(sheet);
+        m_pcFenster->setObjectName(S("pcFenster"));
+        auto* aufbau = new QWidget;
+        aufbau->setObjectName(S("FTabAufbau"));
+        {
+            auto* al = new QVBoxLayout(aufbau);
+            auto* grid = addGrid(aufbau, S("GridFAufbauDBTableView"), S("FAufbauDataSource"),
+                                 {{S("Bauteilname"), S("Fensteraufbau")}, {S("Uw"), S("Uw [W/m²K]"), 2},
+                                  {S("G"), S("g")}});
+            auto* details = new QWidget;
+            auto* dl = new QVBoxLayout(details);
+            dl->addWidget(variantPanel(details, S("VariFAufbauPanel"), S("Die Fensteraufbauten gelten für diese Variante.")));
+            dl->addWidget(Button(details, "btnFAufbauKopieren", "Aufbau kopieren"));
+            dl->addStretch();
+            al->addWidget(FixedSplitter(S("cxSplitter7"), aufbau, grid, details), 1);
+        }
+        auto* fenster = new QWidget;
+        fenster->setObjectName(S("FTabFlaechen"));
+        {
+            auto* fl = new QVBoxLayout(fenster);
+            TGridColumn area(S("Flaeche"), S("Fläche [m²]"), 2);
+            area.displayText = [this](const TRowRef& row) {
+                const TPrjTables2* set = m_doc ? m_doc->PrjTabellen[std::size_t(m_doc->AktiveVariante)].get() : nullptr;
+                return set ? FensterFlaecheText(row, set->CalcFAufbauTabelle) : QString();
+            };
+            auto* grid = addGrid(fenster, S("GridFensterDBTableView"), S("FensterDataSource"),
+                                 {{S("Bauteilname"), S("Fenster")}, area, {S("Uw"), S("Uw [W/m²K]"), 2}});
+            auto* typisch = new TDBCheckBox(S("als typisches Fenster im Bestand verwenden"), fenster);
+            typisch->setObjectName(S("dbcbFUTypisch"));
+            typisch->SetDataSource(Source(S("FensterDataSource")));
+            typisch->SetDataField(S("Utypisch"));
+            auto* details = new QWidget;
+            auto* dl = new QVBoxLayout(details);
+            dl->addWidget(variantPanel(details, S("VariFensterPanel"), S("Die Fenster gelten für diese Variante.")));
+            dl->addWidget(Button(details, "btnFensterKopieren", "Fenster kopieren"));
+            dl->addWidget(typisch);
+            dl->addStretch();
+            fl->addWidget(FixedSplitter(S("cxSplitter8"), fenster, grid, details), 1);
+        }
+        m_pcFenster->addTab(aufbau, S("Aufbauten"));
+        m_pcFenster->addTab(fenster, S("Flächen"));
+        layout->addWidget(m_pcFenster, 1);
+        break;
+    }
+    case pgTechnik: {
+        auto* trees = new QWidget;
+        auto* tl = new QVBoxLayout(trees);
+        for (const char* name : {"cxTreeListKreis", "cxTreeListErzeuger"}) {
+            auto* tree = new QTreeWidget(trees);
+            tree->setObjectName(S(name));
+            tree->setHeaderLabels({S(name) == S("cxTreeListKreis") ? S("Kreise") : S("Erzeuger")});
+            tl->addWidget(tree);
+        }
+        listPage(S("cxSplitter9"), trees, S("VariEnergiePanel"), S("cxScrollBoxTechnik"), {});
+        break;
+    }
+    case pgWB: {
+        auto* grid = addGrid(sheet, S("GridWBDBTableView"), S("WBrueckenDataSource"),
+                             {{S("Bezeichnung"), S("Wärmebrücke")}, {S("Laenge"), S("Länge [m]"), 2},
+                              {S("Verlust"), S("Ψ [W/mK]"), 3}, {S("Anzahl")}});
+        listPage(S("cxSplitter10"), grid, S("VariWBrueckenPanel"), S("cxScrollBoxWB"), {});
+        break;
+    }
+    case pgOekonomie: {
+        auto* content = new QWidget;
+        auto* cl = new QVBoxLayout(content);
+        m_gbOekoStammdaten = new QGroupBox(S("Stammdaten"), content);
+        m_gbOekoStammdaten->setObjectName(S("gbOekoStammdaten"));
+        auto* sf = new QFormLayout(m_gbOekoStammdaten);
+        Edit(sf, projekt, "Kapitalzins", "Zinssatz für Kapitaldienste [%]");
+        Edit(sf, projekt, "KalkZins", "Zinssatz für Guthaben [%]");
+        Edit(sf, projekt, "MWEnergie", "Preissteigerung Energie [%]");
+        Edit(sf, projekt, "MWWartung", "Preissteigerung Wartung [%]");
+        Edit(sf, projekt, "MWTechnik", "Preissteigerung Anlagen [%]");
+        auto* nutzung = Edit(sf, projekt, "Nutzung1", "Nutzungsdauer der Maßnahmen [a]", "dbedtNutzung");
+        if (auto* label = qobject_cast<QLabel*>(sf->labelForField(nutzung)))
+            label->setObjectName(S("lblNutzung"));
+        Check(sf, projekt, "UseEVFaktor", "Kosteneinsparung mit Faktor korrigieren", "dbcbKorrektur");
+        Check(sf, projekt, "UseKlimaEVFaktor", "Korrekturfaktor mit Klimakorrektur ermitteln", "dbcbKorrekturKlima");
+        Check(sf, projekt, "UseSimpleOeko", "vereinfachte Wirtschaftlichkeitsberechnung", "dbcbUseSimpleOeko");
+        Check(sf, projekt, "bSubstractPVGain", "PV-Ertrag bei den Energiekosten abziehen", "dbcbSubPVGain");
+        cl->addWidget(m_gbOekoStammdaten);
+        m_gbOekoVariante = new QGroupBox(S("Variante"), content);
+        m_gbOekoVariante->setObjectName(S("gbOekoVariante"));
+        auto* vf = new QFormLayout(m_gbOekoVariante);
+        Edit(vf, varianten, "Investition", "Investitionspreis Bau [€]");
+        Edit(vf, varianten, "Investition Technik", "Investitionspreis Technik [€]");
+        Edit(vf, varianten, "Zuschuss einmalig", "Zuschuss einmalig [€]");
+        cl->addWidget(m_gbOekoVariante);
+        auto* referenz = new QWidget(content);
+        auto* rf = new QFormLayout(referenz);
+        rf->setContentsMargins(0, 0, 0, 0);
+        auto* combo = new TDBComboBox(referenz);
+        combo->setObjectName(S("dbcbReferenz"));
+        combo->SetDataSource(varianten);
+        combo->SetDataField(S("VReferenz"));
+        auto* label = new QLabel(S("Variante, auf die sich der Vergleich Energieeinsparung beziehen soll"), referenz);
+        label->setObjectName(S("lblReferenz"));
+        rf->addRow(label, combo);
+        cl->addWidget(referenz);
+        cl->addStretch();
+        combo->installEventFilter(this);
+        layout->addWidget(scrollBox(S("cxScrollBoxOekonomie"), content), 1);
+        break;
+    }
+    case pgSoWS: {
+        auto* grid = addGrid(sheet, S("GridRaumDBTableView"), S("RaumDataSource"),
+                             {{S("Bauteilname"), S("Raum")}, {S("Flaeche"), S("Fläche [m²]"), 2}});
+        listPage(S("cxSplitter11"), grid, S("VariRaumPanel"), S("cxScrollBoxSoWS"),
+                 {Button(sheet, "btnRaumKopieren", "Raum kopieren")});
+        break;
+    }
+    case pgLCA: {
+        auto* list = new QTreeWidget;
+        list->setObjectName(S("cxTreeListLCA"));
+        list->setHeaderLabels({S("LCA-Prozess")});
+        listPage(S("cxSplitterLCA"), list, S("VariLCAPanel"), S("cxScrollBoxLCA"), {});
+        break;
+    }
+    case pgBericht: {
+        auto* grid = new TDBGrid(sheet);
+        grid->setObjectName(S("cxGridBericht"));
+        grid->SetColumns({{S("Bezeichnung"), S("Baustein")}});
+        grid->SetDataSource(Source(S("BerichtDataSource")));
+        layout->addWidget(grid, 1);
+        break;
+    }
+    default:
+        break;
+    }
+    return sheet;
+}
+
+// --- Taking the project ---------------------------------------------------------------------
+
+void TfrmProjekt::Adopt(std::unique_ptr<TProjektDokument> doc, std::unique_ptr<TProjektDatei> datei)
+{
+    m_datei = std::move(datei);
+    m_doc = std::move(doc);
+    TProjektDokument& d = *m_doc;
+    CloseFlag = true;
+    d.SetFenster(this);
+    d.SetUndoFenster(this);
+    d.NoCalcFlag = true;
+    m_regeln = std::make_unique<TTabellenRegeln>(d, *this, m_komponenten, m_main ? m_main->Catalogue() : nullptr);
+    m_afterPost = std::make_unique<TAfterPost>(d, *m_regeln, *this, m_komponenten, *this, m_komponenten,
+                                               m_main ? m_main->Catalogue() : nullptr);
+    d.SetTabellenEreignisse(m_regeln.get());
+    m_modifiedTimer = std::make_unique<TModifiedTimer>(d, *this);
+    m_wechsel = std::make_unique<TVariantenWechsel>(d, *this);
+    bindProjectSources();
+    applyTippItems();
+    ReloadVariantenListen(d);
+    m_wechsel->RefreshAktiveVarName();
+    d.NoCalcFlag = false;
+    m_wechsel->ShowAktiveVariante();
+    CloseFlag = false;
+    {
+        const QSignalBlocker block(m_pcProjekt);
+        m_pcProjekt->setCurrentIndex(pgProjekt);
+    }
+    m_currentPage = pgProjekt;
+    d.SetModified(false);
+}
+
+void TfrmProjekt::SetCalcNavigator(ICalcNavigator* calc)
+{
+    if (m_doc)
+        m_doc->SetCalcNavigator(calc);
+}
+
+void TfrmProjekt::bindProjectSources()
+{
+    TPrjTables& p = *m_doc->PTabellen;
+    Source(S("ProjektDataSource"))->SetDataSet(&p.ProjektTabelle);
+    Source(S("Projekt2DataSource"))->SetDataSet(&p.ProjektTabelle2);
+    Source(S("BerichtDataSource"))->SetDataSet(&p.BerichtTabelle);
+    Source(S("VariantenDataSource"))->SetDataSet(&p.VariantenTabelle);
+}
+
+void TfrmProjekt::applyTippItems()
+{
+    const QStringList items = TippItems(m_doc->VariantenListe);
+    for (QComboBox* combo : std::as_const(m_tippCombos)) {
+        auto* db = static_cast<TDBComboBox*>(combo);
+        const QSignalBlocker block(db);
+        db->ClearItems();
+        for (const QString& item : items)
+            db->AddItem(item);
+    }
+}
+
+// --- Pages ------------------------------------------------------------------------------------
+
+TSeitenLage TfrmProjekt::Lage() const
+{
+    TSeitenLage lage;
+    lage.page = m_pcProjekt->currentIndex();
+    lage.bauteilSub = m_pcBauteil->currentIndex();
+    lage.fensterSub = m_pcFenster->currentIndex();
+    return lage;
+}
+
+bool TfrmProjekt::postBeforeLeaving()
+{
+    if (!m_doc)
+        return true;
+    try {
+        m_doc->PostAllTables();
+    } catch (const EAbort&) {
+        // A rule refused the post and has said why; the user stays where the row is.
+        return false;
+    }
+    return true;
+}
+
+bool TfrmProjekt::SetActivePage(int page)
+{
+    if (page == m_pcProjekt->currentIndex())
+        return true;
+    m_pcProjekt->setCurrentIndex(page);
+    return m_pcProjekt->currentIndex() == page;
+}
+
+bool TfrmProjekt::SetSubPage(QTabWidget* control, int sub)
+{
+    if (sub == control->currentIndex())
+        return true;
+    control->setCurrentIndex(sub);
+    return control->currentIndex() == sub;
+}
+
+void TfrmProjekt::pcProjektChanged(int index)
+{
+    if (m_switchingPage)
+        return;
+    // The tab already shows the new page; a refused post takes the user back.
+    if (!postBeforeLeaving()) {
+        m_switchingPage = true;
+        m_pcProjekt->setCurrentIndex(m_currentPage);
+        m_switchingPage = false;
+        return;
+    }
+    if (m_currentPage == pgBericht)
+        TProjektDateiDienste().Bericht().SaveBerichtVorgabe(*m_doc);
+    m_currentPage = index;
+    pageEntered();
+}
+
+void TfrmProjekt::subPageChanged(QTabWidget* control, int index)
+{
+    if (m_switchingPage)
+        return;
+    const int slot = control == m_pcBauteil ? 0 : 1;
+    if (!postBeforeLeaving()) {
+        m_switchingPage = true;
+        control->setCurrentIndex(m_currentSub[slot]);
+        m_switchingPage = false;
+        return;
+    }
+    m_currentSub[slot] = index;
+    if (m_main && isActiveProject())
+        m_main->GetActiveDataset();
+    SetMainFormBtns();
+    BindGridDataSources();
+}
+
+void TfrmProjekt::RunPageChange() { pageEntered(); }
+
+void TfrmProjekt::pageEntered()
+{
+    if (!m_doc)
+        return;
+    const int page = m_pcProjekt->currentIndex();
+    m_helpContext = ProjektPageInfo(page).helpContext;
+    if (m_main && isActiveProject())
+        m_main->GetActiveDataset();
+    SetMainFormBtns();
+    BindGridDataSources();
+    if (BackupOnPageChange(Settings().String(eixBackup)))
+        BackupProjekt(*m_datei);
+
+    const bool showEdit = page != pgBericht && (page != pgGrundlagen || m_pcProjekt->widget(page)->isEnabled());
+    if (showEdit && m_main && isActiveProject())
+        m_main->ShowRibbonTab(S("Bearbeiten"));
+    switch (page) {
+    case pgBeleuchtung:
+        if (TPrjTables2* set = m_doc->PrjTabellen[std::size_t(m_doc->AktiveVariante)].get())
+            AfterScroll(set->BeleuchtungTabelle);
+        break;
+    case pgBericht: {
+        const QString file = BerichtVorgabeDatei(m_doc->AktiveVariante);
+        if (LoadsBerichtVorgabe(*m_doc, file))
+            TProjektDateiDienste().Bericht().LoadBerichtAuswahl(*m_doc, file);
+        if (TDBGrid* grid = findChild<TDBGrid*>(S("cxGridBericht")))
+            grid->setFocus();
+        if (m_main && isActiveProject())
+            m_main->ShowRibbonTab(S("Ausgabe"));
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void TfrmProjekt::UnbindGridDataSources()
+{
+    for (TDBGrid* grid : std::as_const(m_grids))
+        grid->SetDataSource(nullptr);
+}
+
+void TfrmProjekt::BindGridDataSources()
+{
+    UnbindGridDataSources();
+    const TGridBinding binding = GridOfPage(Lage());
+    if (binding.grid.isEmpty())
+        return;
+    TDBGrid* grid = Grid(binding.grid);
+    TDataSource* source = Source(binding.dataSource);
+    if (grid && source && source->DataSet())
+        grid->SetDataSource(source);
+}
+
+void TfrmProjekt::SetMainFormBtns()
+{
+    if (!m_main || !m_doc || !isActiveProject())
+        return;
+    const QMap<QString, bool> buttons = PageButtons();
+    for (auto it = buttons.cbegin(); it != buttons.cend(); ++it)
+        m_main->SetCommandEnabled(it.key(), it.value());
+}
+
+QMap<QString, bool> TfrmProjekt::PageButtons()
+{
+    return m_doc ? SeitenButtons(Lage(), m_doc->PrjMode) : QMap<QString, bool>();
+}
+
+TMemTable* TfrmProjekt::ActiveDataset()
+{
+    if (!m_doc)
+        return nullptr;
+    return ActiveDatasetOf(Lage(), m_doc->PrjTabellen[std::size_t(m_doc->AktiveVariante)].get());
+}
+
+void TfrmProjekt::UpdateVariantControls()
+{
+    if (!m_doc)
+        return;
+    const TVariantControls c = VariantControls(VariantControlsEingabe(*m_doc));
+    EnableOekoControls(c.stammdaten);
+    for (const char* name : {"btnDiffKlima", "btnEnergie"})
+        if (auto* w = findChild<QWidget*>(S(name)))
+            w->setEnabled(c.diffKlimaEnabled);
+    for (const char* name : {"lblWLAEffizienz", "dbcbWLAEffizienz"})
+        if (auto* w = findChild<QWidget*>(S(name)))
+            w->setVisible(c.wlaEffizienzVisible);
+    for (const QString& name : VariantPanelNames())
+        if (auto* w = findChild<QWidget*>(name))
+            w->setVisible(c.variPanelsVisible);
+    if (auto* w = findChild<QWidget*>(S("btnVarKurzText")))
+        w->setEnabled(c.varKurzTextEnabled);
+    for (const QString& name : CopyButtonNames())
+        if (auto* w = findChild<QWidget*>(name))
+            w->setEnabled(c.copyButtonsEnabled);
+    for (const char* name : {"btnFensterZuord", "dbcbBTUTypisch", "dbcbFUTypisch"})
+        if (auto* w = findChild<QWidget*>(S(name)))
+            w->setEnabled(c.masterOnlyEnabled);
+    for (const char* name : {"lblReferenz", "dbcbReferenz"})
+        if (auto* w = findChild<QWidget*>(S(name)))
+            w->setEnabled(c.referenzEnabled);
+    for (const char* name : {"gridFlaechenDBTableView", "GridFensterDBTableView", "GridWBDBTableView"})
+        if (TDBGrid* grid = Grid(S(name)))
+            grid->SetMultiSelect(c.multiSelect);
+    m_lblGebaudeHinweis->setText(c.gebaeudeHinweis);
+    if (m_main && isActiveProject())
+        m_main->SetButtonLinks(this);
+}
+
+void TfrmProjekt::EnableOekoControls(bool stammdaten)
+{
+    if (!m_doc)
+        return;
+    TVariantControlsEingabe in = VariantControlsEingabe(*m_doc);
+    in.aktiveVariante = stammdaten ? 0 : std::max(1, in.aktiveVariante);
+    const TVariantControls c = VariantControls(in);
+    for (QWidget* w : m_gbOekoStammdaten->findChildren<QWidget*>()) {
+        const QVariant tag = w->property("Tag");
+        if (!tag.isValid() || tag.toInt() >= 0)
+            w->setEnabled(c.oekoStammdatenEnabled);
+    }
+    for (QWidget* w : m_gbOekoVariante->findChildren<QWidget*>())
+        if (w->property("HelpKeyword").toString().isEmpty())
+            w->setEnabled(c.oekoVarianteEnabled);
+    for (const QString& name : OekoKorrekturNames())
+        if (auto* w = findChild<QWidget*>(name))
+            w->setEnabled(c.oekoKorrekturEnabled);
+}
+
+void TfrmProjekt::RunNavigator(TNavigatorOp op)
+{
+    if (!m_doc)
+        return;
+    const TNavigatorAction action = NavigatorAction(op, Lage());
+    if (action == naNone)
+        return;
+    // The assistants, catalogue transfers, sketches, assignments and print lists are parts of
+    // the program still to come; until then the command says so instead of doing nothing.
+    MOut(1, S("Diese Funktion steht in dieser Ausgabe noch nicht zur Verfügung."));
+}
+
+bool TfrmProjekt::RunCommand(const QString& name)
+{
+    if (!m_doc)
+        return false;
+    static const QHash<QString, TNavigatorOp> navigator = {
+        {S("btnPrjAssistent"), navAssistent},         {S("btnPrjEintragKopieren"), navCopyEntry},
+        {S("btnPrjEintragAusDatenbank"), navEntryFromDB}, {S("btnPrjEintragInDatenbank"), navEntryToDB},
+        {S("btnPrjGeometrie"), navGeometrie},         {S("btnPrjEintragListe"), navPrintGrid},
+        {S("btnPrjEintragZuordnen"), navZuordnung},   {S("btnPrjEintragKommentar"), navDescription},
+    };
+    if (auto it = navigator.constFind(name); it != navigator.cend()) {
+        RunNavigator(*it);
+        return true;
+    }
+    try {
+        if (name == S("btnProjektSave") || name == S("btnProjektSave2")) {
+            m_datei->Save();
+        } else if (name == S("btnProjektSaveAs") || name == S("btnProjektSaveAs2")) {
+            m_datei->SaveAs();
+        } else if (name == S("btnProjektVarEin")) {
+            m_wechsel->EinschaltenVarClick();
+        } else if (name == S("btnProjektVarAus")) {
+            m_wechsel->AusschaltenVarClick();
+        } else if (name == S("btnUndo")) {
+            m_doc->UndoClick();
+        } else if (name == S("btnRedo")) {
+            m_doc->RedoClick();
+        } else {
+            return false;
+        }
+    } catch (const EAbort&) {
+    }
+    if (m_main && isActiveProject())
+        m_main->SetButtonLinks(this);
+    return true;
+}
+
+void TfrmProjekt::VarNameChanged(const QString& name)
+{
+    if (!m_wechsel || CloseFlag)
+        return;
+    try {
+        m_wechsel->cbVarNameChange(name);
+    } catch (const EAbort&) {
+    }
+}
+
+// --- The active variant's side -------------------------------------------------------------
+
+void TfrmProjekt::UpdateVarCombo()
+{
+    if (m_wechsel)
+        m_wechsel->UpdateVarCombo();
+}
+
+void TfrmProjekt::FillVarCombo(const QStringList& names, const QList<bool>& active, int selected)
+{
+    if (!m_main || !isActiveProject())
+        return;
+    QComboBox* combo = m_main->VarNameCombo();
+    if (!combo)
+        return;
+    const QSignalBlocker block(combo);
+    combo->clear();
+    const QIcon on = style()->standardIcon(QStyle::SP_DialogApplyButton);
+    for (int i = 0; i < names.size(); ++i)
+        combo->addItem(active.value(i) ? on : QIcon(), names[i]);
+    combo->setCurrentIndex(selected);
+}
+
+void TfrmProjekt::SelectVarName(const QString& name)
+{
+    if (!m_main || !isActiveProject())
+        return;
+    if (QComboBox* combo = m_main->VarNameCombo()) {
+        const QSignalBlocker block(combo);
+        combo->setCurrentIndex(combo->findText(name));
+    }
+}
+
+void TfrmProjekt::ShowCaption(const QString& pathWithoutExtension, const QString& varName)
+{
+    if (pathWithoutExtension.isEmpty()) {
+        setWindowTitle(S("Neues Projekt DIN18599 (") + varName + QLatin1Char(')'));
+        return;
+    }
+    const QString path = fontMetrics().elidedText(pathWithoutExtension, Qt::ElideMiddle, ScaleByDpi(450));
+    setWindowTitle(path + S(" (") + varName + QLatin1Char(')'));
+}
+
+void TfrmProjekt::RebindDataSources(TPrjTables2& set)
+{
+    const std::pair<const char*, TMemTable*> bindings[] = {
+        {"FlaechenDataSource", &set.FlaechenTabelle},     {"FlaechenDataSource2", &set.FlaechenLookup},
+        {"AufbauDataSource", &set.AufbauTabelle},         {"AufbauLookupDataSource", &set.AufbauLookupTabelle},
+        {"FensterDataSource", &set.FensterTabelle},       {"FensterDataSource2", &set.FensterLookup},
+        {"FAufbauDataSource", &set.FAufbauTabelle},       {"FAufbauLookupDataSource", &set.FAufbauLookupTabelle},
+        {"EnergieDataSource", &set.EnergieTabelle},       {"EnergieLookupDataSource", &set.EnergieLookup},
+        {"WBrueckenDataSource", &set.WbrueckenTabelle},   {"RaumDataSource", &set.RaumTabelle},
+        {"ZonenDataSource", &set.ZonenTabelle},           {"ZonenDataSource2", &set.ZonenLookup1},
+        {"ZonenLookupDataSource", &set.ZonenLookup2},     {"ZonenDataSource3", &set.ZonenLookup3},
+        {"RoomDataSource", &set.RoomTabelle},             {"RoomLookupDataSource", &set.RoomLookup},
+        {"BeleuchtungDataSource", &set.BeleuchtungTabelle}, {"BeleuchtungLookupDataSource", &set.BeleuchtungLookup},
+        {"QNGPositionsDataSource", &set.QNGPositions},
+    };
+    for (const auto& [name, table] : bindings)
+        Source(S(name))->SetDataSet(table);
+}
+
+void TfrmProjekt::SortTableOnSortInfo(TMemTable& table, const QString&)
+{
+    if (m_datei && m_doc)
+        m_datei->SortTableOnSortInfo(m_doc->AktiveVariante, table);
+}
+
+void TfrmProjekt::SetN50Enabled(bool enabled)
+{
+    for (const char* name : {"lbln50", "dbedtN50"})
+        if (auto* w = findChild<QWidget*>(S(name)))
+            w->setEnabled(enabled);
+}
+
+void TfrmProjekt::ApplyProjectLockControls(bool locked)
+{
+    if (auto* w = findChild<QWidget*>(S("cxScrollBoxProjekt")))
+        w->setEnabled(!locked);
+    if (auto* w = findChild<QWidget*>(S("pnlProjektBtns")))
+        w->setEnabled(!locked);
+    m_pcProjekt->widget(pgGrundlagen)->setEnabled(!locked);
+    m_pcProjekt->widget(pgGebaeude)->setEnabled(!locked);
+}
+
+void TfrmProjekt::ModifiedEvent()
+{
+    if (m_modifiedTimer)
+        m_modifiedTimer->ModifiedEvent(nullptr);
+}
+
+void TfrmProjekt::AfterScroll(TMemTable& table)
+{
+    if (m_afterPost)
+        Guarded([&] { m_afterPost->TabelleAfterScroll(table); });
+}
+
+void TfrmProjekt::LinkRibbonDataset()
+{
+    if (m_main && isActiveProject())
+        m_main->GetActiveDataset();
+}
+
+bool TfrmProjekt::ChooseVariant(int active, const QStringList& names, int& chosen)
+{
+    TfrmVarOeffnen dialog(active, *m_doc, this);
+    (void)names;
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    chosen = dialog.Variante();
+    return true;
+}
+
+// --- Tables' window side ---------------------------------------------------------------------
+
+QList<int> TfrmProjekt::SelectedIDs(int tag)
+{
+    const char* name = tag == 1 ? "gridFlaechenDBTableView" : tag == 3 ? "GridFensterDBTableView"
+                                                          : tag == 4 ? "GridWBDBTableView"
+                                                                     : nullptr;
+    TDBGrid* grid = name ? Grid(S(name)) : nullptr;
+    QList<int> ids;
+    if (!grid || !grid->DataSource() || !grid->DataSource()->DataSet())
+        return ids;
+    TMemTable& table = *grid->DataSource()->DataSet();
+    const int field = table.FieldByName(S("ID")).Index();
+    for (TRowId row : grid->SelectedRowIds()) {
+        const TRowRef ref = table.Store().RowRef(row);
+        if (ref.IsValid())
+            ids.append(int(ref.AsInteger(field)));
+    }
+    return ids;
+}
+
+void TfrmProjekt::GridCheckFocusedRow(int)
+{
+    for (TDBGrid* grid : std::as_const(m_grids))
+        if (grid->DataSource())
+            grid->SelectCursorRow();
+}
+
+bool TfrmProjekt::PageShown(TProjektSeite page)
+{
+    const int shown = m_pcProjekt->currentIndex();
+    switch (page) {
+    case psZonen: return shown == pgZonen;
+    case psBeleuchtung: return shown == pgBeleuchtung;
+    case psTechnik: return shown == pgTechnik;
+    }
+    return false;
+}
+
+QString TfrmProjekt::ControlText(const QString& control)
+{
+    if (auto* edit = findChild<QLineEdit*>(control))
+        return edit->text();
+    if (auto* combo = findChild<QComboBox*>(control))
+        return combo->currentText();
+    return {};
+}
+
+// --- Document hooks -------------------------------------------------------------------------
+
+void TfrmProjekt::SetWaitCursor(bool wait)
+{
+    if (wait == m_waitCursor)
+        return;
+    m_waitCursor = wait;
+    if (wait)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QApplication::restoreOverrideCursor();
+}
+
+void TfrmProjekt::SetSaveButtonsEnabled(bool enabled)
+{
+    if (m_main && isActiveProject()) {
+        m_main->SetCommandEnabled(S("btnProjektSave"), enabled);
+        m_main->SetCommandEnabled(S("btnProjektSave2"), enabled);
+    }
+}
+
+void TfrmProjekt::SetStatusPanelText(int panel, const QString& text)
+{
+    if (m_main && isActiveProject())
+        m_main->SetStatusPanel(panel, text);
+}
+
+void TfrmProjekt::SetUndoEnabled(bool enabled)
+{
+    if (m_main && isActiveProject())
+        m_main->SetCommandEnabled(S("btnUndo"), enabled);
+}
+
+void TfrmProjekt::SetRedoEnabled(bool enabled)
+{
+    if (m_main && isActiveProject())
+        m_main->SetCommandEnabled(S("btnRedo"), enabled);
+}
+
+void TfrmProjekt::ShowUndoPage(TUndoPage page)
+{
+    struct TTarget {
+        int page;
+        int bauteil = -1;
+        int fenster = -1;
+    };
+    static const QHash<int, TTarget> targets = {
+        {upBauteile, {pgBauteile, spFlaechen}},   {upBauteilaufbauten, {pgBauteile, spAufbau}},
+        {upFenster, {pgFenster, -1, spFlaechen}}, {upFensteraufbauten, {pgFenster, -1, spAufbau}},
+        {upTechnik, {pgTechnik}},                 {upZonen, {pgZonen}},
+        {upWaermebruecken, {pgWB}},               {upSommer, {pgSoWS}},
+        {upLCA, {pgLCA}},                         {upRaeume, {pgRoom}},
+        {upBeleuchtung, {pgBeleuchtung}},         {upProjektdaten, {pgProjekt}},
+        {upGrundlagen, {pgGrundlagen}},           {upGebaeude, {pgGebaeude}},
+        {upBericht, {pgBericht}},
+    };
+    const auto it = targets.constFind(int(page));
+    if (it == targets.cend())
+        return;
+    // The tables hold the restored state already; showing it must not post or ask again.
+    m_switchingPage = true;
+    m_pcProjekt->setCurrentIndex(it->page);
+    if (it->bauteil >= 0)
+        m_pcBauteil->setCurrentIndex(it->bauteil);
+    if (it->fenster >= 0)
+        m_pcFenster->setCurrentIndex(it->fenster);
+    m_switchingPage = false;
+    m_currentPage = it->page;
+    m_currentSub[0] = m_pcBauteil->currentIndex();
+    m_currentSub[1] = m_pcFenster->currentIndex();
+    m_helpContext = ProjektPageInfo(it->page).helpContext;
+    BindGridDataSources();
+    SetMainFormBtns();
+}
+
+// --- The project file's side ------------------------------------------------------------------
+
+bool TfrmProjekt::AskProjectFileName(const QString& startFolder, QString& fileName)
+{
+    QFileDialog dialog(this, S("Projekt speichern"), startFolder, S("Projekte (*.prj)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(S("prj"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return false;
+    fileName = dialog.selectedFiles().first();
+    return true;
+}
+
+void TfrmProjekt::ProcessMessages() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
+
+void TfrmProjekt::ProjectFileRead()
+{
+    if (!m_doc)
+        return;
+    // The reference-variant selector lists every variant, the master data included.
+    if (auto* referenz = findChild<TDBComboBox*>(S("dbcbReferenz"))) {
+        const QSignalBlocker block(referenz);
+        referenz->ClearItems();
+        for (const QString& name : std::as_const(m_doc->VariantenListe))
+            referenz->AddItem(name);
+    }
+    applyTippItems();
+}
+
+void TfrmProjekt::SetCaption(const QString& caption) { setWindowTitle(caption); }
+
+void TfrmProjekt::SetWindowListName(const QString& name)
+{
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        sub->setWindowTitle(windowTitle());
+    (void)name;
+}
+
+void TfrmProjekt::AddRecentFile(const QString& fileName)
+{
+    if (m_recentFile)
+        m_recentFile(fileName);
+}
+
+void TfrmProjekt::ProjectClosing()
+{
+    if (!m_main)
+        return;
+    m_main->ClearToolEdt();
+    m_main->ClearMessages();
+    if (isActiveProject()) {
+        if (QComboBox* combo = m_main->VarNameCombo()) {
+            const QSignalBlocker block(combo);
+            combo->clear();
+            combo->setEnabled(false);
+        }
+        for (int panel : {1, 3, 4, 5})
+            m_main->SetStatusPanel(panel, QString());
+    }
+}
+
+void TfrmProjekt::SetBackupTimerFlag()
+{
+    if (m_doc)
+        m_doc->BackupTimerFlag = true;
+}
+
+// --- Closing and activation ------------------------------------------------------------------
+
+bool TfrmProjekt::FormCloseQuery()
+{
+    if (CloseFlag)
+        return true;
+    if (!m_closeAnswered)
+        m_closeAnswered = m_datei->FormCloseQuery();
+    return m_closeAnswered;
+}
+
+void TfrmProjekt::closeEvent(QCloseEvent* event)
+{
+    if (!FormCloseQuery()) {
+        event->ignore();
+        return;
+    }
+    formClose();
+    event->accept();
+}
+
+void TfrmProjekt::formClose()
+{
+    if (m_closed || !m_doc)
+        return;
+    m_closed = true;
+    m_datei->CloseFlag = CloseFlag;
+    m_datei->FormClose();
+    UnbindGridDataSources();
+    if (m_main && isActiveProject())
+        m_main->SetActiveProject(nullptr);
+}
+
+bool TfrmProjekt::isActiveProject() const { return m_main && m_main->ActiveProject() == this; }
+
+void TfrmProjekt::Activated()
+{
+    if (!m_main || !m_doc || CloseFlag)
+        return;
+    const TMinSize min = ProjektMinSize(m_main->TabbedMdi());
+    setMinimumSize(min.width, min.height);
+    SetMainFormBtns();
+    if (Settings().Bool(eixShowPrjButtons)) {
+        const bool locked = m_doc->PTabellen->ProjektTabelle.FieldByName(S("EAWLocked")).AsBoolean();
+        for (QWidget* panel : std::as_const(m_buttonPanels))
+            panel->setVisible(panel->objectName() != S("pnlProjektBtns") || !locked);
+    }
+    Guarded([this] { UpdateVarCombo(); });
+    m_main->GetActiveDataset();
+}
+
+bool TfrmProjekt::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if (type == QEvent::KeyPress || type == QEvent::KeyRelease) {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (widget && (widget == this || isAncestorOf(widget))) {
+            auto* key = static_cast<QKeyEvent*>(event);
+            IsShiftState = key->modifiers().testFlag(Qt::ShiftModifier);
+            if (type == QEvent::KeyPress && !key->text().isEmpty()) {
+                const QChar c = key->text().at(0);
+                if (DiscardedChar(c))
+                    return true;
+                const QString name = widget->objectName();
+                if ((name == S("dbedtPLZBV") || name == S("dbedtPLZKunde")) && !PLZCharAccepted(c))
+                    return true;
+            }
+        }
+        return false;
+    }
+    if (type == QEvent::Wheel) {
+        for (QScrollArea* box : std::as_const(m_scrollBoxes))
+            if (watched == box->viewport()) {
+                auto* wheel = static_cast<QWheelEvent*>(event);
+                const int delta = wheel->angleDelta().y();
+                if (delta != 0) {
+                    QScrollBar* bar = box->verticalScrollBar();
+                    bar->setValue(bar->value() + (delta < 0 ? WheelStep : -WheelStep));
+                }
+                return false;
+            }
+        return false;
+    }
+    if (type == QEvent::MouseButtonPress && watched->objectName() == S("dbcbReferenz") && m_doc) {
+        // The reference-variant list is read each time it opens: variants come and go.
+        auto* referenz = static_cast<TDBComboBox*>(watched);
+        const QSignalBlocker block(referenz);
+        referenz->ClearItems();
+        for (const QString& name : std::as_const(m_doc->VariantenListe))
+            referenz->AddItem(name);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TfrmProjekt::keyPressEvent(QKeyEvent* event)
+{
+    IsShiftState = event->modifiers().testFlag(Qt::ShiftModifier);
+    QWidget::keyPressEvent(event);
+}
+
+void TfrmProjekt::keyReleaseEvent(QKeyEvent* event)
+{
+    IsShiftState = event->modifiers().testFlag(Qt::ShiftModifier);
+    QWidget::keyReleaseEvent(event);
+}
+
+// --- Factory --------------------------------------------------------------------------------
+
+IMdiProjekt* TProjektFactory::CreateProjekt(QWidget* owner, bool skizzarImport, TPrjMode mode, const QString& tempDir)
+{
+    auto* window = new TfrmProjekt(m_main, owner);
+    TProjektDateiDienste dienste;
+    dienste.fenster = window;
+    TOffenesProjekt created = NeuesProjekt(mode, dienste, window);
+    if (!created.doc) {
+        delete window;
+        return nullptr;
+    }
+    created.doc->TempDir = tempDir;
+    created.doc->bSkizzarImport = skizzarImport;
+    created.doc->SetCalcNavigator(m_calc);
+    window->Adopt(std::move(created.doc), std::move(created.datei));
+    return window;
+}
+
+IMdiProjekt* TProjektFactory::OpenProjekt(QWidget* owner, const QString& fileName)
+{
+    auto* window = new TfrmProjekt(m_main, owner);
+    TProjektDateiDienste dienste;
+    dienste.fenster = window;
+    TOffenesProjekt opened = ::OpenProjekt(fileName, dienste, window);
+    if (!opened.doc) {
+        delete window;
+        return nullptr;
+    }
+    opened.doc->SetCalcNavigator(m_calc);
+    window->Adopt(std::move(opened.doc), std::move(opened.datei));
+    return window;
+}
