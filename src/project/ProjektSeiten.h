@@ -38,7 +38,9 @@ struct TProjektPageInfo {
     QString sheet;        // object name of the sheet, "TPProjekt"
     QString caption;      // "Projekt"
     int helpContext = 0;  // also the Tag of the page's help button
-    QString buttonPanel;  // "pnlProjektBtns"; empty for "Bericht"
+    // "pnlProjektBtns"; empty for "Bericht"; on "Bauteile" and "Fenster" the build-ups' panel
+    // (ButtonPanelNames lists the areas' panels too).
+    QString buttonPanel;
 };
 const TProjektPageInfo& ProjektPageInfo(int page);
 
