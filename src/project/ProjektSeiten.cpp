@@ -50,11 +50,6 @@ const char* const BerichtButtons[] = {
     "btnPrjBerichtSave",
 };
 
-QString FormatArea(const TField& field)
-{
-    return field.IsNull() ? QString() : FormatFloat(field.AsFloat(), 2);
-}
-
 } // namespace
 
 const TProjektPageInfo& ProjektPageInfo(int page)
@@ -332,20 +327,28 @@ QStringList TippItems(const QStringList& variantenListe)
     return items;
 }
 
-QString FensterFlaecheText(const TMemTable& fenster, const TMemTable& calcFAufbau)
+QString FensterFlaecheText(const TRowRef& fenster, const TMemTable& calcFAufbau)
 {
-    if (!fenster.Active() || fenster.IsEmpty())
+    if (!fenster.IsValid())
         return QString();
-    if (fenster.FieldByName(QStringLiteral("UseStandardUw")).AsBoolean()) {
-        const TField& aufbauId = fenster.FieldByName(QStringLiteral("AufbauID"));
-        const TRowId id = aufbauId.IsNull() ? NoRow : calcFAufbau.Lookup(QStringLiteral("ID"), QVariantList{aufbauId.Value()});
+    if (fenster.AsBoolean(fenster.FieldIndex(QStringLiteral("UseStandardUw")))) {
+        const QVariant aufbauId = fenster.Value(QStringLiteral("AufbauID"));
+        const TRowId id = aufbauId.isNull() ? NoRow : calcFAufbau.Lookup(QStringLiteral("ID"), QVariantList{aufbauId});
         if (id == NoRow)
             return QString();
         const TRowRef aufbau = calcFAufbau.Store().RowRef(id);
         if (aufbau.AsInteger(aufbau.FieldIndex(QStringLiteral("CalcFlaechenType"))) == 2)
             return FormatFloat(aufbau.AsFloat(aufbau.FieldIndex(QStringLiteral("Flaeche"))), 2);
     }
-    return FormatArea(fenster.FieldByName(QStringLiteral("Flaeche")));
+    const int flaeche = fenster.FieldIndex(QStringLiteral("Flaeche"));
+    return fenster.IsNull(flaeche) ? QString() : FormatFloat(fenster.AsFloat(flaeche), 2);
+}
+
+QString FensterFlaecheText(const TMemTable& fenster, const TMemTable& calcFAufbau)
+{
+    if (!fenster.Active() || fenster.IsEmpty())
+        return QString();
+    return FensterFlaecheText(fenster.CurrentRecord(), calcFAufbau);
 }
 
 TMinSize ProjektMinSize(bool tabbedMdi)

@@ -12,6 +12,7 @@
 #include <QStringList>
 
 class TMemTable;
+class TRowRef;
 class TPrjTables2;
 class TProjektDokument;
 
@@ -173,6 +174,8 @@ QStringList TippItems(const QStringList& variantenListe);
 // The text of the area column of the window grid for the window at the table's cursor, against
 // the calculation twin of the window build-ups.
 QString FensterFlaecheText(const TMemTable& fenster, const TMemTable& calcFAufbau);
+// The same for a row of the grid.
+QString FensterFlaecheText(const TRowRef& fenster, const TMemTable& calcFAufbau);
 // The minimum size of the window: none with the tabbed MDI manager, else 950 x 590.
 struct TMinSize {
     int width = 0;

@@ -1,6 +1,7 @@
 #include "app/ui/Main.h"
 
 #include "AppTestFolders.h"
+#include "MainTestSupport.h"
 #include "app/DatabaseSteps.h"
 #include "app/StartupThreads.h"
 #include "model/datenmodul.h"
@@ -39,12 +40,7 @@ protected:
 
     void TearDown() override
     {
-        if (main) {
-            for (IMdiProjekt* p : main->Projekte())
-                p->Dokument().SetModified(false);
-            main.reset();
-        }
-        TStartupThread::WaitForAll();
+        CloseMainQuietly(main);
         Settings().SetSwitchDebug(false);
         TFreshUserTest::TearDown();
     }
@@ -84,7 +80,8 @@ TEST_F(MainWindow, OpensWithCaptionRibbonTabsDockPanelsAndStatusPanels)
     QStringList captions;
     for (const QString& tab : main->Ribbon()->TabNames())
         captions << main->Ribbon()->TabCaption(tab);
-    EXPECT_EQ(captions, QStringList({"Datei", "Start", "Auswertung", "Bericht", "Datenbanken", "Ansicht", "Hilfe"}));
+    EXPECT_EQ(captions, QStringList({"Datei", "Start", "Bearbeiten", "Auswertung", "Ausgabe", "Datenbanken", "Ansicht",
+                                     "Hilfe"}));
     EXPECT_EQ(main->Ribbon()->ActiveTab(), QStringLiteral("dxRibbonTabDatei"));
     const std::pair<const char*, const char*> docks[] = {{"dpMeldungen", "Meldungen"},
                                                          {"dpLiveTab", "LiveTab"},
@@ -377,7 +374,7 @@ TEST_F(MainWindow, TheBackupTimerFlagsEveryProject)
     main->NewProjekt(prjNWG);
     main->BackupTimerTimer();
     for (IMdiProjekt* p : main->Projekte())
-        EXPECT_TRUE(static_cast<TfrmProjekt*>(p)->BackupTimerFlag);
+        EXPECT_TRUE(p->Dokument().BackupTimerFlag);
 }
 
 // --- Start-up threads through the main window -------------------------------------------

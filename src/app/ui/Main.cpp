@@ -411,6 +411,7 @@ void TfrmMain::InitMain()
         a->setChecked(!dock->isHidden());
     }
     SetButtonLinks(nullptr);
+    SetActiveDataset(nullptr);
     QGuiApplication::restoreOverrideCursor();
 }
 
@@ -576,11 +577,11 @@ void TfrmMain::GetActiveDataset()
 
 void TfrmMain::SetActiveDataset(TMemTable* table)
 {
-    if (table == m_activeDataset && m_prjNavigatorDataSource->DataSet() == table)
-        return;
     m_activeDataset = table;
     // SetDatasetLinks: the navigator edits the table, or nothing without a project.
-    m_prjNavigatorDataSource->SetDataSet(m_activeProject ? table : nullptr);
+    TMemTable* linked = m_activeProject ? table : nullptr;
+    if (m_prjNavigatorDataSource->DataSet() != linked)
+        m_prjNavigatorDataSource->SetDataSet(linked);
     const bool on = m_activeProject && table;
     for (const QString& name : NavigatorCommandNames())
         m_ribbon->Action(name)->setEnabled(on);

@@ -14,6 +14,7 @@
 #include "platform/widgets/DBControls.h"
 #include "platform/widgets/DBGrid.h"
 #include "platform/widgets/DataSource.h"
+#include "project/RibbonZustand.h"
 #include "project/ui/VarOeffnen.h"
 
 #include <QApplication>
@@ -163,8 +164,8 @@ QVBoxLayout* PageFrame(QWidget* sheet, const TProjektPageInfo& info, QList<QWidg
         // The program's help is an HTML help file beside the program; its topic is the Tag.
         const QString file = ResolveFileNoCase(AppPaths().AppPath, QStringLiteral("Trivelmoranda.chm"));
         if (!QFileInfo::exists(file)) {
-            MOut(1, QStringLiteral("Die Hilfe-Datei \"") + file + QStringLiteral("\" ist nicht vorhanden (Thema ") +
-                        QString::number(help->property("Tag").toInt()) + QStringLiteral(")."));
+            MOut(QStringLiteral("Die Hilfe-Datei \"") + file + QStringLiteral("\" ist nicht vorhanden (Thema ") +
+                     QString::number(help->property("Tag").toInt()) + QStringLiteral(")."), 1);
             return;
         }
         QDesktopServices::openUrl(QUrl::fromLocalFile(file));
@@ -597,6 +598,8 @@ void TfrmProjekt::Adopt(std::unique_ptr<TProjektDokument> doc, std::unique_ptr<T
     d.SetModified(false);
 }
 
+void TfrmProjekt::EnableEconomics() { EnableOekoControls(m_doc && m_doc->AktiveVariante == 0); }
+
 void TfrmProjekt::SetCalcNavigator(ICalcNavigator* calc)
 {
     if (m_doc)
@@ -766,7 +769,18 @@ void TfrmProjekt::SetMainFormBtns()
 
 QMap<QString, bool> TfrmProjekt::PageButtons()
 {
-    return m_doc ? SeitenButtons(Lage(), m_doc->PrjMode) : QMap<QString, bool>();
+    if (!m_doc)
+        return {};
+    QMap<QString, bool> buttons = SeitenButtons(Lage(), m_doc->PrjMode);
+    // "Zuordnen" and "Kopieren" also keep the project's own rule (master data only, copies into
+    // variants only when allowed), whichever of the two was applied last.
+    const TRibbonZustand project = RibbonZustand(RibbonEingabe(m_doc.get()));
+    for (const char* name : {"btnPrjEintragZuordnen", "btnPrjEintragKopieren"}) {
+        const QString key = S(name);
+        if (buttons.contains(key))
+            buttons[key] = buttons[key] && project.enabled.value(key, true);
+    }
+    return buttons;
 }
 
 TMemTable* TfrmProjekt::ActiveDataset()
@@ -839,7 +853,7 @@ void TfrmProjekt::RunNavigator(TNavigatorOp op)
         return;
     // The assistants, catalogue transfers, sketches, assignments and print lists are parts of
     // the program still to come; until then the command says so instead of doing nothing.
-    MOut(1, S("Diese Funktion steht in dieser Ausgabe noch nicht zur Verfügung."));
+    MOut(S("Diese Funktion steht in dieser Ausgabe noch nicht zur Verfügung."), 1);
 }
 
 bool TfrmProjekt::RunCommand(const QString& name)
@@ -998,7 +1012,7 @@ bool TfrmProjekt::ChooseVariant(int active, const QStringList& names, int& chose
     (void)names;
     if (dialog.exec() != QDialog::Accepted)
         return false;
-    chosen = dialog.Variante();
+    chosen = dialog.Variante;
     return true;
 }
 

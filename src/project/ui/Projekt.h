@@ -216,7 +216,7 @@ public:
     void RefreshBuildingDifferenceMarks() override {}
     void UpdateDependentStates() override {}
     void SetWBZuschlagText(const QString&) override {}
-    void EnableEconomics() override { EnableOekoControls(m_doc && m_doc->AktiveVariante == 0); }
+    void EnableEconomics() override;
     void RecalcGeometryFromStoreys() override {}
     QString ControlText(const QString& control) override;
     int ControlItemIndex(const QString&) override { return -1; }

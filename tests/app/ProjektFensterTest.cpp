@@ -1,0 +1,323 @@
+// The project window inside the main window: its pages, the grid of the page shown, the ribbon
+// that follows the active window, the variant selector and the switch, the save mark.
+
+#include "AppTestFolders.h"
+#include "MainTestSupport.h"
+#include "app/StartupThreads.h"
+#include "app/ui/Main.h"
+#include "model/ProjektDokument.h"
+#include "model/Varianten.h"
+#include "platform/db/MemTable.h"
+#include "platform/os/Prompt.h"
+#include "platform/widgets/DBGrid.h"
+#include "platform/widgets/DataSource.h"
+#include "platform/widgets/Ribbon.h"
+#include "project/ui/Projekt.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QToolButton>
+
+namespace {
+
+class TCountingCalc : public ICalcNavigator {
+public:
+    void CalcProjekt_Navigator(int variant, TCalcMode mode, bool components, TCalcLCAMode lca) override
+    {
+        runs.append(QStringLiteral("%1 %2 %3 %4").arg(variant).arg(int(mode)).arg(components).arg(int(lca)));
+    }
+    QStringList runs;
+};
+
+class ProjektFenster : public TFreshUserTest {
+protected:
+    TScriptedPrompt prompt;
+    TPromptScope scope{&prompt};
+    std::unique_ptr<TfrmMain> main;
+    std::unique_ptr<TProjektFactory> factory;
+    TCountingCalc calc;
+
+    void SetUp() override
+    {
+        TFreshUserTest::SetUp();
+        main = std::make_unique<TfrmMain>();
+        main->InitMain();
+        // Sub-windows are activated only while the main window is shown.
+        main->show();
+        factory = std::make_unique<TProjektFactory>(main.get());
+        factory->SetCalcNavigator(&calc);
+        main->SetProjektFactory(factory.get());
+    }
+
+    void TearDown() override
+    {
+        CloseMainQuietly(main);
+        TFreshUserTest::TearDown();
+    }
+
+    TfrmProjekt* Open(const char* fixture, const QString& name)
+    {
+        const QString file = Root() + name + QStringLiteral(".prj");
+        QFile::copy(QStringLiteral(TRV_FIXTURE_DIR "projects/") + QString::fromUtf8(fixture), file);
+        auto* p = dynamic_cast<TfrmProjekt*>(main->OpenProjekt(file));
+        EXPECT_NE(p, nullptr) << prompt.AskedTexts().join(QLatin1Char('|')).toStdString();
+        return p;
+    }
+
+    QAction* Action(const char* name) const { return main->Ribbon()->Action(QString::fromUtf8(name)); }
+    QComboBox* VarCombo() const { return main->VarNameCombo(); }
+    static QStringList Items(QComboBox* combo)
+    {
+        QStringList items;
+        for (int i = 0; i < combo->count(); ++i)
+            items << combo->itemText(i);
+        return items;
+    }
+    static QString BoundGrid(TfrmProjekt& p)
+    {
+        QStringList bound;
+        for (TDBGrid* grid : p.findChildren<TDBGrid*>())
+            if (grid->DataSource() && grid->objectName() != QLatin1String("cxGridBericht"))
+                bound << grid->objectName();
+        return bound.join(QLatin1Char(','));
+    }
+};
+
+TEST_F(ProjektFenster, AnOpenedProjectShowsItsFourteenPagesWithCaptionsAndHelpContexts)
+{
+    TfrmProjekt* p = Open("wohnhaus.prj", QStringLiteral("Haus"));
+    ASSERT_NE(p, nullptr);
+    const std::tuple<const char*, const char*, int> pages[] = {
+        {"TPProjekt", "Projekt", 2010},         {"TPGrundlagen", "Grundlagen", 2048},
+        {"TPGebaeude", "Gebäude", 2070},        {"TPZonen", "Zonen", 2014},
+        {"TPRoom", "Räume", 2632},              {"TPBeleuchtung", "Beleuchtung", 2500},
+        {"TPBauteile", "Bauteile", 2009},       {"TPFenster", "Fenster", 2011},
+        {"TPTechnik", "Technik", 2006},         {"TPWB", "Wärmebrücken", 2013},
+        {"TPOekonomie", "Ökonomie", 1079},      {"TPSoWS", "sommerlicher WS", 1080},
+        {"TPLCA", "LCA", 1091},                 {"TPBericht", "Bericht", 1001}};
+    QTabWidget* pc = p->pcProjekt();
+    ASSERT_EQ(pc->count(), 14);
+    for (int i = 0; i < 14; ++i) {
+        const auto& [sheet, caption, help] = pages[i];
+        EXPECT_EQ(pc->widget(i)->objectName(), QString::fromUtf8(sheet));
+        EXPECT_EQ(pc->tabText(i), QString::fromUtf8(caption));
+        auto* button = pc->widget(i)->findChild<QToolButton*>(QStringLiteral("btnHelp") + QString::fromUtf8(sheet));
+        ASSERT_NE(button, nullptr) << sheet;
+        EXPECT_EQ(button->property("Tag").toInt(), help);
+    }
+    EXPECT_EQ(pc->currentIndex(), int(pgProjekt));
+    EXPECT_EQ(p->HelpContext(), 2010);
+    EXPECT_TRUE(p->windowTitle().endsWith(QStringLiteral("Haus (Stammdaten)"))) << p->windowTitle().toStdString();
+    EXPECT_FALSE(p->Dokument().Modified());
+}
+
+TEST_F(ProjektFenster, OnlyTheGridOfThePageShownIsBoundAndTheNavigatorFollowsThePage)
+{
+    TfrmProjekt* p = Open("wohnhaus.prj", QStringLiteral("Haus"));
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(BoundGrid(*p), QString());
+    EXPECT_EQ(main->ActiveDataset(), nullptr);
+    const TPrjTables2& set = *p->Dokument().PrjTabellen[0];
+
+    ASSERT_TRUE(p->SetActivePage(pgZonen));
+    EXPECT_EQ(main->ActiveDataset(), &set.ZonenTabelle);
+    EXPECT_EQ(main->Ribbon()->ActiveTab(), QStringLiteral("dxRibbonTabBearbeiten"));
+    EXPECT_TRUE(Action("btnPrjGeometrie")->isEnabled());
+    EXPECT_FALSE(Action("btnPrjBerichtAdd")->isEnabled());
+
+    ASSERT_TRUE(p->SetActivePage(pgFenster));
+    ASSERT_TRUE(p->SetSubPage(p->pcFenster(), spFlaechen));
+    EXPECT_EQ(BoundGrid(*p), QStringLiteral("GridFensterDBTableView"));
+    EXPECT_EQ(main->ActiveDataset(), &set.FensterTabelle);
+    EXPECT_EQ(p->Grid(QStringLiteral("GridFensterDBTableView"))->Model().rowCount(), set.FensterTabelle.RecordCount());
+    ASSERT_TRUE(p->SetSubPage(p->pcFenster(), spAufbau));
+    EXPECT_EQ(BoundGrid(*p), QStringLiteral("GridFAufbauDBTableView"));
+    EXPECT_EQ(main->ActiveDataset(), &set.FAufbauTabelle);
+
+    ASSERT_TRUE(p->SetActivePage(pgBericht));
+    EXPECT_EQ(BoundGrid(*p), QString());
+    EXPECT_EQ(main->ActiveDataset(), nullptr);
+    EXPECT_FALSE(Action("PrjNavigatorNext")->isEnabled());
+    EXPECT_TRUE(Action("btnPrjBerichtAdd")->isEnabled());
+    EXPECT_EQ(main->Ribbon()->ActiveTab(), QStringLiteral("dxRibbonTabAusgabe"));
+    EXPECT_EQ(p->HelpContext(), 1001);
+}
+
+TEST_F(ProjektFenster, LeavingAPagePostsAndARefusedPostKeepsThePage)
+{
+    TfrmProjekt* p = Open("wohnhaus.prj", QStringLiteral("Haus"));
+    ASSERT_NE(p, nullptr);
+    ASSERT_TRUE(p->SetActivePage(pgFenster));
+    ASSERT_TRUE(p->SetSubPage(p->pcFenster(), spFlaechen));
+    TMemTable& fenster = p->Dokument().PrjTabellen[0]->FensterTabelle;
+    ASSERT_FALSE(fenster.IsEmpty());
+
+    // A change that every rule accepts is posted by the page change.
+    TMemTable& elemente = p->Dokument().PrjTabellen[0]->FlaechenTabelle;
+    elemente.First();
+    fenster.Append();
+    fenster.FieldByName(QStringLiteral("Bauteilname")).SetAsString(QStringLiteral("Fenster Süd geändert"));
+    fenster.FieldByName(QStringLiteral("Uw")).SetAsFloat(1.3);
+    fenster.FieldByName(QStringLiteral("Flaeche")).SetAsFloat(2.5);
+    fenster.FieldByName(QStringLiteral("BauteilNr")).SetAsInteger(elemente.FieldByName(QStringLiteral("ID")).AsInteger());
+    ASSERT_TRUE(p->SetActivePage(pgWB)) << prompt.AskedTexts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(fenster.State(), dsBrowse);
+    EXPECT_EQ(fenster.FieldByName(QStringLiteral("Bauteilname")).AsString(), QStringLiteral("Fenster Süd geändert"));
+
+    // A window without its element is refused: the user stays on the page with the row.
+    ASSERT_TRUE(p->SetActivePage(pgFenster));
+    fenster.Edit();
+    fenster.FieldByName(QStringLiteral("BauteilNr")).SetAsInteger(987654);
+    EXPECT_FALSE(p->SetActivePage(pgZonen));
+    EXPECT_EQ(p->pcProjekt()->currentIndex(), int(pgFenster));
+    EXPECT_EQ(fenster.State(), dsEdit);
+    EXPECT_EQ(prompt.AskedTexts().last(), QStringLiteral("Bitte wählen Sie für das Fenster ein zugehöriges Bauteil aus!"));
+    // The sub-page change is refused the same way.
+    EXPECT_FALSE(p->SetSubPage(p->pcFenster(), spAufbau));
+    EXPECT_EQ(p->pcFenster()->currentIndex(), int(spFlaechen));
+    fenster.Cancel();
+}
+
+TEST_F(ProjektFenster, ActivatingAnotherProjectRebindsTheRibbonAndClosingTheLastDisablesEverything)
+{
+    TfrmProjekt* haus = Open("wohnhaus.prj", QStringLiteral("Haus"));
+    TfrmProjekt* schule = Open("schule.prj", QStringLiteral("Schule"));
+    ASSERT_TRUE(haus && schule);
+    EXPECT_EQ(main->ActiveProject(), schule);
+    EXPECT_FALSE(Action("btnExportKfW")->isEnabled());
+    EXPECT_EQ(main->StatusPanel(3), QStringLiteral("Nichtwohngebäude"));
+    EXPECT_EQ(Items(VarCombo()), schule->Dokument().VariantenListe);
+
+    main->MdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(haus->parentWidget()));
+    EXPECT_EQ(main->ActiveProject(), haus);
+    EXPECT_TRUE(Action("btnExportKfW")->isEnabled());
+    EXPECT_EQ(main->StatusPanel(3), QStringLiteral("Wohngebäude"));
+    EXPECT_EQ(Items(VarCombo()), QStringList({"Stammdaten", "Dach gedämmt", "Fenster neu"}));
+
+    // A command reaches the active window only.
+    const int before = int(calc.runs.size());
+    VarCombo()->setCurrentIndex(2);
+    EXPECT_EQ(haus->Dokument().AktiveVariante, 1);
+    EXPECT_EQ(schule->Dokument().AktiveVariante, 0);
+    EXPECT_EQ(calc.runs.size(), before + 1);
+
+    for (QMdiSubWindow* sub : main->MdiArea()->subWindowList())
+        sub->close();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(main->ActiveProject(), nullptr);
+    EXPECT_TRUE(main->Projekte().isEmpty());
+    for (const char* name : {"btnProjektSaveAs", "btnProjektVarEin", "btnExportKfW", "btnPrjEintragKopieren",
+                             "btnPrjBerichtAdd", "btnUndo", "btnProjektClose", "PrjNavigatorFirst"})
+        EXPECT_FALSE(Action(name)->isEnabled()) << name;
+    EXPECT_FALSE(VarCombo()->isEnabled());
+    EXPECT_EQ(VarCombo()->count(), 0);
+    EXPECT_EQ(main->StatusPanel(3), QString());
+    EXPECT_EQ(main->StatusPanel(5), QStringLiteral("GEG"));
+    EXPECT_EQ(main->Ribbon()->ActiveTab(), QStringLiteral("dxRibbonTabDatei"));
+}
+
+TEST_F(ProjektFenster, SwitchingTheVariantRebindsCalculatesOnceAndStartsAFreshHistory)
+{
+    TfrmProjekt* p = Open("wohnhaus.prj", QStringLiteral("Haus"));
+    ASSERT_NE(p, nullptr);
+    ASSERT_TRUE(p->SetActivePage(pgBauteile));
+    ASSERT_TRUE(p->SetSubPage(p->pcBauteil(), spFlaechen));
+    TProjektDokument& doc = p->Dokument();
+    // In the master data of a project with variants only single rows are selected.
+    EXPECT_EQ(p->Grid(QStringLiteral("gridFlaechenDBTableView"))->selectionMode(), QAbstractItemView::SingleSelection);
+    EXPECT_TRUE(Action("btnPrjTarife")->isEnabled());
+    calc.runs.clear();
+
+    VarCombo()->setCurrentIndex(VarCombo()->findText(QStringLiteral("Dach gedämmt")));
+    EXPECT_EQ(doc.AktiveVariante, 2);
+    EXPECT_EQ(calc.runs, QStringList{QStringLiteral("2 1 1 1")});
+    EXPECT_EQ(doc.UndoStack.Count(), 1);
+    EXPECT_EQ(doc.UndoStack.Entry(0).description, QStringLiteral("Variante Dach gedämmt"));
+    EXPECT_FALSE(Action("btnUndo")->isEnabled());
+    EXPECT_FALSE(doc.Modified());
+    EXPECT_EQ(p->Source(QStringLiteral("FlaechenDataSource"))->DataSet(), &doc.PrjTabellen[2]->FlaechenTabelle);
+    EXPECT_EQ(BoundGrid(*p), QStringLiteral("gridFlaechenDBTableView"));
+    EXPECT_EQ(main->ActiveDataset(), &doc.PrjTabellen[2]->FlaechenTabelle);
+    EXPECT_TRUE(p->windowTitle().endsWith(QStringLiteral("Haus (Dach gedämmt)")));
+    EXPECT_EQ(p->Grid(QStringLiteral("gridFlaechenDBTableView"))->selectionMode(), QAbstractItemView::ExtendedSelection);
+    EXPECT_FALSE(Action("btnPrjTarife")->isEnabled());
+    EXPECT_FALSE(Action("btnPrjEintragZuordnen")->isEnabled());
+    EXPECT_TRUE(p->findChild<QWidget*>(QStringLiteral("VariFlaechenPanel"))->isVisibleTo(p));
+
+    // The variant shown again changes nothing; back to the master data through the ribbon.
+    VarCombo()->setCurrentIndex(VarCombo()->findText(QStringLiteral("Dach gedämmt")));
+    EXPECT_EQ(calc.runs.size(), 1);
+    Action("btnProjektVarAus")->trigger();
+    EXPECT_EQ(doc.AktiveVariante, 0);
+    EXPECT_EQ(VarCombo()->currentText(), QStringLiteral("Stammdaten"));
+    EXPECT_EQ(calc.runs.size(), 2);
+    EXPECT_FALSE(p->findChild<QWidget*>(QStringLiteral("VariFlaechenPanel"))->isVisibleTo(p));
+}
+
+TEST_F(ProjektFenster, TheSaveMarkFollowsModified)
+{
+    TfrmProjekt* p = Open("wohnhaus.prj", QStringLiteral("Haus"));
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(main->StatusPanel(1), QString());
+    EXPECT_FALSE(Action("btnProjektSave")->isEnabled());
+    p->Dokument().SetModified(true);
+    EXPECT_EQ(main->StatusPanel(1), QStringLiteral("M"));
+    EXPECT_TRUE(Action("btnProjektSave")->isEnabled());
+    Action("btnProjektSave")->trigger();
+    EXPECT_FALSE(p->Dokument().Modified());
+    EXPECT_EQ(main->StatusPanel(1), QString());
+    EXPECT_FALSE(Action("btnProjektSave")->isEnabled());
+
+    // A modified project activated after an unmodified one shows the mark, and the reverse.
+    TfrmProjekt* other = Open("schule.prj", QStringLiteral("Schule"));
+    ASSERT_NE(other, nullptr);
+    other->Dokument().SetModified(true);
+    main->MdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(p->parentWidget()));
+    EXPECT_EQ(main->StatusPanel(1), QString());
+    main->MdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(other->parentWidget()));
+    EXPECT_EQ(main->StatusPanel(1), QStringLiteral("M"));
+}
+
+TEST_F(ProjektFenster, KeysSplittersAndBackupCopiesFollowTheWindowsRules)
+{
+    TfrmProjekt* p = Open("wohnhaus.prj", QStringLiteral("Haus"));
+    ASSERT_NE(p, nullptr);
+    main->show();
+    auto* plz = p->findChild<QLineEdit*>(QStringLiteral("dbedtPLZBV"));
+    auto* name = p->findChild<QLineEdit*>(QStringLiteral("dbedtN50"));
+    ASSERT_TRUE(plz && name);
+    const auto type = [](QWidget* w, const QString& text) {
+        for (QChar c : text) {
+            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(w, &press);
+        }
+    };
+    plz->clear();
+    type(plz, QStringLiteral("1a2%3\\4"));
+    EXPECT_EQ(plz->text(), QStringLiteral("1234"));
+
+    auto* splitter = p->findChild<QSplitter*>(QStringLiteral("cxSplitter8"));
+    ASSERT_NE(splitter, nullptr);
+    const int accepted = splitter->sizes().first();
+    splitter->setSizes({accepted + 50, 300});
+    Q_EMIT splitter->splitterMoved(accepted + 50, 1);
+    EXPECT_EQ(splitter->sizes().first(), accepted);
+
+    // A page change writes the backup copy unless the setting says "keine Sicherung".
+    const QString backup = AppPaths().BackPath + QStringLiteral("Haus.prj");
+    Settings().SetValue(eixBackup, QStringLiteral("keine Sicherung"));
+    ASSERT_TRUE(p->SetActivePage(pgZonen));
+    EXPECT_FALSE(QFile::exists(backup));
+    Settings().SetValue(eixBackup, QStringLiteral("kontinuierlich"));
+    ASSERT_TRUE(p->SetActivePage(pgRoom));
+    EXPECT_TRUE(QFile::exists(backup));
+}
+
+}  // namespace
