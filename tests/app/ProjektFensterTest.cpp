@@ -250,6 +250,8 @@ TEST_F(ProjektFenster, SwitchingTheVariantRebindsCalculatesOnceAndStartsAFreshHi
     EXPECT_FALSE(Action("btnPrjTarife")->isEnabled());
     EXPECT_FALSE(Action("btnPrjEintragZuordnen")->isEnabled());
     EXPECT_TRUE(p->findChild<QWidget*>(QStringLiteral("VariFlaechenPanel"))->isVisibleTo(p));
+    EXPECT_TRUE(p->findChild<QWidget*>(QStringLiteral("btnVarKurzText"))->isEnabled());
+    EXPECT_FALSE(p->findChild<QWidget*>(QStringLiteral("btnFensterZuord"))->isEnabled());
 
     // The variant shown again changes nothing; back to the master data through the ribbon.
     VarCombo()->setCurrentIndex(VarCombo()->findText(QStringLiteral("Dach gedämmt")));

@@ -339,6 +339,7 @@ QWidget* TfrmProjekt::buildPage(int page)
         m_lblGebaudeHinweis->setObjectName(S("lblGebaudeHinweis"));
         m_lblGebaudeHinweis->setWordWrap(true);
         form->addRow(m_lblGebaudeHinweis);
+        form->addRow(Button(content, "btnVarKurzText", "Kurztexte Variante"));
         auto* n50 = Edit(form, varianten, "n50", "n50 [1/h]", "dbedtN50");
         if (auto* label = qobject_cast<QLabel*>(form->labelForField(n50)))
             label->setObjectName(S("lbln50"));
