@@ -5,6 +5,7 @@
 #include "MainTestSupport.h"
 #include "app/StartupThreads.h"
 #include "app/ui/Main.h"
+#include "app/ui/MessagePane.h"
 #include "model/ProjektDokument.h"
 #include "model/Varianten.h"
 #include "platform/db/MemTable.h"
@@ -148,6 +149,10 @@ TEST_F(ProjektFenster, OnlyTheGridOfThePageShownIsBoundAndTheNavigatorFollowsThe
     EXPECT_TRUE(Action("btnPrjBerichtAdd")->isEnabled());
     EXPECT_EQ(main->Ribbon()->ActiveTab(), QStringLiteral("dxRibbonTabAusgabe"));
     EXPECT_EQ(p->HelpContext(), 1001);
+
+    // A command whose part of the program is still to come says so.
+    Action("btnAuswertungBericht")->trigger();
+    EXPECT_TRUE(main->MessagePane()->toPlainText().contains(NichtVerfuegbarText));
 }
 
 TEST_F(ProjektFenster, LeavingAPagePostsAndARefusedPostKeepsThePage)

@@ -296,8 +296,8 @@ void TfrmMain::wireCommands()
         if (name == QLatin1String("btnProjektClose") || name == QLatin1String("btnProjektClose2"))
             continue;
         connect(r.Action(name), &QAction::triggered, this, [this, name] {
-            if (m_activeProject)
-                m_activeProject->RunCommand(name);
+            if (m_activeProject && !m_activeProject->RunCommand(name))
+                ::MOut(NichtVerfuegbarText, 1);
         });
     }
     for (const QString& name : NavigatorCommandNames())

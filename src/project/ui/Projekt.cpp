@@ -75,6 +75,8 @@ void Guarded(F&& step)
 
 }  // namespace
 
+const QString NichtVerfuegbarText = QStringLiteral("Diese Funktion steht in dieser Ausgabe noch nicht zur Verfügung.");
+
 // --- Construction ---------------------------------------------------------------------------
 
 TfrmProjekt::TfrmProjekt(IHauptfenster* main, QWidget* owner) : QWidget(owner), m_main(main)
@@ -854,7 +856,7 @@ void TfrmProjekt::RunNavigator(TNavigatorOp op)
         return;
     // The assistants, catalogue transfers, sketches, assignments and print lists are parts of
     // the program still to come; until then the command says so instead of doing nothing.
-    MOut(S("Diese Funktion steht in dieser Ausgabe noch nicht zur Verfügung."), 1);
+    MOut(NichtVerfuegbarText, 1);
 }
 
 bool TfrmProjekt::RunCommand(const QString& name)

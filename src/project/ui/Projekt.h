@@ -37,6 +37,9 @@ class TMemTable;
 class TProjektDatei;
 class TProjektDokument;
 
+// The message of a command whose part of the program is still to come.
+extern const QString NichtVerfuegbarText;
+
 // What the main window needs of a project window.
 class IMdiProjekt {
 public:
