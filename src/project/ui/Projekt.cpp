@@ -94,6 +94,10 @@ TfrmProjekt::TfrmProjekt(IHauptfenster* main, QWidget* owner) : QWidget(owner), 
 TfrmProjekt::~TfrmProjekt()
 {
     qApp->removeEventFilter(this);
+    // A window deleted without closing (the program ends) still leaves the ribbon and its data
+    // navigator first: they must not hold tables of a document that is about to go.
+    if (isActiveProject())
+        m_main->SetActiveProject(nullptr);
     // The grids and sources go with the widgets; detach them first so no view reads a table of
     // a document that is already gone.
     for (TDBGrid* grid : std::as_const(m_grids))
