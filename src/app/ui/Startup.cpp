@@ -214,11 +214,17 @@ void TfrmMain::ShowWelcome()
 
 void ConnectInstance(TSingleInstance& instance, TfrmMain& frmMain)
 {
-    QObject::connect(&instance, &TSingleInstance::RestoreRequested, &frmMain, [&frmMain] { frmMain.RestoreRequest(); });
-    QObject::connect(&instance, &TSingleInstance::OpenFileRequested, &frmMain, [&frmMain](const QString& path) {
-        frmMain.RestoreRequest();
-        frmMain.OpenFile(path);
-    });
+    // Queued: opening a project lets events run (progress, questions), and the socket that
+    // brought the request must not be handled again, or go away, inside its own signal.
+    QObject::connect(&instance, &TSingleInstance::RestoreRequested, &frmMain, [&frmMain] { frmMain.RestoreRequest(); },
+                     Qt::QueuedConnection);
+    QObject::connect(
+        &instance, &TSingleInstance::OpenFileRequested, &frmMain,
+        [&frmMain](const QString& path) {
+            frmMain.RestoreRequest();
+            frmMain.OpenFile(path);
+        },
+        Qt::QueuedConnection);
 }
 
 QString UpdateBaseAddress()
