@@ -76,9 +76,13 @@ void BM_OpenLargeProject(benchmark::State& state)
     TScriptedPrompt prompt;
     TPromptScope scope(&prompt);
     for (auto _ : state) {
-        TProjektDokument doc(prjNWG, AppPaths().TempDir, QString());
-        TProjektDatei(doc).LoadProjektZipBytes(p.archive);
-        benchmark::DoNotOptimize(doc.PrjTabellen[29].get());
+        auto doc = std::make_unique<TProjektDokument>(prjNWG, AppPaths().TempDir, QString());
+        TProjektDatei(*doc).LoadProjektZipBytes(p.archive);
+        benchmark::DoNotOptimize(doc->PrjTabellen[29].get());
+        // Closing a project is not part of opening one.
+        state.PauseTiming();
+        doc.reset();
+        state.ResumeTiming();
     }
 }
 

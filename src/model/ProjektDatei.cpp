@@ -16,6 +16,10 @@
 #include <QOperatingSystemVersion>
 #include <QTemporaryFile>
 #include <algorithm>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
 #include <cmath>
 #include <cstdio>
 #include <unistd.h>
@@ -499,9 +503,15 @@ void TProjektDatei::LoadTableFromZIP(const TMemberReader& zip, TMemTable& twin, 
         if (!twin.Active())
             twin.Open();
     }
-    QByteArray bytes;
-    if (zip(member, bytes))
-        LoadTableFromCsv(twin, bytes, m_doc.PTabellen->kbmCSVStreamFormat);
+    if (auto it = m_prepared.find(member); it != m_prepared.end() && it->table == &twin) {
+        TCsvRows rows = std::move(it->rows);
+        m_prepared.erase(it);
+        AdoptCsvRows(twin, std::move(rows));
+    } else {
+        QByteArray bytes;
+        if (zip(member, bytes))
+            LoadTableFromCsv(twin, bytes, m_doc.PTabellen->kbmCSVStreamFormat);
+    }
     if (createIds)
         m_readTables.append(&twin);
     if (clearInvest)
@@ -612,12 +622,15 @@ void TProjektDatei::ReadArchive(TZipReader& zip)
         const double step = 10000.0 / double(variants.size());
         double position = step;
         Progress().SetPosition(int(std::lround(position)));
+        // Converted rows left over by a failure must not meet a later table at the same address.
+        const std::unique_ptr<void, std::function<void(void*)>> dropPrepared(this, [this](void*) { m_prepared.clear(); });
+        PrepareVarianten(member, variants);
         for (int n : variants) {
             for (const QString& line : m_doc.VarIndexListe)
                 if (line.section(QLatin1Char('='), 1).section(QLatin1Char('/'), 0, 0).trimmed().toInt() == n)
                     Progress().SetText(line.section(QLatin1Char('='), 0, 0));
             m_dienste.Fenster().ProcessMessages();
-            ReadVarianteFromZIP(member, n, true);
+            ReadVarianteFromZIP(member, n, true, true);
             position += step;
             Progress().SetPosition(int(std::lround(position)));
         }
@@ -667,9 +680,90 @@ void TProjektDatei::ReadArchive(TZipReader& zip)
         SaveAs();
 }
 
-void TProjektDatei::ReadVarianteFromZIP(const TMemberReader& zip, int n, bool fromFile)
+void TProjektDatei::PrepareVarianten(const TMemberReader& zip, const QList<int>& variants)
 {
-    m_doc.OpenVarianteTables(n);
+    struct TJob {
+        QString member;
+        const TMemTable* table;
+        QByteArray bytes;
+        TCsvRows rows;
+    };
+    std::vector<TJob> jobs;
+    for (int n : variants) {
+        m_doc.OpenVarianteTables(n);
+        TPrjTables2& set = *m_doc.PrjTabellen[std::size_t(n)];
+        for (const TVariantMember& m : VariantMembers) {
+            if (m.nonResidentialOnly && m_doc.PrjMode != prjNWG)
+                continue;
+            TMemTable* twin = m_doc.VariantCalcTableByTag(n, m.tag);
+            jobs.push_back({MemberName(m.name, n), twin ? twin : set.TableByTag(m.tag), {}, {}});
+        }
+    }
+
+    // This thread inflates the members one after the other (the archive is neither safe for
+    // several threads nor cheap to open once per thread, and its inflated total is capped);
+    // the other cores convert each member's text as soon as it is there.
+    const TCsvStreamFormat format = m_doc.PTabellen->kbmCSVStreamFormat;
+    std::mutex mutex;
+    std::condition_variable ready;
+    std::deque<std::size_t> queue;
+    bool reading = true;
+    std::vector<char> found(jobs.size(), 0);
+    auto convert = [&] {
+        for (;;) {
+            std::size_t i = 0;
+            {
+                std::unique_lock<std::mutex> lock(mutex);
+                ready.wait(lock, [&] { return !queue.empty() || !reading; });
+                if (queue.empty())
+                    return;
+                i = queue.front();
+                queue.pop_front();
+            }
+            jobs[i].rows = ParseCsvRows(*jobs[i].table, jobs[i].bytes, format);
+            jobs[i].bytes = QByteArray();
+        }
+    };
+    const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
+    const std::size_t helpers = jobs.empty() ? 0 : std::clamp<std::size_t>(cores - 1, 1, jobs.size());
+    std::vector<std::thread> threads;
+    threads.reserve(helpers);
+    for (std::size_t i = 0; i < helpers; ++i)
+        threads.emplace_back(convert);
+    auto finish = [&] {
+        {
+            const std::lock_guard<std::mutex> lock(mutex);
+            reading = false;
+        }
+        ready.notify_all();
+        for (std::thread& t : threads)
+            t.join();
+    };
+    try {
+        for (std::size_t i = 0; i < jobs.size(); ++i) {
+            if (!zip(jobs[i].member, jobs[i].bytes))
+                continue;
+            found[i] = 1;
+            {
+                const std::lock_guard<std::mutex> lock(mutex);
+                queue.push_back(i);
+            }
+            ready.notify_one();
+        }
+    } catch (...) {
+        finish();
+        throw;
+    }
+    finish();
+    for (std::size_t i = 0; i < jobs.size(); ++i)
+        if (found[i])
+            m_prepared.insert(jobs[i].member, TPrepared{jobs[i].table, std::move(jobs[i].rows)});
+}
+
+void TProjektDatei::ReadVarianteFromZIP(const TMemberReader& zip, int n, bool fromFile, bool opened)
+{
+    if (!opened)
+        m_doc.OpenVarianteTables(n);
     TPrjTables2& set = *m_doc.PrjTabellen[std::size_t(n)];
     // A file's master data lose their investments and get identities where rows lack them; an
     // undo snapshot is the state as it was.
@@ -730,8 +824,11 @@ void TProjektDatei::LoadUndoSnapshot(const TMemberReader& read)
     p.ProjektTabelle.First();
     p.ProjektTabelle2.First();
     p.VariantenTabelle.First();
-    for (int n : ReadVariantRegistry())
-        ReadVarianteFromZIP(read, n, false);
+    const QList<int> variants = ReadVariantRegistry();
+    const std::unique_ptr<void, std::function<void(void*)>> dropPrepared(this, [this](void*) { m_prepared.clear(); });
+    PrepareVarianten(read, variants);
+    for (int n : variants)
+        ReadVarianteFromZIP(read, n, false, true);
 }
 
 void TProjektDatei::LoadUndoZip(const QByteArray& bytes)

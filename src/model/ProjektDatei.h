@@ -8,8 +8,10 @@
 #include "model/ProjektDateiDienste.h"
 #include "model/ProjektDokument.h"
 #include "model/ProjektZip.h"
+#include "platform/db/CsvStream.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QStringList>
 #include <functional>
 #include <memory>
@@ -119,7 +121,11 @@ private:
     QList<int> ReadVariantRegistry();
     void LoadTableFromZIP(const TMemberReader& zip, TMemTable& twin, TMemTable& master, bool clearInvest, bool createIds,
                           const QString& member);
-    void ReadVarianteFromZIP(const TMemberReader& zip, int n, bool fromFile);
+    // Reads a variant's members into its set; opened: the set is open and empty already.
+    void ReadVarianteFromZIP(const TMemberReader& zip, int n, bool fromFile, bool opened = false);
+    // Opens the sets of the variants and converts the text of all their table members at once,
+    // on every core; ReadVarianteFromZIP then only adopts the rows.
+    void PrepareVarianten(const TMemberReader& zip, const QList<int>& variants);
     void NormaliseEnergie(TPrjTables2& set);
     void ConvertOlderVersion(std::int32_t version, const QList<int>& variants);
     void RestoreLayouts();
@@ -128,6 +134,11 @@ private:
     TProjektDateiDienste m_dienste;
     qint64 m_inflatedCap = TZipReader::DefaultInflatedCap;
     QList<TMemTable*> m_readTables;  // twins of the members read with identities to create
+    struct TPrepared {
+        const TMemTable* table = nullptr;
+        TCsvRows rows;
+    };
+    QHash<QString, TPrepared> m_prepared;  // converted members waiting for their table
     QList<QPair<QString, QByteArray>> m_layouts;  // layout members of the last file read
     QStringList m_tempFiles;
 };

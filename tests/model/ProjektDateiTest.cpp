@@ -440,6 +440,28 @@ TEST_F(ProjektDateiTest, InflatedBytesAreCapped)
     EXPECT_THROW(TZipReader::FromBytes(QByteArray("PK\x03\x04 not really")), EFileError);
 }
 
+TEST_F(ProjektDateiTest, AValueThatDoesNotConvertInAVariantMemberFailsTheReadAndTheNextReadIsClean)
+{
+    auto doc = Sample(prjNWG, {{QStringLiteral("Stammdaten"), 0}, {QStringLiteral("Variante 1"), 1}});
+    const QByteArray good = TProjektDatei(*doc).BuildProjektZIPStream();
+    // The variants' members are converted on several threads; the failure still surfaces here,
+    // naming the table and the line.
+    const QByteArray bad = Rewrite(good, {{QStringLiteral("Windows1.csv"), QByteArray("\"ID\",\"Uw\"\r\n7,1.2\r\n8,abc\r\n")}});
+    TProjektDokument target(prjNWG, AppPaths().TempDir, QString());
+    TProjektDatei datei(target);
+    try {
+        datei.LoadProjektZipBytes(bad);
+        FAIL() << "no error";
+    } catch (const ECsvError& e) {
+        EXPECT_TRUE(e.Message().contains(QStringLiteral("Zeile 3, Spalte \"Uw\""))) << e.Message().toStdString();
+    }
+    // Nothing converted for the failed read is left for the next one.
+    datei.LoadProjektZipBytes(good);
+    for (int n : {0, 1})
+        EXPECT_EQ(target.PrjTabellen[std::size_t(n)]->FensterTabelle.RecordCount(),
+                  doc->PrjTabellen[std::size_t(n)]->FensterTabelle.RecordCount());
+}
+
 TEST_F(ProjektDateiTest, OlderVersionsAreConverted)
 {
     auto doc = Sample(prjNWG, {{QStringLiteral("Stammdaten"), 0}, {QStringLiteral("Variante 1"), 1}});

@@ -169,10 +169,12 @@ QByteArray SaveTableToCsv(const TMemTable& table, const TCsvStreamFormat& format
     return writer.Bytes();
 }
 
-void LoadTableFromCsv(TMemTable& table, const QByteArray& bytes, const TCsvStreamFormat& format)
+namespace {
+
+// Reads the table's fields and properties only, so several tables convert at once.
+std::vector<QVector<QVariant>> ConvertCsvRows(const TMemTable& table, const QByteArray& bytes, const TCsvStreamFormat& format)
 {
-    TRowStore& store = table.Store();
-    const TFieldDefs& fields = store.Fields();
+    const TFieldDefs& fields = table.Store().Fields();
     const int count = fields.Count();
     TCsvReader reader(bytes, format.dialect);
 
@@ -248,11 +250,36 @@ void LoadTableFromCsv(TMemTable& table, const QByteArray& bytes, const TCsvStrea
             rows.push_back(std::move(values));
         }
     }
+    return rows;
+}
+
+} // namespace
+
+TCsvRows ParseCsvRows(const TMemTable& table, const QByteArray& bytes, const TCsvStreamFormat& format)
+{
+    TCsvRows result;
+    try {
+        result.rows = ConvertCsvRows(table, bytes, format);
+    } catch (...) {
+        result.error = std::current_exception();
+    }
+    return result;
+}
+
+void AdoptCsvRows(TMemTable& table, TCsvRows&& parsed)
+{
+    if (parsed.error)
+        std::rethrow_exception(parsed.error);
     if (table.Active())
         table.CheckBrowseMode();
-    store.AdoptRows(std::move(rows));
+    table.Store().AdoptRows(std::move(parsed.rows));
     if (!table.Active())
         table.Open();
+}
+
+void LoadTableFromCsv(TMemTable& table, const QByteArray& bytes, const TCsvStreamFormat& format)
+{
+    AdoptCsvRows(table, ParseCsvRows(table, bytes, format));
 }
 
 void SaveTableToCsvFile(const TMemTable& table, const QString& path, const TCsvStreamFormat& format)

@@ -37,6 +37,15 @@ TCsvStreamFormat CsvFormatTabSeparated();
 
 QByteArray SaveTableToCsv(const TMemTable& table, const TCsvStreamFormat& format);
 void LoadTableFromCsv(TMemTable& table, const QByteArray& bytes, const TCsvStreamFormat& format);
+// The two halves of LoadTableFromCsv. Converting reads only the table's fields and their
+// properties, so tables that no one changes meanwhile convert on several threads at once; a
+// failure is kept and raised when the rows are adopted, on the table's own thread.
+struct TCsvRows {
+    std::vector<QVector<QVariant>> rows;
+    std::exception_ptr error;
+};
+TCsvRows ParseCsvRows(const TMemTable& table, const QByteArray& bytes, const TCsvStreamFormat& format);
+void AdoptCsvRows(TMemTable& table, TCsvRows&& parsed);
 
 // The same through a file. Saving writes a temporary file and renames it over the old one.
 // Throws EFileError with a German message when the file cannot be read or written.
