@@ -227,7 +227,11 @@ void TProjektDatei::FillPrjVerInfo()
 
 void TProjektDatei::SaveTableToZIP(const TMemTable& table, TZipWriter& zip, const QString& member, bool variantTable)
 {
-    zip.Add(member, SaveTableToCsv(table, variantTable ? CsvFormatVariantTables() : m_doc.PTabellen->kbmCSVStreamFormat));
+    const TCsvStreamFormat format = variantTable ? CsvFormatVariantTables() : m_doc.PTabellen->kbmCSVStreamFormat;
+    if (m_deferMembers)
+        zip.AddLater(member, [&table, format] { return SaveTableToCsv(table, format); });
+    else
+        zip.Add(member, SaveTableToCsv(table, format));
 }
 
 void TProjektDatei::SaveVarianteToZIP(int variant, int n, TZipWriter& zip)
@@ -246,13 +250,18 @@ void TProjektDatei::SaveVarianteToZIP(int variant, int n, TZipWriter& zip)
 void TProjektDatei::SavePicturesToZIP(TZipWriter& zip)
 {
     for (int i = 0; i < PrjImageCount; ++i) {
-        QByteArray jpeg;
-        QBuffer buffer(&jpeg);
-        buffer.open(QIODevice::WriteOnly);
-        const QImage& image = m_doc.PrjImage[std::size_t(i)];
-        if (!image.isNull() && !image.save(&buffer, "JPG", PrjImageQuality))
-            EFileError::ThrowFmt(QStringLiteral("Das Projektbild %1 kann nicht gespeichert werden."), i);
-        zip.Add(QStringLiteral("Image%1.jpg").arg(i), jpeg);
+        auto encode = [image = m_doc.PrjImage[std::size_t(i)], i] {
+            QByteArray jpeg;
+            QBuffer buffer(&jpeg);
+            buffer.open(QIODevice::WriteOnly);
+            if (!image.isNull() && !image.save(&buffer, "JPG", PrjImageQuality))
+                EFileError::ThrowFmt(QStringLiteral("Das Projektbild %1 kann nicht gespeichert werden."), i);
+            return jpeg;
+        };
+        if (m_deferMembers)
+            zip.AddLater(QStringLiteral("Image%1.jpg").arg(i), encode);
+        else
+            zip.Add(QStringLiteral("Image%1.jpg").arg(i), encode());
     }
 }
 
@@ -323,7 +332,16 @@ QByteArray TProjektDatei::BuildProjektZIPStream()
 {
     m_dienste.Bericht().SaveBerichtVorgabe(m_doc);
     TZipWriter zip;
-    BuildProjektZip(zip);
+    // The tables and pictures stay as they are until the archive is finished, so their members
+    // are written and deflated on every core then.
+    m_deferMembers = true;
+    try {
+        BuildProjektZip(zip);
+    } catch (...) {
+        m_deferMembers = false;
+        throw;
+    }
+    m_deferMembers = false;
     SaveLayoutsToZIP(zip);
     return zip.Finish();
 }

@@ -139,6 +139,7 @@ private:
         TCsvRows rows;
     };
     QHash<QString, TPrepared> m_prepared;  // converted members waiting for their table
+    bool m_deferMembers = false;            // table members written when the archive is finished
     QList<QPair<QString, QByteArray>> m_layouts;  // layout members of the last file read
     QStringList m_tempFiles;
 };

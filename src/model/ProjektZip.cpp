@@ -1,6 +1,13 @@
 #include "model/ProjektZip.h"
 
 #include <QFile>
+
+#include <algorithm>
+#include <atomic>
+#include <exception>
+#include <thread>
+#include <utility>
+#include <vector>
 #include <zip.h>
 
 #include <utility>
@@ -51,7 +58,22 @@ void TZipWriter::Add(const QString& name, const QByteArray& bytes)
     if (!m_zip)
         EInternException::Throw(QStringLiteral("Interner Fehler! Das Archiv ist bereits geschlossen."));
     m_data.push_back(bytes);
-    const QByteArray& kept = m_data.back();
+    m_make.emplace_back();
+    AddEntry(name, m_data.back());
+}
+
+void TZipWriter::AddLater(const QString& name, std::function<QByteArray()> make)
+{
+    if (!m_zip)
+        EInternException::Throw(QStringLiteral("Interner Fehler! Das Archiv ist bereits geschlossen."));
+    m_data.emplace_back();
+    m_make.push_back(std::move(make));
+    // The entry is there at once, so the name is checked and the order kept; its bytes follow.
+    AddEntry(name, m_data.back());
+}
+
+void TZipWriter::AddEntry(const QString& name, const QByteArray& kept)
+{
     zip_source_t* member = zip_source_buffer(m_zip, kept.isEmpty() ? "" : kept.constData(), zip_uint64_t(kept.size()), 0);
     if (!member)
         ThrowZip(QStringLiteral("Das Archivelement \"%1\" kann nicht angelegt werden").arg(name), m_zip);
@@ -66,14 +88,121 @@ void TZipWriter::Add(const QString& name, const QByteArray& bytes)
         ThrowZip(QStringLiteral("Das Archivelement \"%1\" kann nicht gepackt werden").arg(name), m_zip);
 }
 
+void TZipWriter::SetMemberSource(std::size_t index)
+{
+    const QByteArray& kept = m_data[index];
+    zip_source_t* member = zip_source_buffer(m_zip, kept.isEmpty() ? "" : kept.constData(), zip_uint64_t(kept.size()), 0);
+    if (!member || zip_file_replace(m_zip, zip_uint64_t(index), member, 0) < 0) {
+        if (member)
+            zip_source_free(member);
+        ThrowZip(QStringLiteral("Das Archiv kann nicht geschrieben werden"), m_zip);
+    }
+}
+
+namespace {
+
+// One member deflated into an archive of its own, whose compressed data the real archive then
+// copies as it is.
+struct TPacked {
+    QByteArray archive;
+    zip_t* zip = nullptr;
+    std::exception_ptr error;
+};
+
+void PackMember(const QByteArray& bytes, int level, TPacked& packed)
+{
+    TZipWriter single(level);
+    single.Add(QStringLiteral("m"), bytes);
+    packed.archive = single.FinishSequential();
+}
+
+}  // namespace
+
+void TZipWriter::PackInParallel()
+{
+    const std::size_t count = m_data.size();
+    std::vector<TPacked> packed(count);
+    std::atomic<std::size_t> next{0};
+    auto work = [&] {
+        for (std::size_t i = next++; i < count; i = next++) {
+            try {
+                if (m_make[i])
+                    m_data[i] = m_make[i]();
+                PackMember(m_data[i], m_level, packed[i]);
+            } catch (...) {
+                packed[i].error = std::current_exception();
+            }
+        }
+    };
+    const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
+    std::vector<std::thread> threads;
+    for (std::size_t i = 1; i < std::min(cores, count); ++i)
+        threads.emplace_back(work);
+    work();
+    for (std::thread& t : threads)
+        t.join();
+
+    auto close = [&packed] {
+        for (TPacked& p : packed)
+            if (p.zip)
+                zip_discard(std::exchange(p.zip, nullptr));
+    };
+    for (std::size_t i = 0; i < count; ++i) {
+        TPacked& p = packed[i];
+        if (p.error) {
+            close();
+            std::rethrow_exception(p.error);
+        }
+        zip_error_t error;
+        zip_error_init(&error);
+        zip_source_t* buffer = zip_source_buffer_create(p.archive.constData(), zip_uint64_t(p.archive.size()), 0, &error);
+        p.zip = buffer ? zip_open_from_source(buffer, ZIP_RDONLY, &error) : nullptr;
+        if (!p.zip) {
+            if (buffer)
+                zip_source_free(buffer);
+            close();
+            ThrowZip(QStringLiteral("Das Archiv kann nicht geschrieben werden"), &error);
+        }
+        zip_error_fini(&error);
+        zip_source_t* raw = zip_source_zip(m_zip, p.zip, 0, ZIP_FL_COMPRESSED, 0, -1);
+        if (!raw || zip_file_replace(m_zip, zip_uint64_t(i), raw, 0) < 0) {
+            if (raw)
+                zip_source_free(raw);
+            close();
+            ThrowZip(QStringLiteral("Das Archiv kann nicht geschrieben werden"), m_zip);
+        }
+    }
+    // The copies read the single archives while the archive is closed.
+    const int closed = zip_close(m_zip);
+    close();
+    if (closed < 0)
+        ThrowZip(QStringLiteral("Das Archiv kann nicht geschrieben werden"), m_zip);
+    m_zip = nullptr;
+}
+
 QByteArray TZipWriter::Finish()
 {
     if (!m_zip)
         EInternException::Throw(QStringLiteral("Interner Fehler! Das Archiv ist bereits geschlossen."));
-    if (zip_close(m_zip) < 0)
+    // Deflating is most of the time of a save; members deflate on every core.
+    if (m_level > 0 && m_data.size() > 1)
+        PackInParallel();
+    return FinishSequential();
+}
+
+QByteArray TZipWriter::FinishSequential()
+{
+    if (m_zip)
+        for (std::size_t i = 0; i < m_make.size(); ++i)
+            if (m_make[i]) {
+                m_data[i] = std::exchange(m_make[i], {})();
+                SetMemberSource(i);
+            }
+    if (m_zip && zip_close(m_zip) < 0)
         ThrowZip(QStringLiteral("Das Archiv kann nicht geschrieben werden"), m_zip);
     m_zip = nullptr;
     m_data.clear();
+    m_make.clear();
 
     QByteArray result;
     if (zip_source_open(m_source) < 0)

@@ -12,6 +12,8 @@
 #include <QString>
 #include <QStringList>
 #include <deque>
+#include <functional>
+#include <vector>
 
 struct zip;
 struct zip_source;
@@ -32,14 +34,26 @@ public:
 
     // Adds a deflated member; the name must not be in the archive yet. Throws EFileError.
     void Add(const QString& name, const QByteArray& bytes);
-    // Closes the archive and gives its bytes; nothing can be added afterwards.
+    // Adds a member whose bytes make gives when the archive is finished, on any thread and at
+    // the same time as the other members' makers: make must only read what no one changes until
+    // Finish returns. Its exceptions come out of Finish.
+    void AddLater(const QString& name, std::function<QByteArray()> make);
+    // Closes the archive and gives its bytes; nothing can be added afterwards. The members are
+    // deflated on several threads.
     QByteArray Finish();
+    // The same on this thread only.
+    QByteArray FinishSequential();
 
 private:
+    void PackInParallel();
+    void AddEntry(const QString& name, const QByteArray& kept);
+    void SetMemberSource(std::size_t index);
+
     zip_source* m_source = nullptr;
     zip* m_zip = nullptr;
     int m_level;
     std::deque<QByteArray> m_data;  // libzip reads the members when the archive is closed
+    std::vector<std::function<QByteArray()>> m_make;  // per member; empty when given at once
 };
 
 class TZipReader {
