@@ -293,8 +293,6 @@ void TfrmMain::wireCommands()
     // Every project command goes to the window that is active when it is clicked, so a closed
     // window never receives one.
     for (const QString& name : ProjectCommandNames()) {
-        if (name == QLatin1String("btnProjektClose") || name == QLatin1String("btnProjektClose2"))
-            continue;
         connect(r.Action(name), &QAction::triggered, this, [this, name] {
             if (m_activeProject && !m_activeProject->RunCommand(name))
                 ::MOut(NichtVerfuegbarText, 1);
@@ -652,8 +650,8 @@ void TfrmMain::SetButtonLinks(IMdiProjekt* project)
         // The page-owned commands, undo and redo go too; a closed window keeps no handler, since
         // every project command reaches the active window only.
         for (const QString& name : ProjectCommandNames())
-            if (name != QLatin1String("btnProjektClose") && name != QLatin1String("btnProjektClose2"))
-                SetCommandEnabled(name, false);
+            SetCommandEnabled(name, false);
+        // The close buttons keep their own handler; without a project they have nothing to close.
         for (const char* name : {"btnProjektClose", "btnProjektClose2"})
             SetCommandEnabled(QString::fromUtf8(name), false);
         for (int panel : {1, 3, 4})

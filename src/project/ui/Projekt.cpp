@@ -126,14 +126,12 @@ TDataSource* TfrmProjekt::addSource(const QString& name)
 TDataSource* TfrmProjekt::Source(const QString& name) const { return m_sources.value(name); }
 TDBGrid* TfrmProjekt::Grid(const QString& name) const { return m_grids.value(name); }
 
-TDBGrid* TfrmProjekt::addGrid(QWidget* parent, const QString& name, const QString& source,
-                              const QVector<TGridColumn>& columns)
+TDBGrid* TfrmProjekt::addGrid(QWidget* parent, const QString& name, const QVector<TGridColumn>& columns)
 {
     auto* grid = new TDBGrid(parent);
     grid->setObjectName(name);
     grid->SetColumns(columns);
     grid->SetSortByHeader(true);
-    grid->setProperty("trvDataSource", source);
     m_grids.insert(name, grid);
     return grid;
 }
@@ -384,7 +382,7 @@ QWidget* TfrmProjekt::buildPage(int page)
         break;
     }
     case pgRoom: {
-        auto* grid = addGrid(sheet, S("GridRoomDBTableView"), S("RoomDataSource"),
+        auto* grid = addGrid(sheet, S("GridRoomDBTableView"),
                              {{S("Bauteilname"), S("Raum")}, {S("Volumen")}, {S("ANGF")}});
         listPage(S("cxSplitter3"), grid, S("VariRoomPanel"), S("cxScrollBoxRoom"),
                  {Button(sheet, "btnRoomKopieren", "Raum kopieren")});
@@ -405,7 +403,7 @@ QWidget* TfrmProjekt::buildPage(int page)
         aufbau->setObjectName(S("BTTabAufbau"));
         {
             auto* al = new QVBoxLayout(aufbau);
-            auto* grid = addGrid(aufbau, S("GridAufbauDBTableView"), S("AufbauDataSource"),
+            auto* grid = addGrid(aufbau, S("GridAufbauDBTableView"),
                                  {{S("Bauteilname"), S("Aufbau")}, {S("UWert"), S("U [W/m²K]"), 3}});
             auto* typisch = new TDBCheckBox(S("als typisches Bauteil im Bestand verwenden"), aufbau);
             typisch->setObjectName(S("dbcbBTUTypisch"));
@@ -423,7 +421,7 @@ QWidget* TfrmProjekt::buildPage(int page)
         flaechen->setObjectName(S("BTTabFlaechen"));
         {
             auto* fl = new QVBoxLayout(flaechen);
-            auto* grid = addGrid(flaechen, S("gridFlaechenDBTableView"), S("FlaechenDataSource"),
+            auto* grid = addGrid(flaechen, S("gridFlaechenDBTableView"),
                                  {{S("Bauteilname"), S("Bauteil")}, {S("Flaeche"), S("Fläche [m²]"), 2},
                                   {S("Neigung")}, {S("Ausrichtung")}});
             auto* details = new QWidget;
@@ -446,7 +444,7 @@ QWidget* TfrmProjekt::buildPage(int page)
         aufbau->setObjectName(S("FTabAufbau"));
         {
             auto* al = new QVBoxLayout(aufbau);
-            auto* grid = addGrid(aufbau, S("GridFAufbauDBTableView"), S("FAufbauDataSource"),
+            auto* grid = addGrid(aufbau, S("GridFAufbauDBTableView"),
                                  {{S("Bauteilname"), S("Fensteraufbau")}, {S("Uw"), S("Uw [W/m²K]"), 2},
                                   {S("G"), S("g")}});
             auto* details = new QWidget;
@@ -465,7 +463,7 @@ QWidget* TfrmProjekt::buildPage(int page)
                 const TPrjTables2* set = m_doc ? m_doc->PrjTabellen[std::size_t(m_doc->AktiveVariante)].get() : nullptr;
                 return set ? FensterFlaecheText(row, set->CalcFAufbauTabelle) : QString();
             };
-            auto* grid = addGrid(fenster, S("GridFensterDBTableView"), S("FensterDataSource"),
+            auto* grid = addGrid(fenster, S("GridFensterDBTableView"),
                                  {{S("Bauteilname"), S("Fenster")}, area, {S("Uw"), S("Uw [W/m²K]"), 2}});
             auto* typisch = new TDBCheckBox(S("als typisches Fenster im Bestand verwenden"), fenster);
             typisch->setObjectName(S("dbcbFUTypisch"));
@@ -497,7 +495,7 @@ QWidget* TfrmProjekt::buildPage(int page)
         break;
     }
     case pgWB: {
-        auto* grid = addGrid(sheet, S("GridWBDBTableView"), S("WBrueckenDataSource"),
+        auto* grid = addGrid(sheet, S("GridWBDBTableView"),
                              {{S("Bezeichnung"), S("Wärmebrücke")}, {S("Laenge"), S("Länge [m]"), 2},
                               {S("Verlust"), S("Ψ [W/mK]"), 3}, {S("Anzahl")}});
         listPage(S("cxSplitter10"), grid, S("VariWBrueckenPanel"), S("cxScrollBoxWB"), {});
@@ -546,7 +544,7 @@ QWidget* TfrmProjekt::buildPage(int page)
         break;
     }
     case pgSoWS: {
-        auto* grid = addGrid(sheet, S("GridRaumDBTableView"), S("RaumDataSource"),
+        auto* grid = addGrid(sheet, S("GridRaumDBTableView"),
                              {{S("Bauteilname"), S("Raum")}, {S("Flaeche"), S("Fläche [m²]"), 2}});
         listPage(S("cxSplitter11"), grid, S("VariRaumPanel"), S("cxScrollBoxSoWS"),
                  {Button(sheet, "btnRaumKopieren", "Raum kopieren")});

@@ -15,7 +15,6 @@
 #include "project/VariantenWechsel.h"
 
 #include <QHash>
-#include <QPointer>
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -238,7 +237,7 @@ protected:
 private:
     void buildPages();
     QWidget* buildPage(int page);
-    TDBGrid* addGrid(QWidget* parent, const QString& name, const QString& source, const QVector<struct TGridColumn>& columns);
+    TDBGrid* addGrid(QWidget* parent, const QString& name, const QVector<struct TGridColumn>& columns);
     QWidget* variantPanel(QWidget* parent, const QString& name, const QString& text);
     TDataSource* addSource(const QString& name);
     void bindProjectSources();
@@ -281,7 +280,6 @@ private:
     std::function<void(const QString&)> m_recentFile;
     bool m_closeAnswered = false;
     bool m_closed = false;
-    bool m_raumHandlerAttached = false;
 };
 
 class TProjektFactory : public IProjektFactory {
