@@ -641,7 +641,7 @@ void TProjektDatei::ReadArchive(TZipReader& zip)
         double position = step;
         Progress().SetPosition(int(std::lround(position)));
         // Converted rows left over by a failure must not meet a later table at the same address.
-        const std::unique_ptr<void, std::function<void(void*)>> dropPrepared(this, [this](void*) { m_prepared.clear(); });
+        const TPreparedScope prepared(m_prepared);
         PrepareVarianten(member, variants);
         for (int n : variants) {
             for (const QString& line : m_doc.VarIndexListe)
@@ -698,6 +698,13 @@ void TProjektDatei::ReadArchive(TZipReader& zip)
         SaveAs();
 }
 
+TMemTable& TProjektDatei::ReadTarget(int n, int tag) const
+{
+    // The calculation twin where the table has one: it sees every row, whatever the view shows.
+    TMemTable* twin = m_doc.VariantCalcTableByTag(n, tag);
+    return twin ? *twin : *m_doc.PrjTabellen[std::size_t(n)]->TableByTag(tag);
+}
+
 void TProjektDatei::PrepareVarianten(const TMemberReader& zip, const QList<int>& variants)
 {
     struct TJob {
@@ -709,12 +716,10 @@ void TProjektDatei::PrepareVarianten(const TMemberReader& zip, const QList<int>&
     std::vector<TJob> jobs;
     for (int n : variants) {
         m_doc.OpenVarianteTables(n);
-        TPrjTables2& set = *m_doc.PrjTabellen[std::size_t(n)];
         for (const TVariantMember& m : VariantMembers) {
             if (m.nonResidentialOnly && m_doc.PrjMode != prjNWG)
                 continue;
-            TMemTable* twin = m_doc.VariantCalcTableByTag(n, m.tag);
-            jobs.push_back({MemberName(m.name, n), twin ? twin : set.TableByTag(m.tag), {}, {}});
+            jobs.push_back({MemberName(m.name, n), &ReadTarget(n, m.tag), {}, {}});
         }
     }
 
@@ -786,9 +791,7 @@ void TProjektDatei::ReadVarianteFromZIP(const TMemberReader& zip, int n, bool fr
     // A file's master data lose their investments and get identities where rows lack them; an
     // undo snapshot is the state as it was.
     auto read = [&](int tag, const char* base, bool clearInvest) {
-        TMemTable& master = *set.TableByTag(tag);
-        TMemTable* twin = m_doc.VariantCalcTableByTag(n, tag);
-        LoadTableFromZIP(zip, twin ? *twin : master, master, fromFile && clearInvest && n == 0, fromFile,
+        LoadTableFromZIP(zip, ReadTarget(n, tag), *set.TableByTag(tag), fromFile && clearInvest && n == 0, fromFile,
                          MemberName(base, n));
     };
     read(tagFlaechen, "Elements", true);
@@ -843,7 +846,7 @@ void TProjektDatei::LoadUndoSnapshot(const TMemberReader& read)
     p.ProjektTabelle2.First();
     p.VariantenTabelle.First();
     const QList<int> variants = ReadVariantRegistry();
-    const std::unique_ptr<void, std::function<void(void*)>> dropPrepared(this, [this](void*) { m_prepared.clear(); });
+    const TPreparedScope prepared(m_prepared);
     PrepareVarianten(read, variants);
     for (int n : variants)
         ReadVarianteFromZIP(read, n, false, true);

@@ -126,6 +126,8 @@ private:
     // Opens the sets of the variants and converts the text of all their table members at once,
     // on every core; ReadVarianteFromZIP then only adopts the rows.
     void PrepareVarianten(const TMemberReader& zip, const QList<int>& variants);
+    // The table a variant's member is read into.
+    TMemTable& ReadTarget(int n, int tag) const;
     void NormaliseEnergie(TPrjTables2& set);
     void ConvertOlderVersion(std::int32_t version, const QList<int>& variants);
     void RestoreLayouts();
@@ -139,6 +141,11 @@ private:
         TCsvRows rows;
     };
     QHash<QString, TPrepared> m_prepared;  // converted members waiting for their table
+    // Converted rows left over by a failure must not meet a later table at the same address.
+    struct TPreparedScope {
+        QHash<QString, TPrepared>& prepared;
+        ~TPreparedScope() { prepared.clear(); }
+    };
     bool m_deferMembers = false;            // table members written when the archive is finished
     QList<QPair<QString, QByteArray>> m_layouts;  // layout members of the last file read
     QStringList m_tempFiles;

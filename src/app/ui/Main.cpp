@@ -645,6 +645,10 @@ void TfrmMain::SetButtonLinks(IMdiProjekt* project)
         combo->setEnabled(false);
     }
     m_dxDockPanelNachweise->setWindowTitle(state.nachweiseCaption);
+    // Without a project the state's panels 1, 3 and 4 are empty.
+    SetStatusPanel(1, state.panel1);
+    SetStatusPanel(3, state.panel3);
+    SetStatusPanel(4, state.panel4);
     SetStatusPanel(5, state.panel5);
     if (!project) {
         // The page-owned commands, undo and redo go too; a closed window keeps no handler, since
@@ -654,15 +658,10 @@ void TfrmMain::SetButtonLinks(IMdiProjekt* project)
         // The close buttons keep their own handler; without a project they have nothing to close.
         for (const char* name : {"btnProjektClose", "btnProjektClose2"})
             SetCommandEnabled(QString::fromUtf8(name), false);
-        for (int panel : {1, 3, 4})
-            SetStatusPanel(panel, QString());
-        m_WPRichTextTabelle->clear();
+        ClearToolEdt();
         ShowRibbonTab(QStringLiteral("Datei"));
         return;
     }
-    SetStatusPanel(1, state.panel1);
-    SetStatusPanel(3, state.panel3);
-    SetStatusPanel(4, state.panel4);
     // The page buttons and the undo history are the project window's; they follow it here.
     const QMap<QString, bool> page = project->PageButtons();
     for (auto it = page.cbegin(); it != page.cend(); ++it)

@@ -460,7 +460,7 @@ QWidget* TfrmProjekt::buildPage(int page)
             auto* fl = new QVBoxLayout(fenster);
             TGridColumn area(S("Flaeche"), S("Fläche [m²]"), 2);
             area.displayText = [this](const TRowRef& row) {
-                const TPrjTables2* set = m_doc ? m_doc->PrjTabellen[std::size_t(m_doc->AktiveVariante)].get() : nullptr;
+                const TPrjTables2* set = activeSet();
                 return set ? FensterFlaecheText(row, set->CalcFAufbauTabelle) : QString();
             };
             auto* grid = addGrid(fenster, S("GridFensterDBTableView"),
@@ -684,7 +684,7 @@ void TfrmProjekt::pcProjektChanged(int index)
         return;
     }
     if (m_currentPage == pgBericht)
-        TProjektDateiDienste().Bericht().SaveBerichtVorgabe(*m_doc);
+        SaveBerichtVorgabe();
     m_currentPage = index;
     pageEntered();
 }
@@ -709,6 +709,12 @@ void TfrmProjekt::subPageChanged(QTabWidget* control, int index)
 
 void TfrmProjekt::RunPageChange() { pageEntered(); }
 
+void TfrmProjekt::SaveBerichtVorgabe()
+{
+    if (m_doc)
+        TProjektDateiDienste().Bericht().SaveBerichtVorgabe(*m_doc);
+}
+
 void TfrmProjekt::pageEntered()
 {
     if (!m_doc)
@@ -727,7 +733,7 @@ void TfrmProjekt::pageEntered()
         m_main->ShowRibbonTab(S("Bearbeiten"));
     switch (page) {
     case pgBeleuchtung:
-        if (TPrjTables2* set = m_doc->PrjTabellen[std::size_t(m_doc->AktiveVariante)].get())
+        if (TPrjTables2* set = activeSet())
             AfterScroll(set->BeleuchtungTabelle);
         break;
     case pgBericht: {
@@ -792,7 +798,7 @@ TMemTable* TfrmProjekt::ActiveDataset()
 {
     if (!m_doc)
         return nullptr;
-    return ActiveDatasetOf(Lage(), m_doc->PrjTabellen[std::size_t(m_doc->AktiveVariante)].get());
+    return ActiveDatasetOf(Lage(), activeSet());
 }
 
 void TfrmProjekt::UpdateVariantControls()
@@ -1163,6 +1169,12 @@ void TfrmProjekt::ProjectFileRead()
 {
     if (!m_doc)
         return;
+    fillReferenzList();
+    applyTippItems();
+}
+
+void TfrmProjekt::fillReferenzList()
+{
     // The reference-variant selector lists every variant, the master data included.
     if (auto* referenz = findChild<TDBComboBox*>(S("dbcbReferenz"))) {
         const QSignalBlocker block(referenz);
@@ -1170,7 +1182,6 @@ void TfrmProjekt::ProjectFileRead()
         for (const QString& name : std::as_const(m_doc->VariantenListe))
             referenz->AddItem(name);
     }
-    applyTippItems();
 }
 
 void TfrmProjekt::SetCaption(const QString& caption) { setWindowTitle(caption); }
@@ -1244,6 +1255,11 @@ void TfrmProjekt::formClose()
         m_main->SetActiveProject(nullptr);
 }
 
+TPrjTables2* TfrmProjekt::activeSet() const
+{
+    return m_doc ? m_doc->PrjTabellen[std::size_t(m_doc->AktiveVariante)].get() : nullptr;
+}
+
 bool TfrmProjekt::isActiveProject() const { return m_main && m_main->ActiveProject() == this; }
 
 void TfrmProjekt::Activated()
@@ -1294,14 +1310,9 @@ bool TfrmProjekt::eventFilter(QObject* watched, QEvent* event)
             }
         return false;
     }
-    if (type == QEvent::MouseButtonPress && watched->objectName() == S("dbcbReferenz") && m_doc) {
-        // The reference-variant list is read each time it opens: variants come and go.
-        auto* referenz = static_cast<TDBComboBox*>(watched);
-        const QSignalBlocker block(referenz);
-        referenz->ClearItems();
-        for (const QString& name : std::as_const(m_doc->VariantenListe))
-            referenz->AddItem(name);
-    }
+    // The reference-variant list is read each time it opens: variants come and go.
+    if (type == QEvent::MouseButtonPress && watched->objectName() == S("dbcbReferenz") && m_doc)
+        fillReferenzList();
     return QWidget::eventFilter(watched, event);
 }
 

@@ -35,6 +35,7 @@ class TDBGrid;
 class TMemTable;
 class TProjektDatei;
 class TProjektDokument;
+class TPrjTables2;
 
 // The message of a command whose part of the program is still to come.
 extern const QString NichtVerfuegbarText;
@@ -190,6 +191,7 @@ public:
 
     // --- IVariantenFenster -------------------------------------------------------------------
     void RunPageChange() override;
+    void SaveBerichtVorgabe() override;
     void FillVarCombo(const QStringList& names, const QList<bool>& active, int selected) override;
     void SelectVarName(const QString& name) override;
     void ShowCaption(const QString& pathWithoutExtension, const QString& varName) override;
@@ -250,6 +252,8 @@ private:
     void formClose();
     IHauptfenster* main() const { return m_main; }
     bool isActiveProject() const;
+    TPrjTables2* activeSet() const;
+    void fillReferenzList();
 
     IHauptfenster* m_main;
     std::unique_ptr<TProjektDokument> m_doc;
