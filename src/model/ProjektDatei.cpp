@@ -641,7 +641,7 @@ void TProjektDatei::ReadArchive(TZipReader& zip)
         double position = step;
         Progress().SetPosition(int(std::lround(position)));
         // Converted rows left over by a failure must not meet a later table at the same address.
-        const TPreparedScope prepared(m_prepared);
+        const TPreparedScope prepared{m_prepared};
         PrepareVarianten(member, variants);
         for (int n : variants) {
             for (const QString& line : m_doc.VarIndexListe)
@@ -846,7 +846,7 @@ void TProjektDatei::LoadUndoSnapshot(const TMemberReader& read)
     p.ProjektTabelle2.First();
     p.VariantenTabelle.First();
     const QList<int> variants = ReadVariantRegistry();
-    const TPreparedScope prepared(m_prepared);
+    const TPreparedScope prepared{m_prepared};
     PrepareVarianten(read, variants);
     for (int n : variants)
         ReadVarianteFromZIP(read, n, false, true);
