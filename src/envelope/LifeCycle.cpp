@@ -94,15 +94,15 @@ void AddLayerLifeCycleValues(TBTDaten& BTD, int index, const IQNGMaterials* data
         const double d = layer.Dicke;
         double q = 0;
         if (set->Einheit == QLatin1String("kg") || set->Einheit == QLatin1String("t")) {
-            if (set->Dichte > 1e-5) {
+            if (set->Dichte > 1e-5)
                 q = set->Dichte * s * d;
-                if (set->Einheit == QLatin1String("t"))
-                    q /= 1000;
-            } else if (set->Flaechengewicht > 1e-5) {
+            else if (set->Flaechengewicht > 1e-5)
                 q = set->Flaechengewicht * s;
-            } else {
+            else
                 q = s;
-            }
+            // Every route gives kilograms; a data set per tonne needs tonnes.
+            if (set->Einheit == QLatin1String("t"))
+                q /= 1000;
         } else if (set->Einheit == QString::fromUtf8("m³")) {
             q = s * d;
         } else if (set->Einheit == QString::fromUtf8("m²")) {

@@ -109,10 +109,9 @@ private:
 } // namespace
 
 TAfterPost::TAfterPost(TProjektDokument& doc, TTabellenRegeln& regeln, ITabellenFenster& fenster,
-                       ITabellenDienste& dienste, IAfterPostFenster& seite, IAfterPostDienste& komponenten,
-                       TData* catalogue)
+                       ITabellenDienste& dienste, IAfterPostFenster& seite, IAfterPostDienste& komponenten)
     : m_doc(doc), m_regeln(regeln), m_fenster(fenster), m_dienste(dienste), m_seite(seite),
-      m_komponenten(komponenten), m_catalogue(catalogue)
+      m_komponenten(komponenten)
 {
     m_regeln.AfterPost = [this](TMemTable& t) { TabelleAfterPost(t); };
     m_regeln.AfterScroll = [this](TMemTable& t) { TabelleAfterScroll(t); };
@@ -527,11 +526,9 @@ void TAfterPost::TransferEnergie(TMemTable& table, int variant, const QString& v
     const int id = IntOf(table, kID);
     const int funktion = IntOf(table, QStringLiteral("Funktion"));
     const QString name = Quoted(table.FieldByName(QStringLiteral("Bezeichnung")).AsString());
-    TData local;
-    TData& data = m_catalogue ? *m_catalogue : local;
     if (funktion == 1 || funktion == 2) {
         if (other->Locate(kID, id)) {
-            data.CopyRecord(&table, other, false, QStringLiteral("E"));
+            CopyRecord(&table, other, false, QStringLiteral("E"));
             return;
         }
         ShowError((funktion == 1 ? QStringLiteral("Kreis") : QStringLiteral("Erzeugungseinheit")) + QLatin1Char(' ') +
@@ -543,7 +540,7 @@ void TAfterPost::TransferEnergie(TMemTable& table, int variant, const QString& v
     }
     if (other->Locate(kID, id)) {
         const QVariant sbnr = other->FieldByName(QStringLiteral("SBNr")).Value();
-        data.CopyRecord(&table, other, false, QStringLiteral("E"));
+        CopyRecord(&table, other, false, QStringLiteral("E"));
         if (other->Locate(kID, id)) {
             other->Edit();
             other->FieldByName(QStringLiteral("SBNr")).SetValue(sbnr);
@@ -552,7 +549,7 @@ void TAfterPost::TransferEnergie(TMemTable& table, int variant, const QString& v
         return;
     }
     if (HasRow(other, IntOf(table, QStringLiteral("SBNr")))) {
-        data.CopyRecord(&table, other, false, QStringLiteral("A"));
+        CopyRecord(&table, other, false, QStringLiteral("A"));
         return;
     }
     ShowError(QStringLiteral("Anlage ") + name +
@@ -596,9 +593,7 @@ void TAfterPost::TransferRow(TMemTable& table, int variant, TSyncMode mode)
             }
             other->Post();
         } else {
-            TData local;
-            TData& data = m_catalogue ? *m_catalogue : local;
-            data.CopyRecord(&table, other, true, QStringLiteral("A"));
+            CopyRecord(&table, other, true, QStringLiteral("A"));
         }
     }
     if (tag == tagFAufbau)
@@ -702,9 +697,7 @@ void TAfterPost::TabelleAfterScroll(TMemTable& table)
         if (tag == tagEnergie) {
             bool equal = false;
             if (TMemTable* master = m_doc.VariantCalcTableByTag(0, tagEnergie); master && master->Locate(kID, id)) {
-                TData local;
-                TData& data = m_catalogue ? *m_catalogue : local;
-                equal = data.DataIsEqual(master, &table, nullptr, nullptr);
+                equal = DataIsEqual(master, &table, nullptr, nullptr);
             }
             m_seite.SetEnergieSyncEnabled(!equal);
         } else {
@@ -736,15 +729,13 @@ void TAfterPost::TabelleAfterScroll(TMemTable& table)
         return;
     }
     QString text;
-    TData local;
-    TData& data = m_catalogue ? *m_catalogue : local;
     for (const auto& [pos, nr] : variants) {
         TMemTable* other = m_doc.VariantCalcTableByTag(nr, tagEnergie);
         if (!other)
             continue;
         if (!other->Locate(kID, id))
             text += m_doc.VariantenListe[pos] + QStringLiteral(" (Anlage fehlt); ");
-        else if (!data.DataIsEqual(&table, other, nullptr, nullptr))
+        else if (!DataIsEqual(&table, other, nullptr, nullptr))
             text += m_doc.VariantenListe[pos] + QStringLiteral("; ");
     }
     m_seite.SetEnergieVariantLabels(true, text.isEmpty() ? QStringLiteral("(keine Änderung in den Varianten)") : text);

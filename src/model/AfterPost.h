@@ -8,7 +8,6 @@
 
 #include <QString>
 
-class TData;
 
 // The page controls the after-post and after-scroll handlers set; the project window implements
 // them. Controls a test does not care about keep the empty defaults.
@@ -71,7 +70,7 @@ public:
     // Attaches itself as the after-post and after-scroll handler of the rules and hooks the
     // active variant again; it goes before its rules.
     TAfterPost(TProjektDokument& doc, TTabellenRegeln& regeln, ITabellenFenster& fenster, ITabellenDienste& dienste,
-               IAfterPostFenster& seite, IAfterPostDienste& komponenten, TData* catalogue = nullptr);
+               IAfterPostFenster& seite, IAfterPostDienste& komponenten);
     ~TAfterPost();
     TAfterPost(const TAfterPost&) = delete;
     TAfterPost& operator=(const TAfterPost&) = delete;
@@ -101,5 +100,4 @@ private:
     ITabellenDienste& m_dienste;
     IAfterPostFenster& m_seite;
     IAfterPostDienste& m_komponenten;
-    TData* m_catalogue;
 };

@@ -173,7 +173,7 @@ void BuildCatalogueSeed(const QString& sourceFolder, const QString& targetFile)
             TMemTable& rows = *sources[i];
             for (rows.First(); !rows.Eof(); rows.Next()) {
                 data.DetachBeforePost(table);  // shipped rows carry no user-change stamp
-                data.CopyRecord(&rows, &table, false, QStringLiteral("A"));
+                CopyRecord(&rows, &table, false, QStringLiteral("A"));
             }
         }
         data.Close();

@@ -53,7 +53,7 @@ QString ShortString(const char* p, int capacity)
 
 // A stored date-time: days since 30 December 1899, the fraction the time of day; 0 and
 // implausible values stand for no date.
-QDateTime DelphiDateTime(const char* p)
+QDateTime DateFromDaysSince18991230(const char* p)
 {
     const double value = LeDouble(p);
     if (!std::isfinite(value) || value == 0 || std::abs(value) > 3.0e6)
@@ -127,8 +127,8 @@ TPrjVerInfo UnpackPrjVerInfo(const QByteArray& packed)
     TPrjVerInfo info;
     info.ID = ShortString(p + 0, 40);
     info.Name = ShortString(p + 41, 80);
-    info.ErsDat = DelphiDateTime(p + 122);
-    info.AendDat = DelphiDateTime(p + 130);
+    info.ErsDat = DateFromDaysSince18991230(p + 122);
+    info.AendDat = DateFromDaysSince18991230(p + 130);
     info.Version = LeInt32(p + 138);
     info.Mode = TPrjMode(static_cast<std::uint8_t>(p[142]));
     info.MinorVersion = LeInt32(p + 143);

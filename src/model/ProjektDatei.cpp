@@ -12,6 +12,7 @@
 
 #include <QBuffer>
 #include <QDate>
+#include <QDir>
 #include <QFileInfo>
 #include <QOperatingSystemVersion>
 #include <QTemporaryFile>
@@ -135,30 +136,6 @@ struct TProgressFinish {
 
 // --- Services -------------------------------------------------------------------------------
 
-void IRecordCopier::CopyRecord(TMemTable* source, TMemTable* dest, bool newGUID, const QString& mode)
-{
-    (void)newGUID;
-    if (!source || !dest)
-        return;
-    QVector<QPair<QString, QVariant>> values;
-    for (int i = 0; i < source->FieldCount(); ++i)
-        if (!source->Fields(i).Calculated())
-            values.append({source->Fields(i).FieldName(), source->Fields(i).Value()});
-    if (mode == QLatin1String("A"))
-        dest->Append();
-    else if (mode == QLatin1String("E"))
-        dest->Edit();
-    for (const auto& [name, value] : values)
-        if (TField* target = dest->FindField(name); target && !target->Calculated())
-            target->SetValue(value);
-    dest->Post();
-}
-
-void TDataRecordCopier::CopyRecord(TMemTable* source, TMemTable* dest, bool newGUID, const QString& mode)
-{
-    m_data.CopyRecord(source, dest, newGUID, mode);
-}
-
 IProjektDateiFenster& TProjektDateiDienste::Fenster() const
 {
     static IProjektDateiFenster none;
@@ -181,12 +158,6 @@ IAltProjektContainer& TProjektDateiDienste::Container() const
 {
     static IAltProjektContainer none;
     return container ? *container : none;
-}
-
-IRecordCopier& TProjektDateiDienste::Copier() const
-{
-    static IRecordCopier plain;
-    return copier ? *copier : plain;
 }
 
 namespace {
@@ -269,7 +240,13 @@ void TProjektDatei::SaveLayoutsToZIP(TZipWriter& zip)
 {
     for (const char* member : LayoutMembers) {
         const QString name = QString::fromLatin1(member);
-        zip.Add(name, m_dienste.Fenster().SaveLayout(name));
+        QByteArray layout = m_dienste.Fenster().SaveLayout(name);
+        // A control that stores no layout of its own passes the file's on unchanged.
+        if (layout.isEmpty())
+            for (const auto& [read, bytes] : std::as_const(m_layouts))
+                if (read == name)
+                    layout = bytes;
+        zip.Add(name, layout);
     }
 }
 
@@ -441,7 +418,7 @@ QByteArray TProjektDatei::SaveVarianteAsProjekt()
         EInternException::ThrowFmt(QStringLiteral("Interner Fehler! Die Variante %1 hat keine Zeile."), m_doc.AktiveVariante);
     {
         TRequiredLifted lifted(tempVarianten);
-        m_dienste.Copier().CopyRecord(&source, &tempVarianten, false, QStringLiteral("E"));
+        CopyRecord(&source, &tempVarianten, false, QStringLiteral("E"));
         tempVarianten.Edit();
         tempVarianten.FieldByName(QStringLiteral("Nr")).SetAsInteger(0);
         for (const char* field : {"Investition", "Investition Technik", "Zuschuss einmalig", "Zuschuss Jaehrlich",
@@ -583,6 +560,7 @@ void TProjektDatei::ReadArchive(TZipReader& zip)
         TDecimalSeparatorScope point(QLatin1Char('.'));
         TProgressFinish progressFinish;
         zip.SetInflatedCap(m_inflatedCap);
+        CheckVariantsMember(zip);
         m_readTables.clear();
         m_layouts.clear();
         QByteArray bytes;
@@ -696,6 +674,36 @@ void TProjektDatei::ReadArchive(TZipReader& zip)
                                 "werden. Soll diese Datei jetzt unter einem neuen Namen gespeichert werden?"),
                  Caption_Bestaetigung, mrNo) == mrYes)
         SaveAs();
+}
+
+void TProjektDatei::CheckVariantsMember(TZipReader& zip) const
+{
+    // Every one of the 30 sets needs its row: a set without one would be read, shown and
+    // calculated without its variant data.
+    const TMemTable& varianten = m_doc.PTabellen->VariantenTabelle;
+    QByteArray bytes;
+    std::vector<char> present(VariantCount, 0);
+    if (zip.Read(QStringLiteral("Variants.csv"), bytes)) {
+        TCsvRows parsed = ParseCsvRows(varianten, bytes, m_doc.PTabellen->kbmCSVStreamFormat);
+        if (parsed.error)
+            std::rethrow_exception(parsed.error);
+        const int nr = varianten.Store().Fields().IndexOf(QStringLiteral("Nr"));
+        for (const QVector<QVariant>& row : parsed.rows) {
+            bool ok = false;
+            const int n = nr < 0 ? -1 : row[nr].toInt(&ok);
+            if (ok && n >= 0 && n < VariantCount)
+                present[std::size_t(n)] = 1;
+        }
+    }
+    QStringList missing;
+    for (int n = 0; n < VariantCount; ++n)
+        if (!present[std::size_t(n)])
+            missing.append(QString::number(n));
+    if (!missing.isEmpty())
+        throw EProjektDateiAbgelehnt(
+            QStringLiteral("Die Projektdatei \"%1\" kann nicht geöffnet werden.\r\nIhre Variantentabelle "
+                           "\"Variants.csv\" enthält nicht alle 30 Varianten, es fehlen die Nummern %2.")
+                .arg(QDir::toNativeSeparators(m_doc.MeinFile), missing.join(QStringLiteral(", "))));
 }
 
 TMemTable& TProjektDatei::ReadTarget(int n, int tag) const
@@ -961,7 +969,6 @@ void TProjektDatei::OpenProjectFile()
     LoadProjektZip();
     if (Settings().Bool(eixSaveGridLayout))
         RestoreLayouts();
-    m_layouts.clear();
     m_dienste.Fenster().ProjectFileRead();
     m_doc.SetModified(false);
 }
@@ -1072,6 +1079,11 @@ void TProjektDatei::ReOpen(const QString& fileName)
         return;
     m_doc.NoCalcFlag = true;
     {
+        // A file that fails to read must not leave the project unable to calculate.
+        struct TCalcAllowed {
+            TProjektDokument& doc;
+            ~TCalcAllowed() { doc.NoCalcFlag = false; }
+        } calcAllowed{m_doc};
         TControlsSuspended suspended(m_doc);
         // The table rules must not run on rows that are only being read.
         struct TEventsDetached {
@@ -1268,6 +1280,9 @@ bool FillProjekt(TProjektDatei& datei, const std::function<void()>& fill)
         doc.ResetUndoForVariant(VariantName(doc, 0));
         return true;
     } catch (const EAbort&) {
+    } catch (const EProjektDateiAbgelehnt& e) {
+        if (!datei.NoMessageFlag)
+            ShowError(e.Message(), Caption_Fehler);
     } catch (const std::exception&) {
         if (!datei.NoMessageFlag)
             ShowError(ProjektOpenErrorText, Caption_Fehler);

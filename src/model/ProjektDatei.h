@@ -9,6 +9,7 @@
 #include "model/ProjektDokument.h"
 #include "model/ProjektZip.h"
 #include "platform/db/CsvStream.h"
+#include "platform/os/Errors.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -21,6 +22,12 @@ class QFileDevice;
 // Shown for every failure while a project window is filled, and for a file this program
 // cannot make sense of.
 extern const QString ProjektOpenErrorText;
+
+// A project file refused with a message of its own, which names the file.
+class EProjektDateiAbgelehnt : public EFileError {
+public:
+    using EFileError::EFileError;
+};
 
 class TProjektDatei {
 public:
@@ -118,6 +125,8 @@ private:
     void SaveLayoutsToZIP(TZipWriter& zip);
 
     void ReadArchive(TZipReader& zip);
+    // Refuses a file whose "Variants.csv" lacks rows of the 30 sets, before the document changes.
+    void CheckVariantsMember(TZipReader& zip) const;
     QList<int> ReadVariantRegistry();
     void LoadTableFromZIP(const TMemberReader& zip, TMemTable& twin, TMemTable& master, bool clearInvest, bool createIds,
                           const QString& member);
@@ -147,7 +156,8 @@ private:
         ~TPreparedScope() { prepared.clear(); }
     };
     bool m_deferMembers = false;            // table members written when the archive is finished
-    QList<QPair<QString, QByteArray>> m_layouts;  // layout members of the last file read
+    // Layout members of the last file read; written back unchanged where the window stores none.
+    QList<QPair<QString, QByteArray>> m_layouts;
     QStringList m_tempFiles;
 };
 

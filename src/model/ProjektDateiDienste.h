@@ -2,15 +2,13 @@
 // What opening, saving and closing a project file needs from the window around the document
 // and from subsystems that come later. Every interface has a default that does the least:
 // the window hooks do nothing, the report, material and old-container services keep what is
-// there, and rows are copied column by column.
+// there.
 
 #include "model/PrjTypes.h"
 
 #include <QByteArray>
 #include <QString>
 
-class TData;
-class TMemTable;
 class TProjektDokument;
 
 // The project window's side of the project file.
@@ -90,36 +88,15 @@ public:
     }
 };
 
-// Copies the current row of one table into another by column name: mode "A" appends, "E"
-// edits the destination's current row, anything else writes into its current state; the
-// destination is posted.
-class IRecordCopier {
-public:
-    virtual ~IRecordCopier() = default;
-    virtual void CopyRecord(TMemTable* source, TMemTable* dest, bool newGUID, const QString& mode);
-};
-
-// The catalogue data module's row copy, which the program's windows use.
-class TDataRecordCopier : public IRecordCopier {
-public:
-    explicit TDataRecordCopier(TData& data) : m_data(data) {}
-    void CopyRecord(TMemTable* source, TMemTable* dest, bool newGUID, const QString& mode) override;
-
-private:
-    TData& m_data;
-};
-
 // The services a project file works with; a null pointer stands for the default.
 struct TProjektDateiDienste {
     IProjektDateiFenster* fenster = nullptr;
     IBerichtVorgaben* bericht = nullptr;
     IProjektBaustoffe* baustoffe = nullptr;
     IAltProjektContainer* container = nullptr;
-    IRecordCopier* copier = nullptr;
 
     IProjektDateiFenster& Fenster() const;
     IBerichtVorgaben& Bericht() const;
     IProjektBaustoffe& Baustoffe() const;
     IAltProjektContainer& Container() const;
-    IRecordCopier& Copier() const;
 };

@@ -117,8 +117,8 @@ void DeleteAllVisible(TMemTable& table)
 } // namespace
 
 TTabellenRegeln::TTabellenRegeln(TProjektDokument& doc, ITabellenFenster& fenster, ITabellenDienste& dienste,
-                                 TData* catalogue, const TReferenzTabellen* referenz)
-    : m_doc(doc), m_fenster(fenster), m_dienste(dienste), m_catalogue(catalogue), m_referenz(referenz)
+                                 const TReferenzTabellen* referenz)
+    : m_doc(doc), m_fenster(fenster), m_dienste(dienste), m_referenz(referenz)
 {
     CreateDeltaHandlers(doc, Delta);
     doc.SetTabellenEreignisse(this);
@@ -843,8 +843,6 @@ void TTabellenRegeln::SyncQNGFPositions(int source, int dest, int aufbauID)
         return;
     TMemTable& from = m_doc.PrjTabellen[std::size_t(source)]->QNGFPositions;
     TTemporaryFilter only(from, filter);
-    TData local;
-    TData& data = m_catalogue ? *m_catalogue : local;
     for (from.First(); !from.Eof(); from.Next())
-        data.CopyRecord(&from, &target, false, QStringLiteral("A"));
+        CopyRecord(&from, &target, false, QStringLiteral("A"));
 }

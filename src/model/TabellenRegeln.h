@@ -18,7 +18,6 @@
 #include <QString>
 #include <array>
 
-class TData;
 class TField;
 class TMemTable;
 class TProjektDokument;
@@ -92,11 +91,10 @@ public:
 
 class TTabellenRegeln : public ITabellenEreignisse {
 public:
-    // The catalogue copies window build-up positions between variants (without one a module of
-    // its own does); the reference tables give a life-cycle position its process's unit and
-    // service life (without them nothing is looked up).
+    // The reference tables give a life-cycle position its process's unit and service life
+    // (without them nothing is looked up).
     TTabellenRegeln(TProjektDokument& doc, ITabellenFenster& fenster, ITabellenDienste& dienste,
-                    TData* catalogue = nullptr, const TReferenzTabellen* referenz = nullptr);
+                    const TReferenzTabellen* referenz = nullptr);
     // Detaches the rules from the active variant and drops the change-list handlers; the rules
     // go before their document.
     ~TTabellenRegeln() override;
@@ -171,6 +169,5 @@ private:
     TProjektDokument& m_doc;
     ITabellenFenster& m_fenster;
     ITabellenDienste& m_dienste;
-    TData* m_catalogue;
     const TReferenzTabellen* m_referenz;
 };

@@ -328,6 +328,8 @@ void TData::OpenCopies()
         for (TMemTable* twin : {&BSTLookup4, &BSTLookup5}) {
             twin->AttachTo(BSTLookup3);
             twin->AddIndex(QStringLiteral("Baustoff"), QStringLiteral("Baustoff"), ixCaseInsensitive);
+            // Layers name their material by GUID.
+            twin->AddIndex(kGUID, kGUID, ixCaseInsensitive);
         }
         BSTLCALookup3.CopyStructure(BSTLCATabelle);
         if (!BSTLCALookup3.HasIndex(QStringLiteral("BSTGUID")))
@@ -580,7 +582,7 @@ bool TData::IsMaterialOrProfileTable(const TMemTable& table) const
            (NutzungTabelle.HasStore() && store == &NutzungTabelle.Store());
 }
 
-void TData::CopyRecord(TMemTable* source, TMemTable* dest, bool newGUID, const QString& mode)
+void CopyRecord(TMemTable* source, TMemTable* dest, bool newGUID, const QString& mode)
 {
     if (!source || !dest)
         return;
@@ -588,7 +590,7 @@ void TData::CopyRecord(TMemTable* source, TMemTable* dest, bool newGUID, const Q
     if (mode == QLatin1String("A") && newGUID && source->FindField(kGUID) && dest->FindField(kGUID)) {
         const QString guid = source->FieldByName(kGUID).AsString();
         if (!guid.isEmpty() && dest->Lookup(kGUID, {guid}, loCaseInsensitive) != NoRow)
-            preparedGUID = NewGUID();
+            preparedGUID = TData::NewGUID();
     }
     QVector<QPair<QString, QVariant>> values;
     for (int i = 0; i < source->FieldCount(); ++i) {
@@ -638,7 +640,7 @@ void TData::DoubleRecord(TMemTable* table, bool copySuffix, bool newGUID)
     table->Post();
 }
 
-bool TData::DataIsEqual(TMemTable* source, TMemTable* dest, TMemTable* destAufbau, TMemTable* sourceAufbau) const
+bool DataIsEqual(TMemTable* source, TMemTable* dest, TMemTable* destAufbau, TMemTable* sourceAufbau)
 {
     if (!source && !dest)
         return true;
@@ -687,7 +689,7 @@ bool TData::DataIsEqual(TMemTable* source, TMemTable* dest, TMemTable* destAufba
     return true;
 }
 
-bool TData::AufbauIsEqual(TMemTable* source, TMemTable* dest) const
+bool AufbauIsEqual(TMemTable* source, TMemTable* dest)
 {
     if (!source || !dest)
         return false;

@@ -61,16 +61,9 @@ public:
     const TDataFolders& Folders() const { return m_folders; }
 
     // --- Row services -----------------------------------------------------------------------
-    // Copies the current row of source into dest by column name. Mode "A" appends, "E" edits
-    // the current row, any other letter writes into dest's current state; dest is posted. With
-    // newGUID in mode "A" a copy whose GUID dest already holds gets a fresh one.
-    void CopyRecord(TMemTable* source, TMemTable* dest, bool newGUID, const QString& mode);
-    // Duplicates the current row of a table as a new row.
+    // Duplicates the current row of a table as a new row; the row copy and the comparisons that
+    // need no catalogue are the free functions below.
     void DoubleRecord(TMemTable* table, bool copySuffix, bool newGUID);
-    // Whether the current rows of two tables of the same structure are equal for the user.
-    bool DataIsEqual(TMemTable* source, TMemTable* dest, TMemTable* destAufbau, TMemTable* sourceAufbau) const;
-    // Whether the current rows of two construction tables are equal for the user.
-    bool AufbauIsEqual(TMemTable* source, TMemTable* dest) const;
 
     // Detaches the user-change stamp of a catalogue table for its next post.
     void DetachBeforePost(TMemTable& table);
@@ -157,3 +150,13 @@ private:
     TPendingTextFile m_textFile;
     TBookmark m_bstPosted = NoRow;
 };
+
+// --- Row services of the module that need none of its tables ------------------------------------
+// Copies the current row of source into dest by column name. Mode "A" appends, "E" edits the
+// current row, any other letter writes into dest's current state; dest is posted. With newGUID
+// in mode "A" a copy whose GUID dest already holds gets a fresh one.
+void CopyRecord(TMemTable* source, TMemTable* dest, bool newGUID, const QString& mode);
+// Whether the current rows of two tables of the same structure are equal for the user.
+bool DataIsEqual(TMemTable* source, TMemTable* dest, TMemTable* destAufbau, TMemTable* sourceAufbau);
+// Whether the current rows of two construction tables are equal for the user.
+bool AufbauIsEqual(TMemTable* source, TMemTable* dest);

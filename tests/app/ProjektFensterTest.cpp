@@ -6,8 +6,11 @@
 #include "app/StartupThreads.h"
 #include "app/ui/Main.h"
 #include "app/ui/MessagePane.h"
+#include "model/ProjektDatei.h"
 #include "model/ProjektDokument.h"
+#include "model/ProjektZip.h"
 #include "model/Varianten.h"
+#include "model/datenmodul.h"
 #include "platform/db/MemTable.h"
 #include "platform/os/Prompt.h"
 #include "platform/widgets/DBGrid.h"
@@ -18,6 +21,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QFileInfo>
+#include <QItemSelection>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -325,6 +330,144 @@ TEST_F(ProjektFenster, KeysSplittersAndBackupCopiesFollowTheWindowsRules)
     Settings().SetValue(eixBackup, QStringLiteral("kontinuierlich"));
     ASSERT_TRUE(p->SetActivePage(pgRoom));
     EXPECT_TRUE(QFile::exists(backup));
+}
+
+// layouts.prj is wohnhaus.prj with stored views in four of its layout members.
+TEST_F(ProjektFenster, SavingKeepsTheStoredLayoutsOfTheFileByteForByte)
+{
+    TfrmProjekt* p = Open("layouts.prj", QStringLiteral("Layouts"));
+    ASSERT_NE(p, nullptr);
+    p->Dokument().SetModified(true);
+    Action("btnProjektSave")->trigger();
+    ASSERT_FALSE(p->Dokument().Modified()) << prompt.AskedTexts().join(QLatin1Char('|')).toStdString();
+
+    TZipReader original = TZipReader::FromFile(QStringLiteral(TRV_FIXTURE_DIR "projects/layouts.prj"));
+    TZipReader saved = TZipReader::FromFile(Root() + QStringLiteral("Layouts.prj"));
+    int stored = 0;
+    for (const char* member : {"ZoneTree.ini", "ElementsGrid.ini", "ConstructionsGrid.ini", "WindowsGrid.ini",
+                               "FenestrationsGrid.ini", "ThermalBridgesGrid.ini", "SoWSRoomsGrid.ini", "RoomsGrid.ini"}) {
+        QByteArray before, after;
+        ASSERT_TRUE(original.Read(QString::fromLatin1(member), before)) << member;
+        ASSERT_TRUE(saved.Read(QString::fromLatin1(member), after)) << member;
+        EXPECT_EQ(after, before) << member;
+        stored += before.isEmpty() ? 0 : 1;
+    }
+    EXPECT_EQ(stored, 4);
+}
+
+TEST_F(ProjektFenster, AFileLackingVariantRowsIsRefusedByNameAndTheOpenProjectStays)
+{
+    TfrmProjekt* haus = Open("wohnhaus.prj", QStringLiteral("Haus"));
+    ASSERT_NE(haus, nullptr);
+    // The same project with the rows of variants 7 and 12 gone from its variant table.
+    const QString bad = QFileInfo(Root() + QStringLiteral("Lücke.prj")).absoluteFilePath();
+    {
+        TOffenesProjekt copy = ::OpenProjekt(Root() + QStringLiteral("Haus.prj"));
+        ASSERT_TRUE(copy.doc);
+        TMemTable& varianten = copy.doc->PTabellen->VariantenTabelle;
+        for (int nr : {12, 7}) {
+            ASSERT_TRUE(varianten.Locate(QStringLiteral("Nr"), nr));
+            varianten.Delete();
+        }
+        copy.doc->MeinFile = bad;
+        ASSERT_TRUE(copy.datei->SaveProjektFile());
+    }
+
+    EXPECT_EQ(main->OpenProjekt(bad), nullptr);
+    EXPECT_EQ(prompt.AskedTexts().last(),
+              QStringLiteral("Die Projektdatei \"") + bad +
+                  QStringLiteral("\" kann nicht geöffnet werden.\r\nIhre Variantentabelle \"Variants.csv\" enthält "
+                                 "nicht alle 30 Varianten, es fehlen die Nummern 7, 12."));
+    EXPECT_EQ(prompt.Asked().last().caption, QStringLiteral("Fehler"));
+    EXPECT_EQ(main->Projekte().size(), 1);
+    EXPECT_EQ(main->ActiveProject(), haus);
+    EXPECT_EQ(haus->Dokument().PTabellen->VariantenTabelle.RecordCount(), 30);
+    EXPECT_FALSE(haus->Dokument().Modified());
+}
+
+TEST_F(ProjektFenster, DeletingSelectedElementsOrThermalBridgesDeletesEverySelectedRow)
+{
+    TfrmProjekt* p = Open("wohnhaus.prj", QStringLiteral("Haus"));
+    ASSERT_NE(p, nullptr);
+    TProjektDokument& doc = p->Dokument();
+    // Several rows are selected in a variant.
+    VarCombo()->setCurrentIndex(VarCombo()->findText(QStringLiteral("Dach gedämmt")));
+    ASSERT_EQ(doc.AktiveVariante, 2);
+    TPrjTables2& set = *doc.PrjTabellen[2];
+
+    // The file has one thermal bridge per variant; a second one beside it.
+    TMemTable& wb = set.WbrueckenTabelle;
+    const TFieldDefs& fields = wb.Store().Fields();
+    const TRowRef first = wb.Store().AllRows().first();
+    QVector<QVariant> values(fields.Count());
+    for (int i = 0; i < fields.Count(); ++i)
+        if (!fields[i].calculated)
+            values[i] = first.StoredValue(i);
+    values[fields.IndexOf(QStringLiteral("ID"))] = doc.GetNewID();
+    values[fields.IndexOf(QStringLiteral("Bezeichnung"))] = QStringLiteral("Attika");
+    wb.Store().LoadRow(values);
+
+    const struct {
+        int page;
+        QTabWidget* sub;
+        const char* grid;
+        TMemTable* table;
+    } cases[] = {
+        {pgBauteile, p->pcBauteil(), "gridFlaechenDBTableView", &set.FlaechenTabelle},
+        {pgWB, nullptr, "GridWBDBTableView", &set.WbrueckenTabelle},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.grid);
+        ASSERT_TRUE(p->SetActivePage(c.page));
+        if (c.sub) {
+            ASSERT_TRUE(p->SetSubPage(c.sub, spFlaechen));
+        }
+        TDBGrid* grid = p->Grid(QString::fromLatin1(c.grid));
+        ASSERT_EQ(main->ActiveDataset(), c.table);
+        ASSERT_GE(grid->Model().rowCount(), 2);
+        const int id = c.table->FieldIndex(QStringLiteral("ID"));
+        QList<qint64> selected;
+        for (int row : {0, 1})
+            selected.append(c.table->Store().RowRef(grid->Model().RowId(row)).AsInteger(id));
+        const int before = c.table->RecordCount();
+        grid->selectionModel()->select(QItemSelection(grid->Model().index(0, 0), grid->Model().index(1, 0)),
+                                       QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        prompt.Answer(mrYes).Answer(mrYes);  // the navigator's question, then the one for the selection
+        Action("PrjNavigatorDelete")->trigger();
+        EXPECT_EQ(prompt.AskedTexts().last(), QStringLiteral("Sollen die markierten Einträge gelöscht werden?"));
+        EXPECT_EQ(c.table->RecordCount(), before - 2);
+        for (qint64 gone : selected)
+            EXPECT_FALSE(c.table->Locate(QStringLiteral("ID"), gone)) << gone;
+    }
+}
+
+TEST_F(ProjektFenster, ALifeCyclePositionTakesTheUnitAndServiceLifeOfItsProcess)
+{
+    // The catalogue module with its reference tables, as the database thread leaves it.
+    auto data = std::make_unique<TData>();
+    main->SetCatalogue(data.get());
+    main->StartDatabaseThread({});
+    // The shipped process list holds no data sets; one for the test.
+    TMemTable& processes = data->QNGMaterialTabelle;
+    ASSERT_TRUE(processes.HasStore());
+    const TFieldDefs& fields = processes.Store().Fields();
+    QVector<QVariant> values(fields.Count());
+    values[fields.IndexOf(QStringLiteral("GUID"))] = QStringLiteral("5e1f0c2a-8d4b-4f6e-9a31-2c7d8e9f0a1b");
+    values[fields.IndexOf(QStringLiteral("Einheit"))] = QStringLiteral("m²");
+    values[fields.IndexOf(QStringLiteral("ND"))] = 30;
+    processes.Store().LoadRow(values);
+
+    TfrmProjekt* p = Open("wohnhaus.prj", QStringLiteral("Haus"));
+    ASSERT_NE(p, nullptr);
+    TMemTable& positions = p->Dokument().PrjTabellen[0]->QNGPositions;
+    ASSERT_FALSE(positions.IsEmpty());
+    positions.First();
+    positions.Edit();
+    positions.FieldByName(QStringLiteral("GUID")).SetAsString(QStringLiteral("5E1F0C2A-8D4B-4F6E-9A31-2C7D8E9F0A1B"));
+    EXPECT_EQ(positions.FieldByName(QStringLiteral("Einheit")).AsString(), QStringLiteral("m²"));
+    EXPECT_EQ(positions.FieldByName(QStringLiteral("ND")).AsInteger(), 30);
+    positions.Cancel();
+    CloseMainQuietly(main);  // before the module it was given
 }
 
 }  // namespace

@@ -68,6 +68,8 @@ TEST_F(LifeCycle, QuantityByUnitOfTheDataSet)
     };
     const TUnitCase cases[] = {
         {"t", 30, 0, 0, 0.006},
+        {"t", 0, 12, 0, 0.012},  // per tonne also by area weight
+        {"t", 0, 0, 0, 0.001},
         {"kg", 0, 12, 0, 12},
         {"kg", 0, 0, 0, 1},
         {"m³", 0, 0, 0, 0.2},

@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -573,25 +574,25 @@ TEST_F(DatenmodulTest, CopyRecordAppendingADuplicateGUIDGivesTheCopyAFreshOne)
     AddRow(data->FenstDBTabelle, {{"Fenster", "3-fach"}, {"GUID", "{F3}"}, {"Ug", 0.6}});
     AddRow(project, {{"ID", 7}, {"Fenster", "alt"}, {"GUID", "{f3}"}});
 
-    data->CopyRecord(&data->FenstDBTabelle, &project, true, QStringLiteral("A"));
+    CopyRecord(&data->FenstDBTabelle, &project, true, QStringLiteral("A"));
     EXPECT_EQ(project.RecordCount(), 2);
     const QString fresh = project.FieldByName(QStringLiteral("GUID")).AsString();
     EXPECT_TRUE(isBracedGUID(fresh));
     EXPECT_DOUBLE_EQ(project.FieldByName(QStringLiteral("Ug")).AsFloat(), 0.6);
     // Without the flag the GUID is kept; mode "E" writes into the current row.
-    data->CopyRecord(&data->FenstDBTabelle, &project, false, QStringLiteral("A"));
+    CopyRecord(&data->FenstDBTabelle, &project, false, QStringLiteral("A"));
     EXPECT_EQ(project.FieldByName(QStringLiteral("GUID")).AsString(), QStringLiteral("{F3}"));
     ASSERT_TRUE(project.Locate(QStringLiteral("ID"), 7));
-    data->CopyRecord(&data->FenstDBTabelle, &project, true, QStringLiteral("E"));
+    CopyRecord(&data->FenstDBTabelle, &project, true, QStringLiteral("E"));
     EXPECT_EQ(project.FieldByName(QStringLiteral("Fenster")).AsString(), QStringLiteral("3-fach"));
     EXPECT_EQ(project.FieldByName(QStringLiteral("GUID")).AsString(), QStringLiteral("{F3}"));
     EXPECT_EQ(project.RecordCount(), 3);
-    data->CopyRecord(nullptr, &project, true, QStringLiteral("A"));
+    CopyRecord(nullptr, &project, true, QStringLiteral("A"));
     EXPECT_EQ(project.RecordCount(), 3);
 
     // Back into the catalogue, which holds the GUID already.
     ASSERT_TRUE(project.Locate(QStringLiteral("ID"), 7));
-    data->CopyRecord(&project, &data->FenstDBTabelle, true, QStringLiteral("A"));
+    CopyRecord(&project, &data->FenstDBTabelle, true, QStringLiteral("A"));
     const QString back = data->FenstDBTabelle.FieldByName(QStringLiteral("GUID")).AsString();
     EXPECT_NE(back, QStringLiteral("{F3}"));
     Reopen();
@@ -734,9 +735,9 @@ TEST_F(DatenmodulTest, DataIsEqualComparesWindowsByTheirEffectiveUw)
     AddRow(dstWin, {{"ID", 2}, {"AufbauID", 10}, {"Uw", 0.9}, {"UseStandardUw", true}, {"Bezeichnung", "Süd"},
                     {"Notiz", "n"}, {"Bild", QByteArray("\x01\x02", 2)}});
 
-    EXPECT_TRUE(data->DataIsEqual(nullptr, nullptr, nullptr, nullptr));
-    EXPECT_FALSE(data->DataIsEqual(&srcWin, nullptr, nullptr, nullptr));
-    EXPECT_TRUE(data->DataIsEqual(&srcWin, &dstWin, &dstAufbau, &srcAufbau));
+    EXPECT_TRUE(DataIsEqual(nullptr, nullptr, nullptr, nullptr));
+    EXPECT_FALSE(DataIsEqual(&srcWin, nullptr, nullptr, nullptr));
+    EXPECT_TRUE(DataIsEqual(&srcWin, &dstWin, &dstAufbau, &srcAufbau));
 
     struct TChange {
         const char* what;
@@ -761,7 +762,7 @@ TEST_F(DatenmodulTest, DataIsEqualComparesWindowsByTheirEffectiveUw)
         c.table->Edit();
         c.table->SetFieldValue(c.field, c.value);
         c.table->Post();
-        EXPECT_EQ(data->DataIsEqual(&srcWin, &dstWin, &dstAufbau, &srcAufbau), c.equal);
+        EXPECT_EQ(DataIsEqual(&srcWin, &dstWin, &dstAufbau, &srcAufbau), c.equal);
         c.table->Edit();
         c.table->SetFieldValue(c.field, old);
         c.table->Post();
@@ -779,9 +780,9 @@ TEST_F(DatenmodulTest, DataIsEqualOfCatalogueRowsIgnoresTaggedColumnsAlsoAfterRe
             Reopen();
         ASSERT_TRUE(data->BSTTabelle.Locate(QStringLiteral("GUID"), QStringLiteral("{H1}")));
         ASSERT_TRUE(data->BSTLookup.Locate(QStringLiteral("GUID"), QStringLiteral("{H2}")));
-        EXPECT_TRUE(data->DataIsEqual(&data->BSTTabelle, &data->BSTLookup, nullptr, nullptr));
+        EXPECT_TRUE(DataIsEqual(&data->BSTTabelle, &data->BSTLookup, nullptr, nullptr));
         ASSERT_TRUE(data->BSTLookup.Locate(QStringLiteral("GUID"), QStringLiteral("{H3}")));
-        EXPECT_FALSE(data->DataIsEqual(&data->BSTTabelle, &data->BSTLookup, nullptr, nullptr));
+        EXPECT_FALSE(DataIsEqual(&data->BSTTabelle, &data->BSTLookup, nullptr, nullptr));
     }
 }
 
@@ -817,14 +818,14 @@ TEST_F(DatenmodulTest, AufbauIsEqualToleratesSmallNumberDifferencesAndIgnoresTag
             project.Edit();
             project.SetFieldValue(c.field, c.value);
             project.Post();
-            EXPECT_EQ(data->AufbauIsEqual(&data->BauteilTabelle, &project), c.equal);
+            EXPECT_EQ(AufbauIsEqual(&data->BauteilTabelle, &project), c.equal);
             project.Edit();
             project.SetFieldValue(c.field, old);
             project.Post();
         }
     }
-    EXPECT_FALSE(data->AufbauIsEqual(nullptr, &project));
-    EXPECT_FALSE(data->AufbauIsEqual(&data->BauteilTabelle, nullptr));
+    EXPECT_FALSE(AufbauIsEqual(nullptr, &project));
+    EXPECT_FALSE(AufbauIsEqual(&data->BauteilTabelle, nullptr));
 }
 
 TEST_F(DatenmodulTest, LookUpCopiesAndDetailsFollowTheirMaterials)
@@ -844,6 +845,15 @@ TEST_F(DatenmodulTest, LookUpCopiesAndDetailsFollowTheirMaterials)
             EXPECT_EQ(data->BSTLookup3.RecordCount(), 2);
             EXPECT_EQ(data->BSTLookup3.IndexName(), QStringLiteral("Baustoff"));
             ASSERT_TRUE(data->BSTLookup4.Locate(QStringLiteral("Baustoff"), QStringLiteral("BETON"), loCaseInsensitive));
+            // Both look-up copies also have the case-insensitive index on the GUID.
+            for (TMemTable* twin : {&data->BSTLookup4, &data->BSTLookup5}) {
+                const auto& defs = twin->IndexDefs();
+                const auto guid = std::find_if(defs.begin(), defs.end(),
+                                               [](const TIndexDef& d) { return d.name == QLatin1String("GUID"); });
+                ASSERT_NE(guid, defs.end()) << twin->Name().toStdString();
+                EXPECT_EQ(guid->fields, QStringList{QStringLiteral("GUID")});
+                EXPECT_TRUE(guid->options & ixCaseInsensitive);
+            }
             data->BSTLookup3.Last();
             EXPECT_EQ(data->BSTLookup3.FieldByName(QStringLiteral("GUID")).AsString(), QStringLiteral("{B}"));
             EXPECT_EQ(data->BSTLCALookup3.RecordCount(), 2);

@@ -866,11 +866,7 @@ TEST_F(ProjektDateiTest, VariantSavedAsProjectBecomesTheMasterData)
     p.VariantenTabelle.First();
     const std::vector<std::string> report = RowTexts(p.BerichtTabelle);
 
-    TData data;  // the catalogue module's row copy, as the program's window passes it
-    TDataRecordCopier copier(data);
-    TProjektDateiDienste dienste;
-    dienste.copier = &copier;
-    const QByteArray archive = TProjektDatei(*doc, dienste).SaveVarianteAsProjekt();
+    const QByteArray archive = TProjektDatei(*doc).SaveVarianteAsProjekt();
     EXPECT_EQ(RowTexts(p.BerichtTabelle), report);
     EXPECT_EQ(p.VariantenTabelle.FieldByName(QStringLiteral("Nr")).AsInteger(), 0);  // the grid's cursor stayed
 
@@ -951,6 +947,28 @@ TEST_F(ProjektDateiTest, ReOpenReadsTheFileIntoTheWindowAndSavesItAtOnce)
     EXPECT_EQ(doc->Optionen.GEGMode, 4);  // KfW projects of the newer laws go back to GEG 2023
     EXPECT_FALSE(doc->Modified());
     EXPECT_TRUE(QFile::exists(Path(QStringLiteral("Validierung.bak"))));
+}
+
+TEST_F(ProjektDateiTest, AFailedReOpenLeavesTheProjectAbleToCalculate)
+{
+    const QByteArray good = TProjektDatei(*Sample(prjWG, {{QStringLiteral("Stammdaten"), 0}})).BuildProjektZIPStream();
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } files[] = {
+        {"ohne-ini.prj", Rewrite(good, {}, {QStringLiteral("Project.ini")})},
+        {"ohne-varianten.prj", Rewrite(good, {}, {QStringLiteral("Variants.csv")})},
+        {"kein-zip.prj", QByteArray("kein Archiv")},
+    };
+    for (const auto& f : files) {
+        SCOPED_TRACE(f.name);
+        const QString file = Path(QString::fromLatin1(f.name));
+        ASSERT_TRUE(WriteFile(file, f.bytes));
+        auto doc = Sample(prjWG, {{QStringLiteral("Stammdaten"), 0}});
+        TProjektDatei datei(*doc);
+        EXPECT_ANY_THROW(datei.ReOpen(file));
+        EXPECT_FALSE(doc->NoCalcFlag);
+    }
 }
 
 TEST_F(ProjektDateiTest, NewProjectTakesTheUserVariablesAndIsReady)

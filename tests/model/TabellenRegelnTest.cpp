@@ -726,7 +726,7 @@ TEST(TabellenRegeln, LifeCyclePositionTypeAndProcess)
     process("CF245137-445D-4A3C-C922-34C2F1AC106F", "Stück", 25);
     process("abc", "kg", 40);
     p.regeln.reset();
-    p.regeln = std::make_unique<TTabellenRegeln>(p.doc, p.fenster, p.dienste, nullptr, &referenz);
+    p.regeln = std::make_unique<TTabellenRegeln>(p.doc, p.fenster, p.dienste, &referenz);
     p.regeln->HookActiveVariant(true);
     TMemTable& pos = p.T().QNGPositions;
     p.Add(pos, {{"ID", 700}, {"Bezeichnung", "Kessel"}, {"Typ", 33}, {"GUID", "x"}, {"Einheit", "m"}, {"ND", 5}});

@@ -4,6 +4,7 @@
 #include "model/ProjektDatei.h"
 #include "model/ProjektDokument.h"
 #include "model/Varianten.h"
+#include "model/datenmodul.h"
 #include "platform/db/MemTable.h"
 #include "platform/os/AppPaths.h"
 #include "platform/os/Errors.h"
@@ -582,9 +583,11 @@ void TfrmProjekt::Adopt(std::unique_ptr<TProjektDokument> doc, std::unique_ptr<T
     d.SetFenster(this);
     d.SetUndoFenster(this);
     d.NoCalcFlag = true;
-    m_regeln = std::make_unique<TTabellenRegeln>(d, *this, m_komponenten, m_main ? m_main->Catalogue() : nullptr);
-    m_afterPost = std::make_unique<TAfterPost>(d, *m_regeln, *this, m_komponenten, *this, m_komponenten,
-                                               m_main ? m_main->Catalogue() : nullptr);
+    // The catalogue module carries the reference tables: a life-cycle position takes its
+    // process's unit and service life from them.
+    const TReferenzTabellen* referenz = m_main ? m_main->Catalogue() : nullptr;
+    m_regeln = std::make_unique<TTabellenRegeln>(d, *this, m_komponenten, referenz);
+    m_afterPost = std::make_unique<TAfterPost>(d, *m_regeln, *this, m_komponenten, *this, m_komponenten);
     d.SetTabellenEreignisse(m_regeln.get());
     m_modifiedTimer = std::make_unique<TModifiedTimer>(d, *this);
     m_wechsel = std::make_unique<TVariantenWechsel>(d, *this);
@@ -1031,9 +1034,10 @@ bool TfrmProjekt::ChooseVariant(int active, const QStringList& names, int& chose
 
 QList<int> TfrmProjekt::SelectedIDs(int tag)
 {
-    const char* name = tag == 1 ? "gridFlaechenDBTableView" : tag == 3 ? "GridFensterDBTableView"
-                                                          : tag == 4 ? "GridWBDBTableView"
-                                                                     : nullptr;
+    const char* name = tag == tagFlaechen ? "gridFlaechenDBTableView"
+                     : tag == tagFenster  ? "GridFensterDBTableView"
+                     : tag == tagWbruecken ? "GridWBDBTableView"
+                                           : nullptr;
     TDBGrid* grid = name ? Grid(S(name)) : nullptr;
     QList<int> ids;
     if (!grid || !grid->DataSource() || !grid->DataSource()->DataSet())
