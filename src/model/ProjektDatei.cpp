@@ -701,8 +701,8 @@ void TProjektDatei::CheckVariantsMember(TZipReader& zip) const
             missing.append(QString::number(n));
     if (!missing.isEmpty())
         throw EProjektDateiAbgelehnt(
-            QStringLiteral("Die Projektdatei \"%1\" kann nicht geöffnet werden.\r\nIhre Variantentabelle "
-                           "\"Variants.csv\" enthält nicht alle 30 Varianten, es fehlen die Nummern %2.")
+            QStringLiteral("Die Projektdatei \"%1\" kann nicht geöffnet werden.\r\nDer Variantentabelle "
+                           "\"Variants.csv\" fehlen die Zeilen der Varianten %2.")
                 .arg(QDir::toNativeSeparators(m_doc.MeinFile), missing.join(QStringLiteral(", "))));
 }
 

@@ -376,8 +376,8 @@ TEST_F(ProjektFenster, AFileLackingVariantRowsIsRefusedByNameAndTheOpenProjectSt
     EXPECT_EQ(main->OpenProjekt(bad), nullptr);
     EXPECT_EQ(prompt.AskedTexts().last(),
               QStringLiteral("Die Projektdatei \"") + bad +
-                  QStringLiteral("\" kann nicht geöffnet werden.\r\nIhre Variantentabelle \"Variants.csv\" enthält "
-                                 "nicht alle 30 Varianten, es fehlen die Nummern 7, 12."));
+                  QStringLiteral("\" kann nicht geöffnet werden.\r\nDer Variantentabelle \"Variants.csv\" fehlen "
+                                 "die Zeilen der Varianten 7, 12."));
     EXPECT_EQ(prompt.Asked().last().caption, QStringLiteral("Fehler"));
     EXPECT_EQ(main->Projekte().size(), 1);
     EXPECT_EQ(main->ActiveProject(), haus);
