@@ -1,5 +1,6 @@
 #include "app/ui/QtPrompt.h"
 
+#include "model/CatalogueSeed.h"
 #include "model/datenmodul.h"
 #include "platform/db/Sqlite.h"
 #include "platform/os/GuiThread.h"
@@ -7,8 +8,6 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -20,29 +19,13 @@
 
 namespace {
 
-void writeFile(const QString& name)
-{
-    QDir().mkpath(QFileInfo(name).absolutePath());
-    QFile f(name);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-}
-
 // The catalogue opens on the database thread, as at every start; its repair of a duplicate
 // material GUID asks through Prompt(). The message box must be built and answered on the GUI
 // thread while the worker waits, and the repair must finish.
 TEST(QtPrompt, AQuestionOfAWorkerThreadIsAskedOnTheGuiThreadAndTheWorkerGoesOn)
 {
     QTemporaryDir dir;
-    const QString root = dir.path() + QLatin1Char('/');
-    TDataFolders folders;
-    folders.DBPath = root + QStringLiteral("db/");
-    folders.StandardPath = root + QStringLiteral("res/Default/");
-    folders.PLZPath = root + QStringLiteral("res/");
-    folders.ArchivPath = root + QStringLiteral("machine/Archiv Energieausweise/");
-    folders.TxtPath = root + QStringLiteral("txt/");
-    writeFile(folders.StandardPath + TData::CatalogueFileName);
-    writeFile(folders.PLZPath + TData::PLZFileName);
-    QDir().mkpath(folders.TxtPath);
+    const TDataFolders folders = StandaloneCatalogueFolders(dir.path() + QLatin1Char('/'));
     QDir().mkpath(folders.DBPath);
     {
         TSqliteDatabase raw(folders.DBPath + TData::CatalogueFileName, TSqliteDatabase::omReadWriteCreate);
