@@ -5,9 +5,14 @@
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QLockFile>
+#include <QStandardPaths>
 #include <QtEndian>
 #include <memory>
 
+#include <cerrno>
+#include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -15,8 +20,58 @@ namespace {
 constexpr int ConnectTimeoutMs = 1000;
 constexpr int WriteTimeoutMs = 3000;
 constexpr quint32 MaxPayload = 1 + 2 * quint32(MaxHandOverPathLength);
+// A start holds the lock only to connect, remove and listen; one that waits longer than this
+// finds a hung holder, not a peer.
+constexpr int LockTimeoutMs = 10000;
+
+// A folder of this user that nobody else may enter, not a link to elsewhere.
+bool userOnlyFolder(const QString& folder)
+{
+    struct stat st{};
+    if (::lstat(QFile::encodeName(folder).constData(), &st) != 0)
+        return false;
+    return S_ISDIR(st.st_mode) && st.st_uid == ::getuid() && (st.st_mode & 0077) == 0;
+}
+
+// The folder, created user-only if missing; empty when it exists but is not user-only.
+QString ownFolder(const QString& folder)
+{
+    const QByteArray native = QFile::encodeName(folder);
+    if (::mkdir(native.constData(), 0700) != 0 && errno != EEXIST)
+        return QString();
+    return userOnlyFolder(folder) ? folder : QString();
+}
+
+// Whether the process at the other end of the connection runs as this user.
+bool peerIsThisUser(const QLocalSocket& socket)
+{
+    const qintptr fd = socket.socketDescriptor();
+    if (fd < 0)
+        return false;
+    ucred cred{};
+    socklen_t length = sizeof(cred);
+    if (::getsockopt(int(fd), SOL_SOCKET, SO_PEERCRED, &cred, &length) != 0 || length != sizeof(cred))
+        return false;
+    return cred.uid == ::getuid();
+}
 
 }  // namespace
+
+QString InstanceRuntimeFolder()
+{
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (!runtime.isEmpty() && QDir::isAbsolutePath(runtime) && userOnlyFolder(runtime))
+        return QDir::cleanPath(runtime);
+    const QString uid = QString::number(qulonglong(::getuid()));
+    const QString temp = ownFolder(QDir::tempPath() + QStringLiteral("/trivelmoranda-") + uid);
+    if (!temp.isEmpty())
+        return temp;
+    // Someone else holds that name in the shared folder: the user's cache folder is ours alone.
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    if (cache.isEmpty() || !QDir().mkpath(cache))
+        return QString();
+    return ownFolder(cache + QStringLiteral("/trivelmoranda-run"));
+}
 
 QByteArray EncodeInstanceFrame(const TInstanceFrame& frame)
 {
@@ -81,7 +136,11 @@ QString InstanceServerName(const QString& programFile)
     // separate profile) is another user's.
     hash.addData(QByteArray("\n") + QByteArray::number(qulonglong(::getuid())));
     hash.addData(QByteArray("\n") + QDir::homePath().toUtf8());
-    return QStringLiteral("Trivelmoranda-") + QString::fromLatin1(hash.result().toHex().left(24));
+    const QString name = QStringLiteral("Trivelmoranda-") + QString::fromLatin1(hash.result().toHex().left(24));
+    const QString folder = InstanceRuntimeFolder();
+    // Without a folder of the user's own, the bare name lands in the shared temporary folder;
+    // the peer check still keeps other users' hand-overs out.
+    return folder.isEmpty() ? name : folder + QLatin1Char('/') + name;
 }
 
 TSingleInstance::TSingleInstance(QString serverName, QObject* parent) : QObject(parent), m_name(std::move(serverName))
@@ -101,18 +160,29 @@ bool TSingleInstance::ActivatePreviousInstance(const QString& file)
         return false;
     if (handOver(file))
         return true;
-    // Nobody answers: whatever socket file is left is a crashed instance's.
+    // Between a failed connect and the removal another start may have begun to serve; under the
+    // lock nobody does, so the socket found then is a crashed instance's.
+    const QString lockFile = QDir::isAbsolutePath(m_name) ? m_name : QDir::tempPath() + QLatin1Char('/') + m_name;
+    QLockFile lock(lockFile + QStringLiteral(".lock"));
+    const bool locked = lock.tryLock(LockTimeoutMs);
+    if (handOver(file))
+        return true;
+    if (!locked)
+        return false;  // a hung holder: run, but without serving
     QLocalServer::removeServer(m_name);
+    listen();
+    return false;
+}
+
+bool TSingleInstance::listen()
+{
     m_server = new QLocalServer(this);
     m_server->setSocketOptions(QLocalServer::UserAccessOption);
     connect(m_server, &QLocalServer::newConnection, this, &TSingleInstance::newConnection);
-    if (!m_server->listen(m_name)) {
-        // Lost a race with a start at the same moment: that one serves now.
-        delete m_server;
-        m_server = nullptr;
-        if (handOver(file))
-            return true;
-    }
+    if (m_server->listen(m_name))
+        return true;
+    delete m_server;
+    m_server = nullptr;
     return false;
 }
 
@@ -142,6 +212,11 @@ bool TSingleInstance::handOver(const QString& file)
 void TSingleInstance::newConnection()
 {
     while (QLocalSocket* socket = m_server->nextPendingConnection()) {
+        if (!peerIsThisUser(*socket)) {
+            socket->abort();
+            socket->deleteLater();
+            continue;
+        }
         auto reader = std::make_shared<TInstanceFrameReader>();
         auto drain = [this, socket, reader] {
             reader->Feed(socket->readAll());

@@ -4,7 +4,8 @@
 //
 // Frame on the socket: a 32-bit big-endian payload length, then the payload: one byte for the
 // command (1 restore, 2 open file) and, for "open file", the path as UTF-16 code units
-// (little-endian, no terminator). The reader refuses a frame that is too long or malformed.
+// (little-endian, no terminator). The reader refuses a frame that is too long or malformed. The
+// server takes connections only from processes of its own user.
 
 #include <QByteArray>
 #include <QObject>
@@ -39,8 +40,15 @@ private:
     bool m_broken = false;
 };
 
-// The socket name of a program file for the current user (account and home folder): two copies
-// of the program in different folders are independent, and two users never meet.
+// The user's own folder for the socket: XDG_RUNTIME_DIR when it is a folder of this user that
+// only the user may enter (mode 0700), else a folder of our own in the temporary folder,
+// created and checked the same way, else one in the user's cache folder. Empty when none can
+// be had.
+QString InstanceRuntimeFolder();
+
+// The socket of a program file for the current user (account and home folder), as a full path
+// in InstanceRuntimeFolder(): two copies of the program in different folders are independent,
+// and two users never meet.
 QString InstanceServerName(const QString& programFile);
 
 class TSingleInstance : public QObject {
@@ -51,8 +59,10 @@ public:
 
     // True when another instance runs and has received the file (or, with an empty file, the
     // wish to come to the front): this start must end. False when this instance now serves; a
-    // socket left behind by a crashed instance is removed first. A relative file is expanded
-    // against this process's current folder before it is handed over.
+    // socket left behind by a crashed instance is removed first. Starts at the same moment take
+    // turns over removing and listening (a lock file beside the socket), so exactly one serves
+    // and the others hand over to it. A relative file is expanded against this process's
+    // current folder before it is handed over.
     bool ActivatePreviousInstance(const QString& file);
     bool Serving() const;
     const QString& ServerName() const { return m_name; }
@@ -63,6 +73,7 @@ Q_SIGNALS:
 
 private:
     bool handOver(const QString& file);
+    bool listen();
     void newConnection();
 
     QString m_name;

@@ -3,6 +3,7 @@
 #include "platform/db/FieldDef.h"
 #include "platform/db/Sqlite.h"
 #include "platform/os/Errors.h"
+#include "platform/os/GuiThread.h"
 #include "platform/os/MOut.h"
 #include "platform/os/Numbers.h"
 #include "platform/os/Prompt.h"
@@ -19,22 +20,9 @@ namespace {
 QMutex gThreadsMutex;
 QSet<TStartupThread*> gThreads;
 
-bool OnGuiThread()
-{
-    QCoreApplication* app = QCoreApplication::instance();
-    return !app || QThread::currentThread() == app->thread();
-}
-
 } // namespace
 
-void Synchronize(const std::function<void()>& fn)
-{
-    if (OnGuiThread()) {
-        fn();
-        return;
-    }
-    QMetaObject::invokeMethod(QCoreApplication::instance(), fn, Qt::BlockingQueuedConnection);
-}
+void Synchronize(const std::function<void()>& fn) { RunOnGuiThread(fn); }
 
 void WaitForFlag(const std::atomic<bool>& flag)
 {
@@ -83,9 +71,8 @@ void TStartupThread::Terminate()
 
 int TStartupThread::ShowMessage(const TPromptRequest& request)
 {
-    int answer = mrNone;
-    Synchronize([&] { answer = Prompt().Ask(request); });
-    return answer;
+    // Prompt() asks on the GUI thread and waits for the answer.
+    return Prompt().Ask(request);
 }
 
 void TStartupThread::run()

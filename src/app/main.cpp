@@ -16,10 +16,13 @@
 #include "platform/os/Prompt.h"
 #include "platform/os/Settings.h"
 
+#include <QPushButton>
 #include <QApplication>
+#include <QMessageBox>
 #include <QPixmap>
 #include <QScreen>
 #include <QTimer>
+#include <cstdio>
 
 
 int main(int argc, char* argv[])
@@ -42,6 +45,17 @@ int main(int argc, char* argv[])
 
     TQtPrompt prompt;
     SetPrompt(&prompt);
+    // The unattended start-up check (TRV_QUIT_AFTER_MS below) must not hang on a box: each is
+    // answered with its default button and its text goes to the error stream.
+    if (!qEnvironmentVariableIsEmpty("TRV_QUIT_AFTER_MS"))
+        TQtPrompt::SetBoxHook([](QMessageBox& box) {
+            std::fprintf(stderr, "[%s] %s\n", box.windowTitle().toLocal8Bit().constData(),
+                         box.text().toLocal8Bit().constData());
+            if (QPushButton* button = box.defaultButton())
+                button->click();
+            else
+                box.close();
+        });
 
     int result = 0;
     {

@@ -138,22 +138,27 @@ void writeEmptyFile(const QString& name)
 
 } // namespace
 
-void BuildCatalogueSeed(const QString& sourceFolder, const QString& targetFile)
+TDataFolders StandaloneCatalogueFolders(const QString& root)
 {
-    QTemporaryDir work;
-    if (!work.isValid())
-        EFileError::ThrowFmt(QStringLiteral("Das temporäre Verzeichnis für %1 kann nicht angelegt werden."), targetFile);
-    const QString root = work.path() + QLatin1Char('/');
     TDataFolders folders;
     folders.DBPath = root + QStringLiteral("db/");
     folders.StandardPath = root + QStringLiteral("standard/");
     folders.PLZPath = root + QStringLiteral("plz/");
     folders.ArchivPath = root + QStringLiteral("archiv/");
     folders.TxtPath = root + QStringLiteral("txt/");
-    // The shipped standard and postcode databases are not part of the seed; empty ones will do.
+    // The shipped standard and postcode databases are not needed here; empty ones will do.
     writeEmptyFile(folders.StandardPath + TData::CatalogueFileName);
     writeEmptyFile(folders.PLZPath + TData::PLZFileName);
     QDir().mkpath(folders.TxtPath);
+    return folders;
+}
+
+void BuildCatalogueSeed(const QString& sourceFolder, const QString& targetFile)
+{
+    QTemporaryDir work;
+    if (!work.isValid())
+        EFileError::ThrowFmt(QStringLiteral("Das temporäre Verzeichnis für %1 kann nicht angelegt werden."), targetFile);
+    const TDataFolders folders = StandaloneCatalogueFolders(work.path() + QLatin1Char('/'));
 
     {
         TData data;

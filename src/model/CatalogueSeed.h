@@ -34,6 +34,10 @@ void LoadSeedSource(const TMemTable& catalogueTable, const QString& path, TMemTa
 // Every shipped material of the material source by name.
 TSeedMaterials SeedMaterials(const TMemTable& materialSource);
 
+// Folders below root for a catalogue of its own, with empty standard and postcode databases and
+// no seed file; the catalogue file itself is created when the module opens. Throws EFileError.
+TDataFolders StandaloneCatalogueFolders(const QString& root);
+
 // Writes the seed database from the sources in sourceFolder to targetFile (replaced when it
 // exists). The rows are stored as shipped rows, without the user-change stamp.
 void BuildCatalogueSeed(const QString& sourceFolder, const QString& targetFile);

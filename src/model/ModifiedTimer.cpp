@@ -1,6 +1,8 @@
 #include "model/ModifiedTimer.h"
 
 #include "model/ProjektDokument.h"
+#include "platform/os/Errors.h"
+#include "platform/os/MOut.h"
 #include "platform/os/Numbers.h"
 
 #include <cmath>
@@ -125,11 +127,13 @@ void TModifiedTimer::ModifiedTimerTimer()
     m_timer.stop();
     if (m_doc.CalcRunning || m_doc.NoModifiedTimer)
         return;
-    // The calculation reports its own failures.
+    // A refused post has shown its message already; any other failure would go unseen in a tick.
     try {
         m_doc.PostAllTables();
         m_doc.VarIsDirty.fill(true);
         m_doc.CalcProjekt_Navigator(m_doc.AktiveVariante, ModifiedTimer_CalcMode, false, ModifiedTimer_CalcLCAMode);
-    } catch (...) {
+    } catch (const EAbort&) {
+    } catch (const std::exception& e) {
+        MOut(QString::fromUtf8(e.what()), moWarning);
     }
 }

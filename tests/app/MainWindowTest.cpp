@@ -5,6 +5,7 @@
 #include "app/DatabaseSteps.h"
 #include "app/StartupThreads.h"
 #include "model/datenmodul.h"
+#include "app/ui/Einstell.h"
 #include "app/ui/MessagePane.h"
 #include "project/ui/Projekt.h"
 #include "model/ProjektDokument.h"
@@ -21,6 +22,9 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QStatusTipEvent>
+#include <QThread>
+#include <QTimer>
+#include <atomic>
 
 namespace {
 
@@ -416,6 +420,45 @@ TEST_F(MainWindow, TheKernelStandInIsCreatedByTheKernelThread)
     EXPECT_TRUE(main->bKernelLoaded());
     ASSERT_NE(main->Kernel(), nullptr);
     EXPECT_FALSE(main->Kernel()->Version().isEmpty());
+}
+
+// "Optionen" opens the dialog only once the database thread is done (it may still change the
+// database folder), and afterwards every project window is activated again, so that it follows
+// what changed meanwhile: without tabs each gets its minimum size.
+TEST_F(MainWindow, OptionsWaitForTheDatabaseThreadAndReactivateEveryProjectWindow)
+{
+    main->SetTabbedMDI(true);
+    main->NewProjekt(prjWG);
+    main->NewProjekt(prjNWG);
+    ASSERT_EQ(main->Projekte().size(), 2);
+    for (IMdiProjekt* p : main->Projekte())
+        EXPECT_EQ(p->Widget()->minimumSize(), QSize(0, 0));
+
+    std::atomic<bool> release{false};
+    main->StartDatabaseThread({[&](TInitDatabase&) {
+        while (!release)
+            QThread::msleep(5);
+    }});
+    QTimer::singleShot(100, [&] { release = true; });
+    bool shown = false;
+    bool loadedWhenShown = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<TfrmEinstellungen*>(QApplication::activeModalWidget());
+        if (!dialog || shown)
+            return;
+        shown = true;
+        loadedWhenShown = main->bDatabaseLoaded();
+        main->SetTabbedMDI(false);
+        dialog->Button(QStringLiteral("btnOK"))->click();
+    });
+    poll.start(10);
+    Action("btnOptions")->trigger();
+    poll.stop();
+    ASSERT_TRUE(shown);
+    EXPECT_TRUE(loadedWhenShown);
+    for (IMdiProjekt* p : main->Projekte())
+        EXPECT_EQ(p->Widget()->minimumSize(), QSize(950, 590));
 }
 
 TEST_F(MainWindow, TheWindowWaitsForRunningThreadsBeforeItGoes)

@@ -8,8 +8,13 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QLocalServer>
+#include <QProcess>
+#include <QSet>
 #include <QtEndian>
+#include <cstdio>
 #include <cstring>
+#include <memory>
+#include <vector>
 #include <optional>
 #include <QUrl>
 
@@ -135,7 +140,7 @@ TEST_F(SingleInstance, ASecondStartHandsItsFileExpandedOrOnlyRestores)
 TEST_F(SingleInstance, ASocketLeftByACrashIsRemoved)
 {
     // A bound socket file without a listener, as a killed instance leaves it.
-    const QString path = QDir::tempPath() + QLatin1Char('/') + name;
+    const QString path = name;
     const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
     ASSERT_GE(fd, 0);
     sockaddr_un addr{};
@@ -153,6 +158,77 @@ TEST_F(SingleInstance, ASocketLeftByACrashIsRemoved)
     // Only the user may connect.
     EXPECT_EQ(QFileInfo(path).permissions() & (QFile::ReadOther | QFile::WriteOther | QFile::ReadGroup | QFile::WriteGroup),
               QFile::Permissions());
+}
+
+// Eight starts at the same moment, each a process of its own running the real routine: exactly
+// one serves and receives the file of each of the seven others. The processes are this test
+// program again, running only InstanceChild.Start.
+TEST_F(SingleInstance, EightSimultaneousStartsLeaveOneServerWithEveryPath)
+{
+    constexpr int starts = 8;
+    const QFileInfo folder(QFileInfo(name).absolutePath());
+    EXPECT_EQ(folder.permissions() & (QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther |
+                                      QFile::WriteOther | QFile::ExeOther),
+              QFile::Permissions());
+    for (int round = 0; round < 3; ++round) {
+        const QString go = Root() + QStringLiteral("go%1").arg(round);
+        std::vector<std::unique_ptr<QProcess>> children;
+        QSet<QString> files;
+        for (int i = 0; i < starts; ++i) {
+            const QString file = QStringLiteral("/projekte/runde%1/haus%2.prj").arg(round).arg(i);
+            files.insert(file);
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert(QStringLiteral("TRV_INSTANCE_NAME"), name);
+            env.insert(QStringLiteral("TRV_INSTANCE_FILE"), file);
+            env.insert(QStringLiteral("TRV_INSTANCE_GO"), go);
+            env.insert(QStringLiteral("TRV_INSTANCE_PEERS"), QString::number(starts - 1));
+            auto child = std::make_unique<QProcess>();
+            child->setProcessEnvironment(env);
+            child->start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=InstanceChild.Start")});
+            ASSERT_TRUE(child->waitForStarted());
+            children.push_back(std::move(child));
+        }
+        WriteFile(go, "los");
+        QStringList servers;
+        QSet<QString> received;
+        for (auto& child : children) {
+            ASSERT_TRUE(child->waitForFinished(60000));
+            const QString file = child->processEnvironment().value(QStringLiteral("TRV_INSTANCE_FILE"));
+            for (const QString& line : QString::fromUtf8(child->readAllStandardOutput()).split(QLatin1Char('\n'))) {
+                if (line.startsWith(QStringLiteral("TRV serving")))
+                    servers << file;
+                else if (line.startsWith(QStringLiteral("TRV got ")))
+                    received.insert(line.mid(8).trimmed());
+            }
+        }
+        ASSERT_EQ(servers.size(), 1) << "round " << round << ": " << servers.join(QLatin1Char(' ')).toStdString();
+        files.remove(servers.first());
+        EXPECT_EQ(received, files) << "round " << round;
+    }
+}
+
+// One of the starts above; does nothing in an ordinary run.
+TEST(InstanceChild, Start)
+{
+    const QString name = qEnvironmentVariable("TRV_INSTANCE_NAME");
+    if (name.isEmpty())
+        GTEST_SKIP();
+    const QString go = qEnvironmentVariable("TRV_INSTANCE_GO");
+    // Released together, as closely as the processes can be.
+    QDeadlineTimer deadline(30000);
+    while (!QFileInfo::exists(go) && !deadline.hasExpired())
+        ::usleep(200);
+    TSingleInstance instance(name);
+    QStringList got;
+    QObject::connect(&instance, &TSingleInstance::OpenFileRequested, [&](const QString& p) { got.append(p); });
+    if (instance.ActivatePreviousInstance(qEnvironmentVariable("TRV_INSTANCE_FILE")))
+        return;
+    std::printf("TRV serving\n");
+    const int peers = qEnvironmentVariableIntValue("TRV_INSTANCE_PEERS");
+    SpinUntil([&] { return got.size() >= peers; }, 30000);
+    for (const QString& p : got)
+        std::printf("TRV got %s\n", p.toUtf8().constData());
+    std::fflush(stdout);
 }
 
 // --- Update check ----------------------------------------------------------------------------

@@ -6,6 +6,7 @@
 #include "project/ui/Projekt.h"
 #include "app/ui/Startup.h"
 #include "model/ProjektDokument.h"
+#include "platform/db/Sqlite.h"
 #include "platform/os/Prompt.h"
 #include "platform/os/SettingsStore.h"
 #include "platform/widgets/Ribbon.h"
@@ -18,6 +19,7 @@
 #include <QMdiSubWindow>
 #include <QProcess>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTextEdit>
 #include <QTimer>
 #include <QTreeWidget>
@@ -250,6 +252,59 @@ protected:
         return second.exitCode();
     }
 };
+
+// The real program, started unattended on a catalogue whose materials share a GUID: the
+// database thread's message reaches the user through the GUI thread, the repair is stored, and
+// the program runs and ends normally.
+TEST(StartedProgram, RepairsADuplicateMaterialGUIDOfItsCatalogueAndRuns)
+{
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    const QString catalogue = home.path() + QStringLiteral("/.local/share/QIV/Trivelmoranda 2027/DB/Kataloge.sqlite");
+    auto start = [&](QString* errors) {
+        QProcess program;
+        program.setProgram(QStringLiteral(TRV_PROGRAM_FILE));
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("HOME"), home.path());
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path() + QStringLiteral("/.config"));
+        env.insert(QStringLiteral("XDG_DATA_HOME"), home.path() + QStringLiteral("/.local/share"));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("TRV_QUIT_AFTER_MS"), QStringLiteral("500"));
+        env.insert(QStringLiteral("LSAN_OPTIONS"), QStringLiteral("suppressions=" TRV_LSAN_SUPP ":print_suppressions=0"));
+        program.setProcessEnvironment(env);
+        program.start();
+        EXPECT_TRUE(program.waitForFinished(120000));
+        *errors = QString::fromLocal8Bit(program.readAllStandardError());
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << errors->toStdString();
+        EXPECT_EQ(program.exitCode(), 0) << errors->toStdString();
+    };
+    auto count = [&](const char* sql) {
+        TSqliteDatabase db(catalogue, TSqliteDatabase::omReadOnly);
+        TSqliteStatement st(db, QString::fromLatin1(sql));
+        st.Step();
+        return st.ColumnInt64(0);
+    };
+
+    // The first start creates the catalogue from the seed.
+    QString errors;
+    start(&errors);
+    ASSERT_TRUE(QFileInfo::exists(catalogue)) << errors.toStdString();
+    {
+        TSqliteDatabase db(catalogue, TSqliteDatabase::omReadWrite);
+        db.Exec(QStringLiteral("UPDATE \"Baustoff\" SET \"GUID\" = (SELECT \"GUID\" FROM \"Baustoff\" ORDER BY rowid "
+                               "LIMIT 1) WHERE rowid = (SELECT rowid FROM \"Baustoff\" ORDER BY rowid LIMIT 1 OFFSET 1)"));
+    }
+    const char* distinct = "SELECT count(DISTINCT lower(\"GUID\")) FROM \"Baustoff\" WHERE \"GUID\" <> ''";
+    const char* all = "SELECT count(*) FROM \"Baustoff\" WHERE \"GUID\" <> ''";
+    ASSERT_EQ(count(distinct) + 1, count(all));
+
+    start(&errors);
+    EXPECT_TRUE(errors.contains(QStringLiteral("hat keine eindeutige GUID, es wird eine neue GUID vergeben.")))
+        << errors.toStdString();
+    // Qt's warning when a worker builds a window, the step before the crash.
+    EXPECT_FALSE(errors.contains(QStringLiteral("different thread"))) << errors.toStdString();
+    EXPECT_EQ(count(distinct), count(all));
+}
 
 TEST_F(HandOver, ASecondStartOpensItsFileInTheFirstAndEnds)
 {

@@ -1,6 +1,8 @@
 #include "TabellenRegelnFakes.h"
 
 #include "model/ModifiedTimer.h"
+#include "platform/os/Errors.h"
+#include "platform/os/MOut.h"
 
 #include <gtest/gtest.h>
 
@@ -133,6 +135,34 @@ TEST(ModifiedTimer, TheTickPostsMarksAllDirtyAndCalculatesTheActiveVariant)
     EXPECT_EQ(p.calc.runs[0].mode, calcOeko);
     EXPECT_EQ(p.calc.runs[0].lca, calcLCANone);
     EXPECT_FALSE(p.calc.runs[0].components);
+}
+
+// The silent abort of a refused post stays silent; any other failure of the tick is reported.
+TEST(ModifiedTimer, ATickReportsAFailureAsAWarningButNotTheSilentAbort)
+{
+    struct TFailingCalc : ICalcNavigator {
+        bool abort = false;
+        void CalcProjekt_Navigator(int, TCalcMode, bool, TCalcLCAMode) override
+        {
+            if (abort)
+                throw EAbort();
+            ECalcException::Throw(QStringLiteral("Die Zone 1 hat keine Fläche."));
+        }
+    };
+    for (const bool abort : {false, true}) {
+        TTimerProjekt p;
+        TFailingCalc calc;
+        calc.abort = abort;
+        p.doc.SetCalcNavigator(&calc);
+        QList<QPair<int, QString>> lines;
+        SetMOutSink([&](int level, const QString& line) { lines.append({level, line}); });
+        EXPECT_NO_THROW(p.timer.ModifiedTimerTimer());
+        SetMOutSink({});
+        if (abort)
+            EXPECT_TRUE(lines.isEmpty());
+        else
+            EXPECT_EQ(lines, (QList<QPair<int, QString>>{{moWarning, QStringLiteral("WARNUNG: Die Zone 1 hat keine Fläche.")}}));
+    }
 }
 
 TEST(ModifiedTimer, ATickDuringARunningCalculationDoesNothing)

@@ -46,6 +46,7 @@
 #include <QOperatingSystemVersion>
 #include <QPageSetupDialog>
 #include <QPrinter>
+#include <QPointer>
 #include <QSaveFile>
 #include <QSettings>
 #include <QStatusBar>
@@ -442,8 +443,21 @@ void TfrmMain::CreateSettingsForm()
 
 void TfrmMain::btnOptionsOnClick()
 {
+    // The database thread may still give up the configured folder for the local one; the dialog
+    // compares with and writes the folders, so it waits for the thread.
+    WaitForDatabase();
     CreateSettingsForm();
     m_frmEinstellungen->exec();
+    // Changed settings take effect in the project windows by activating each once more; the
+    // events processed in between may close a window.
+    QList<QPointer<QWidget>> windows;
+    for (IMdiProjekt* p : Projekte())
+        windows.append(p->Widget());
+    for (const QPointer<QWidget>& window : std::as_const(windows))
+        if (auto* p = dynamic_cast<IMdiProjekt*>(window.data())) {
+            p->FormActivate();
+            QCoreApplication::processEvents();
+        }
 }
 
 // --- Start-up threads ---------------------------------------------------------------------
@@ -451,6 +465,7 @@ void TfrmMain::btnOptionsOnClick()
 void TfrmMain::StartDatabaseThread(std::vector<TDatabaseStep> steps)
 {
     auto* thread = new TInitDatabase(m_flags.bDatabaseLoaded, std::move(steps));
+    m_databaseStarted = true;
     thread->start();
 }
 

@@ -53,7 +53,12 @@ public:
     void StartDatabaseThread(std::vector<TDatabaseStep> steps);
     // Starts the kernel thread with the factory (the stand-in when none is given).
     void InitEngine(IKernelFactory* factory = nullptr);
-    void WaitForDatabase() { WaitForFlag(m_flags.bDatabaseLoaded); }
+    // Returns at once when no database thread was started (a window without catalogues).
+    void WaitForDatabase()
+    {
+        if (m_databaseStarted)
+            WaitForFlag(m_flags.bDatabaseLoaded);
+    }
     void WaitForKernel() { WaitForFlag(m_flags.bKernelLoaded); }
     bool bDatabaseLoaded() const { return m_flags.bDatabaseLoaded.load(std::memory_order_acquire); }
     bool bKernelLoaded() const { return m_flags.bKernelLoaded.load(std::memory_order_acquire); }
@@ -189,6 +194,7 @@ private:
     std::array<QLabel*, StatusPanelCount> m_status{};
     TfrmEinstellungen* m_frmEinstellungen = nullptr;
     TStartupFlags m_flags;
+    bool m_databaseStarted = false;
     std::unique_ptr<IKernel> m_kernel;
     std::unique_ptr<IKernelFactory> m_ownKernelFactory;
     std::unique_ptr<IProjektFactory> m_ownProjektFactory;

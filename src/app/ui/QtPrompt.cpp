@@ -4,8 +4,11 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
 
 namespace {
+
+TQtPrompt::TBoxHook gBoxHook;
 
 struct TButtonMap {
     TMsgDlgBtn button;
@@ -54,6 +57,11 @@ TModalResult TQtPrompt::Ask(const TPromptRequest& request)
         if (b.result == request.defaultAnswer)
             box.setDefaultButton(button);
     }
+    if (gBoxHook)
+        QTimer::singleShot(0, &box, [&box] {
+            if (gBoxHook)
+                gBoxHook(box);
+        });
     box.exec();
     const auto clicked = box.standardButton(box.clickedButton());
     for (const auto& b : kButtons)
@@ -70,3 +78,5 @@ bool TQtPrompt::InputText(const QString& caption, const QString& label, QString&
         value = text;
     return ok;
 }
+
+void TQtPrompt::SetBoxHook(TBoxHook hook) { gBoxHook = std::move(hook); }

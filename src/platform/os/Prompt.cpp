@@ -1,7 +1,9 @@
 #include "platform/os/Prompt.h"
 
 #include "platform/os/Errors.h"
+#include "platform/os/GuiThread.h"
 
+#include <atomic>
 #include <cstdio>
 
 namespace {
@@ -15,6 +17,7 @@ public:
         return request.defaultAnswer;
     }
     bool InputText(const QString&, const QString&, QString&) override { return false; }
+    bool AnyThread() const override { return true; }
 };
 
 class THeadlessProgress : public IProgress {
@@ -28,8 +31,48 @@ public:
 
 THeadlessPrompt gHeadlessPrompt;
 THeadlessProgress gHeadlessProgress;
-IPrompt* gPrompt = nullptr;
+std::atomic<IPrompt*> gPrompt{nullptr};
 IProgress* gProgress = nullptr;
+
+IPrompt& installedPrompt()
+{
+    IPrompt* p = gPrompt.load();
+    return p ? *p : gHeadlessPrompt;
+}
+
+// What Prompt() gives out: a question of a worker thread to a prompt that lives on the GUI
+// thread is asked there, and the worker waits for the answer.
+class TAnyThreadPrompt : public IPrompt {
+public:
+    TModalResult Ask(const TPromptRequest& request) override
+    {
+        IPrompt& target = installedPrompt();
+        if (target.AnyThread() || OnGuiThread())
+            return target.Ask(request);
+        TModalResult answer = request.defaultAnswer;
+        if (!RunOnGuiThread([&] { answer = installedPrompt().Ask(request); }))
+            return gHeadlessPrompt.Ask(request);
+        return answer;
+    }
+
+    bool InputText(const QString& caption, const QString& label, QString& value) override
+    {
+        IPrompt& target = installedPrompt();
+        if (target.AnyThread() || OnGuiThread())
+            return target.InputText(caption, label, value);
+        bool ok = false;
+        QString text = value;
+        if (!RunOnGuiThread([&] { ok = installedPrompt().InputText(caption, label, text); }))
+            return false;
+        if (ok)
+            value = text;
+        return ok;
+    }
+
+    bool AnyThread() const override { return true; }
+};
+
+TAnyThreadPrompt gAnyThreadPrompt;
 
 TModalResult ask(const QString& caption, const QString& text, TMsgDlgType type, TMsgDlgButtons buttons,
                  TModalResult def)
@@ -45,7 +88,7 @@ TModalResult ask(const QString& caption, const QString& text, TMsgDlgType type, 
 
 } // namespace
 
-IPrompt& Prompt() { return gPrompt ? *gPrompt : gHeadlessPrompt; }
+IPrompt& Prompt() { return gAnyThreadPrompt; }
 IProgress& Progress() { return gProgress ? *gProgress : gHeadlessProgress; }
 void SetPrompt(IPrompt* prompt) { gPrompt = prompt; }
 void SetProgress(IProgress* progress) { gProgress = progress; }
@@ -75,8 +118,15 @@ TScriptedPrompt& TScriptedPrompt::AnswerText(const QString& text, bool ok)
     return *this;
 }
 
+int TScriptedPrompt::PendingAnswers() const
+{
+    const QMutexLocker lock(&m_mutex);
+    return static_cast<int>(m_answers.size());
+}
+
 TModalResult TScriptedPrompt::Ask(const TPromptRequest& request)
 {
+    const QMutexLocker lock(&m_mutex);
     m_asked.append(request);
     if (request.buttons == mbOK && (m_answers.empty() || m_answers.front() != mrOk))
         return mrOk;
@@ -92,6 +142,7 @@ bool TScriptedPrompt::InputText(const QString& caption, const QString& label, QS
     TPromptRequest r;
     r.caption = caption;
     r.text = label;
+    const QMutexLocker lock(&m_mutex);
     m_asked.append(r);
     if (m_texts.empty())
         EInternException::Throw(QStringLiteral("Interner Fehler! Unerwartete Eingabe: ") + label);
@@ -104,6 +155,7 @@ bool TScriptedPrompt::InputText(const QString& caption, const QString& label, QS
 
 QStringList TScriptedPrompt::AskedTexts() const
 {
+    const QMutexLocker lock(&m_mutex);
     QStringList out;
     for (const auto& r : m_asked)
         out << r.text;
@@ -123,7 +175,7 @@ void TScriptedProgress::SetPosition(int position) { m_position = position; }
 void TScriptedProgress::Finish() { m_running = false; }
 
 TPromptScope::TPromptScope(IPrompt* prompt, IProgress* progress)
-    : m_prevPrompt(gPrompt), m_prevProgress(gProgress), m_progressSet(progress != nullptr)
+    : m_prevPrompt(gPrompt.load()), m_prevProgress(gProgress), m_progressSet(progress != nullptr)
 {
     gPrompt = prompt;
     if (progress)

@@ -3,6 +3,7 @@
 // tests install the scripted forms, which answer from a queue and record what was asked.
 
 #include <QList>
+#include <QMutex>
 #include <QString>
 #include <QStringList>
 #include <deque>
@@ -44,6 +45,9 @@ public:
     virtual TModalResult Ask(const TPromptRequest& request) = 0;
     // A line of text; false when the user cancelled.
     virtual bool InputText(const QString& caption, const QString& label, QString& value) = 0;
+    // Whether it may be called on any thread. One that is not (a message box) is called on the
+    // GUI thread only: Prompt() hands a worker's question over and waits for the answer.
+    virtual bool AnyThread() const { return false; }
 };
 
 class IProgress {
@@ -58,7 +62,9 @@ public:
 };
 
 // The installed implementations. Without one installed, questions get their default answer
-// and messages go to the error stream, so headless runs never block.
+// and messages go to the error stream, so headless runs never block. Prompt() may be called on
+// any thread; a question that cannot reach the GUI thread any more (the program ends) gets its
+// default answer.
 IPrompt& Prompt();
 IProgress& Progress();
 void SetPrompt(IPrompt* prompt);
@@ -72,7 +78,7 @@ TModalResult AskYesNo(const QString& text, const QString& caption = QStringLiter
 TModalResult AskYesNoCancel(const QString& text, const QString& caption = QStringLiteral("Bestätigung"),
                             TModalResult defaultAnswer = mrYes);
 
-// Answers from a queue and records every request. A question with the queue empty is a test
+// Answers from a queue and records every request, from any thread. A question with the queue empty is a test
 // fault and throws EInternException; messages with only an OK button need no queued answer.
 class TScriptedPrompt : public IPrompt {
 public:
@@ -81,12 +87,15 @@ public:
 
     TModalResult Ask(const TPromptRequest& request) override;
     bool InputText(const QString& caption, const QString& label, QString& value) override;
+    bool AnyThread() const override { return true; }
 
+    // Read these once the threads that ask have ended.
     const QList<TPromptRequest>& Asked() const { return m_asked; }
     QStringList AskedTexts() const;
-    int PendingAnswers() const { return static_cast<int>(m_answers.size()); }
+    int PendingAnswers() const;
 
 private:
+    mutable QMutex m_mutex;
     std::deque<TModalResult> m_answers;
     std::deque<std::pair<QString, bool>> m_texts;
     QList<TPromptRequest> m_asked;

@@ -1270,8 +1270,7 @@ void TfrmProjekt::Activated()
 {
     if (!m_main || !m_doc || CloseFlag)
         return;
-    const TMinSize min = ProjektMinSize(m_main->TabbedMdi());
-    setMinimumSize(min.width, min.height);
+    FormActivate();
     SetMainFormBtns();
     if (Settings().Bool(eixShowPrjButtons)) {
         const bool locked = m_doc->PTabellen->ProjektTabelle.FieldByName(S("EAWLocked")).AsBoolean();
@@ -1280,6 +1279,14 @@ void TfrmProjekt::Activated()
     }
     Guarded([this] { UpdateVarCombo(); });
     m_main->GetActiveDataset();
+}
+
+void TfrmProjekt::FormActivate()
+{
+    if (!m_main || !m_doc || CloseFlag)
+        return;
+    const TMinSize min = ProjektMinSize(m_main->TabbedMdi());
+    setMinimumSize(min.width, min.height);
 }
 
 bool TfrmProjekt::eventFilter(QObject* watched, QEvent* event)

@@ -68,6 +68,9 @@ public:
     // The window became the main window's active project: page buttons, button panels, the
     // variant selector.
     virtual void Activated() {}
+    // The window's own activation: its size limits follow the tabbed-window setting. Run again
+    // for every window after the settings changed.
+    virtual void FormActivate() {}
 };
 
 // What a project window needs of the main window.
@@ -142,6 +145,7 @@ public:
     void VarNameChanged(const QString& name) override;
     void UpdateVarCombo() override;
     void Activated() override;
+    void FormActivate() override;
 
     // --- Pages -------------------------------------------------------------------------------
     QTabWidget* pcProjekt() const { return m_pcProjekt; }

@@ -1,0 +1,77 @@
+#include "app/ui/QtPrompt.h"
+
+#include "model/CatalogueSeed.h"
+#include "model/datenmodul.h"
+#include "platform/db/Sqlite.h"
+#include "platform/os/GuiThread.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QThread>
+#include <atomic>
+#include <exception>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+// The catalogue opens on the database thread, as at every start; its repair of a duplicate
+// material GUID asks through Prompt(). The message box must be built and answered on the GUI
+// thread while the worker waits, and the repair must finish.
+TEST(QtPrompt, AQuestionOfAWorkerThreadIsAskedOnTheGuiThreadAndTheWorkerGoesOn)
+{
+    QTemporaryDir dir;
+    const TDataFolders folders = StandaloneCatalogueFolders(dir.path() + QLatin1Char('/'));
+    QDir().mkpath(folders.DBPath);
+    {
+        TSqliteDatabase raw(folders.DBPath + TData::CatalogueFileName, TSqliteDatabase::omReadWriteCreate);
+        raw.Exec(QStringLiteral("CREATE TABLE \"Baustoff\" (\"Baustoff\" TEXT, \"GUID\" TEXT, \"Update\" INTEGER)"));
+        raw.Exec(QStringLiteral("INSERT INTO \"Baustoff\" VALUES ('Beton', '{G1}', 0), ('Gips', '{G1}', 0)"));
+    }
+
+    TQtPrompt prompt;
+    TPromptScope scope(&prompt);
+    QStringList texts;
+    bool everyBoxOnTheGuiThread = true;
+    TQtPrompt::SetBoxHook([&](QMessageBox& box) {
+        everyBoxOnTheGuiThread = everyBoxOnTheGuiThread && OnGuiThread() && box.thread() == QCoreApplication::instance()->thread();
+        texts << box.text();
+        box.defaultButton()->click();
+    });
+
+    TData data;
+    std::atomic<bool> done{false};
+    std::exception_ptr error;
+    std::unique_ptr<QThread> worker(QThread::create([&] {
+        try {
+            data.Open(folders);
+        } catch (...) {
+            error = std::current_exception();
+        }
+        done = true;
+    }));
+    worker->start();
+    // The GUI thread goes on processing events, as it does while the program starts.
+    QDeadlineTimer deadline(30000);
+    while (!done && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    ASSERT_TRUE(done);
+    worker->wait();
+    TQtPrompt::SetBoxHook({});
+    ASSERT_FALSE(error);
+
+    EXPECT_TRUE(everyBoxOnTheGuiThread);
+    EXPECT_EQ(texts, QStringList{QStringLiteral("Der Baustoff \"Gips\" hat keine eindeutige GUID, es wird eine neue GUID "
+                                                "vergeben. Beim Import von Projekten aus Version 17 sollte die Verwendung "
+                                                "des Baustoffes überprüft werden.")});
+    ASSERT_TRUE(data.BSTTabelle.Locate(QStringLiteral("Baustoff"), QStringLiteral("Gips")));
+    const QString repaired = data.BSTTabelle.FieldByName(QStringLiteral("GUID")).AsString();
+    EXPECT_FALSE(repaired.isEmpty());
+    EXPECT_NE(repaired, QStringLiteral("{G1}"));
+}
+
+} // namespace
