@@ -4,6 +4,8 @@
 // already works. Each reports completion through one flag that only it sets; whatever it shows
 // the user runs on the GUI thread while the worker waits ("synchronise").
 
+#include "calc/KernelLink.h"
+
 #include <QString>
 #include <QThread>
 #include <atomic>
@@ -78,31 +80,6 @@ protected:
 
 private:
     std::vector<TDatabaseStep> m_steps;
-};
-
-// The calculation kernel as the main window holds it.
-class IKernel {
-public:
-    virtual ~IKernel() = default;
-    virtual QString Version() const = 0;
-};
-
-// Creates the kernel objects; runs on the kernel thread. Throws on failure.
-class IKernelFactory {
-public:
-    virtual ~IKernelFactory() = default;
-    virtual std::unique_ptr<IKernel> CreateKernel() = 0;
-};
-
-// The kernel until the calculation kernel exists: it only knows its version.
-class TKernelStandIn : public IKernel {
-public:
-    QString Version() const override { return QStringLiteral("0.0.0"); }
-};
-
-class TKernelStandInFactory : public IKernelFactory {
-public:
-    std::unique_ptr<IKernel> CreateKernel() override { return std::make_unique<TKernelStandIn>(); }
 };
 
 class TInitKernel : public TStartupThread {

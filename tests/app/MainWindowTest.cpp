@@ -412,14 +412,46 @@ TEST_F(MainWindow, AMissingRequiredReferenceFileEndsTheProgramAlsoWhileTheGuiWai
     EXPECT_TRUE(main->bDatabaseLoaded());
 }
 
-TEST_F(MainWindow, TheKernelStandInIsCreatedByTheKernelThread)
+TEST_F(MainWindow, TheKernelStartsSilentlyAndItsEventsReachTheMessagePaneThroughOneSink)
 {
     main->InitEngine();
     main->WaitForKernel();
     TStartupThread::WaitForAll();
     EXPECT_TRUE(main->bKernelLoaded());
-    ASSERT_NE(main->Kernel(), nullptr);
-    EXPECT_FALSE(main->Kernel()->Version().isEmpty());
+    TKernelWrappers* kernel = main->KernelWrappers();
+    ASSERT_NE(kernel, nullptr);
+    EXPECT_EQ(kernel->Version(), KernelLibraryVersion());
+    EXPECT_TRUE(main->MessagePane()->toPlainText().isEmpty());
+    ASSERT_NE(main->EventSink(), nullptr);
+    EXPECT_NE(main->ConnectionToken(), 0);
+    main->ConnectEventHandler();
+    EXPECT_EQ(kernel->m_EventHandling->SinkCount(), 1u);
+
+    // A law calculator reports through the navigator's source.
+    auto building = kernel->m_KernelNavigator->NewBuilding();
+    building->AddZone("z_4", "Büro");
+    kernel->m_GEG24->CalculateForGEG24(*building);
+    EXPECT_EQ(main->MessagePane()->toPlainText(),
+              QStringLiteral("WARNUNG: DIN18599Building: Die Zone (\"unbekannte Zone\") hat keine Bauteile."));
+}
+
+class FailingKernelFactory : public IKernelFactory {
+public:
+    std::unique_ptr<IKernel> CreateKernel() override { throw k18599::KernelError("kein Kern"); }
+};
+
+TEST_F(MainWindow, AKernelThatCannotBeCreatedEndsTheProgramWithACriticalError)
+{
+    FailingKernelFactory factory;
+    main->InitEngine(&factory);
+    main->WaitForKernel();
+    TStartupThread::WaitForAll();
+    ASSERT_EQ(prompt.Asked().size(), 1);
+    EXPECT_EQ(prompt.Asked()[0].caption, QStringLiteral("Kritischer Fehler"));
+    EXPECT_EQ(prompt.Asked()[0].text, QStringLiteral("Fehler bei InitKernel: kein Kern"));
+    EXPECT_TRUE(ProgramEndRequested());
+    EXPECT_FALSE(main->bKernelLoaded());
+    EXPECT_EQ(main->EventSink(), nullptr);
 }
 
 // "Optionen" opens the dialog only once the database thread is done (it may still change the

@@ -118,9 +118,10 @@ public:
     std::unique_ptr<IKernel> CreateKernel() override { EKernelException::Throw(QStringLiteral("kein Kern")); }
 };
 
-TEST_F(StartupThreads, TheKernelStandInIsStoredOnTheGuiThreadBeforeTheFlag)
+TEST_F(StartupThreads, TheKernelIsCreatedInTheStartUpOrderAndStoredOnTheGuiThreadBeforeTheFlag)
 {
-    TKernelStandInFactory factory;
+    QStringList steps;
+    TKernelWrappersFactory factory([&](const QString& step) { steps << step; });
     std::unique_ptr<IKernel> kernel;
     bool storedOnGui = false;
     bool connectedAfterStore = false;
@@ -134,11 +135,34 @@ TEST_F(StartupThreads, TheKernelStandInIsStoredOnTheGuiThreadBeforeTheFlag)
         ->start();
     WaitForFlag(flags.bKernelLoaded);
     TStartupThread::WaitForAll();
+    QStringList expected = {"Reset", "Create TKernelNavigator", "Connect TKernelNavigator", "GetEventHandling"};
+    for (const char* wrapper : {"TKernelNavigator2018", "TKernelNavigator2025"})
+        expected << QLatin1String("Create ") + QLatin1String(wrapper) << QLatin1String("Connect ") + QLatin1String(wrapper)
+                 << QLatin1String("ReplaceEventHandler ") + QLatin1String(wrapper);
+    expected << "GetIO";
+    for (const char* wrapper : {"TKernelGEG20", "TKernelGEG23", "TKernelGEG24", "TKernelLCA"})
+        expected << QLatin1String("Create ") + QLatin1String(wrapper) << QLatin1String("Connect ") + QLatin1String(wrapper)
+                 << QLatin1String("ReplaceEventHandler ") + QLatin1String(wrapper);
+    expected << "Create TCreateOutputGG";
+    EXPECT_EQ(steps, expected);
     ASSERT_TRUE(kernel);
-    EXPECT_EQ(kernel->Version(), QStringLiteral("0.0.0"));
+    EXPECT_EQ(kernel->Version(), KernelLibraryVersion());
     EXPECT_TRUE(storedOnGui);
     EXPECT_TRUE(connectedAfterStore);
     EXPECT_TRUE(messages.isEmpty());
+}
+
+TEST_F(StartupThreads, AKernelErrorOfTheFactoryIsFatal)
+{
+    TKernelWrappersFactory factory([](const QString& step) {
+        if (step == QStringLiteral("Create TKernelGEG23"))
+            throw k18599::KernelError("Der Rechenkern fehlt.");
+    });
+    (new TInitKernel(flags.bKernelLoaded, factory, {}, {}))->start();
+    WaitForFlag(flags.bKernelLoaded);
+    TStartupThread::WaitForAll();
+    EXPECT_EQ(fatal, QStringList({"Fehler bei InitKernel: Der Rechenkern fehlt."}));
+    EXPECT_FALSE(flags.bKernelLoaded);
 }
 
 TEST_F(StartupThreads, AFailingKernelIsFatalAndAWaitingGuiThreadReturns)

@@ -5,6 +5,7 @@
 #include "app/ui/MessagePane.h"
 #include "project/ui/Projekt.h"
 #include "app/ui/Startup.h"
+#include "calc/KernelLink.h"
 #include "model/ProjektDokument.h"
 #include "platform/db/Sqlite.h"
 #include "platform/os/Prompt.h"
@@ -14,6 +15,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDeadlineTimer>
+#include <QLabel>
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -187,6 +189,14 @@ TEST_F(Startup, TheSplashWaitsOnlyForTheRestOfThreeSeconds)
     const std::pair<qint64, int> cases[] = {{0, 3000}, {1200, 1800}, {2999, 1}, {3000, 0}, {7000, 0}};
     for (const auto& [elapsed, rest] : cases)
         EXPECT_EQ(SplashRemainingMs(elapsed), rest) << elapsed;
+}
+
+TEST_F(Startup, TheSplashShowsTheVersionOfTheKernelLibrary)
+{
+    TfrmSplashScreen splash;
+    auto* label = splash.findChild<QLabel*>(QStringLiteral("lblKernel"));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text(), QStringLiteral("Kernel ") + KernelLibraryVersion());
 }
 
 TEST_F(Startup, UpdateCheckShowsTheNoticeOrOneErrorLine)

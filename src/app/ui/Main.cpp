@@ -181,6 +181,8 @@ TfrmMain::~TfrmMain()
 {
     // The threads may still report into this window; they end first.
     TStartupThread::WaitForAll();
+    if (TKernelWrappers* kernel = KernelWrappers(); kernel && m_EventSink && kernel->m_EventHandling)
+        kernel->m_EventHandling->Disconnect(m_ConnectionToken);
     const QList<QMdiSubWindow*> children = m_mdi->subWindowList();
     for (QMdiSubWindow* child : children)
         delete child;
@@ -472,13 +474,23 @@ void TfrmMain::StartDatabaseThread(std::vector<TDatabaseStep> steps)
 void TfrmMain::InitEngine(IKernelFactory* factory)
 {
     if (!factory) {
-        m_ownKernelFactory = std::make_unique<TKernelStandInFactory>();
+        m_ownKernelFactory = std::make_unique<TKernelWrappersFactory>();
         factory = m_ownKernelFactory.get();
     }
     auto* thread = new TInitKernel(
         m_flags.bKernelLoaded, *factory, [this](std::unique_ptr<IKernel> kernel) { m_kernel = std::move(kernel); },
         [this] { ConnectEventHandler(); });
     thread->start();
+}
+
+void TfrmMain::ConnectEventHandler()
+{
+    TKernelWrappers* kernel = KernelWrappers();
+    if (m_EventSink || !kernel || !kernel->m_EventHandling)
+        return;
+    m_EventSink = std::make_unique<TEventHandler>();
+    m_ConnectionToken = kernel->m_EventHandling->Connect(*m_EventSink);
+    QCoreApplication::processEvents();
 }
 
 // --- Project windows ----------------------------------------------------------------------
@@ -1173,7 +1185,13 @@ void TfrmMain::formClose()
         saveLayout();
         saveToolbar();
     }
+    if (TKernelWrappers* kernel = KernelWrappers()) {
+        kernel->ExitEngine();
+        if (m_EventSink && kernel->m_EventHandling)
+            kernel->m_EventHandling->Disconnect(m_ConnectionToken);
+    }
     m_kernel.reset();
+    m_EventSink.reset();
     DeleteFilesOf(AppPaths().UserAppDataPath + QStringLiteral("Temp/"));
     QGuiApplication::restoreOverrideCursor();
 }

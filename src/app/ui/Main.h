@@ -5,6 +5,7 @@
 
 #include "app/RecentFiles.h"
 #include "app/StartupThreads.h"
+#include "calc/EventHandler.h"
 #include "model/PrjTypes.h"
 #include "project/ui/Projekt.h"
 
@@ -51,7 +52,7 @@ public:
 
     // --- Start-up threads ------------------------------------------------------------------
     void StartDatabaseThread(std::vector<TDatabaseStep> steps);
-    // Starts the kernel thread with the factory (the stand-in when none is given).
+    // Starts the kernel thread with the factory (the kernel wrappers when none is given).
     void InitEngine(IKernelFactory* factory = nullptr);
     // Returns at once when no database thread was started (a window without catalogues).
     void WaitForDatabase()
@@ -63,8 +64,12 @@ public:
     bool bDatabaseLoaded() const { return m_flags.bDatabaseLoaded.load(std::memory_order_acquire); }
     bool bKernelLoaded() const { return m_flags.bKernelLoaded.load(std::memory_order_acquire); }
     IKernel* Kernel() const { return m_kernel.get(); }
-    // The kernel's events reach the program; nothing to connect while the kernel is a stand-in.
-    void ConnectEventHandler() {}
+    // The kernel wrappers; nullptr before the kernel thread has stored them.
+    TKernelWrappers* KernelWrappers() const { return dynamic_cast<TKernelWrappers*>(m_kernel.get()); }
+    // Creates the event sink and connects it to the kernel's event source, once.
+    void ConnectEventHandler();
+    TEventHandler* EventSink() const { return m_EventSink.get(); }
+    int32_t ConnectionToken() const { return m_ConnectionToken; }
 
     // --- Project windows -------------------------------------------------------------------
     void SetProjektFactory(IProjektFactory* factory);
@@ -196,6 +201,8 @@ private:
     TStartupFlags m_flags;
     bool m_databaseStarted = false;
     std::unique_ptr<IKernel> m_kernel;
+    std::unique_ptr<TEventHandler> m_EventSink;
+    int32_t m_ConnectionToken = 0;
     std::unique_ptr<IKernelFactory> m_ownKernelFactory;
     std::unique_ptr<IProjektFactory> m_ownProjektFactory;
     IProjektFactory* m_projektFactory;

@@ -4,6 +4,7 @@
 #include "app/Einstell.h"
 #include "app/UpdateCheck.h"
 #include "app/ui/Main.h"
+#include "calc/KernelLink.h"
 #include "platform/os/AppPaths.h"
 #include "platform/os/MOut.h"
 #include "platform/os/Prompt.h"
@@ -46,8 +47,8 @@ TfrmSplashScreen::TfrmSplashScreen(QWidget* parent) : QWidget(parent, Qt::Splash
     title->setFont(font);
     layout->addWidget(title);
     layout->addWidget(new QLabel(QStringLiteral("Version ") + QStringLiteral(TRV_PROGRAM_VERSION), this));
-    // No kernel library is loaded from the program folder: the calculation core is built in.
-    m_lblKernel = new QLabel(QStringLiteral("Kernel ") + QStringLiteral(TRV_PROGRAM_VERSION), this);
+    // The calculation kernel is built in; its library has a version of its own.
+    m_lblKernel = new QLabel(QStringLiteral("Kernel ") + KernelLibraryVersion(), this);
     m_lblKernel->setObjectName(QStringLiteral("lblKernel"));
     layout->addWidget(m_lblKernel);
     m_lblMessage = new QLabel(this);

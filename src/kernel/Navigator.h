@@ -1,0 +1,158 @@
+#pragma once
+// The entry wrappers of the kernel: thin façades over one engine, configured by the edition
+// of DIN V 18599 and the law version they calculate for. Every Calculate… writes its results
+// into the building it is given and returns a reference building that holds the zones under
+// the same identities.
+
+#include "kernel/Objects.h"
+
+#include <memory>
+
+namespace k18599 {
+
+// The version of this kernel library.
+const char* LibraryVersion();
+
+enum class Edition { DIN18599_2018, DIN18599_2025 };
+enum class Procedure {
+    Plain, DIN18599Ver2018, DIN18599Ver2025,
+    GEG20, GEG20AndUseOfRenewables, BEG21,
+    GEG23, GEG23AndUseOfRenewables, BEG23,
+    GEG24, QNG,
+};
+
+// Building export and copies.
+class IO {
+public:
+    // A deep copy: every object under its identity, results included.
+    std::shared_ptr<DIN18599Building> Copy(const DIN18599Building& building) const;
+};
+
+class KernelWrapper {
+public:
+    virtual ~KernelWrapper() = default;
+    KernelWrapper(const KernelWrapper&) = delete;
+    KernelWrapper& operator=(const KernelWrapper&) = delete;
+
+    // Readies the wrapper for calculations.
+    void Connect();
+    bool Connected() const { return m_connected; }
+    // Reports through events from now on (the event source of another wrapper).
+    void ReplaceEventHandler(std::shared_ptr<EventHandling> events);
+    const std::shared_ptr<EventHandling>& GetEventHandling() const { return m_events; }
+    Edition GetEdition() const { return m_edition; }
+
+    void CalculateHeatTransferToGroundDIN13370(DIN18599Building& building);
+    void CalculateHeatTransferCoefficientForExtensionOfBuilding(DIN18599Building& building, bool pWithOverrulingForKfW);
+    // Ends the engine; later calls throw.
+    void ExitEngine();
+
+protected:
+    explicit KernelWrapper(Edition edition);
+    std::shared_ptr<DIN18599Building> calculate(DIN18599Building& building, Procedure procedure);
+
+private:
+    void requireReady() const;
+    Edition m_edition;
+    bool m_connected = false;
+    bool m_exited = false;
+    std::shared_ptr<EventHandling> m_events;
+};
+
+class TKernelNavigator : public KernelWrapper {
+public:
+    static std::unique_ptr<TKernelNavigator> Create();
+    std::shared_ptr<IO> GetIO() const { return m_io; }
+    // A new empty building that reports through this navigator's event source.
+    std::shared_ptr<DIN18599Building> NewBuilding() const;
+    std::shared_ptr<DIN18599Building> StartCalculationAccordingDINV18599(DIN18599Building& b)
+    {
+        return calculate(b, Procedure::Plain);
+    }
+
+private:
+    TKernelNavigator();
+    std::shared_ptr<IO> m_io;
+};
+
+class TKernelNavigator2018 : public KernelWrapper {
+public:
+    static std::unique_ptr<TKernelNavigator2018> Create();
+    std::shared_ptr<DIN18599Building> CalculateForDIN18599Ver2018(DIN18599Building& b)
+    {
+        return calculate(b, Procedure::DIN18599Ver2018);
+    }
+
+private:
+    TKernelNavigator2018() : KernelWrapper(Edition::DIN18599_2018) {}
+};
+
+class TKernelNavigator2025 : public KernelWrapper {
+public:
+    static std::unique_ptr<TKernelNavigator2025> Create();
+    std::shared_ptr<DIN18599Building> CalculateForDIN18599Ver2025(DIN18599Building& b)
+    {
+        return calculate(b, Procedure::DIN18599Ver2025);
+    }
+
+private:
+    TKernelNavigator2025() : KernelWrapper(Edition::DIN18599_2025) {}
+};
+
+class TKernelGEG20 : public KernelWrapper {
+public:
+    static std::unique_ptr<TKernelGEG20> Create();
+    std::shared_ptr<DIN18599Building> CalculateForGEG20(DIN18599Building& b) { return calculate(b, Procedure::GEG20); }
+    std::shared_ptr<DIN18599Building> CalculateForGEG20AndUseOfRenewables(DIN18599Building& b)
+    {
+        return calculate(b, Procedure::GEG20AndUseOfRenewables);
+    }
+    std::shared_ptr<DIN18599Building> CalculateForBEG21(DIN18599Building& b) { return calculate(b, Procedure::BEG21); }
+
+private:
+    TKernelGEG20() : KernelWrapper(Edition::DIN18599_2018) {}
+};
+
+class TKernelGEG23 : public KernelWrapper {
+public:
+    static std::unique_ptr<TKernelGEG23> Create();
+    std::shared_ptr<DIN18599Building> CalculateForGEG23(DIN18599Building& b) { return calculate(b, Procedure::GEG23); }
+    std::shared_ptr<DIN18599Building> CalculateForGEG23AndUseOfRenewables(DIN18599Building& b)
+    {
+        return calculate(b, Procedure::GEG23AndUseOfRenewables);
+    }
+    std::shared_ptr<DIN18599Building> CalculateForBEG23(DIN18599Building& b) { return calculate(b, Procedure::BEG23); }
+
+private:
+    TKernelGEG23() : KernelWrapper(Edition::DIN18599_2018) {}
+};
+
+class TKernelGEG24 : public KernelWrapper {
+public:
+    static std::unique_ptr<TKernelGEG24> Create();
+    std::shared_ptr<DIN18599Building> CalculateForGEG24(DIN18599Building& b) { return calculate(b, Procedure::GEG24); }
+
+private:
+    TKernelGEG24() : KernelWrapper(Edition::DIN18599_2018) {}
+};
+
+class TKernelLCA : public KernelWrapper {
+public:
+    static std::unique_ptr<TKernelLCA> Create();
+    std::shared_ptr<DIN18599Building> CalculateForQNG(DIN18599Building& b) { return calculate(b, Procedure::QNG); }
+
+private:
+    TKernelLCA() : KernelWrapper(Edition::DIN18599_2018) {}
+};
+
+// The INI output of a building; created at start-up.
+class TCreateOutputGG {
+public:
+    static std::unique_ptr<TCreateOutputGG> Create() { return std::make_unique<TCreateOutputGG>(); }
+};
+
+// The identity of the warning for a conditioned zone without elements.
+constexpr const char* CalculatorWarningCategory = "P2_Calculator_Warning";
+constexpr int ZoneWithoutElementsWarning = 1;
+
+}  // namespace k18599

@@ -1,0 +1,632 @@
+#pragma once
+// The kernel's object model: a building with its zones, constructions, elements, window types,
+// windows, sun protections, thermal bridges and profiles. Collections own their objects; the
+// building keeps one identity map per kind, so every look-up is hashed and an identity is used
+// once per kind and building. Get…/Find… give nullptr for an identity not present.
+
+#include "kernel/Events.h"
+#include "kernel/Property.h"
+#include "kernel/Results.h"
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+namespace k18599 {
+
+class DIN18599Building;
+class P0Zone;
+class P2ConstructionElement;
+class P0Window;
+
+// An identity map whose copy is empty: the copy of a building builds its own.
+template <typename T>
+class IdIndex {
+public:
+    IdIndex() = default;
+    IdIndex(const IdIndex&) {}
+    IdIndex& operator=(const IdIndex&) { m_map.clear(); return *this; }
+    T* Find(const std::string& id) const
+    {
+        auto it = m_map.find(id);
+        return it == m_map.end() ? nullptr : it->second;
+    }
+    std::unordered_map<std::string, T*> m_map;
+};
+
+// --- Stand-alone objects, created free and handed to their owner -------------------------
+
+class CoP10UserProfile {
+    K18599_TEXT(ID)
+    K18599_TEXT(Name)
+    K18599_PROPERTY(float, UsageStart, 0)  // hours
+    K18599_PROPERTY(float, UsageEnd, 24)
+    K18599_PROPERTY(float, DailyUsageTime, 0)
+    K18599_PROPERTY(float, AnnualUsageDays, 0)
+    K18599_PROPERTY(float, AnnualUsageHoursDay, 0)
+    K18599_PROPERTY(float, AnnualUsageHoursNight, 0)
+    K18599_PROPERTY(float, VentilationStart, 0)
+    K18599_PROPERTY(float, VentilationEnd, 24)
+    K18599_PROPERTY(float, VentilationTime, 0)
+    K18599_PROPERTY(float, HeatingStart, 0)
+    K18599_PROPERTY(float, HeatingEnd, 24)
+    K18599_PROPERTY(float, HeatingTime, 0)
+    K18599_PROPERTY(float, AnnualOperatingDaysHVAC, 0)
+    K18599_PROPERTY(float, HeatingSetpoint, 0)
+    K18599_PROPERTY(float, CoolingSetpoint, 0)
+    K18599_PROPERTY(float, HeatingMinimum, 0)
+    K18599_PROPERTY(float, CoolingMaximum, 0)
+    K18599_PROPERTY(float, SetbackTemperatureDifference, 0)
+    K18599_PROPERTY(float, HumidityRequirement, 0)
+    K18599_PROPERTY(float, OutdoorAirRate, 0)  // m³/(h m²)
+    K18599_PROPERTY(float, OutdoorAirRateBuilding, 0)
+    K18599_PROPERTY(float, FRLT, 0)
+    K18599_PROPERTY(float, CRLT, 0)
+    K18599_PROPERTY(float, Illuminance, 0)
+    K18599_PROPERTY(float, UsagePlaneHeight, 0)
+    K18599_PROPERTY(float, ReductionFactor, 0)
+    K18599_PROPERTY(float, AbsenceFactor, 0)
+    K18599_PROPERTY(float, RoomIndexFactor, 0)
+    K18599_PROPERTY(float, PartialOperationFactor, 0)
+    K18599_PROPERTY(float, InternalGainsPersons, 0)
+    K18599_PROPERTY(float, InternalGainsEquipment, 0)
+    K18599_PROPERTY(float, DemandFactor, 0)
+    K18599_PROPERTY(float, Occupancy, 0)
+};
+
+class CoP10ApproximateDHWDemandParameter {
+    K18599_TEXT(ID)
+    K18599_TEXT(Name)
+    K18599_PROPERTY(float, SpecificDemand, 0)
+    K18599_PROPERTY(int32_t, ReferenceKind, 0)
+};
+
+class CoP0Obstruction {
+    K18599_TEXT(ID)
+    K18599_TEXT(Name)
+    K18599_PROPERTY(float, GammaHA, 0)
+    K18599_PROPERTY(float, GammaLV, 0)
+    K18599_PROPERTY(float, GammaLeft, 0)
+    K18599_PROPERTY(float, GammaRight, 0)
+};
+
+class CoP2LinearThermalBridge {
+    K18599_TEXT(ID)
+    K18599_TEXT(Name)
+    K18599_PROPERTY(float, Length, 0)
+    K18599_PROPERTY(float, Psi, 0)
+};
+
+// --- Zone parts ------------------------------------------------------------------------------
+
+class P0ZoneBoundaryConditions {
+    K18599_PROPERTY(int32_t, BoundaryMode, 0)
+    K18599_PROPERTY(bool, RVIsDemandDepending, false)
+    K18599_PROPERTY(float, CooledArea, 0)
+    K18599_PROPERTY(bool, HasHeatRecoveryShower, false)
+    K18599_PROPERTY(float, ShowerShare, 0)
+    K18599_PROPERTY(bool, AlternativeLowHeating, false)
+    K18599_PROPERTY(bool, PartialHeating, false)
+    K18599_PROPERTY(float, PartialHeatingRatio, 0)
+public:
+    // The usage profile by identity: a catalogue profile or one of the building's own.
+    void UseProfile(const std::string& profileId) { m_profileId = profileId; }
+    const std::string& ProfileID() const { return m_profileId; }
+    // A hot-water demand of the zone, by the identity of a demand parameter set.
+    void AddDHWDemand(const std::string& id, const std::string& name);
+    int DHWDemandCount() const { return int(m_dhw.size()); }
+    const std::string& DHWDemandID(int i) const { return m_dhw.at(std::size_t(i)).first; }
+    const std::string& DHWDemandName(int i) const { return m_dhw.at(std::size_t(i)).second; }
+
+private:
+    std::string m_profileId;
+    std::vector<std::pair<std::string, std::string>> m_dhw;
+};
+
+class AirHandlingUnit {
+    K18599_PROPERTY(int32_t, AirConditioning, 0)
+    K18599_PROPERTY(int32_t, VentilationType, 0)
+    K18599_PROPERTY(bool, CalculateContribution, false)
+    K18599_PROPERTY(bool, RLTOff, false)
+    K18599_PROPERTY(bool, IncreasedVolumeFlowForCooling, false)
+    K18599_PROPERTY(float, ExhaustFlow, 0)
+    K18599_PROPERTY(float, SupplyFlow, 0)
+    K18599_PROPERTY(float, MechanicalAirChange, 0)
+    K18599_PROPERTY(float, AirChangeRate, 0)
+};
+
+class VentilationUnit {
+    K18599_TEXT(ID)
+    K18599_TEXT(Name)
+    K18599_PROPERTY(int32_t, VentilationType, 0)
+    K18599_PROPERTY(float, Ak, 0)
+    K18599_PROPERTY(float, MechanicalAirChange, 0)
+    K18599_PROPERTY(float, MechanicalAirChangeDesign, 0)
+};
+
+class P0ZoneVentilation {
+    K18599_PROPERTY(bool, Residential, false)
+    K18599_PROPERTY(bool, HasAirTransferDevice, false)
+    K18599_PROPERTY(bool, VentilationDemandSensor, false)
+    K18599_PROPERTY(float, VaGeb, 0)
+    K18599_PROPERTY(float, CRLT, 0)
+    K18599_PROPERTY(float, FRLT, 0)
+    K18599_PROPERTY(int32_t, AirtightnessCategory, 0)
+    K18599_PROPERTY(float, N50, 0)
+    K18599_PROPERTY(int32_t, Location, 0)
+    K18599_PROPERTY(float, ExhaustShare, 0)
+public:
+    // Air passing over from (or to) another zone.
+    void SetAirTransfer(float flow, const std::string& linkedZoneId) { m_transferFlow = flow, m_linkedZone = linkedZoneId; }
+    float TransferFlow() const { return m_transferFlow; }
+    const std::string& LinkedZoneID() const { return m_linkedZone; }
+    AirHandlingUnit& GetAirHandlingUnit() { return m_ahu; }
+    // Replaces the zone's ventilation unit.
+    VentilationUnit& AddVentilationUnit(const std::string& id, const std::string& name);
+    VentilationUnit* GetVentilationUnit() const { return m_unit.get(); }
+
+private:
+    float m_transferFlow = 0;
+    std::string m_linkedZone;
+    AirHandlingUnit m_ahu;
+    Owned<VentilationUnit> m_unit;
+};
+
+class P0Geometry {
+    K18599_PROPERTY(float, NetFloorArea, 0)
+    K18599_PROPERTY(float, NetVolume, 0)
+    K18599_PROPERTY(float, GrossVolume, 0)
+    K18599_PROPERTY(float, LivingArea, 0)
+    K18599_PROPERTY(float, StoreyHeight, 0)
+    K18599_PROPERTY(float, Length, 0)
+    K18599_PROPERTY(float, Width, 0)
+    K18599_PROPERTY(int32_t, NumberOfStoreys, 0)
+};
+
+class DIN13370DataZone {
+    K18599_PROPERTY(bool, EdgeInsulation, false)
+    K18599_PROPERTY(int32_t, EdgeInsulationKind, 0)  // 0 horizontal, 1 vertical, 2 both
+    K18599_PROPERTY(float, DHorz, 0)
+    K18599_PROPERTY(float, BHorz, 0)
+    K18599_PROPERTY(float, RHorz, 0)
+    K18599_PROPERTY(float, DVert, 0)
+    K18599_PROPERTY(float, BVert, 0)
+    K18599_PROPERTY(float, RVert, 0)
+    K18599_PROPERTY(bool, NoFloorToGroundPerimeter, false)
+    K18599_PROPERTY(bool, NoElevatedFloorPerimeter, false)
+    K18599_PROPERTY(bool, NoBasementPerimeter, false)
+    K18599_PROPERTY(float, PFloorToGround, 0)
+    K18599_PROPERTY(float, WFloorToGround, 0)
+    K18599_PROPERTY(float, PBasement, 0)
+    K18599_PROPERTY(float, WBasement, 0)
+    K18599_PROPERTY(float, PElevatedFloor, 0)
+    K18599_PROPERTY(float, WElevatedFloor, 0)
+    K18599_PROPERTY(float, RElevatedFloor, 0)
+    K18599_PROPERTY(float, UElevatedFloor, 0)
+    K18599_PROPERTY(float, EElevatedFloor, 0)
+    K18599_PROPERTY(float, HElevatedFloor, 0)
+};
+
+class ZoneLawInput {
+    K18599_PROPERTY(bool, Extension, false)
+    K18599_PROPERTY(float, RoomHeight, -1)
+};
+
+class AutomationClass {
+    K18599_PROPERTY(int32_t, BuildingAutomationClass, 0)
+    K18599_PROPERTY(int32_t, TechnicalManagementClass, 0)
+};
+
+// What the zone is (input) and what the calculation found.
+class P0ZoneResultsParameter {
+    K18599_PROPERTY(bool, IsHeated, false)
+    K18599_PROPERTY(bool, IsCooled, false)
+    K18599_PROPERTY(bool, IsUnconditioned, false)
+    K18599_PROPERTY(float, FacadeArea, 0)
+public:
+    MonthlyValues& GetUsageDays() { return m_usageDays; }
+    MonthlyValues& GetNonUsageDays() { return m_nonUsageDays; }
+
+private:
+    MonthlyValues m_usageDays, m_nonUsageDays;
+};
+
+// --- Envelope --------------------------------------------------------------------------------
+
+class P2Construction {
+    K18599_IDENTITY()
+public:
+    P2Construction(std::string id, std::string name, float u) { m_ID = std::move(id), m_Name = std::move(name), m_U = u; }
+
+    K18599_TEXT(Name)
+    K18599_PROPERTY(float, U, 0)
+    K18599_PROPERTY(float, Absorption, 0)
+    K18599_PROPERTY(float, Emissivity, 0)
+    K18599_PROPERTY(float, Fri, 0)
+    K18599_PROPERTY(float, GTWD, 0)
+    K18599_PROPERTY(float, Aa, 0)
+    K18599_PROPERTY(float, UTWD, 0)
+    K18599_PROPERTY(bool, HasTWD, false)
+};
+
+class P2TemperatureCorrectionFactor {
+    K18599_PROPERTY(int32_t, FxCase, 0)
+    K18599_PROPERTY(float, BPrime, 0)
+    K18599_PROPERTY(float, ThermalResistance, 0)
+    K18599_PROPERTY(bool, FxFromTable, false)
+    K18599_PROPERTY(bool, FxFromTableCooling, false)
+    K18599_PROPERTY(float, Factor, 1)  // the resulting Fx
+};
+
+class ShadingPart {
+    K18599_PROPERTY(float, Factor, 1)
+};
+
+// Two reduction factors.
+class P2Shading {
+public:
+    ShadingPart& GetPart1() { return m_part1; }
+    ShadingPart& GetPart2() { return m_part2; }
+
+private:
+    ShadingPart m_part1, m_part2;
+};
+
+class ElementLawData {
+    K18599_PROPERTY(bool, UnconditionedZone, false)
+};
+
+class P0WindowType {
+    K18599_IDENTITY()
+public:
+    P0WindowType(std::string id, std::string name) { m_ID = std::move(id), m_Name = std::move(name); }
+
+    K18599_TEXT(Name)
+    K18599_PROPERTY(float, G, 0)
+    K18599_PROPERTY(float, TauD65, 0)
+    K18599_PROPERTY(float, TauEff, 0)
+    K18599_PROPERTY(float, FrameFactor, 0)
+    K18599_PROPERTY(float, Fw, 0)
+    K18599_PROPERTY(float, U, 0)
+    K18599_PROPERTY(float, K1, 0)
+    K18599_PROPERTY(float, K2, 0)
+    K18599_PROPERTY(float, K3, 0)
+    K18599_PROPERTY(int32_t, GlazingType, 0)
+};
+
+class P0SunProtection {
+    K18599_IDENTITY()
+public:
+    P0SunProtection(std::string id, std::string name) { m_ID = std::move(id), m_Name = std::move(name); }
+
+    K18599_TEXT(Name)
+    K18599_PROPERTY(int32_t, SolarProtectionType, 0)
+    K18599_PROPERTY(int32_t, SolarProtectionControl, 0)
+};
+
+enum class WindowKind : int32_t { Window, Rooflight, ShedRooflight };
+
+class P0Window {
+    K18599_IDENTITY()
+    K18599_TEXT(Name)
+    K18599_TEXT(WindowTypeID)
+    K18599_TEXT(SunProtectionID)
+    K18599_TEXT(InfoText)
+    K18599_PROPERTY(bool, NonResidential, false)
+    K18599_PROPERTY(float, Area, 0)
+    K18599_PROPERTY(float, GTot, 0)
+    K18599_PROPERTY(float, GTot2, 0)
+    K18599_PROPERTY(float, GTot3, 0)
+    K18599_PROPERTY(int32_t, ObstructionMode, 1)
+    K18599_PROPERTY(float, TauD65, 0)
+    K18599_PROPERTY(float, Fv, 0)
+    K18599_PROPERTY(float, Fw, 0)
+    K18599_PROPERTY(float, SunspaceFrameFactor, -1)
+    K18599_PROPERTY(float, SunspaceG, -1)
+    K18599_PROPERTY(int32_t, SolarProtection, 0)
+    K18599_PROPERTY(int32_t, SolarProtection2, 0)
+    K18599_PROPERTY(int32_t, SolarProtection3, 0)
+    K18599_PROPERTY(int32_t, ReferenceCategory, 0)
+    K18599_PROPERTY(int32_t, CurtainWallFlag, 0)
+    K18599_PROPERTY(float, Height, 0)
+    K18599_PROPERTY(float, Width, 0)
+    K18599_PROPERTY(float, RoofGeo1, 0)
+    K18599_PROPERTY(float, RoofGeo2, 0)
+    K18599_PROPERTY(float, RoofGeo3, 0)
+    K18599_PROPERTY(float, RoofGeo4, 0)
+    K18599_PROPERTY(float, RoofGeo5, 0)
+    K18599_PROPERTY(float, RoofGeo6, 0)
+public:
+    P0Window(WindowKind kind, std::string id, std::string name);
+    WindowKind Kind() const { return m_kind; }
+    P2ConstructionElement* Element() const { return m_element; }
+    Vector& GetPosition() { return m_position; }
+    P2Shading& GetShading() { return m_shading; }
+    // The window takes the obstruction; its identity joins the building's obstructions.
+    void SetObstruction(std::unique_ptr<CoP0Obstruction> obstruction);
+    CoP0Obstruction* Obstruction() const { return m_obstruction.get(); }
+
+private:
+    friend class DIN18599Building;
+    friend class P2ConstructionElement;
+    WindowKind m_kind;
+    P2ConstructionElement* m_element = nullptr;
+    Vector m_position;
+    P2Shading m_shading;
+    Owned<CoP0Obstruction> m_obstruction;
+};
+
+// The element's linear thermal bridges; their identities join the building's.
+class LinearThermalBridgeList {
+public:
+    int Count() const { return m_items.Count(); }
+    CoP2LinearThermalBridge* Item(int i) const { return m_items.Item(i); }
+    CoP2LinearThermalBridge* Add(std::unique_ptr<CoP2LinearThermalBridge> bridge);
+    void Remove(int i);
+
+private:
+    friend class DIN18599Building;
+    friend class P2ConstructionElement;
+    P2ConstructionElement* m_element = nullptr;
+    OwnedList<CoP2LinearThermalBridge> m_items;
+};
+
+class P2ConstructionElement {
+    K18599_IDENTITY()
+    K18599_TEXT(Name)
+    K18599_TEXT(InfoText)
+    K18599_TEXT(ConstructionID)
+    K18599_PROPERTY(float, Area, 0)
+    K18599_PROPERTY(float, Absorption, -1)  // -1: the construction's value holds
+    K18599_PROPERTY(float, Emissivity, -1)
+    K18599_PROPERTY(bool, ConsiderDoorAsRooflight, false)
+    K18599_PROPERTY(int32_t, ThermalBridgeSurcharge, 0)
+    K18599_PROPERTY(float, ThermalBridgeSurchargeValue, 0)
+    K18599_PROPERTY(float, Orientation, 0)
+    K18599_PROPERTY(float, Tilt, 0)
+    K18599_PROPERTY(bool, Vertical, false)
+    K18599_PROPERTY(int32_t, ReferenceCategory, 0)
+    K18599_PROPERTY(bool, HighAbsorption, false)
+    K18599_PROPERTY(float, A5m, 0)
+    K18599_PROPERTY(float, URand, 0)
+public:
+    P2ConstructionElement(std::string id, std::string name);
+    P0Zone* Zone() const { return m_zone; }
+
+    // The boundary code with the inner zone, or with two zones.
+    void SetBoundary(int32_t code, const P0Zone* zone);
+    void SetBoundaryZones(int32_t code, const P0Zone* zoneA, const P0Zone* zoneB);
+    int32_t GetBoundary() const { return m_boundary; }
+    const std::string& BoundaryZoneA() const { return m_boundaryZoneA; }
+    const std::string& BoundaryZoneB() const { return m_boundaryZoneB; }
+
+    P2Shading& GetShading() { return m_shading; }
+    P2TemperatureCorrectionFactor& GetTemperatureCorrection() { return m_fx; }
+    ElementLawData& GetLawData() { return m_lawData; }
+    Vector& GetOrigin() { return m_origin; }
+    Vector& GetEdge1() { return m_edge1; }
+    Vector& GetEdge2() { return m_edge2; }
+    Vector& GetNormal() { return m_normal; }
+    // The normal from the two edges (unit length; zero for parallel edges).
+    void UpdateGeometry();
+    LinearThermalBridgeList& GetLinearThermalBridges() { return m_bridges; }
+
+    // Windows by identity, unique in the building; AddWindow and its siblings throw for an
+    // identity in use.
+    P0Window* AddWindow(const std::string& id, const std::string& name);
+    P0Window* AddRooflight(const std::string& id, const std::string& name);
+    P0Window* AddShedRooflight(const std::string& id, const std::string& name);
+    P0Window* GetWindow(const std::string& id) const;
+    const OwnedList<P0Window>& GetWindows() const { return m_windows; }
+
+    // Results of the last calculation; nullptr before one.
+    P2ResultsParameterConstructionElement* GetResultsParameter() const;
+    P2ResultsTransmissionAndSolar* GetTransmissionResults() const;
+    P2ResultsTransmissionAndSolar* GetThermalBridgeResults() const;
+    void SetResults(std::unique_ptr<ElementResults> results) { m_results.reset(std::move(results)); }
+
+private:
+    friend class DIN18599Building;
+    friend class P0Zone;
+    P0Window* addWindow(WindowKind kind, const std::string& id, const std::string& name);
+    P0Zone* m_zone = nullptr;
+    int32_t m_boundary = 0;
+    std::string m_boundaryZoneA, m_boundaryZoneB;
+    P2Shading m_shading;
+    P2TemperatureCorrectionFactor m_fx;
+    ElementLawData m_lawData;
+    Vector m_origin, m_edge1, m_edge2, m_normal;
+    LinearThermalBridgeList m_bridges;
+    OwnedList<P0Window> m_windows;
+    Owned<ElementResults> m_results;
+};
+
+class P0Zone {
+    K18599_IDENTITY()
+    K18599_TEXT(Name)
+    K18599_PROPERTY(int32_t, StaticSystem, 0)  // 0 none, 1 heating, 2 cooling, 3 both
+    K18599_PROPERTY(int32_t, UnconditionedType, 0)  // 1 sunspace, 2 double-skin facade
+    K18599_PROPERTY(float, HeatCapacity, 0)
+    K18599_PROPERTY(int32_t, HeatCapacityMode, 0)  // 0: computed from the elements
+    K18599_PROPERTY(int32_t, ThermalBridgeMode, 0)
+    K18599_PROPERTY(float, ThermalBridgeValue, 0)
+    K18599_PROPERTY(float, ThermalBridgeLoss, 0)
+    K18599_PROPERTY(bool, HasLinearThermalBridges, false)
+    K18599_PROPERTY(int32_t, ModeOpTime, 0)
+    K18599_PROPERTY(int32_t, ModeNonOpTime, 0)
+    K18599_PROPERTY(int32_t, CWMode, 0)
+    K18599_PROPERTY(bool, TemperatureSetback, false)
+    K18599_PROPERTY(bool, TemperatureSetbackExtended, false)
+    K18599_PROPERTY(bool, CoolingOff, false)
+    K18599_PROPERTY(bool, CoolingDemandDependent, false)
+    K18599_PROPERTY(bool, SummerHeatProtectionOK, false)
+    K18599_PROPERTY(bool, HasReheatingInformationLink, false)
+    K18599_PROPERTY(float, WindProtectionE, 0)
+    K18599_PROPERTY(float, WindProtectionF, 0)
+    K18599_PROPERTY(bool, Extension, false)
+public:
+    P0Zone(std::string id, std::string name, bool conditioned);
+    bool Conditioned() const { return m_conditioned; }
+    DIN18599Building* Building() const { return m_building; }
+    const std::string& GetName() const { return Name(); }
+
+    P0ZoneBoundaryConditions& GetBoundaryConditions() { return m_boundaryConditions; }
+    P0ZoneVentilation& GetVentilation() { return m_ventilation; }
+    P0Geometry& GetGeometry() { return m_geometry; }
+    DIN13370DataZone& GetGroundData() { return m_ground; }
+    ZoneLawInput& GetLawInput() { return m_lawInput; }
+    AutomationClass& GetAutomationClass() { return m_automation; }
+    P0ZoneResultsParameter& GetResultsParameter() { return m_resultsParameter; }
+
+    // Elements by identity, unique in the building; Add throws for an identity in use.
+    P2ConstructionElement* AddConstructionElement(const std::string& id, const std::string& name);
+    // nullptr when absent or when the element belongs to another zone.
+    P2ConstructionElement* GetConstructionElement(const std::string& id) const;
+    P2ConstructionElement* FindElement(const std::string& id) const { return GetConstructionElement(id); }
+    const OwnedList<P2ConstructionElement>& GetConstructionElements() const { return m_elements; }
+
+    // Results of the last calculation; nullptr before one.
+    P2ResultsZone* GetResultsZone() const { return m_results ? &m_results->Zone : nullptr; }
+    P5Results* GetHeatingResults() const { return m_results ? &m_results->Heating : nullptr; }
+    P7ResultsCooling* GetCoolingResults() const { return m_results ? &m_results->Cooling : nullptr; }
+    LightingResults* GetLightingResults() const { return m_results ? &m_results->Lighting : nullptr; }
+    P8Results* GetDHWResults() const { return m_results ? &m_results->DHW : nullptr; }
+    SupplyResults* GetSupplyResults() const { return m_results ? &m_results->Supply : nullptr; }
+    void SetResults(std::unique_ptr<ZoneResults> results) { m_results.reset(std::move(results)); }
+
+private:
+    friend class DIN18599Building;
+    bool m_conditioned;
+    DIN18599Building* m_building = nullptr;
+    P0ZoneBoundaryConditions m_boundaryConditions;
+    P0ZoneVentilation m_ventilation;
+    P0Geometry m_geometry;
+    DIN13370DataZone m_ground;
+    ZoneLawInput m_lawInput;
+    AutomationClass m_automation;
+    P0ZoneResultsParameter m_resultsParameter;
+    OwnedList<P2ConstructionElement> m_elements;
+    Owned<ZoneResults> m_results;
+};
+
+// --- Law-related input of the building ---------------------------------------------------
+
+class EnEVOptions {
+    K18599_PROPERTY(bool, Extension, false)
+    K18599_PROPERTY(bool, Modernisation, false)
+    K18599_PROPERTY(bool, PublicBuilding, false)
+    K18599_PROPERTY(bool, RenewablesException, false)
+};
+
+class EnEVRelatedInput {
+    K18599_PROPERTY(int32_t, BuildingType, 0)
+    K18599_PROPERTY(bool, Extension, true)
+public:
+    EnEVOptions& GetOptions() { return m_options; }
+
+private:
+    EnEVOptions m_options;
+};
+
+// --- Building --------------------------------------------------------------------------------
+
+class DIN18599Building {
+    K18599_TEXT(ID)
+    K18599_TEXT(Name)
+public:
+    // Events of the building's operations go to events (none: they are not reported).
+    explicit DIN18599Building(std::shared_ptr<EventHandling> events = nullptr);
+    // A deep copy: every object with its identity, results included, and the same event source.
+    DIN18599Building(const DIN18599Building& other);
+    DIN18599Building& operator=(const DIN18599Building&) = delete;
+
+    const std::shared_ptr<EventHandling>& Events() const { return m_events; }
+
+    // Zones; Add… throws for an identity in use.
+    P0Zone* AddZone(const std::string& id, const std::string& name);
+    P0Zone* AddUnconditionedZone(const std::string& id, const std::string& name);
+    P0Zone* GetZone(const std::string& id) const { return m_zoneIndex.Find(id); }
+    P0Zone* FindZone(const std::string& id) const { return GetZone(id); }
+    const OwnedList<P0Zone>& GetZones() const { return m_zones; }
+
+    // The building takes the stand-alone objects.
+    CoP10UserProfile* AddUserProfile(std::unique_ptr<CoP10UserProfile> profile);
+    CoP10UserProfile* GetUserProfile(const std::string& id) const { return m_profileIndex.Find(id); }
+    CoP10ApproximateDHWDemandParameter* AddDHWDemandParameter(std::unique_ptr<CoP10ApproximateDHWDemandParameter> p);
+    CoP10ApproximateDHWDemandParameter* GetDHWDemandParameter(const std::string& id) const { return m_dhwIndex.Find(id); }
+
+    P2Construction* AddConstruction(const std::string& id, const std::string& name, float u);
+    P2Construction* GetConstruction(const std::string& id) const { return m_constructionIndex.Find(id); }
+    P0WindowType* AddWindowType(const std::string& id, const std::string& name);
+    P0WindowType* GetWindowType(const std::string& id) const { return m_windowTypeIndex.Find(id); }
+    P0WindowType* FindWindowType(const std::string& id) const { return GetWindowType(id); }
+    P0SunProtection* AddSunProtection(const std::string& id, const std::string& name);
+    P0SunProtection* GetSunProtection(const std::string& id) const { return m_sunProtectionIndex.Find(id); }
+
+    // Objects held by zones, elements and windows, found from the building.
+    P2ConstructionElement* GetConstructionElement(const std::string& id) const { return m_elementIndex.Find(id); }
+    P0Window* GetWindow(const std::string& id) const { return m_windowIndex.Find(id); }
+    CoP0Obstruction* GetObstruction(const std::string& id) const { return m_obstructionIndex.Find(id); }
+    CoP2LinearThermalBridge* GetLinearThermalBridge(const std::string& id) const { return m_bridgeIndex.Find(id); }
+
+    EnEVRelatedInput& GetEnEVRelatedInput() { return m_enev; }
+    P0Geometry& GetGeometryData() { return m_geometry; }
+
+    // Results of the last calculation.
+    BuildingResults& Results() { return m_results; }
+    GeometryResults& GetGeometryResults() { return m_results.Geometry; }
+    ResultsBuilding& GetResultsBuilding() { return m_results.Building; }
+    NetEnergyResults& GetNetEnergyResults() { return m_results.NetEnergy; }
+    EnergyResults& GetEnergyResults() { return m_results.Energy; }
+    PrimaryEnergyResults& GetPrimaryEnergyResults() { return m_results.PrimaryEnergy; }
+    EmissionResults& GetEmissionResults() { return m_results.Emission; }
+    float GetReferenceFinalEnergy() const { return m_results.ReferenceFinalEnergy; }
+    ResultsGEG& GetResultsGEG() { return m_results.GEG; }
+    RenewablesResults& GetRenewables() { return m_results.Renewables; }
+
+    // The object model's bookkeeping for the identities of objects below zones; throws for an
+    // identity in use after reporting it.
+    template <typename T>
+    void Register(IdIndex<T>& index, const std::string& id, T* object);
+    template <typename T>
+    void Unregister(IdIndex<T>& index, const std::string& id) { index.m_map.erase(id); }
+    void CheckFree(bool inUse, const std::string& id) const;
+    IdIndex<P2ConstructionElement>& ElementIndex() { return m_elementIndex; }
+    IdIndex<P0Window>& WindowIndex() { return m_windowIndex; }
+    IdIndex<CoP0Obstruction>& ObstructionIndex() { return m_obstructionIndex; }
+    IdIndex<CoP2LinearThermalBridge>& BridgeIndex() { return m_bridgeIndex; }
+
+private:
+    P0Zone* addZone(const std::string& id, const std::string& name, bool conditioned);
+    template <typename T>
+    T* addOwned(OwnedList<T>& list, IdIndex<T>& index, std::unique_ptr<T> object);
+    void rebind();
+
+    std::shared_ptr<EventHandling> m_events;
+    OwnedList<P0Zone> m_zones;
+    OwnedList<CoP10UserProfile> m_profiles;
+    OwnedList<CoP10ApproximateDHWDemandParameter> m_dhwParameters;
+    OwnedList<P2Construction> m_constructions;
+    OwnedList<P0WindowType> m_windowTypes;
+    OwnedList<P0SunProtection> m_sunProtections;
+    EnEVRelatedInput m_enev;
+    P0Geometry m_geometry;
+    BuildingResults m_results;
+
+    IdIndex<P0Zone> m_zoneIndex;
+    IdIndex<CoP10UserProfile> m_profileIndex;
+    IdIndex<CoP10ApproximateDHWDemandParameter> m_dhwIndex;
+    IdIndex<P2Construction> m_constructionIndex;
+    IdIndex<P0WindowType> m_windowTypeIndex;
+    IdIndex<P0SunProtection> m_sunProtectionIndex;
+    IdIndex<P2ConstructionElement> m_elementIndex;
+    IdIndex<P0Window> m_windowIndex;
+    IdIndex<CoP0Obstruction> m_obstructionIndex;
+    IdIndex<CoP2LinearThermalBridge> m_bridgeIndex;
+};
+
+// The text of the duplicate-identity error.
+std::string DuplicateObjectText(const std::string& id);
+constexpr const char* DataModelErrorCategory = "P0_DataModel_Error";
+
+}  // namespace k18599

@@ -1,0 +1,168 @@
+#include "kernel/Navigator.h"
+
+#include <gtest/gtest.h>
+#include <functional>
+
+using namespace k18599;
+
+namespace {
+
+class CountingSink : public IEventSink {
+public:
+    int warnings = 0, errors = 0;
+    bool throwOnWarning = false;
+    void DoOnDIN18599KernelWarning(const EventArgument&) override
+    {
+        ++warnings;
+        if (throwOnWarning)
+            throw std::runtime_error("vom Empfänger");
+    }
+    void DoOnDIN18599KernelError(const EventArgument&) override { ++errors; }
+};
+
+struct Kernel {
+    std::unique_ptr<TKernelNavigator> navigator = TKernelNavigator::Create();
+    std::unique_ptr<TKernelNavigator2018> nav2018 = TKernelNavigator2018::Create();
+    std::unique_ptr<TKernelNavigator2025> nav2025 = TKernelNavigator2025::Create();
+    std::unique_ptr<TKernelGEG20> geg20 = TKernelGEG20::Create();
+    std::unique_ptr<TKernelGEG23> geg23 = TKernelGEG23::Create();
+    std::unique_ptr<TKernelGEG24> geg24 = TKernelGEG24::Create();
+    std::unique_ptr<TKernelLCA> lca = TKernelLCA::Create();
+    Kernel()
+    {
+        navigator->Connect();
+        for (KernelWrapper* w : Others()) {
+            w->Connect();
+            w->ReplaceEventHandler(navigator->GetEventHandling());
+        }
+    }
+    std::vector<KernelWrapper*> Others() const
+    {
+        return {nav2018.get(), nav2025.get(), geg20.get(), geg23.get(), geg24.get(), lca.get()};
+    }
+};
+
+// A zone without elements, for the one warning the calculation gives.
+std::shared_ptr<DIN18599Building> BuildingWithTwoZones(const TKernelNavigator& navigator)
+{
+    auto b = navigator.NewBuilding();
+    P0Zone* office = b->AddZone("z_4", "Büro");
+    office->SetStaticSystem(3);
+    P2ConstructionElement* wall = office->AddConstructionElement("b_1", "Wand");
+    wall->GetTemperatureCorrection().SetFactor(0.8f);
+    wall->AddWindow("f_1", "Fenster");
+    b->AddZone("z_5", "Flur");
+    b->AddUnconditionedZone("z_6", "Keller")->AddConstructionElement("b_2", "Kellerwand");
+    return b;
+}
+
+}  // namespace
+
+TEST(KernelNavigator, EveryCalculationReportsThroughTheNavigatorsOneSource)
+{
+    Kernel k;
+    CountingSink sink;
+    const int32_t cookie = k.navigator->GetEventHandling()->Connect(sink);
+    auto b = BuildingWithTwoZones(*k.navigator);
+    const std::vector<std::function<std::shared_ptr<DIN18599Building>()>> calls = {
+        [&] { return k.navigator->StartCalculationAccordingDINV18599(*b); },
+        [&] { return k.nav2018->CalculateForDIN18599Ver2018(*b); },
+        [&] { return k.nav2025->CalculateForDIN18599Ver2025(*b); },
+        [&] { return k.geg20->CalculateForGEG20(*b); },
+        [&] { return k.geg20->CalculateForGEG20AndUseOfRenewables(*b); },
+        [&] { return k.geg20->CalculateForBEG21(*b); },
+        [&] { return k.geg23->CalculateForGEG23(*b); },
+        [&] { return k.geg23->CalculateForGEG23AndUseOfRenewables(*b); },
+        [&] { return k.geg23->CalculateForBEG23(*b); },
+        [&] { return k.geg24->CalculateForGEG24(*b); },
+        [&] { return k.lca->CalculateForQNG(*b); },
+    };
+    for (const auto& call : calls)
+        EXPECT_NE(call(), nullptr);
+    // One warning per calculation: zone z_5 has no elements.
+    EXPECT_EQ(sink.warnings, int(calls.size()));
+    k.navigator->GetEventHandling()->Disconnect(cookie);
+    k.geg24->CalculateForGEG24(*b);
+    EXPECT_EQ(sink.warnings, int(calls.size()));
+}
+
+TEST(KernelNavigator, ACalculationReturnsAReferenceBuildingAndResultsOfTheRightShape)
+{
+    Kernel k;
+    auto b = BuildingWithTwoZones(*k.navigator);
+    P0Zone* office = b->GetZone("z_4");
+    EXPECT_EQ(office->GetResultsZone(), nullptr);
+    EXPECT_EQ(office->GetConstructionElement("b_1")->GetResultsParameter(), nullptr);
+
+    k.geg24->CalculateHeatTransferToGroundDIN13370(*b);
+    std::shared_ptr<DIN18599Building> ref = k.geg24->CalculateForGEG24(*b);
+    ASSERT_NE(ref, nullptr);
+    ASSERT_EQ(ref->GetZones().Count(), 3);
+    for (const char* id : {"z_4", "z_5", "z_6"}) {
+        ASSERT_NE(ref->GetZone(id), nullptr) << id;
+        EXPECT_NE(ref->GetZone(id), b->GetZone(id));
+        P2ResultsZone* results = b->GetZone(id)->GetResultsZone();
+        ASSERT_NE(results, nullptr) << id;
+        ASSERT_EQ(results->GetMonthlyBalances()->Count(), 12);
+        EXPECT_EQ(results->GetMonthlyBalances()->Item(11).GetNonUsageDay().TransmissionSinks(), 0.0f);
+        EXPECT_NE(b->GetZone(id)->GetSupplyResults(), nullptr);
+        EXPECT_NE(ref->GetZone(id)->GetResultsZone(), nullptr);
+    }
+    EXPECT_TRUE(office->GetResultsParameter().IsHeated());
+    EXPECT_TRUE(office->GetResultsParameter().IsCooled());
+    EXPECT_FALSE(b->GetZone("z_5")->GetResultsParameter().IsCooled());
+    EXPECT_FALSE(b->GetZone("z_6")->GetResultsParameter().IsHeated());
+    EXPECT_TRUE(b->GetZone("z_6")->GetResultsParameter().IsUnconditioned());
+    P2ConstructionElement* wall = office->GetConstructionElement("b_1");
+    ASSERT_NE(wall->GetResultsParameter(), nullptr);
+    EXPECT_FLOAT_EQ(wall->GetResultsParameter()->Fx(), 0.8f);
+    EXPECT_NE(wall->GetThermalBridgeResults(), nullptr);
+    EXPECT_NE(ref->GetConstructionElement("b_2")->GetTransmissionResults(), nullptr);
+    EXPECT_EQ(b->GetNetEnergyResults().Heating().Count(), 12);
+    EXPECT_EQ(b->GetEnergyResults().GetEnergyCarriers().Count(), 0);
+    EXPECT_EQ(b->GetEnergyResults().GetEnergyCarrier("id_NaturalGas"), nullptr);
+
+    // Chosen numbers through the setters, as the read-back tests fill them.
+    MonthBalance& march = office->GetResultsZone()->GetMonthlyBalances()->Item(2);
+    march.GetUsageDay().SetUtilisationFactor(0.9f);
+    office->GetResultsParameter().GetUsageDays().SetMonth(2, 22);
+    b->GetNetEnergyResults().Cooling(3).SetMonth(6, 12.5f);
+    EnergyCarrierResult* gas = b->GetEnergyResults().AddEnergyCarrier("id_NaturalGas");
+    gas->GetByUse().GetAuxiliary().SetHeating(3);
+    EXPECT_FLOAT_EQ(office->GetResultsZone()->GetMonthlyBalances()->Item(2).GetUsageDay().UtilisationFactor(), 0.9f);
+    EXPECT_FLOAT_EQ(b->GetNetEnergyResults().Cooling(3).Month(6), 12.5f);
+    EXPECT_EQ(b->GetEnergyResults().GetEnergyCarrier("id_NaturalGas"), gas);
+}
+
+TEST(KernelNavigator, AnExceptionOfASinkReachesTheCallerAndTheBuildingStaysUsable)
+{
+    Kernel k;
+    CountingSink sink;
+    sink.throwOnWarning = true;
+    k.navigator->GetEventHandling()->Connect(sink);
+    auto b = BuildingWithTwoZones(*k.navigator);
+    EXPECT_THROW(k.geg23->CalculateForGEG23(*b), std::runtime_error);
+    // Nothing of the failed run was committed.
+    EXPECT_EQ(b->GetZone("z_4")->GetResultsZone(), nullptr);
+
+    sink.throwOnWarning = false;
+    std::shared_ptr<DIN18599Building> ref;
+    EXPECT_NO_THROW(ref = k.geg23->CalculateForGEG23(*b));
+    ASSERT_NE(ref, nullptr);
+    EXPECT_NE(b->GetZone("z_4")->GetResultsZone(), nullptr);
+    b->GetZone("z_5")->AddConstructionElement("b_3", "Flurwand");
+    EXPECT_NO_THROW(k.geg23->CalculateForGEG23(*b));
+}
+
+TEST(KernelNavigator, AnEndedOrUnconnectedEngineRefusesToCalculate)
+{
+    auto geg20 = TKernelGEG20::Create();
+    DIN18599Building b;
+    EXPECT_THROW(geg20->CalculateForGEG20(b), KernelError);
+    geg20->Connect();
+    EXPECT_NO_THROW(geg20->CalculateForGEG20(b));
+    geg20->ExitEngine();
+    EXPECT_THROW(geg20->CalculateForGEG20(b), KernelError);
+    EXPECT_THROW(geg20->CalculateHeatTransferToGroundDIN13370(b), KernelError);
+    EXPECT_STRNE(LibraryVersion(), "");
+}
