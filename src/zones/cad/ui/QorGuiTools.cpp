@@ -12,17 +12,6 @@ namespace {
 
 const QString kTextFilter = QStringLiteral("Textdateien (*.txt);;Alle Dateien (*.*)");
 
-int box(const QString& caption, const QString& text, TMsgDlgType type, TMsgDlgButtons buttons)
-{
-    TPromptRequest r;
-    r.caption = caption;
-    r.text = text;
-    r.type = type;
-    r.buttons = buttons;
-    r.defaultAnswer = mrOk;
-    return Prompt().Ask(r);
-}
-
 QString chosen(QFileDialog& dialog)
 {
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
@@ -35,7 +24,12 @@ QString chosen(QFileDialog& dialog)
 int ShowDebugValue(const QVariant& value)
 {
     const QString text = VarToStrSafe(value);
-    const int result = box(QStringLiteral("Information"), text, mtInformation, mbOKCancel);
+    TPromptRequest request;
+    request.caption = QStringLiteral("Information");
+    request.text = text;
+    request.type = mtInformation;
+    request.buttons = mbOKCancel;
+    const int result = Prompt().Ask(request);
     if (result == mrOk) {
         QClipboard* clipboard = QApplication::clipboard();
         clipboard->clear();
@@ -44,8 +38,17 @@ int ShowDebugValue(const QVariant& value)
     return result;
 }
 
-int ErrorMsg(const QString& msg) { return box(QStringLiteral("Fehler"), msg, mtError, mbOK); }
-int InfoMsg(const QString& msg) { return box(QStringLiteral("Information"), msg, mtInformation, mbOK); }
+int ErrorMsg(const QString& msg)
+{
+    ShowError(msg);
+    return mrOk;
+}
+
+int InfoMsg(const QString& msg)
+{
+    ShowHint(msg, QStringLiteral("Information"));
+    return mrOk;
+}
 
 QString OpenTextFileDialog(QWidget* owner)
 {
