@@ -1,0 +1,146 @@
+#include "platform/cadgeom/QorTypes.h"
+
+#include "platform/os/Numbers.h"
+
+#include <cmath>
+#include <limits>
+
+void SetConfigDefaults(TBConfig& c)
+{
+    c.BrushColor = 0xFFFFFF;
+    c.PenColor = 0;
+    c.PenColorActive = 0xFF0000;
+    c.PenWidth = 1;
+    c.PenColorRectWallNormal = 0x808080;
+    c.PenColorRectWallActive = 0xFF00FF;
+    c.PenWidthRectWall = 1;
+    c.PenColorPolyInner = 0x008000;
+    c.PenColorPolyOuter = 0x0000FF;
+    c.PenWidthPoly = 1;
+    c.CanvasMWidth = 0;
+    c.ScaleLineVisible = false;
+    c.Rasterize = true;
+    c.Dimensioning = true;
+    c.InnerPolygonVisible = false;
+    c.OuterPolygonVisible = false;
+    c.SquareSkylightsOnly = true;
+    c.GridVisible = false;
+    c.RulersVisible = true;
+    c.ScalePX2MM = 16;
+    c.ColorPPNormal = 0xFF0000;
+    c.ColorPPWWindow = 0x008000;
+    c.ColorPPCWindow = 0x40FF00;
+    c.ColorPPPopup = 0x0000FF;
+}
+
+namespace {
+
+int clampToInt(double v)
+{
+    if (std::isnan(v))
+        return 0;
+    if (v >= static_cast<double>(std::numeric_limits<int>::max()))
+        return std::numeric_limits<int>::max();
+    if (v <= static_cast<double>(std::numeric_limits<int>::min()))
+        return std::numeric_limits<int>::min();
+    return static_cast<int>(v);
+}
+
+} // namespace
+
+int QorRound(double value) { return clampToInt(std::nearbyint(value)); } // default mode: half to even
+int QorTrunc(double value) { return clampToInt(std::trunc(value)); }
+
+TBMMPoint BMMPoint(int x, int y) { return TBMMPoint{x, y}; }
+TBMMPoint BMMPoint(double x, double y) { return TBMMPoint{QorRound(x), QorRound(y)}; }
+TDPoint DPoint(double x, double y) { return TDPoint{x, y}; }
+bool SameBMMPoint(const TBMMPoint& a, const TBMMPoint& b) { return a.X == b.X && a.Y == b.Y; }
+QPoint DPointToPointMM(const TDPoint& p) { return QPoint(QorRound(p.X * 1000), QorRound(p.Y * 1000)); }
+TBMMPoint PointToBMMPoint(const QPoint& p) { return TBMMPoint{p.x(), p.y()}; }
+QPoint BMMPointToPoint(const TBMMPoint& p) { return QPoint(p.X, p.Y); }
+void ResetVertex(TBVertex& vertex) { vertex = TBVertex(); }
+
+QString TrimControl(const QString& text)
+{
+    qsizetype b = 0;
+    qsizetype e = text.size();
+    while (b < e && text[b].unicode() < 33)
+        ++b;
+    while (e > b && text[e - 1].unicode() < 33)
+        --e;
+    return text.mid(b, e - b);
+}
+
+void TBIniList::SetText(const QString& text)
+{
+    QString t = text;
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    QStringList lines = t.split(QLatin1Char('\n'));
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    QStringList::operator=(lines);
+}
+
+bool TBIniList::SectionExists(const QString& section) const
+{
+    const QString header = QLatin1Char('[') + section + QLatin1Char(']');
+    for (const QString& line : *this)
+        if (TrimControl(line).compare(header, Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+void TBIniList::ReadSectionValues(const QString& section, QStringList& strings) const
+{
+    strings.clear();
+    const QString header = QLatin1Char('[') + section + QLatin1Char(']');
+    qsizetype i = 0;
+    while (i < size() && TrimControl(at(i)).compare(header, Qt::CaseInsensitive) != 0)
+        ++i;
+    for (++i; i < size(); ++i) {
+        const QString line = TrimControl(at(i));
+        if (line.isEmpty())
+            continue;
+        if (line.startsWith(QLatin1Char('[')))
+            break;
+        strings.append(line);
+    }
+}
+
+QString TBIniList::ReadString(const QString& section, const QString& ident, const QString& defaultValue) const
+{
+    QStringList lines;
+    ReadSectionValues(section, lines);
+    for (const QString& line : lines) {
+        if (!line.startsWith(ident, Qt::CaseInsensitive))
+            continue;
+        qsizetype pos = ident.size();
+        if (pos == line.size())
+            return QString();
+        while (pos < line.size() && (line[pos] == QLatin1Char(' ') || line[pos] == QLatin1Char('\t')))
+            ++pos;
+        if (pos < line.size() && line[pos] == QLatin1Char('='))
+            return line.mid(pos + 1);
+        // A longer key that begins with this one ("AreaInner" for "Area").
+    }
+    return defaultValue;
+}
+
+int TBIniList::ReadInteger(const QString& section, const QString& ident, int defaultValue) const
+{
+    bool ok = false;
+    const int v = ReadString(section, ident, QString()).trimmed().toInt(&ok, 10);
+    return ok ? v : defaultValue;
+}
+
+double TBIniList::ReadDouble(const QString& section, const QString& ident, double defaultValue) const
+{
+    QString s = ReadString(section, ident, QString());
+    if (s.contains(QLatin1Char(','))) {
+        s.remove(QLatin1Char('.'));
+        s.replace(QLatin1Char(','), QLatin1Char('.'));
+    }
+    double v = 0;
+    return TryStrToFloatNeutral(s, v) ? v : defaultValue;
+}
