@@ -6,6 +6,7 @@
 #include "platform/os/Errors.h"
 #include "platform/os/Prompt.h"
 #include "platform/os/Settings.h"
+#include "platform/os/WorkerPool.h"
 
 #include "ProjektTestSupport.h"
 #include "SampleProjekt.h"
@@ -15,6 +16,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QSemaphore>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -460,6 +462,36 @@ TEST_F(ProjektDateiTest, AValueThatDoesNotConvertInAVariantMemberFailsTheReadAnd
     for (int n : {0, 1})
         EXPECT_EQ(target.PrjTabellen[std::size_t(n)]->FensterTabelle.RecordCount(),
                   doc->PrjTabellen[std::size_t(n)]->FensterTabelle.RecordCount());
+}
+
+TEST_F(ProjektDateiTest, WithoutAFreePoolThreadSavingAndOpeningRunOnTheCallingThreadAlike)
+{
+    auto doc = Sample(prjNWG, ThreeVariants);
+    const QByteArray shared = TProjektDatei(*doc).BuildProjektZIPStream();
+    const QByteArray undo = TProjektDatei(*doc).BuildUndoZip();
+    TProjektDokument restoredShared(prjNWG, AppPaths().TempDir, QString());
+    TProjektDatei(restoredShared).LoadUndoZip(undo);
+
+    // Every thread of the pool is taken, as when no further thread can be started.
+    QThreadPool& pool = WorkerPool();
+    QSemaphore taken, release;
+    for (int i = 0; i < pool.maxThreadCount(); ++i)
+        pool.start([&] {
+            taken.release();
+            release.acquire();
+        });
+    taken.acquire(pool.maxThreadCount());
+    EXPECT_EQ(TPoolHelpers(4, [] {}).Started(), 0u);
+    const QByteArray alone = TProjektDatei(*doc).BuildProjektZIPStream();
+    auto back = Read(prjNWG, alone);
+    TProjektDokument restored(prjNWG, AppPaths().TempDir, QString());
+    TProjektDatei(restored).LoadUndoZip(undo);
+    release.release(pool.maxThreadCount());
+    pool.waitForDone();
+
+    EXPECT_EQ(alone, shared);
+    ExpectSameTables(*doc, *back, {0, 3, 1});
+    EXPECT_EQ(TProjektDatei(restored).BuildUndoZip(), TProjektDatei(restoredShared).BuildUndoZip());
 }
 
 TEST_F(ProjektDateiTest, OlderVersionsAreConverted)

@@ -3,6 +3,8 @@
 #include <QStringList>
 #include <gtest/gtest.h>
 #include <memory>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -812,4 +814,47 @@ TEST(MemTable, ADetailOnACaseInsensitiveIndexMatchesKeysWithoutRegardToCase)
     EXPECT_EQ(lca.Rows(rsIgnoreMasterLink).size(), 3);
     lca.SetIndexName(QString());
     EXPECT_EQ(lca.RecordCount(), 1);
+}
+
+TEST(MemTable, ConstReadsOnSeveralThreadsShareOneRebuildOfTheVisibleRows)
+{
+    TMemTable t(QStringLiteral("FlaechenTabelle"));
+    t.SetFields(QStringLiteral("`ID` int; `Bezeichnung` text 60; `Flaeche` float"));
+    t.Open();
+    for (int i = 0; i < 2000; ++i) {
+        t.Append();
+        t.FieldByName(QStringLiteral("ID")).SetAsInteger(i);
+        t.FieldByName(QStringLiteral("Flaeche")).SetAsFloat((i * 7919) % 1000);
+        t.Post();
+    }
+    t.SetFilterPredicate([](const TRowRef& r) { return r.AsInteger(0) % 3 != 0; });
+    t.SortOn(QStringLiteral("Flaeche"));
+    for (int round = 0; round < 20; ++round) {
+        t.SortOn(round % 2 ? QStringLiteral("Flaeche") : QStringLiteral("ID"), round % 4 < 2 ? 0 : ixDescending);
+        // Sorting leaves the visible rows to be rebuilt by the first read, whichever thread that is.
+        const TMemTable& view = t;
+        std::vector<std::vector<TRowId>> seen(6);
+        std::vector<std::thread> readers;
+        for (std::size_t k = 0; k < seen.size(); ++k)
+            readers.emplace_back([&view, &seen, k] {
+                if (k % 2)
+                    seen[k].push_back(TRowId(view.RecordCount()));
+                for (const TRowRef& r : view.Rows())
+                    seen[k].push_back(r.Id());
+            });
+        for (std::thread& r : readers)
+            r.join();
+        std::vector<TRowId> expected;
+        for (const TRowRef& r : t.Rows())
+            expected.push_back(r.Id());
+        ASSERT_EQ(expected.size(), 1333u);
+        for (std::size_t k = 0; k < seen.size(); ++k) {
+            std::vector<TRowId> rows = seen[k];
+            if (k % 2) {
+                EXPECT_EQ(rows.front(), expected.size());
+                rows.erase(rows.begin());
+            }
+            EXPECT_EQ(rows, expected) << "reader " << k << " in round " << round;
+        }
+    }
 }
