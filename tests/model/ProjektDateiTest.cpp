@@ -16,9 +16,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
-#include <QSemaphore>
+#include <QThread>
 #include <QTemporaryDir>
+#include <condition_variable>
 #include <gtest/gtest.h>
+#include <mutex>
 
 namespace {
 
@@ -474,24 +476,50 @@ TEST_F(ProjektDateiTest, WithoutAFreePoolThreadSavingAndOpeningRunOnTheCallingTh
 
     // Every thread of the pool is taken, as when no further thread can be started.
     QThreadPool& pool = WorkerPool();
-    QSemaphore taken, release;
-    for (int i = 0; i < pool.maxThreadCount(); ++i)
-        pool.start([&] {
-            taken.release();
-            release.acquire();
-        });
-    taken.acquire(pool.maxThreadCount());
+    while (pool.activeThreadCount() > 0)
+        QThread::yieldCurrentThread();
+    const std::size_t all = std::size_t(pool.maxThreadCount());
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::size_t taken = 0;
+    bool released = false;
+    TPoolHelpers occupied(all, [&] {
+        std::unique_lock<std::mutex> lock(mutex);
+        ++taken;
+        changed.notify_all();
+        changed.wait(lock, [&] { return released; });
+    });
+    ASSERT_EQ(occupied.Started(), all);
+    {
+        std::unique_lock<std::mutex> lock(mutex);
+        changed.wait(lock, [&] { return taken == all; });
+    }
     EXPECT_EQ(TPoolHelpers(4, [] {}).Started(), 0u);
     const QByteArray alone = TProjektDatei(*doc).BuildProjektZIPStream();
     auto back = Read(prjNWG, alone);
     TProjektDokument restored(prjNWG, AppPaths().TempDir, QString());
     TProjektDatei(restored).LoadUndoZip(undo);
-    release.release(pool.maxThreadCount());
-    pool.waitForDone();
+    {
+        const std::lock_guard<std::mutex> lock(mutex);
+        released = true;
+    }
+    changed.notify_all();
+    occupied.Join();
 
-    EXPECT_EQ(alone, shared);
+    // Member by member: the archives' time stamps may differ.
+    auto members = [](const QByteArray& archive) {
+        TZipReader zip = TZipReader::FromBytes(archive);
+        std::vector<std::pair<QString, QByteArray>> all;
+        for (const QString& name : zip.Names()) {
+            QByteArray bytes;
+            zip.Read(name, bytes);
+            all.emplace_back(name, bytes);
+        }
+        return all;
+    };
+    EXPECT_EQ(members(alone), members(shared));
     ExpectSameTables(*doc, *back, {0, 3, 1});
-    EXPECT_EQ(TProjektDatei(restored).BuildUndoZip(), TProjektDatei(restoredShared).BuildUndoZip());
+    EXPECT_EQ(members(TProjektDatei(restored).BuildUndoZip()), members(TProjektDatei(restoredShared).BuildUndoZip()));
 }
 
 TEST_F(ProjektDateiTest, OlderVersionsAreConverted)

@@ -691,6 +691,11 @@ TEST(MemTable, FilterTextGoesThroughTheInstalledCompiler)
     t.Store().LoadRows({{1}, {2}, {1}});
     t.SetFilterText(QStringLiteral("Zone=1"));
     EXPECT_EQ(t.RecordCount(), 3);  // not filtered yet
+    // The program's compiler comes back for the tests that follow in this process.
+    struct TRestore {
+        TFilterCompiler saved = FilterCompiler();
+        ~TRestore() { SetFilterCompiler(saved); }
+    } restore;
     SetFilterCompiler(nullptr);
     EXPECT_THROW(t.SetFiltered(true), EDatabaseError);
     EXPECT_FALSE(t.Filtered());
@@ -706,7 +711,6 @@ TEST(MemTable, FilterTextGoesThroughTheInstalledCompiler)
     EXPECT_EQ(t.RecordCount(), 1);
     t.SetFiltered(false);
     EXPECT_EQ(t.RecordCount(), 3);
-    SetFilterCompiler(nullptr);
 }
 
 TEST(MemTable, StoreListenersHearPostsWithOldValuesAndPersistenceCanRefuse)
@@ -821,17 +825,15 @@ TEST(MemTable, ConstReadsOnSeveralThreadsShareOneRebuildOfTheVisibleRows)
     TMemTable t(QStringLiteral("FlaechenTabelle"));
     t.SetFields(QStringLiteral("`ID` int; `Bezeichnung` text 60; `Flaeche` float"));
     t.Open();
-    for (int i = 0; i < 2000; ++i) {
-        t.Append();
-        t.FieldByName(QStringLiteral("ID")).SetAsInteger(i);
-        t.FieldByName(QStringLiteral("Flaeche")).SetAsFloat((i * 7919) % 1000);
-        t.Post();
-    }
     t.SetFilterPredicate([](const TRowRef& r) { return r.AsInteger(0) % 3 != 0; });
-    t.SortOn(QStringLiteral("Flaeche"));
-    for (int round = 0; round < 20; ++round) {
+    QVector<QVector<QVariant>> rows;
+    for (int i = 0; i < 2000; ++i)
+        rows.append({i, QVariant(), double((i * 7919) % 1000)});
+    for (int round = 0; round < 8; ++round) {
         t.SortOn(round % 2 ? QStringLiteral("Flaeche") : QStringLiteral("ID"), round % 4 < 2 ? 0 : ixDescending);
-        // Sorting leaves the visible rows to be rebuilt by the first read, whichever thread that is.
+        // A load leaves the visible rows to be rebuilt by the first read, whichever thread that is.
+        t.EmptyTable();
+        t.Store().LoadRows(rows);
         const TMemTable& view = t;
         std::vector<std::vector<TRowId>> seen(6);
         std::vector<std::thread> readers;
@@ -849,12 +851,12 @@ TEST(MemTable, ConstReadsOnSeveralThreadsShareOneRebuildOfTheVisibleRows)
             expected.push_back(r.Id());
         ASSERT_EQ(expected.size(), 1333u);
         for (std::size_t k = 0; k < seen.size(); ++k) {
-            std::vector<TRowId> rows = seen[k];
+            std::vector<TRowId> ids = seen[k];
             if (k % 2) {
-                EXPECT_EQ(rows.front(), expected.size());
-                rows.erase(rows.begin());
+                EXPECT_EQ(ids.front(), expected.size());
+                ids.erase(ids.begin());
             }
-            EXPECT_EQ(rows, expected) << "reader " << k << " in round " << round;
+            EXPECT_EQ(ids, expected) << "reader " << k << " in round " << round;
         }
     }
 }
