@@ -9,6 +9,7 @@
 #include "platform/os/Prompt.h"
 #include "platform/os/Settings.h"
 #include "platform/os/TextCodec.h"
+#include "platform/os/WorkerPool.h"
 
 #include <QBuffer>
 #include <QDate>
@@ -19,8 +20,8 @@
 #include <algorithm>
 #include <condition_variable>
 #include <deque>
+#include <exception>
 #include <mutex>
-#include <thread>
 #include <cmath>
 #include <cstdio>
 #include <unistd.h>
@@ -720,6 +721,7 @@ void TProjektDatei::PrepareVarianten(const TMemberReader& zip, const QList<int>&
         const TMemTable* table;
         QByteArray bytes;
         TCsvRows rows;
+        std::exception_ptr error;
     };
     std::vector<TJob> jobs;
     for (int n : variants) {
@@ -727,13 +729,14 @@ void TProjektDatei::PrepareVarianten(const TMemberReader& zip, const QList<int>&
         for (const TVariantMember& m : VariantMembers) {
             if (m.nonResidentialOnly && m_doc.PrjMode != prjNWG)
                 continue;
-            jobs.push_back({MemberName(m.name, n), &ReadTarget(n, m.tag), {}, {}});
+            jobs.push_back({MemberName(m.name, n), &ReadTarget(n, m.tag), {}, {}, {}});
         }
     }
 
     // This thread inflates the members one after the other (the archive is neither safe for
     // several threads nor cheap to open once per thread, and its inflated total is capped);
-    // the other cores convert each member's text as soon as it is there.
+    // the pool's threads convert each member's text as soon as it is there, and this thread
+    // converts what is left once it has read everything.
     const TCsvStreamFormat format = m_doc.PTabellen->kbmCSVStreamFormat;
     std::mutex mutex;
     std::condition_variable ready;
@@ -751,43 +754,46 @@ void TProjektDatei::PrepareVarianten(const TMemberReader& zip, const QList<int>&
                 i = queue.front();
                 queue.pop_front();
             }
-            jobs[i].rows = ParseCsvRows(*jobs[i].table, jobs[i].bytes, format);
+            try {
+                jobs[i].rows = ParseCsvRows(*jobs[i].table, jobs[i].bytes, format);
+            } catch (...) {
+                jobs[i].error = std::current_exception();
+            }
             jobs[i].bytes = QByteArray();
         }
     };
-    const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
-    const std::size_t helpers = jobs.empty() ? 0 : std::clamp<std::size_t>(cores - 1, 1, jobs.size());
-    std::vector<std::thread> threads;
-    threads.reserve(helpers);
-    for (std::size_t i = 0; i < helpers; ++i)
-        threads.emplace_back(convert);
     auto finish = [&] {
         {
             const std::lock_guard<std::mutex> lock(mutex);
             reading = false;
         }
         ready.notify_all();
-        for (std::thread& t : threads)
-            t.join();
     };
-    try {
-        for (std::size_t i = 0; i < jobs.size(); ++i) {
-            if (!zip(jobs[i].member, jobs[i].bytes))
-                continue;
-            found[i] = 1;
-            {
-                const std::lock_guard<std::mutex> lock(mutex);
-                queue.push_back(i);
+    {
+        TPoolHelpers helpers(WorkerPoolHelpers(jobs.size() + 1), convert);
+        try {
+            for (std::size_t i = 0; i < jobs.size(); ++i) {
+                if (!zip(jobs[i].member, jobs[i].bytes))
+                    continue;
+                found[i] = 1;
+                {
+                    const std::lock_guard<std::mutex> lock(mutex);
+                    queue.push_back(i);
+                }
+                ready.notify_one();
             }
-            ready.notify_one();
+        } catch (...) {
+            finish();
+            throw;  // the helpers are joined on the way out
         }
-    } catch (...) {
         finish();
-        throw;
+        convert();
+        helpers.Join();
     }
-    finish();
+    // A member that failed to convert is read again in its place, so that its error comes
+    // where a reading on one thread would raise it.
     for (std::size_t i = 0; i < jobs.size(); ++i)
-        if (found[i])
+        if (found[i] && !jobs[i].error)
             m_prepared.insert(jobs[i].member, TPrepared{jobs[i].table, std::move(jobs[i].rows)});
 }
 

@@ -1,11 +1,12 @@
 #include "model/ProjektZip.h"
 
+#include "platform/os/WorkerPool.h"
+
 #include <QFile>
 
 #include <algorithm>
 #include <atomic>
 #include <exception>
-#include <thread>
 #include <utility>
 #include <vector>
 #include <zip.h>
@@ -134,13 +135,7 @@ void TZipWriter::PackInParallel()
             }
         }
     };
-    const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
-    std::vector<std::thread> threads;
-    for (std::size_t i = 1; i < std::min(cores, count); ++i)
-        threads.emplace_back(work);
-    work();
-    for (std::thread& t : threads)
-        t.join();
+    RunOnWorkerPool(WorkerPoolHelpers(count), work);
 
     auto close = [&packed] {
         for (TPacked& p : packed)

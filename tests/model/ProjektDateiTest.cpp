@@ -6,6 +6,7 @@
 #include "platform/os/Errors.h"
 #include "platform/os/Prompt.h"
 #include "platform/os/Settings.h"
+#include "platform/os/WorkerPool.h"
 
 #include "ProjektTestSupport.h"
 #include "SampleProjekt.h"
@@ -15,8 +16,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QThread>
 #include <QTemporaryDir>
+#include <condition_variable>
 #include <gtest/gtest.h>
+#include <mutex>
 
 namespace {
 
@@ -460,6 +464,62 @@ TEST_F(ProjektDateiTest, AValueThatDoesNotConvertInAVariantMemberFailsTheReadAnd
     for (int n : {0, 1})
         EXPECT_EQ(target.PrjTabellen[std::size_t(n)]->FensterTabelle.RecordCount(),
                   doc->PrjTabellen[std::size_t(n)]->FensterTabelle.RecordCount());
+}
+
+TEST_F(ProjektDateiTest, WithoutAFreePoolThreadSavingAndOpeningRunOnTheCallingThreadAlike)
+{
+    auto doc = Sample(prjNWG, ThreeVariants);
+    const QByteArray shared = TProjektDatei(*doc).BuildProjektZIPStream();
+    const QByteArray undo = TProjektDatei(*doc).BuildUndoZip();
+    TProjektDokument restoredShared(prjNWG, AppPaths().TempDir, QString());
+    TProjektDatei(restoredShared).LoadUndoZip(undo);
+
+    // Every thread of the pool is taken, as when no further thread can be started.
+    QThreadPool& pool = WorkerPool();
+    while (pool.activeThreadCount() > 0)
+        QThread::yieldCurrentThread();
+    const std::size_t all = std::size_t(pool.maxThreadCount());
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::size_t taken = 0;
+    bool released = false;
+    TPoolHelpers occupied(all, [&] {
+        std::unique_lock<std::mutex> lock(mutex);
+        ++taken;
+        changed.notify_all();
+        changed.wait(lock, [&] { return released; });
+    });
+    ASSERT_EQ(occupied.Started(), all);
+    {
+        std::unique_lock<std::mutex> lock(mutex);
+        changed.wait(lock, [&] { return taken == all; });
+    }
+    EXPECT_EQ(TPoolHelpers(4, [] {}).Started(), 0u);
+    const QByteArray alone = TProjektDatei(*doc).BuildProjektZIPStream();
+    auto back = Read(prjNWG, alone);
+    TProjektDokument restored(prjNWG, AppPaths().TempDir, QString());
+    TProjektDatei(restored).LoadUndoZip(undo);
+    {
+        const std::lock_guard<std::mutex> lock(mutex);
+        released = true;
+    }
+    changed.notify_all();
+    occupied.Join();
+
+    // Member by member: the archives' time stamps may differ.
+    auto members = [](const QByteArray& archive) {
+        TZipReader zip = TZipReader::FromBytes(archive);
+        std::vector<std::pair<QString, QByteArray>> all;
+        for (const QString& name : zip.Names()) {
+            QByteArray bytes;
+            zip.Read(name, bytes);
+            all.emplace_back(name, bytes);
+        }
+        return all;
+    };
+    EXPECT_EQ(members(alone), members(shared));
+    ExpectSameTables(*doc, *back, {0, 3, 1});
+    EXPECT_EQ(members(TProjektDatei(restored).BuildUndoZip()), members(TProjektDatei(restoredShared).BuildUndoZip()));
 }
 
 TEST_F(ProjektDateiTest, OlderVersionsAreConverted)

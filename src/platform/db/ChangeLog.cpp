@@ -34,9 +34,40 @@ void TCustomDeltaHandler::DeleteRecord(bool&, TUpdateStatus&) {}
 void TCustomDeltaHandler::ModifyRecord(bool&, TUpdateStatus&) {}
 void TCustomDeltaHandler::UnmodifiedRecord(bool&, TUpdateStatus&) {}
 
-TChangeLog::TChangeLog(TMemTable& table) : m_store(&table.Store()) { m_store->AddListener(this); }
+TChangeLog::TChangeLog(TMemTable& table) : m_table(&table)
+{
+    table.Store();  // throws for a table without fields
+    m_store = table.SharedStore();
+    m_store->AddListener(this);
+    table.AddLifetimeListener(this);
+}
 
-TChangeLog::~TChangeLog() { m_store->RemoveListener(this); }
+TChangeLog::~TChangeLog()
+{
+    if (m_table)
+        m_table->RemoveLifetimeListener(this);
+    if (m_store)
+        m_store->RemoveListener(this);
+}
+
+void TChangeLog::StoreReplaced(TMemTable& table)
+{
+    if (m_store)
+        m_store->RemoveListener(this);
+    m_entries.clear();
+    m_store = table.SharedStore();
+    if (m_store)
+        m_store->AddListener(this);
+}
+
+void TChangeLog::DataSetDestroyed(TMemTable&)
+{
+    if (m_store)
+        m_store->RemoveListener(this);
+    m_store.reset();
+    m_table = nullptr;
+    m_entries.clear();
+}
 
 void TChangeLog::SetEnabled(bool enabled)
 {
@@ -112,11 +143,15 @@ void TChangeLog::Resolve(TCustomDeltaHandler& handler) const
     for (const auto& [id, entry] : m_entries)
         visits.push_back({id, entry});
 
-    const TFieldDefs& fields = m_store->Fields();
+    // A hook may even end the table; the rows visited stay readable.
+    const std::shared_ptr<TRowStore> store = m_store;
+    if (!store)
+        return;
+    const TFieldDefs& fields = store->Fields();
     for (const TVisit& v : visits) {
         QVector<QVariant> current;
         if (v.entry.status == usInserted || v.entry.status == usModified) {
-            const TRow* row = m_store->Row(v.id);
+            const TRow* row = store->Row(v.id);
             if (!row)
                 continue;  // removed by an earlier hook
             current = row->values;

@@ -14,13 +14,15 @@
 // that matches each row's status; during the hook the handler reads the fields, their current
 // values and their values at the check point.
 //
-// The log is attached to the store the table has when the log is made and must be destroyed
-// before that store (keep it beside the tables in their owner, declared after them).
+// The log follows the table it is made for: when the table gets new fields (and so a new store)
+// the log listens to the new store from an empty base; once the table is destroyed the log is
+// empty and hears nothing. Table and log may end in either order.
 
 #include "platform/db/MemTable.h"
 #include "platform/db/RowStore.h"
 
 #include <map>
+#include <memory>
 
 class TChangeLog;
 
@@ -56,7 +58,7 @@ private:
     TRowId m_id = NoRow;
 };
 
-class TChangeLog : private IRowStoreListener {
+class TChangeLog : private IRowStoreListener, private ITableLifetimeListener {
 public:
     // Listens to the store of table (a master or a twin) from now on; versioning is on.
     explicit TChangeLog(TMemTable& table);
@@ -92,8 +94,11 @@ private:
     void RowDeleted(const TRowRef& row) override;
     void StoreEmptied() override;
     void RowsLoaded() override;
+    void StoreReplaced(TMemTable& table) override;
+    void DataSetDestroyed(TMemTable& table) override;
 
-    TRowStore* m_store;
+    TMemTable* m_table;
+    std::shared_ptr<TRowStore> m_store;  // shared, so a store the table let go is left safely
     bool m_enabled = true;
     std::map<TRowId, TEntry> m_entries;
 };

@@ -222,6 +222,12 @@ TMemTable::TMemTable(QString name) : m_name(std::move(name)) {}
 
 TMemTable::~TMemTable()
 {
+    for (IDataObserver* o : std::vector<IDataObserver*>(m_observers))
+        o->DataSetDestroyed(*this);
+    for (ITableLifetimeListener* l : std::vector<ITableLifetimeListener*>(m_lifetimeListeners))
+        l->DataSetDestroyed(*this);
+    m_observers.clear();
+    m_lifetimeListeners.clear();
     if (m_linkMaster) {
         auto& d = m_linkMaster->m_details;
         d.erase(std::remove(d.begin(), d.end(), this), d.end());
@@ -286,6 +292,7 @@ void TMemTable::SetFields(const TFieldDefs& fields)
     m_store = std::make_shared<TRowStore>(fields);
     m_store->AttachView(this);
     CreateFieldObjects();
+    NotifyStoreReplaced();
 }
 
 void TMemTable::SetFields(const QString& columnNotation)
@@ -326,6 +333,13 @@ void TMemTable::AttachTo(TMemTable& masterTable)
     CreateFieldObjects();
     for (int i = 0; i < FieldCount(); ++i)
         Fields(i).CopyPropertiesFrom(masterTable.Fields(i));
+    NotifyStoreReplaced();
+}
+
+void TMemTable::NotifyStoreReplaced()
+{
+    for (ITableLifetimeListener* l : std::vector<ITableLifetimeListener*>(m_lifetimeListeners))
+        l->StoreReplaced(*this);
 }
 
 TField* TMemTable::FindField(const QString& name) const
@@ -653,7 +667,7 @@ void TMemTable::CheckBrowseMode()
 
 void TMemTable::Invalidate()
 {
-    m_rowsValid = false;
+    m_rowsValid.store(false, std::memory_order_relaxed);
     m_rows.clear();
 }
 
@@ -823,7 +837,12 @@ std::size_t TMemTable::PositionOf(TRowId id) const
 
 void TMemTable::EnsureRows() const
 {
-    if (m_rowsValid || !m_store || m_state == dsInactive)
+    if (m_rowsValid.load(std::memory_order_acquire) || !m_store || m_state == dsInactive)
+        return;
+    // Const reads may run on several threads at once (the members of a save are written in
+    // parallel): the first rebuilds the visible rows, the others wait for it and then only read.
+    const std::lock_guard<std::mutex> lock(m_rowsMutex);
+    if (m_rowsValid.load(std::memory_order_relaxed))
         return;
     m_rows.clear();
     m_rows.reserve(std::size_t(m_store->RowCount()));
@@ -833,15 +852,21 @@ void TMemTable::EnsureRows() const
             m_rows.push_back(r.get());
     if (m_order)
         SortRows(m_rows);
-    m_rowsValid = true;
-    ResolveCursor();
+    if (m_state == dsBrowse)
+        ResolveCursorOnRows();
+    m_rowsValid.store(true, std::memory_order_release);
 }
 
 void TMemTable::ResolveCursor() const
 {
     // While editing, the cursor names the row being edited, visible or not.
-    if (m_state != dsBrowse || !m_rowsValid)
+    if (m_state != dsBrowse || !m_rowsValid.load(std::memory_order_relaxed))
         return;
+    ResolveCursorOnRows();
+}
+
+void TMemTable::ResolveCursorOnRows() const
+{
     if (m_rows.empty()) {
         m_cursor = NoRow;
         m_bof = m_eof = true;
@@ -961,7 +986,7 @@ QVector<TRowRef> TMemTable::Rows(TRowSelections selection) const
 
 void TMemTable::StoreRowInserted(const TRow& row)
 {
-    if (!Active() || !m_rowsValid) {
+    if (!Active() || !m_rowsValid.load(std::memory_order_relaxed)) {
         Invalidate();
         NotifyDataSetChanged();
         return;
@@ -987,7 +1012,7 @@ void TMemTable::StoreRowModified(const TRow& row, const QVector<QVariant>& oldVa
             if (!m_assigned[std::size_t(i)])
                 m_buffer[i] = row.values[i];
     }
-    if (m_rowsValid) {
+    if (m_rowsValid.load(std::memory_order_relaxed)) {
         std::size_t p = LowerBound(TRowRef(m_store.get(), &oldValues, row.id));
         if (p >= m_rows.size() || m_rows[p] != &row) {
             const auto it = std::find(m_rows.begin(), m_rows.end(), &row);
@@ -1607,6 +1632,18 @@ void TMemTable::AddObserver(IDataObserver* observer)
 void TMemTable::RemoveObserver(IDataObserver* observer)
 {
     m_observers.erase(std::remove(m_observers.begin(), m_observers.end(), observer), m_observers.end());
+}
+
+void TMemTable::AddLifetimeListener(ITableLifetimeListener* listener)
+{
+    if (listener && std::find(m_lifetimeListeners.begin(), m_lifetimeListeners.end(), listener) == m_lifetimeListeners.end())
+        m_lifetimeListeners.push_back(listener);
+}
+
+void TMemTable::RemoveLifetimeListener(ITableLifetimeListener* listener)
+{
+    m_lifetimeListeners.erase(std::remove(m_lifetimeListeners.begin(), m_lifetimeListeners.end(), listener),
+                              m_lifetimeListeners.end());
 }
 
 void TMemTable::NotifyDataSetChanged()

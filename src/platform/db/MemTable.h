@@ -45,7 +45,8 @@
 //   re-enabling the master's controls brings it up to date.
 // - Controls: observers (grids, bound editors) hear of every change of rows, state and cursor.
 //   DisableControls/EnableControls nest; while disabled observers hear nothing and get one
-//   DataSetChanged when the count returns to zero. Events still fire.
+//   DataSetChanged when the count returns to zero. Events still fire. A table that is destroyed
+//   tells its observers (DataSetDestroyed) in any case, so none keeps a dangling table.
 // - Values: typed reads and writes through TField (FieldByName, case-insensitive); a null reads
 //   as "", 0 or false; an empty text is null. Writes convert through the column's German text
 //   rules (FieldDef.h), cut texts to the column size and refuse values outside the range.
@@ -64,8 +65,10 @@
 //   Readers fill a table with TRowStore::LoadRow(s) (no events, texts cut to size) and convert
 //   text with TFieldDef::ValueFromText. Calculated fields (TFieldDef::calculated) are skipped.
 //
-// Single-threaded: a table may be filled on one thread and then handed to another, but is never
-// used by two threads at once.
+// Threads: a table may be filled on one thread and then handed to another. While no thread
+// writes to a table or moves its cursor, const reads (Rows, RecordCount, Lookup, field values)
+// may run on several threads at once: the lazy rebuild of the visible rows they share is
+// guarded. Everything else is for one thread at a time.
 
 #include "platform/db/FieldDef.h"
 #include "platform/db/RowStore.h"
@@ -73,8 +76,10 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <atomic>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <vector>
 
@@ -129,6 +134,19 @@ public:
     virtual void RecordChanged(TMemTable& table, int field) { (void)table; (void)field; }
     virtual void CursorMoved(TMemTable& table) { (void)table; }
     virtual void StateChanged(TMemTable& table) { (void)table; }
+    // The table is being destroyed: let go of it. Told whatever the controls do; the observer
+    // need not remove itself.
+    virtual void DataSetDestroyed(TMemTable& table) { (void)table; }
+};
+
+// Follows a table's row store across its life (the change log): told when the table gets
+// another store (SetFields, AttachTo) and when it is destroyed, whatever the controls do.
+class ITableLifetimeListener {
+public:
+    virtual ~ITableLifetimeListener() = default;
+    virtual void StoreReplaced(TMemTable& table) = 0;
+    // The listener need not remove itself.
+    virtual void DataSetDestroyed(TMemTable& table) = 0;
 };
 
 // One column as a view sees it: the column definition plus the view's own properties, and the
@@ -234,6 +252,8 @@ public:
     bool HasStore() const { return bool(m_store); }
     TRowStore& Store();
     const TRowStore& Store() const;
+    // The store as a share: a holder keeps it alive (null without fields).
+    const std::shared_ptr<TRowStore>& SharedStore() const { return m_store; }
 
     int FieldCount() const { return int(m_fields.size()); }
     TField& Fields(int index) const { return *m_fields[std::size_t(index)]; }
@@ -342,6 +362,8 @@ public:
     int DisableCount() const { return m_disableCount; }
     void AddObserver(IDataObserver* observer);
     void RemoveObserver(IDataObserver* observer);
+    void AddLifetimeListener(ITableLifetimeListener* listener);
+    void RemoveLifetimeListener(ITableLifetimeListener* listener);
 
     TDataSetEvents Events;
 
@@ -375,6 +397,7 @@ private:
     std::size_t LowerBound(const TRowRef& row) const;
     std::size_t PositionOf(TRowId id) const;  // npos when not visible
     void ResolveCursor() const;    // the cursor on a visible row (browse state only)
+    void ResolveCursorOnRows() const;
     void Settle(bool fireScroll);  // the cursor on a visible row after the view changed
     void MoveTo(TRowId id);
     QVector<TRowRef> SelectRows(TRowSelections selection) const;
@@ -389,6 +412,7 @@ private:
     void NotifyRecordChanged(int field);
     void NotifyCursorMoved();
     void NotifyStateChanged();
+    void NotifyStoreReplaced();
     void Fire(const TDataSetNotify& handler);
 
     QString m_name;
@@ -431,10 +455,12 @@ private:
     bool m_detailsStale = false;
 
     mutable std::vector<const TRow*> m_rows;  // visible rows in order
-    mutable bool m_rowsValid = false;
+    mutable std::atomic<bool> m_rowsValid{false};
+    mutable std::mutex m_rowsMutex;  // held while a const read rebuilds m_rows
 
     int m_disableCount = 0;
     std::vector<IDataObserver*> m_observers;
+    std::vector<ITableLifetimeListener*> m_lifetimeListeners;
 };
 
 // Detaches the dataset events of a table (and, unless asked otherwise, the change handlers of

@@ -44,6 +44,12 @@ void TDataSource::SetDataSet(TMemTable* table)
     Q_EMIT dataChanged(-1);
 }
 
+void TDataSource::DataSetDestroyed(TMemTable& table)
+{
+    if (&table == m_table)
+        SetDataSet(nullptr);
+}
+
 bool TDataSource::Edit()
 {
     if (!m_table)

@@ -9,7 +9,8 @@
 //
 // TFieldDataLink is one control's binding to one field of a data source.
 //
-// A table must outlive the data sources bound to it, or be unbound first (SetDataSet(nullptr)).
+// A table that is destroyed while bound unbinds its data sources (as SetDataSet(nullptr) does),
+// so the controls on them show nothing instead of a table that is gone.
 
 #include "platform/db/MemTable.h"
 
@@ -46,6 +47,7 @@ public:
     void RecordChanged(TMemTable& table, int field) override;
     void CursorMoved(TMemTable& table) override;
     void StateChanged(TMemTable& table) override;
+    void DataSetDestroyed(TMemTable& table) override;
 
 Q_SIGNALS:
     // Rows, order, structure, activity or the bound table changed: show everything again.

@@ -215,3 +215,27 @@ TEST_F(ChangeLogTest, AHandlerMayWriteWhileResolvingAndRetryOnlyAFewTimes)
     log->Resolve(twice);
     EXPECT_EQ(twice.calls.count(QStringLiteral("modified 1 (1)")), 2);
 }
+
+TEST_F(ChangeLogTest, TheLogFollowsItsTableToNewFieldsAndOutlivesIt)
+{
+    Change(2, "Flaeche", 25.0);
+    // New fields give the table a new store; the old one is gone unless someone shares it.
+    table.SetFields(QString::fromUtf8(kColumns));
+    table.Open();
+    EXPECT_TRUE(log->IsEmpty());
+    AppendRow(7, 70);
+    EXPECT_EQ(Resolved(), QStringList{QStringLiteral("inserted 7 (2)")});
+
+    // A table destroyed before its log leaves an empty log that hears nothing more.
+    auto twin = std::make_unique<TMemTable>(QStringLiteral("CalcFlaechenTabelle"));
+    twin->AttachTo(table);
+    twin->Open();
+    TChangeLog twinLog(*twin);
+    Change(7, "Flaeche", 71.0);
+    EXPECT_EQ(twinLog.ChangeCount(), 1);
+    twin.reset();
+    EXPECT_TRUE(twinLog.IsEmpty());
+    Change(7, "Flaeche", 72.0);
+    EXPECT_TRUE(twinLog.IsEmpty());
+    EXPECT_TRUE(Resolved().contains(QStringLiteral("inserted 7 (2)")));
+}

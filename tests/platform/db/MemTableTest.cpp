@@ -3,6 +3,8 @@
 #include <QStringList>
 #include <gtest/gtest.h>
 #include <memory>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -689,6 +691,11 @@ TEST(MemTable, FilterTextGoesThroughTheInstalledCompiler)
     t.Store().LoadRows({{1}, {2}, {1}});
     t.SetFilterText(QStringLiteral("Zone=1"));
     EXPECT_EQ(t.RecordCount(), 3);  // not filtered yet
+    // The program's compiler comes back for the tests that follow in this process.
+    struct TRestore {
+        TFilterCompiler saved = FilterCompiler();
+        ~TRestore() { SetFilterCompiler(saved); }
+    } restore;
     SetFilterCompiler(nullptr);
     EXPECT_THROW(t.SetFiltered(true), EDatabaseError);
     EXPECT_FALSE(t.Filtered());
@@ -704,7 +711,6 @@ TEST(MemTable, FilterTextGoesThroughTheInstalledCompiler)
     EXPECT_EQ(t.RecordCount(), 1);
     t.SetFiltered(false);
     EXPECT_EQ(t.RecordCount(), 3);
-    SetFilterCompiler(nullptr);
 }
 
 TEST(MemTable, StoreListenersHearPostsWithOldValuesAndPersistenceCanRefuse)
@@ -812,4 +818,45 @@ TEST(MemTable, ADetailOnACaseInsensitiveIndexMatchesKeysWithoutRegardToCase)
     EXPECT_EQ(lca.Rows(rsIgnoreMasterLink).size(), 3);
     lca.SetIndexName(QString());
     EXPECT_EQ(lca.RecordCount(), 1);
+}
+
+TEST(MemTable, ConstReadsOnSeveralThreadsShareOneRebuildOfTheVisibleRows)
+{
+    TMemTable t(QStringLiteral("FlaechenTabelle"));
+    t.SetFields(QStringLiteral("`ID` int; `Bezeichnung` text 60; `Flaeche` float"));
+    t.Open();
+    t.SetFilterPredicate([](const TRowRef& r) { return r.AsInteger(0) % 3 != 0; });
+    QVector<QVector<QVariant>> rows;
+    for (int i = 0; i < 2000; ++i)
+        rows.append({i, QVariant(), double((i * 7919) % 1000)});
+    for (int round = 0; round < 8; ++round) {
+        t.SortOn(round % 2 ? QStringLiteral("Flaeche") : QStringLiteral("ID"), round % 4 < 2 ? 0 : ixDescending);
+        // A load leaves the visible rows to be rebuilt by the first read, whichever thread that is.
+        t.EmptyTable();
+        t.Store().LoadRows(rows);
+        const TMemTable& view = t;
+        std::vector<std::vector<TRowId>> seen(6);
+        std::vector<std::thread> readers;
+        for (std::size_t k = 0; k < seen.size(); ++k)
+            readers.emplace_back([&view, &seen, k] {
+                if (k % 2)
+                    seen[k].push_back(TRowId(view.RecordCount()));
+                for (const TRowRef& r : view.Rows())
+                    seen[k].push_back(r.Id());
+            });
+        for (std::thread& r : readers)
+            r.join();
+        std::vector<TRowId> expected;
+        for (const TRowRef& r : t.Rows())
+            expected.push_back(r.Id());
+        ASSERT_EQ(expected.size(), 1333u);
+        for (std::size_t k = 0; k < seen.size(); ++k) {
+            std::vector<TRowId> ids = seen[k];
+            if (k % 2) {
+                EXPECT_EQ(ids.front(), expected.size());
+                ids.erase(ids.begin());
+            }
+            EXPECT_EQ(ids, expected) << "reader " << k << " in round " << round;
+        }
+    }
 }

@@ -1,3 +1,4 @@
+#include "platform/widgets/DBControls.h"
 #include "platform/widgets/DBGrid.h"
 #include "platform/widgets/TableModel.h"
 
@@ -302,4 +303,37 @@ TEST_F(TTableFixture, RebindingTheDataSourceRebindsTheModel)
     EXPECT_EQ(Text(model, 0, 0), QStringLiteral("Tarif"));
     source.SetDataSet(nullptr);
     EXPECT_EQ(model.rowCount(), 0);
+}
+
+TEST_F(TTableFixture, ATableDestroyedWhileBoundUnbindsItsDataSourceAndTheControlsOnIt)
+{
+    TDataSource source;
+    TDBGrid grid;
+    grid.SetDataSource(&source);
+    TDBEdit edit;
+    edit.Bind(&source, QStringLiteral("Name"));
+    int unbound = 0;
+    QObject::connect(&source, &TDataSource::dataSetChanged, [&] { unbound += source.DataSet() == nullptr; });
+    {
+        auto table = std::make_unique<TMemTable>(QStringLiteral("Temp"));
+        table->SetFields(QStringLiteral("`Name` text 40"));
+        table->Open();
+        table->Append();
+        table->SetFieldValue(QStringLiteral("Name"), QStringLiteral("Fenster Süd"));
+        table->Post();
+        source.SetDataSet(table.get());
+        ASSERT_EQ(grid.model()->rowCount(), 1);
+        ASSERT_EQ(edit.text(), QStringLiteral("Fenster Süd"));
+        // Destroyed with its controls disabled: the end is told all the same.
+        table->DisableControls();
+    }
+    EXPECT_EQ(source.DataSet(), nullptr);
+    EXPECT_EQ(unbound, 1);
+    EXPECT_EQ(grid.model()->rowCount(), 0);
+    EXPECT_TRUE(edit.text().isEmpty());
+    EXPECT_FALSE(source.CanModify());
+    // The source binds again and lets go of the next table normally.
+    source.SetDataSet(&master);
+    EXPECT_EQ(grid.model()->rowCount(), 3);
+    source.SetDataSet(nullptr);
 }
