@@ -1028,12 +1028,51 @@ bool TProjektDatei::SaveAs()
     return true;
 }
 
+bool WriteFileKeepingBak(const QString& fileName, const QByteArray& bytes, QString& error)
+{
+    const QString target = QFileInfo(fileName).absoluteFilePath();
+    const QFileInfo info(target);
+    const QString bak = WithoutExtension(target) + QStringLiteral(".bak");
+
+    // The new file is complete on disk before the old one is touched.
+    QTemporaryFile temp(info.absolutePath() + QStringLiteral("/.") + info.completeBaseName() + QStringLiteral("-XXXXXX.tmp"));
+    temp.setAutoRemove(true);
+    if (!temp.open()) {
+        error = temp.errorString();
+        return false;
+    }
+    if (!WriteBytes()(temp, bytes) || !temp.flush() || ::fsync(temp.handle()) != 0) {
+        error = temp.errorString().isEmpty() ? QStringLiteral("Der Datenträger ist voll.") : temp.errorString();
+        return false;
+    }
+    temp.setPermissions(info.exists() ? QFile::permissions(target)
+                                      : QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+    temp.close();
+
+    if (info.exists()) {
+        // The ".bak" is replaced in one step as well, so a failure keeps the previous one.
+        const QString bakTemp = bak + QStringLiteral(".tmp");
+        QFile::remove(bakTemp);
+        const bool linked = ::link(QFile::encodeName(target).constData(), QFile::encodeName(bakTemp).constData()) == 0;
+        if ((!linked && !QFile::copy(target, bakTemp)) ||
+            std::rename(QFile::encodeName(bakTemp).constData(), QFile::encodeName(bak).constData()) != 0) {
+            QFile::remove(bakTemp);
+            error = QStringLiteral("Die Sicherungskopie \"%1\" kann nicht angelegt werden.").arg(bak);
+            return false;
+        }
+    }
+    if (std::rename(QFile::encodeName(temp.fileName()).constData(), QFile::encodeName(target).constData()) != 0) {
+        error = QString::fromLocal8Bit(std::strerror(errno));
+        return false;
+    }
+    temp.setAutoRemove(false);
+    return true;
+}
+
 bool TProjektDatei::SaveProjektFile()
 {
     m_doc.NoPicture = false;
     const QString target = QFileInfo(m_doc.MeinFile).absoluteFilePath();
-    const QFileInfo info(target);
-    const QString bak = WithoutExtension(target) + QStringLiteral(".bak");
     auto fail = [&](const QString& reason) {
         ShowError(QStringLiteral("Das Projekt kann nicht gespeichert werden:\r\n%1\r\n%2").arg(target, reason), Caption_Fehler);
         return false;
@@ -1047,33 +1086,9 @@ bool TProjektDatei::SaveProjektFile()
     } catch (const EBaseException& e) {
         return fail(e.Message());
     }
-
-    // The new file is complete on disk before the old one is touched.
-    QTemporaryFile temp(info.absolutePath() + QStringLiteral("/.") + info.completeBaseName() + QStringLiteral("-XXXXXX.tmp"));
-    temp.setAutoRemove(true);
-    if (!temp.open())
-        return fail(temp.errorString());
-    if (!WriteBytes()(temp, bytes) || !temp.flush() || ::fsync(temp.handle()) != 0)
-        return fail(temp.errorString().isEmpty() ? QStringLiteral("Der Datenträger ist voll.") : temp.errorString());
-    temp.setPermissions(info.exists() ? QFile::permissions(target)
-                                      : QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
-    temp.close();
-
-    if (info.exists()) {
-        // The ".bak" is replaced in one step as well, so a failure keeps the previous one.
-        const QString bakTemp = bak + QStringLiteral(".tmp");
-        QFile::remove(bakTemp);
-        const bool linked = ::link(QFile::encodeName(target).constData(), QFile::encodeName(bakTemp).constData()) == 0;
-        if (!linked && !QFile::copy(target, bakTemp))
-            return fail(QStringLiteral("Die Sicherungskopie \"%1\" kann nicht angelegt werden.").arg(bak));
-        if (std::rename(QFile::encodeName(bakTemp).constData(), QFile::encodeName(bak).constData()) != 0) {
-            QFile::remove(bakTemp);
-            return fail(QStringLiteral("Die Sicherungskopie \"%1\" kann nicht angelegt werden.").arg(bak));
-        }
-    }
-    if (std::rename(QFile::encodeName(temp.fileName()).constData(), QFile::encodeName(target).constData()) != 0)
-        return fail(QString::fromLocal8Bit(std::strerror(errno)));
-    temp.setAutoRemove(false);
+    QString error;
+    if (!WriteFileKeepingBak(target, bytes, error))
+        return fail(error);
     m_doc.SetModified(false);
     m_doc.UndoSaved();
     return true;

@@ -161,6 +161,11 @@ private:
     QStringList m_tempFiles;
 };
 
+// Writes the bytes to the file through a temporary file in its folder; an existing file becomes
+// "<name>.bak" (an older one replaced) only once the new one is complete, so a failure leaves
+// the file and its ".bak" as they were. False with the reason in error.
+bool WriteFileKeepingBak(const QString& fileName, const QByteArray& bytes, QString& error);
+
 // A project file opened into a document of its own.
 struct TOffenesProjekt {
     std::unique_ptr<TProjektDokument> doc;

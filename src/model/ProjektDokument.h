@@ -14,6 +14,7 @@
 
 #include <QImage>
 #include <QList>
+#include <QPair>
 #include <QStringList>
 #include <array>
 #include <memory>
@@ -104,6 +105,8 @@ public:
     TIniList ProjektIniFile;
     QStringList VariantenListe;  // variant names in display order
     QStringList VarIndexListe;   // "name=number/heading"
+    // The variants the report grid's variant column offers: name and number.
+    QList<QPair<QString, int>> BerichtVarItems;
     QStringList UsedBaustoffe;   // kept sorted
     QStringList ParameterListe;
     std::array<QImage, PrjImageCount> PrjImage;

@@ -12,6 +12,7 @@
 #include "model/Varianten.h"
 #include "model/datenmodul.h"
 #include "platform/db/MemTable.h"
+#include "platform/os/MOut.h"
 #include "platform/os/Prompt.h"
 #include "platform/widgets/DBGrid.h"
 #include "platform/widgets/DataSource.h"
@@ -21,15 +22,19 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QFileInfo>
 #include <QItemSelection>
+#include <QPushButton>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QSplitter>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolButton>
+#include <functional>
 
 namespace {
 
@@ -471,3 +476,56 @@ TEST_F(ProjektFenster, ALifeCyclePositionTakesTheUnitAndServiceLifeOfItsProcess)
 }
 
 }  // namespace
+
+namespace {
+
+// Acts on the modal dialog a command opens, once it runs its loop.
+void WhenModal(std::function<void(QDialog*)> act)
+{
+    QTimer::singleShot(0, [act] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+            act(dialog);
+    });
+}
+
+}  // namespace
+
+TEST_F(ProjektFenster, EveryVariantCommandReachesItsHandler)
+{
+    TfrmProjekt* p = Open("wohnhaus.prj", QStringLiteral("Haus"));
+    ASSERT_NE(p, nullptr);
+    TProjektDokument& doc = p->Dokument();
+    QStringList lines;
+    SetMOutSink([&lines](int, const QString& line) { lines << line; });
+
+    // "Neue Variante" through its dialog: the selector lists the new variant as active.
+    WhenModal([](QDialog* dialog) {
+        dialog->findChild<QLineEdit*>(QStringLiteral("edtVarNeu"))->setText(QStringLiteral("Solar"));
+        dialog->findChild<QPushButton*>(QStringLiteral("btnOK"))->click();
+    });
+    ASSERT_TRUE(Action("btnProjektNeueVar")->isEnabled());
+    Action("btnProjektNeueVar")->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(doc.VarIndexListe.last(), QStringLiteral("Solar=%1/Solar").arg(doc.AktiveVariante));
+    EXPECT_GT(doc.AktiveVariante, 0);
+    EXPECT_EQ(VarCombo()->currentText(), QStringLiteral("Solar"));
+    EXPECT_FALSE(VarCombo()->itemIcon(VarCombo()->currentIndex()).isNull());
+    EXPECT_TRUE(p->windowTitle().endsWith(QStringLiteral("(Solar)")));
+
+    // The others, each cancelled or answered with No.
+    for (const char* command : {"btnProjektVarUmbenennen", "btnVarSpeichernAls", "btnProjektVarAktiv",
+                                "btnProjektVarSort", "btnProjektVarKombi", "btnPrjKurztexte",
+                                "btnProjektVarLoeschen", "btnVarDeleteInvest"}) {
+        const QString name = QString::fromLatin1(command);
+        if (name == QLatin1String("btnProjektVarLoeschen") || name == QLatin1String("btnVarDeleteInvest"))
+            prompt.Answer(mrNo);
+        WhenModal([](QDialog* dialog) { dialog->reject(); });
+        EXPECT_TRUE(Action(command)->isEnabled()) << command;
+        Action(command)->trigger();
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(lines.contains(NichtVerfuegbarText)) << command;
+    }
+    EXPECT_EQ(prompt.PendingAnswers(), 0);
+    EXPECT_EQ(VarCombo()->currentText(), QStringLiteral("Solar"));
+    SetMOutSink(nullptr);
+}

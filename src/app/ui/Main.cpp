@@ -527,12 +527,10 @@ IMdiProjekt* TfrmMain::OpenProjekt(const QString& fileName)
         ShowError(QStringLiteral("Datei \"") + full + QStringLiteral("\" ist nicht gültig."));
         return nullptr;
     }
-    const QString canonical = CanonicalOrAbsolute(fileName);
-    for (IMdiProjekt* p : Projekte())
-        if (!p->Dokument().MeinFile.isEmpty() && CanonicalOrAbsolute(p->Dokument().MeinFile) == canonical) {
-            ShowError(QStringLiteral("Das Projekt ist bereits geöffnet."));
-            return nullptr;
-        }
+    if (IsFileOpenInProjekt(fileName)) {
+        ShowError(QStringLiteral("Das Projekt ist bereits geöffnet."));
+        return nullptr;
+    }
     return addProjekt(m_projektFactory->OpenProjekt(this, fileName));
 }
 
@@ -563,6 +561,15 @@ QList<IMdiProjekt*> TfrmMain::Projekte() const
         if (auto* p = dynamic_cast<IMdiProjekt*>(sub->widget()))
             list.append(p);
     return list;
+}
+
+bool TfrmMain::IsFileOpenInProjekt(const QString& fileName) const
+{
+    const QString canonical = CanonicalOrAbsolute(fileName);
+    for (IMdiProjekt* p : Projekte())
+        if (!p->Dokument().MeinFile.isEmpty() && CanonicalOrAbsolute(p->Dokument().MeinFile) == canonical)
+            return true;
+    return false;
 }
 
 bool TfrmMain::IsOpenProjekt(const QString& id) const

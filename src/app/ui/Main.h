@@ -78,6 +78,7 @@ public:
     IMdiProjekt* NewProjekt(TPrjMode mode);
     IMdiProjekt* OpenProjekt(const QString& fileName);
     bool IsOpenProjekt(const QString& id) const;
+    bool IsFileOpenInProjekt(const QString& fileName) const override;
     QList<IMdiProjekt*> Projekte() const;
     IMdiProjekt* ActiveProject() const override { return m_activeProject; }
     void SetActiveProject(IMdiProjekt* project) override;

@@ -17,6 +17,7 @@
 #include "platform/widgets/DataSource.h"
 #include "project/RibbonZustand.h"
 #include "project/ui/VarOeffnen.h"
+#include "project/ui/VariantenKommandos.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -105,6 +106,7 @@ TfrmProjekt::~TfrmProjekt()
         grid->SetDataSource(nullptr);
     for (TDataSource* source : std::as_const(m_sources))
         source->SetDataSet(nullptr);
+    m_varKommandos.reset();
     m_wechsel.reset();
     m_modifiedTimer.reset();
     m_afterPost.reset();
@@ -322,6 +324,11 @@ QWidget* TfrmProjekt::buildPage(int page)
             combo->SetDataField(S(field));
             tl->addRow(S(field), combo);
             m_tippCombos.append(combo);
+            // After the combo has written its field.
+            connect(combo, &QComboBox::activated, this, [this, f = S(field)] {
+                if (m_varKommandos && !CloseFlag)
+                    m_varKommandos->VarTippChange(f);
+            });
         }
         form->addRow(tipps);
         layout->addWidget(scrollBox(S("cxScrollBoxProjekt"), content), 1);
@@ -344,7 +351,12 @@ QWidget* TfrmProjekt::buildPage(int page)
         m_lblGebaudeHinweis->setObjectName(S("lblGebaudeHinweis"));
         m_lblGebaudeHinweis->setWordWrap(true);
         form->addRow(m_lblGebaudeHinweis);
-        form->addRow(Button(content, "btnVarKurzText", "Kurztexte Variante"));
+        auto* kurzText = Button(content, "btnVarKurzText", "Kurztexte Variante");
+        connect(kurzText, &QPushButton::clicked, this, [this] {
+            if (m_varKommandos)
+                m_varKommandos->tbVarKurztextClick();
+        });
+        form->addRow(kurzText);
         auto* n50 = Edit(form, varianten, "n50", "n50 [1/h]", "dbedtN50");
         if (auto* label = qobject_cast<QLabel*>(form->labelForField(n50)))
             label->setObjectName(S("lbln50"));
@@ -591,9 +603,11 @@ void TfrmProjekt::Adopt(std::unique_ptr<TProjektDokument> doc, std::unique_ptr<T
     d.SetTabellenEreignisse(m_regeln.get());
     m_modifiedTimer = std::make_unique<TModifiedTimer>(d, *this);
     m_wechsel = std::make_unique<TVariantenWechsel>(d, *this);
+    m_varKommandos = std::make_unique<TVariantenKommandos>(*this, m_main, m_main ? m_main->Catalogue() : nullptr);
     bindProjectSources();
     applyTippItems();
     ReloadVariantenListen(d);
+    m_varKommandos->Ops().RebuildBerichtVarItems();
     m_wechsel->RefreshAktiveVarName();
     d.NoCalcFlag = false;
     m_wechsel->ShowAktiveVariante();
@@ -897,6 +911,7 @@ bool TfrmProjekt::RunCommand(const QString& name)
             m_doc->UndoClick();
         } else if (name == S("btnRedo")) {
             m_doc->RedoClick();
+        } else if (m_varKommandos && m_varKommandos->Run(name)) {
         } else {
             return false;
         }
@@ -1173,6 +1188,15 @@ void TfrmProjekt::ProjectFileRead()
 {
     if (!m_doc)
         return;
+    fillReferenzList();
+    applyTippItems();
+}
+
+void TfrmProjekt::VariantListsChanged()
+{
+    if (!m_doc)
+        return;
+    Guarded([this] { UpdateVarCombo(); });
     fillReferenzList();
     applyTippItems();
 }

@@ -36,6 +36,7 @@ class TMemTable;
 class TProjektDatei;
 class TProjektDokument;
 class TPrjTables2;
+class TVariantenKommandos;
 
 // The message of a command whose part of the program is still to come.
 extern const QString NichtVerfuegbarText;
@@ -95,6 +96,8 @@ public:
     virtual void ClearMessages() = 0;
     // The catalogue module once the database thread has loaded it; nullptr without one.
     virtual TData* Catalogue() = 0;
+    // Whether a project window holds the file, compared by canonical path as opening does.
+    virtual bool IsFileOpenInProjekt(const QString& fileName) const = 0;
 };
 
 // Creates the project windows of "Neu" and of opening a file.
@@ -127,6 +130,10 @@ public:
     TProjektDatei& Datei() { return *m_datei; }
     TVariantenWechsel& Wechsel() { return *m_wechsel; }
     TTabellenRegeln& Regeln() { return *m_regeln; }
+    TVariantenKommandos& VarKommandos() { return *m_varKommandos; }
+    // Variants came, went or were renamed or reordered: the selector, the reference-variant list
+    // and the tip items follow.
+    void VariantListsChanged();
     void SetCalcNavigator(ICalcNavigator* calc);
 
     // --- IMdiProjekt -------------------------------------------------------------------------
@@ -267,6 +274,7 @@ private:
     std::unique_ptr<TAfterPost> m_afterPost;
     std::unique_ptr<TModifiedTimer> m_modifiedTimer;
     std::unique_ptr<TVariantenWechsel> m_wechsel;
+    std::unique_ptr<TVariantenKommandos> m_varKommandos;
 
     QTabWidget* m_pcProjekt = nullptr;
     QTabWidget* m_pcBauteil = nullptr;
