@@ -194,24 +194,6 @@ QString ExceptionMessage(const std::exception_ptr& failure)
     }
 }
 
-// The catalogue module's row services; a module of its own where the program has none open.
-class TRowServices {
-public:
-    explicit TRowServices(TData* catalogue) : m_catalogue(catalogue) {}
-    TData& Data()
-    {
-        if (m_catalogue)
-            return *m_catalogue;
-        if (!m_local)
-            m_local = std::make_unique<TData>();
-        return *m_local;
-    }
-
-private:
-    TData* m_catalogue;
-    std::unique_ptr<TData> m_local;
-};
-
 // Runs a clean-up step whose own failure must not hide the error being handled.
 template <class F>
 void Quietly(F&& step)
@@ -249,8 +231,8 @@ QString VarNameFiltered(const QString& text)
 }
 
 TVariantOps::TVariantOps(TProjektDokument& doc, TVariantenWechsel& wechsel, IVariantenFenster& fenster,
-                         IVariantOpsFenster& opsFenster, TData* catalogue)
-    : m_doc(doc), m_wechsel(wechsel), m_fenster(fenster), m_ops(opsFenster), m_catalogue(catalogue)
+                         IVariantOpsFenster& opsFenster)
+    : m_doc(doc), m_wechsel(wechsel), m_fenster(fenster), m_ops(opsFenster)
 {
 }
 
@@ -833,7 +815,6 @@ void TVariantOps::TabKombi(int aVar, TMemTable& dest)
             EGUIException::Throw(variantLine + S("Die Anzahl bei den ") + word +
                                  S(" in den Varianten stimmt nicht überein."));
 
-        TRowServices services(m_catalogue);
         const QHash<qint64, TRowId> masterRows = RowsById(*master);
         const QHash<qint64, TRowId> destRows = RowsById(dest);
         const int idField = source->FieldIndex(S("ID"));
@@ -847,18 +828,18 @@ void TVariantOps::TabKombi(int aVar, TMemTable& dest)
             const auto d = destRows.constFind(id);
             if (m != masterRows.cend() && d != destRows.cend()) {
                 master->GotoBookmark(*m);
-                if (services.Data().DataIsEqual(source, master, masterFA, sourceFA))
+                if (DataIsEqual(source, master, masterFA, sourceFA))
                     continue;
                 dest.GotoBookmark(*d);
-                if (!services.Data().DataIsEqual(&dest, master, masterFA, destFA))
+                if (!DataIsEqual(&dest, master, masterFA, destFA))
                     EGUIException::Throw(
                         variantLine +
                         S("Es sind in den angegebenen Varianten mehrmals gleiche Einträge bei den %1 geändert worden.\r\n"
                           "(%2)\r\nBitte nur Varianten ohne sich überkreuzende Änderungen auswählen.")
                             .arg(word, master->FieldByName(S(kind->nameField)).AsString()));
-                services.Data().CopyRecord(source, &dest, true, S("E"));
+                CopyRecord(source, &dest, true, S("E"));
             } else if (appendable) {
-                services.Data().CopyRecord(source, &dest, true, S("A"));
+                CopyRecord(source, &dest, true, S("A"));
             } else {
                 EGUIException::Throw(variantLine + S("Die Einträge bei den ") + word +
                                      S(" in den Varianten stimmt nicht überein."));

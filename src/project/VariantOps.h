@@ -89,9 +89,8 @@ struct TKombiEingabe {
 
 class TVariantOps {
 public:
-    // catalogue may be nullptr: rows are then compared and copied by the module's rules alone.
     TVariantOps(TProjektDokument& doc, TVariantenWechsel& wechsel, IVariantenFenster& fenster,
-                IVariantOpsFenster& opsFenster, TData* catalogue = nullptr);
+                IVariantOpsFenster& opsFenster);
 
     // --- The ribbon commands ------------------------------------------------------------------
     void NeueVarClick();
@@ -180,5 +179,4 @@ private:
     TVariantenWechsel& m_wechsel;
     IVariantenFenster& m_fenster;
     IVariantOpsFenster& m_ops;
-    TData* m_catalogue;
 };

@@ -257,7 +257,7 @@ TEST_F(VariantOpsTest, TheRegistryRulesRefuseWhatWouldBreakIt)
         {"delete in the master data", [&] { ops->VarLoeschenClick(); }, S("Die Stammdaten können nicht gelöscht werden!")},
     };
     for (const TCase& c : cases) {
-        prompt = TScriptedPrompt();
+        prompt.Clear();
         try {
             c.run();
         } catch (const EGUIException& e) {
@@ -285,7 +285,7 @@ TEST_F(VariantOpsTest, TheRegistryRulesRefuseWhatWouldBreakIt)
     for (int i = 3; i < MaxVarianten; ++i)
         doc->ProjektIniFile.WriteString(Section, QStringLiteral("V%1").arg(i), QStringLiteral("%1/V").arg(i));
     ReloadVariantenListen(*doc);
-    prompt = TScriptedPrompt();
+    prompt.Clear();
     fenster.neu = TNeueVarEingabe{S("Noch eine"), S("x"), {}, {}, 0};
     ops->NeueVarClick();
     EXPECT_EQ(prompt.AskedTexts(), QStringList{S("Es können max. 29 Varianten definiert werden!")});

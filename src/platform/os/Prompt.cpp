@@ -118,6 +118,14 @@ TScriptedPrompt& TScriptedPrompt::AnswerText(const QString& text, bool ok)
     return *this;
 }
 
+void TScriptedPrompt::Clear()
+{
+    QMutexLocker lock(&m_mutex);
+    m_answers.clear();
+    m_texts.clear();
+    m_asked.clear();
+}
+
 int TScriptedPrompt::PendingAnswers() const
 {
     const QMutexLocker lock(&m_mutex);

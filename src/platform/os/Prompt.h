@@ -93,6 +93,8 @@ public:
     const QList<TPromptRequest>& Asked() const { return m_asked; }
     QStringList AskedTexts() const;
     int PendingAnswers() const;
+    // Forgets the queued answers and the recorded requests.
+    void Clear();
 
 private:
     mutable QMutex m_mutex;

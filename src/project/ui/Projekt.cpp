@@ -603,7 +603,7 @@ void TfrmProjekt::Adopt(std::unique_ptr<TProjektDokument> doc, std::unique_ptr<T
     d.SetTabellenEreignisse(m_regeln.get());
     m_modifiedTimer = std::make_unique<TModifiedTimer>(d, *this);
     m_wechsel = std::make_unique<TVariantenWechsel>(d, *this);
-    m_varKommandos = std::make_unique<TVariantenKommandos>(*this, m_main, m_main ? m_main->Catalogue() : nullptr);
+    m_varKommandos = std::make_unique<TVariantenKommandos>(*this, m_main);
     bindProjectSources();
     applyTippItems();
     ReloadVariantenListen(d);

@@ -18,9 +18,9 @@ QString S(const char* text) { return QString::fromUtf8(text); }
 
 } // namespace
 
-TVariantenKommandos::TVariantenKommandos(TfrmProjekt& window, IHauptfenster* main, TData* catalogue)
+TVariantenKommandos::TVariantenKommandos(TfrmProjekt& window, IHauptfenster* main)
     : m_window(window), m_main(main),
-      m_ops(std::make_unique<TVariantOps>(window.Dokument(), window.Wechsel(), window, *this, catalogue))
+      m_ops(std::make_unique<TVariantOps>(window.Dokument(), window.Wechsel(), window, *this))
 {
 }
 

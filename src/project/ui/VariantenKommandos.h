@@ -16,7 +16,7 @@ class TfrmProjekt;
 
 class TVariantenKommandos : public IVariantOpsFenster {
 public:
-    TVariantenKommandos(TfrmProjekt& window, IHauptfenster* main, TData* catalogue);
+    TVariantenKommandos(TfrmProjekt& window, IHauptfenster* main);
 
     TVariantOps& Ops() { return *m_ops; }
     // Runs a ribbon command of the variants; false for a name that is none of them. Refusals
