@@ -24,7 +24,11 @@
 #include <QMdiSubWindow>
 #include <QSplitter>
 #include <QTabWidget>
+#include <QPushButton>
+#include <QSet>
+#include <QTimer>
 #include <QToolButton>
+#include <functional>
 
 namespace {
 
@@ -325,6 +329,73 @@ TEST_F(ProjektFenster, KeysSplittersAndBackupCopiesFollowTheWindowsRules)
     Settings().SetValue(eixBackup, QStringLiteral("kontinuierlich"));
     ASSERT_TRUE(p->SetActivePage(pgRoom));
     EXPECT_TRUE(QFile::exists(backup));
+}
+
+// The main window's own factory installs the calculation: an opened project has the records of
+// its components, and the element page assigns windows.
+class ProjektRechnung : public TFreshUserTest {
+protected:
+    TScriptedPrompt prompt;
+    TPromptScope scope{&prompt};
+    std::unique_ptr<TfrmMain> main;
+
+    void SetUp() override
+    {
+        TFreshUserTest::SetUp();
+        main = std::make_unique<TfrmMain>();
+        main->InitMain();
+        main->show();
+    }
+    void TearDown() override
+    {
+        CloseMainQuietly(main);
+        TFreshUserTest::TearDown();
+    }
+    // Runs the action and returns the title of the modal dialog it opened, closed unseen.
+    static QString ModalTitle(const std::function<void()>& action)
+    {
+        QString title;
+        QTimer::singleShot(0, [&title] {
+            if (QWidget* w = QApplication::activeModalWidget()) {
+                title = w->windowTitle();
+                w->close();
+            }
+        });
+        action();
+        return title;
+    }
+};
+
+TEST_F(ProjektRechnung, AnOpenedProjectHasARecordForEveryElementAndWindow)
+{
+    const QString file = Root() + QStringLiteral("Haus.prj");
+    QFile::copy(QStringLiteral(TRV_FIXTURE_DIR "projects/wohnhaus.prj"), file);
+    auto* p = dynamic_cast<TfrmProjekt*>(main->OpenProjekt(file));
+    ASSERT_NE(p, nullptr);
+    TProjektDokument& doc = p->Dokument();
+    const int v = doc.AktiveVariante;
+    TPrjTables2& set = *doc.PrjTabellen[std::size_t(v)];
+    QSet<int> expected;
+    for (TMemTable* t : {&set.FlaechenTabelle, &set.FensterTabelle})
+        for (const TRowRef& r : t->Rows())
+            expected.insert(r.Value(QStringLiteral("ID")).toInt());
+    ASSERT_FALSE(expected.isEmpty());
+    QSet<int> recorded;
+    for (const TBTDaten& e : doc.PPersistentData[std::size_t(v)].BTRechnung)
+        recorded.insert(e.ID);
+    EXPECT_EQ(recorded, expected);
+    // The climates of the moisture checks come from the project row.
+    EXPECT_FLOAT_EQ(doc.DiffKlima.WITemp, 20);
+
+    auto* button = p->findChild<QPushButton*>(QStringLiteral("btnFensterZuord"));
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(ModalTitle([button] { button->click(); }), QStringLiteral("Zum Bauteil zugeordnete Fenster"));
+
+    // The ribbon's "Zuordnen" on the element list.
+    ASSERT_TRUE(p->SetActivePage(pgBauteile));
+    ASSERT_TRUE(p->SetSubPage(p->pcBauteil(), 1));
+    EXPECT_EQ(ModalTitle([p] { p->RunCommand(QStringLiteral("btnPrjEintragZuordnen")); }),
+              QStringLiteral("Zum Bauteil zugeordnete Fenster"));
 }
 
 }  // namespace

@@ -48,9 +48,10 @@ TfrmObstruction::TfrmObstruction(QWidget* owner, TMemTable& fenster)
         auto* flag = new TDBCheckBox(QString::fromUtf8(a.Caption), this);
         flag->Bind(&m_source, QString::fromLatin1(a.Flag));
         auto* angle = new TDBSpinEdit(this);
+        angle->Bind(&m_source, QString::fromLatin1(a.Field));
+        // After binding: the field's own range would replace it.
         angle->setRange(0, 60);
         angle->setSuffix(QString::fromUtf8(" °"));
-        angle->Bind(&m_source, QString::fromLatin1(a.Field));
         grid->addWidget(flag, row, 0);
         grid->addWidget(angle, row, 1);
         m_flags[static_cast<size_t>(i)] = flag;
