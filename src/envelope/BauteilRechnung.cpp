@@ -225,27 +225,20 @@ bool setIfChanged(TMemTable& t, const QString& name, const QVariant& value)
     return true;
 }
 
-// Every input of the build-up calculation that can differ between the elements of one run, the
-// numbers by their bits.
-QString buildUpKey(const TConstructionRow& row, bool withoutName)
+// Every input of the build-up calculation that can differ between the elements of one run.
+TElementRun::TInputs buildUpInputs(const TConstructionRow& row, bool withoutName)
 {
     const TUCorrectionFields c = row.Corrections();
-    const QString memo = row.BSTMemo();
-    const QString name = row.Bauteilname();
+    TElementRun::TInputs in;
+    in.Memo = row.BSTMemo();
+    in.Name = row.Bauteilname();
     // The entered U-value is read only by the shortcut of a project row without layers.
     const double entered = !row.IsCatalogueRow() && !row.UMemoUsed() ? row.UWert() : 0;
-    const double numbers[] = {entered, row.Ai(), row.Aa(), row.kkorr(), row.RDIN(), row.RWertPauschal(),
-                              c.D1, c.LamdaF, c.Af, c.Nf};
+    in.Numbers = {entered, row.Ai(), row.Aa(), row.kkorr(), row.RDIN(), row.RWertPauschal(), c.D1, c.LamdaF, c.Af, c.Nf};
     const int flags = (row.IsCatalogueRow() ? 1 : 0) | (row.UMemoUsed() ? 2 : 0) | (row.HasCorrectionFields() ? 4 : 0) |
                       (c.UseDeltaUg ? 8 : 0) | (c.UseDeltaUf ? 16 : 0) | (c.UseDeltaUr ? 32 : 0) | (withoutName ? 64 : 0);
-    const int integers[] = {flags, row.Bauteiltyp(), c.DeltaUss, static_cast<int>(name.size())};
-    QString key;
-    key.reserve(memo.size() + name.size() + 64);
-    key.append(reinterpret_cast<const QChar*>(numbers), static_cast<qsizetype>(sizeof(numbers) / (sizeof(QChar))));
-    key.append(reinterpret_cast<const QChar*>(integers), static_cast<qsizetype>(sizeof(integers) / (sizeof(QChar))));
-    key.append(name);
-    key.append(memo);
-    return key;
+    in.Integers = {flags, row.Bauteiltyp(), c.DeltaUss, 0};
+    return in;
 }
 
 }  // namespace
@@ -371,11 +364,17 @@ double CalculateElementBuildUp(TPrjTables2& set, TBTDaten& BTD, const TBuildUpCa
         ECalcException::Throw(noConstructionText(name));
     }
     const TConstructionRow row(aufbau);
-    const QString key = run ? buildUpKey(row, name.isEmpty()) : QString();
+    TElementRun::TInputs inputs;
     const TElementRun::TBuildUp* known = nullptr;
-    if (run)
-        if (auto it = run->BuildUps.constFind(key); it != run->BuildUps.cend())
-            known = &*it;
+    if (run) {
+        inputs = buildUpInputs(row, name.isEmpty());
+        if (auto it = run->BuildUps.constFind(aufbauID); it != run->BuildUps.cend())
+            for (const TElementRun::TBuildUp& b : *it)
+                if (b.Inputs == inputs) {
+                    known = &b;
+                    break;
+                }
+    }
     // A known build-up starts from its result; the element's own values follow.
     if (known)
         BTD = known->Result;
@@ -445,7 +444,8 @@ double CalculateElementBuildUp(TPrjTables2& set, TBTDaten& BTD, const TBuildUpCa
         const qsizetype materials = options.MaterialList ? options.MaterialList->size() : 0;
         u = BuildUpCalculation(row, BTD, catalogue, options);
         if (run && MOutCallCount() == messages) {
-            TElementRun::TBuildUp& kept = run->BuildUps[key];
+            TElementRun::TBuildUp& kept = run->BuildUps[aufbauID].emplace_back();
+            kept.Inputs = std::move(inputs);
             kept.Result = BTD;
             // Only what the calculation wrote stays; the element's own values come with each use.
             kept.Result.TBez = {};

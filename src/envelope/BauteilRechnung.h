@@ -15,6 +15,7 @@
 #include <QHash>
 #include <QString>
 #include <QVector>
+#include <array>
 #include <QStringList>
 #include <vector>
 
@@ -46,18 +47,28 @@ using TDeductions = QHash<int, QVector<TDeduction>>;
 TDeductions CollectDeductions(TPrjTables2& set, int host = 0);
 
 // What one rebuild of a variant's records shares between its elements: the deductions, and the
-// build-up results already calculated, keyed on every input of the build-up calculation (the
-// construction row, and whether the record comes without a name). Only a result calculated
-// without a message or an error is kept; reusing it adds its materials to the material list
-// again. The run's options and catalogue must stay the same while it lives.
+// build-up results already calculated. A result is reused only when every input of the
+// build-up calculation is the same (the construction row, and whether the record comes without
+// a name), and only one calculated without a message or an error is kept; reusing it adds its
+// materials to the material list again. The run's options and catalogue stay the same while it
+// lives.
 struct TElementRun {
     TDeductions Deductions;
+    struct TInputs {
+        QString Memo;
+        QString Name;
+        std::array<double, 10> Numbers{};
+        std::array<int, 4> Integers{};
+        bool operator==(const TInputs&) const = default;
+    };
     struct TBuildUp {
+        TInputs Inputs;
         TBTDaten Result;  // the record after the calculation, without the element's own values
         double U = 0;
         QStringList Materials;
     };
-    QHash<QString, TBuildUp> BuildUps;
+    // By construction ID; a construction whose inputs changed during the run gets another entry.
+    QHash<int, std::vector<TBuildUp>> BuildUps;
 };
 
 // Calculates the current element of set.CalcFlaechenTabelle into BTD (zeroed first): the area
