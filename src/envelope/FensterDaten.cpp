@@ -28,6 +28,19 @@ void fromBuildUp(const TMemTable& a, TFDaten& d)
     d.tD65 = floatOf(a, QStringLiteral("tD65"));
 }
 
+// Name, identity, area, Uw and the frame and panel values, which window and build-up rows both carry.
+void fromRow(const TMemTable& t, TFDaten& d)
+{
+    d.Fenster = valueOf(t, QStringLiteral("Bauteilname")).toString().left(kNameLength);
+    d.ID = valueOf(t, QStringLiteral("ID")).toInt();
+    d.Flaeche = floatOf(t, QStringLiteral("Flaeche"));
+    d.Uw = floatOf(t, QStringLiteral("Uw"));
+    d.lg = floatOf(t, QStringLiteral("lg"));
+    d.lp = floatOf(t, QStringLiteral("lp"));
+    d.RA = floatOf(t, QStringLiteral("Rahmenanteil"));
+    d.PA = floatOf(t, QStringLiteral("Paneelanteil"));
+}
+
 }  // namespace
 
 void GetFData2(const TMemTable& fenster, TMemTable& fAufbau, TFDaten& d)
@@ -35,14 +48,7 @@ void GetFData2(const TMemTable& fenster, TMemTable& fAufbau, TFDaten& d)
     const int aufbauID = valueOf(fenster, QStringLiteral("AufbauID")).toInt();
     if (aufbauID <= 0 || !fAufbau.Locate(QStringLiteral("ID"), aufbauID))
         return;
-    d.Fenster = valueOf(fenster, QStringLiteral("Bauteilname")).toString().left(kNameLength);
-    d.ID = valueOf(fenster, QStringLiteral("ID")).toInt();
-    d.Flaeche = floatOf(fenster, QStringLiteral("Flaeche"));
-    d.Uw = floatOf(fenster, QStringLiteral("Uw"));
-    d.lg = floatOf(fenster, QStringLiteral("lg"));
-    d.lp = floatOf(fenster, QStringLiteral("lp"));
-    d.RA = floatOf(fenster, QStringLiteral("Rahmenanteil"));
-    d.PA = floatOf(fenster, QStringLiteral("Paneelanteil"));
+    fromRow(fenster, d);
     d.Ori = static_cast<std::uint16_t>(valueOf(fenster, QStringLiteral("Ausrichtung")).toInt());
     d.Neig = floatOf(fenster, QStringLiteral("Neigung"));
     d.z = floatOf(fenster, QStringLiteral("Z"));
@@ -65,14 +71,7 @@ void GetFData2(const TMemTable& fenster, TMemTable& fAufbau, TFDaten& d)
 
 void GetFData3(const TMemTable& a, TFDaten& d)
 {
-    d.Fenster = valueOf(a, QStringLiteral("Bauteilname")).toString().left(kNameLength);
-    d.ID = valueOf(a, QStringLiteral("ID")).toInt();
-    d.Flaeche = floatOf(a, QStringLiteral("Flaeche"));
-    d.Uw = floatOf(a, QStringLiteral("Uw"));
-    d.lg = floatOf(a, QStringLiteral("lg"));
-    d.lp = floatOf(a, QStringLiteral("lp"));
-    d.RA = floatOf(a, QStringLiteral("Rahmenanteil"));
-    d.PA = floatOf(a, QStringLiteral("Paneelanteil"));
+    fromRow(a, d);
     fromBuildUp(a, d);
     d.Ori = 0;
     d.Neig = 90;
