@@ -565,7 +565,8 @@ double BuildUpCalculation(const IBuildUpRow& row, TBTDaten& BTD, const TBuildUpC
         BTD.Ceffa3 = static_cast<float>(ceffa3);
 
         if (pausch < 0.0001) {
-            SectionMoistureChecks(BTD, s, options.DiffKlima, options.DiffKlima2);
+            if (options.MoistureChecks)
+                SectionMoistureChecks(BTD, s, options.DiffKlima, options.DiffKlima2);
         } else {
             BTD.Feuchte = false;
             BTD.Feuchte2 = false;

@@ -5,7 +5,7 @@
 // corrections, tapered insulation and the life-cycle sums of its layers. Nothing is kept between
 // calls; all inputs are passed in.
 
-#include "envelope/BTDaten.h"
+#include "model/BTDaten.h"
 #include "envelope/BuildUpInputs.h"
 #include "model/LayerData.h"
 
@@ -42,6 +42,9 @@ struct TBuildUpOptions {
     // Passed on by some callers; both moisture methods run regardless.
     bool Feuchte = false;
     bool Feuchte13788 = false;
+    // Off for callers that keep only the thermal values (the records of a variant's elements):
+    // the moisture checks and the amplitude ratio are then not run and their results stay zero.
+    bool MoistureChecks = true;
     // Effective heat capacities of thin sections over half their thickness.
     bool HalfDepth = false;
     IBuildUpCanvas* Canvas = nullptr;  // none: no figure

@@ -3,7 +3,7 @@
 // their global warming potential (kg CO2-eq./m²) and non-renewable primary energy (kWh/m²) per
 // life-cycle module are added up over the layers.
 
-#include "envelope/BTDaten.h"
+#include "model/BTDaten.h"
 #include "envelope/BuildUpInputs.h"
 #include "model/LayerData.h"
 

@@ -6,7 +6,7 @@
 // (between entries k - 1 and k, counted from 1), n + 1 (outside surface) and n + 2 (outside air).
 // The monthly method numbers the interfaces of its sub-layers the same way.
 
-#include "envelope/BTDaten.h"
+#include "model/BTDaten.h"
 
 #include <vector>
 

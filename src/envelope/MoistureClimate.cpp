@@ -1,5 +1,6 @@
 #include "envelope/MoistureClimate.h"
 
+#include "model/ProjektDokument.h"
 #include "platform/db/MemTable.h"
 #include "platform/os/Numbers.h"
 
@@ -43,4 +44,10 @@ TMonthlyClimateFields MonthlyClimateFields(const TMemTable& projektTabelle)
     }
     f.UseTa = projektTabelle.FieldByName(QStringLiteral("UseTa")).AsBoolean();
     return f;
+}
+
+void SetDiffKlima(TProjektDokument& doc)
+{
+    // No climate grid yet: the project climate's temperatures are not known here.
+    SetDiffKlima(doc.DiffKlima, doc.DiffKlima2, MonthlyClimateFields(doc.PTabellen->ProjektTabelle), {});
 }

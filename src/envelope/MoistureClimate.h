@@ -2,7 +2,7 @@
 // The moisture climates of a project: the Glaser block climate of DIN 4108-3 and the twelve
 // monthly climates of DIN EN ISO 13788 from the project row.
 
-#include "envelope/BTDaten.h"
+#include "model/BTDaten.h"
 
 #include <QString>
 #include <QStringList>
@@ -27,3 +27,9 @@ void SetDiffKlima(TDiffKlima& DiffKlima, TDiffKlima2& DiffKlima2, const TMonthly
 
 // The monthly climate fields of the project row (ProjektTabelle), read from its current record.
 TMonthlyClimateFields MonthlyClimateFields(const TMemTable& projektTabelle);
+
+class TProjektDokument;
+
+// The project's climates DiffKlima and DiffKlima2 from its project row, as a project is created
+// or opened.
+void SetDiffKlima(TProjektDokument& doc);

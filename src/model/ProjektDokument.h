@@ -3,6 +3,7 @@
 // registry lists, options, pictures and the flags the project's services share. The project
 // window owns one and adds the controls; tests use it headless.
 
+#include "model/BTDaten.h"
 #include "model/IniList.h"
 #include "model/Optionen.h"
 #include "model/PrjInfo.h"
@@ -18,8 +19,15 @@
 #include <QStringList>
 #include <array>
 #include <memory>
+#include <vector>
 
 constexpr int PrjImageCount = 14;
+
+// The calculation data of one variant: the records of its elements and windows (an entry with
+// ID 0 is free; the entries are in no particular order).
+struct TPPersistentData {
+    std::vector<TBTDaten> BTRechnung;
+};
 constexpr int PrjImageQuality = 70;  // JPEG quality the pictures are saved with
 
 class TProjektDokument {
@@ -134,6 +142,14 @@ public:
     bool BackupTimerFlag = false;  // set by the main window's backup timer
     TUndoStack UndoStack;
     int LCAVersion = 1;
+
+    // Calculation data by variant number, and the moisture climates every build-up calculation
+    // of the project takes.
+    std::array<TPPersistentData, VariantCount> PPersistentData;
+    TDiffKlima DiffKlima;
+    TDiffKlima2 DiffKlima2;
+    // The record readers raise EGUIException instead of writing the problem to the message pane.
+    bool OnCalcExceptionRaise = false;
 
     QString MeinFile;  // full file name
     QString MeinID;    // the file name without its extension

@@ -304,13 +304,7 @@ void TTabellenRegeln::TabelleNewRecord(TMemTable& table)
         break;
     }
     case tagFlaechen:
-    case tagFenster: {
-        const TMemTable* flaechen = m_doc.VariantTableByTag(v, tagFlaechen);
-        const TMemTable* fenster = m_doc.VariantTableByTag(v, tagFenster);
-        const int rows = (flaechen ? flaechen->Store().RowCount() : 0) + (fenster ? fenster->Store().RowCount() : 0);
-        m_dienste.ResizeBTRechnung(v, rows + 1, id);
-        break;
-    }
+    case tagFenster: m_dienste.AddBTRechnung(v, id); break;
     case tagZonen: table.FieldByName(QStringLiteral("DHWIsCoveredID")).SetAsInteger(id); break;
     case tagBericht: table.FieldByName(QStringLiteral("SortOrder")).SetAsInteger(table.RecordCount()); break;
     default: break;

@@ -71,8 +71,9 @@ public:
     virtual double CalcPA(int variant, TMemTable& fenster) = 0;
     virtual double CalcUW2(int variant, TMemTable& fenster) = 0;
     virtual double Calcgtot(int variant, TMemTable& fAufbau) = 0;
-    // The element calculation list of a variant.
-    virtual void ResizeBTRechnung(int variant, int size, int lastID) = 0;
+    // The element calculation list of a variant: an entry for a new row (a free entry is
+    // reused), freeing one, rebuilding all.
+    virtual void AddBTRechnung(int variant, int id) = 0;
     virtual void DeleteBTRechnung(int variant, int id) = 0;
     virtual void CalcBauteile(int variant) = 0;
     // Calculates the build-up of the element at the table's cursor into its entry of the list.

@@ -6,6 +6,7 @@
 #include "app/StartupThreads.h"
 #include "app/ui/Main.h"
 #include "app/ui/MessagePane.h"
+#include "envelope/BauteilRechnung.h"
 #include "model/ProjektDatei.h"
 #include "model/ProjektDokument.h"
 #include "model/ProjektZip.h"
@@ -31,6 +32,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QSplitter>
+#include <QSet>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -411,6 +413,9 @@ TEST_F(ProjektFenster, DeletingSelectedElementsOrThermalBridgesDeletesEverySelec
     values[fields.IndexOf(QStringLiteral("ID"))] = doc.GetNewID();
     values[fields.IndexOf(QStringLiteral("Bezeichnung"))] = QStringLiteral("Attika");
     wb.Store().LoadRow(values);
+    // This window counts calculation runs instead of running them: build the records a deletion
+    // removes as the installed calculation would.
+    TBauteilRechnung(doc, static_cast<TMemTable*>(nullptr), nullptr).CalcBauteile(2);
 
     const struct {
         int page;
@@ -473,6 +478,73 @@ TEST_F(ProjektFenster, ALifeCyclePositionTakesTheUnitAndServiceLifeOfItsProcess)
     EXPECT_EQ(positions.FieldByName(QStringLiteral("ND")).AsInteger(), 30);
     positions.Cancel();
     CloseMainQuietly(main);  // before the module it was given
+}
+
+// The main window's own factory installs the calculation: an opened project has the records of
+// its components, and the element page assigns windows.
+class ProjektRechnung : public TFreshUserTest {
+protected:
+    TScriptedPrompt prompt;
+    TPromptScope scope{&prompt};
+    std::unique_ptr<TfrmMain> main;
+
+    void SetUp() override
+    {
+        TFreshUserTest::SetUp();
+        main = std::make_unique<TfrmMain>();
+        main->InitMain();
+        main->show();
+    }
+    void TearDown() override
+    {
+        CloseMainQuietly(main);
+        TFreshUserTest::TearDown();
+    }
+    // Runs the action and returns the title of the modal dialog it opened, closed unseen.
+    static QString ModalTitle(const std::function<void()>& action)
+    {
+        QString title;
+        QTimer::singleShot(0, [&title] {
+            if (QWidget* w = QApplication::activeModalWidget()) {
+                title = w->windowTitle();
+                w->close();
+            }
+        });
+        action();
+        return title;
+    }
+};
+
+TEST_F(ProjektRechnung, AnOpenedProjectHasARecordForEveryElementAndWindow)
+{
+    const QString file = Root() + QStringLiteral("Haus.prj");
+    QFile::copy(QStringLiteral(TRV_FIXTURE_DIR "projects/wohnhaus.prj"), file);
+    auto* p = dynamic_cast<TfrmProjekt*>(main->OpenProjekt(file));
+    ASSERT_NE(p, nullptr);
+    TProjektDokument& doc = p->Dokument();
+    const int v = doc.AktiveVariante;
+    TPrjTables2& set = *doc.PrjTabellen[std::size_t(v)];
+    QSet<int> expected;
+    for (TMemTable* t : {&set.FlaechenTabelle, &set.FensterTabelle})
+        for (const TRowRef& r : t->Rows())
+            expected.insert(r.Value(QStringLiteral("ID")).toInt());
+    ASSERT_FALSE(expected.isEmpty());
+    QSet<int> recorded;
+    for (const TBTDaten& e : doc.PPersistentData[std::size_t(v)].BTRechnung)
+        recorded.insert(e.ID);
+    EXPECT_EQ(recorded, expected);
+    // The climates of the moisture checks come from the project row.
+    EXPECT_FLOAT_EQ(doc.DiffKlima.WITemp, 20);
+
+    auto* button = p->findChild<QPushButton*>(QStringLiteral("btnFensterZuord"));
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(ModalTitle([button] { button->click(); }), QStringLiteral("Zum Bauteil zugeordnete Fenster"));
+
+    // The ribbon's "Zuordnen" on the element list.
+    ASSERT_TRUE(p->SetActivePage(pgBauteile));
+    ASSERT_TRUE(p->SetSubPage(p->pcBauteil(), 1));
+    EXPECT_EQ(ModalTitle([p] { p->RunCommand(QStringLiteral("btnPrjEintragZuordnen")); }),
+              QStringLiteral("Zum Bauteil zugeordnete Fenster"));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // current build-ups calculate from shipped materials to their catalogue U-value.
 
 #include "envelope/Btcalc.h"
+#include "envelope/BuildUpTables.h"
 #include "model/datenmodul.h"
 #include "platform/os/MOut.h"
 #include "platform/os/Prompt.h"
@@ -15,67 +16,6 @@
 #include <memory>
 
 namespace {
-
-// The current row of a catalogue construction table.
-class TCatalogueRow : public IBuildUpRow {
-public:
-    explicit TCatalogueRow(const TMemTable& table) : m_t(table) {}
-    bool IsCatalogueRow() const override { return true; }
-    bool UMemoUsed() const override { return m_t.FieldByName(QStringLiteral("UMemoUsed")).AsBoolean(); }
-    double UWert() const override { return Float("UWert"); }
-    QString Bauteilname() const override { return m_t.FieldByName(QStringLiteral("Name")).AsString(); }
-    double Ai() const override { return Float("Ai"); }
-    double Aa() const override { return Float("Aa"); }
-    double kkorr() const override { return Float("kkorr"); }
-    double RDIN() const override { return Float("RDIN"); }
-    double RWertPauschal() const override { return Float("RWert pauschal"); }
-    int Bauteiltyp() const override { return m_t.FieldByName(QStringLiteral("Bauteiltyp")).AsInteger(); }
-    QString BSTMemo() const override { return m_t.FieldByName(QStringLiteral("BSTMemo")).AsString(); }
-    bool HasCorrectionFields() const override { return m_t.FindField(QStringLiteral("UseDeltaUg")) != nullptr; }
-    TUCorrectionFields Corrections() const override { return {}; }
-
-private:
-    double Float(const char* name) const { return m_t.FieldByName(QString::fromLatin1(name)).AsFloat(); }
-    const TMemTable& m_t;
-};
-
-// The material look-up copy of the catalogue.
-class TCatalogueMaterials : public IMaterialCatalogue {
-public:
-    explicit TCatalogueMaterials(TMemTable& lookup) : m_t(lookup) {}
-    bool Locate(const QString& guid) override
-    {
-        return !guid.isEmpty() && m_t.Locate(QStringLiteral("GUID"), guid, loCaseInsensitive);
-    }
-    TMaterialColumns Current() const override
-    {
-        TMaterialColumns m;
-        auto f = [this](const char* name) -> TField& { return m_t.FieldByName(QString::fromLatin1(name)); };
-        m.GUID = f("GUID").AsString();
-        m.Baustoff = f("Baustoff").AsString();
-        m.Dichte = f("Dichte").AsFloat();
-        m.Waermekapazitaet = f("Waermekapazitaet").AsFloat();
-        m.Waermeleitfaehigkeit = f("Waermeleitfaehigkeit").AsFloat();
-        m.DiffusionMin = f("Diffusion min.").AsFloat();
-        m.DiffusionMax = f("Diffusion max.").AsFloat();
-        m.SdConst = f("Sd (const.)").AsFloat();
-        m.SdVerwenden = f("Sd verwenden").AsBoolean();
-        m.Kapillar = f("Kapillar").AsBoolean();
-        m.Waermewiderstand = f("Waermewiderstand").AsFloat();
-        m.LAMVerwenden = f("LAM verwenden").AsBoolean();
-        m.TWD = f("TWD").AsBoolean();
-        m.gTWD = f("gTWD").AsFloat();
-        m.Kategorie = f("Kategorie").AsInteger();
-        if (!f("Schraffur").IsNull())
-            m.Schraffur = f("Schraffur").AsInteger();
-        m.Color = f("Color").AsInteger();
-        m.ThermRelevant = f("ThermRelevant").AsBoolean();
-        return m;
-    }
-
-private:
-    TMemTable& m_t;
-};
 
 void writeEmptyFile(const QString& name)
 {
@@ -105,8 +45,8 @@ TEST(SeedConstructions, EveryConstructionCalculatesToItsCatalogueUValue)
     data.Open(folders);
 
     TMemTable& t = data.BauteilTabelle;
-    TCatalogueRow row(t);
-    TCatalogueMaterials materials(data.BSTLookup4);
+    TConstructionRow row(t, true);
+    TCatalogueMaterials materials(&data.BSTLookup4);
     TBuildUpOptions options;
     int flatRate = 0;
     for (t.First(); !t.Eof(); t.Next()) {

@@ -50,10 +50,7 @@ public:
     double CalcPA(int, TMemTable&) override { return pa; }
     double CalcUW2(int, TMemTable&) override { return uw; }
     double Calcgtot(int, TMemTable&) override { return gtot; }
-    void ResizeBTRechnung(int v, int size, int id) override
-    {
-        calls << QStringLiteral("ResizeBTRechnung %1 %2 %3").arg(v).arg(size).arg(id);
-    }
+    void AddBTRechnung(int v, int id) override { calls << QStringLiteral("AddBTRechnung %1 %2").arg(v).arg(id); }
     void DeleteBTRechnung(int v, int id) override { calls << QStringLiteral("DeleteBTRechnung %1 %2").arg(v).arg(id); }
     void CalcBauteile(int v) override { calls << QStringLiteral("CalcBauteile %1").arg(v); }
     void CalculateElementBuildUp(int v, TMemTable& e) override

@@ -164,7 +164,7 @@ TEST(TabellenRegeln, NewRowsGetIdentityAndDefaults)
     flaechen.Append();
     const int id = flaechen.FieldByName("ID").AsInteger();
     EXPECT_GE(id, FirstRealZoneID);
-    EXPECT_EQ(p.dienste.calls, QStringList{QStringLiteral("ResizeBTRechnung 0 2 %1").arg(id)});
+    EXPECT_EQ(p.dienste.calls, QStringList{QStringLiteral("AddBTRechnung 0 %1").arg(id)});
     flaechen.Cancel();
 
     TMemTable& zonen = p.T().ZonenTabelle;

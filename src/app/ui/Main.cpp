@@ -2,6 +2,7 @@
 
 #include "app/BauteilClipboard.h"
 #include "app/Einstell.h"
+#include "calc/CalcPipeline.h"
 #include "app/ui/Einstell.h"
 #include "app/ui/MainRibbon.h"
 #include "app/ui/MessagePane.h"
@@ -116,7 +117,11 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent)
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("QIV Trivelmoranda 2027"));
     resize(1200, 800);
-    m_ownProjektFactory = std::make_unique<TProjektFactory>(this);
+    auto factory = std::make_unique<TProjektFactory>(this);
+    factory->SetCalcNavigatorMaker([this](TProjektDokument& doc) -> std::unique_ptr<ICalcNavigator> {
+        return std::make_unique<TCalcPipeline>(doc, [this] { return Catalogue(); });
+    });
+    m_ownProjektFactory = std::move(factory);
     m_prjNavigatorDataSource = new TDataSource(this);
     m_prjNavigatorDataSource->setObjectName(QStringLiteral("PrjNavigatorDataSource"));
     m_projektFactory = m_ownProjektFactory.get();

@@ -3,7 +3,7 @@
 // project row. The grid is a working copy: only "OK" writes it to the row; the check box for the
 // project climate's outdoor temperatures is bound to the row directly.
 
-#include "envelope/BTDaten.h"
+#include "model/BTDaten.h"
 #include "platform/widgets/DBControls.h"
 
 #include <QAbstractTableModel>

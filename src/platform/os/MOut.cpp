@@ -13,6 +13,7 @@ TMOutSink gSink;
 TTerminateSink gTerminate;
 std::function<void()> gCalcErrorHook;
 std::atomic<bool> gNoMessages{false};
+thread_local quint64 tMOutCalls = 0;
 std::atomic<bool> gEndRequested{false};
 
 void defaultSink(int, const QString& line)
@@ -91,8 +92,11 @@ bool MOutLevelShown(int level)
     }
 }
 
+quint64 MOutCallCount() { return tMOutCalls; }
+
 void MOut(const QString& text, int level)
 {
+    ++tMOutCalls;
     TMOutSink sink;
     std::function<void()> hook;
     {

@@ -38,6 +38,9 @@ QString MOutLine(int level, const QString& text);
 bool MOutLevelShown(int level);
 
 void MOut(const QString& text, int level = moPlain);
+// Calls of MOut on this thread so far, shown or not: a calculation that keeps a result for
+// reuse keeps only one that had nothing to say.
+quint64 MOutCallCount();
 
 // Shows the fatal error through its sink and requests the end of the program. The request is
 // sticky, so the main routine also ends when it comes before the event loop runs.

@@ -18,6 +18,8 @@
 #include "project/RibbonZustand.h"
 #include "project/ui/VarOeffnen.h"
 #include "project/ui/VariantenKommandos.h"
+#include "envelope/MoistureClimate.h"
+#include "envelope/ui/ZuordnungFenster.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -81,7 +83,9 @@ const QString NichtVerfuegbarText = QStringLiteral("Diese Funktion steht in dies
 
 // --- Construction ---------------------------------------------------------------------------
 
-TfrmProjekt::TfrmProjekt(IHauptfenster* main, QWidget* owner) : QWidget(owner), m_main(main)
+TfrmProjekt::TfrmProjekt(IHauptfenster* main, QWidget* owner)
+    : QWidget(owner), m_main(main), m_komponenten([this] { return m_doc.get(); },
+                                                  [this] { return m_main ? m_main->Catalogue() : nullptr; })
 {
     setObjectName(S("frmProjekt"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -441,7 +445,9 @@ QWidget* TfrmProjekt::buildPage(int page)
             auto* dl = new QVBoxLayout(details);
             dl->addWidget(variantPanel(details, S("VariFlaechenPanel"), S("Die Flächen gelten für diese Variante.")));
             dl->addWidget(Button(details, "btnBTKopieren", "Bauteil kopieren"));
-            dl->addWidget(Button(details, "btnFensterZuord", "Fenster zuordnen"));
+            QPushButton* zuordnen = Button(details, "btnFensterZuord", "Fenster zuordnen");
+            connect(zuordnen, &QPushButton::clicked, this, [this] { FenstZuordBitBtnClick(); });
+            dl->addWidget(zuordnen);
             dl->addStretch();
             fl->addWidget(FixedSplitter(S("cxSplitter6"), flaechen, grid, details), 1);
         }
@@ -627,6 +633,8 @@ void TfrmProjekt::SetCalcNavigator(ICalcNavigator* calc)
     if (m_doc)
         m_doc->SetCalcNavigator(calc);
 }
+
+void TfrmProjekt::AdoptCalcNavigator(std::unique_ptr<ICalcNavigator> calc) { m_ownCalc = std::move(calc); }
 
 void TfrmProjekt::bindProjectSources()
 {
@@ -879,9 +887,39 @@ void TfrmProjekt::RunNavigator(TNavigatorOp op)
     const TNavigatorAction action = NavigatorAction(op, Lage());
     if (action == naNone)
         return;
+    if (action == naWindowAssignment) {
+        FenstZuordBitBtnClick();
+        return;
+    }
     // The assistants, catalogue transfers, sketches, assignments and print lists are parts of
     // the program still to come; until then the command says so instead of doing nothing.
     MOut(NichtVerfuegbarText, 1);
+}
+
+void TfrmProjekt::FenstZuordBitBtnClick()
+{
+    if (!m_doc)
+        return;
+    TPrjTables2* set = activeSet();
+    if (!set)
+        return;
+    m_doc->PostAllTables();
+    TMemTable& flaechen = set->FlaechenTabelle;
+    if (flaechen.IsEmpty())
+        return;
+    const int elementID = flaechen.FieldByName(S("ID")).AsInteger();
+    bool changed = false;
+    {
+        TfrmZuordnungFenster dialog(this, set->FensterTabelle, elementID);
+        dialog.exec();
+        changed = dialog.Changed();
+    }
+    if (!changed)
+        return;
+    // The assignment goes past the window table's rules: the project is changed all the same,
+    // and the element's net area follows.
+    m_doc->SetModified(true);
+    m_doc->CalcProjekt_Navigator(m_doc->AktiveVariante, calcAll, true, calcLCAAll);
 }
 
 bool TfrmProjekt::RunCommand(const QString& name)
@@ -1377,7 +1415,7 @@ IMdiProjekt* TProjektFactory::CreateProjekt(QWidget* owner, bool skizzarImport, 
     }
     created.doc->TempDir = tempDir;
     created.doc->bSkizzarImport = skizzarImport;
-    created.doc->SetCalcNavigator(m_calc);
+    Prepare(*window, *created.doc);
     window->Adopt(std::move(created.doc), std::move(created.datei));
     return window;
 }
@@ -1392,7 +1430,19 @@ IMdiProjekt* TProjektFactory::OpenProjekt(QWidget* owner, const QString& fileNam
         delete window;
         return nullptr;
     }
-    opened.doc->SetCalcNavigator(m_calc);
+    Prepare(*window, *opened.doc);
     window->Adopt(std::move(opened.doc), std::move(opened.datei));
     return window;
+}
+
+void TProjektFactory::Prepare(TfrmProjekt& window, TProjektDokument& doc) const
+{
+    SetDiffKlima(doc);
+    if (m_calc || !m_calcMaker) {
+        doc.SetCalcNavigator(m_calc);
+        return;
+    }
+    std::unique_ptr<ICalcNavigator> calc = m_calcMaker(doc);
+    doc.SetCalcNavigator(calc.get());
+    window.AdoptCalcNavigator(std::move(calc));
 }

@@ -10,9 +10,9 @@
 #include "model/ProjektHooks.h"
 #include "model/TabellenRegeln.h"
 #include "model/Undo.h"
-#include "project/KomponentenStandIn.h"
 #include "project/ProjektSeiten.h"
 #include "project/VariantenWechsel.h"
+#include "project/ui/KomponentenDienste.h"
 
 #include <QHash>
 #include <QString>
@@ -135,6 +135,8 @@ public:
     // and the tip items follow.
     void VariantListsChanged();
     void SetCalcNavigator(ICalcNavigator* calc);
+    // A calculation of the window's own, which it keeps until it closes.
+    void AdoptCalcNavigator(std::unique_ptr<ICalcNavigator> calc);
 
     // --- IMdiProjekt -------------------------------------------------------------------------
     QWidget* Widget() override { return this; }
@@ -174,6 +176,8 @@ public:
     void SetMainFormBtns();
     // The eight entry commands of the ribbon.
     void RunNavigator(TNavigatorOp op);
+    // "Fenster zuordnen": the windows of the current element.
+    void FenstZuordBitBtnClick();
     // The help context of the page shown.
     int HelpContext() const { return m_helpContext; }
     // The shift state of the last key event.
@@ -267,9 +271,10 @@ private:
     void fillReferenzList();
 
     IHauptfenster* m_main;
+    std::unique_ptr<ICalcNavigator> m_ownCalc;  // goes after the document that calls it
     std::unique_ptr<TProjektDokument> m_doc;
     std::unique_ptr<TProjektDatei> m_datei;
-    TKomponentenStandIn m_komponenten;
+    TKomponentenDienste m_komponenten;
     std::unique_ptr<TTabellenRegeln> m_regeln;
     std::unique_ptr<TAfterPost> m_afterPost;
     std::unique_ptr<TModifiedTimer> m_modifiedTimer;
@@ -305,8 +310,15 @@ public:
     IMdiProjekt* OpenProjekt(QWidget* owner, const QString& fileName) override;
     // Calculations of the windows created from now on (tests install a recording one).
     void SetCalcNavigator(ICalcNavigator* calc) { m_calc = calc; }
+    // Without such a one, each window gets the calculation this makes for its document.
+    using TCalcNavigatorMaker = std::function<std::unique_ptr<ICalcNavigator>(TProjektDokument&)>;
+    void SetCalcNavigatorMaker(TCalcNavigatorMaker maker) { m_calcMaker = std::move(maker); }
 
 private:
+    // The project's climates and the window's calculation, before the window takes the project.
+    void Prepare(TfrmProjekt& window, TProjektDokument& doc) const;
+
     IHauptfenster* m_main;
     ICalcNavigator* m_calc = nullptr;
+    TCalcNavigatorMaker m_calcMaker;
 };

@@ -1,0 +1,60 @@
+#pragma once
+// The component services the project window gives its table rules and its after-post
+// processing: the element and window records go to the envelope's calculation; the services
+// whose calculations are not part of the program yet answer with what the row already holds,
+// so posting never overwrites what the user entered, and master-data changes reach no variant
+// unasked.
+
+#include "model/AfterPost.h"
+#include "model/TabellenRegeln.h"
+
+#include <functional>
+
+class TBauteilRechnung;
+class TData;
+class TProjektDokument;
+
+class TKomponentenDienste : public ITabellenDienste, public IAfterPostDienste {
+public:
+    // doc gives the window's document once it has one; catalogue the catalogue module, which
+    // may come later than the window.
+    TKomponentenDienste(std::function<TProjektDokument*()> doc, std::function<TData*()> catalogue);
+
+    // --- The envelope's records ------------------------------------------------------------
+    void AddBTRechnung(int variant, int id) override;
+    void DeleteBTRechnung(int variant, int id) override;
+    void CalcBauteile(int variant) override;
+    void CalculateElementBuildUp(int variant, TMemTable& element) override;
+    double ReadBTRechnungElement(int variant, TMemTable& element) override;
+    void UChange(TField& field) override;
+    void ReadBTRechnungFenster(int variant, TMemTable& fenster) override;
+    void CalcBauteile2(int variant, int aufbauID) override;
+
+    // --- Still the row's own values ---------------------------------------------------------
+    void SpreadFlaecheChange(TField&) override {}
+    void UwChange(TField&) override {}
+    void FAufbauChange(TField&) override {}
+    void Uw2Change(TField&) override {}
+    void GtotChange(TField&) override {}
+    void PsiChange(TField&) override {}
+    void WbrueckenTabelleChange(TMemTable&) override {}
+    double CalcRA(int variant, TMemTable& fenster) override;
+    double CalcPA(int variant, TMemTable& fenster) override;
+    double CalcUW2(int variant, TMemTable& fenster) override;
+    double Calcgtot(int variant, TMemTable& fAufbau) override;
+    TSyncMode AskSyncMode(bool hideNoChange, std::array<bool, VariantCount>& varSync) override;
+    void DeleteRoomElements(int, int) override {}
+    void BuildZonenTree() override {}
+    void BuildBeleuchtungTree() override {}
+    void BuildEnergieTrees() override {}
+    bool RunRoomSimulation(int, TMemTable&, double&, double&) override { return false; }
+    void CalcFenster(int, int) override {}
+    void RebuildRoomElements(int, int) override {}
+    bool UsedIlluminance(int, int, int, double&) override { return false; }
+
+private:
+    TBauteilRechnung Rechnung() const;
+
+    std::function<TProjektDokument*()> m_doc;
+    std::function<TData*()> m_catalogue;
+};

@@ -1,0 +1,82 @@
+// The calculation pipeline as far as the program calculates: the component records of the
+// variant on a full run, nothing while calculations are suspended.
+
+#include "calc/CalcPipeline.h"
+
+#include "model/ProjektDokument.h"
+#include "platform/db/MemTable.h"
+#include "platform/os/AppPaths.h"
+#include "platform/os/Errors.h"
+#include "platform/os/MOut.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct TProjekt {
+    TProjekt() : doc(prjWG, AppPaths().TempDir, QString()), pipeline(doc, [] { return nullptr; })
+    {
+        doc.NewProject();
+        doc.SetCalcNavigator(&pipeline);
+        TMemTable& f = doc.PrjTabellen[0]->FlaechenTabelle;
+        f.Append();
+        f.FieldByName(QStringLiteral("ID")).SetAsInteger(200);
+        f.FieldByName(QStringLiteral("Bauteilname")).SetAsString(QStringLiteral("AW"));
+        f.FieldByName(QStringLiteral("Flaeche")).SetAsFloat(10);
+        f.FieldByName(QStringLiteral("AufbauID")).SetAsInteger(999);
+        f.Post();
+        SetMOutSink([this](int level, const QString& line) { messages << QString::number(level) + line; });
+    }
+    ~TProjekt() { SetMOutSink(nullptr); }
+    std::vector<TBTDaten>& List() { return doc.PPersistentData[0].BTRechnung; }
+
+    TProjektDokument doc;
+    TCalcPipeline pipeline;
+    QStringList messages;
+};
+
+TEST(CalcPipeline, AFullRunRebuildsTheRecordsAndEmptiesTheChangedIdentities)
+{
+    struct TCase {
+        const char* name;
+        bool noCalc;
+        TCalcMode mode;
+        bool components;
+        bool built;
+    };
+    const TCase cases[] = {
+        {"full run with components", false, calcAll, true, true},
+        {"without the component flag", false, calcAll, false, false},
+        {"calcNone", false, calcNone, true, false},
+        {"NoCalcFlag", true, calcAll, true, false},
+    };
+    for (const TCase& c : cases) {
+        TProjekt p;
+        p.doc.ChangedIDs = {200};
+        p.doc.NoCalcFlag = c.noCalc;
+        p.doc.CalcProjekt_Navigator(0, c.mode, c.components, calcLCAAll);
+        EXPECT_EQ(p.List().size(), c.built ? 1u : 0u) << c.name;
+        const bool ran = !c.noCalc && c.mode != calcNone;
+        EXPECT_EQ(p.doc.ChangedIDs.isEmpty(), ran) << c.name;
+        EXPECT_FALSE(p.doc.CalcRunning) << c.name;
+        EXPECT_EQ(p.doc.NoCalcFlag, c.noCalc) << c.name;
+    }
+}
+
+TEST(CalcPipeline, AFailureIsReportedAndRaisedOnlyWhenAsked)
+{
+    TProjekt p;
+    p.doc.CalcProjekt_Navigator(0, calcAll, true, calcLCAAll);
+    const QString text = QString::fromUtf8("Bauteil \"AW\": Es wurde kein gültiger Bauteilaufbau zugeordnet!");
+    EXPECT_EQ(p.messages, QStringList{QStringLiteral("3FEHLER: ") + text});
+
+    p.messages.clear();
+    p.doc.OnCalcExceptionRaise = true;
+    p.doc.ChangedIDs = {200};
+    EXPECT_THROW(p.doc.CalcProjekt_Navigator(0, calcAll, true, calcLCAAll), EGUIException);
+    EXPECT_EQ(p.messages, QStringList{QStringLiteral("3FEHLER: ") + text});
+    EXPECT_TRUE(p.doc.ChangedIDs.isEmpty());
+    EXPECT_FALSE(p.doc.CalcRunning);
+}
+
+} // namespace
