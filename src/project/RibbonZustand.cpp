@@ -1,44 +1,10 @@
 #include "project/RibbonZustand.h"
 
 #include "model/ProjektDokument.h"
+#include "project/Kommandos.h"
 #include "platform/os/Settings.h"
 
-namespace {
 
-// Commands enabled with every project; the project-kind, save and master-data rules are added
-// separately.
-const char* const AlwaysWithProject[] = {
-    "btnProjektSaveAs", "btnProjektSaveAs2", "btnProjektClose", "btnProjektClose2",
-    "dxBarSubItemImportProjekt", "btnPImport", "btnPExport", "btnExporteLCA", "btnExportKernelXML",
-    "btnExportSupplement3", "btnImportFoto", "btnImportFoto2", "btnImportSkizzar", "btnImportSkizzar2",
-    "btnImportOstravin", "btnImportOstravin2", "btnChangeBSTPrj", "btnChangeBSTVar", "btnProjektArchiv",
-    "btnPDeleteEAW", "btnProjektVarEin", "btnProjektVarAus", "btnProjektNeueVar", "btnProjektVarUmbenennen",
-    "btnProjektVarSort", "btnProjektVarAktiv", "btnProjektVarLoeschen", "btnProjektVarKombi",
-    "btnVarSpeichernAls", "btnVarDeleteInvest", "btnAuswertungBericht", "btnAuswertungBauteil",
-    "btnAuswertungKurz", "btnAuswertungSommer", "btnAuswertungSondernachweis", "btnAuswertungDetail",
-    "btnAuswertungEAW", "btnSkizzar", "btnBerichtProjekt", "btnBerichtVariante", "btnBerichtBericht",
-    "btnSubBerichte", "btnPrjBilder", "btnPrjParameter", "btnPrjBenutzervariablen", "btnPrjVerbrauch",
-    "btnPrjLueftungskonzept", "btnPrjiSFP", "btnDateniSFP", "btnPrjKurztexte",
-};
-const char* const ResidentialOnly[] = {"btnExportKfW", "btnAuswertungiSFP"};
-const char* const SaveButtons[] = {"btnProjektSave", "btnProjektSave2"};
-const char* const MasterDataOnly[] = {"btnPrjTarife", "btnPrjKlima13788", "btnPrjEintragZuordnen"};
-// Without a project these are disabled as well; the page-owned buttons are left to the pages.
-const char* const PageOwnedButDisabledWithout[] = {
-    "btnPrjEintragKopieren", "btnPrjDaten13370", "btnPrjDichtheitZone", "btnPrjAssistent",
-    "btnPrjGeometrie", "btnPrjEintragListe", "btnPrjEintragAusDatenbank", "btnPrjEintragInDatenbank",
-    "btnPrjCOP", "btnPrjSolarSimulation", "btnPrjLCAFW", "btnPrjLCANWG", "btnExportGG18599",
-    "btnUndo", "btnRedo",
-};
-
-template <std::size_t N>
-void Set(QMap<QString, bool>& map, const char* const (&names)[N], bool on)
-{
-    for (const char* name : names)
-        map.insert(QString::fromLatin1(name), on);
-}
-
-} // namespace
 
 TRibbonEingabe RibbonEingabe(const TProjektDokument* doc)
 {
@@ -63,24 +29,28 @@ TRibbonZustand RibbonZustand(const TRibbonEingabe& in)
 {
     TRibbonZustand z;
     if (!in.hatProjekt) {
-        Set(z.enabled, AlwaysWithProject, false);
-        Set(z.enabled, ResidentialOnly, false);
-        Set(z.enabled, SaveButtons, false);
-        Set(z.enabled, MasterDataOnly, false);
-        Set(z.enabled, PageOwnedButDisabledWithout, false);
-        // The close buttons keep their fixed handler and stay usable for the main window.
-        z.enabled.remove(QStringLiteral("btnProjektClose"));
-        z.enabled.remove(QStringLiteral("btnProjektClose2"));
+        // The close buttons keep their fixed handler; the buttons the pages disable themselves and
+        // the one that only loses its target are not touched.
+        for (const TKommando& k : Kommandos())
+            if (IstProjektKommando(k) && k.Freigabe != kfSchliessen && k.Freigabe != kfSeiteAllein &&
+                k.Freigabe != kfUnveraendert)
+                z.enabled.insert(k.Name, false);
         z.panel5 = z.nachweiseCaption = QStringLiteral("GEG");
         z.tab = QStringLiteral("Datei");
         return z;
     }
     const bool residential = in.prjMode == prjWG;
-    Set(z.enabled, AlwaysWithProject, true);
-    Set(z.enabled, ResidentialOnly, residential);
-    Set(z.enabled, SaveButtons, in.modified);
-    Set(z.enabled, MasterDataOnly, in.aktiveVariante == 0);
-    z.enabled.insert(QStringLiteral("btnPrjEintragKopieren"), in.copyBT || in.varianten < 2);
+    for (const TKommando& k : Kommandos()) {
+        switch (k.Freigabe) {
+        case kfProjekt:
+        case kfSchliessen: z.enabled.insert(k.Name, true); break;
+        case kfWohngebaeude: z.enabled.insert(k.Name, residential); break;
+        case kfGeaendert: z.enabled.insert(k.Name, in.modified); break;
+        case kfStammdaten: z.enabled.insert(k.Name, in.aktiveVariante == 0); break;
+        case kfKopieren: z.enabled.insert(k.Name, in.copyBT || in.varianten < 2); break;
+        default: break;  // the program's own, or set by the pages and the undo history
+        }
+    }
     z.varNameEnabled = true;
     z.panel1 = in.modified ? QStringLiteral("M") : QString();
     z.panel3 = residential ? QStringLiteral("Wohngebäude") : QStringLiteral("Nichtwohngebäude");

@@ -9,6 +9,7 @@
 #include "app/ui/Startup.h"
 #include "model/ProjektDokument.h"
 #include "model/datenmodul.h"
+#include "project/Kommandos.h"
 #include "project/RibbonZustand.h"
 #include "platform/widgets/DataSource.h"
 #include "platform/os/AppPaths.h"
@@ -76,23 +77,6 @@ constexpr int LayoutVersion = 1;
 
 // Commands whose windows, files or addresses other parts of the program bring; until then
 // they stay disabled rather than do nothing.
-const QStringList& UnavailableCommandNames()
-{
-    static const QStringList names = {
-        QStringLiteral("NewEditChild"), QStringLiteral("OpenEditChild"), QStringLiteral("btnDBBaustoffe"),
-        QStringLiteral("btnDBBauteile"), QStringLiteral("btnDBFenster"), QStringLiteral("btnDBHeizungsdaten"),
-        QStringLiteral("btnDBWärmebrücken"), QStringLiteral("btnDBTarife"), QStringLiteral("btnDBText"),
-        QStringLiteral("btnDBGrafik"), QStringLiteral("btnDBTabellen"), QStringLiteral("btnDBNutzungsprofile"),
-        QStringLiteral("btnSondernachweise"), QStringLiteral("btnKostendaten"), QStringLiteral("btnQNGDatenbank"),
-        QStringLiteral("btnArchivEAW"), QStringLiteral("btnProgrammHilfe"), QStringLiteral("btnKlimaKarte2"),
-        QStringLiteral("btnOnlineUpdate"), QStringLiteral("btnOnlineFAQ"), QStringLiteral("btnOnlineForum"),
-        QStringLiteral("btnQIVWebpage"), QStringLiteral("btnQIVSeminare"), QStringLiteral("btnQIVWebinare"),
-        QStringLiteral("btnQIVKurzwebinare"), QStringLiteral("btnOnlineWIKI"), QStringLiteral("btnKurzvideo"),
-        QStringLiteral("btnTeamViewer"), QStringLiteral("btnIntern"),
-        QStringLiteral("btnClearDBUpdates"), QStringLiteral("btnValidierung")};
-    return names;
-}
-
 QDockWidget* NewDock(QMainWindow* owner, const QString& name, const QString& caption, QWidget* content)
 {
     auto* dock = new QDockWidget(caption, owner);
@@ -278,81 +262,93 @@ QDockWidget* TfrmMain::Dock(const QString& objectName) const
 void TfrmMain::wireCommands()
 {
     TRibbon& r = *m_ribbon;
-    auto on = [this, &r](const char* name, auto slot) {
-        QAction* a = r.Action(QString::fromUtf8(name));
-        connect(a, &QAction::triggered, this, slot);
-    };
-    on("NeuProjektWG", [this] { NeuProjektWGClick(); });
-    on("NeuProjektNWG", [this] { NeuProjektNWGClick(); });
-    on("OeffnenProjektMM", [this] { OeffnenProjektMMClick(); });
-    on("btnOptions", [this] { btnOptionsOnClick(); });
-    on("btnDruckereinstellungen", [this] {
-        QPrinter printer;
-        QPageSetupDialog dialog(&printer, this);
-        dialog.exec();
-    });
-    on("btnClose", [this] { close(); });
-    on("btnClose2", [this] { close(); });
     auto closeActive = [this] {
         if (QMdiSubWindow* sub = m_mdi->currentSubWindow(); sub && dynamic_cast<IMdiProjekt*>(sub->widget()))
             sub->close();
     };
-    on("btnPClose", closeActive);
-    // Every project command goes to the window that is active when it is clicked, so a closed
-    // window never receives one.
-    for (const QString& name : ProjectCommandNames()) {
-        connect(r.Action(name), &QAction::triggered, this, [this, name] {
-            if (m_activeProject && !m_activeProject->RunCommand(name))
-                ::MOut(NichtVerfuegbarText, 1);
-        });
+    // The main window's own handlers; the command list says which command runs which.
+    const QHash<int, std::function<void()>> handlers = {
+        {khNeuWG, [this] { NeuProjektWGClick(); }},
+        {khNeuNWG, [this] { NeuProjektNWGClick(); }},
+        {khOeffnen, [this] { OeffnenProjektMMClick(); }},
+        {khOptionen, [this] { btnOptionsOnClick(); }},
+        {khDrucker,
+         [this] {
+             QPrinter printer;
+             QPageSetupDialog dialog(&printer, this);
+             dialog.exec();
+         }},
+        {khBeenden, [this] { close(); }},
+        {khProjektSchliessen, closeActive},
+        {khInfo,
+         [] {
+             ShowHint(QStringLiteral("QIV Trivelmoranda 2027\r\nVersion ") + QStringLiteral(TRV_PROGRAM_VERSION),
+                      QStringLiteral("Info"));
+         }},
+        {khBeispielprojekte,
+         [] {
+             QDesktopServices::openUrl(
+                 QUrl::fromLocalFile(AppPaths().MachineAppDataPath + QStringLiteral("Projekte/")));
+         }},
+        {khRegionalfaktoren,
+         [] {
+             const QString file =
+                 ResolveFileNoCase(AppPaths().AppPath, QStringLiteral("QIV Regionalfaktoren 2027.pdf"));
+             if (!QFileInfo::exists(file)) {
+                 ShowError(QStringLiteral("Datei \"") + file + QStringLiteral("\" existiert nicht!"));
+                 return;
+             }
+             QDesktopServices::openUrl(QUrl::fromLocalFile(file));
+         }},
+        {khFensterUntereinander, [this] { btnWindowHorzOnClick(); }},
+        {khFensterNebeneinander, [this] { btnWindowVertOnClick(); }},
+        {khFensterUeberlappend, [this] { btnWindowCascadeOnClick(); }},
+        {khSymboleAnordnen, [this] { SymboleanordnenMMClick(); }},
+        {khNaechstesFenster, [this] { btnWindowSelectOnClick(); }},
+        {khLayoutDock1, [this] { btnLayoutDock1Click(); }},
+        {khLayoutDock4, [this] { btnLayoutDock4Click(); }},
+        {khOberflaecheZuruecksetzen, [this] { btnResetGUIClick(); }},
+        {khSymbolleiste, [this] { btnConfigureToolbarClick(); }},
+        {khLiveTabKleiner, [this] { LiveTabZoom(-1); }},
+        {khLiveTabGroesser, [this] { LiveTabZoom(1); }},
+        {khLiveTabNormal, [this] { LiveTabZoom(0); }},
+    };
+    for (const TKommando& k : Kommandos()) {
+        QAction* a = r.Action(k.Name);
+        if (!a || k.Handler == khMenue)
+            continue;
+        const QString name = k.Name;
+        if (k.Handler == khKeiner && IstProjektKommando(k)) {
+            // Without a project a project command has no target and does nothing.
+            connect(a, &QAction::triggered, this, [this] {
+                if (m_activeProject)
+                    MeldeNichtVerfuegbar();
+            });
+        } else if (k.Handler == khKeiner) {
+            connect(a, &QAction::triggered, this, [] { MeldeNichtVerfuegbar(); });
+        } else if (k.Handler == khNavigator) {
+            connect(a, &QAction::triggered, this, [this, name] { navigate(name); });
+        } else if (IstProjektFensterHandler(k.Handler)) {
+            // Every project command goes to the window that is active when it is clicked, so a
+            // closed window never receives one.
+            connect(a, &QAction::triggered, this, [this, name] {
+                if (m_activeProject && !m_activeProject->RunCommand(name))
+                    MeldeNichtVerfuegbar();
+            });
+        } else if (const auto it = handlers.constFind(k.Handler); it != handlers.cend()) {
+            connect(a, &QAction::triggered, this, *it);
+        }
     }
-    for (const QString& name : NavigatorCommandNames())
-        connect(r.Action(name), &QAction::triggered, this, [this, name] { navigate(name); });
     QComboBox* cbVarName = VarNameCombo();
     connect(cbVarName, &QComboBox::currentIndexChanged, this, [this, cbVarName](int index) {
         if (m_activeProject && index >= 0)
             m_activeProject->VarNameChanged(cbVarName->itemText(index));
     });
-    on("btnProjektClose", closeActive);
-    on("btnProjektClose2", closeActive);
-    on("btnInfo", [] {
-        ShowHint(QStringLiteral("QIV Trivelmoranda 2027\r\nVersion ") + QStringLiteral(TRV_PROGRAM_VERSION),
-                 QStringLiteral("Info"));
-    });
-    on("btnSampleProjects", [] {
-        QDesktopServices::openUrl(QUrl::fromLocalFile(AppPaths().MachineAppDataPath + QStringLiteral("Projekte/")));
-    });
-    on("btnRegionalfaktoren", [] {
-        const QString file = ResolveFileNoCase(AppPaths().AppPath, QStringLiteral("QIV Regionalfaktoren 2027.pdf"));
-        if (!QFileInfo::exists(file)) {
-            ShowError(QStringLiteral("Datei \"") + file + QStringLiteral("\" existiert nicht!"));
-            return;
-        }
-        QDesktopServices::openUrl(QUrl::fromLocalFile(file));
-    });
     QAction* speedTips = r.Action(QStringLiteral("btnSpeedTips"));
     speedTips->setChecked(true);
     qApp->installEventFilter(this);
 
-    on("btnWindowHorz", [this] { btnWindowHorzOnClick(); });
-    on("btnWindowVert", [this] { btnWindowVertOnClick(); });
-    on("btnWindowCascade", [this] { btnWindowCascadeOnClick(); });
-    on("btnSymboleanordnen", [this] { SymboleanordnenMMClick(); });
-    on("btnWindowSelect", [this] { btnWindowSelectOnClick(); });
-    on("btnLayoutDock1", [this] { btnLayoutDock1Click(); });
-    on("btnLayoutDock4", [this] { btnLayoutDock4Click(); });
-    on("btnResetGUI", [this] { btnResetGUIClick(); });
-    on("btnConfigureToolbar", [this] { btnConfigureToolbarClick(); });
-    on("btnLiveTabKleiner", [this] { LiveTabZoom(-1); });
-    on("btnLiveTabGroesser", [this] { LiveTabZoom(1); });
-    on("btnLiveTabNormal", [this] { LiveTabZoom(0); });
-
-    const std::pair<const char*, QDockWidget*> live[] = {{"btnLiveTab", m_dpLiveTab},
-                                                         {"btnLiveChart", m_dpLiveChart},
-                                                         {"btnLiveResults", m_dpLiveResults},
-                                                         {"btnGEGResults", m_dxDockPanelNachweise}};
-    for (const auto& [name, dock] : live) {
-        QAction* a = r.Action(QString::fromUtf8(name));
+    for (const auto& [a, dock] : livePanels()) {
         a->setChecked(true);
         QDockWidget* d = dock;
         connect(a, &QAction::toggled, this, [this, d](bool checked) { livePanelToggled(d, checked); });
@@ -364,9 +360,17 @@ void TfrmMain::wireCommands()
     connect(m_ribbon, &TRibbon::HintChanged, this, [this](const QString& hint) {
         SetStatusPanel(0, hint.isEmpty() ? QString() : QStringLiteral(" ") + hint);
     });
+}
 
-    for (const QString& name : UnavailableCommandNames())
-        r.Action(name)->setEnabled(false);
+QList<QPair<QAction*, QDockWidget*>> TfrmMain::livePanels() const
+{
+    // The panel buttons in their order, each with the panel it shows.
+    const QList<QDockWidget*> docks = {m_dpLiveTab, m_dpLiveChart, m_dpLiveResults, m_dxDockPanelNachweise};
+    QList<QPair<QAction*, QDockWidget*>> list;
+    for (const TKommando& k : Kommandos())
+        if (k.Handler == khLivePanel && list.size() < docks.size())
+            list.append({m_ribbon->Action(k.Name), docks[list.size()]});
+    return list;
 }
 
 void TfrmMain::InitMain()
@@ -389,8 +393,9 @@ void TfrmMain::InitMain()
     m_flags.bKernelLoaded = false;
     m_flags.bDatabaseLoaded = false;
     PrefixZulQp = QStringLiteral("zul.");
-    for (const QString& name : DebugCommandNames())
-        m_ribbon->Action(name)->setVisible(Settings().SwitchDebug());
+    for (const TKommando& k : Kommandos())
+        if (k.Debug)
+            m_ribbon->Action(k.Name)->setVisible(Settings().SwitchDebug());
 
     TSettingsStore reg(TSettingsStore::UserKey());
     reg.WriteString(QStringLiteral("Allgemein"), QStringLiteral("APPPATH"), AppPaths().AppPath);
@@ -407,12 +412,7 @@ void TfrmMain::InitMain()
 
     SetTabbedMDI(Settings().Bool(eixTabbedMDI));
     // A panel the stored layout hides starts with its button released.
-    const std::pair<const char*, QDockWidget*> live[] = {{"btnLiveTab", m_dpLiveTab},
-                                                         {"btnLiveChart", m_dpLiveChart},
-                                                         {"btnLiveResults", m_dpLiveResults},
-                                                         {"btnGEGResults", m_dxDockPanelNachweise}};
-    for (const auto& [name, dock] : live) {
-        QAction* a = m_ribbon->Action(QString::fromUtf8(name));
+    for (const auto& [a, dock] : livePanels()) {
         const QSignalBlocker block(a);
         a->setChecked(!dock->isHidden());
     }
@@ -620,8 +620,9 @@ void TfrmMain::SetActiveDataset(TMemTable* table)
     if (m_prjNavigatorDataSource->DataSet() != linked)
         m_prjNavigatorDataSource->SetDataSet(linked);
     const bool on = m_activeProject && table;
-    for (const QString& name : NavigatorCommandNames())
-        m_ribbon->Action(name)->setEnabled(on);
+    for (const TKommando& k : Kommandos())
+        if (k.Handler == khNavigator)
+            m_ribbon->Action(k.Name)->setEnabled(on);
 }
 
 void TfrmMain::SetCommandEnabled(const QString& name, bool enabled)
@@ -692,11 +693,10 @@ void TfrmMain::SetButtonLinks(IMdiProjekt* project)
     if (!project) {
         // The page-owned commands, undo and redo go too; a closed window keeps no handler, since
         // every project command reaches the active window only.
-        for (const QString& name : ProjectCommandNames())
-            SetCommandEnabled(name, false);
         // The close buttons keep their own handler; without a project they have nothing to close.
-        for (const char* name : {"btnProjektClose", "btnProjektClose2"})
-            SetCommandEnabled(QString::fromUtf8(name), false);
+        for (const TKommando& k : Kommandos())
+            if (IstProjektKommando(k) && k.Freigabe != kfUnveraendert)
+                SetCommandEnabled(k.Name, false);
         ClearToolEdt();
         ShowRibbonTab(QStringLiteral("Datei"));
         return;
@@ -809,8 +809,10 @@ void TfrmMain::btnWindowSelectOnClick()
 void TfrmMain::SetTabbedMDI(bool tabbed)
 {
     m_mdi->setViewMode(tabbed ? QMdiArea::TabbedView : QMdiArea::SubWindowView);
-    for (const char* name : {"btnWindowHorz", "btnWindowVert", "btnWindowCascade"})
-        m_ribbon->Action(QString::fromUtf8(name))->setEnabled(!tabbed);
+    for (const TKommando& k : Kommandos())
+        if (k.Handler == khFensterUntereinander || k.Handler == khFensterNebeneinander ||
+            k.Handler == khFensterUeberlappend)
+            m_ribbon->Action(k.Name)->setEnabled(!tabbed);
 }
 
 // --- Panels and layouts -------------------------------------------------------------------
@@ -1225,13 +1227,9 @@ bool TfrmMain::eventFilter(QObject* watched, QEvent* event)
         return true;
     if (event->type() == QEvent::Hide) {
         // Closing a dock panel releases its button; a panel hidden behind a tab stays pressed.
-        const std::pair<QDockWidget*, const char*> live[] = {{m_dpLiveTab, "btnLiveTab"},
-                                                             {m_dpLiveChart, "btnLiveChart"},
-                                                             {m_dpLiveResults, "btnLiveResults"},
-                                                             {m_dxDockPanelNachweise, "btnGEGResults"}};
-        for (const auto& [dock, name] : live)
+        for (const auto& [a, dock] : livePanels())
             if (watched == dock && dock->isHidden())
-                m_ribbon->Action(QString::fromUtf8(name))->setChecked(false);
+                a->setChecked(false);
     }
     return QMainWindow::eventFilter(watched, event);
 }

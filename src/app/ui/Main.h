@@ -182,6 +182,8 @@ private:
     void saveToolbar();
     void tile(bool horizontal);
     void livePanelToggled(QDockWidget* dock, bool on);
+    // The panel buttons of the ribbon with the panels they show.
+    QList<QPair<QAction*, QDockWidget*>> livePanels() const;
     QList<QMdiSubWindow*> childrenBackToFront() const;
     void subWindowActivated(QMdiSubWindow* window);
     IMdiProjekt* addProjekt(IMdiProjekt* projekt);

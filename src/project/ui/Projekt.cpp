@@ -79,7 +79,6 @@ void Guarded(F&& step)
 
 }  // namespace
 
-const QString NichtVerfuegbarText = QStringLiteral("Diese Funktion steht in dieser Ausgabe noch nicht zur Verfügung.");
 
 // --- Construction ---------------------------------------------------------------------------
 
@@ -94,6 +93,7 @@ TfrmProjekt::TfrmProjekt(IHauptfenster* main, QWidget* owner)
     for (const char* name : ProjectSources)
         addSource(S(name));
     buildPages();
+    wireButtons();
     qApp->installEventFilter(this);
 }
 
@@ -237,9 +237,11 @@ TDBCheckBox* Check(QFormLayout* form, TDataSource* source, const char* field, co
     return box;
 }
 
-QPushButton* Button(QWidget* parent, const char* name, const char* caption)
+// A button of the window; its caption comes from the command list.
+QPushButton* Button(QWidget* parent, const char* name)
 {
-    auto* button = new QPushButton(QString::fromUtf8(caption), parent);
+    const TKommando* k = FindKommando(QString::fromUtf8(name));
+    auto* button = new QPushButton(k ? k->Caption : QString(), parent);
     button->setObjectName(QString::fromUtf8(name));
     return button;
 }
@@ -343,8 +345,8 @@ QWidget* TfrmProjekt::buildPage(int page)
         auto* form = new QFormLayout(content);
         Edit(form, projekt, "Klima", "Klima");
         Edit(form, projekt, "Baujahr", "Baujahr des Gebäudes");
-        form->addRow(Button(content, "btnDiffKlima", "Klima-Daten DIN EN ISO 13788"));
-        form->addRow(Button(content, "btnEnergie", "Energietarife"));
+        form->addRow(Button(content, "btnDiffKlima"));
+        form->addRow(Button(content, "btnEnergie"));
         layout->addWidget(scrollBox(S("cxScrollBoxGrundlagen"), content), 1);
         break;
     }
@@ -355,12 +357,7 @@ QWidget* TfrmProjekt::buildPage(int page)
         m_lblGebaudeHinweis->setObjectName(S("lblGebaudeHinweis"));
         m_lblGebaudeHinweis->setWordWrap(true);
         form->addRow(m_lblGebaudeHinweis);
-        auto* kurzText = Button(content, "btnVarKurzText", "Kurztexte Variante");
-        connect(kurzText, &QPushButton::clicked, this, [this] {
-            if (m_varKommandos)
-                m_varKommandos->tbVarKurztextClick();
-        });
-        form->addRow(kurzText);
+        form->addRow(Button(content, "btnVarKurzText"));
         auto* n50 = Edit(form, varianten, "n50", "n50 [1/h]", "dbedtN50");
         if (auto* label = qobject_cast<QLabel*>(form->labelForField(n50)))
             label->setObjectName(S("lbln50"));
@@ -402,7 +399,7 @@ QWidget* TfrmProjekt::buildPage(int page)
         auto* grid = addGrid(sheet, S("GridRoomDBTableView"),
                              {{S("Bauteilname"), S("Raum")}, {S("Volumen")}, {S("ANGF")}});
         listPage(S("cxSplitter3"), grid, S("VariRoomPanel"), S("cxScrollBoxRoom"),
-                 {Button(sheet, "btnRoomKopieren", "Raum kopieren")});
+                 {Button(sheet, "btnRoomKopieren")});
         break;
     }
     case pgBeleuchtung: {
@@ -410,7 +407,7 @@ QWidget* TfrmProjekt::buildPage(int page)
         tree->setObjectName(S("treeBeleuchtung"));
         tree->setHeaderLabels({S("Beleuchtungsbereich")});
         listPage(S("cxSplitter4"), tree, S("VariBeleuchtungPanel"), S("cxScrollBoxBeleuchtung"),
-                 {Button(sheet, "btnBeleuchtungKopieren", "Beleuchtungsbereich kopieren")});
+                 {Button(sheet, "btnBeleuchtungKopieren")});
         break;
     }
     case pgBauteile: {
@@ -429,7 +426,7 @@ QWidget* TfrmProjekt::buildPage(int page)
             auto* details = new QWidget;
             auto* dl = new QVBoxLayout(details);
             dl->addWidget(variantPanel(details, S("VariAufbauPanel"), S("Die Aufbauten gelten für diese Variante.")));
-            dl->addWidget(Button(details, "btnAufbauKopieren", "Aufbau kopieren"));
+            dl->addWidget(Button(details, "btnAufbauKopieren"));
             dl->addWidget(typisch);
             dl->addStretch();
             al->addWidget(FixedSplitter(S("cxSplitter5"), aufbau, grid, details), 1);
@@ -444,9 +441,8 @@ QWidget* TfrmProjekt::buildPage(int page)
             auto* details = new QWidget;
             auto* dl = new QVBoxLayout(details);
             dl->addWidget(variantPanel(details, S("VariFlaechenPanel"), S("Die Flächen gelten für diese Variante.")));
-            dl->addWidget(Button(details, "btnBTKopieren", "Bauteil kopieren"));
-            QPushButton* zuordnen = Button(details, "btnFensterZuord", "Fenster zuordnen");
-            connect(zuordnen, &QPushButton::clicked, this, [this] { FenstZuordBitBtnClick(); });
+            dl->addWidget(Button(details, "btnBTKopieren"));
+            QPushButton* zuordnen = Button(details, "btnFensterZuord");
             dl->addWidget(zuordnen);
             dl->addStretch();
             fl->addWidget(FixedSplitter(S("cxSplitter6"), flaechen, grid, details), 1);
@@ -469,7 +465,7 @@ QWidget* TfrmProjekt::buildPage(int page)
             auto* details = new QWidget;
             auto* dl = new QVBoxLayout(details);
             dl->addWidget(variantPanel(details, S("VariFAufbauPanel"), S("Die Fensteraufbauten gelten für diese Variante.")));
-            dl->addWidget(Button(details, "btnFAufbauKopieren", "Aufbau kopieren"));
+            dl->addWidget(Button(details, "btnFAufbauKopieren"));
             dl->addStretch();
             al->addWidget(FixedSplitter(S("cxSplitter7"), aufbau, grid, details), 1);
         }
@@ -491,7 +487,7 @@ QWidget* TfrmProjekt::buildPage(int page)
             auto* details = new QWidget;
             auto* dl = new QVBoxLayout(details);
             dl->addWidget(variantPanel(details, S("VariFensterPanel"), S("Die Fenster gelten für diese Variante.")));
-            dl->addWidget(Button(details, "btnFensterKopieren", "Fenster kopieren"));
+            dl->addWidget(Button(details, "btnFensterKopieren"));
             dl->addWidget(typisch);
             dl->addStretch();
             fl->addWidget(FixedSplitter(S("cxSplitter8"), fenster, grid, details), 1);
@@ -566,7 +562,7 @@ QWidget* TfrmProjekt::buildPage(int page)
         auto* grid = addGrid(sheet, S("GridRaumDBTableView"),
                              {{S("Bauteilname"), S("Raum")}, {S("Flaeche"), S("Fläche [m²]"), 2}});
         listPage(S("cxSplitter11"), grid, S("VariRaumPanel"), S("cxScrollBoxSoWS"),
-                 {Button(sheet, "btnRaumKopieren", "Raum kopieren")});
+                 {Button(sheet, "btnRaumKopieren")});
         break;
     }
     case pgLCA: {
@@ -598,17 +594,18 @@ void TfrmProjekt::Adopt(std::unique_ptr<TProjektDokument> doc, std::unique_ptr<T
     m_doc = std::move(doc);
     TProjektDokument& d = *m_doc;
     CloseFlag = true;
-    d.SetFenster(this);
-    d.SetUndoFenster(this);
+    d.SetFenster(&m_projektFenster);
+    d.SetUndoFenster(&m_undoFenster);
     d.NoCalcFlag = true;
     // The catalogue module carries the reference tables: a life-cycle position takes its
     // process's unit and service life from them.
     const TReferenzTabellen* referenz = m_main ? m_main->Catalogue() : nullptr;
-    m_regeln = std::make_unique<TTabellenRegeln>(d, *this, m_komponenten, referenz);
-    m_afterPost = std::make_unique<TAfterPost>(d, *m_regeln, *this, m_komponenten, *this, m_komponenten);
+    m_regeln = std::make_unique<TTabellenRegeln>(d, m_tabellenFenster, m_komponenten, referenz);
+    m_afterPost = std::make_unique<TAfterPost>(d, *m_regeln, m_tabellenFenster, m_komponenten, m_afterPostFenster,
+                                               m_komponenten);
     d.SetTabellenEreignisse(m_regeln.get());
-    m_modifiedTimer = std::make_unique<TModifiedTimer>(d, *this);
-    m_wechsel = std::make_unique<TVariantenWechsel>(d, *this);
+    m_modifiedTimer = std::make_unique<TModifiedTimer>(d, m_seiten);
+    m_wechsel = std::make_unique<TVariantenWechsel>(d, m_variantenFenster);
     m_varKommandos = std::make_unique<TVariantenKommandos>(*this, m_main);
     bindProjectSources();
     applyTippItems();
@@ -626,15 +623,7 @@ void TfrmProjekt::Adopt(std::unique_ptr<TProjektDokument> doc, std::unique_ptr<T
     d.SetModified(false);
 }
 
-void TfrmProjekt::EnableEconomics() { EnableOekoControls(m_doc && m_doc->AktiveVariante == 0); }
 
-void TfrmProjekt::SetCalcNavigator(ICalcNavigator* calc)
-{
-    if (m_doc)
-        m_doc->SetCalcNavigator(calc);
-}
-
-void TfrmProjekt::AdoptCalcNavigator(std::unique_ptr<ICalcNavigator> calc) { m_ownCalc = std::move(calc); }
 
 void TfrmProjekt::bindProjectSources()
 {
@@ -709,7 +698,7 @@ void TfrmProjekt::pcProjektChanged(int index)
         return;
     }
     if (m_currentPage == pgBericht)
-        SaveBerichtVorgabe();
+        m_variantenFenster.SaveBerichtVorgabe();
     m_currentPage = index;
     pageEntered();
 }
@@ -732,13 +721,7 @@ void TfrmProjekt::subPageChanged(QTabWidget* control, int index)
     BindGridDataSources();
 }
 
-void TfrmProjekt::RunPageChange() { pageEntered(); }
 
-void TfrmProjekt::SaveBerichtVorgabe()
-{
-    if (m_doc)
-        TProjektDateiDienste().Bericht().SaveBerichtVorgabe(*m_doc);
-}
 
 void TfrmProjekt::pageEntered()
 {
@@ -759,7 +742,7 @@ void TfrmProjekt::pageEntered()
     switch (page) {
     case pgBeleuchtung:
         if (TPrjTables2* set = activeSet())
-            AfterScroll(set->BeleuchtungTabelle);
+            m_variantenFenster.AfterScroll(set->BeleuchtungTabelle);
         break;
     case pgBericht: {
         const QString file = BerichtVorgabeDatei(m_doc->AktiveVariante);
@@ -893,7 +876,7 @@ void TfrmProjekt::RunNavigator(TNavigatorOp op)
     }
     // The assistants, catalogue transfers, sketches, assignments and print lists are parts of
     // the program still to come; until then the command says so instead of doing nothing.
-    MOut(NichtVerfuegbarText, 1);
+    MeldeNichtVerfuegbar();
 }
 
 void TfrmProjekt::FenstZuordBitBtnClick()
@@ -926,38 +909,75 @@ bool TfrmProjekt::RunCommand(const QString& name)
 {
     if (!m_doc)
         return false;
-    static const QHash<QString, TNavigatorOp> navigator = {
-        {S("btnPrjAssistent"), navAssistent},         {S("btnPrjEintragKopieren"), navCopyEntry},
-        {S("btnPrjEintragAusDatenbank"), navEntryFromDB}, {S("btnPrjEintragInDatenbank"), navEntryToDB},
-        {S("btnPrjGeometrie"), navGeometrie},         {S("btnPrjEintragListe"), navPrintGrid},
-        {S("btnPrjEintragZuordnen"), navZuordnung},   {S("btnPrjEintragKommentar"), navDescription},
-    };
-    if (auto it = navigator.constFind(name); it != navigator.cend()) {
-        RunNavigator(*it);
-        return true;
+    const TKommando* k = FindKommando(name);
+    if (!k || !IstProjektFensterHandler(k->Handler)) {
+        if (k && k->Handler == khKeiner && IstProjektKommando(*k)) {
+            MeldeNichtVerfuegbar();
+            return true;
+        }
+        return false;
     }
     try {
-        if (name == S("btnProjektSave") || name == S("btnProjektSave2")) {
-            m_datei->Save();
-        } else if (name == S("btnProjektSaveAs") || name == S("btnProjektSaveAs2")) {
-            m_datei->SaveAs();
-        } else if (name == S("btnProjektVarEin")) {
-            m_wechsel->EinschaltenVarClick();
-        } else if (name == S("btnProjektVarAus")) {
-            m_wechsel->AusschaltenVarClick();
-        } else if (name == S("btnUndo")) {
-            m_doc->UndoClick();
-        } else if (name == S("btnRedo")) {
-            m_doc->RedoClick();
-        } else if (m_varKommandos && m_varKommandos->Run(name)) {
-        } else {
-            return false;
-        }
+        runHandler(k->Handler);
     } catch (const EAbort&) {
     }
     if (m_main && isActiveProject())
         m_main->SetButtonLinks(this);
     return true;
+}
+
+void TfrmProjekt::runHandler(TKommandoHandler handler)
+{
+    if (!m_varKommandos && handler >= khNeueVar && handler <= khVarKurztext)
+        return;
+    switch (handler) {
+    case khSpeichern: m_datei->Save(); break;
+    case khSpeichernAls: m_datei->SaveAs(); break;
+    case khVarEin: m_wechsel->EinschaltenVarClick(); break;
+    case khVarAus: m_wechsel->AusschaltenVarClick(); break;
+    case khUndo: m_doc->UndoClick(); break;
+    case khRedo: m_doc->RedoClick(); break;
+    case khNeueVar: m_varKommandos->NeueVarClick(); break;
+    case khVarUmbenennen: m_varKommandos->VarUmbenennenClick(); break;
+    case khVarLoeschen: m_varKommandos->VarLoeschenClick(); break;
+    case khVarSpeichernAls: m_varKommandos->VarSaveAsClick(); break;
+    case khVarDeleteInvest: m_varKommandos->VarDeleteInvest(); break;
+    case khVarAktiv: m_varKommandos->VarAktivClick(); break;
+    case khVarSort: m_varKommandos->VarSortClick(); break;
+    case khVarKombi: m_varKommandos->VarKombiClick(); break;
+    case khVarKurztext: m_varKommandos->tbVarKurztextClick(); break;
+    case khNavAssistent: RunNavigator(navAssistent); break;
+    case khNavCopyEntry: RunNavigator(navCopyEntry); break;
+    case khNavEntryFromDB: RunNavigator(navEntryFromDB); break;
+    case khNavEntryToDB: RunNavigator(navEntryToDB); break;
+    case khNavGeometrie: RunNavigator(navGeometrie); break;
+    case khNavPrintGrid: RunNavigator(navPrintGrid); break;
+    case khNavZuordnung: RunNavigator(navZuordnung); break;
+    case khNavDescription: RunNavigator(navDescription); break;
+    case khFensterZuordnen: FenstZuordBitBtnClick(); break;
+    default: MeldeNichtVerfuegbar(); break;
+    }
+}
+
+void TfrmProjekt::wireButtons()
+{
+    // The window's buttons run what the command list gives them; the ones still to come say so.
+    for (QPushButton* button : findChildren<QPushButton*>()) {
+        const TKommando* k = FindKommando(button->objectName());
+        if (!k || k->Platz != kpProjektFenster)
+            continue;
+        const TKommandoHandler handler = k->Handler;
+        connect(button, &QPushButton::clicked, this, [this, handler] {
+            if (handler == khKeiner || !m_doc) {
+                MeldeNichtVerfuegbar();
+                return;
+            }
+            try {
+                runHandler(handler);
+            } catch (const EAbort&) {
+            }
+        });
+    }
 }
 
 void TfrmProjekt::VarNameChanged(const QString& name)
@@ -978,257 +998,34 @@ void TfrmProjekt::UpdateVarCombo()
         m_wechsel->UpdateVarCombo();
 }
 
-void TfrmProjekt::FillVarCombo(const QStringList& names, const QList<bool>& active, int selected)
-{
-    if (!m_main || !isActiveProject())
-        return;
-    QComboBox* combo = m_main->VarNameCombo();
-    if (!combo)
-        return;
-    const QSignalBlocker block(combo);
-    combo->clear();
-    const QIcon on = style()->standardIcon(QStyle::SP_DialogApplyButton);
-    for (int i = 0; i < names.size(); ++i)
-        combo->addItem(active.value(i) ? on : QIcon(), names[i]);
-    combo->setCurrentIndex(selected);
-}
 
-void TfrmProjekt::SelectVarName(const QString& name)
-{
-    if (!m_main || !isActiveProject())
-        return;
-    if (QComboBox* combo = m_main->VarNameCombo()) {
-        const QSignalBlocker block(combo);
-        combo->setCurrentIndex(combo->findText(name));
-    }
-}
 
-void TfrmProjekt::ShowCaption(const QString& pathWithoutExtension, const QString& varName)
-{
-    if (pathWithoutExtension.isEmpty()) {
-        setWindowTitle(S("Neues Projekt DIN18599 (") + varName + QLatin1Char(')'));
-        return;
-    }
-    const QString path = fontMetrics().elidedText(pathWithoutExtension, Qt::ElideMiddle, ScaleByDpi(450));
-    setWindowTitle(path + S(" (") + varName + QLatin1Char(')'));
-}
 
-void TfrmProjekt::RebindDataSources(TPrjTables2& set)
-{
-    const std::pair<const char*, TMemTable*> bindings[] = {
-        {"FlaechenDataSource", &set.FlaechenTabelle},     {"FlaechenDataSource2", &set.FlaechenLookup},
-        {"AufbauDataSource", &set.AufbauTabelle},         {"AufbauLookupDataSource", &set.AufbauLookupTabelle},
-        {"FensterDataSource", &set.FensterTabelle},       {"FensterDataSource2", &set.FensterLookup},
-        {"FAufbauDataSource", &set.FAufbauTabelle},       {"FAufbauLookupDataSource", &set.FAufbauLookupTabelle},
-        {"EnergieDataSource", &set.EnergieTabelle},       {"EnergieLookupDataSource", &set.EnergieLookup},
-        {"WBrueckenDataSource", &set.WbrueckenTabelle},   {"RaumDataSource", &set.RaumTabelle},
-        {"ZonenDataSource", &set.ZonenTabelle},           {"ZonenDataSource2", &set.ZonenLookup1},
-        {"ZonenLookupDataSource", &set.ZonenLookup2},     {"ZonenDataSource3", &set.ZonenLookup3},
-        {"RoomDataSource", &set.RoomTabelle},             {"RoomLookupDataSource", &set.RoomLookup},
-        {"BeleuchtungDataSource", &set.BeleuchtungTabelle}, {"BeleuchtungLookupDataSource", &set.BeleuchtungLookup},
-        {"QNGPositionsDataSource", &set.QNGPositions},
-    };
-    for (const auto& [name, table] : bindings)
-        Source(S(name))->SetDataSet(table);
-}
 
-void TfrmProjekt::SortTableOnSortInfo(TMemTable& table, const QString&)
-{
-    if (m_datei && m_doc)
-        m_datei->SortTableOnSortInfo(m_doc->AktiveVariante, table);
-}
 
-void TfrmProjekt::SetN50Enabled(bool enabled)
-{
-    for (const char* name : {"lbln50", "dbedtN50"})
-        if (auto* w = findChild<QWidget*>(S(name)))
-            w->setEnabled(enabled);
-}
 
-void TfrmProjekt::ApplyProjectLockControls(bool locked)
-{
-    if (auto* w = findChild<QWidget*>(S("cxScrollBoxProjekt")))
-        w->setEnabled(!locked);
-    if (auto* w = findChild<QWidget*>(S("pnlProjektBtns")))
-        w->setEnabled(!locked);
-    m_pcProjekt->widget(pgGrundlagen)->setEnabled(!locked);
-    m_pcProjekt->widget(pgGebaeude)->setEnabled(!locked);
-}
 
-void TfrmProjekt::ModifiedEvent()
-{
-    if (m_modifiedTimer)
-        m_modifiedTimer->ModifiedEvent(nullptr);
-}
 
-void TfrmProjekt::AfterScroll(TMemTable& table)
-{
-    if (m_afterPost)
-        Guarded([&] { m_afterPost->TabelleAfterScroll(table); });
-}
 
-void TfrmProjekt::LinkRibbonDataset()
-{
-    if (m_main && isActiveProject())
-        m_main->GetActiveDataset();
-}
 
-bool TfrmProjekt::ChooseVariant(int active, const QStringList& names, int& chosen)
-{
-    TfrmVarOeffnen dialog(active, *m_doc, this);
-    (void)names;
-    if (dialog.exec() != QDialog::Accepted)
-        return false;
-    chosen = dialog.Variante;
-    return true;
-}
 
 // --- Tables' window side ---------------------------------------------------------------------
 
-QList<int> TfrmProjekt::SelectedIDs(int tag)
-{
-    const char* name = tag == tagFlaechen ? "gridFlaechenDBTableView"
-                     : tag == tagFenster  ? "GridFensterDBTableView"
-                     : tag == tagWbruecken ? "GridWBDBTableView"
-                                           : nullptr;
-    TDBGrid* grid = name ? Grid(S(name)) : nullptr;
-    QList<int> ids;
-    if (!grid || !grid->DataSource() || !grid->DataSource()->DataSet())
-        return ids;
-    TMemTable& table = *grid->DataSource()->DataSet();
-    const int field = table.FieldByName(S("ID")).Index();
-    for (TRowId row : grid->SelectedRowIds()) {
-        const TRowRef ref = table.Store().RowRef(row);
-        if (ref.IsValid())
-            ids.append(int(ref.AsInteger(field)));
-    }
-    return ids;
-}
 
-void TfrmProjekt::GridCheckFocusedRow(int)
-{
-    for (TDBGrid* grid : std::as_const(m_grids))
-        if (grid->DataSource())
-            grid->SelectCursorRow();
-}
 
-bool TfrmProjekt::PageShown(TProjektSeite page)
-{
-    const int shown = m_pcProjekt->currentIndex();
-    switch (page) {
-    case psZonen: return shown == pgZonen;
-    case psBeleuchtung: return shown == pgBeleuchtung;
-    case psTechnik: return shown == pgTechnik;
-    }
-    return false;
-}
 
-QString TfrmProjekt::ControlText(const QString& control)
-{
-    if (auto* edit = findChild<QLineEdit*>(control))
-        return edit->text();
-    if (auto* combo = findChild<QComboBox*>(control))
-        return combo->currentText();
-    return {};
-}
 
 // --- Document hooks -------------------------------------------------------------------------
 
-void TfrmProjekt::SetWaitCursor(bool wait)
-{
-    if (wait == m_waitCursor)
-        return;
-    m_waitCursor = wait;
-    if (wait)
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-    else
-        QApplication::restoreOverrideCursor();
-}
 
-void TfrmProjekt::SetSaveButtonsEnabled(bool enabled)
-{
-    if (m_main && isActiveProject()) {
-        m_main->SetCommandEnabled(S("btnProjektSave"), enabled);
-        m_main->SetCommandEnabled(S("btnProjektSave2"), enabled);
-    }
-}
 
-void TfrmProjekt::SetStatusPanelText(int panel, const QString& text)
-{
-    if (m_main && isActiveProject())
-        m_main->SetStatusPanel(panel, text);
-}
 
-void TfrmProjekt::SetUndoEnabled(bool enabled)
-{
-    if (m_main && isActiveProject())
-        m_main->SetCommandEnabled(S("btnUndo"), enabled);
-}
 
-void TfrmProjekt::SetRedoEnabled(bool enabled)
-{
-    if (m_main && isActiveProject())
-        m_main->SetCommandEnabled(S("btnRedo"), enabled);
-}
 
-void TfrmProjekt::ShowUndoPage(TUndoPage page)
-{
-    struct TTarget {
-        int page;
-        int bauteil = -1;
-        int fenster = -1;
-    };
-    static const QHash<int, TTarget> targets = {
-        {upBauteile, {pgBauteile, spFlaechen}},   {upBauteilaufbauten, {pgBauteile, spAufbau}},
-        {upFenster, {pgFenster, -1, spFlaechen}}, {upFensteraufbauten, {pgFenster, -1, spAufbau}},
-        {upTechnik, {pgTechnik}},                 {upZonen, {pgZonen}},
-        {upWaermebruecken, {pgWB}},               {upSommer, {pgSoWS}},
-        {upLCA, {pgLCA}},                         {upRaeume, {pgRoom}},
-        {upBeleuchtung, {pgBeleuchtung}},         {upProjektdaten, {pgProjekt}},
-        {upGrundlagen, {pgGrundlagen}},           {upGebaeude, {pgGebaeude}},
-        {upBericht, {pgBericht}},
-    };
-    const auto it = targets.constFind(int(page));
-    if (it == targets.cend())
-        return;
-    // The tables hold the restored state already; showing it must not post or ask again.
-    m_switchingPage = true;
-    m_pcProjekt->setCurrentIndex(it->page);
-    if (it->bauteil >= 0)
-        m_pcBauteil->setCurrentIndex(it->bauteil);
-    if (it->fenster >= 0)
-        m_pcFenster->setCurrentIndex(it->fenster);
-    m_switchingPage = false;
-    m_currentPage = it->page;
-    m_currentSub[0] = m_pcBauteil->currentIndex();
-    m_currentSub[1] = m_pcFenster->currentIndex();
-    m_helpContext = ProjektPageInfo(it->page).helpContext;
-    BindGridDataSources();
-    SetMainFormBtns();
-}
 
 // --- The project file's side ------------------------------------------------------------------
 
-bool TfrmProjekt::AskProjectFileName(const QString& startFolder, QString& fileName)
-{
-    QFileDialog dialog(this, S("Projekt speichern"), startFolder, S("Projekte (*.prj)"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(S("prj"));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return false;
-    fileName = dialog.selectedFiles().first();
-    return true;
-}
 
-void TfrmProjekt::ProcessMessages() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
-
-void TfrmProjekt::ProjectFileRead()
-{
-    if (!m_doc)
-        return;
-    fillReferenzList();
-    applyTippItems();
-}
 
 void TfrmProjekt::VariantListsChanged()
 {
@@ -1250,37 +1047,8 @@ void TfrmProjekt::fillReferenzList()
     }
 }
 
-void TfrmProjekt::SetCaption(const QString& caption) { setWindowTitle(caption); }
 
-void TfrmProjekt::SetWindowListName(const QString& name)
-{
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        sub->setWindowTitle(windowTitle());
-    (void)name;
-}
 
-void TfrmProjekt::AddRecentFile(const QString& fileName)
-{
-    if (m_recentFile)
-        m_recentFile(fileName);
-}
-
-void TfrmProjekt::ProjectClosing()
-{
-    if (!m_main)
-        return;
-    m_main->ClearToolEdt();
-    m_main->ClearMessages();
-    if (isActiveProject()) {
-        if (QComboBox* combo = m_main->VarNameCombo()) {
-            const QSignalBlocker block(combo);
-            combo->clear();
-            combo->setEnabled(false);
-        }
-        for (int panel : {1, 3, 4, 5})
-            m_main->SetStatusPanel(panel, QString());
-    }
-}
 
 void TfrmProjekt::SetBackupTimerFlag()
 {
@@ -1407,8 +1175,8 @@ IMdiProjekt* TProjektFactory::CreateProjekt(QWidget* owner, bool skizzarImport, 
 {
     auto* window = new TfrmProjekt(m_main, owner);
     TProjektDateiDienste dienste;
-    dienste.fenster = window;
-    TOffenesProjekt created = NeuesProjekt(mode, dienste, window);
+    dienste.fenster = &window->DateiFenster();
+    TOffenesProjekt created = NeuesProjekt(mode, dienste, &window->ProjektFenster());
     if (!created.doc) {
         delete window;
         return nullptr;
@@ -1424,8 +1192,8 @@ IMdiProjekt* TProjektFactory::OpenProjekt(QWidget* owner, const QString& fileNam
 {
     auto* window = new TfrmProjekt(m_main, owner);
     TProjektDateiDienste dienste;
-    dienste.fenster = window;
-    TOffenesProjekt opened = ::OpenProjekt(fileName, dienste, window);
+    dienste.fenster = &window->DateiFenster();
+    TOffenesProjekt opened = ::OpenProjekt(fileName, dienste, &window->ProjektFenster());
     if (!opened.doc) {
         delete window;
         return nullptr;

@@ -10,8 +10,10 @@
 #include "model/ProjektHooks.h"
 #include "model/TabellenRegeln.h"
 #include "model/Undo.h"
+#include "project/Kommandos.h"
 #include "project/ProjektSeiten.h"
 #include "project/VariantenWechsel.h"
+#include "project/ui/FensterAdapter.h"
 #include "project/ui/KomponentenDienste.h"
 
 #include <QHash>
@@ -38,8 +40,6 @@ class TProjektDokument;
 class TPrjTables2;
 class TVariantenKommandos;
 
-// The message of a command whose part of the program is still to come.
-extern const QString NichtVerfuegbarText;
 
 // What the main window needs of a project window.
 class IMdiProjekt {
@@ -59,7 +59,7 @@ public:
     virtual TMemTable* ActiveDataset() { return nullptr; }
     // The project-entry buttons the page shown enables.
     virtual QMap<QString, bool> PageButtons() { return {}; }
-    // A ribbon command of the project (a name of ProjectCommandNames); false when the window has
+    // A ribbon command of the project (a name of the command list); false when the window has
     // no handler for it.
     virtual bool RunCommand(const QString& name) { (void)name; return false; }
     // The ribbon's variant selector changed to the name.
@@ -109,15 +109,10 @@ public:
     virtual IMdiProjekt* OpenProjekt(QWidget* owner, const QString& fileName) = 0;
 };
 
-class TfrmProjekt : public QWidget,
-                    public IMdiProjekt,
-                    public IProjektDateiFenster,
-                    public IProjektFenster,
-                    public IUndoFenster,
-                    public IVariantenFenster,
-                    public ITabellenFenster,
-                    public IAfterPostFenster,
-                    public IProjektSeiten {
+// The frame of a project: its pages, grids, data sources and activation. What the document, the
+// rules and the project file call of the window goes through the adapters it owns
+// (project/ui/FensterAdapter).
+class TfrmProjekt : public QWidget, public IMdiProjekt {
     Q_OBJECT
 public:
     // An empty window; Adopt gives it its project. main may be nullptr (tests of the window
@@ -134,9 +129,9 @@ public:
     // Variants came, went or were renamed or reordered: the selector, the reference-variant list
     // and the tip items follow.
     void VariantListsChanged();
-    void SetCalcNavigator(ICalcNavigator* calc);
+    void SetCalcNavigator(ICalcNavigator* calc) { m_berechnung.Set(calc); }
     // A calculation of the window's own, which it keeps until it closes.
-    void AdoptCalcNavigator(std::unique_ptr<ICalcNavigator> calc);
+    void AdoptCalcNavigator(std::unique_ptr<ICalcNavigator> calc) { m_berechnung.Adopt(std::move(calc)); }
 
     // --- IMdiProjekt -------------------------------------------------------------------------
     QWidget* Widget() override { return this; }
@@ -167,10 +162,10 @@ public:
     // The grid view by name ("GridFensterDBTableView"), the data source by name.
     TDBGrid* Grid(const QString& name) const;
     TDataSource* Source(const QString& name) const;
-    void UnbindGridDataSources() override;
-    void BindGridDataSources() override;
+    void UnbindGridDataSources();
+    void BindGridDataSources();
     // The master-data or variant state of the controls.
-    void UpdateVariantControls() override;
+    void UpdateVariantControls();
     void EnableOekoControls(bool stammdaten);
     // The main window's project-entry buttons for the page shown.
     void SetMainFormBtns();
@@ -183,63 +178,14 @@ public:
     // The shift state of the last key event.
     bool IsShiftState = false;
 
-    // --- The project file's side of the window -------------------------------------------------
-    bool AskProjectFileName(const QString& startFolder, QString& fileName) override;
-    void ProcessMessages() override;
-    void ProjectFileRead() override;
-    void SetCaption(const QString& caption) override;
-    void SetWindowListName(const QString& name) override;
-    void AddRecentFile(const QString& fileName) override;
-    void ProjectClosing() override;
-
-    // --- IProjektFenster ---------------------------------------------------------------------
-    bool WaitCursor() const override { return m_waitCursor; }
-    void SetWaitCursor(bool wait) override;
-    void SetSaveButtonsEnabled(bool enabled) override;
-    void SetStatusPanelText(int panel, const QString& text) override;
-
-    // --- IUndoFenster ------------------------------------------------------------------------
-    void SetUndoEnabled(bool enabled) override;
-    void SetRedoEnabled(bool enabled) override;
-    void RebindGrids() override { BindGridDataSources(); }
-    void ShowUndoPage(TUndoPage page) override;
-
-    // --- IVariantenFenster -------------------------------------------------------------------
-    void RunPageChange() override;
-    void SaveBerichtVorgabe() override;
-    void FillVarCombo(const QStringList& names, const QList<bool>& active, int selected) override;
-    void SelectVarName(const QString& name) override;
-    void ShowCaption(const QString& pathWithoutExtension, const QString& varName) override;
-    void RebindDataSources(TPrjTables2& set) override;
-    void SortTableOnSortInfo(TMemTable& table, const QString& gridName) override;
-    void SetN50Enabled(bool enabled) override;
-    void ApplyProjectLockControls(bool locked) override;
-    void ModifiedEvent() override;
-    void AfterScroll(TMemTable& table) override;
-    void LinkRibbonDataset() override;
-    bool ChooseVariant(int active, const QStringList& names, int& chosen) override;
-
-    // --- ITabellenFenster --------------------------------------------------------------------
-    QList<int> SelectedIDs(int tag) override;
-    void GridCheckFocusedRow(int tag) override;
-    void SetTypFunktionEnabled(bool) override {}
-    void ShowTypPage00() override {}
-    bool AufbauFlaecheVisible() override { return false; }
-    QString AufbauFlaecheText() override { return {}; }
-    void SonnenschutzChange() override {}
-    int EnergieTab() override { return 0; }
-    bool AutomaticCircuitFocused() override { return false; }
-    bool PageShown(TProjektSeite page) override;
-
-    // --- IProjektSeiten ----------------------------------------------------------------------
-    void RefreshBuildingDifferenceMarks() override {}
-    void UpdateDependentStates() override {}
-    void SetWBZuschlagText(const QString&) override {}
-    void EnableEconomics() override;
-    void RecalcGeometryFromStoreys() override {}
-    QString ControlText(const QString& control) override;
-    int ControlItemIndex(const QString&) override { return -1; }
-    bool LookupOrtsname(const QString&, QString&) override { return false; }
+    // --- The adapters ------------------------------------------------------------------------
+    IProjektDateiFenster& DateiFenster() { return m_dateiFenster; }
+    IProjektFenster& ProjektFenster() { return m_projektFenster; }
+    IUndoFenster& UndoFenster() { return m_undoFenster; }
+    IVariantenFenster& VariantenFenster() { return m_variantenFenster; }
+    ITabellenFenster& TabellenFenster() { return m_tabellenFenster; }
+    IAfterPostFenster& AfterPostFenster() { return m_afterPostFenster; }
+    IProjektSeiten& Seiten() { return m_seiten; }
 
     // Set while the window is being filled or is to be closed: no save question, no recent-files
     // entry, no activation handling.
@@ -252,7 +198,17 @@ protected:
     void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
+    friend class TProjektFensterAdapter;
+    friend class TUndoFensterAdapter;
+    friend class TVariantenFensterAdapter;
+    friend class TTabellenFensterAdapter;
+    friend class TProjektSeitenAdapter;
+    friend class TDateiFensterAdapter;
+    friend class TBerechnungsAnschluss;
+
     void buildPages();
+    void wireButtons();
+    void runHandler(TKommandoHandler handler);
     QWidget* buildPage(int page);
     TDBGrid* addGrid(QWidget* parent, const QString& name, const QVector<struct TGridColumn>& columns);
     QWidget* variantPanel(QWidget* parent, const QString& name, const QString& text);
@@ -271,7 +227,15 @@ private:
     void fillReferenzList();
 
     IHauptfenster* m_main;
-    std::unique_ptr<ICalcNavigator> m_ownCalc;  // goes after the document that calls it
+    // The adapters go after the document and the file that call them.
+    TProjektFensterAdapter m_projektFenster{*this};
+    TUndoFensterAdapter m_undoFenster{*this};
+    TVariantenFensterAdapter m_variantenFenster{*this};
+    TTabellenFensterAdapter m_tabellenFenster{*this};
+    TAfterPostFensterAdapter m_afterPostFenster;
+    TProjektSeitenAdapter m_seiten{*this};
+    TDateiFensterAdapter m_dateiFenster{*this};
+    TBerechnungsAnschluss m_berechnung{*this};
     std::unique_ptr<TProjektDokument> m_doc;
     std::unique_ptr<TProjektDatei> m_datei;
     TKomponentenDienste m_komponenten;
@@ -297,7 +261,6 @@ private:
     int m_currentSub[2] = {0, 0};
     int m_helpContext = 0;
     bool m_switchingPage = false;
-    bool m_waitCursor = false;
     std::function<void(const QString&)> m_recentFile;
     bool m_closeAnswered = false;
     bool m_closed = false;

@@ -20,7 +20,7 @@ QString S(const char* text) { return QString::fromUtf8(text); }
 
 TVariantenKommandos::TVariantenKommandos(TfrmProjekt& window, IHauptfenster* main)
     : m_window(window), m_main(main),
-      m_ops(std::make_unique<TVariantOps>(window.Dokument(), window.Wechsel(), window, *this))
+      m_ops(std::make_unique<TVariantOps>(window.Dokument(), window.Wechsel(), window.VariantenFenster(), *this))
 {
 }
 
@@ -143,7 +143,7 @@ bool TVariantenKommandos::AskKombi(const QStringList&, TKombiEingabe& in)
 
 bool TVariantenKommandos::AskSaveFileName(const QString& startFolder, QString& fileName)
 {
-    return m_window.AskProjectFileName(startFolder.isEmpty() ? QDir::homePath() : startFolder, fileName);
+    return m_window.DateiFenster().AskProjectFileName(startFolder.isEmpty() ? QDir::homePath() : startFolder, fileName);
 }
 
 bool TVariantenKommandos::IsOpenInProjectWindow(const QString& fileName)

@@ -1,0 +1,284 @@
+#include "project/Kommandos.h"
+
+#include "platform/os/MOut.h"
+
+#include <QHash>
+
+const QString NichtVerfuegbarText = QStringLiteral("Diese Funktion steht in dieser Ausgabe noch nicht zur Verfügung.");
+
+void MeldeNichtVerfuegbar() { MOut(NichtVerfuegbarText, 0); }
+
+namespace {
+
+// The parts of the program still to come, as the owners of the commands they will build.
+const char* const Exchange = "data exchange";
+const char* const Report = "report engine";
+const char* const Certificate = "energy performance certificate";
+const char* const Roadmap = "renovation roadmap and life-cycle assessment";
+const char* const Materials = "project materials";
+const char* const Zones = "zones and geometry";
+const char* const Results = "results and economics";
+const char* const Services = "building services";
+const char* const ProjectData = "project data pages";
+const char* const Catalogues = "catalogue windows";
+const char* const Copying = "copying entries";
+const char* const Editor = "text editor";
+const char* const Online = "help and online services";
+const char* const Internal = "internal tools";
+
+struct TZeile {
+    const char* name;
+    const char* caption;
+    const char* hint;
+    TKommandoPlatz platz;
+    const char* ort;
+    TKommandoFreigabe freigabe;
+    TKommandoHandler handler;
+    const char* owner;
+    int flags = 0;  // Schnell, Debug
+};
+
+constexpr int Schnell = 1;  // also on the quick-access bar
+constexpr int Debug = 2;    // visible only with the debug switch
+
+// In ribbon order: the ribbon lays out each group's buttons in the order they come here; the
+// entries of a submenu come before it.
+const TZeile Zeilen[] = {
+    // --- Datei ---------------------------------------------------------------------------
+    {"NeuProjektWG", "Wohngebäude", "Neues Projekt: Berechnung nach DIN V 18599 für Wohngebäude", kpMenueEintrag, "btnPNew", kfProgramm, khNeuWG, ""},
+    {"NeuProjektNWG", "Nichtwohngebäude", "Neues Projekt: Berechnung nach DIN V 18599 für Nichtwohngebäude", kpMenueEintrag, "btnPNew", kfProgramm, khNeuNWG, ""},
+    {"btnPNew", "Neu", "", kpMenue, "grpDateiProjekt", kfProgramm, khMenue, ""},
+    {"OeffnenProjektMM", "Öffnen", "Projekt öffnen", kpGruppe, "grpDateiProjekt", kfProgramm, khOeffnen, ""},
+    {"btnProjektSave", "Speichern", "Projekt speichern", kpGruppe, "grpDateiProjekt", kfGeaendert, khSpeichern, ""},
+    {"btnProjektSaveAs", "Speichern als...", "Projekt unter einem anderen Namen speichern", kpGruppe, "grpDateiProjekt", kfProjekt, khSpeichernAls, ""},
+    {"btnProjektClose", "Schließen", "Projekt schließen", kpGruppe, "grpDateiProjekt", kfSchliessen, khProjektSchliessen, ""},
+    {"btnImportFoto", "Import QIV Snapvera", "", kpMenueEintrag, "dxBarSubItemImportProjekt", kfProjekt, khKeiner, Exchange},
+    {"btnImportSkizzar", "QIV S-Kizzar Gebäudemodell", "", kpMenueEintrag, "dxBarSubItemImportProjekt", kfProjekt, khKeiner, Exchange},
+    {"btnImportOstravin", "QIV Ostravindel", "", kpMenueEintrag, "dxBarSubItemImportProjekt", kfProjekt, khKeiner, Exchange},
+    {"dxBarSubItemImportProjekt", "Import", "", kpMenue, "grpDateiImport", kfProjekt, khMenue, ""},
+    {"btnImportFoto2", "Import QIV Snapvera", "", kpMenueEintrag, "btnPImport", kfProjekt, khKeiner, Exchange},
+    {"btnImportSkizzar2", "QIV S-Kizzar Gebäudemodell", "", kpMenueEintrag, "btnPImport", kfProjekt, khKeiner, Exchange},
+    {"btnImportOstravin2", "QIV Ostravindel", "", kpMenueEintrag, "btnPImport", kfProjekt, khKeiner, Exchange},
+    {"btnPImport", "Projekt Import", "", kpMenue, "grpDateiImport", kfProjekt, khMenue, ""},
+    {"btnExportKfW", "KfW Online-BzA", "", kpMenueEintrag, "btnPExport", kfWohngebaeude, khKeiner, Roadmap},
+    {"btnAuswertungiSFP", "iSFP erzeugen", "", kpMenueEintrag, "btnPExport", kfWohngebaeude, khKeiner, Roadmap},
+    {"btnExporteLCA", "eLCA Gebäudemodell", "", kpMenueEintrag, "btnPExport", kfProjekt, khKeiner, Roadmap},
+    {"btnExportKernelXML", "Kernel-XML", "", kpMenueEintrag, "btnPExport", kfProjekt, khKeiner, Roadmap},
+    {"btnExportXVZ", "XVZ thermische Simulation", "", kpMenueEintrag, "btnPExport", kfUnveraendert, khKeiner, Roadmap},
+    {"btnExportSupplement3", "Ergebnisse DIN 18599 Bbl. 3", "", kpMenueEintrag, "btnPExport", kfProjekt, khKeiner, Roadmap},
+    {"btnExportGG18599", "GG Gebäudebilanzierung", "", kpMenueEintrag, "btnPExport", kfSeite, khKeiner, Exchange, Debug},
+    {"btnPExport", "Projekt Export", "", kpMenue, "grpDateiImport", kfProjekt, khMenue, ""},
+    {"btnSkizzar", "S-Kizzar", "", kpGruppe, "grpDateiImport", kfProjekt, khKeiner, Exchange},
+    {"NewEditChild", "Editor Neu", "Neues Editor-Fenster", kpGruppe, "grpDateiEditor", kfProgramm, khKeiner, Editor},
+    {"OpenEditChild", "Editor Öffnen...", "Datei im Editor öffnen", kpGruppe, "grpDateiEditor", kfProgramm, khKeiner, Editor},
+    {"btnOptions", "Optionen", "Einstellungen des Programms", kpGruppe, "grpDateiProgramm", kfProgramm, khOptionen, ""},
+    {"btnDruckereinstellungen", "Druckereinstellungen", "", kpGruppe, "grpDateiProgramm", kfProgramm, khDrucker, ""},
+    {"btnClose", "Beenden", "Programm beenden", kpGruppe, "grpDateiProgramm", kfProgramm, khBeenden, ""},
+
+    // --- Start ---------------------------------------------------------------------------
+    {"btnProjektNeueVar", "Neue Variante", "", kpGruppe, "grpVarianten", kfProjekt, khNeueVar, ""},
+    {"btnProjektVarAktiv", "Variante aktivieren...", "", kpGruppe, "grpVarianten", kfProjekt, khVarAktiv, ""},
+    {"btnProjektVarEin", "Variante einschalten ...", "", kpGruppe, "grpVarianten", kfProjekt, khVarEin, ""},
+    {"btnProjektVarAus", "Variante ausschalten", "", kpGruppe, "grpVarianten", kfProjekt, khVarAus, ""},
+    {"btnProjektVarUmbenennen", "Variante umbenennen...", "", kpGruppe, "grpVarianten", kfProjekt, khVarUmbenennen, ""},
+    {"btnProjektVarSort", "Reihenfolge Varianten...", "", kpGruppe, "grpVarianten", kfProjekt, khVarSort, ""},
+    {"btnProjektVarKombi", "Kombination Varianten...", "", kpGruppe, "grpVarianten", kfProjekt, khVarKombi, ""},
+    {"btnProjektVarLoeschen", "Variante löschen", "", kpGruppe, "grpVarianten", kfProjekt, khVarLoeschen, ""},
+    {"btnVarSpeichernAls", "Variante als Projekt speichern...", "", kpGruppe, "grpVarianten", kfProjekt, khVarSpeichernAls, ""},
+    {"btnVarDeleteInvest", "Investitionen dieser Variante löschen", "", kpGruppe, "grpVarianten", kfProjekt, khVarDeleteInvest, ""},
+    {"btnPrjEintragZuordnen", "Zuordnen", "", kpGruppe, "grpEintrag", kfStammdaten, khNavZuordnung, ""},
+    {"btnPrjEintragKopieren", "Kopieren", "", kpGruppe, "grpEintrag", kfKopieren, khNavCopyEntry, ""},
+    {"btnPrjEintragKommentar", "Beschreibung", "", kpGruppe, "grpEintrag", kfSeiteAllein, khNavDescription, ""},
+    {"btnPrjGeometrie", "Geometrie", "", kpGruppe, "grpEintrag", kfSeite, khNavGeometrie, ""},
+    {"btnPrjEintragListe", "Liste drucken", "", kpGruppe, "grpEintrag", kfSeite, khNavPrintGrid, ""},
+    {"btnPrjEintragAusDatenbank", "Datenbank", "", kpGruppe, "grpEintrag", kfSeite, khNavEntryFromDB, ""},
+    {"btnPrjEintragInDatenbank", "Kopien in DB", "", kpGruppe, "grpEintrag", kfSeite, khNavEntryToDB, ""},
+    {"btnPrjAssistent", "Assistent", "", kpGruppe, "grpEintrag", kfSeite, khNavAssistent, ""},
+    {"btnPrjDaten13370", "Daten DIN EN ISO 13370", "", kpGruppe, "grpZoneTechnik", kfSeite, khKeiner, Zones},
+    {"btnPrjDichtheitZone", "Dichtheit Zone", "", kpGruppe, "grpZoneTechnik", kfSeite, khKeiner, Zones},
+    {"btnPrjCOP", "COP Wärmepumpe", "", kpGruppe, "grpZoneTechnik", kfSeite, khKeiner, Services},
+    {"btnPrjSolarSimulation", "Simulation Solaranlage", "", kpGruppe, "grpZoneTechnik", kfSeite, khKeiner, Services},
+    {"btnPrjLCAFW", "LCA Fernwärme", "", kpGruppe, "grpZoneTechnik", kfSeite, khKeiner, Roadmap},
+    {"btnPrjLCANWG", "LCA NWG", "", kpGruppe, "grpZoneTechnik", kfSeite, khKeiner, Roadmap},
+    {"btnPrjBilder", "Bilder", "", kpGruppe, "grpProjektdaten", kfProjekt, khKeiner, Zones},
+    {"btnPrjParameter", "Parameter", "", kpGruppe, "grpProjektdaten", kfProjekt, khKeiner, Zones},
+    {"btnPrjBenutzervariablen", "Benutzervariablen", "", kpGruppe, "grpProjektdaten", kfProjekt, khKeiner, Report},
+    {"btnPrjVerbrauch", "Verbrauch", "", kpGruppe, "grpProjektdaten", kfProjekt, khKeiner, Results},
+    {"btnPrjLueftungskonzept", "Lüftungskonzept", "", kpGruppe, "grpProjektdaten", kfProjekt, khKeiner, Zones},
+    {"btnPrjiSFP", "iSFP", "", kpGruppe, "grpProjektdaten", kfProjekt, khKeiner, Roadmap},
+    {"btnPrjKurztexte", "Kurztexte", "", kpGruppe, "grpProjektdaten", kfProjekt, khVarKurztext, ""},
+    {"btnPrjTarife", "Energietarife", "", kpGruppe, "grpProjektdaten", kfStammdaten, khKeiner, Results},
+    {"btnPrjKlima13788", "Daten DIN 13788", "", kpGruppe, "grpProjektdaten", kfStammdaten, khKeiner, ProjectData},
+    {"btnChangeBSTPrj", "Baustoff ersetzen...", "Baustoff im Projekt ersetzen", kpGruppe, "grpProjektdaten", kfProjekt, khKeiner, Materials},
+    {"btnChangeBSTVar", "Baustoff ersetzen...", "Baustoff in der Variante ersetzen", kpGruppe, "grpProjektdaten", kfProjekt, khKeiner, Materials},
+
+    // --- Bearbeiten: the data navigator on the table of the active project's page ---------
+    {"PrjNavigatorFirst", "Erster", "Erster Datensatz", kpGruppe, "grpPrjNavigator", kfUnveraendert, khNavigator, ""},
+    {"PrjNavigatorPrior", "Vorheriger", "Vorheriger Datensatz", kpGruppe, "grpPrjNavigator", kfUnveraendert, khNavigator, ""},
+    {"PrjNavigatorNext", "Nächster", "Nächster Datensatz", kpGruppe, "grpPrjNavigator", kfUnveraendert, khNavigator, ""},
+    {"PrjNavigatorLast", "Letzter", "Letzter Datensatz", kpGruppe, "grpPrjNavigator", kfUnveraendert, khNavigator, ""},
+    {"PrjNavigatorInsert", "Einfügen", "Datensatz einfügen", kpGruppe, "grpPrjNavigator", kfUnveraendert, khNavigator, ""},
+    {"PrjNavigatorDelete", "Löschen", "Datensatz löschen", kpGruppe, "grpPrjNavigator", kfUnveraendert, khNavigator, ""},
+    {"PrjNavigatorEdit", "Bearbeiten", "Datensatz bearbeiten", kpGruppe, "grpPrjNavigator", kfUnveraendert, khNavigator, ""},
+    {"PrjNavigatorPost", "Übernehmen", "Änderungen übernehmen", kpGruppe, "grpPrjNavigator", kfUnveraendert, khNavigator, ""},
+    {"PrjNavigatorCancel", "Abbrechen", "Änderungen verwerfen", kpGruppe, "grpPrjNavigator", kfUnveraendert, khNavigator, ""},
+
+    // --- Auswertung ----------------------------------------------------------------------
+    {"btnAuswertungBericht", "Bericht erzeugen", "", kpGruppe, "grpAuswertung", kfProjekt, khKeiner, Report},
+    {"btnAuswertungBauteil", "Bauteil-Berechnung", "", kpGruppe, "grpAuswertung", kfProjekt, khKeiner, Report},
+    {"btnAuswertungKurz", "Kurzergebnisse", "", kpGruppe, "grpAuswertung", kfProjekt, khKeiner, Report},
+    {"btnAuswertungSommer", "Sommerlicher Wärmeschutz", "", kpGruppe, "grpAuswertung", kfProjekt, khKeiner, Report},
+    {"btnAuswertungSondernachweis", "Sondernachweise", "", kpGruppe, "grpAuswertung", kfProjekt, khKeiner, Report},
+    {"btnAuswertungDetail", "Detail-Berechnungen", "", kpGruppe, "grpAuswertung", kfProjekt, khKeiner, Report},
+    {"btnAuswertungEAW", "Energieausweis", "", kpGruppe, "grpAuswertung", kfProjekt, khKeiner, Certificate},
+    {"btnDateniSFP", "iSFP", "", kpGruppe, "grpAuswertung", kfProjekt, khKeiner, Roadmap},
+    {"btnBerichtProjekt", "Projekt-Beschreibung", "", kpMenueEintrag, "btnSubBerichte", kfProjekt, khKeiner, Report},
+    {"btnBerichtVariante", "Varianten-Beschreibung", "", kpMenueEintrag, "btnSubBerichte", kfProjekt, khKeiner, Report},
+    {"btnBerichtBericht", "Bericht-Beschreibung", "", kpMenueEintrag, "btnSubBerichte", kfProjekt, khKeiner, Report},
+    {"btnSubBerichte", "Texte", "", kpMenue, "grpAuswertung", kfProjekt, khMenue, ""},
+    {"btnProjektArchiv", "Energieausweise im Projekt...", "", kpGruppe, "grpEAW", kfProjekt, khKeiner, Certificate},
+    {"btnPDeleteEAW", "Energieausweise im Projekt löschen", "", kpGruppe, "grpEAW", kfProjekt, khKeiner, Certificate},
+
+    // --- Ausgabe -------------------------------------------------------------------------
+    {"btnPrjBerichtVorschau", "Vorschau", "", kpGruppe, "grpBericht", kfSeiteAllein, khKeiner, Report},
+    {"btnPrjBerichtAdd", "Hinzufügen", "", kpGruppe, "grpBericht", kfSeiteAllein, khKeiner, Report},
+    {"btnPrjBerichtDelete", "Entfernen", "", kpGruppe, "grpBericht", kfSeiteAllein, khKeiner, Report},
+    {"btnPrjBerichtClear", "Löschen", "", kpGruppe, "grpBericht", kfSeiteAllein, khKeiner, Report},
+    {"btnPrjBerichtFormat", "Baustein Format", "", kpGruppe, "grpBericht", kfSeiteAllein, khKeiner, Report},
+    {"btnPrjBerichtBearbeiten", "Baustein Bearbeiten", "", kpGruppe, "grpBericht", kfSeiteAllein, khKeiner, Report},
+    {"btnPrjBerichtDatei", "Datei einfügen", "", kpGruppe, "grpBericht", kfSeiteAllein, khKeiner, Report},
+    {"btnPrjBerichtLoad", "Bericht Laden", "", kpGruppe, "grpBericht", kfSeiteAllein, khKeiner, Report},
+    {"btnPrjBerichtSave", "Bericht Speichern", "", kpGruppe, "grpBericht", kfSeiteAllein, khKeiner, Report},
+
+    // --- Datenbanken ---------------------------------------------------------------------
+    {"btnDBBaustoffe", "DB Baustoffe", "", kpGruppe, "grpDatenbanken", kfProgramm, khKeiner, Catalogues},
+    {"btnDBBauteile", "DB Bauteile", "", kpGruppe, "grpDatenbanken", kfProgramm, khKeiner, Catalogues},
+    {"btnDBFenster", "DB Fenster", "", kpGruppe, "grpDatenbanken", kfProgramm, khKeiner, Catalogues},
+    {"btnDBHeizungsdaten", "DB Anlagen", "", kpGruppe, "grpDatenbanken", kfProgramm, khKeiner, Catalogues},
+    {"btnDBWärmebrücken", "DB Wärmebrücken", "", kpGruppe, "grpDatenbanken", kfProgramm, khKeiner, Catalogues},
+    {"btnDBTarife", "DB Energietarife", "", kpGruppe, "grpDatenbanken", kfProgramm, khKeiner, Catalogues},
+    {"btnDBText", "DB Textbausteine", "", kpGruppe, "grpDatenbanken", kfProgramm, khKeiner, Catalogues},
+    {"btnDBGrafik", "DB Grafiken", "", kpGruppe, "grpDatenbanken", kfProgramm, khKeiner, Catalogues},
+    {"btnDBTabellen", "DB Tabellen", "", kpGruppe, "grpDatenbanken", kfProgramm, khKeiner, Catalogues},
+    {"btnDBNutzungsprofile", "DB Nutzungsprofile", "", kpGruppe, "grpDatenbanken", kfProgramm, khKeiner, Catalogues},
+    {"btnSondernachweise", "DB Sondernachweise", "", kpGruppe, "grpDatenbanken", kfProgramm, khKeiner, Catalogues},
+    {"btnKostendaten", "DB Kostendaten", "", kpGruppe, "grpDatenbanken", kfProgramm, khKeiner, Catalogues},
+    {"btnQNGDatenbank", "QNG Prozess-DB", "", kpGruppe, "grpDatenbanken", kfProgramm, khKeiner, Catalogues},
+    {"btnArchivEAW", "Archiv Energieausweise", "", kpGruppe, "grpArchiv", kfProgramm, khKeiner, Certificate},
+
+    // --- Ansicht -------------------------------------------------------------------------
+    {"btnWindowHorz", "Untereinander", "Fenster untereinander anordnen", kpGruppe, "grpFenster", kfProgramm, khFensterUntereinander, ""},
+    {"btnWindowVert", "Nebeneinander", "Fenster nebeneinander anordnen", kpGruppe, "grpFenster", kfProgramm, khFensterNebeneinander, ""},
+    {"btnWindowCascade", "Überlappend", "Fenster überlappend anordnen", kpGruppe, "grpFenster", kfProgramm, khFensterUeberlappend, ""},
+    {"btnSymboleanordnen", "Symbole anordnen", "", kpGruppe, "grpFenster", kfProgramm, khSymboleAnordnen, ""},
+    {"btnWindowSelect", "Nächstes Fenster", "", kpGruppe, "grpFenster", kfProgramm, khNaechstesFenster, ""},
+    {"btnLiveTab", "LiveTab", "Live-Tabelle anzeigen", kpGruppe, "grpPanels", kfProgramm, khLivePanel, ""},
+    {"btnLiveChart", "LiveChart", "Live-Grafik anzeigen", kpGruppe, "grpPanels", kfProgramm, khLivePanel, ""},
+    {"btnLiveResults", "LiveResults", "Live-Ergebnisse anzeigen", kpGruppe, "grpPanels", kfProgramm, khLivePanel, ""},
+    {"btnGEGResults", "Nachweise", "Nachweise anzeigen", kpGruppe, "grpPanels", kfProgramm, khLivePanel, ""},
+    {"btnLiveTabKleiner", "Tabelle kleiner darstellen", "", kpGruppe, "grpLiveTab", kfProgramm, khLiveTabKleiner, ""},
+    {"btnLiveTabGroesser", "Tabelle größer darstellen", "", kpGruppe, "grpLiveTab", kfProgramm, khLiveTabGroesser, ""},
+    {"btnLiveTabNormal", "Tabelle normal darstellen", "", kpGruppe, "grpLiveTab", kfProgramm, khLiveTabNormal, ""},
+    {"btnLayoutDock1", "LiveResults unten", "", kpGruppe, "grpLayout", kfProgramm, khLayoutDock1, ""},
+    {"btnLayoutDock4", "LiveResults rechts", "", kpGruppe, "grpLayout", kfProgramm, khLayoutDock4, ""},
+    {"btnResetGUI", "Oberfläche zurücksetzen", "Fenster und Multifunktionsleisten auf den Auslieferungs-Stand zurücksetzen", kpGruppe, "grpLayout", kfProgramm, khOberflaecheZuruecksetzen, ""},
+    {"btnConfigureToolbar", "Symbolleiste anpassen", "", kpGruppe, "grpLayout", kfProgramm, khSymbolleiste, ""},
+
+    // --- Hilfe ---------------------------------------------------------------------------
+    {"btnProgrammHilfe", "Programmhilfe", "", kpGruppe, "grpHilfe", kfProgramm, khKeiner, Online},
+    {"btnInfo", "Info", "Informationen zum Programm", kpGruppe, "grpHilfe", kfProgramm, khInfo, ""},
+    {"btnSampleProjects", "Beispielprojekte", "", kpGruppe, "grpHilfe", kfProgramm, khBeispielprojekte, ""},
+    {"btnKlimaKarte2", "Klimakarte", "", kpGruppe, "grpHilfe", kfProgramm, khKeiner, Online},
+    {"btnRegionalfaktoren", "Regionalfaktoren", "", kpGruppe, "grpHilfe", kfProgramm, khRegionalfaktoren, ""},
+    {"btnOnlineUpdate", "Online-Update", "", kpGruppe, "grpHilfe", kfProgramm, khKeiner, Online},
+    {"btnSpeedTips", "Kurzhinweise", "Kurzhinweise ein- oder ausschalten", kpGruppe, "grpHilfe", kfProgramm, khKurzhinweise, ""},
+    {"btnOnlineFAQ", "FAQ", "", kpGruppe, "grpOnline", kfProgramm, khKeiner, Online},
+    {"btnOnlineForum", "Forum", "", kpGruppe, "grpOnline", kfProgramm, khKeiner, Online},
+    {"btnQIVWebpage", "QIV im Internet", "", kpGruppe, "grpOnline", kfProgramm, khKeiner, Online},
+    {"btnQIVSeminare", "Seminare", "", kpGruppe, "grpOnline", kfProgramm, khKeiner, Online},
+    {"btnQIVWebinare", "Webinare", "", kpGruppe, "grpOnline", kfProgramm, khKeiner, Online},
+    {"btnQIVKurzwebinare", "Kurzwebinare", "", kpGruppe, "grpOnline", kfProgramm, khKeiner, Online},
+    {"btnOnlineWIKI", "Wiki", "", kpGruppe, "grpOnline", kfProgramm, khKeiner, Online},
+    {"btnKurzvideo", "Kurzvideo", "", kpGruppe, "grpOnline", kfProgramm, khKeiner, Online},
+    {"btnTeamViewer", "Fernwartung", "", kpGruppe, "grpOnline", kfProgramm, khKeiner, Online},
+    {"btnIntern", "Intern", "", kpGruppe, "grpIntern", kfProgramm, khKeiner, Internal, Debug},
+    {"btnClearDBUpdates", "DB Updates löschen", "", kpGruppe, "grpIntern", kfProgramm, khKeiner, Internal, Debug},
+    {"btnValidierung", "Validierung", "", kpGruppe, "grpIntern", kfProgramm, khKeiner, Internal, Debug},
+
+    // --- Quick-access bar: the same commands as in the tabs, under names of their own -----
+    {"btnProjektSave2", "Speichern", "Projekt speichern", kpOhneKnopf, "", kfGeaendert, khSpeichern, "", Schnell},
+    {"btnProjektSaveAs2", "Speichern als...", "Projekt unter einem anderen Namen speichern", kpOhneKnopf, "", kfProjekt, khSpeichernAls, "", Schnell},
+    {"btnProjektClose2", "Schließen", "Projekt schließen", kpOhneKnopf, "", kfSchliessen, khProjektSchliessen, "", Schnell},
+    {"btnUndo", "Undo", "Undo", kpOhneKnopf, "", kfUndo, khUndo, "", Schnell},
+    {"btnRedo", "Redo", "Redo", kpOhneKnopf, "", kfUndo, khRedo, "", Schnell},
+    {"btnPClose", "Fenster schließen", "Aktives Projekt-Fenster schließen", kpOhneKnopf, "", kfProgramm, khProjektSchliessen, ""},
+    {"btnClose2", "Beenden", "Programm beenden", kpOhneKnopf, "", kfProgramm, khBeenden, ""},
+
+    // --- Buttons of the project window, by page -------------------------------------------
+    {"btnDiffKlima", "Klima-Daten DIN EN ISO 13788", "", kpProjektFenster, "Grundlagen", kfFensterSeite, khKeiner, ProjectData},
+    {"btnEnergie", "Energietarife", "", kpProjektFenster, "Grundlagen", kfFensterSeite, khKeiner, Results},
+    {"btnVarKurzText", "Kurztexte Variante", "", kpProjektFenster, "Gebäude", kfFensterSeite, khVarKurztext, ""},
+    {"btnRoomKopieren", "Raum kopieren", "", kpProjektFenster, "Räume", kfFensterSeite, khKeiner, Copying},
+    {"btnBeleuchtungKopieren", "Beleuchtungsbereich kopieren", "", kpProjektFenster, "Beleuchtung", kfFensterSeite, khKeiner, Copying},
+    {"btnAufbauKopieren", "Aufbau kopieren", "", kpProjektFenster, "Bauteile", kfFensterSeite, khKeiner, Copying},
+    {"btnBTKopieren", "Bauteil kopieren", "", kpProjektFenster, "Bauteile", kfFensterSeite, khKeiner, Copying},
+    {"btnFensterZuord", "Fenster zuordnen", "", kpProjektFenster, "Bauteile", kfFensterSeite, khFensterZuordnen, ""},
+    {"btnFAufbauKopieren", "Aufbau kopieren", "", kpProjektFenster, "Fenster", kfFensterSeite, khKeiner, Copying},
+    {"btnFensterKopieren", "Fenster kopieren", "", kpProjektFenster, "Fenster", kfFensterSeite, khKeiner, Copying},
+    {"btnRaumKopieren", "Raum kopieren", "", kpProjektFenster, "sommerlicher WS", kfFensterSeite, khKeiner, Copying},
+};
+
+}  // namespace
+
+const QList<TKommando>& Kommandos()
+{
+    static const QList<TKommando> list = [] {
+        QList<TKommando> l;
+        for (const TZeile& z : Zeilen) {
+            TKommando k;
+            k.Name = QString::fromUtf8(z.name);
+            k.Caption = QString::fromUtf8(z.caption);
+            k.Hint = QString::fromUtf8(z.hint);
+            k.Platz = z.platz;
+            k.Ort = QString::fromUtf8(z.ort);
+            k.Freigabe = z.freigabe;
+            k.Handler = z.handler;
+            k.Owner = QString::fromUtf8(z.owner);
+            k.Checkable = z.handler == khLivePanel || z.handler == khKurzhinweise;
+            k.QuickAccess = (z.flags & Schnell) != 0;
+            k.Debug = (z.flags & Debug) != 0;
+            l.append(k);
+        }
+        return l;
+    }();
+    return list;
+}
+
+const TKommando* FindKommando(const QString& name)
+{
+    static const QHash<QString, qsizetype> index = [] {
+        QHash<QString, qsizetype> h;
+        const QList<TKommando>& l = Kommandos();
+        for (qsizetype i = 0; i < l.size(); ++i)
+            h.insert(l[i].Name, i);
+        return h;
+    }();
+    const auto it = index.constFind(name);
+    return it == index.cend() ? nullptr : &Kommandos()[*it];
+}
+
+bool IstProjektKommando(const TKommando& k)
+{
+    return k.Freigabe != kfProgramm && k.Freigabe != kfFensterSeite && k.Handler != khNavigator;
+}
+
+bool IstProjektFensterHandler(TKommandoHandler h) { return h >= khSpeichern; }
+
+QStringList KommandoNamen(TKommandoHandler handler)
+{
+    QStringList names;
+    for (const TKommando& k : Kommandos())
+        if (k.Handler == handler)
+            names.append(k.Name);
+    return names;
+}

@@ -1,0 +1,76 @@
+#pragma once
+// The one list of the program's commands: every item of the main window's ribbon and every
+// button of the project window, with its caption, the rule that enables it, and either the
+// handler that runs it or the part of the program that is still to build it. The ribbon is built
+// from it, the main window and the project window dispatch by it and the ribbon state enables by
+// it; no other place lists command names.
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// When a command is enabled.
+enum TKommandoFreigabe {
+    kfProgramm,      // the program's own: always (the main window's handlers)
+    kfProjekt,       // with an active project
+    kfWohngebaeude,  // with an active residential project
+    kfGeaendert,     // with an active project that is modified
+    kfStammdaten,    // with an active project showing its master data
+    kfKopieren,      // with an active project: setting eixCopyBT, or fewer than two variants
+    kfSchliessen,    // with an active project; without one the fixed handler stays bound
+    kfSeite,         // the project pages set it; disabled without a project
+    kfSeiteAllein,   // the project pages set it and disable it themselves
+    kfUndo,          // the undo history sets it; disabled without a project
+    kfUnveraendert,  // never changed by the project state (it only loses its target)
+    kfFensterSeite,  // a button of the project window; the window's own rules set it
+};
+
+// What runs a command. kh… values of the main window and of the project window are apart, so
+// each window knows its own.
+enum TKommandoHandler {
+    khKeiner,  // not built yet: Owner names who builds it
+    khMenue,   // a submenu; its entries are commands of their own
+    // Main window.
+    khNeuWG, khNeuNWG, khOeffnen, khOptionen, khDrucker, khBeenden, khProjektSchliessen,
+    khInfo, khBeispielprojekte, khRegionalfaktoren, khFensterUntereinander, khFensterNebeneinander,
+    khFensterUeberlappend, khSymboleAnordnen, khNaechstesFenster, khLayoutDock1, khLayoutDock4,
+    khOberflaecheZuruecksetzen, khSymbolleiste, khLiveTabKleiner, khLiveTabGroesser, khLiveTabNormal,
+    khLivePanel, khKurzhinweise, khNavigator,
+    // Project window.
+    khSpeichern, khSpeichernAls, khVarEin, khVarAus, khUndo, khRedo, khNeueVar, khVarUmbenennen,
+    khVarLoeschen, khVarSpeichernAls, khVarDeleteInvest, khVarAktiv, khVarSort, khVarKombi,
+    khVarKurztext, khNavAssistent, khNavCopyEntry, khNavEntryFromDB, khNavEntryToDB, khNavGeometrie,
+    khNavPrintGrid, khNavZuordnung, khNavDescription, khFensterZuordnen, khHilfe,
+};
+
+// Where a command sits: a button in a ribbon group, an entry of a submenu, a submenu button, a
+// command without a button of its own (quick-access bar), or a button of the project window.
+enum TKommandoPlatz { kpGruppe, kpMenueEintrag, kpMenue, kpOhneKnopf, kpProjektFenster };
+
+struct TKommando {
+    QString Name;
+    QString Caption;
+    QString Hint;       // status tip; empty: the caption
+    TKommandoPlatz Platz = kpGruppe;
+    QString Ort;        // the group, the submenu of an entry, or the window's page
+    TKommandoFreigabe Freigabe = kfProgramm;
+    TKommandoHandler Handler = khKeiner;
+    QString Owner;      // the part of the program that builds it, while Handler is khKeiner
+    bool Checkable = false;
+    bool QuickAccess = false;
+    bool Debug = false;  // visible only with the debug switch
+};
+
+const QList<TKommando>& Kommandos();
+// nullptr for a name that is none.
+const TKommando* FindKommando(const QString& name);
+// The commands that act on the active project window: their state follows it.
+bool IstProjektKommando(const TKommando& k);
+bool IstProjektFensterHandler(TKommandoHandler h);
+// The commands a handler runs (the tab's and the quick-access bar's "Speichern", ...).
+QStringList KommandoNamen(TKommandoHandler handler);
+
+// Said by a command whose part of the program is still to come.
+extern const QString NichtVerfuegbarText;
+// Tells the message pane, at the level that is never hidden with the hints.
+void MeldeNichtVerfuegbar();

@@ -1,0 +1,541 @@
+#include "project/ui/FensterAdapter.h"
+
+#include "model/ProjektDatei.h"
+#include "model/ProjektDokument.h"
+#include "platform/db/MemTable.h"
+#include "platform/os/Errors.h"
+#include "platform/os/Helpers.h"
+#include "platform/os/MOut.h"
+#include "platform/widgets/DBGrid.h"
+#include "platform/widgets/DataSource.h"
+#include "project/Kommandos.h"
+#include "project/ProjektSeiten.h"
+#include "project/ui/Projekt.h"
+#include "project/ui/VarOeffnen.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QFontMetrics>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QSignalBlocker>
+#include <QStyle>
+#include <QTabWidget>
+
+namespace {
+
+QString S(const char* text) { return QString::fromUtf8(text); }
+
+// The parts of the program that fill the open methods.
+const char* const Report = "report engine";
+const char* const Zones = "zones and geometry";
+const char* const Services = "building services";
+const char* const Windows = "window pages";
+const char* const Elements = "element pages";
+const char* const Lighting = "lighting and rooms pages";
+const char* const Summer = "summer heat protection";
+const char* const Differences = "variant difference display";
+const char* const Building = "project data pages";
+const char* const Lca = "renovation roadmap and life-cycle assessment";
+const char* const Layouts = "grid and tree layouts";
+
+}  // namespace
+
+void NochOffen(const TOffeneMethode* list, std::size_t count, const char* methode)
+{
+    for (std::size_t i = 0; i < count; ++i)
+        if (qstrcmp(list[i].methode, methode) == 0) {
+            MOut(S(methode) + S(": noch ohne Wirkung (") + S(list[i].owner) + QLatin1Char(')'), moDebug);
+            return;
+        }
+    throw EInternException(S("Interner Fehler! Offene Methode ohne Eintrag: ") + S(methode));
+}
+
+// --- TProjektFensterAdapter -----------------------------------------------------------------
+
+void TProjektFensterAdapter::SetWaitCursor(bool wait)
+{
+    if (wait == m_waitCursor)
+        return;
+    m_waitCursor = wait;
+    if (wait)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QApplication::restoreOverrideCursor();
+}
+
+void TProjektFensterAdapter::SetSaveButtonsEnabled(bool enabled)
+{
+    if (m_w.m_main && m_w.isActiveProject()) {
+        for (const QString& name : KommandoNamen(khSpeichern))
+            m_w.m_main->SetCommandEnabled(name, enabled);
+    }
+}
+
+void TProjektFensterAdapter::SetStatusPanelText(int panel, const QString& text)
+{
+    if (m_w.m_main && m_w.isActiveProject())
+        m_w.m_main->SetStatusPanel(panel, text);
+}
+
+void TUndoFensterAdapter::SetUndoEnabled(bool enabled)
+{
+    if (m_w.m_main && m_w.isActiveProject())
+        for (const QString& name : KommandoNamen(khUndo))
+            m_w.m_main->SetCommandEnabled(name, enabled);
+}
+
+void TUndoFensterAdapter::SetRedoEnabled(bool enabled)
+{
+    if (m_w.m_main && m_w.isActiveProject())
+        for (const QString& name : KommandoNamen(khRedo))
+            m_w.m_main->SetCommandEnabled(name, enabled);
+}
+
+void TUndoFensterAdapter::ShowUndoPage(TUndoPage page)
+{
+    struct TTarget {
+        int page;
+        int bauteil = -1;
+        int fenster = -1;
+    };
+    static const QHash<int, TTarget> targets = {
+        {upBauteile, {pgBauteile, spFlaechen}},   {upBauteilaufbauten, {pgBauteile, spAufbau}},
+        {upFenster, {pgFenster, -1, spFlaechen}}, {upFensteraufbauten, {pgFenster, -1, spAufbau}},
+        {upTechnik, {pgTechnik}},                 {upZonen, {pgZonen}},
+        {upWaermebruecken, {pgWB}},               {upSommer, {pgSoWS}},
+        {upLCA, {pgLCA}},                         {upRaeume, {pgRoom}},
+        {upBeleuchtung, {pgBeleuchtung}},         {upProjektdaten, {pgProjekt}},
+        {upGrundlagen, {pgGrundlagen}},           {upGebaeude, {pgGebaeude}},
+        {upBericht, {pgBericht}},
+    };
+    const auto it = targets.constFind(int(page));
+    if (it == targets.cend())
+        return;
+    // The tables hold the restored state already; showing it must not post or ask again.
+    m_w.m_switchingPage = true;
+    m_w.m_pcProjekt->setCurrentIndex(it->page);
+    if (it->bauteil >= 0)
+        m_w.m_pcBauteil->setCurrentIndex(it->bauteil);
+    if (it->fenster >= 0)
+        m_w.m_pcFenster->setCurrentIndex(it->fenster);
+    m_w.m_switchingPage = false;
+    m_w.m_currentPage = it->page;
+    m_w.m_currentSub[0] = m_w.m_pcBauteil->currentIndex();
+    m_w.m_currentSub[1] = m_w.m_pcFenster->currentIndex();
+    m_w.m_helpContext = ProjektPageInfo(it->page).helpContext;
+    m_w.BindGridDataSources();
+    m_w.SetMainFormBtns();
+}
+
+void TVariantenFensterAdapter::SaveBerichtVorgabe()
+{
+    if (m_w.m_doc)
+        TProjektDateiDienste().Bericht().SaveBerichtVorgabe(*m_w.m_doc);
+}
+
+void TVariantenFensterAdapter::FillVarCombo(const QStringList& names, const QList<bool>& active, int selected)
+{
+    if (!m_w.m_main || !m_w.isActiveProject())
+        return;
+    QComboBox* combo = m_w.m_main->VarNameCombo();
+    if (!combo)
+        return;
+    const QSignalBlocker block(combo);
+    combo->clear();
+    const QIcon on = m_w.style()->standardIcon(QStyle::SP_DialogApplyButton);
+    for (int i = 0; i < names.size(); ++i)
+        combo->addItem(active.value(i) ? on : QIcon(), names[i]);
+    combo->setCurrentIndex(selected);
+}
+
+void TVariantenFensterAdapter::SelectVarName(const QString& name)
+{
+    if (!m_w.m_main || !m_w.isActiveProject())
+        return;
+    if (QComboBox* combo = m_w.m_main->VarNameCombo()) {
+        const QSignalBlocker block(combo);
+        combo->setCurrentIndex(combo->findText(name));
+    }
+}
+
+void TVariantenFensterAdapter::ShowCaption(const QString& pathWithoutExtension, const QString& varName)
+{
+    if (pathWithoutExtension.isEmpty()) {
+        m_w.setWindowTitle(S("Neues Projekt DIN18599 (") + varName + QLatin1Char(')'));
+        return;
+    }
+    const QString path = m_w.fontMetrics().elidedText(pathWithoutExtension, Qt::ElideMiddle, ScaleByDpi(450));
+    m_w.setWindowTitle(path + S(" (") + varName + QLatin1Char(')'));
+}
+
+void TVariantenFensterAdapter::RebindDataSources(TPrjTables2& set)
+{
+    const std::pair<const char*, TMemTable*> bindings[] = {
+        {"FlaechenDataSource", &set.FlaechenTabelle},     {"FlaechenDataSource2", &set.FlaechenLookup},
+        {"AufbauDataSource", &set.AufbauTabelle},         {"AufbauLookupDataSource", &set.AufbauLookupTabelle},
+        {"FensterDataSource", &set.FensterTabelle},       {"FensterDataSource2", &set.FensterLookup},
+        {"FAufbauDataSource", &set.FAufbauTabelle},       {"FAufbauLookupDataSource", &set.FAufbauLookupTabelle},
+        {"EnergieDataSource", &set.EnergieTabelle},       {"EnergieLookupDataSource", &set.EnergieLookup},
+        {"WBrueckenDataSource", &set.WbrueckenTabelle},   {"RaumDataSource", &set.RaumTabelle},
+        {"ZonenDataSource", &set.ZonenTabelle},           {"ZonenDataSource2", &set.ZonenLookup1},
+        {"ZonenLookupDataSource", &set.ZonenLookup2},     {"ZonenDataSource3", &set.ZonenLookup3},
+        {"RoomDataSource", &set.RoomTabelle},             {"RoomLookupDataSource", &set.RoomLookup},
+        {"BeleuchtungDataSource", &set.BeleuchtungTabelle}, {"BeleuchtungLookupDataSource", &set.BeleuchtungLookup},
+        {"QNGPositionsDataSource", &set.QNGPositions},
+    };
+    for (const auto& [name, table] : bindings)
+        m_w.Source(S(name))->SetDataSet(table);
+}
+
+void TVariantenFensterAdapter::SortTableOnSortInfo(TMemTable& table, const QString&)
+{
+    if (m_w.m_datei && m_w.m_doc)
+        m_w.m_datei->SortTableOnSortInfo(m_w.m_doc->AktiveVariante, table);
+}
+
+void TVariantenFensterAdapter::SetN50Enabled(bool enabled)
+{
+    for (const char* name : {"lbln50", "dbedtN50"})
+        if (auto* w = m_w.findChild<QWidget*>(S(name)))
+            w->setEnabled(enabled);
+}
+
+void TVariantenFensterAdapter::ApplyProjectLockControls(bool locked)
+{
+    if (auto* w = m_w.findChild<QWidget*>(S("cxScrollBoxProjekt")))
+        w->setEnabled(!locked);
+    if (auto* w = m_w.findChild<QWidget*>(S("pnlProjektBtns")))
+        w->setEnabled(!locked);
+    m_w.m_pcProjekt->widget(pgGrundlagen)->setEnabled(!locked);
+    m_w.m_pcProjekt->widget(pgGebaeude)->setEnabled(!locked);
+}
+
+void TVariantenFensterAdapter::ModifiedEvent()
+{
+    if (m_w.m_modifiedTimer)
+        m_w.m_modifiedTimer->ModifiedEvent(nullptr);
+}
+
+void TVariantenFensterAdapter::AfterScroll(TMemTable& table)
+{
+    if (m_w.m_afterPost)
+        try {
+            m_w.m_afterPost->TabelleAfterScroll(table);
+        } catch (const EAbort&) {
+        } catch (const std::exception&) {
+        }
+}
+
+void TVariantenFensterAdapter::LinkRibbonDataset()
+{
+    if (m_w.m_main && m_w.isActiveProject())
+        m_w.m_main->GetActiveDataset();
+}
+
+bool TVariantenFensterAdapter::ChooseVariant(int active, const QStringList& names, int& chosen)
+{
+    TfrmVarOeffnen dialog(active, *m_w.m_doc, &m_w);
+    (void)names;
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    chosen = dialog.Variante;
+    return true;
+}
+
+QList<int> TTabellenFensterAdapter::SelectedIDs(int tag)
+{
+    const char* name = tag == tagFlaechen ? "gridFlaechenDBTableView"
+                     : tag == tagFenster  ? "GridFensterDBTableView"
+                     : tag == tagWbruecken ? "GridWBDBTableView"
+                                           : nullptr;
+    TDBGrid* grid = name ? m_w.Grid(S(name)) : nullptr;
+    QList<int> ids;
+    if (!grid || !grid->DataSource() || !grid->DataSource()->DataSet())
+        return ids;
+    TMemTable& table = *grid->DataSource()->DataSet();
+    const int field = table.FieldByName(S("ID")).Index();
+    for (TRowId row : grid->SelectedRowIds()) {
+        const TRowRef ref = table.Store().RowRef(row);
+        if (ref.IsValid())
+            ids.append(int(ref.AsInteger(field)));
+    }
+    return ids;
+}
+
+void TTabellenFensterAdapter::GridCheckFocusedRow(int)
+{
+    for (TDBGrid* grid : std::as_const(m_w.m_grids))
+        if (grid->DataSource())
+            grid->SelectCursorRow();
+}
+
+bool TTabellenFensterAdapter::PageShown(TProjektSeite page)
+{
+    const int shown = m_w.m_pcProjekt->currentIndex();
+    switch (page) {
+    case psZonen: return shown == pgZonen;
+    case psBeleuchtung: return shown == pgBeleuchtung;
+    case psTechnik: return shown == pgTechnik;
+    }
+    return false;
+}
+
+QString TProjektSeitenAdapter::ControlText(const QString& control)
+{
+    if (auto* edit = m_w.findChild<QLineEdit*>(control))
+        return edit->text();
+    if (auto* combo = m_w.findChild<QComboBox*>(control))
+        return combo->currentText();
+    return {};
+}
+
+bool TDateiFensterAdapter::AskProjectFileName(const QString& startFolder, QString& fileName)
+{
+    QFileDialog dialog(&m_w, S("Projekt speichern"), startFolder, S("Projekte (*.prj)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(S("prj"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return false;
+    fileName = dialog.selectedFiles().first();
+    return true;
+}
+
+void TDateiFensterAdapter::ProcessMessages() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
+
+
+void TDateiFensterAdapter::ProjectFileRead()
+{
+    if (!m_w.m_doc)
+        return;
+    m_w.fillReferenzList();
+    m_w.applyTippItems();
+}
+
+void TDateiFensterAdapter::SetCaption(const QString& caption) { m_w.setWindowTitle(caption); }
+
+
+void TDateiFensterAdapter::SetWindowListName(const QString& name)
+{
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(m_w.parentWidget()))
+        sub->setWindowTitle(m_w.windowTitle());
+    (void)name;
+}
+
+void TDateiFensterAdapter::AddRecentFile(const QString& fileName)
+{
+    if (m_w.m_recentFile)
+        m_w.m_recentFile(fileName);
+}
+
+void TDateiFensterAdapter::ProjectClosing()
+{
+    if (!m_w.m_main)
+        return;
+    m_w.m_main->ClearToolEdt();
+    m_w.m_main->ClearMessages();
+    if (m_w.isActiveProject()) {
+        if (QComboBox* combo = m_w.m_main->VarNameCombo()) {
+            const QSignalBlocker block(combo);
+            combo->clear();
+            combo->setEnabled(false);
+        }
+        for (int panel : {1, 3, 4, 5})
+            m_w.m_main->SetStatusPanel(panel, QString());
+    }
+}
+
+
+// --- TUndoFensterAdapter --------------------------------------------------------------------
+
+const TOffeneMethode TUndoFensterAdapter::Offen[2] = {
+    {"RebuildReportSourceTree", Report},
+    {"RebuildShownPageTree", Zones},
+};
+
+void TUndoFensterAdapter::RebindGrids() { m_w.BindGridDataSources(); }
+void TUndoFensterAdapter::RebuildReportSourceTree() { NochOffen(Offen, "RebuildReportSourceTree"); }
+void TUndoFensterAdapter::RebuildShownPageTree() { NochOffen(Offen, "RebuildShownPageTree"); }
+
+// --- TVariantenFensterAdapter ---------------------------------------------------------------
+
+const TOffeneMethode TVariantenFensterAdapter::Offen[3] = {
+    {"RepaintOekoVariante", "results and economics"},
+    {"RebuildShownPageTree", Zones},
+    {"ColourBuildingValues", Differences},
+};
+
+void TVariantenFensterAdapter::ProcessMessages()
+{
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+void TVariantenFensterAdapter::RunPageChange() { m_w.pageEntered(); }
+void TVariantenFensterAdapter::UnbindGridDataSources() { m_w.UnbindGridDataSources(); }
+void TVariantenFensterAdapter::BindGridDataSources() { m_w.BindGridDataSources(); }
+void TVariantenFensterAdapter::UpdateVariantControls() { m_w.UpdateVariantControls(); }
+void TVariantenFensterAdapter::RepaintOekoVariante() { NochOffen(Offen, "RepaintOekoVariante"); }
+void TVariantenFensterAdapter::RebuildShownPageTree() { NochOffen(Offen, "RebuildShownPageTree"); }
+void TVariantenFensterAdapter::ColourBuildingValues() { NochOffen(Offen, "ColourBuildingValues"); }
+
+// --- TTabellenFensterAdapter ----------------------------------------------------------------
+
+const TOffeneMethode TTabellenFensterAdapter::Offen[7] = {
+    {"SetTypFunktionEnabled", Services}, {"ShowTypPage00", Services},        {"AufbauFlaecheVisible", Windows},
+    {"AufbauFlaecheText", Windows},      {"SonnenschutzChange", Summer},     {"EnergieTab", Services},
+    {"AutomaticCircuitFocused", Services},
+};
+
+void TTabellenFensterAdapter::SetTypFunktionEnabled(bool) { NochOffen(Offen, "SetTypFunktionEnabled"); }
+void TTabellenFensterAdapter::ShowTypPage00() { NochOffen(Offen, "ShowTypPage00"); }
+// Without the area editor of the window build-up, the rules see it hidden and empty.
+bool TTabellenFensterAdapter::AufbauFlaecheVisible()
+{
+    NochOffen(Offen, "AufbauFlaecheVisible");
+    return false;
+}
+QString TTabellenFensterAdapter::AufbauFlaecheText()
+{
+    NochOffen(Offen, "AufbauFlaecheText");
+    return {};
+}
+void TTabellenFensterAdapter::SonnenschutzChange() { NochOffen(Offen, "SonnenschutzChange"); }
+// Without the systems page, its first tab is the one shown and no circuit tree has a focus.
+int TTabellenFensterAdapter::EnergieTab()
+{
+    NochOffen(Offen, "EnergieTab");
+    return 0;
+}
+bool TTabellenFensterAdapter::AutomaticCircuitFocused()
+{
+    NochOffen(Offen, "AutomaticCircuitFocused");
+    return false;
+}
+
+// --- TAfterPostFensterAdapter ---------------------------------------------------------------
+
+const TOffeneMethode TAfterPostFensterAdapter::Offen[27] = {
+    {"ShowEnergieFirstTab", Services},
+    {"ResetEnergieTypeFilter", Services},
+    {"ResetBeleuchtungZoneFilter", Lighting},
+    {"UpdateEnergieNodeCaption", Services},
+    {"RefreshZonenLookups", Zones},
+    {"KomponentenChange", Services},
+    {"SetElementEditorsEnabled", Elements},
+    {"SetElementZoneSelectorEnabled", Elements},
+    {"ShowPerimeterFields", Elements},
+    {"ShowDoorAsRooflight", Elements},
+    {"WindowElementSelected", Windows},
+    {"SetHostOrientationText", Windows},
+    {"SetWindowEditorsEnabled", Windows},
+    {"SetWindowAreaEditorEnabled", Windows},
+    {"SetLCAFensterButtonHasPositions", Lca},
+    {"VerglasungChange", Windows},
+    {"RaumDataSourceDataChange", Summer},
+    {"ZoneConditionChange", Zones},
+    {"SetZoneUsageEnabled", Zones},
+    {"SetZoneDHWUsageEnabled", Zones},
+    {"ArtificialLightingModeChange", Lighting},
+    {"SetIlluminanceText", Lighting},
+    {"SetEnergieSyncEnabled", Differences},
+    {"ShowVariantDifference", Differences},
+    {"HideMasterDifferenceLabels", Differences},
+    {"SetEnergieVariantLabels", Differences},
+    {"ShowMasterDifference", Differences},
+};
+
+void TAfterPostFensterAdapter::ShowEnergieFirstTab() { NochOffen(Offen, "ShowEnergieFirstTab"); }
+void TAfterPostFensterAdapter::ResetEnergieTypeFilter() { NochOffen(Offen, "ResetEnergieTypeFilter"); }
+void TAfterPostFensterAdapter::ResetBeleuchtungZoneFilter() { NochOffen(Offen, "ResetBeleuchtungZoneFilter"); }
+void TAfterPostFensterAdapter::UpdateEnergieNodeCaption(int, const QString&)
+{
+    NochOffen(Offen, "UpdateEnergieNodeCaption");
+}
+void TAfterPostFensterAdapter::RefreshZonenLookups() { NochOffen(Offen, "RefreshZonenLookups"); }
+void TAfterPostFensterAdapter::KomponentenChange() { NochOffen(Offen, "KomponentenChange"); }
+void TAfterPostFensterAdapter::SetElementEditorsEnabled(bool) { NochOffen(Offen, "SetElementEditorsEnabled"); }
+void TAfterPostFensterAdapter::SetElementZoneSelectorEnabled(bool)
+{
+    NochOffen(Offen, "SetElementZoneSelectorEnabled");
+}
+void TAfterPostFensterAdapter::ShowPerimeterFields(bool) { NochOffen(Offen, "ShowPerimeterFields"); }
+void TAfterPostFensterAdapter::ShowDoorAsRooflight(bool) { NochOffen(Offen, "ShowDoorAsRooflight"); }
+// Without the window page's element selector, a window counts as placed on its element.
+bool TAfterPostFensterAdapter::WindowElementSelected()
+{
+    NochOffen(Offen, "WindowElementSelected");
+    return true;
+}
+void TAfterPostFensterAdapter::SetHostOrientationText(const QString&) { NochOffen(Offen, "SetHostOrientationText"); }
+void TAfterPostFensterAdapter::SetWindowEditorsEnabled(bool) { NochOffen(Offen, "SetWindowEditorsEnabled"); }
+void TAfterPostFensterAdapter::SetWindowAreaEditorEnabled(bool) { NochOffen(Offen, "SetWindowAreaEditorEnabled"); }
+void TAfterPostFensterAdapter::SetLCAFensterButtonHasPositions(bool)
+{
+    NochOffen(Offen, "SetLCAFensterButtonHasPositions");
+}
+void TAfterPostFensterAdapter::VerglasungChange() { NochOffen(Offen, "VerglasungChange"); }
+void TAfterPostFensterAdapter::RaumDataSourceDataChange() { NochOffen(Offen, "RaumDataSourceDataChange"); }
+void TAfterPostFensterAdapter::ZoneConditionChange() { NochOffen(Offen, "ZoneConditionChange"); }
+void TAfterPostFensterAdapter::SetZoneUsageEnabled(bool) { NochOffen(Offen, "SetZoneUsageEnabled"); }
+void TAfterPostFensterAdapter::SetZoneDHWUsageEnabled(bool) { NochOffen(Offen, "SetZoneDHWUsageEnabled"); }
+void TAfterPostFensterAdapter::ArtificialLightingModeChange() { NochOffen(Offen, "ArtificialLightingModeChange"); }
+void TAfterPostFensterAdapter::SetIlluminanceText(const QString&) { NochOffen(Offen, "SetIlluminanceText"); }
+void TAfterPostFensterAdapter::SetEnergieSyncEnabled(bool) { NochOffen(Offen, "SetEnergieSyncEnabled"); }
+void TAfterPostFensterAdapter::ShowVariantDifference(int, const QString&)
+{
+    NochOffen(Offen, "ShowVariantDifference");
+}
+void TAfterPostFensterAdapter::HideMasterDifferenceLabels() { NochOffen(Offen, "HideMasterDifferenceLabels"); }
+void TAfterPostFensterAdapter::SetEnergieVariantLabels(bool, const QString&)
+{
+    NochOffen(Offen, "SetEnergieVariantLabels");
+}
+void TAfterPostFensterAdapter::ShowMasterDifference(int) { NochOffen(Offen, "ShowMasterDifference"); }
+
+// --- TProjektSeitenAdapter ------------------------------------------------------------------
+
+const TOffeneMethode TProjektSeitenAdapter::Offen[6] = {
+    {"RefreshBuildingDifferenceMarks", Differences}, {"UpdateDependentStates", Building},
+    {"SetWBZuschlagText", Zones},                    {"RecalcGeometryFromStoreys", Zones},
+    {"ControlItemIndex", Building},                  {"LookupOrtsname", Building},
+};
+
+void TProjektSeitenAdapter::RefreshBuildingDifferenceMarks() { NochOffen(Offen, "RefreshBuildingDifferenceMarks"); }
+void TProjektSeitenAdapter::UpdateDependentStates() { NochOffen(Offen, "UpdateDependentStates"); }
+void TProjektSeitenAdapter::SetWBZuschlagText(const QString&) { NochOffen(Offen, "SetWBZuschlagText"); }
+void TProjektSeitenAdapter::EnableEconomics() { m_w.EnableOekoControls(m_w.m_doc && m_w.m_doc->AktiveVariante == 0); }
+void TProjektSeitenAdapter::RecalcGeometryFromStoreys() { NochOffen(Offen, "RecalcGeometryFromStoreys"); }
+// Without the selectors on the pages, no item is chosen and no place name is known.
+int TProjektSeitenAdapter::ControlItemIndex(const QString&)
+{
+    NochOffen(Offen, "ControlItemIndex");
+    return -1;
+}
+bool TProjektSeitenAdapter::LookupOrtsname(const QString&, QString&)
+{
+    NochOffen(Offen, "LookupOrtsname");
+    return false;
+}
+
+// --- TDateiFensterAdapter -------------------------------------------------------------------
+
+const TOffeneMethode TDateiFensterAdapter::Offen[2] = {
+    {"SaveLayout", Layouts},
+    {"RestoreLayout", Layouts},
+};
+
+// Without grids and trees that keep a layout, the file keeps the stored layouts as they came.
+QByteArray TDateiFensterAdapter::SaveLayout(const QString&)
+{
+    NochOffen(Offen, "SaveLayout");
+    return {};
+}
+void TDateiFensterAdapter::RestoreLayout(const QString&, const QByteArray&) { NochOffen(Offen, "RestoreLayout"); }
+
+// --- TBerechnungsAnschluss ------------------------------------------------------------------
+
+void TBerechnungsAnschluss::Set(ICalcNavigator* calc)
+{
+    if (m_w.m_doc)
+        m_w.m_doc->SetCalcNavigator(calc);
+}
