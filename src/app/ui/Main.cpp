@@ -706,8 +706,10 @@ void TfrmMain::SetButtonLinks(IMdiProjekt* project)
     for (auto it = page.cbegin(); it != page.cend(); ++it)
         SetCommandEnabled(it.key(), it.value());
     const TUndoStack& undo = project->Dokument().UndoStack;
-    SetCommandEnabled(QStringLiteral("btnUndo"), undo.CanUndo());
-    SetCommandEnabled(QStringLiteral("btnRedo"), undo.CanRedo());
+    for (const QString& name : KommandoNamen(khUndo))
+        SetCommandEnabled(name, undo.CanUndo());
+    for (const QString& name : KommandoNamen(khRedo))
+        SetCommandEnabled(name, undo.CanRedo());
     ShowRibbonTab(QStringLiteral("Start"));
 }
 

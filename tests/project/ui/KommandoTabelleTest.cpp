@@ -1,0 +1,165 @@
+// The walk over the command list in the running main window: every ribbon item and every button
+// of the project window has a handler or the part of the program that builds it; those still to
+// come say so in the message pane, the built ones open their window.
+
+#include "AppTestFolders.h"
+#include "MainTestSupport.h"
+#include "app/ui/Main.h"
+#include "platform/os/MOut.h"
+#include "platform/os/Prompt.h"
+#include "platform/widgets/Ribbon.h"
+#include "project/Kommandos.h"
+#include "project/ui/Projekt.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+
+class KommandoTabelle : public TFreshUserTest {
+protected:
+    TScriptedPrompt prompt;
+    TPromptScope scope{&prompt};
+    std::unique_ptr<TfrmMain> main;
+    std::unique_ptr<TProjektFactory> factory;
+    QList<QPair<int, QString>> lines;
+
+    void SetUp() override
+    {
+        TFreshUserTest::SetUp();
+        main = std::make_unique<TfrmMain>();
+        main->InitMain();
+        main->show();
+        factory = std::make_unique<TProjektFactory>(main.get());
+        main->SetProjektFactory(factory.get());
+    }
+
+    void TearDown() override
+    {
+        SetMOutSink({});
+        CloseMainQuietly(main);
+        TFreshUserTest::TearDown();
+    }
+
+    TfrmProjekt* Open()
+    {
+        const QString file = Root() + QStringLiteral("Haus.prj");
+        QFile::copy(QStringLiteral(TRV_FIXTURE_DIR "projects/wohnhaus.prj"), file);
+        auto* p = dynamic_cast<TfrmProjekt*>(main->OpenProjekt(file));
+        EXPECT_NE(p, nullptr);
+        SetMOutSink([this](int level, const QString& line) { lines.append({level, line}); });
+        return p;
+    }
+
+    QAction* Action(const QString& name) const { return main->Ribbon()->Action(name); }
+
+    // Runs the action and returns the title of the modal window it opened, closed unseen.
+    static QString ModalTitle(const std::function<void()>& action)
+    {
+        QString title;
+        QTimer::singleShot(0, [&title] {
+            if (QWidget* w = QApplication::activeModalWidget()) {
+                title = w->windowTitle();
+                w->close();
+            }
+        });
+        action();
+        return title;
+    }
+};
+
+TEST_F(KommandoTabelle, EveryRibbonItemAndWindowButtonIsInTheList)
+{
+    TfrmProjekt* p = Open();
+    ASSERT_NE(p, nullptr);
+    for (const QString& name : main->Ribbon()->Registry().ActionNames()) {
+        const TKommando* k = FindKommando(name);
+        ASSERT_NE(k, nullptr) << name.toStdString();
+        EXPECT_NE(k->Platz, kpProjektFenster) << name.toStdString();
+    }
+    for (const TKommando& k : Kommandos()) {
+        if (k.Platz == kpProjektFenster)
+            EXPECT_NE(p->findChild<QPushButton*>(k.Name), nullptr) << k.Name.toStdString();
+        else
+            EXPECT_NE(Action(k.Name), nullptr) << k.Name.toStdString();
+    }
+    for (QPushButton* button : p->findChildren<QPushButton*>()) {
+        const TKommando* k = FindKommando(button->objectName());
+        ASSERT_NE(k, nullptr) << button->objectName().toStdString();
+        EXPECT_EQ(k->Platz, kpProjektFenster) << button->objectName().toStdString();
+        EXPECT_EQ(button->text(), k->Caption);
+    }
+}
+
+TEST_F(KommandoTabelle, CommandsStillToComeSayItInThePlainMessages)
+{
+    TfrmProjekt* p = Open();
+    ASSERT_NE(p, nullptr);
+    // "XVZ thermische Simulation" used to do nothing without a word.
+    ASSERT_TRUE(Action(QStringLiteral("btnExportXVZ"))->isEnabled());
+    for (const TKommando& k : Kommandos()) {
+        if (k.Handler != khKeiner || k.Debug)
+            continue;
+        lines.clear();
+        if (k.Platz == kpProjektFenster) {
+            auto* button = p->findChild<QPushButton*>(k.Name);
+            ASSERT_NE(button, nullptr) << k.Name.toStdString();
+            Q_EMIT button->clicked(false);
+        } else if (Action(k.Name)->isEnabled()) {
+            Action(k.Name)->trigger();
+        } else {
+            // Off on the page shown; the window still answers for it.
+            ASSERT_TRUE(IstProjektKommando(k)) << k.Name.toStdString();
+            EXPECT_TRUE(p->RunCommand(k.Name)) << k.Name.toStdString();
+        }
+        ASSERT_EQ(lines.size(), 1) << k.Name.toStdString();
+        EXPECT_EQ(lines[0].first, 0) << k.Name.toStdString();
+        EXPECT_EQ(lines[0].second, NichtVerfuegbarText) << k.Name.toStdString();
+    }
+}
+
+TEST_F(KommandoTabelle, BuiltCommandsOpenTheirWindow)
+{
+    TfrmProjekt* p = Open();
+    ASSERT_NE(p, nullptr);
+    // A variant first, so that the variant commands have one to work on.
+    QTimer::singleShot(0, [] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        dialog->findChild<QLineEdit*>(QStringLiteral("edtVarNeu"))->setText(QStringLiteral("Solar"));
+        dialog->findChild<QPushButton*>(QStringLiteral("btnOK"))->click();
+    });
+    Action(QStringLiteral("btnProjektNeueVar"))->trigger();
+    QCoreApplication::processEvents();
+    ASSERT_GT(p->Dokument().AktiveVariante, 0);
+    ASSERT_TRUE(p->SetActivePage(pgBauteile));
+    ASSERT_TRUE(p->SetSubPage(p->pcBauteil(), 1));
+
+    const QList<TKommandoHandler> withWindow = {khNeueVar, khVarUmbenennen, khVarSpeichernAls, khVarAktiv,
+                                                 khVarSort, khVarKombi, khVarKurztext, khFensterZuordnen,
+                                                 khNavZuordnung};
+    int walked = 0;
+    for (const TKommando& k : Kommandos()) {
+        if (!withWindow.contains(k.Handler))
+            continue;
+        ++walked;
+        QString title;
+        if (k.Platz == kpProjektFenster) {
+            auto* button = p->findChild<QPushButton*>(k.Name);
+            ASSERT_NE(button, nullptr) << k.Name.toStdString();
+            title = ModalTitle([button] { Q_EMIT button->clicked(false); });
+        } else {
+            title = ModalTitle([p, &k] { EXPECT_TRUE(p->RunCommand(k.Name)) << k.Name.toStdString(); });
+        }
+        EXPECT_FALSE(title.isEmpty()) << k.Name.toStdString();
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(walked, 10);
+    EXPECT_EQ(prompt.PendingAnswers(), 0);
+}
+
+}  // namespace
