@@ -6,6 +6,7 @@
 #include "platform/os/Errors.h"
 #include "platform/os/Helpers.h"
 #include "platform/os/MOut.h"
+#include "platform/os/Settings.h"
 #include "platform/widgets/DBGrid.h"
 #include "platform/widgets/DataSource.h"
 #include "project/Kommandos.h"
@@ -46,7 +47,9 @@ void NochOffen(const TOffeneMethode* list, std::size_t count, const char* method
 {
     for (std::size_t i = 0; i < count; ++i)
         if (qstrcmp(list[i].methode, methode) == 0) {
-            MOut(S(methode) + S(": noch ohne Wirkung (") + S(list[i].owner) + QLatin1Char(')'), moDebug);
+            // Posts call some of these every time: the text is built only for the debug output.
+            if (Settings().SwitchDebug())
+                MOut(S(methode) + S(": noch ohne Wirkung (") + S(list[i].owner) + QLatin1Char(')'), moDebug);
             return;
         }
     throw EInternException(S("Interner Fehler! Offene Methode ohne Eintrag: ") + S(methode));

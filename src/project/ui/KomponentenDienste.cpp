@@ -45,13 +45,82 @@ void TKomponentenDienste::ReadBTRechnungFenster(int variant, TMemTable& fenster)
 }
 void TKomponentenDienste::CalcBauteile2(int variant, int aufbauID) { Rechnung().CalcBauteile2(variant, aufbauID); }
 
-double TKomponentenDienste::CalcRA(int, TMemTable& fenster) { return stored(fenster, "Rahmenanteil"); }
-double TKomponentenDienste::CalcPA(int, TMemTable& fenster) { return stored(fenster, "Paneelanteil"); }
-double TKomponentenDienste::CalcUW2(int, TMemTable& fenster) { return stored(fenster, "Uw"); }
-double TKomponentenDienste::Calcgtot(int, TMemTable& fAufbau) { return stored(fAufbau, "gtot"); }
+const TOffeneMethode TKomponentenDienste::Offen[20] = {
+    {"SpreadFlaecheChange", "calculation sheets of the entry pages"},
+    {"UwChange", "window U-value calculation"},
+    {"FAufbauChange", "window build-ups"},
+    {"Uw2Change", "window U-value calculation"},
+    {"GtotChange", "window build-ups"},
+    {"PsiChange", "thermal bridges"},
+    {"WbrueckenTabelleChange", "thermal bridges"},
+    {"CalcRA", "window U-value calculation"},
+    {"CalcPA", "window U-value calculation"},
+    {"CalcUW2", "window U-value calculation"},
+    {"Calcgtot", "window build-ups"},
+    {"AskSyncMode", "synchronisation dialogs"},
+    {"DeleteRoomElements", "zones and geometry"},
+    {"BuildZonenTree", "zones and geometry"},
+    {"BuildBeleuchtungTree", "zones and geometry"},
+    {"BuildEnergieTrees", "building services"},
+    {"RunRoomSimulation", "summer heat protection"},
+    {"CalcFenster", "window build-ups"},
+    {"RebuildRoomElements", "zones and geometry"},
+    {"UsedIlluminance", "calculation driver"},
+};
 
+void TKomponentenDienste::SpreadFlaecheChange(TField&) { NochOffen(Offen, "SpreadFlaecheChange"); }
+void TKomponentenDienste::UwChange(TField&) { NochOffen(Offen, "UwChange"); }
+void TKomponentenDienste::FAufbauChange(TField&) { NochOffen(Offen, "FAufbauChange"); }
+void TKomponentenDienste::Uw2Change(TField&) { NochOffen(Offen, "Uw2Change"); }
+void TKomponentenDienste::GtotChange(TField&) { NochOffen(Offen, "GtotChange"); }
+void TKomponentenDienste::PsiChange(TField&) { NochOffen(Offen, "PsiChange"); }
+void TKomponentenDienste::WbrueckenTabelleChange(TMemTable&) { NochOffen(Offen, "WbrueckenTabelleChange"); }
+
+// Until the window calculation is there, a window keeps the values its row holds.
+double TKomponentenDienste::CalcRA(int, TMemTable& fenster)
+{
+    NochOffen(Offen, "CalcRA");
+    return stored(fenster, "Rahmenanteil");
+}
+double TKomponentenDienste::CalcPA(int, TMemTable& fenster)
+{
+    NochOffen(Offen, "CalcPA");
+    return stored(fenster, "Paneelanteil");
+}
+double TKomponentenDienste::CalcUW2(int, TMemTable& fenster)
+{
+    NochOffen(Offen, "CalcUW2");
+    return stored(fenster, "Uw");
+}
+double TKomponentenDienste::Calcgtot(int, TMemTable& fAufbau)
+{
+    NochOffen(Offen, "Calcgtot");
+    return stored(fAufbau, "gtot");
+}
+
+// Without the synchronisation dialog, a master-data change reaches no variant unasked.
 TSyncMode TKomponentenDienste::AskSyncMode(bool, std::array<bool, VariantCount>& varSync)
 {
+    NochOffen(Offen, "AskSyncMode");
     varSync.fill(false);
     return symNone;
+}
+
+void TKomponentenDienste::DeleteRoomElements(int, int) { NochOffen(Offen, "DeleteRoomElements"); }
+void TKomponentenDienste::BuildZonenTree() { NochOffen(Offen, "BuildZonenTree"); }
+void TKomponentenDienste::BuildBeleuchtungTree() { NochOffen(Offen, "BuildBeleuchtungTree"); }
+void TKomponentenDienste::BuildEnergieTrees() { NochOffen(Offen, "BuildEnergieTrees"); }
+// No room simulation yet: the rule sees none run.
+bool TKomponentenDienste::RunRoomSimulation(int, TMemTable&, double&, double&)
+{
+    NochOffen(Offen, "RunRoomSimulation");
+    return false;
+}
+void TKomponentenDienste::CalcFenster(int, int) { NochOffen(Offen, "CalcFenster"); }
+void TKomponentenDienste::RebuildRoomElements(int, int) { NochOffen(Offen, "RebuildRoomElements"); }
+// The kernel computes no balance yet, so it used no illuminance.
+bool TKomponentenDienste::UsedIlluminance(int, int, int, double&)
+{
+    NochOffen(Offen, "UsedIlluminance");
+    return false;
 }

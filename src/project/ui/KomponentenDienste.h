@@ -7,6 +7,7 @@
 
 #include "model/AfterPost.h"
 #include "model/TabellenRegeln.h"
+#include "project/ui/FensterAdapter.h"
 
 #include <functional>
 
@@ -31,26 +32,28 @@ public:
     void CalcBauteile2(int variant, int aufbauID) override;
 
     // --- Still the row's own values ---------------------------------------------------------
-    void SpreadFlaecheChange(TField&) override {}
-    void UwChange(TField&) override {}
-    void FAufbauChange(TField&) override {}
-    void Uw2Change(TField&) override {}
-    void GtotChange(TField&) override {}
-    void PsiChange(TField&) override {}
-    void WbrueckenTabelleChange(TMemTable&) override {}
+    // The parts that fill these are named in Offen.
+    static const TOffeneMethode Offen[20];
+    void SpreadFlaecheChange(TField&) override;
+    void UwChange(TField&) override;
+    void FAufbauChange(TField&) override;
+    void Uw2Change(TField&) override;
+    void GtotChange(TField&) override;
+    void PsiChange(TField&) override;
+    void WbrueckenTabelleChange(TMemTable&) override;
     double CalcRA(int variant, TMemTable& fenster) override;
     double CalcPA(int variant, TMemTable& fenster) override;
     double CalcUW2(int variant, TMemTable& fenster) override;
     double Calcgtot(int variant, TMemTable& fAufbau) override;
     TSyncMode AskSyncMode(bool hideNoChange, std::array<bool, VariantCount>& varSync) override;
-    void DeleteRoomElements(int, int) override {}
-    void BuildZonenTree() override {}
-    void BuildBeleuchtungTree() override {}
-    void BuildEnergieTrees() override {}
-    bool RunRoomSimulation(int, TMemTable&, double&, double&) override { return false; }
-    void CalcFenster(int, int) override {}
-    void RebuildRoomElements(int, int) override {}
-    bool UsedIlluminance(int, int, int, double&) override { return false; }
+    void DeleteRoomElements(int, int) override;
+    void BuildZonenTree() override;
+    void BuildBeleuchtungTree() override;
+    void BuildEnergieTrees() override;
+    bool RunRoomSimulation(int, TMemTable&, double&, double&) override;
+    void CalcFenster(int, int) override;
+    void RebuildRoomElements(int, int) override;
+    bool UsedIlluminance(int, int, int, double&) override;
 
 private:
     TBauteilRechnung Rechnung() const;
