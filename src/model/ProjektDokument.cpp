@@ -1,5 +1,7 @@
 #include "model/ProjektDokument.h"
 
+#include "model/Varianten.h"
+
 #include "platform/os/AppPaths.h"
 #include "platform/os/Errors.h"
 #include "platform/os/Prompt.h"
@@ -286,16 +288,12 @@ QList<int> TProjektDokument::RegisteredVariants() const
 {
     QList<int> result;
     for (const QString& name : VariantenListe) {
-        const QString prefix = name + QLatin1Char('=');
-        for (const QString& line : VarIndexListe) {
-            if (!line.startsWith(prefix, Qt::CaseInsensitive))
-                continue;
-            bool ok = false;
-            const int nr = line.mid(prefix.size()).section(QLatin1Char('/'), 0, 0).trimmed().toInt(&ok);
-            if (ok && nr >= 0 && nr < VariantCount && PrjTabellen[std::size_t(nr)] && !result.contains(nr))
-                result.append(nr);
-            break;
-        }
+        TVarEintrag e;
+        if (!FindVarEintrag(*this, name, e))
+            continue;
+        const int nr = e.Nr();
+        if (nr >= 0 && nr < VariantCount && PrjTabellen[std::size_t(nr)] && !result.contains(nr))
+            result.append(nr);
     }
     return result;
 }
@@ -349,16 +347,12 @@ QList<QPair<int, int>> TProjektDokument::OpenVariantsOfList() const
 {
     QList<QPair<int, int>> result;
     for (int pos = 1; pos < VariantenListe.size(); ++pos) {
-        const QString prefix = VariantenListe[pos] + QLatin1Char('=');
-        for (const QString& line : VarIndexListe) {
-            if (!line.startsWith(prefix, Qt::CaseInsensitive))
-                continue;
-            bool ok = false;
-            const int nr = line.mid(prefix.size()).section(QLatin1Char('/'), 0, 0).trimmed().toInt(&ok);
-            if (ok && nr > 0 && nr < VariantCount && PrjTabellen[std::size_t(nr)])
-                result.append({pos, nr});
-            break;
-        }
+        TVarEintrag e;
+        if (!FindVarEintrag(*this, VariantenListe[pos], e))
+            continue;
+        const int nr = e.Nr();
+        if (nr > 0 && nr < VariantCount && PrjTabellen[std::size_t(nr)])
+            result.append({pos, nr});
     }
     return result;
 }

@@ -8,31 +8,14 @@ namespace {
 const QString Varianten = QStringLiteral("VARIANTEN");
 const QString Stammdaten = QStringLiteral("Stammdaten");
 
-// The value of the first line whose key is the name, as a string list's name lookup gives it;
-// null when there is none.
-QString ValueOf(const TProjektDokument& doc, const QString& name)
-{
-    for (const QString& line : doc.VarIndexListe) {
-        const qsizetype eq = line.indexOf(QLatin1Char('='));
-        if (eq > 0 && line.left(eq).trimmed().compare(name.trimmed(), Qt::CaseInsensitive) == 0)
-            return line.mid(eq + 1);
-    }
-    return QString();
-}
-
-QString NumberText(const QString& value)
-{
-    const qsizetype slash = value.indexOf(QLatin1Char('/'));
-    return slash < 0 ? QString() : value.left(slash).trimmed();
-}
-
 // -1 when no registry line carries the number.
 int IndexOrMinus(const TProjektDokument& doc, int varNr)
 {
     const QString wanted = QString::number(varNr);
     int found = -1;
     for (int i = 0; i < doc.VariantenListe.size(); ++i) {
-        if (NumberText(ValueOf(doc, doc.VariantenListe[i])) == wanted)
+        TVarEintrag e;
+        if (FindVarEintrag(doc, doc.VariantenListe[i], e) && e.Nummer == wanted)
             found = i;
     }
     return found;
@@ -53,11 +36,39 @@ bool RowActive(const TProjektDokument& doc, int varNr)
 
 } // namespace
 
-int VNrOf(const TProjektDokument& doc, const QString& varName)
+int TVarEintrag::Nr() const
 {
     bool ok = false;
-    const int nr = NumberText(ValueOf(doc, varName)).toInt(&ok);
-    if (!ok)
+    const int nr = Nummer.toInt(&ok);
+    return ok ? nr : -1;
+}
+
+bool ParseVarEintrag(const QString& line, TVarEintrag& eintrag)
+{
+    const qsizetype eq = line.indexOf(QLatin1Char('='));
+    if (eq <= 0)
+        return false;
+    eintrag.Name = line.left(eq).trimmed();
+    eintrag.Wert = line.mid(eq + 1);
+    const qsizetype slash = eintrag.Wert.indexOf(QLatin1Char('/'));
+    eintrag.Nummer = slash < 0 ? QString() : eintrag.Wert.left(slash).trimmed();
+    eintrag.Ueberschrift = slash < 0 ? QString() : eintrag.Wert.mid(slash + 1);
+    return true;
+}
+
+bool FindVarEintrag(const TProjektDokument& doc, const QString& varName, TVarEintrag& eintrag)
+{
+    for (const QString& line : doc.VarIndexListe)
+        if (ParseVarEintrag(line, eintrag) && eintrag.Name.compare(varName.trimmed(), Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+int VNrOf(const TProjektDokument& doc, const QString& varName)
+{
+    TVarEintrag e;
+    const int nr = FindVarEintrag(doc, varName, e) ? e.Nr() : -1;
+    if (nr < 0)
         EInternException::Throw(QStringLiteral("Interner Fehler! VNrOf findet keinen Eintrag!"));
     return nr;
 }
@@ -93,9 +104,9 @@ bool VIsActive(const TProjektDokument& doc, const QString& varName)
 
 QString VUeberschrift(const TProjektDokument& doc, int varNr)
 {
-    const QString value = ValueOf(doc, doc.VariantenListe[VIndexOf(doc, varNr)]);
-    const qsizetype slash = value.indexOf(QLatin1Char('/'));
-    return slash < 0 ? QString() : value.mid(slash + 1);
+    TVarEintrag e;
+    FindVarEintrag(doc, doc.VariantenListe[VIndexOf(doc, varNr)], e);
+    return e.Ueberschrift;
 }
 
 int NewVarNr(const TProjektDokument& doc)

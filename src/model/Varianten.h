@@ -7,6 +7,22 @@
 
 class TProjektDokument;
 
+// One registry line, "name=number/heading". The number is the text before the first "/" (a line
+// without "/" carries none), the heading everything after it, so a heading may hold "/".
+struct TVarEintrag {
+    QString Name;
+    QString Wert;  // everything after "="
+    QString Nummer;
+    QString Ueberschrift;
+    // The number, -1 when the line carries none.
+    int Nr() const;
+};
+// false for a line without a name before "=".
+bool ParseVarEintrag(const QString& line, TVarEintrag& eintrag);
+// The first line of VarIndexListe whose name is the given one (case-insensitive, as a string
+// list's name lookup finds it); false when there is none.
+bool FindVarEintrag(const TProjektDokument& doc, const QString& varName, TVarEintrag& eintrag);
+
 // The number in the registry value of the name (case-insensitive). Raises EInternException when
 // there is no such line or no number before "/".
 int VNrOf(const TProjektDokument& doc, const QString& varName);

@@ -602,8 +602,9 @@ bool TVariantOps::RenameVariante(const QString& newName, const QString& newHeadi
     lines[index] = newName + QLatin1Char('=') + QString::number(nr) + QLatin1Char('/') + newHeading;
     m_doc.ProjektIniFile.EraseSection(Section);
     for (const QString& line : std::as_const(lines)) {
-        const qsizetype eq = line.indexOf(QLatin1Char('='));
-        m_doc.ProjektIniFile.WriteString(Section, line.left(eq), line.mid(eq + 1));
+        TVarEintrag e;
+        if (ParseVarEintrag(line, e))
+            m_doc.ProjektIniFile.WriteString(Section, e.Name, e.Wert);
     }
     ReloadVariantenListen(m_doc);
     m_wechsel.RefreshAktiveVarName();
@@ -772,9 +773,9 @@ void TVariantOps::WriteRegistryOrder()
     const QStringList lines = m_doc.VarIndexListe;
     m_doc.ProjektIniFile.EraseSection(Section);
     for (const QString& line : lines) {
-        const qsizetype eq = line.indexOf(QLatin1Char('='));
-        if (eq > 0)
-            m_doc.ProjektIniFile.WriteString(Section, line.left(eq), line.mid(eq + 1));
+        TVarEintrag e;
+        if (ParseVarEintrag(line, e))
+            m_doc.ProjektIniFile.WriteString(Section, e.Name, e.Wert);
     }
     ReloadVariantenListen(m_doc);
     RebuildBerichtVarItems();

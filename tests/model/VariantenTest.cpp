@@ -172,3 +172,31 @@ TEST(Varianten, AllVariantsDirtySetsEveryNumber)
     for (bool d : doc->VarIsDirty)
         EXPECT_TRUE(d);
 }
+
+TEST(VarEintrag, OneRuleForEveryRegistryLine)
+{
+    struct Case {
+        const char* line;
+        bool ok;
+        const char* name;
+        int nr;
+        const char* heading;
+    };
+    const Case cases[] = {
+        {"Stammdaten=0/Ist-Zustand", true, "Stammdaten", 0, "Ist-Zustand"},
+        {"Dach = 3 /Dach/Decke", true, "Dach", 3, "Dach/Decke"},  // a heading may hold "/"
+        {"Solar=7", true, "Solar", -1, ""},                        // a number needs its "/"
+        {"Leer=/Nur Text", true, "Leer", -1, "Nur Text"},          // no number
+        {"=1/x", false, "", -1, ""},
+        {"ohne Gleichheitszeichen", false, "", -1, ""},
+    };
+    for (const Case& c : cases) {
+        TVarEintrag e;
+        ASSERT_EQ(ParseVarEintrag(QString::fromUtf8(c.line), e), c.ok) << c.line;
+        if (!c.ok)
+            continue;
+        EXPECT_EQ(e.Name, QString::fromUtf8(c.name)) << c.line;
+        EXPECT_EQ(e.Nr(), c.nr) << c.line;
+        EXPECT_EQ(e.Ueberschrift, QString::fromUtf8(c.heading)) << c.line;
+    }
+}
