@@ -2,9 +2,7 @@
 // of the project window has a handler or the part of the program that builds it; those still to
 // come say so in the message pane, the built ones open their window.
 
-#include "AppTestFolders.h"
-#include "MainTestSupport.h"
-#include "app/ui/Main.h"
+#include "ProjektFensterSupport.h"
 #include "platform/os/MOut.h"
 #include "platform/os/Prompt.h"
 #include "platform/widgets/Ribbon.h"
@@ -20,29 +18,21 @@
 
 namespace {
 
-class KommandoTabelle : public TFreshUserTest {
+class KommandoTabelle : public TMainWindowTest {
 protected:
-    TScriptedPrompt prompt;
-    TPromptScope scope{&prompt};
-    std::unique_ptr<TfrmMain> main;
     std::unique_ptr<TProjektFactory> factory;
     QList<QPair<int, QString>> lines;
 
     void SetUp() override
     {
-        TFreshUserTest::SetUp();
-        main = std::make_unique<TfrmMain>();
-        main->InitMain();
-        main->show();
+        TMainWindowTest::SetUp();
         factory = std::make_unique<TProjektFactory>(main.get());
         main->SetProjektFactory(factory.get());
     }
-
     void TearDown() override
     {
         SetMOutSink({});
-        CloseMainQuietly(main);
-        TFreshUserTest::TearDown();
+        TMainWindowTest::TearDown();
     }
 
     TfrmProjekt* Open()
@@ -56,20 +46,6 @@ protected:
     }
 
     QAction* Action(const QString& name) const { return main->Ribbon()->Action(name); }
-
-    // Runs the action and returns the title of the modal window it opened, closed unseen.
-    static QString ModalTitle(const std::function<void()>& action)
-    {
-        QString title;
-        QTimer::singleShot(0, [&title] {
-            if (QWidget* w = QApplication::activeModalWidget()) {
-                title = w->windowTitle();
-                w->close();
-            }
-        });
-        action();
-        return title;
-    }
 };
 
 TEST_F(KommandoTabelle, EveryRibbonItemAndWindowButtonIsInTheList)

@@ -3,6 +3,7 @@
 
 #include "AppTestFolders.h"
 #include "MainTestSupport.h"
+#include "ProjektFensterSupport.h"
 #include "app/StartupThreads.h"
 #include "app/ui/Main.h"
 #include "app/ui/MessagePane.h"
@@ -49,30 +50,17 @@ public:
     QStringList runs;
 };
 
-class ProjektFenster : public TFreshUserTest {
+class ProjektFenster : public TMainWindowTest {
 protected:
-    TScriptedPrompt prompt;
-    TPromptScope scope{&prompt};
-    std::unique_ptr<TfrmMain> main;
     std::unique_ptr<TProjektFactory> factory;
     TCountingCalc calc;
 
     void SetUp() override
     {
-        TFreshUserTest::SetUp();
-        main = std::make_unique<TfrmMain>();
-        main->InitMain();
-        // Sub-windows are activated only while the main window is shown.
-        main->show();
+        TMainWindowTest::SetUp();
         factory = std::make_unique<TProjektFactory>(main.get());
         factory->SetCalcNavigator(&calc);
         main->SetProjektFactory(factory.get());
-    }
-
-    void TearDown() override
-    {
-        CloseMainQuietly(main);
-        TFreshUserTest::TearDown();
     }
 
     TfrmProjekt* Open(const char* fixture, const QString& name)
@@ -482,38 +470,7 @@ TEST_F(ProjektFenster, ALifeCyclePositionTakesTheUnitAndServiceLifeOfItsProcess)
 
 // The main window's own factory installs the calculation: an opened project has the records of
 // its components, and the element page assigns windows.
-class ProjektRechnung : public TFreshUserTest {
-protected:
-    TScriptedPrompt prompt;
-    TPromptScope scope{&prompt};
-    std::unique_ptr<TfrmMain> main;
-
-    void SetUp() override
-    {
-        TFreshUserTest::SetUp();
-        main = std::make_unique<TfrmMain>();
-        main->InitMain();
-        main->show();
-    }
-    void TearDown() override
-    {
-        CloseMainQuietly(main);
-        TFreshUserTest::TearDown();
-    }
-    // Runs the action and returns the title of the modal dialog it opened, closed unseen.
-    static QString ModalTitle(const std::function<void()>& action)
-    {
-        QString title;
-        QTimer::singleShot(0, [&title] {
-            if (QWidget* w = QApplication::activeModalWidget()) {
-                title = w->windowTitle();
-                w->close();
-            }
-        });
-        action();
-        return title;
-    }
-};
+class ProjektRechnung : public TMainWindowTest {};
 
 TEST_F(ProjektRechnung, AnOpenedProjectHasARecordForEveryElementAndWindow)
 {

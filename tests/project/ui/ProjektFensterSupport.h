@@ -1,0 +1,48 @@
+#pragma once
+// Shared by the tests of the project window inside the real main window.
+
+#include "AppTestFolders.h"
+#include "MainTestSupport.h"
+#include "app/ui/Main.h"
+#include "platform/os/Prompt.h"
+
+#include <QApplication>
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+// A main window with a scripted prompt, shown, so that sub-windows are activated.
+class TMainWindowTest : public TFreshUserTest {
+protected:
+    TScriptedPrompt prompt;
+    TPromptScope scope{&prompt};
+    std::unique_ptr<TfrmMain> main;
+
+    void SetUp() override
+    {
+        TFreshUserTest::SetUp();
+        main = std::make_unique<TfrmMain>();
+        main->InitMain();
+        main->show();
+    }
+    void TearDown() override
+    {
+        CloseMainQuietly(main);
+        TFreshUserTest::TearDown();
+    }
+};
+
+// Runs the action and returns the title of the modal window it opened, closed unseen.
+inline QString ModalTitle(const std::function<void()>& action)
+{
+    QString title;
+    QTimer::singleShot(0, [&title] {
+        if (QWidget* w = QApplication::activeModalWidget()) {
+            title = w->windowTitle();
+            w->close();
+        }
+    });
+    action();
+    return title;
+}
