@@ -1,6 +1,7 @@
 #include "model/AfterPost.h"
 
 #include "model/ProjektDokument.h"
+#include "model/TabellenHelfer.h"
 #include "model/datenmodul.h"
 #include "platform/os/Errors.h"
 #include "platform/os/MOut.h"
@@ -13,44 +14,6 @@ namespace {
 
 const QString kID = QStringLiteral("ID");
 
-QString Quoted(const QString& text)
-{
-    return QLatin1Char('"') + text + QLatin1Char('"');
-}
-
-int IntOf(const TMemTable& table, const QString& field)
-{
-    return table.FieldByName(field).AsInteger();
-}
-
-// The stored row with the identity, whatever filter the view has.
-TRowRef RowWithID(const TMemTable* table, int id)
-{
-    if (!table || !table->HasStore() || id <= 0)
-        return {};
-    const int field = table->Store().Fields().IndexOf(kID);
-    for (const TRowRef& row : table->Store().AllRows())
-        if (!row.IsNull(field) && row.AsInteger(field) == id)
-            return row;
-    return {};
-}
-
-bool HasRow(const TMemTable* table, int id)
-{
-    return RowWithID(table, id).IsValid();
-}
-
-QString DesignationField(int tag)
-{
-    switch (tag) {
-    case tagZonen:
-    case tagEnergie:
-    case tagWbruecken:
-    case tagBeleuchtung: return QStringLiteral("Bezeichnung");
-    default: return QStringLiteral("Bauteilname");
-    }
-}
-
 QList<QPair<int, int>> VariantsOfList(const TProjektDokument& doc) { return doc.OpenVariantsOfList(); }
 
 // The variant keeps its own costs: the reader empties the master's on every load, so a copy of
@@ -62,13 +25,6 @@ bool IsInvestmentField(const QString& name)
         QStringLiteral("InvestitionG"), QStringLiteral("InvestMemoG"), QStringLiteral("InvestMemoUsedG"),
     };
     return names.contains(name, Qt::CaseInsensitive);
-}
-
-bool SameValue(const QVariant& a, const QVariant& b)
-{
-    if (a.isNull() || b.isNull())
-        return a.isNull() && b.isNull();
-    return a == b;
 }
 
 // Heating subtypes that also heat drinking water, and the subtype of their companion.
@@ -89,22 +45,6 @@ int CompanionSubTyp(int heatingSubTyp)
     default: return 0;
     }
 }
-
-// Puts the after-scroll handler of a table aside for a block.
-class TAfterScrollDetached {
-public:
-    explicit TAfterScrollDetached(TMemTable& table) : m_table(table), m_handler(std::move(table.Events.AfterScroll))
-    {
-        table.Events.AfterScroll = nullptr;
-    }
-    ~TAfterScrollDetached() { m_table.Events.AfterScroll = std::move(m_handler); }
-    TAfterScrollDetached(const TAfterScrollDetached&) = delete;
-    TAfterScrollDetached& operator=(const TAfterScrollDetached&) = delete;
-
-private:
-    TMemTable& m_table;
-    TDataSetNotify m_handler;
-};
 
 } // namespace
 
@@ -187,7 +127,7 @@ void TAfterPost::TabelleAfterPost(TMemTable& table)
     if (tag == tagEnergie && !table.IsTwin()) {
         m_doc.NoDetailFlag = true;
         {
-            TAfterScrollDetached quiet(table);
+            TDetachedEvent<TDataSetNotify> quiet(table.Events.AfterScroll);
             KeepCompanionGenerators(table);
         }
         m_doc.NoDetailFlag = false;
@@ -240,7 +180,7 @@ void TAfterPost::TabelleAfterPost(TMemTable& table)
 
     // 10. The next post compares against the values after this one.
     if (log) {
-        TAfterScrollDetached quiet(table);
+        TDetachedEvent<TDataSetNotify> quiet(table.Events.AfterScroll);
         log->CheckPoint();
     }
     TProjektDokument::LocateByID(id, table);
@@ -398,7 +338,7 @@ QString TAfterPost::FollowUp(TMemTable& table)
     case tagZonen:
         kind = QStringLiteral("Zone ");
         {
-            TAfterScrollDetached quiet(table);
+            TDetachedEvent<TDataSetNotify> quiet(table.Events.AfterScroll);
             m_seite.RefreshZonenLookups();
         }
         break;
@@ -604,7 +544,7 @@ void TAfterPost::TransferRow(TMemTable& table, int variant, TSyncMode mode)
 
 void TAfterPost::TabelleAfterScroll(TMemTable& table)
 {
-    TAfterScrollDetached quiet(table);
+    TDetachedEvent<TDataSetNotify> quiet(table.Events.AfterScroll);
     const int v = V();
     const int tag = table.Tag();
     if (table.IsEmpty())

@@ -1,6 +1,7 @@
 #include "model/DeltaList.h"
 
 #include "model/ProjektDokument.h"
+#include "model/TabellenHelfer.h"
 
 #include <QSet>
 
@@ -10,13 +11,6 @@ namespace {
 bool SkippedField(const TFieldDef& def)
 {
     return def.type == ftBlob;
-}
-
-bool SameValue(const QVariant& a, const QVariant& b)
-{
-    if (a.isNull() || b.isNull())
-        return a.isNull() && b.isNull();
-    return a == b;
 }
 
 bool InList(const QStringList& names, const QString& name)

@@ -1,6 +1,7 @@
 #include "model/TabellenRegeln.h"
 
 #include "model/ProjektDokument.h"
+#include "model/TabellenHelfer.h"
 #include "model/Referenztabellen.h"
 #include "model/datenmodul.h"
 #include "platform/os/Errors.h"
@@ -14,71 +15,11 @@ namespace {
 
 const QString kID = QStringLiteral("ID");
 
-QString Quoted(const QString& text)
-{
-    return QLatin1Char('"') + text + QLatin1Char('"');
-}
-
 [[noreturn]] void Refuse(const QString& text, const QString& caption = QStringLiteral("Fehler"))
 {
     ShowError(text, caption);
     Abort();
 }
-
-int IntOf(const TMemTable& table, const QString& field)
-{
-    return table.FieldByName(field).AsInteger();
-}
-
-// The stored row of a table (master or twin: they share the store) with the identity.
-TRowRef RowWithID(const TMemTable& table, int id)
-{
-    const int field = table.Store().Fields().IndexOf(kID);
-    for (const TRowRef& row : table.Store().AllRows())
-        if (!row.IsNull(field) && row.AsInteger(field) == id)
-            return row;
-    return {};
-}
-
-bool HasRowWithID(const TMemTable* table, int id)
-{
-    return table && table->HasStore() && RowWithID(*table, id).IsValid();
-}
-
-// The designation a rule compares or a message names.
-QString DesignationField(int tag)
-{
-    switch (tag) {
-    case tagZonen:
-    case tagEnergie:
-    case tagWbruecken:
-    case tagBeleuchtung:
-    case tagQNGPositions: return QStringLiteral("Bezeichnung");
-    default: return QStringLiteral("Bauteilname");
-    }
-}
-
-// Restores a table's delete events on every exit.
-class TDeleteEventsDetached {
-public:
-    explicit TDeleteEventsDetached(TMemTable& table)
-        : m_table(table), m_before(std::move(table.Events.BeforeDelete)), m_after(std::move(table.Events.AfterDelete))
-    {
-        table.Events.BeforeDelete = nullptr;
-        table.Events.AfterDelete = nullptr;
-    }
-    ~TDeleteEventsDetached()
-    {
-        m_table.Events.BeforeDelete = std::move(m_before);
-        m_table.Events.AfterDelete = std::move(m_after);
-    }
-    TDeleteEventsDetached(const TDeleteEventsDetached&) = delete;
-    TDeleteEventsDetached& operator=(const TDeleteEventsDetached&) = delete;
-
-private:
-    TMemTable& m_table;
-    TDataSetNotify m_before, m_after;
-};
 
 // A temporary filter that gives the view its own filter back on every exit.
 class TTemporaryFilter {
@@ -385,11 +326,11 @@ void TTabellenRegeln::EnergieBeforePost(TMemTable& table)
     const int v = m_doc.AktiveVariante;
     // Real zones start at 4; below are the boundaries every element may face.
     TField& zone = table.FieldByName(QStringLiteral("Zone"));
-    if (zone.AsInteger() >= FirstRealZoneID && !HasRowWithID(m_doc.VariantTableByTag(v, tagZonen), zone.AsInteger()))
+    if (zone.AsInteger() >= FirstRealZoneID && !HasRow(m_doc.VariantTableByTag(v, tagZonen), zone.AsInteger()))
         zone.Clear();
     for (const char* name : {"UID", "EEH1ID", "EEH2ID", "EEH3ID"}) {
         TField& link = table.FieldByName(QString::fromLatin1(name));
-        if (link.AsInteger() > 0 && !HasRowWithID(&table, link.AsInteger()))
+        if (link.AsInteger() > 0 && !HasRow(&table, link.AsInteger()))
             link.Clear();
     }
 }
@@ -596,14 +537,15 @@ void TTabellenRegeln::MultipleDelete(TMemTable& table, const QList<int>& ids)
         return;
     DeleteIDList = ids;
     {
-        TDeleteEventsDetached quiet(*twin);
+        TDetachedEvent<TDataSetNotify> quietBefore(twin->Events.BeforeDelete);
+        TDetachedEvent<TDataSetNotify> quietAfter(twin->Events.AfterDelete);
         const TMemTable* rooms = m_doc.VariantTableByTag(v, tagRoom);
         for (int id : ids) {
             if (!twin->Locate(kID, id))
                 continue;
             if ((tag == tagFlaechen || tag == tagFenster) &&
                 twin->FieldByName(QStringLiteral("IsOwnedByRoom")).AsBoolean() &&
-                HasRowWithID(rooms, IntOf(*twin, QStringLiteral("RoomID")))) {
+                HasRow(rooms, IntOf(*twin, QStringLiteral("RoomID")))) {
                 ShowError((tag == tagFlaechen ? QStringLiteral("Das Bauteil ") : QStringLiteral("Das Fenster ")) +
                           Quoted(twin->FieldByName(QStringLiteral("Bauteilname")).AsString()) +
                           QStringLiteral(" gehört zu einem Raum und kann nicht gelöscht werden.\n\r"
@@ -750,12 +692,12 @@ void TTabellenRegeln::TabelleAfterDelete(TMemTable& table)
         break;
     case tagFlaechen:
         m_dienste.DeleteBTRechnung(v, DeletedID);
-        if (DeletedBTNr > 0 && HasRowWithID(flaechen, DeletedBTNr))
+        if (DeletedBTNr > 0 && HasRow(flaechen, DeletedBTNr))
             RecalcHostElement(DeletedBTNr);
         m_fenster.GridCheckFocusedRow(tag);
         break;
     case tagFenster:
-        if (HasRowWithID(flaechen, DeletedBTNr))
+        if (HasRow(flaechen, DeletedBTNr))
             RecalcHostElement(DeletedBTNr);
         m_fenster.GridCheckFocusedRow(tag);
         break;
