@@ -1,7 +1,6 @@
 #include "model/ProjektDokument.h"
 
 #include "model/Varianten.h"
-
 #include "platform/os/AppPaths.h"
 #include "platform/os/Errors.h"
 #include "platform/os/Prompt.h"

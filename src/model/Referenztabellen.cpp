@@ -1,5 +1,6 @@
 #include "model/Referenztabellen.h"
 
+#include "model/Schema.h"
 #include "platform/db/CsvStream.h"
 #include "platform/os/AppPaths.h"
 #include "platform/os/Errors.h"
@@ -129,14 +130,7 @@ QString FindFile(const QString& folder, const QString& name)
 
 } // namespace
 
-QString TReferenzTabellen::Schema(const QString& datasetName)
-{
-    QFile file(QStringLiteral(":/schema/reference/") + datasetName + QStringLiteral(".txt"));
-    if (!file.open(QIODevice::ReadOnly))
-        EInternException::ThrowFmt(QStringLiteral("Interner Fehler! Keine Spaltenliste für die Tabelle \"%1\"."),
-                                   datasetName);
-    return QString::fromUtf8(file.readAll());
-}
+QString TReferenzTabellen::Schema(const QString& datasetName) { return ColumnListText(saReferenz, datasetName); }
 
 TReferenzTabellen::TReferenzTabellen()
 {

@@ -6,9 +6,12 @@
 #include <QHash>
 #include <mutex>
 
-QString TableSchema(const QString& tableName)
+QString ColumnListText(TSchemaArt art, const QString& tableName)
 {
-    QFile file(QStringLiteral(":/model/schema/") + tableName + QStringLiteral(".txt"));
+    const QString folder = art == saReferenz ? QStringLiteral(":/schema/reference/")
+                         : art == saKatalog  ? QStringLiteral(":/schema/catalogue/")
+                                             : QStringLiteral(":/model/schema/");
+    QFile file(folder + tableName + QStringLiteral(".txt"));
     if (!file.open(QIODevice::ReadOnly))
         EInternException::ThrowFmt(QStringLiteral("Interner Fehler! Keine Spaltenliste für die Tabelle \"%1\"."),
                                    tableName);

@@ -5,9 +5,15 @@
 
 #include <QString>
 
-// The column list of a table by its master table's name ("FensterTabelle"); throws
-// EInternException when the program carries none of that name.
-QString TableSchema(const QString& tableName);
+// Where the program carries column lists: the project and variant tables, the reference
+// tables, the catalogue tables.
+enum TSchemaArt { saProjekt, saReferenz, saKatalog };
+
+// The column list of a table by its name; throws EInternException when the program carries
+// none of that name.
+QString ColumnListText(TSchemaArt art, const QString& tableName);
+// The column list of a project or variant table by its master table's name ("FensterTabelle").
+inline QString TableSchema(const QString& tableName) { return ColumnListText(saProjekt, tableName); }
 // The same list parsed into column definitions. Every variant builds the same tables, so each
 // list is parsed once per run and the definitions are shared afterwards (safe from any thread).
 TFieldDefs TableFields(const QString& tableName);

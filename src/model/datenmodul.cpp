@@ -1,5 +1,6 @@
 #include "model/datenmodul.h"
 
+#include "model/Schema.h"
 #include "platform/os/AppPaths.h"
 #include "platform/os/MOut.h"
 #include "platform/os/Numbers.h"
@@ -142,10 +143,7 @@ const std::vector<TData::TTableSpec>& TData::TableSpecs()
 
 TFieldDefs TData::Schema(const QString& sqlTable)
 {
-    QFile file(QStringLiteral(":/schema/catalogue/%1.txt").arg(sqlTable));
-    if (!file.open(QIODevice::ReadOnly))
-        EInternException::ThrowFmt(QStringLiteral("Interner Fehler! Spaltenliste der Tabelle %1 fehlt."), sqlTable);
-    QString text = QString::fromUtf8(file.readAll());
+    QString text = ColumnListText(saKatalog, sqlTable);
     text.replace(QLatin1Char('\n'), QLatin1Char(' '));
     return ParseColumnList(text);
 }
