@@ -18,6 +18,25 @@ enum TBTTyp : std::uint8_t {
     btOpak = 1,
 };
 
+// A fixed row of texts of the record. A rebuild of the records copies a record for every element
+// and window, and most of its texts are empty: a copy passes over the texts that are null on
+// both sides instead of calling QString's assignment for each.
+template <std::size_t N>
+struct TTextRow : std::array<QString, N> {
+    TTextRow() = default;
+    TTextRow(const TTextRow&) = default;
+    TTextRow(TTextRow&&) noexcept = default;
+    TTextRow& operator=(TTextRow&&) noexcept = default;
+    TTextRow& operator=(const TTextRow& other)
+    {
+        for (std::size_t i = 0; i < N; ++i)
+            if (!(*this)[i].isNull() || !other[i].isNull())
+                (*this)[i] = other[i];
+        return *this;
+    }
+    ~TTextRow() = default;
+};
+
 // Block climate of the Glaser method.
 struct TDiffKlima {
     float WATemp = 0;           // outside temperature of the condensation period, °C
@@ -67,7 +86,7 @@ struct TAbschnitte {
 // 3 those of material 2.
 struct TQNGLayerData {
     std::uint8_t Typ = 0;
-    std::array<QString, 4> GUIDs;
+    TTextRow<4> GUIDs;
     std::array<float, 4> Fract{};
     std::array<float, 4> F{};
     std::array<std::int32_t, 4> ND{};
@@ -85,6 +104,8 @@ using TBTSectionArray = std::array<T, kBTSections>;
 template <typename T>
 using TBTLayerArray = std::array<std::array<T, kBTLayers>, kBTSections>;
 
+using TBTLayerTexts = TBTSectionArray<TTextRow<kBTLayers>>;
+
 struct TBTDaten {
     TBTTyp Typ = btTransparent;
     std::int32_t BTTyp = 0;     // component type; 99 skips the plausibility checks
@@ -94,9 +115,9 @@ struct TBTDaten {
     float Flaeche = 0;
     float FeFlaeche = 0;
     std::int8_t TAnz = 0;
-    std::array<QString, kBTAreaSheetRows> TBez;
-    std::array<QString, kBTAreaSheetRows> TFormel;
-    std::array<std::array<QString, kBTAreaSheetRows>, 7> TWerte;  // X, Y, Z, T, result, U, V
+    TTextRow<kBTAreaSheetRows> TBez;
+    TTextRow<kBTAreaSheetRows> TFormel;
+    std::array<TTextRow<kBTAreaSheetRows>, 7> TWerte;  // X, Y, Z, T, result, U, V
     TBTSectionArray<float> Dicke{};
     TBTSectionArray<float> BMasse{};
     float MMasse = 0;
@@ -116,7 +137,7 @@ struct TBTDaten {
     float Fx = 0, Ht = 0, Qt = 0;
     std::array<float, kBTLayers> Rj{};
     TBTLayerArray<float> Lamj{};
-    TBTLayerArray<QString> Bstj;
+    TBTLayerTexts Bstj;
     TBTLayerArray<float> dj{};
     float RTmin = 0;  // lower limit R''T
     float RTmax = 0;  // upper limit R'T
@@ -148,7 +169,7 @@ struct TBTDaten {
     TBTSectionArray<float> Da{}, Di{};
     TBTSectionArray<std::int32_t> Na{}, Ni{};
     TBTSectionArray<float> Sdi{}, Sda{}, Ii{}, Ia{}, Iz{}, Iiv{}, Iav{};
-    TBTLayerArray<QString> Bst;
+    TBTLayerTexts Bst;
     TBTLayerArray<float> D{};
     TBTLayerArray<std::int32_t> Nr{};
     TBTLayerArray<float> b{};

@@ -1,11 +1,11 @@
 #include "model/LayerText.h"
 
+#include "model/LayerJsonReader.h"
+
 #include "platform/os/Numbers.h"
 #include "platform/os/TextCodec.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
+#include <QStringList>
 #include <charconv>
 
 namespace {
@@ -101,51 +101,6 @@ QString floatText(float value)
     return QString::fromLatin1(buf, r.ptr - buf);
 }
 
-QString doubleText(double value)
-{
-    char buf[32];
-    const auto r = std::to_chars(buf, buf + sizeof buf, value);
-    return QString::fromLatin1(buf, r.ptr - buf);
-}
-
-int jsonInt(const QJsonValue& v, int def)
-{
-    if (v.isDouble())
-        return v.toInt(def);
-    if (v.isString()) {
-        int i = 0;
-        if (TryStrToInt(v.toString(), i))
-            return i;
-        double d = 0;
-        if (TryStrToFloatNeutral(v.toString(), d))
-            return static_cast<int>(d);
-    }
-    return def;
-}
-
-double jsonNumber(const QJsonValue& v, double def)
-{
-    if (v.isDouble())
-        return v.toDouble();
-    if (v.isString()) {
-        double d = 0;
-        if (TryStrToFloatNeutral(v.toString(), d))
-            return d;
-    }
-    return def;
-}
-
-QString jsonText(const QJsonValue& v)
-{
-    if (v.isString())
-        return v.toString();
-    if (v.isBool())
-        return v.toBool() ? QStringLiteral("true") : QStringLiteral("false");
-    if (v.isDouble())
-        return doubleText(v.toDouble());
-    return QString();
-}
-
 void writeMaterial(TOrderedJsonWriter& w, const TBSTData& m)
 {
     w.BeginObject();
@@ -166,44 +121,6 @@ void writeMaterial(TOrderedJsonWriter& w, const TBSTData& m)
     w.Bool("QNG_ExistingLayer", m.QNG_ExistingLayer);
     w.EndObject();
     w.EndObject();
-}
-
-void readMaterial(const QJsonObject& o, TBSTData& m)
-{
-    m.GUID = jsonText(o.value(QStringLiteral("GUID"))).left(kLayerGuidLength);
-    const QJsonValue q = o.value(QStringLiteral("QNGDATA"));
-    if (!q.isObject())
-        return;
-    const QJsonObject qng = q.toObject();
-    const QJsonValue bst = qng.value(QStringLiteral("QNGBST"));
-    if (bst.isArray() && !bst.toArray().isEmpty()) {
-        const QJsonObject pair = bst.toArray().first().toObject();
-        m.QNG_GUID1 = jsonText(pair.value(QStringLiteral("QNG_GUID1"))).left(kLayerGuidLength);
-        m.QNG_GUID2 = jsonText(pair.value(QStringLiteral("QNG_GUID2"))).left(kLayerGuidLength);
-    }
-    m.QNG_F1 = static_cast<float>(jsonNumber(qng.value(QStringLiteral("QNG_F1")), 1));
-    m.QNG_F2 = static_cast<float>(jsonNumber(qng.value(QStringLiteral("QNG_F2")), 1));
-    m.QNG_ND1 = jsonInt(qng.value(QStringLiteral("QNG_ND1")), 50);
-    m.QNG_ND2 = jsonInt(qng.value(QStringLiteral("QNG_ND2")), 50);
-    m.QNG_Fract = static_cast<float>(jsonNumber(qng.value(QStringLiteral("QNG_Fract")), 0));
-    if (qng.contains(QStringLiteral("QNG_NDAbweichung")))
-        m.QNG_NDAbweichung = jsonText(qng.value(QStringLiteral("QNG_NDAbweichung"))).left(kLayerNDAbweichungLength);
-    if (qng.contains(QStringLiteral("QNG_ExistingLayer")))
-        m.QNG_ExistingLayer = jsonText(qng.value(QStringLiteral("QNG_ExistingLayer"))).toLower() == QLatin1String("true");
-}
-
-QJsonArray layersArray(const QString& text, bool* ok)
-{
-    *ok = false;
-    QJsonParseError err;
-    const QJsonDocument doc = QJsonDocument::fromJson(text.toUtf8(), &err);
-    if (err.error != QJsonParseError::NoError || !doc.isObject())
-        return {};
-    const QJsonValue layers = doc.object().value(QStringLiteral("Layers"));
-    if (!layers.isArray())
-        return {};
-    *ok = true;
-    return layers.toArray();
 }
 
 } // namespace
@@ -234,7 +151,7 @@ void LayersToJson(const std::vector<TLayerData>& layers, int lastLayerIndex, QSt
             w.BeginObject();
             w.Integer("Typ", k.Typ);
             w.Integer("D", k.D);
-            w.Raw("A", doubleText(k.A));
+            w.Raw("A", LayerNumberText(k.A));
             w.EndObject();
         }
         w.EndArray();
@@ -247,33 +164,14 @@ void LayersToJson(const std::vector<TLayerData>& layers, int lastLayerIndex, QSt
 
 namespace {
 
-void readLayer(const QJsonObject& o, TLayerData& layer)
+// The direct reader serves the texts this program writes; whatever it leaves goes through the
+// general JSON parser, so both give the same records.
+TLayerJsonResult readLayers(const QString& text, int want)
 {
-    layer.Clear();
-    const int typ = jsonInt(o.value(QStringLiteral("Typ")), 0);
-    layer.Typ = static_cast<TLayerTyp>(typ >= 0 && typ <= ltThermischeGrenze ? typ : 0);
-    layer.Dicke = static_cast<float>(jsonNumber(o.value(QStringLiteral("D")), 0));
-    layer.Breite = jsonInt(o.value(QStringLiteral("B")), 60);
-    layer.Abstand = jsonInt(o.value(QStringLiteral("A")), 625);
-    layer.Versatz = jsonInt(o.value(QStringLiteral("V")), 0);
-    const QJsonValue bst = o.value(QStringLiteral("BSTDATA"));
-    if (bst.isArray()) {
-        const QJsonArray entries = bst.toArray();
-        for (int m = 0; m < 2 && m < entries.size(); ++m)
-            readMaterial(entries.at(m).toObject(), layer.BSTData[static_cast<size_t>(m)]);
-    }
-    const QJsonValue vi = o.value(QStringLiteral("VARIABLEISOLATION"));
-    if (vi.isArray()) {
-        const QJsonArray parts = vi.toArray();
-        layer.VariableInsolation.resize(static_cast<size_t>(parts.size()));
-        for (int k = 0; k < parts.size(); ++k) {
-            const QJsonObject p = parts.at(k).toObject();
-            TBSTKeil& keil = layer.VariableInsolation[static_cast<size_t>(k)];
-            keil.Typ = jsonInt(p.value(QStringLiteral("Typ")), 0);
-            keil.D = jsonInt(p.value(QStringLiteral("D")), 0);
-            keil.A = jsonNumber(p.value(QStringLiteral("A")), 1);
-        }
-    }
+    TLayerJsonResult result;
+    if (!ReadLayerJsonDirect(text, want, result))
+        ReadLayerJsonGeneral(text, want, result);
+    return result;
 }
 
 } // namespace
@@ -282,29 +180,22 @@ void LayersFromJson(const QString& text, int layerIndex, TLayerData& layer)
 {
     TDecimalSeparatorScope point(QLatin1Char('.'));
     layer.Clear();
-    bool ok = false;
-    const QJsonArray layers = layersArray(text, &ok);
-    if (!ok || layerIndex < 0 || layerIndex >= layers.size())
+    if (layerIndex < 0)
         return;
-    readLayer(layers.at(layerIndex).toObject(), layer);
+    TLayerJsonResult r = readLayers(text, layerIndex);
+    if (!r.layers.empty())
+        layer = std::move(r.layers.front());
 }
 
 std::vector<TLayerData> LayersFromJsonAll(const QString& text)
 {
     TDecimalSeparatorScope point(QLatin1Char('.'));
-    bool ok = false;
-    const QJsonArray layers = layersArray(text, &ok);
-    std::vector<TLayerData> out(ok ? static_cast<size_t>(layers.size()) : 0);
-    for (size_t i = 0; i < out.size(); ++i)
-        readLayer(layers.at(static_cast<qsizetype>(i)).toObject(), out[i]);
-    return out;
+    return readLayers(text, kLayerJsonAll).layers;
 }
 
 int LayersJsonCount(const QString& text)
 {
-    bool ok = false;
-    const QJsonArray layers = layersArray(text, &ok);
-    return ok ? static_cast<int>(layers.size()) : 0;
+    return readLayers(text, kLayerJsonNone).count;
 }
 
 void LayersFromLegacyText(const QString& line, TLayerData& layer)
