@@ -522,13 +522,26 @@ void TProjektDatei::LoadTableFromZIP(const TMemberReader& zip, TMemTable& twin, 
     }
     if (createIds)
         m_readTables.append(&twin);
-    if (clearInvest)
-        EditRows(twin, nullptr, [](TMemTable& t) {
+    if (clearInvest) {
+        // Most rows hold no investment: posting each of them would cost a post per row.
+        std::vector<int> setFields, flagFields;
+        for (const char* field : {"Investition", "InvestMemo", "InvestitionG", "InvestMemoG"})
+            if (const int i = twin.FieldIndex(QString::fromLatin1(field)); i >= 0)
+                setFields.push_back(i);
+        for (const char* field : {"InvestMemoUsed", "InvestMemoUsedG"})
+            if (const int i = twin.FieldIndex(QString::fromLatin1(field)); i >= 0)
+                flagFields.push_back(i);
+        const auto hasInvestment = [&](const TRowRef& row) {
+            return std::any_of(setFields.begin(), setFields.end(), [&](int i) { return !row.IsNull(i); }) ||
+                   std::any_of(flagFields.begin(), flagFields.end(), [&](int i) { return row.AsBoolean(i); });
+        };
+        EditRows(twin, hasInvestment, [](TMemTable& t) {
             for (const char* field : {"Investition", "InvestMemo", "InvestitionG", "InvestMemoG"})
                 SetIfExists(t, QString::fromLatin1(field), QVariant());
             for (const char* field : {"InvestMemoUsed", "InvestMemoUsedG"})
                 SetIfExists(t, QString::fromLatin1(field), false);
         });
+    }
 }
 
 void TProjektDatei::SortTableOnSortInfo(int variant, TMemTable& table)
