@@ -138,11 +138,7 @@ TDatabaseStep ReferenceTablesStep(TData& data)
         meldungen.MessageAndEnd = [&thread](const QString& text) {
             thread.strMessage = text;
             ShowBox(thread, QStringLiteral("QIV Trivelmoranda 2027"), text, mtInformation);
-            Synchronize([] {
-                RequestProgramEnd();
-                QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit,
-                                          Qt::QueuedConnection);
-            });
+            EndProgram();
         };
         thread.strMessage = InitReferenzdaten(data, folders, meldungen, Energietraeger());
     };
