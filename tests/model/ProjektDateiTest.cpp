@@ -1215,6 +1215,12 @@ TEST_F(ProjektDateiTest, SavingRefusesAWriteProtectedFileAndWritesThroughALink)
     EXPECT_EQ(prompt.Asked().last().caption, QStringLiteral("Fehler"));
     EXPECT_EQ(FileBytes(real), second);
     QFile::setPermissions(real, QFile::ReadOwner | QFile::WriteOwner);
+
+    // A name the file system cannot take gets a German reason before the system's text.
+    doc->MeinFile = Path(QString(300, QLatin1Char('a')) + QStringLiteral(".prj"));
+    EXPECT_FALSE(datei.Save());
+    EXPECT_TRUE(prompt.Asked().last().text.contains(QStringLiteral("\r\nDer Dateiname ist zu lang. (")))
+        << prompt.Asked().last().text.toStdString();
 }
 
 TEST_F(ProjektDateiTest, ASaveStoppedAtAnyStepLosesNothingAndTheNextSaveLeavesNoTemporaryFile)
