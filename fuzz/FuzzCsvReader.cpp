@@ -16,7 +16,10 @@ void ReadWith(const QByteArray& bytes, const TCsvDialect& dialect)
         TCsvReader reader(bytes, dialect);
         QVector<TCsvField> fields;
         while (reader.NextRecord(fields)) {
-            for (const TCsvField& f : fields) {
+            // Converting every field of long records would spend the run on date parsing: the
+            // first fields of each record see every conversion, the reader sees all of them.
+            for (qsizetype k = 0; k < fields.size() && k < 16; ++k) {
+                const TCsvField& f = fields[k];
                 qint64 i;
                 double d;
                 bool b;

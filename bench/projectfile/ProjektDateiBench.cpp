@@ -86,6 +86,51 @@ void BM_OpenLargeProject(benchmark::State& state)
     }
 }
 
+// One table of n rows in the master data, every tenth with an investment to clear: opening
+// must cost the same per row from ten thousand to a million rows.
+QByteArray OneLargeTable(int rows)
+{
+    Large();  // the application and the folders
+    TProjektDokument doc(prjWG, AppPaths().TempDir, QString());
+    FillSampleProjekt(doc, {{QStringLiteral("Stammdaten"), 0}});
+    const QByteArray small = TProjektDatei(doc).BuildProjektZIPStream();
+    QByteArray member = "\"ID\",\"Bezeichnung\",\"Laenge\",\"Psi2\",\"Investition\",\"SortOrder\"\r\n";
+    member.reserve(qsizetype(rows) * 48);
+    for (int i = 0; i < rows; ++i) {
+        member += QByteArray::number(100 + i) + ",\"WB " + QByteArray::number(i) + "\",2.5,0.05,";
+        if (i % 10 == 0)
+            member += "120";
+        member += "," + QByteArray::number(i) + "\r\n";
+    }
+    TZipReader in = TZipReader::FromBytes(small);
+    TZipWriter out;
+    for (const QString& name : in.Names()) {
+        QByteArray bytes;
+        in.Read(name, bytes);
+        out.Add(name, name == QLatin1String("ThermalBridges0.csv") ? member : bytes);
+    }
+    return out.Finish();
+}
+
+void BM_OpenOneLargeTable(benchmark::State& state)
+{
+    const int rows = int(state.range(0));
+    const QByteArray archive = OneLargeTable(rows);
+    TScriptedPrompt prompt;
+    TPromptScope scope(&prompt);
+    for (auto _ : state) {
+        auto doc = std::make_unique<TProjektDokument>(prjWG, AppPaths().TempDir, QString());
+        TProjektDatei(*doc).LoadProjektZipBytes(archive);
+        if (doc->PrjTabellen[0]->CalcWBrueckenTabelle.RecordCount() != rows)
+            state.SkipWithError("rows lost");
+        state.PauseTiming();
+        doc.reset();
+        state.ResumeTiming();
+    }
+    state.counters["us_per_row"] =
+        benchmark::Counter(double(rows) * 1e-6, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
 std::vector<std::vector<Bytef>> Deflated(const QList<QByteArray>& members)
 {
     std::vector<std::vector<Bytef>> out;
@@ -129,3 +174,4 @@ BENCHMARK(BM_SaveLargeProject)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ZlibDeflateSameBytes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenLargeProject)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ZlibInflateSameBytes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenOneLargeTable)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QTimer>
 #include <QLockFile>
 #include <QStandardPaths>
 #include <QtEndian>
@@ -218,9 +219,14 @@ void TSingleInstance::newConnection()
             continue;
         }
         auto reader = std::make_shared<TInstanceFrameReader>();
-        auto drain = [this, socket, reader] {
+        auto* idle = new QTimer(socket);
+        idle->setSingleShot(true);
+        connect(idle, &QTimer::timeout, socket, &QLocalSocket::abort);
+        idle->start(m_frameTimeoutMs);
+        auto drain = [this, socket, reader, idle] {
             reader->Feed(socket->readAll());
             while (std::optional<TInstanceFrame> frame = reader->Next()) {
+                idle->start(m_frameTimeoutMs);
                 if (frame->command == TInstanceCommand::OpenFile)
                     Q_EMIT OpenFileRequested(frame->path);
                 else

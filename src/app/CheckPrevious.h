@@ -66,6 +66,10 @@ public:
     bool ActivatePreviousInstance(const QString& file);
     bool Serving() const;
     const QString& ServerName() const { return m_name; }
+    // A connection that has not completed a frame this long after it came, or after its last
+    // frame, is closed: idle clients must not use up the descriptors.
+    static constexpr int DefaultFrameTimeoutMs = 3000;
+    void SetFrameTimeout(int milliseconds) { m_frameTimeoutMs = milliseconds; }
 
 Q_SIGNALS:
     void RestoreRequested();
@@ -78,4 +82,5 @@ private:
 
     QString m_name;
     QLocalServer* m_server = nullptr;
+    int m_frameTimeoutMs = DefaultFrameTimeoutMs;
 };

@@ -6,6 +6,7 @@
 #include "platform/os/MOut.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include "platform/os/Prompt.h"
 
 const QString DatabaseConnectErrorText =
@@ -28,6 +29,60 @@ void Fatal(TInitDatabase& thread, const std::exception& e)
     thread.Terminate();
 }
 
+// The user chose to end rather than set the damaged catalogue aside.
+struct EProgramEnd {};
+
+void EndProgram()
+{
+    Synchronize([] {
+        RequestProgramEnd();
+        QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit, Qt::QueuedConnection);
+    });
+}
+
+// Opens the catalogues; a damaged catalogue file is set aside and started again from the seed
+// when the user agrees, else the program ends (EProgramEnd). Other errors pass.
+void OpenOrSetAside(TInitDatabase& thread, TData& data, const TDataFolders& folders)
+{
+    try {
+        data.Open(folders);
+    } catch (const ECatalogueDamaged& e) {
+        data.Close();
+        TPromptRequest request;
+        request.caption = QStringLiteral("Fehler");
+        request.type = mtError;
+        request.buttons = mbYesNo;
+        request.defaultAnswer = mrYes;
+        request.text =
+            QStringLiteral("Die Katalogdatenbank \"%1\" ist beschädigt und kann nicht geöffnet werden:\r\n%2\r\n\r\n"
+                           "Soll die beschädigte Datei mit dem heutigen Datum umbenannt und beiseitegelegt werden "
+                           "und der Katalog mit der mitgelieferten Datenbank neu beginnen?\r\n"
+                           "Mit \"Nein\" wird das Programm beendet.")
+                .arg(QDir::toNativeSeparators(e.FileName()), e.Message());
+        if (thread.ShowMessage(request) != mrYes) {
+            EndProgram();
+            throw EProgramEnd{};
+        }
+        const QString aside = TData::SetDamagedCatalogueAside(e.FileName());
+        data.Open(folders);
+        Synchronize([aside] {
+            MOut(QStringLiteral("Die beschädigte Katalogdatenbank wurde als \"%1\" beiseitegelegt; die Kataloge "
+                                "beginnen mit der mitgelieferten Datenbank neu.")
+                     .arg(QDir::toNativeSeparators(aside)),
+                 moWarning);
+        });
+    }
+    if (data.CatalogueReadOnly()) {
+        const QString file = QDir::toNativeSeparators(data.Folders().DBPath + TData::CatalogueFileName);
+        Synchronize([file] {
+            MOut(QStringLiteral("Die Katalogdatenbank \"%1\" ist schreibgeschützt: Die Kataloge können nur gelesen, "
+                                "nicht geändert werden.")
+                     .arg(file),
+                 moHint);
+        });
+    }
+}
+
 } // namespace
 
 TDatabaseStep CatalogueStep(TData& data)
@@ -36,7 +91,9 @@ TDatabaseStep CatalogueStep(TData& data)
         TDataFolders folders;
         Synchronize([&] { folders = TDataFolders::FromAppPaths(); });
         try {
-            data.Open(folders);
+            OpenOrSetAside(thread, data, folders);
+            return;
+        } catch (const EProgramEnd&) {
             return;
         } catch (const std::exception& e) {
             data.Close();
@@ -59,7 +116,8 @@ TDatabaseStep CatalogueStep(TData& data)
             folders.DBPath = localDB;
         }
         try {
-            data.Open(folders);
+            OpenOrSetAside(thread, data, folders);
+        } catch (const EProgramEnd&) {
         } catch (const std::exception& e) {
             data.Close();
             Fatal(thread, e);
@@ -80,11 +138,7 @@ TDatabaseStep ReferenceTablesStep(TData& data)
         meldungen.MessageAndEnd = [&thread](const QString& text) {
             thread.strMessage = text;
             ShowBox(thread, QStringLiteral("QIV Trivelmoranda 2027"), text, mtInformation);
-            Synchronize([] {
-                RequestProgramEnd();
-                QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit,
-                                          Qt::QueuedConnection);
-            });
+            EndProgram();
         };
         thread.strMessage = InitReferenzdaten(data, folders, meldungen, Energietraeger());
     };

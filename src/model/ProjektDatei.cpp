@@ -5,6 +5,7 @@
 #include "platform/db/CsvStream.h"
 #include "platform/os/AppPaths.h"
 #include "platform/os/Errors.h"
+#include "platform/os/MOut.h"
 #include "platform/os/Numbers.h"
 #include "platform/os/Prompt.h"
 #include "platform/os/Settings.h"
@@ -24,6 +25,9 @@
 #include <mutex>
 #include <cmath>
 #include <cstdio>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
 #include <unistd.h>
 
 const QString ProjektOpenErrorText = QStringLiteral(
@@ -499,24 +503,45 @@ void TProjektDatei::LoadTableFromZIP(const TMemberReader& zip, TMemTable& twin, 
         if (!twin.Active())
             twin.Open();
     }
-    if (auto it = m_prepared.find(member); it != m_prepared.end() && it->table == &twin) {
-        TCsvRows rows = std::move(it->rows);
-        m_prepared.erase(it);
-        AdoptCsvRows(twin, std::move(rows));
-    } else {
-        QByteArray bytes;
-        if (zip(member, bytes))
-            LoadTableFromCsv(twin, bytes, m_doc.PTabellen->kbmCSVStreamFormat);
+    try {
+        if (auto it = m_prepared.find(member); it != m_prepared.end() && it->table == &twin) {
+            TCsvRows rows = std::move(it->rows);
+            m_prepared.erase(it);
+            AdoptCsvRows(twin, std::move(rows));
+        } else {
+            QByteArray bytes;
+            if (zip(member, bytes))
+                LoadTableFromCsv(twin, bytes, ReadFormat());
+        }
+    } catch (const ECsvError& e) {
+        // The table's own name means nothing to the user; the member names the variant.
+        QString text = e.Message();
+        if (text.startsWith(QLatin1String("Tabelle \"")))
+            text = text.section(QStringLiteral("\", "), 1);
+        EFileError::ThrowFmt(QStringLiteral("\"%1\": %2"), member, text);
     }
     if (createIds)
         m_readTables.append(&twin);
-    if (clearInvest)
-        EditRows(twin, nullptr, [](TMemTable& t) {
+    if (clearInvest) {
+        // Most rows hold no investment: posting each of them would cost a post per row.
+        std::vector<int> setFields, flagFields;
+        for (const char* field : {"Investition", "InvestMemo", "InvestitionG", "InvestMemoG"})
+            if (const int i = twin.FieldIndex(QString::fromLatin1(field)); i >= 0)
+                setFields.push_back(i);
+        for (const char* field : {"InvestMemoUsed", "InvestMemoUsedG"})
+            if (const int i = twin.FieldIndex(QString::fromLatin1(field)); i >= 0)
+                flagFields.push_back(i);
+        const auto hasInvestment = [&](const TRowRef& row) {
+            return std::any_of(setFields.begin(), setFields.end(), [&](int i) { return !row.IsNull(i); }) ||
+                   std::any_of(flagFields.begin(), flagFields.end(), [&](int i) { return row.AsBoolean(i); });
+        };
+        EditRows(twin, hasInvestment, [](TMemTable& t) {
             for (const char* field : {"Investition", "InvestMemo", "InvestitionG", "InvestMemoG"})
                 SetIfExists(t, QString::fromLatin1(field), QVariant());
             for (const char* field : {"InvestMemoUsed", "InvestMemoUsedG"})
                 SetIfExists(t, QString::fromLatin1(field), false);
         });
+    }
 }
 
 void TProjektDatei::SortTableOnSortInfo(int variant, TMemTable& table)
@@ -561,24 +586,44 @@ void TProjektDatei::ReadArchive(TZipReader& zip)
         TDecimalSeparatorScope point(QLatin1Char('.'));
         TProgressFinish progressFinish;
         zip.SetInflatedCap(m_inflatedCap);
-        CheckVariantsMember(zip);
         m_readTables.clear();
         m_layouts.clear();
         QByteArray bytes;
 
+        // The version first: it decides which members the file must hold and how its texts
+        // are decoded.
+        if (!zip.Read(QStringLiteral("PrjVerInfo.xml"), bytes))
+            EFileError::Throw(QStringLiteral("Das Projektarchiv enthält kein \"PrjVerInfo.xml\"."));
+        ReadPrjVerInfoXml(bytes, m_doc.PrjVerInfo);
+        struct TStrictScope {
+            bool& flag;
+            ~TStrictScope() { flag = false; }
+        } strictScope{m_strictUtf8};
+        m_strictUtf8 = m_doc.PrjVerInfo.Version >= PrjSaveFormatVersion;
+
         if (!zip.Read(QStringLiteral("Project.ini"), bytes))
             EFileError::Throw(QStringLiteral("Das Projektarchiv enthält kein \"Project.ini\"."));
-        m_doc.ProjektIniFile.SetText(DecodeTextAuto(bytes));
+        if (m_strictUtf8) {
+            int badLine = 0;
+            const QString text = DecodeUtf8Strict(bytes, badLine);
+            if (badLine != 0)
+                EFileError::ThrowFmt(
+                    QStringLiteral("\"Project.ini\": Zeile %1: Der Text ist kein gültiges UTF-8 (beschädigte Zeichen)."),
+                    badLine);
+            m_doc.ProjektIniFile.SetText(text);
+        } else {
+            m_doc.ProjektIniFile.SetText(DecodeTextAuto(bytes));
+        }
         const QList<int> variants = ReadVariantRegistry();
+        if (m_strictUtf8)
+            CheckMemberNames(zip, variants);
+        CheckVariantsMember(zip);
         if (variants.size() > 1) {
             Progress().Start(QStringLiteral("Projekt öffnen"), 10000);
             Progress().SetText(QStringLiteral("Lade Stammdaten..."));
             progressFinish.started = true;
         }
 
-        if (!zip.Read(QStringLiteral("PrjVerInfo.xml"), bytes))
-            EFileError::Throw(QStringLiteral("Das Projektarchiv enthält kein \"PrjVerInfo.xml\"."));
-        ReadPrjVerInfoXml(bytes, m_doc.PrjVerInfo);
         if (!zip.Read(QStringLiteral("Options.xml"), bytes))
             EFileError::Throw(QStringLiteral("Das Projektarchiv enthält kein \"Options.xml\"."));
         ReadOptionsXml(bytes, m_doc.Optionen);
@@ -685,9 +730,14 @@ void TProjektDatei::CheckVariantsMember(TZipReader& zip) const
     QByteArray bytes;
     std::vector<char> present(VariantCount, 0);
     if (zip.Read(QStringLiteral("Variants.csv"), bytes)) {
-        TCsvRows parsed = ParseCsvRows(varianten, bytes, m_doc.PTabellen->kbmCSVStreamFormat);
-        if (parsed.error)
-            std::rethrow_exception(parsed.error);
+        TCsvRows parsed;
+        try {
+            parsed = ParseCsvRows(varianten, bytes, ReadFormat());
+            if (parsed.error)
+                std::rethrow_exception(parsed.error);
+        } catch (const ECsvError& e) {
+            EFileError::ThrowFmt(QStringLiteral("\"Variants.csv\": %1"), e.Message());
+        }
         const int nr = varianten.Store().Fields().IndexOf(QStringLiteral("Nr"));
         for (const QVector<QVariant>& row : parsed.rows) {
             bool ok = false;
@@ -705,6 +755,59 @@ void TProjektDatei::CheckVariantsMember(TZipReader& zip) const
             QStringLiteral("Die Projektdatei \"%1\" kann nicht geöffnet werden.\r\nDer Variantentabelle "
                            "\"Variants.csv\" fehlen die Zeilen der Varianten %2.")
                 .arg(QDir::toNativeSeparators(m_doc.MeinFile), missing.join(QStringLiteral(", "))));
+}
+
+TCsvStreamFormat TProjektDatei::ReadFormat() const
+{
+    TCsvStreamFormat format = m_doc.PTabellen->kbmCSVStreamFormat;
+    if (m_strictUtf8 && format.dialect.encoding == ceUtf8)
+        format.dialect.encoding = ceUtf8Strict;
+    return format;
+}
+
+void TProjektDatei::CheckMemberNames(const TZipReader& zip, const QList<int>& variants) const
+{
+    QStringList required = {QStringLiteral("PrjVerInfo.xml"), QStringLiteral("Project.ini"),
+                            QStringLiteral("Options.xml"),
+                            QStringLiteral("Report.csv"),     QStringLiteral("Project1.csv"),
+                            QStringLiteral("Project2.csv"),   QStringLiteral("ProjectEAW.csv"),
+                            QStringLiteral("ProjectBST.csv"), QStringLiteral("Variants.csv")};
+    for (int n : variants)
+        for (const TVariantMember& m : VariantMembers)
+            if (!m.nonResidentialOnly || m_doc.PrjMode == prjNWG)
+                required.append(MemberName(m.name, n));
+    // Pictures, layouts and the sort state have their defaults; a file without them loses
+    // nothing it held.
+    QStringList optional = {QStringLiteral("SortInfo.xml")};
+    for (int i = 0; i < PrjImageCount; ++i)
+        optional.append(QStringLiteral("Image%1.jpg").arg(i));
+    for (const char* member : LayoutMembers)
+        optional.append(QString::fromLatin1(member));
+
+    const QStringList names = zip.Names();
+    QStringList missing, unexpected;
+    for (const QString& name : std::as_const(required))
+        if (!names.contains(name))
+            missing.append(QLatin1Char('"') + name + QLatin1Char('"'));
+    for (const QString& name : names)
+        if (!required.contains(name) && !optional.contains(name))
+            unexpected.append(QLatin1Char('"') + name + QLatin1Char('"'));
+    const QString file = QDir::toNativeSeparators(m_doc.MeinFile);
+    const QString strange =
+        unexpected.isEmpty()
+            ? QString()
+            : QStringLiteral("Die Projektdatei \"%1\" enthält unbekannte Bestandteile, ein Zeichen einer Beschädigung: %2.")
+                  .arg(file, unexpected.join(QStringLiteral(", ")));
+    if (!missing.isEmpty()) {
+        QString text = QStringLiteral("Die Projektdatei \"%1\" kann nicht geöffnet werden.\r\nEs fehlen die Bestandteile %2.")
+                           .arg(file, missing.join(QStringLiteral(", ")));
+        if (!unexpected.isEmpty())
+            text += QStringLiteral("\r\nUnbekannte, vermutlich beschädigte Bestandteile: %1.")
+                        .arg(unexpected.join(QStringLiteral(", ")));
+        throw EProjektDateiAbgelehnt(text);
+    }
+    if (!unexpected.isEmpty())
+        MOut(strange, moWarning);
 }
 
 TMemTable& TProjektDatei::ReadTarget(int n, int tag) const
@@ -737,7 +840,7 @@ void TProjektDatei::PrepareVarianten(const TMemberReader& zip, const QList<int>&
     // several threads nor cheap to open once per thread, and its inflated total is capped);
     // the pool's threads convert each member's text as soon as it is there, and this thread
     // converts what is left once it has read everything.
-    const TCsvStreamFormat format = m_doc.PTabellen->kbmCSVStreamFormat;
+    const TCsvStreamFormat format = ReadFormat();
     std::mutex mutex;
     std::condition_variable ready;
     std::deque<std::size_t> queue;
@@ -1028,21 +1131,121 @@ bool TProjektDatei::SaveAs()
     return true;
 }
 
+namespace {
+
+TSaveStepHook& SaveStepHookSlot()
+{
+    static TSaveStepHook hook;
+    return hook;
+}
+
+void SaveStep(const char* step)
+{
+    if (const TSaveStepHook& hook = SaveStepHookSlot())
+        hook(step);
+}
+
+// Durable only once the folder's entry is on disk as well.
+void SyncFolder(const QString& folder)
+{
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+} // namespace
+
+void SetSaveStepHook(TSaveStepHook hook) { SaveStepHookSlot() = std::move(hook); }
+
+QString SaveErrorReason(int error)
+{
+    QString reason;
+    switch (error) {
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        reason = QStringLiteral("Keine Berechtigung zum Schreiben.");
+        break;
+    case ENOSPC:
+    case EDQUOT:
+        reason = QStringLiteral("Der Datenträger ist voll.");
+        break;
+    case ENAMETOOLONG:
+        reason = QStringLiteral("Der Dateiname ist zu lang.");
+        break;
+    case ENOENT:
+    case ENOTDIR:
+        reason = QStringLiteral("Der Ordner existiert nicht.");
+        break;
+    case 0:
+        return QStringLiteral("Der Datenträger ist voll.");
+    default:
+        return QString::fromLocal8Bit(std::strerror(error));
+    }
+    return reason + QStringLiteral(" (") + QString::fromLocal8Bit(std::strerror(error)) + QLatin1Char(')');
+}
+
+QString SaveTargetOf(const QString& fileName)
+{
+    // Saving through a link writes the file it points to; the link stays a link.
+    QFileInfo info(QFileInfo(fileName).absoluteFilePath());
+    for (int hops = 0; info.isSymLink() && hops < 40; ++hops)
+        info = QFileInfo(QDir(info.absolutePath()).absoluteFilePath(info.symLinkTarget()));
+    return info.absoluteFilePath();
+}
+
+bool IsWriteProtected(const QString& fileName)
+{
+    const QFileInfo info(fileName);
+    if (!info.exists())
+        return false;
+    // The mode bits as well as access(): the rename would replace the file for any user who
+    // may write the folder, root included.
+    const QFile::Permissions p = QFile::permissions(fileName);
+    return !(p & (QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther)) ||
+           ::access(QFile::encodeName(fileName).constData(), W_OK) != 0;
+}
+
+QString SaveTempFileName(const QString& fileName)
+{
+    const QFileInfo info(fileName);
+    return info.absolutePath() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".tmp");
+}
+
 bool WriteFileKeepingBak(const QString& fileName, const QByteArray& bytes, QString& error)
 {
-    const QString target = QFileInfo(fileName).absoluteFilePath();
+    const QString target = SaveTargetOf(fileName);
     const QFileInfo info(target);
     const QString bak = WithoutExtension(target) + QStringLiteral(".bak");
 
-    // The new file is complete on disk before the old one is touched.
-    QTemporaryFile temp(info.absolutePath() + QStringLiteral("/.") + info.completeBaseName() + QStringLiteral("-XXXXXX.tmp"));
-    temp.setAutoRemove(true);
-    if (!temp.open()) {
-        error = temp.errorString();
+    // A fixed name: what a killed save left behind goes with the next one.
+    const QString tempName = SaveTempFileName(target);
+    SaveStep("remove-temp");
+    QFile::remove(tempName);
+    QFile temp(tempName);
+    SaveStep("open-temp");
+    errno = 0;
+    if (!temp.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        error = SaveErrorReason(errno ? errno : EACCES);
         return false;
     }
-    if (!WriteBytes()(temp, bytes) || !temp.flush() || ::fsync(temp.handle()) != 0) {
-        error = temp.errorString().isEmpty() ? QStringLiteral("Der Datenträger ist voll.") : temp.errorString();
+    auto dropTemp = [&] {
+        temp.close();
+        QFile::remove(tempName);
+    };
+    SaveStep("write-temp");
+    errno = 0;
+    if (!WriteBytes()(temp, bytes) || !temp.flush()) {
+        error = SaveErrorReason(errno);
+        dropTemp();
+        return false;
+    }
+    SaveStep("sync-temp");
+    if (::fsync(temp.handle()) != 0) {
+        error = SaveErrorReason(errno);
+        dropTemp();
         return false;
     }
     temp.setPermissions(info.exists() ? QFile::permissions(target)
@@ -1052,20 +1255,38 @@ bool WriteFileKeepingBak(const QString& fileName, const QByteArray& bytes, QStri
     if (info.exists()) {
         // The ".bak" is replaced in one step as well, so a failure keeps the previous one.
         const QString bakTemp = bak + QStringLiteral(".tmp");
+        SaveStep("remove-bak-temp");
         QFile::remove(bakTemp);
+        SaveStep("link-bak");
         const bool linked = ::link(QFile::encodeName(target).constData(), QFile::encodeName(bakTemp).constData()) == 0;
-        if ((!linked && !QFile::copy(target, bakTemp)) ||
-            std::rename(QFile::encodeName(bakTemp).constData(), QFile::encodeName(bak).constData()) != 0) {
+        bool ok = linked;
+        if (!linked) {
+            SaveStep("copy-bak");
+            ok = QFile::copy(target, bakTemp);
+        }
+        if (ok) {
+            SaveStep("rename-bak");
+            ok = std::rename(QFile::encodeName(bakTemp).constData(), QFile::encodeName(bak).constData()) == 0;
+            // A rename between two links of one file does nothing: a save stopped after the
+            // ".bak" became the file's second name leaves both names behind.
+            if (ok)
+                QFile::remove(bakTemp);
+        }
+        if (!ok) {
             QFile::remove(bakTemp);
             error = QStringLiteral("Die Sicherungskopie \"%1\" kann nicht angelegt werden.").arg(bak);
+            QFile::remove(tempName);
             return false;
         }
     }
-    if (std::rename(QFile::encodeName(temp.fileName()).constData(), QFile::encodeName(target).constData()) != 0) {
-        error = QString::fromLocal8Bit(std::strerror(errno));
+    SaveStep("rename-temp");
+    if (std::rename(QFile::encodeName(tempName).constData(), QFile::encodeName(target).constData()) != 0) {
+        error = SaveErrorReason(errno);
+        QFile::remove(tempName);
         return false;
     }
-    temp.setAutoRemove(false);
+    SaveStep("sync-folder");
+    SyncFolder(info.absolutePath());
     return true;
 }
 
@@ -1077,6 +1298,11 @@ bool TProjektDatei::SaveProjektFile()
         ShowError(QStringLiteral("Das Projekt kann nicht gespeichert werden:\r\n%1\r\n%2").arg(target, reason), Caption_Fehler);
         return false;
     };
+    if (IsWriteProtected(SaveTargetOf(target))) {
+        ShowError(QStringLiteral("Die Datei \"%1\" ist schreibgeschützt.").arg(QDir::toNativeSeparators(target)),
+                  Caption_Fehler);
+        return false;
+    }
 
     QByteArray bytes;
     try {
@@ -1273,6 +1499,14 @@ const QString QIV = QStringLiteral(" des QIV Trivelmorandas");
 
 // Fills a new project window, from its file or as a new project, and brings it into the ready
 // state. Any failure is shown once with the open error and closes the window.
+// The box only says that opening failed; the cause (a missing member, a value that does not
+// convert with its table, line and column, a member too large) goes to the message pane.
+void ReportOpenCause(const QString& cause)
+{
+    if (!cause.isEmpty())
+        MOut(QStringLiteral("Projekt öffnen: ") + cause, moError);
+}
+
 bool FillProjekt(TProjektDatei& datei, const std::function<void()>& fill)
 {
     TProjektDokument& doc = datei.Dokument();
@@ -1304,7 +1538,12 @@ bool FillProjekt(TProjektDatei& datei, const std::function<void()>& fill)
     } catch (const EProjektDateiAbgelehnt& e) {
         if (!datei.NoMessageFlag)
             ShowError(e.Message(), Caption_Fehler);
-    } catch (const std::exception&) {
+    } catch (const EBaseException& e) {
+        ReportOpenCause(e.Message());
+        if (!datei.NoMessageFlag)
+            ShowError(ProjektOpenErrorText, Caption_Fehler);
+    } catch (const std::exception& e) {
+        ReportOpenCause(QString::fromLocal8Bit(e.what()));
         if (!datei.NoMessageFlag)
             ShowError(ProjektOpenErrorText, Caption_Fehler);
     }
@@ -1333,7 +1572,8 @@ TOffenesProjekt OpenProjekt(const QString& fileName, TProjektDateiDienste dienst
         try {
             record = UnpackPrjVerInfo(ver);
             options = UnpackOptions(config);
-        } catch (const EBaseException&) {
+        } catch (const EBaseException& e) {
+            ReportOpenCause(e.Message());
             ShowError(ProjektOpenErrorText, Caption_Fehler);
             return {};
         }
@@ -1371,7 +1611,8 @@ TOffenesProjekt OpenProjekt(const QString& fileName, TProjektDateiDienste dienst
             if (!zip.Read(QStringLiteral("Options.xml"), bytes))
                 EFileError::Throw(QStringLiteral("Options.xml fehlt."));
             ReadOptionsXml(bytes, options);
-        } catch (const EBaseException&) {
+        } catch (const EBaseException& e) {
+            ReportOpenCause(e.Message());
             ShowError(ProjektOpenErrorText, Caption_Fehler);
             return {};
         }

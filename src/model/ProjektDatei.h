@@ -127,6 +127,11 @@ private:
     void ReadArchive(TZipReader& zip);
     // Refuses a file whose "Variants.csv" lacks rows of the 30 sets, before the document changes.
     void CheckVariantsMember(TZipReader& zip) const;
+    // A file of the current format holds every member its writer writes: refuses one that lacks
+    // any, and reports member names no writer gives (a sign of a damaged archive).
+    void CheckMemberNames(const TZipReader& zip, const QList<int>& variants) const;
+    // The format the table members are read with: members of a current file are UTF-8 only.
+    TCsvStreamFormat ReadFormat() const;
     QList<int> ReadVariantRegistry();
     void LoadTableFromZIP(const TMemberReader& zip, TMemTable& twin, TMemTable& master, bool clearInvest, bool createIds,
                           const QString& member);
@@ -155,6 +160,7 @@ private:
         QHash<QString, TPrepared>& prepared;
         ~TPreparedScope() { prepared.clear(); }
     };
+    bool m_strictUtf8 = false;              // the file being read is of the current format
     bool m_deferMembers = false;            // table members written when the archive is finished
     // Layout members of the last file read; written back unchanged where the window stores none.
     QList<QPair<QString, QByteArray>> m_layouts;
@@ -164,7 +170,20 @@ private:
 // Writes the bytes to the file through a temporary file in its folder; an existing file becomes
 // "<name>.bak" (an older one replaced) only once the new one is complete, so a failure leaves
 // the file and its ".bak" as they were. False with the reason in error.
+// The new bytes go to the fixed temporary name SaveTempFileName first, which the next save
+// removes when a killed one left it; through a symbolic link the link's target is written.
 bool WriteFileKeepingBak(const QString& fileName, const QByteArray& bytes, QString& error);
+QString SaveTempFileName(const QString& fileName);
+// The file a save writes: the end of a chain of symbolic links, else the file itself.
+QString SaveTargetOf(const QString& fileName);
+// The file exists and its mode lets nobody write it.
+bool IsWriteProtected(const QString& fileName);
+// A German reason for a failed write, the system's text after it.
+QString SaveErrorReason(int error);
+// Called before each file-system call of a save with its name; tests throw from it to stop a
+// save where a kill would.
+using TSaveStepHook = std::function<void(const char* step)>;
+void SetSaveStepHook(TSaveStepHook hook);
 
 // A project file opened into a document of its own.
 struct TOffenesProjekt {

@@ -275,6 +275,18 @@ bool TZipReader::Contains(const QString& name) const
     return zip_name_locate(m_zip, name.toUtf8().constData(), ZIP_FL_ENC_GUESS) >= 0;
 }
 
+qint64 TZipReader::MemberInflatedCap(const QString& name)
+{
+    // Texts are held several times over while they are decoded and parsed: the cap of the
+    // archive alone would let one member take gigabytes.
+    constexpr qint64 mb = 1024 * 1024;
+    if (name.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive))
+        return 256 * mb;
+    if (name.endsWith(QLatin1String(".jpg"), Qt::CaseInsensitive))
+        return 64 * mb;
+    return 8 * mb;  // INI and XML members
+}
+
 bool TZipReader::Read(const QString& name, QByteArray& bytes)
 {
     const zip_int64_t index = zip_name_locate(m_zip, name.toUtf8().constData(), ZIP_FL_ENC_GUESS);
@@ -285,13 +297,14 @@ bool TZipReader::Read(const QString& name, QByteArray& bytes)
     if (!file)
         ThrowZip(damaged, m_zip);
 
+    const qint64 memberCap = MemberInflatedCap(name);
     zip_stat_t stat;
     zip_stat_init(&stat);
     bytes.clear();
     // The declared size is a hint for the buffer, never trusted beyond a modest amount: the cap
     // is checked against what actually inflates.
     if (zip_stat_index(m_zip, zip_uint64_t(index), 0, &stat) == 0 && (stat.valid & ZIP_STAT_SIZE) &&
-        qint64(stat.size) <= m_cap - m_inflated)
+        qint64(stat.size) <= m_cap - m_inflated && qint64(stat.size) <= memberCap)
         bytes.reserve(qsizetype(qMin<zip_uint64_t>(stat.size, 64 * 1024 * 1024)));
 
     constexpr qint64 chunk = 64 * 1024;
@@ -307,6 +320,12 @@ bool TZipReader::Read(const QString& name, QByteArray& bytes)
         }
         bytes.resize(at + qsizetype(got));
         m_inflated += got;
+        if (bytes.size() > memberCap) {
+            zip_fclose(file);
+            bytes.clear();
+            EFileError::ThrowFmt(QStringLiteral("Das Archivelement \"%1\" ist entpackt größer als %2 MB."), name,
+                                 QString::number(memberCap / (1024 * 1024)));
+        }
         if (m_inflated > m_cap) {
             zip_fclose(file);
             bytes.clear();

@@ -70,6 +70,10 @@ public:
     TZipReader(const TZipReader&) = delete;
     TZipReader& operator=(const TZipReader&) = delete;
 
+    // Inflated bytes one member may give, by its kind: INI and XML members 8 MB, a table
+    // (CSV) 256 MB, a picture 64 MB.
+    static qint64 MemberInflatedCap(const QString& name);
+
     QStringList Names() const;
     // Exact, case-sensitive name, at any position of the archive.
     bool Contains(const QString& name) const;

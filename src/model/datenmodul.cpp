@@ -8,6 +8,7 @@
 #include "platform/os/Settings.h"
 
 #include <QDateTime>
+#include <sqlite3.h>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -220,29 +221,62 @@ void TData::OpenDatabase(TSqliteDatabase& db, const QString& fileName, TDatabase
         EFileError::ThrowFmt(QStringLiteral("Das Datenbankverzeichnis %1 kann nicht angelegt werden."), folder);
     db.Open(fileName, TSqliteDatabase::omReadWriteCreate);
 
+    // The version is read first: a current file is not written, so a reader holding a
+    // transaction on a shared folder (a backup, another user) does not keep the program from
+    // starting.
+    const QString versionTable = SqlIdentifier(SchemaVersionTable);
+    auto readVersion = [&](bool& hasRow) {
+        hasRow = false;
+        if (!db.TableExists(SchemaVersionTable))
+            return 0;
+        TSqliteStatement st(db, QStringLiteral("SELECT \"Version\" FROM %1").arg(versionTable));
+        if (!st.Step())
+            return 0;
+        hasRow = true;
+        return int(st.ColumnInt64(0));
+    };
+    bool hasRow = false;
+    if (readVersion(hasRow) >= SchemaVersion && hasRow)
+        return;
+
     // Bring the file to the program's schema: tables it lacks are created, columns added.
     TSqliteTransaction transaction(db);
-    db.Exec(QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (\"Version\" INTEGER NOT NULL)").arg(SqlIdentifier(SchemaVersionTable)));
-    int version = 0;
-    bool hasRow = false;
-    {
-        TSqliteStatement st(db, QStringLiteral("SELECT \"Version\" FROM %1").arg(SqlIdentifier(SchemaVersionTable)));
-        if (st.Step()) {
-            version = int(st.ColumnInt64(0));
-            hasRow = true;
-        }
-    }
+    db.Exec(QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (\"Version\" INTEGER NOT NULL)").arg(versionTable));
+    const int version = readVersion(hasRow);
     for (const TTableSpec& entry : TableSpecs())
         if (entry.database == kind)
             TSqliteTable::EnsureSchema(db, entry.sqlTable, Schema(entry.sqlTable));
     if (!hasRow) {
-        TSqliteStatement st(db, QStringLiteral("INSERT INTO %1 (\"Version\") VALUES (?1)").arg(SqlIdentifier(SchemaVersionTable)));
+        TSqliteStatement st(db, QStringLiteral("INSERT INTO %1 (\"Version\") VALUES (?1)").arg(versionTable));
         st.Bind(1, SchemaVersion).Run();
     } else if (version < SchemaVersion) {
-        TSqliteStatement st(db, QStringLiteral("UPDATE %1 SET \"Version\" = ?1").arg(SqlIdentifier(SchemaVersionTable)));
+        TSqliteStatement st(db, QStringLiteral("UPDATE %1 SET \"Version\" = ?1").arg(versionTable));
         st.Bind(1, SchemaVersion).Run();
     }
     transaction.Commit();
+}
+
+namespace {
+
+bool IsDamage(int code) { return code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_FORMAT; }
+
+} // namespace
+
+QString TData::SetDamagedCatalogueAside(const QString& fileName)
+{
+    const QString aside =
+        fileName + QLatin1Char('.') + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd_hh-mm-ss")) +
+        QStringLiteral(".defekt");
+    if (!QFile::rename(fileName, aside))
+        EFileError::ThrowFmt(QStringLiteral("Die Datenbank %1 kann nicht in %2 umbenannt werden."),
+                             QDir::toNativeSeparators(fileName), QDir::toNativeSeparators(aside));
+    // A journal left beside the name would be played into the fresh copy.
+    for (const char* suffix : {"-journal", "-wal", "-shm"}) {
+        const QString side = fileName + QLatin1String(suffix);
+        if (QFileInfo::exists(side))
+            QFile::rename(side, aside + QLatin1String(suffix));
+    }
+    return aside;
 }
 
 void TData::Open(const TDataFolders& folders)
@@ -253,8 +287,23 @@ void TData::Open(const TDataFolders& folders)
                           &m_folders.TxtPath})
         *path = IncludeTrailingSlash(*path);
     try {
-        PrepareCatalogueFile();
-        OpenDatabase(m_dbCatalogue, m_folders.DBPath + CatalogueFileName, dbCatalogue);
+        const QString catalogue = m_folders.DBPath + CatalogueFileName;
+        try {
+            PrepareCatalogueFile();
+            // SQLite takes an empty file for an empty database: the catalogue would open
+            // without a row.
+            if (QFileInfo(catalogue).isFile() && QFileInfo(catalogue).size() == 0)
+                throw ECatalogueDamaged(
+                    QStringLiteral("Die Datenbank %1 ist leer (0 Byte).").arg(QDir::toNativeSeparators(catalogue)),
+                    SQLITE_NOTADB, catalogue);
+            OpenDatabase(m_dbCatalogue, catalogue, dbCatalogue);
+        } catch (const ECatalogueDamaged&) {
+            throw;
+        } catch (const ESqliteError& e) {
+            if (IsDamage(e.Code()))
+                throw ECatalogueDamaged(e.Message(), e.Code(), catalogue);
+            throw;
+        }
         OpenDatabase(m_dbStandard, ResolveFileNoCase(m_folders.StandardPath, CatalogueFileName), dbStandard);
         OpenDatabase(m_dbPLZ, ResolveFileNoCase(m_folders.PLZPath, PLZFileName), dbPLZ);
         OpenDatabase(m_dbArchiv, m_folders.ArchivPath + ArchivFileName, dbArchiv);
@@ -271,7 +320,13 @@ void TData::Open(const TDataFolders& folders)
             auto sql = std::make_unique<TSqliteTable>(Database(entry.database), entry.sqlTable);
             if (entry.table == &TData::AdsTableEAW)
                 sql->SetLazyColumns({QStringLiteral("EAW_PDF"), QStringLiteral("EAW_XML")});
-            sql->Load(table);
+            try {
+                sql->Load(table);
+            } catch (const ESqliteError& e) {
+                if (entry.database == dbCatalogue && IsDamage(e.Code()))
+                    throw ECatalogueDamaged(e.Message(), e.Code(), catalogue);
+                throw;
+            }
             table.SetReadOnly(Database(entry.database).IsReadOnly());
             m_sqlOf.insert(&table, sql.get());
             m_sqlTables.push_back(std::move(sql));

@@ -24,6 +24,18 @@
 #include <memory>
 #include <vector>
 
+// The user's catalogue file is damaged (not a database, corrupt, empty): it can be set aside
+// and the catalogue started again from the seed.
+class ECatalogueDamaged : public ESqliteError {
+public:
+    ECatalogueDamaged(QString message, int code, QString fileName)
+        : ESqliteError(std::move(message), code), m_fileName(std::move(fileName)) {}
+    const QString& FileName() const noexcept { return m_fileName; }
+
+private:
+    QString m_fileName;
+};
+
 struct TDataFolders {
     QString DBPath;        // the user's catalogues; created from the seed on first start
     QString StandardPath;  // shipped standard charts and report tables (read only)
@@ -58,6 +70,12 @@ public:
     void Close();
     void DataDestroy() { Close(); }
     bool IsOpen() const { return m_open; }
+    // The user's catalogues can only be read (a write-protected file or folder): their tables
+    // refuse edits.
+    bool CatalogueReadOnly() const { return m_open && m_dbCatalogue.IsReadOnly(); }
+    // Renames a damaged catalogue file, with its journal, to "<name>.<date-time>.defekt" so that
+    // the next Open starts from the seed. The new name; throws EFileError when it cannot.
+    static QString SetDamagedCatalogueAside(const QString& fileName);
     const TDataFolders& Folders() const { return m_folders; }
 
     // --- Row services -----------------------------------------------------------------------

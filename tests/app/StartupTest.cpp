@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QLocalServer>
+#include <QLocalSocket>
 #include <QProcess>
 #include <QSet>
 #include <QtEndian>
@@ -135,6 +136,34 @@ TEST_F(SingleInstance, ASecondStartHandsItsFileExpandedOrOnlyRestores)
     EXPECT_TRUE(fourth.ActivatePreviousInstance(QStringLiteral("/") + QString(MaxHandOverPathLength, QLatin1Char('a'))));
     ASSERT_TRUE(SpinUntil([&] { return restored == 2; }));
     EXPECT_EQ(opened.size(), 1);
+}
+
+TEST_F(SingleInstance, AConnectionWithoutACompleteFrameIsClosedAfterTheTimeout)
+{
+    TSingleInstance first(name);
+    first.SetFrameTimeout(200);
+    QStringList opened;
+    QObject::connect(&first, &TSingleInstance::OpenFileRequested, [&](const QString& p) { opened.append(p); });
+    ASSERT_FALSE(first.ActivatePreviousInstance(QString()));
+
+    // One client sends half a frame, one sends nothing: the server ends both.
+    const QByteArray frame = EncodeInstanceFrame(TInstanceFrame{TInstanceCommand::OpenFile, QStringLiteral("/x/Haus.prj")});
+    QLocalSocket half, silent;
+    half.connectToServer(name);
+    silent.connectToServer(name);
+    ASSERT_TRUE(half.waitForConnected(2000));
+    ASSERT_TRUE(silent.waitForConnected(2000));
+    half.write(frame.left(frame.size() / 2));
+    half.flush();
+    ASSERT_TRUE(SpinUntil([&] {
+        return half.state() == QLocalSocket::UnconnectedState && silent.state() == QLocalSocket::UnconnectedState;
+    }));
+    EXPECT_TRUE(opened.isEmpty());
+
+    // The next start still hands over.
+    TSingleInstance second(name);
+    EXPECT_TRUE(second.ActivatePreviousInstance(QStringLiteral("/x/Haus.prj")));
+    ASSERT_TRUE(SpinUntil([&] { return opened.size() == 1; }));
 }
 
 TEST_F(SingleInstance, ASocketLeftByACrashIsRemoved)

@@ -7,6 +7,8 @@
 #include "platform/os/Errors.h"
 #include "platform/os/Prompt.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 
 namespace {
@@ -225,6 +227,44 @@ TEST_F(StartupThreads, AnUnreachableLocalDatabaseFolderIsFatal)
     EXPECT_TRUE(fatal[0].startsWith(DatabaseConnectErrorText + QStringLiteral("\r\n")));
     EXPECT_FALSE(data.IsOpen());
     EXPECT_TRUE(flags.bDatabaseLoaded);
+}
+
+TEST_F(StartupThreads, ADamagedCatalogueIsSetAsideAndStartsAgainFromTheSeedOrTheProgramEnds)
+{
+    const QString catalogue = AppPaths().DBPath + TData::CatalogueFileName;
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } damaged[] = {{"kaputt", QByteArray(4096, 'x')}, {"leer", QByteArray()}};
+    for (const auto& c : damaged) {
+        QDir(AppPaths().DBPath).removeRecursively();
+        WriteFile(catalogue, c.bytes);
+        prompt.Clear();
+        prompt.Answer(mrYes);
+        TData data;
+        RunDatabase({CatalogueStep(data)});
+        ASSERT_EQ(prompt.Asked().size(), 1) << c.name;
+        EXPECT_TRUE(prompt.Asked()[0].text.contains(QStringLiteral("ist beschädigt"))) << c.name;
+        EXPECT_TRUE(data.IsOpen()) << c.name;
+        EXPECT_TRUE(fatal.isEmpty()) << c.name;
+        const QStringList aside = QDir(AppPaths().DBPath).entryList({TData::CatalogueFileName + QStringLiteral(".*.defekt")});
+        ASSERT_EQ(aside.size(), 1) << c.name;
+        QFile kept(AppPaths().DBPath + aside[0]);
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+        EXPECT_EQ(kept.readAll(), c.bytes) << c.name;
+    }
+
+    // "Nein" ends the program without a further box and leaves the file where it is.
+    WriteFile(catalogue, QByteArray(4096, 'x'));
+    prompt.Clear();
+    prompt.Answer(mrNo);
+    TData data;
+    RunDatabase({CatalogueStep(data)});
+    EXPECT_EQ(prompt.Asked().size(), 1);
+    EXPECT_FALSE(data.IsOpen());
+    EXPECT_TRUE(fatal.isEmpty());
+    EXPECT_TRUE(ProgramEndRequested());
+    EXPECT_EQ(QFileInfo(catalogue).size(), 4096);
 }
 
 // --- The reference tables ------------------------------------------------------------------

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <unistd.h>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -167,6 +168,35 @@ TEST_F(DatenmodulTest, AnExistingCatalogueFileIsKeptAndAShippedSeedIsCopiedOnlyO
     EXPECT_TRUE(Has(data->FormelTabelle, QStringLiteral("Hint"), QStringLiteral("Fläche")));
     data.reset();
     EXPECT_EQ(Count(*Raw(seed), QStringLiteral("Formel")), 1);
+}
+
+TEST_F(DatenmodulTest, ACurrentCatalogueOpensWhileAnotherProgramHoldsAWriteLock)
+{
+    Open();
+    data.reset();
+    // A backup tool or a second user holding a transaction on the shared file.
+    auto other = Raw(CatalogueFile());
+    other->Exec(QStringLiteral("BEGIN IMMEDIATE"));
+    TSqliteStatement read(*other, QStringLiteral("SELECT count(*) FROM sqlite_master"));
+    read.Step();
+    EXPECT_NO_THROW(Open());
+    EXPECT_TRUE(data->IsOpen());
+    EXPECT_FALSE(data->CatalogueReadOnly());
+    other->Exec(QStringLiteral("COMMIT"));
+}
+
+TEST_F(DatenmodulTest, AWriteProtectedCatalogueOpensReadOnly)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root may write every file";
+    Open();
+    data.reset();
+    QFile::setPermissions(CatalogueFile(), QFile::ReadOwner);
+    Open();
+    EXPECT_TRUE(data->CatalogueReadOnly());
+    EXPECT_TRUE(data->FormelTabelle.ReadOnly());
+    data.reset();
+    QFile::setPermissions(CatalogueFile(), QFile::ReadOwner | QFile::WriteOwner);
 }
 
 TEST_F(DatenmodulTest, MissingColumnsAreAddedOnOpenAndOldRowsKeepTheirValues)

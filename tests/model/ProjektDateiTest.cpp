@@ -4,6 +4,7 @@
 #include "platform/db/CsvStream.h"
 #include "platform/os/AppPaths.h"
 #include "platform/os/Errors.h"
+#include "platform/os/MOut.h"
 #include "platform/os/Prompt.h"
 #include "platform/os/Settings.h"
 #include "platform/os/WorkerPool.h"
@@ -12,6 +13,7 @@
 #include "SampleProjekt.h"
 
 #include <QBuffer>
+#include <cerrno>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -311,9 +313,8 @@ TEST_F(ProjektDateiTest, MissingMembersAndMasterDataInvestments)
     AddSampleRow(elements0, 500, {{QStringLiteral("ID"), 9000}, {QStringLiteral("Investition"), 120.0},
                                   {QStringLiteral("InvestMemoUsed"), true}});
     const QByteArray archive = TProjektDatei(*doc).BuildProjektZIPStream();
-    auto back = Read(prjNWG, Rewrite(archive, {}, {QStringLiteral("Rooms0.csv")}));
+    auto back = Read(prjNWG, archive);
 
-    EXPECT_TRUE(back->PrjTabellen[0]->RoomTabelle.IsEmpty());
     EXPECT_EQ(back->PrjTabellen[1]->RoomTabelle.RecordCount(), 1);
     TMemTable& e0 = back->PrjTabellen[0]->FlaechenTabelle;
     ASSERT_TRUE(e0.Locate(QStringLiteral("ID"), 9000));
@@ -324,8 +325,45 @@ TEST_F(ProjektDateiTest, MissingMembersAndMasterDataInvestments)
     EXPECT_DOUBLE_EQ(e1.FieldByName(QStringLiteral("Investition")).AsFloat(), 120.0);
     EXPECT_DOUBLE_EQ(back->PrjTabellen[1]->EnergieTabelle.FieldByName(QStringLiteral("InvestitionG")).AsFloat(), 120.0);
 
-    // Missing table members leave their tables empty, zone tables with only the pseudo-zones.
-    auto bare = Read(prjNWG, Rewrite(archive, {}, {QStringLiteral("Zones1.csv"), QStringLiteral("Elements1.csv")}));
+    // A file of the current format is written with every member: one that lacks a member, or
+    // whose member name a single bit damaged, is refused naming what is missing and what is
+    // strange.
+    const std::map<QString, QByteArray> flipped = {
+        {QStringLiteral("Elemenus0.csv"), ReadMember(archive, QStringLiteral("Elements0.csv"))}};
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        const char* missing;
+        const char* strange;
+    } damaged[] = {
+        {"ohne Rooms0", Rewrite(archive, {}, {QStringLiteral("Rooms0.csv")}), "\"Rooms0.csv\"", nullptr},
+        {"ohne Project1", Rewrite(archive, {}, {QStringLiteral("Project1.csv")}), "\"Project1.csv\"", nullptr},
+        {"ein Bit", Rewrite(archive, flipped, {QStringLiteral("Elements0.csv")}),
+         "\"Elements0.csv\"", "\"Elemenus0.csv\""},
+    };
+    for (const auto& c : damaged) {
+        try {
+            Read(prjNWG, c.bytes);
+            ADD_FAILURE() << c.name << ": opened";
+        } catch (const EProjektDateiAbgelehnt& e) {
+            EXPECT_TRUE(e.Message().contains(QString::fromLatin1(c.missing))) << c.name << e.Message().toStdString();
+            if (c.strange)
+                EXPECT_TRUE(e.Message().contains(QString::fromLatin1(c.strange))) << c.name;
+        }
+    }
+    // A stray member alone is reported in the message pane; the file opens.
+    QStringList pane;
+    SetMOutSink([&pane](int, const QString& line) { pane.append(line); });
+    auto stray = Read(prjNWG, Rewrite(archive, {{QStringLiteral("Notiz.txt"), QByteArray("x")}}));
+    SetMOutSink(nullptr);
+    ASSERT_EQ(pane.size(), 1);
+    EXPECT_TRUE(pane[0].contains(QStringLiteral("\"Notiz.txt\""))) << pane[0].toStdString();
+
+    // Older files may lack members: their tables stay empty, zone tables with only the
+    // pseudo-zones.
+    const QByteArray older = Rewrite(archive, {{QStringLiteral("PrjVerInfo.xml"), VerInfoXml(2600, prjNWG)}});
+    prompt.Answer(mrNo);  // not saved under a new name
+    auto bare = Read(prjNWG, Rewrite(older, {}, {QStringLiteral("Zones1.csv"), QStringLiteral("Elements1.csv")}));
     EXPECT_TRUE(bare->PrjTabellen[1]->FlaechenTabelle.IsEmpty());
     EXPECT_TRUE(bare->PrjTabellen[1]->ZonenTabelle.IsEmpty());
     EXPECT_EQ(bare->PrjTabellen[1]->ZonenLookup2.RecordCount(), 4);
@@ -456,7 +494,8 @@ TEST_F(ProjektDateiTest, AValueThatDoesNotConvertInAVariantMemberFailsTheReadAnd
     try {
         datei.LoadProjektZipBytes(bad);
         FAIL() << "no error";
-    } catch (const ECsvError& e) {
+    } catch (const EFileError& e) {
+        EXPECT_TRUE(e.Message().contains(QStringLiteral("\"Windows1.csv\": "))) << e.Message().toStdString();
         EXPECT_TRUE(e.Message().contains(QStringLiteral("Zeile 3, Spalte \"Uw\""))) << e.Message().toStdString();
     }
     // Nothing converted for the failed read is left for the next one.
@@ -1087,6 +1126,142 @@ TEST_F(ProjektDateiTest, DraggedRowsAreRenumbered)
     EXPECT_EQ(windows.FieldByName(QStringLiteral("ID")).AsLargeInt(), ids[2]);
     TProjektDatei::LocateByID(0, windows);
     EXPECT_EQ(windows.FieldByName(QStringLiteral("ID")).AsLargeInt(), ids[2]);
+}
+
+TEST_F(ProjektDateiTest, DamagedBytesAndOversizedMembersAreRefusedNamingTheMember)
+{
+    auto doc = Sample(prjWG, {{QStringLiteral("Stammdaten"), 0}});
+    const QByteArray archive = TProjektDatei(*doc).BuildProjektZIPStream();
+    QByteArray elements = ReadMember(archive, QStringLiteral("Elements0.csv"));
+    const qsizetype secondLine = elements.indexOf('\n') + 1;
+    ASSERT_GT(secondLine, 0);
+    // A byte of a UTF-8 text damaged on line 2: a current file is not read as Windows-1252.
+    const qsizetype text = elements.indexOf('"', secondLine);
+    ASSERT_GT(text, secondLine);
+    elements.insert(text + 1, "\xC3\x28");
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        QString expected;
+    } cases[] = {
+        {"UTF-8", Rewrite(archive, {{QStringLiteral("Elements0.csv"), elements}}),
+         QStringLiteral("\"Elements0.csv\": Zeile 2: Der Text ist kein gültiges UTF-8")},
+        {"INI UTF-8", Rewrite(archive, {{QStringLiteral("Project.ini"), ReadMember(archive, QStringLiteral("Project.ini")) + "\n\xFF=1\n"}}),
+         QStringLiteral("\"Project.ini\": Zeile ")},
+        {"INI zu groß", Rewrite(archive, {{QStringLiteral("Project.ini"), QByteArray(9 * 1024 * 1024, ' ')}}),
+         QStringLiteral("\"Project.ini\" ist entpackt größer als 8 MB")},
+    };
+    for (const auto& c : cases) {
+        try {
+            Read(prjWG, c.bytes);
+            ADD_FAILURE() << c.name << ": opened";
+        } catch (const EFileError& e) {
+            EXPECT_TRUE(e.Message().contains(c.expected)) << c.name << ": " << e.Message().toStdString();
+        }
+    }
+    // An older file keeps its rule: a member that is no UTF-8 is Windows-1252.
+    const QByteArray older = Rewrite(archive, {{QStringLiteral("PrjVerInfo.xml"), VerInfoXml(2600, prjWG)},
+                                               {QStringLiteral("Elements0.csv"), elements}});
+    prompt.Answer(mrNo);
+    EXPECT_NO_THROW(Read(prjWG, older));
+}
+
+TEST_F(ProjektDateiTest, TheCauseOfAFailedOpenGoesToTheMessagePane)
+{
+    auto doc = Sample(prjWG, {{QStringLiteral("Stammdaten"), 0}});
+    const QByteArray good = TProjektDatei(*doc).BuildProjektZIPStream();
+    const QString file = Path(QStringLiteral("Kaputt.prj"));
+    ASSERT_TRUE(WriteFile(file, Rewrite(good, {{QStringLiteral("Windows0.csv"), QByteArray("\"ID\",\"Uw\"\r\n8,abc\r\n")}})));
+    QStringList pane;
+    SetMOutSink([&pane](int, const QString& line) { pane.append(line); });
+    TOffenesProjekt opened = OpenProjekt(file);
+    SetMOutSink(nullptr);
+    EXPECT_FALSE(opened.doc);
+    ASSERT_FALSE(prompt.Asked().isEmpty());
+    EXPECT_EQ(prompt.Asked().last().text, ProjektOpenErrorText);
+    ASSERT_EQ(pane.size(), 1);
+    EXPECT_TRUE(pane[0].contains(QStringLiteral("\"Windows0.csv\": Zeile 2, Spalte \"Uw\""))) << pane[0].toStdString();
+}
+
+TEST_F(ProjektDateiTest, SavingRefusesAWriteProtectedFileAndWritesThroughALink)
+{
+    const QString real = Path(QStringLiteral("Echt.prj"));
+    auto doc = std::make_unique<TProjektDokument>(prjWG, AppPaths().TempDir, real);
+    FillSampleProjekt(*doc, {{QStringLiteral("Stammdaten"), 0}});
+    TProjektDatei datei(*doc);
+    ASSERT_TRUE(datei.Save());
+    const QByteArray first = FileBytes(real);
+
+    // Through a symbolic link the file it points to gets the new state; the link stays.
+    const QString link = Path(QStringLiteral("Verknuepfung.prj"));
+    ASSERT_TRUE(QFile::link(real, link));
+    doc->MeinFile = link;
+    TMemTable& projekt = doc->PTabellen->ProjektTabelle;
+    projekt.Edit();
+    projekt.FieldByName(QStringLiteral("Projektbezeichnung")).SetAsString(QStringLiteral("Über den Link"));
+    projekt.Post();
+    ASSERT_TRUE(datei.Save());
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_TRUE(ReadMember(FileBytes(real), QStringLiteral("Project1.csv")).contains("Über den Link"));
+    EXPECT_EQ(FileBytes(Path(QStringLiteral("Echt.bak"))), first);
+
+    // A write-protected file is refused and stays as it is.
+    const QByteArray second = FileBytes(real);
+    QFile::setPermissions(real, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+    doc->MeinFile = real;
+    EXPECT_FALSE(datei.Save());
+    ASSERT_FALSE(prompt.Asked().isEmpty());
+    EXPECT_EQ(prompt.Asked().last().text, QStringLiteral("Die Datei \"%1\" ist schreibgeschützt.").arg(real));
+    EXPECT_EQ(prompt.Asked().last().caption, QStringLiteral("Fehler"));
+    EXPECT_EQ(FileBytes(real), second);
+    QFile::setPermissions(real, QFile::ReadOwner | QFile::WriteOwner);
+
+    // A name the file system cannot take gets a German reason before the system's text.
+    doc->MeinFile = Path(QString(300, QLatin1Char('a')) + QStringLiteral(".prj"));
+    EXPECT_FALSE(datei.Save());
+    EXPECT_TRUE(prompt.Asked().last().text.contains(QStringLiteral("\r\nDer Dateiname ist zu lang. (")))
+        << prompt.Asked().last().text.toStdString();
+}
+
+TEST_F(ProjektDateiTest, ASaveStoppedAtAnyStepLosesNothingAndTheNextSaveLeavesNoTemporaryFile)
+{
+    const QString file = Path(QStringLiteral("Haus.prj"));
+    auto doc = std::make_unique<TProjektDokument>(prjWG, AppPaths().TempDir, file);
+    FillSampleProjekt(*doc, {{QStringLiteral("Stammdaten"), 0}});
+    TProjektDatei datei(*doc);
+    ASSERT_TRUE(datei.Save());
+    ASSERT_TRUE(datei.Save());  // now there is a ".bak" as well
+    const int elements = doc->PrjTabellen[0]->FlaechenTabelle.RecordCount();
+    QStringList steps;
+    SetSaveStepHook([&steps](const char* step) { steps.append(QString::fromLatin1(step)); });
+    ASSERT_TRUE(datei.Save());
+    SetSaveStepHook(nullptr);
+    ASSERT_GE(steps.size(), 6);
+    struct TKilled {};
+    for (const QString& at : std::as_const(steps)) {
+        SetSaveStepHook([&at](const char* step) {
+            if (at == QLatin1String(step))
+                throw TKilled{};
+        });
+        EXPECT_THROW(datei.Save(), TKilled) << at.toStdString();
+        SetSaveStepHook(nullptr);
+        for (const char* name : {"Haus.prj", "Haus.bak"}) {
+            auto back = Read(prjWG, FileBytes(Path(QString::fromLatin1(name))));
+            EXPECT_EQ(back->PrjTabellen[0]->FlaechenTabelle.RecordCount(), elements) << at.toStdString() << name;
+        }
+        ASSERT_TRUE(datei.Save()) << at.toStdString();
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), (QStringList{"Haus.bak", "Haus.prj"}))
+            << at.toStdString();
+    }
+}
+
+TEST(SaveErrorReasonTest, CommonCasesHaveGermanReasonsAndKeepTheSystemText)
+{
+    EXPECT_TRUE(SaveErrorReason(ENOSPC).startsWith(QStringLiteral("Der Datenträger ist voll. (")));
+    EXPECT_TRUE(SaveErrorReason(EACCES).startsWith(QStringLiteral("Keine Berechtigung zum Schreiben. (")));
+    EXPECT_TRUE(SaveErrorReason(ENAMETOOLONG).startsWith(QStringLiteral("Der Dateiname ist zu lang. (")));
+    EXPECT_TRUE(SaveErrorReason(ENOENT).startsWith(QStringLiteral("Der Ordner existiert nicht. (")));
+    EXPECT_EQ(SaveErrorReason(0), QStringLiteral("Der Datenträger ist voll."));
 }
 
 TEST_F(ProjektDateiTest, FixturesReadAndWriteAgainWithEqualTableMembers)

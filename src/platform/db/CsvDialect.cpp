@@ -147,6 +147,13 @@ QString CsvDecode(const QByteArray& bytes, TCsvEncoding encoding)
 {
     if (encoding == ceWindows1252 && !bytes.startsWith("\xEF\xBB\xBF"))
         return DecodeWindows1252(bytes);
+    if (encoding == ceUtf8Strict) {
+        int line = 0;
+        QString text = DecodeUtf8Strict(bytes, line);
+        if (line != 0)
+            ECsvError::ThrowFmt(QStringLiteral("Zeile %1: Der Text ist kein gültiges UTF-8 (beschädigte Zeichen)."), line);
+        return text;
+    }
     return DecodeTextAuto(bytes);
 }
 

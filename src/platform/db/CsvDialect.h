@@ -44,7 +44,9 @@
 // A CSV text that does not parse, or a value in it that does not convert.
 TRV_DECLARE_EXCEPTION(ECsvError)
 
-enum TCsvEncoding { ceUtf8, ceWindows1252 };
+// ceUtf8 falls back to Windows-1252 for a text that is not UTF-8 as a whole (older files);
+// ceUtf8Strict is for texts this program wrote and refuses damaged bytes with their line.
+enum TCsvEncoding { ceUtf8, ceWindows1252, ceUtf8Strict };
 
 struct TCsvDialect {
     QChar quote = QLatin1Char('"');

@@ -1018,10 +1018,16 @@ void TMemTable::StoreRowModified(const TRow& row, const QVector<QVariant>& oldVa
             const auto it = std::find(m_rows.begin(), m_rows.end(), &row);
             p = it == m_rows.end() ? npos : std::size_t(it - m_rows.begin());
         }
-        if (p != npos)
-            m_rows.erase(m_rows.begin() + std::ptrdiff_t(p));
         const TRowRef ref(m_store.get(), &row.values, row.id);
-        if (Passes(ref)) {
+        const bool passes = Passes(ref);
+        // A post that leaves the sort key as it was keeps the row's place: moving it would
+        // cost a shift of the whole vector per post.
+        const bool keepsPlace =
+            p != npos && passes && Compare(ref, TRowRef(m_store.get(), &oldValues, row.id)) == 0;
+        if (p != npos && !keepsPlace)
+            m_rows.erase(m_rows.begin() + std::ptrdiff_t(p));
+        if (keepsPlace) {
+        } else if (passes) {
             m_rows.insert(m_rows.begin() + std::ptrdiff_t(LowerBound(ref)), &row);
         } else if (m_cursor == row.id && p != npos && !m_rows.empty()) {
             // The row left this view: the cursor takes the row now at its place, at once in

@@ -71,6 +71,11 @@ void TSqliteDatabase::Open(const QString& fileName, TOpenMode mode)
     }
 }
 
+bool TSqliteDatabase::IsReadOnly() const
+{
+    return m_mode == omReadOnly || (m_db && sqlite3_db_readonly(m_db, "main") == 1);
+}
+
 void TSqliteDatabase::Close()
 {
     if (m_db) {

@@ -49,7 +49,8 @@ public:
     void Open(const QString& fileName, TOpenMode mode);
     void Close();
     bool IsOpen() const { return m_db != nullptr; }
-    bool IsReadOnly() const { return m_mode == omReadOnly; }
+    // Opened read-only, or opened for writing on a file the system lets this user only read.
+    bool IsReadOnly() const;
     const QString& FileName() const { return m_fileName; }
     sqlite3* Handle() const { return m_db; }
 

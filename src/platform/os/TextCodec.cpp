@@ -66,3 +66,58 @@ QString DecodeTextAuto(const QByteArray& bytes)
         return QString::fromUtf8(b);
     return DecodeWindows1252(b);
 }
+
+int FirstInvalidUtf8Line(const QByteArray& bytes)
+{
+    if (IsValidUtf8(bytes))
+        return 0;
+    // Only a damaged text gets here: walk it once to find where the damage starts.
+    const auto* b = reinterpret_cast<const unsigned char*>(bytes.constData());
+    const qsizetype n = bytes.size();
+    int line = 1;
+    qsizetype i = 0;
+    while (i < n) {
+        const unsigned char c = b[i];
+        if (c == '\n') {
+            ++line;
+            ++i;
+            continue;
+        }
+        if (c < 0x80) {
+            ++i;
+            continue;
+        }
+        int follow = 0;
+        unsigned minimum = 0;
+        unsigned code = 0;
+        if (c >= 0xC2 && c <= 0xDF) {
+            follow = 1, minimum = 0x80, code = c & 0x1F;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            follow = 2, minimum = 0x800, code = c & 0x0F;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            follow = 3, minimum = 0x10000, code = c & 0x07;
+        } else {
+            return line;
+        }
+        for (int k = 1; k <= follow; ++k) {
+            if (i + k >= n || (b[i + k] & 0xC0) != 0x80)
+                return line;
+            code = (code << 6) | (b[i + k] & 0x3F);
+        }
+        if (code < minimum || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+            return line;
+        i += follow + 1;
+    }
+    return line;  // the decoder saw a fault this walk missed: blame the last line
+}
+
+QString DecodeUtf8Strict(const QByteArray& bytes, int& line)
+{
+    line = FirstInvalidUtf8Line(bytes);
+    if (line != 0)
+        return {};
+    QByteArray b = bytes;
+    if (b.startsWith("\xEF\xBB\xBF"))
+        b.remove(0, 3);
+    return QString::fromUtf8(b);
+}

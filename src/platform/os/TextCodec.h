@@ -11,3 +11,9 @@ QByteArray EncodeWindows1252(const QString& text);
 bool IsValidUtf8(const QByteArray& bytes);
 // UTF-8 (a leading byte-order mark is dropped) when valid, otherwise Windows-1252.
 QString DecodeTextAuto(const QByteArray& bytes);
+// Files this program writes are UTF-8: the 1-based line of the first byte that is no valid
+// UTF-8, or 0 when every byte is. A leading byte-order mark is allowed.
+int FirstInvalidUtf8Line(const QByteArray& bytes);
+// Strict UTF-8 (a leading byte-order mark dropped); line gets FirstInvalidUtf8Line, and the
+// text is empty when it is not 0.
+QString DecodeUtf8Strict(const QByteArray& bytes, int& line);
