@@ -11,9 +11,12 @@ std::string DuplicateObjectText(const std::string& id)
 
 // --- Zone parts ------------------------------------------------------------------------------
 
-void P0ZoneBoundaryConditions::AddDHWDemand(const std::string& id, const std::string& name)
+DHWDemand& P0ZoneBoundaryConditions::AddDHWDemand(const std::string& id, const std::string& name)
 {
-    m_dhw.emplace_back(id, name);
+    DHWDemand& demand = m_dhw.emplace_back();
+    demand.SetID(id);
+    demand.SetName(name);
+    return demand;
 }
 
 VentilationUnit& P0ZoneVentilation::AddVentilationUnit(const std::string& id, const std::string& name)
