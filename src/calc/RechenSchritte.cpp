@@ -15,6 +15,7 @@
 #include <QTime>
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <vector>
 
 namespace {
@@ -118,6 +119,7 @@ private:
 
     void ReadRooms();
     void Zone(int index);
+    void OneZoneModel();
     void CatalogueProfile(bool conditioned);
     void UserProfile();
     void ConditionedSettings();
@@ -192,7 +194,9 @@ void TZonenLauf::Zone(int index)
     const int airConditioning = I(m_z, Q("AirConditioning"));
     const int ventilationType = I(m_z, Q("VentilationType"));
 
-    if (staticSystem >= 1 || airConditioning >= 1) {
+    if (m_o.NWGVereinfacht) {
+        OneZoneModel();
+    } else if (staticSystem >= 1 || airConditioning >= 1) {
         m_zone = KernelCall([&] { return m_building.AddZone(id, name); });
         record.Unconditioned = true;
         record.HasWarmWater = !m_nwg;
@@ -241,6 +245,54 @@ void TZonenLauf::Zone(int index)
         TransferZoneGeometryNWG();
     else
         TransferZoneAreasWG();
+}
+
+void TZonenLauf::OneZoneModel()
+{
+    m_zone = KernelCall([&] { return m_building.AddZone(ZoneId(m_id), ToKernel(m_name)); });
+    TPZDaten18599& record = *m_record;
+    k18599::P0ZoneBoundaryConditions& bc = m_zone->GetBoundaryConditions();
+    struct TUse {
+        const char* profile;
+        bool warmWater;
+    };
+    static constexpr TUse uses[] = {
+        {"u01_Single_Office", false}, {"u01_Single_Office", false}, {"u01_Single_Office", true},
+        {"u08_classroom_school", true}, {"u11_hotel_room", true}, {"u06_retail_store_no_cooling", false},
+        {"u22_workshop_assembly_production", true}, {"u31_sports_hall", true}, {"u28_library_reading_room", true},
+    };
+    const int use = I(m_p, Q("NutzungSimple"));
+    if (use >= 0 && use < int(std::size(uses))) {
+        bc.UseProfile(uses[use].profile);
+        record.HasWarmWater = uses[use].warmWater;
+    }
+    bc.SetBoundaryMode(1);
+    bc.SetHasHeatRecoveryShower(B(m_z, Q("bHasHeatRecoveryShower")));
+    if (I(m_z, Q("aShower")) != 0)
+        bc.SetShowerShare(float(F(m_z, Q("aShower")) / 100));
+    m_zone->SetStaticSystem(1);
+    k18599::P0ZoneVentilation& vent = m_zone->GetVentilation();
+    vent.SetHasAirTransferDevice(B(m_z, Q("HasAirTransferDevice")));
+    vent.SetVentilationDemandSensor(I(m_z, Q("VentilationDemandSensor")) != 0);
+    if (m_o.Anbau && m_modus == modeGEG)
+        m_zone->GetLawInput().SetExtension(true);
+    const int automation = I(m_z, Q("AutomationClass"));
+    m_zone->GetAutomationClass().SetBuildingAutomationClass(automation);
+    m_zone->GetAutomationClass().SetTechnicalManagementClass(automation);
+    m_zone->SetHasReheatingInformationLink(B(m_z, Q("bHasReheatingInformationLink")));
+    record.HasStaticHeating = true;
+    record.Unconditioned = false;
+    record.HasStaticCooling = false;
+    const int airConditioning = I(m_z, Q("AirConditioning"));
+    if (airConditioning >= 1)
+        record.HasAirHeating = true, record.HasAirCooling = false;
+    TransferAirtightness();
+    if (airConditioning != 0)
+        TransferMechanicalVentilation();
+    vent.SetVaGeb(float(F(m_z, Q("VaGeb"))));
+    vent.SetCRLT(float(F(m_z, Q("CRLT"))));
+    vent.SetFRLT(float(F(m_z, Q("fRLT"))));
+    Operation(false);
 }
 
 void TZonenLauf::CatalogueProfile(bool conditioned)

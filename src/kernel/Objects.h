@@ -127,6 +127,11 @@ class CoP2LinearThermalBridge {
     K18599_PROPERTY(float, Psi, 0)
 };
 
+// The catalogue key ("n01_SingleOffice" …) that a profile identity stands for: the identities of
+// the one-zone model of the simplified procedure ("u01_Single_Office" …) are aliases of catalogue
+// profiles; every other identity stands for itself.
+std::string CatalogueProfileOf(const std::string& profileId);
+
 // --- Zone parts ------------------------------------------------------------------------------
 
 class P0ZoneBoundaryConditions {
@@ -142,6 +147,8 @@ public:
     // The usage profile by identity: a catalogue profile or one of the building's own.
     void UseProfile(const std::string& profileId) { m_profileId = profileId; }
     const std::string& ProfileID() const { return m_profileId; }
+    // The catalogue key of the profile: an alias of the one-zone model resolved.
+    std::string CatalogueProfileID() const { return CatalogueProfileOf(m_profileId); }
     // A hot-water demand of the zone; the reference stays valid until the next AddDHWDemand.
     DHWDemand& AddDHWDemand(const std::string& id, const std::string& name);
     int DHWDemandCount() const { return int(m_dhw.size()); }

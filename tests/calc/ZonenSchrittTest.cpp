@@ -30,7 +30,7 @@ TEST(CalcZones, ConditionedAndUnconditionedZonesWithTheirRecords)
     TRechenProjekt p(prjNWG);
     const int office = p.AddZone(QStringLiteral("Büro"), {{"Innentemperatur", 21.0}, {"StaticSystem", 3}});
     const int store = p.AddZone(QStringLiteral("Lager"), {{"StaticSystem", 0}, {"AirConditioning", 0},
-                                                          {"UserProfile", "n41_Store"}, {"TypeUnconditioned", 1}});
+                                                          {"UserProfile", "n18_Ancillary"}, {"TypeUnconditioned", 1}});
     ASSERT_EQ(p.Run(), QString());
     k18599::P0Zone& z = p.KernelZone(office);
     EXPECT_TRUE(z.Conditioned());
@@ -51,7 +51,7 @@ TEST(CalcZones, ConditionedAndUnconditionedZonesWithTheirRecords)
     EXPECT_EQ(u.UnconditionedType(), 1);
     EXPECT_TRUE(u.SummerHeatProtectionOK());
     EXPECT_TRUE(p.Record(store).Unconditioned);
-    EXPECT_EQ(u.GetBoundaryConditions().ProfileID(), "n41_Store");
+    EXPECT_EQ(u.GetBoundaryConditions().ProfileID(), "n18_Ancillary");
 
     // The cooled zone without the ground calculation gets the warning, the store none.
     const QString warning = QStringLiteral("der untere Gebäudeabschluss gekühlter Zonen");
@@ -74,8 +74,8 @@ TEST(CalcZones, ProfileChecks)
         {"unconditioned without profile", prjNWG, {{"StaticSystem", 0}, {"UserProfile", ""}}, noProfile, false},
         {"residential profile", prjNWG, {{"UserProfile", "W01_ResidentialBuilding_EFH"}},
          CalcZone("Z", "Bei Berechnungen von Nichtwohngebäuden können keine Wohnzohnen verwendet werden."), false},
-        {"low heating 17", prjNWG, {{"DIN", true}, {"UserProfile", "n17_Sport"}}, QString(), true},
-        {"low heating 16", prjNWG, {{"DIN", true}, {"UserProfile", "n16_Toilets"}}, QString(), false},
+        {"low heating 17", prjNWG, {{"DIN", true}, {"UserProfile", "n17_OtherOccupied"}}, QString(), true},
+        {"low heating 16", prjNWG, {{"DIN", true}, {"UserProfile", "n16_Sanitary"}}, QString(), false},
         {"residential project keeps its profile", prjWG, {}, QString(), false},
     };
     for (const TCase& c : cases) {
@@ -506,6 +506,48 @@ TEST(CalcZones, HotWaterDemand)
         } else {
             EXPECT_EQ(d.ParameterID(), "dhw01_Office");
         }
+    }
+}
+
+TEST(CalcZones, OneZoneModelTakesItsProfileFromTheProjectsUse)
+{
+    struct TCase {
+        int use;
+        const char* profile;
+        const char* catalogue;
+        bool warmWater;
+    };
+    const TCase cases[] = {
+        {0, "u01_Single_Office", "n01_SingleOffice", false},
+        {1, "u01_Single_Office", "n01_SingleOffice", false},
+        {2, "u01_Single_Office", "n01_SingleOffice", true},
+        {3, "u08_classroom_school", "n08_Classroom", true},
+        {4, "u11_hotel_room", "n11_HotelRoom", true},
+        {5, "u06_retail_store_no_cooling", "n06_Retail", false},
+        {6, "u22_workshop_assembly_production", "u22_workshop_assembly_production", true},
+        {7, "u31_sports_hall", "n31_SportsHall", true},
+        {8, "u28_library_reading_room", "n28_LibraryReading", true},
+        {9, "", "", false},
+    };
+    for (const TCase& c : cases) {
+        TRechenProjekt p(prjNWG);
+        p.doc.Optionen.NWGVereinfacht = true;
+        p.Projekt({{"NutzungSimple", c.use}});
+        // The zone's own profile and hot water are not the one-zone model's.
+        const int id = p.AddZone(QStringLiteral("Gebäude"), {{"StaticSystem", 2}, {"UserProfile", "n17_OtherOccupied"},
+                                                              {"DHWProfile", "dhw01_Office"}});
+        p.Zone(id, {{"DHWIsCoveredID", id}});
+        ASSERT_EQ(p.Run(), QString()) << c.use;
+        k18599::P0Zone& z = p.KernelZone(id);
+        EXPECT_EQ(z.GetBoundaryConditions().ProfileID(), c.profile) << c.use;
+        EXPECT_EQ(z.GetBoundaryConditions().CatalogueProfileID(), c.catalogue) << c.use;
+        EXPECT_EQ(z.GetBoundaryConditions().DHWDemandCount(), 0) << c.use;
+        EXPECT_EQ(z.StaticSystem(), 1);
+        const TPZDaten18599& r = p.Record(id);
+        EXPECT_EQ(r.HasWarmWater, c.warmWater) << c.use;
+        EXPECT_TRUE(r.HasStaticHeating);
+        EXPECT_FALSE(r.HasStaticCooling);
+        EXPECT_FALSE(r.Unconditioned);
     }
 }
 
