@@ -129,6 +129,32 @@ TEST(CalcZones, UserProfileTimesInHours)
     EXPECT_EQ(heating.Run(), CalcZone("Z", "Die Betriebszeit Heizung im benutzerdefinierten Nutzungsprofil ist Null."));
 }
 
+TEST(CalcZones, ResidentialUserProfileOnlyInTheFreeMode)
+{
+    for (int modus : {int(modeFree), int(modeGEG)}) {
+        TRechenProjekt p(prjWG);
+        p.Projekt({{"Modus", modus}});
+        const int id = p.AddZone(QStringLiteral("Z"), {{"UseUserProfile", true}, {"UPBeginNutz", QTime(0, 0)}, {"UPEndNutz", QTime(0, 0)},
+                                                       {"UPAnnualOpDays", 365}, {"UPVa", 0.5}, {"UPEm", 150}});
+        ASSERT_EQ(p.Run(), QString()) << modus;
+        const auto* profile = p.Building().GetUserProfile("UserProfile_" + std::to_string(id));
+        if (modus == modeGEG) {
+            EXPECT_FALSE(profile);
+            EXPECT_EQ(p.KernelZone(id).GetBoundaryConditions().ProfileID(), "w01_ResidentialBuilding_EFH");
+            continue;
+        }
+        ASSERT_TRUE(profile);
+        EXPECT_TRUE(profile->IsResidential());
+        EXPECT_FLOAT_EQ(profile->DailyUsageTime(), 24);
+        EXPECT_FLOAT_EQ(profile->AnnualOperatingDaysHVAC(), 365);
+        EXPECT_FLOAT_EQ(profile->OutdoorAirRate(), 0);
+        EXPECT_FLOAT_EQ(profile->OutdoorAirRateBuilding(), -1);
+        EXPECT_FLOAT_EQ(profile->ResidentialOutdoorAirRate(), 0.5f);
+        EXPECT_FLOAT_EQ(profile->Illuminance(), 0);
+        EXPECT_FLOAT_EQ(profile->ResidentialIlluminance(), 150);
+    }
+}
+
 TEST(CalcZones, ResidentialSettings)
 {
     struct TCase {
