@@ -9,11 +9,31 @@ std::string DuplicateObjectText(const std::string& id)
     return "Das Objekt (" + id + ") ist bereits vorhanden.";
 }
 
+std::string CatalogueProfileOf(const std::string& profileId)
+{
+    // "u22_workshop_assembly_production" stays unresolved until its hall profile is confirmed.
+    static const std::pair<const char*, const char*> aliases[] = {
+        {"u01_Single_Office", "n01_SingleOffice"},
+        {"u06_retail_store_no_cooling", "n06_Retail"},
+        {"u08_classroom_school", "n08_Classroom"},
+        {"u11_hotel_room", "n11_HotelRoom"},
+        {"u28_library_reading_room", "n28_LibraryReading"},
+        {"u31_sports_hall", "n31_SportsHall"},
+    };
+    for (const auto& [alias, key] : aliases)
+        if (profileId == alias)
+            return key;
+    return profileId;
+}
+
 // --- Zone parts ------------------------------------------------------------------------------
 
-void P0ZoneBoundaryConditions::AddDHWDemand(const std::string& id, const std::string& name)
+DHWDemand& P0ZoneBoundaryConditions::AddDHWDemand(const std::string& id, const std::string& name)
 {
-    m_dhw.emplace_back(id, name);
+    DHWDemand& demand = m_dhw.emplace_back();
+    demand.SetID(id);
+    demand.SetName(name);
+    return demand;
 }
 
 VentilationUnit& P0ZoneVentilation::AddVentilationUnit(const std::string& id, const std::string& name)

@@ -72,6 +72,22 @@ class CoP10UserProfile {
     K18599_PROPERTY(float, InternalGainsEquipment, 0)
     K18599_PROPERTY(float, DemandFactor, 0)
     K18599_PROPERTY(float, Occupancy, 0)
+    // The occupancy part of a non-residential profile: persons per area and the two gains.
+    K18599_PROPERTY(float, OccupancyDensity, 0)
+    K18599_PROPERTY(float, OccupancyGainsPersons, 0)
+    K18599_PROPERTY(float, OccupancyGainsEquipment, 0)
+    K18599_PROPERTY(float, OccupancyReference, 0)
+    K18599_PROPERTY(bool, UsesOwnOccupancy, false)
+    K18599_PROPERTY(bool, UsesOwnLighting, false)
+    K18599_PROPERTY(bool, IsResidential, false)
+    K18599_PROPERTY(float, LightingAdjustment, 1)
+    K18599_PROPERTY(float, GainsAdjustment, 1)
+    // The residential part of a profile.
+    K18599_PROPERTY(float, ResidentialIlluminance, 0)
+    K18599_PROPERTY(float, ResidentialEquipmentGains, 0)
+    K18599_PROPERTY(float, ResidentialPartialHeatingRatio, 0)
+    K18599_PROPERTY(float, ResidentialOutdoorAirRate, 0)
+    K18599_PROPERTY(float, ResidentialOutdoorAirRateDesign, 0)
 };
 
 class CoP10ApproximateDHWDemandParameter {
@@ -79,6 +95,20 @@ class CoP10ApproximateDHWDemandParameter {
     K18599_TEXT(Name)
     K18599_PROPERTY(float, SpecificDemand, 0)
     K18599_PROPERTY(int32_t, ReferenceKind, 0)
+    K18599_PROPERTY(float, AreaRelatedValue, 0)
+    K18599_PROPERTY(float, UsageRelatedValue, 0)
+    K18599_PROPERTY(int32_t, Nsp, 0)
+};
+
+// A hot-water demand of a zone: the parameter set it follows and the zone that covers it.
+class DHWDemand {
+    K18599_TEXT(ID)
+    K18599_TEXT(Name)
+    K18599_TEXT(CoveringZoneID)
+    K18599_TEXT(ParameterID)
+    K18599_PROPERTY(int32_t, DemandBasedOn, 0)
+    K18599_PROPERTY(float, ReferenceArea, 0)
+    K18599_PROPERTY(float, Multiplier, 1)
 };
 
 class CoP0Obstruction {
@@ -97,6 +127,11 @@ class CoP2LinearThermalBridge {
     K18599_PROPERTY(float, Psi, 0)
 };
 
+// The catalogue key ("n01_SingleOffice" …) that a profile identity stands for: the identities of
+// the one-zone model of the simplified procedure ("u01_Single_Office" …) are aliases of catalogue
+// profiles; every other identity stands for itself.
+std::string CatalogueProfileOf(const std::string& profileId);
+
 // --- Zone parts ------------------------------------------------------------------------------
 
 class P0ZoneBoundaryConditions {
@@ -112,15 +147,18 @@ public:
     // The usage profile by identity: a catalogue profile or one of the building's own.
     void UseProfile(const std::string& profileId) { m_profileId = profileId; }
     const std::string& ProfileID() const { return m_profileId; }
-    // A hot-water demand of the zone, by the identity of a demand parameter set.
-    void AddDHWDemand(const std::string& id, const std::string& name);
+    // The catalogue key of the profile: an alias of the one-zone model resolved.
+    std::string CatalogueProfileID() const { return CatalogueProfileOf(m_profileId); }
+    // A hot-water demand of the zone; the reference stays valid until the next AddDHWDemand.
+    DHWDemand& AddDHWDemand(const std::string& id, const std::string& name);
     int DHWDemandCount() const { return int(m_dhw.size()); }
-    const std::string& DHWDemandID(int i) const { return m_dhw.at(std::size_t(i)).first; }
-    const std::string& DHWDemandName(int i) const { return m_dhw.at(std::size_t(i)).second; }
+    DHWDemand& GetDHWDemand(int i) { return m_dhw.at(std::size_t(i)); }
+    const std::string& DHWDemandID(int i) const { return m_dhw.at(std::size_t(i)).ID(); }
+    const std::string& DHWDemandName(int i) const { return m_dhw.at(std::size_t(i)).Name(); }
 
 private:
     std::string m_profileId;
-    std::vector<std::pair<std::string, std::string>> m_dhw;
+    std::vector<DHWDemand> m_dhw;
 };
 
 class AirHandlingUnit {
@@ -161,6 +199,7 @@ public:
     float TransferFlow() const { return m_transferFlow; }
     const std::string& LinkedZoneID() const { return m_linkedZone; }
     AirHandlingUnit& GetAirHandlingUnit() { return m_ahu; }
+    const AirHandlingUnit& GetAirHandlingUnit() const { return m_ahu; }
     // Replaces the zone's ventilation unit.
     VentilationUnit& AddVentilationUnit(const std::string& id, const std::string& name);
     VentilationUnit* GetVentilationUnit() const { return m_unit.get(); }
@@ -467,6 +506,11 @@ class P0Zone {
 public:
     P0Zone(std::string id, std::string name, bool conditioned);
     bool Conditioned() const { return m_conditioned; }
+    // Cooled by a static system or by its air-handling unit.
+    bool IsCooled() const
+    {
+        return m_conditioned && (m_StaticSystem == 2 || m_StaticSystem == 3 || m_ventilation.GetAirHandlingUnit().AirConditioning() == 3);
+    }
     DIN18599Building* Building() const { return m_building; }
     const std::string& GetName() const { return Name(); }
 

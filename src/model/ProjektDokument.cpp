@@ -82,6 +82,24 @@ TProjektDokument::TProjektDokument(TPrjMode mode, const QString& tempDir, const 
 
 TProjektDokument::~TProjektDokument() = default;
 
+int TProjektDokument::FindZDatenIndex(int variant, int zoneId) const
+{
+    const TPPersistentData& data = PPersistentData.at(std::size_t(variant));
+    const int count = std::min<int>(data.ZCount, int(data.ZDaten.size()));
+    for (int i = 0; i < count; ++i)
+        if (data.ZDaten[std::size_t(i)].ID == zoneId)
+            return i;
+    return -1;
+}
+
+int TProjektDokument::GetZDatenIndex(int variant, int zoneId) const
+{
+    const int i = FindZDatenIndex(variant, zoneId);
+    if (i < 0)
+        EGUIException::Throw(QStringLiteral("GetZDatenIndex: Zone nicht vorhanden."));
+    return i;
+}
+
 void TProjektDokument::NewProject()
 {
     TMemTable& projekt = PTabellen->ProjektTabelle;

@@ -12,6 +12,7 @@
 #include "model/Projekttabellen.h"
 #include "model/Projekttabellen2.h"
 #include "model/Undo.h"
+#include "model/VariantenDaten.h"
 
 #include <QImage>
 #include <QList>
@@ -23,11 +24,6 @@
 
 constexpr int PrjImageCount = 14;
 
-// The calculation data of one variant: the records of its elements and windows (an entry with
-// ID 0 is free; the entries are in no particular order).
-struct TPPersistentData {
-    std::vector<TBTDaten> BTRechnung;
-};
 constexpr int PrjImageQuality = 70;  // JPEG quality the pictures are saved with
 
 class TProjektDokument {
@@ -133,6 +129,7 @@ public:
     std::array<bool, VariantCount> VarIsDirty;
     QList<int> ChangedIDs;
     bool NoCalcFlag = false;
+    bool NoRefCalcFlag = false;  // no recalculation of a variant's reference variant first
     bool NoModifiedTimer = false;
     bool CalcRunning = false;
     bool NoDetailFlag = false;
@@ -146,10 +143,17 @@ public:
     // Calculation data by variant number, and the moisture climates every build-up calculation
     // of the project takes.
     std::array<TPPersistentData, VariantCount> PPersistentData;
+    std::array<TPCommonDaten, VariantCount> PResultsData;
+    // The position of the zone record with the identity among the first ZCount records of the
+    // variant; GetZDatenIndex raises EGUIException "GetZDatenIndex: Zone nicht vorhanden." where
+    // FindZDatenIndex gives -1.
+    int GetZDatenIndex(int variant, int zoneId) const;
+    int FindZDatenIndex(int variant, int zoneId) const;
     TDiffKlima DiffKlima;
     TDiffKlima2 DiffKlima2;
     // The record readers raise EGUIException instead of writing the problem to the message pane.
     bool OnCalcExceptionRaise = false;
+    bool OnVerbrauchExceptionRaise = false;
 
     QString MeinFile;  // full file name
     QString MeinID;    // the file name without its extension

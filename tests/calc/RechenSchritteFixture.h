@@ -1,0 +1,135 @@
+#pragma once
+// A headless project with a real kernel building for the calculation steps: the master data's
+// tables, its variant row with a usable building geometry, and recorded messages.
+
+#include "calc/KernelGebaeude.h"
+#include "calc/RechenSchritte.h"
+#include "kernel/Navigator.h"
+#include "model/ProjektDokument.h"
+#include "platform/db/MemTable.h"
+#include "platform/os/AppPaths.h"
+#include "platform/os/Errors.h"
+#include "platform/os/MOut.h"
+
+#include <QStringList>
+#include <QVariant>
+#include <functional>
+#include <initializer_list>
+#include <utility>
+
+using TFieldValues = std::initializer_list<std::pair<const char*, QVariant>>;
+
+class TGebaeudetypFenster : public IRechenFenster {
+public:
+    QString GebaeudetypNWGText() const override { return text; }
+    QString text = QStringLiteral("Bürogebäude");
+};
+
+struct TRechenProjekt {
+    explicit TRechenProjekt(TPrjMode mode)
+        : doc(mode, AppPaths().TempDir, QString()),
+          navigator(k18599::TKernelNavigator::Create()),
+          steps(doc, *navigator, gebaeude, &fenster)
+    {
+        doc.NewProject();
+        TMemTable& z = Tables().ZonenTabelle;
+        z.First();
+        while (z.RecordCount() > 0)
+            z.Delete();
+        Variant({{"hg", 2.75}, {"LK", 20.0}, {"Bk", 10.0}, {"NG", 2}});
+        SetMOutSink([this](int level, const QString& line) { messages << QString::number(level) + line; });
+    }
+    ~TRechenProjekt() { SetMOutSink(nullptr); }
+
+    TPrjTables2& Tables() { return *doc.PrjTabellen[0]; }
+    static void Set(TMemTable& t, TFieldValues values)
+    {
+        TProjektDokument::KbmEdit(t);
+        for (const auto& [name, value] : values)
+            t.FieldByName(QString::fromLatin1(name)).SetValue(value);
+        t.Post();
+    }
+    void Variant(TFieldValues values)
+    {
+        TMemTable& v = doc.PTabellen->VariantenTabelle;
+        v.Locate(QStringLiteral("Nr"), 0);
+        Set(v, values);
+    }
+    void Projekt(TFieldValues values) { Set(doc.PTabellen->ProjektTabelle, values); }
+    void Projekt2(TFieldValues values) { Set(doc.PTabellen->ProjektTabelle2, values); }
+
+    // A zone row; the values follow the defaults of its kind of project.
+    int AddZone(const QString& name, TFieldValues values = {})
+    {
+        TMemTable& z = Tables().ZonenTabelle;
+        const int id = nextId++;
+        z.Append();
+        z.FieldByName(QStringLiteral("ID")).SetAsInteger(id);
+        z.FieldByName(QStringLiteral("Bezeichnung")).SetAsString(name);
+        z.Post();
+        if (doc.PrjMode == prjNWG)
+            Set(z, {{"StaticSystem", 1}, {"UserProfile", "n01_SingleOffice"}, {"ANGF", 100.0},
+                    {"LVolumen", 250.0}, {"Volumen", 300.0}});
+        else
+            Set(z, {{"StaticSystem", 1}, {"VentilationType", 4}, {"UserProfile", "w01_ResidentialBuilding_EFH"},
+                    {"ANGF", 150.0}, {"Wohnflaeche", 120.0}, {"Volumen", 500.0}});
+        Set(z, values);
+        return id;
+    }
+    void Zone(int id, TFieldValues values)
+    {
+        TMemTable& z = Tables().ZonenTabelle;
+        z.Locate(QStringLiteral("ID"), id);
+        Set(z, values);
+    }
+    void AddRoom(int zone, TFieldValues values)
+    {
+        TMemTable& r = Tables().RoomTabelle;
+        r.Append();
+        r.FieldByName(QStringLiteral("ID")).SetAsInteger(nextId++);
+        r.FieldByName(QStringLiteral("Zone")).SetAsInteger(zone);
+        r.FieldByName(QStringLiteral("Bauteilname")).SetAsString(QStringLiteral("Raum %1").arg(nextId));
+        r.Post();
+        Set(r, values);
+    }
+
+    // The text of the ECalcException or EGUIException the call raised; empty when none.
+    static QString Failure(const std::function<void()>& call)
+    {
+        try {
+            call();
+        } catch (const ECalcException& e) {
+            return QStringLiteral("calc: ") + e.Message();
+        } catch (const EGUIException& e) {
+            return QStringLiteral("gui: ") + e.Message();
+        }
+        return {};
+    }
+    QString Prepare() { return Failure([this] { steps.CalcPreparation(0); }); }
+    // Preparation and zones; the first failure's text.
+    QString Run()
+    {
+        return Failure([this] {
+            steps.CalcPreparation(0);
+            steps.CalcZones(0);
+        });
+    }
+    k18599::DIN18599Building& Building() { return *gebaeude.m_Building[0]; }
+    k18599::P0Zone& KernelZone(int id) { return *Building().GetZone("z_" + std::to_string(id)); }
+    TPZDaten18599& Record(int id) { return doc.PPersistentData[0].ZDaten[std::size_t(doc.GetZDatenIndex(0, id))]; }
+    bool HasMessage(const QString& part) const
+    {
+        for (const QString& m : messages)
+            if (m.contains(part))
+                return true;
+        return false;
+    }
+
+    TProjektDokument doc;
+    std::unique_ptr<k18599::TKernelNavigator> navigator;
+    TKernelGebaeude gebaeude;
+    TGebaeudetypFenster fenster;
+    TRechenSchritte steps;
+    QStringList messages;
+    int nextId = 10;
+};
