@@ -99,19 +99,16 @@ void TAfterPost::TabelleAfterPost(TMemTable& table)
         return;
 
     m_doc.DisableTableControls();
-    TDataSetNotify scroll = std::move(table.Events.AfterScroll);
-    table.Events.AfterScroll = nullptr;
+    // Declared first, so the handler returns after the controls are enabled again.
+    TDetachedEvent<TDataSetNotify> quiet(table.Events.AfterScroll);
     struct TFinal {
         TAfterPost& self;
-        TMemTable& table;
-        TDataSetNotify& scroll;
         ~TFinal()
         {
             self.m_regeln.OldBauteilID = self.m_regeln.NewBauteilID = self.m_regeln.ChangedGeneratorSubType = 0;
             self.m_doc.EnableTableControls();
-            table.Events.AfterScroll = std::move(scroll);
         }
-    } final{*this, table, scroll};
+    } final{*this};
 
     // 1. The change list.
     const int id = IntOf(table, kID);
@@ -145,8 +142,8 @@ void TAfterPost::TabelleAfterPost(TMemTable& table)
     }
 
     // 3. The first row of a table.
-    if (table.RecordCount() == 1 && scroll) {
-        scroll(table);
+    if (table.RecordCount() == 1 && quiet.Saved()) {
+        quiet.Saved()(table);
         TProjektDokument::LocateByID(id, table);
     }
 

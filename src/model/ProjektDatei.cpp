@@ -1,3 +1,4 @@
+#include "model/Varianten.h"
 #include "model/ProjektDatei.h"
 
 #include "model/PrjVerInfo.h"
@@ -263,16 +264,12 @@ QList<int> RegistryNumbers(const TProjektDokument& doc)
 {
     QList<int> numbers;
     for (const QString& name : doc.VariantenListe) {
-        const QString prefix = name + QLatin1Char('=');
-        for (const QString& line : doc.VarIndexListe) {
-            if (!line.startsWith(prefix, Qt::CaseInsensitive))
-                continue;
-            bool ok = false;
-            const int n = line.mid(prefix.size()).section(QLatin1Char('/'), 0, 0).trimmed().toInt(&ok);
-            if (ok && n >= 0 && n < VariantCount && !numbers.contains(n))
-                numbers.append(n);
-            break;
-        }
+        TVarEintrag e;
+        if (!FindVarEintrag(doc, name, e))
+            continue;
+        const int n = e.Nr();
+        if (n >= 0 && n < VariantCount && !numbers.contains(n))
+            numbers.append(n);
     }
     return numbers;
 }
@@ -474,17 +471,14 @@ QList<int> TProjektDatei::ReadVariantRegistry()
     QList<int> numbers;
     QStringList seen;
     for (const QString& line : lines) {
-        const qsizetype eq = line.indexOf(QLatin1Char('='));
-        if (eq <= 0)
+        TVarEintrag e;
+        if (!ParseVarEintrag(line, e))
             refuse();
-        const QString name = line.left(eq).trimmed();
-        const QString digits = line.mid(eq + 1).section(QLatin1Char('/'), 0, 0).trimmed();
-        bool ok = false;
-        const int n = digits.toInt(&ok);
-        if (!ok || n < 0 || n >= VariantCount || numbers.contains(n) || seen.contains(name, Qt::CaseInsensitive))
+        const int n = e.Nr();
+        if (n < 0 || n >= VariantCount || numbers.contains(n) || seen.contains(e.Name, Qt::CaseInsensitive))
             refuse();
         numbers.append(n);
-        seen.append(name);
+        seen.append(e.Name);
     }
     if (!numbers.contains(0) || names.size() != lines.size())
         refuse();
@@ -668,9 +662,9 @@ void TProjektDatei::ReadArchive(TZipReader& zip)
         const TPreparedScope prepared{m_prepared};
         PrepareVarianten(member, variants);
         for (int n : variants) {
-            for (const QString& line : m_doc.VarIndexListe)
-                if (line.section(QLatin1Char('='), 1).section(QLatin1Char('/'), 0, 0).trimmed().toInt() == n)
-                    Progress().SetText(line.section(QLatin1Char('='), 0, 0));
+            const QString name = VNameOf(m_doc, n);
+            if (!name.isEmpty())
+                Progress().SetText(name);
             m_dienste.Fenster().ProcessMessages();
             ReadVarianteFromZIP(member, n, true, true);
             position += step;
@@ -1089,22 +1083,6 @@ bool TProjektDatei::Save()
     return SaveProjektFile();
 }
 
-namespace {
-
-QString VariantName(const TProjektDokument& doc, int variant)
-{
-    for (const QString& line : doc.VarIndexListe) {
-        const QString name = line.section(QLatin1Char('='), 0, 0);
-        bool ok = false;
-        const int n = line.section(QLatin1Char('='), 1).section(QLatin1Char('/'), 0, 0).trimmed().toInt(&ok);
-        if (ok && n == variant)
-            return name;
-    }
-    return QString();
-}
-
-} // namespace
-
 bool TProjektDatei::SaveAs()
 {
     const QString start = m_doc.MeinFile.isEmpty() ? AppPaths().UserPath : QFileInfo(m_doc.MeinFile).absolutePath();
@@ -1125,7 +1103,7 @@ bool TProjektDatei::SaveAs()
         m_doc.MeinPath = previousPath;
         return false;
     }
-    m_dienste.Fenster().SetCaption(m_doc.MeinID + QStringLiteral(" (") + VariantName(m_doc, m_doc.AktiveVariante) +
+    m_dienste.Fenster().SetCaption(m_doc.MeinID + QStringLiteral(" (") + VNameOf(m_doc, m_doc.AktiveVariante) +
                                    QLatin1Char(')'));
     m_dienste.Fenster().SetWindowListName(m_doc.MeinID);
     return true;
@@ -1352,7 +1330,7 @@ void TProjektDatei::ReOpen(const QString& fileName)
         m_doc.AktiveVariante = 0;
     }
     m_doc.SetModified(false);
-    m_doc.ResetUndoForVariant(VariantName(m_doc, 0));
+    m_doc.ResetUndoForVariant(VNameOf(m_doc, 0));
     SaveProjektFile();
 }
 
@@ -1532,7 +1510,7 @@ bool FillProjekt(TProjektDatei& datei, const std::function<void()>& fill)
         doc.SetModified(false);
         doc.NoDetailFlag = false;
         // The shown variant's history starts with the state as opened.
-        doc.ResetUndoForVariant(VariantName(doc, 0));
+        doc.ResetUndoForVariant(VNameOf(doc, 0));
         return true;
     } catch (const EAbort&) {
     } catch (const EProjektDateiAbgelehnt& e) {
@@ -1649,7 +1627,7 @@ TOffenesProjekt OpenProjekt(const QString& fileName, TProjektDateiDienste dienst
         doc.MeinFile = file;
         doc.MeinID = WithoutExtension(file);
         doc.MeinPath = IncludeTrailingSlash(info.absolutePath());
-        dienste.Fenster().SetCaption(doc.MeinID + QStringLiteral(" (") + VariantName(doc, 0) + QLatin1Char(')'));
+        dienste.Fenster().SetCaption(doc.MeinID + QStringLiteral(" (") + VNameOf(doc, 0) + QLatin1Char(')'));
     }
     return result;
 }

@@ -61,6 +61,8 @@ public:
     ~TDetachedEvent() { m_slot = std::move(m_saved); }
     TDetachedEvent(const TDetachedEvent&) = delete;
     TDetachedEvent& operator=(const TDetachedEvent&) = delete;
+    // The handler while it is detached, for a call made on purpose.
+    const THandler& Saved() const { return m_saved; }
 
 private:
     THandler& m_slot;

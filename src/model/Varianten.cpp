@@ -102,6 +102,15 @@ bool VIsActive(const TProjektDokument& doc, const QString& varName)
     return RowActive(doc, VNrOf(doc, varName));
 }
 
+QString VNameOf(const TProjektDokument& doc, int varNr)
+{
+    TVarEintrag e;
+    for (const QString& line : doc.VarIndexListe)
+        if (ParseVarEintrag(line, e) && e.Nr() == varNr)
+            return e.Name;
+    return QString();
+}
+
 QString VUeberschrift(const TProjektDokument& doc, int varNr)
 {
     TVarEintrag e;

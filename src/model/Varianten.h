@@ -34,6 +34,8 @@ bool VIsValid(const TProjektDokument& doc, int varNr);
 // number or a missing row of VariantenLookup never.
 bool VIsActive(const TProjektDokument& doc, int varNr);
 bool VIsActive(const TProjektDokument& doc, const QString& varName);
+// The name of the first registry line with that number; empty when none carries it.
+QString VNameOf(const TProjektDokument& doc, int varNr);
 // The report heading: everything after the first "/", so a heading may hold "/" itself.
 QString VUeberschrift(const TProjektDokument& doc, int varNr);
 // The smallest number from 1 that no registry line uses; raises EInternException when all 29

@@ -447,6 +447,8 @@ TEST_F(ProjektDateiTest, VariantRegistryIsCheckedBeforeItIndexesTheSets)
         "[VARIANTEN]\r\nStammdaten=0/Stammdaten\r\nMinus=-1/Minus\r\n",
         "[VARIANTEN]\r\nStammdaten=0/Stammdaten\r\nZwei=2/Zwei\r\nNochmal=2/Nochmal\r\n",
         "[VARIANTEN]\r\nStammdaten=0/Stammdaten\r\nText=x/Text\r\n",
+        // A line without "/" carries no number for the look-ups, so the file is refused here.
+        "[VARIANTEN]\r\nStammdaten=0/Stammdaten\r\nOhne=3\r\n",
         "[VARIANTEN]\r\nEins=1/Eins\r\n",
         "[Bericht]\r\nA=1\r\n",
     };
