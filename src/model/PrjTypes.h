@@ -1,8 +1,12 @@
 #pragma once
 // Kinds and modes that the project window, the tables and the calculation share.
 
-// Project kind. The numbers are stored in files (version record) and must not change.
-enum TPrjMode { prjNone = 0, prjDeprecated = 1, prjNWG = 2, prjWG = 3 };
+#include <cstdint>
+
+// Project kind. The numbers are stored in files (version record) and must not change. The
+// record keeps it in one byte, so every byte a file holds is a value of the type; opening
+// refuses the kinds it does not know.
+enum TPrjMode : std::uint8_t { prjNone = 0, prjDeprecated = 1, prjNWG = 2, prjWG = 3 };
 
 // Calculation mode of a project, the value of ProjektTabelle.Modus.
 enum TBerechnungsModus {

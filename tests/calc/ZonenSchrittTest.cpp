@@ -83,8 +83,9 @@ TEST(CalcZones, ProfileChecks)
         const int id = p.AddZone(QStringLiteral("Z"), c.values);
         EXPECT_EQ(p.Run(), c.failure) << c.name;
         EXPECT_EQ(p.HasMessage(QStringLiteral("alternative \"niedrige Beheizung\"")), c.hint) << c.name;
-        if (c.failure.isEmpty() && c.hint)
+        if (c.failure.isEmpty() && c.hint) {
             EXPECT_TRUE(p.KernelZone(id).GetBoundaryConditions().AlternativeLowHeating());
+        }
     }
 }
 
@@ -290,8 +291,9 @@ TEST(TransferAirtightness, CategoriesAndMeasuredValues)
         p.Variant(c.variant);
         const int id = p.AddZone(QStringLiteral("Z"), c.zone);
         EXPECT_EQ(p.Run(), c.failure) << c.name;
-        if (c.failure.isEmpty())
+        if (c.failure.isEmpty()) {
             EXPECT_EQ(p.KernelZone(id).GetVentilation().AirtightnessCategory(), c.category) << c.name;
+        }
     }
     TRechenProjekt kfw(prjWG);
     kfw.Projekt({{"Modus", int(modeKfW)}});
@@ -357,8 +359,9 @@ TEST(TransferZoneGeometryNWG, RoomHeightsRoomsAndMissingValues)
         p.Variant(c.variant);
         const int id = p.AddZone(QStringLiteral("Z"), c.zone);
         EXPECT_EQ(p.Run(), c.failure) << c.name;
-        if (c.failure.isEmpty())
+        if (c.failure.isEmpty()) {
             EXPECT_FLOAT_EQ(p.KernelZone(id).GetLawInput().RoomHeight(), c.roomHeight) << c.name;
+        }
         EXPECT_EQ(p.HasMessage(QStringLiteral("die eingegebene Raumhöhe ist größer als die Geschosshöhe")), c.warns) << c.name;
     }
     // The element modes do not ask for volume and area.
@@ -434,8 +437,9 @@ TEST(TransferZoneAreasWG, ReferenceAreaNetFloorAreaAndLivingArea)
         EXPECT_FLOAT_EQ(g.NetFloorArea(), c.angf) << c.name;
         EXPECT_NEAR(g.LivingArea(), c.living, 0.001) << c.name;
         EXPECT_FLOAT_EQ(g.GrossVolume(), 500) << c.name;
-        if (c.message)
+        if (c.message) {
             EXPECT_TRUE(p.HasMessage(QString::fromUtf8(c.message))) << c.name << "\n" << p.messages.join(u'\n').toStdString();
+        }
     }
 }
 

@@ -249,6 +249,11 @@ TEST_F(ProjektDateiTest, PrjVerInfoWritesGermanDatesAndReadsBack)
     EXPECT_THROW(ReadPrjVerInfoXml("<Options/>", back), EFileError);
     EXPECT_THROW(ReadPrjVerInfoXml("<PrjVerInfo><CreationDate>2026-03-04</CreationDate></PrjVerInfo>", back), EFileError);
     EXPECT_EQ(back, info);
+
+    // A kind this program does not know is kept as the byte the file holds (opening refuses it).
+    TPrjVerInfo unknown;
+    ReadPrjVerInfoXml("<PrjVerInfo><Mode>7</Mode></PrjVerInfo>", unknown);
+    EXPECT_TRUE(WritePrjVerInfoXml(unknown).contains("<Mode>7</Mode>"));
 }
 
 TEST_F(ProjektDateiTest, PackedVersionRecordHasTheLegacyLayout)
@@ -347,8 +352,9 @@ TEST_F(ProjektDateiTest, MissingMembersAndMasterDataInvestments)
             ADD_FAILURE() << c.name << ": opened";
         } catch (const EProjektDateiAbgelehnt& e) {
             EXPECT_TRUE(e.Message().contains(QString::fromLatin1(c.missing))) << c.name << e.Message().toStdString();
-            if (c.strange)
+            if (c.strange) {
                 EXPECT_TRUE(e.Message().contains(QString::fromLatin1(c.strange))) << c.name;
+            }
         }
     }
     // A stray member alone is reported in the message pane; the file opens.
