@@ -5,6 +5,7 @@
 #include "model/Varianten.h"
 #include "model/datenmodul.h"
 #include "platform/os/Errors.h"
+#include "platform/os/ExceptionText.h"
 #include "platform/os/MOut.h"
 #include "platform/os/Prompt.h"
 #include "project/VariantenWechsel.h"
@@ -179,19 +180,6 @@ QHash<qint64, TRowId> RowsById(const TMemTable& table)
         if (!row.IsNull(id))
             rows.insert(row.AsInteger(id), row.Id());
     return rows;
-}
-
-QString ExceptionMessage(const std::exception_ptr& failure)
-{
-    try {
-        std::rethrow_exception(failure);
-    } catch (const EBaseException& e) {
-        return e.Message();
-    } catch (const std::exception& e) {
-        return QString::fromUtf8(e.what());
-    } catch (...) {
-        return QString();
-    }
 }
 
 // Runs a clean-up step whose own failure must not hide the error being handled.

@@ -3,6 +3,7 @@
 #include "model/ProjektDokument.h"
 #include "model/Varianten.h"
 #include "platform/os/Errors.h"
+#include "platform/os/ExceptionText.h"
 #include "platform/os/MOut.h"
 #include "platform/os/Prompt.h"
 
@@ -25,20 +26,6 @@ TPrjTables2& ActiveSet(const TProjektDokument& doc)
         EInternException::ThrowFmt(QStringLiteral("Interner Fehler! Die Tabellen der Variante %1 sind nicht geöffnet."),
                                    doc.AktiveVariante);
     return *set;
-}
-
-// The text an exception of the showing is reported with.
-QString ExceptionText(const std::exception_ptr& failure)
-{
-    try {
-        std::rethrow_exception(failure);
-    } catch (const EBaseException& e) {
-        return e.Message();
-    } catch (const std::exception& e) {
-        return QString::fromUtf8(e.what());
-    } catch (...) {
-        return QStringLiteral("Unbekannter Fehler beim Anzeigen der Variante.");
-    }
 }
 
 } // namespace
@@ -152,7 +139,9 @@ void TVariantenWechsel::SetAktiveVariante(int value)
     } catch (const EAbort&) {
         // A refused post has shown its message already.
     } catch (...) {
-        MOut(ExceptionText(std::current_exception()), moWarning);
+        MOut(ExceptionMessage(std::current_exception(),
+                              QStringLiteral("Unbekannter Fehler beim Anzeigen der Variante.")),
+             moWarning);
     }
     m_fenster.LinkRibbonDataset();
 }
