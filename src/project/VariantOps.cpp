@@ -12,8 +12,8 @@
 
 #include <QFileInfo>
 #include <QHash>
-#include <functional>
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -58,6 +58,22 @@ void PutValue(TField& field, const QVariant& value)
         throw;
     }
     field.SetRange(lo, hi);
+}
+
+// Edits the row of variant nr in VariantenTabelle and posts it; a failure cancels the edit.
+void EditVariantRow(TMemTable& varianten, int nr, const std::function<void()>& edit)
+{
+    varianten.CheckBrowseMode();
+    if (!varianten.Locate(S("Nr"), nr))
+        EInternException::ThrowFmt(S("Interner Fehler! Die Variante %1 hat keine Zeile."), nr);
+    varianten.Edit();
+    try {
+        edit();
+        varianten.Post();
+    } catch (...) {
+        varianten.Cancel();
+        throw;
+    }
 }
 
 // Lifts the required flags and entry ranges of a table's fields for the life of the guard:
@@ -442,14 +458,10 @@ void TVariantOps::CopyVariantRow(int src, int dest)
     TPrjTables& p = *m_doc.PTabellen;
     const QHash<QString, QVariant> from = VariantRowValues(p, src);
     TMemTable& varianten = p.VariantenTabelle;
-    varianten.CheckBrowseMode();
-    if (!varianten.Locate(S("Nr"), dest))
-        EInternException::ThrowFmt(S("Interner Fehler! Die Variante %1 hat keine Zeile."), dest);
     // The calculation-sheet and geometry handlers react to the user's edits only.
     TDetachedEvents detached(varianten);
     TRequiredOff required(varianten);
-    varianten.Edit();
-    try {
+    EditVariantRow(varianten, dest, [&] {
         auto copy = [&](const char* name) {
             if (TField* field = varianten.FindField(S(name)))
                 PutValue(*field, from.value(S(name)));
@@ -466,11 +478,7 @@ void TVariantOps::CopyVariantRow(int src, int dest)
             for (const char* name : VariantOnlyCopied)
                 copy(name);
         varianten.FieldByName(S("Active")).SetAsBoolean(true);
-        varianten.Post();
-    } catch (...) {
-        varianten.Cancel();
-        throw;
-    }
+    });
 }
 
 void TVariantOps::CopyVariantePV(int src, int dest)
@@ -478,12 +486,8 @@ void TVariantOps::CopyVariantePV(int src, int dest)
     TPrjTables& p = *m_doc.PTabellen;
     const QHash<QString, QVariant> from = VariantRowValues(p, src);
     TMemTable& varianten = p.VariantenTabelle;
-    varianten.CheckBrowseMode();
-    if (!varianten.Locate(S("Nr"), dest))
-        EInternException::ThrowFmt(S("Interner Fehler! Die Variante %1 hat keine Zeile."), dest);
     TDetachedEvents detached(varianten);
-    varianten.Edit();
-    try {
+    EditVariantRow(varianten, dest, [&] {
         for (const char* name : {"PVValidSimulation", "PVModuleCount1", "PVOrientation1", "PVIncline1",
                                  "PVRearVentilation1", "PVModuleTracking1"})
             PutValue(varianten.FieldByName(S(name)), from.value(S(name)));
@@ -494,11 +498,7 @@ void TVariantOps::CopyVariantePV(int src, int dest)
         const QVariant kpk = from.value(S("PVKpkExtern"));
         PutValue(varianten.FieldByName(S("PVKpkExtern")),
                  kpk.isNull() ? QVariant() : QVariant(std::min(double(float(kpk.toDouble())), 1.9999999999)));
-        varianten.Post();
-    } catch (...) {
-        varianten.Cancel();
-        throw;
-    }
+    });
 }
 
 void TVariantOps::ClearPrintMarks(int nr)
@@ -929,12 +929,7 @@ bool TVariantOps::Kombinieren(const TKombiEingabe& in)
                 TabKombi(v, *table);
         }
         TMemTable& varianten = m_doc.PTabellen->VariantenTabelle;
-        varianten.CheckBrowseMode();
-        if (!varianten.Locate(S("Nr"), nr))
-            EInternException::ThrowFmt(S("Interner Fehler! Die Variante %1 hat keine Zeile."), nr);
-        varianten.Edit();
-        varianten.FieldByName(S("KombiBit")).SetAsLargeInt(bits);
-        varianten.Post();
+        EditVariantRow(varianten, nr, [&] { varianten.FieldByName(S("KombiBit")).SetAsLargeInt(bits); });
         m_fenster.RunPageChange();
     } catch (...) {
         const QString message = ExceptionMessage(std::current_exception());

@@ -21,8 +21,9 @@ TEST(Kommandos, EveryCommandIsListedOnceWithAHandlerOrAnOwner)
             // The entries come first: the ribbon adds them before their menu.
             EXPECT_LT(&k, menu) << k.Name.toStdString();
         }
-        if (k.Handler == khMenue)
+        if (k.Handler == khMenue) {
             EXPECT_EQ(k.Platz, kpMenue) << k.Name.toStdString();
+        }
     }
     EXPECT_EQ(FindKommando(QStringLiteral("btnGibtEsNicht")), nullptr);
 }
