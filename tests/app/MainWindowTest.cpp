@@ -645,38 +645,45 @@ TEST_F(MainWindow, CatalogueButtonsOpenOneWindowOfTheirKindAndBringItBack)
         ~TRelease() { main.SetCatalogue(nullptr); }
     } release{*main};
     main->show();
-    const auto costWindows = [this] {
-        int n = 0;
-        for (QWidget* w : main->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-            n += w->isWindow() && w->inherits("TfrmKosten");
-        return n;
-    };
-    QAction* kosten = Action("btnKostendaten");
-    ASSERT_NE(kosten, nullptr);
-    EXPECT_TRUE(kosten->isEnabled());
-    kosten->trigger();
-    kosten->trigger();
-    QApplication::processEvents();
-    ASSERT_EQ(costWindows(), 1);
-    QWidget* window = nullptr;
-    for (QWidget* w : main->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (w->inherits("TfrmKosten"))
-            window = w;
-    EXPECT_TRUE(window->isVisible());
-    EXPECT_EQ(window->parentWidget(), main.get());
+    const struct {
+        const char* action;
+        const char* window;
+        const char* caption;
+    } kinds[] = {{"btnDBBauteile", "TfrmBauteilDB", "Datenbank Bauteile"},
+                 {"btnKostendaten", "TfrmKosten", "Datenbank QIV Kostenkennwerte"}};
+    for (const auto& kind : kinds) {
+        const auto windows = [this, &kind] {
+            QList<QWidget*> found;
+            for (QWidget* w : main->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                if (w->isWindow() && w->inherits(kind.window))
+                    found.append(w);
+            return found;
+        };
+        QAction* action = Action(kind.action);
+        ASSERT_NE(action, nullptr) << kind.action;
+        EXPECT_TRUE(action->isEnabled()) << kind.action;
+        action->trigger();
+        action->trigger();
+        QApplication::processEvents();
+        ASSERT_EQ(windows().size(), 1) << kind.action;
+        QWidget* window = windows().first();
+        EXPECT_TRUE(window->isVisible()) << kind.action;
+        EXPECT_EQ(window->parentWidget(), main.get()) << kind.action;
+        EXPECT_EQ(window->windowTitle(), QString::fromUtf8(kind.caption));
 
-    window->showMinimized();
-    QApplication::processEvents();
-    kosten->trigger();
-    QApplication::processEvents();
-    EXPECT_FALSE(window->isMinimized());
-    EXPECT_EQ(costWindows(), 1);
+        window->showMinimized();
+        QApplication::processEvents();
+        action->trigger();
+        QApplication::processEvents();
+        EXPECT_FALSE(window->isMinimized()) << kind.action;
+        EXPECT_EQ(windows().size(), 1) << kind.action;
+        window->close();
+        QApplication::processEvents();
+    }
 
     // Tags outside the table open nothing.
     const int before = int(main->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).size());
     for (const int tag : {0, 14, -1})
         main->OpenDBClick(tag);
     EXPECT_EQ(int(main->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).size()), before);
-    window->close();
-    QApplication::processEvents();
 }

@@ -35,7 +35,7 @@ TEST(Kommandos, CommandsStillToComeNameTheirOwner)
         const char* owner;
     } cases[] = {
         {"btnExportXVZ", "renovation roadmap and life-cycle assessment"},
-        {"btnDBBauteile", "catalogue windows"},
+        {"btnDBBaustoffe", "catalogue windows"},
         {"btnPrjKlima13788", "project data pages"},
         {"btnDiffKlima", "project data pages"},
         {"btnAuswertungBericht", "report engine"},

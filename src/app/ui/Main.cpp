@@ -18,6 +18,7 @@
 #include "platform/os/MOut.h"
 #include "platform/os/Numbers.h"
 #include "platform/os/Prompt.h"
+#include "envelope/ui/BauteilDB.h"
 #include "project/ui/Kosten.h"
 #include "platform/os/Settings.h"
 #include "platform/os/SettingsStore.h"
@@ -298,6 +299,8 @@ struct TKatalogFenster {
 const std::vector<TKatalogFenster>& KatalogFenster()
 {
     static const std::vector<TKatalogFenster> kinds = {
+        {2, &TfrmBauteilDB::staticMetaObject,
+         [](TfrmMain& main, TData& data) -> QWidget* { return new TfrmBauteilDB(&main, data); }},
         {12, &TfrmKosten::staticMetaObject,
          [](TfrmMain& main, TData& data) -> QWidget* {
              return new TfrmKosten(&main, TfrmKosten::kmBrowser, data.KostenTabelle, data.KGTabelle);

@@ -18,7 +18,6 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QFile>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -74,6 +73,35 @@ TDBEdit* fieldEdit(QWidget* parent, TDataSource* source, const char* name, const
 QString layoutPath() { return AppPaths().UserConfigPath + kLayoutFile; }
 
 }  // namespace
+
+void PrepareConstructionTree(TfrmLexTree& tree, TMemTable& catalogue, const TMemTable& types)
+{
+    QStringList roots{QStringLiteral("Unbekannt")};
+    const int nr = types.FieldIndex(QStringLiteral("Nr."));
+    const int name = types.FieldIndex(QStringLiteral("Bauteiltyp"));
+    if (types.HasStore() && nr >= 0 && name >= 0)
+        for (const TRowRef& r : types.Rows(rsAllRows)) {
+            const int n = int(r.AsInteger(nr));
+            if (n < 0 || n > 1000)
+                continue;
+            while (roots.size() <= n)
+                roots.append(QStringLiteral("Unbekannt"));
+            roots[n] = r.AsString(name);
+        }
+    tree.RootStrings = roots;
+    tree.FilterFieldName = QStringLiteral("Kategorie");
+    tree.FilterItems = {QStringLiteral("(kein)"), QStringLiteral("Neubau"), QStringLiteral("Altbau"),
+                        QStringLiteral("Sanierung"), QStringLiteral("Pauschalwerte Altbau"),
+                        QStringLiteral("eigene Bauteile")};
+    tree.FilterValues = {QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"),
+                         QStringLiteral("3"), QStringLiteral("4")};
+    tree.pnlFilter->show();
+    tree.InputDataSet = &catalogue;
+    tree.RootFieldName = QStringLiteral("Bauteiltyp");
+    tree.SearchFieldName = QStringLiteral("Name");
+    tree.DisplayFieldName = QStringLiteral("UWert");
+    tree.DisplayHeaderName = QStringLiteral("U-Wert");
+}
 
 TfrmBauteilBearbeiten::TfrmBauteilBearbeiten(QWidget* owner, int lcaVersion, TMemTable& table, int mode, TData* data,
                                              const TOptions* projectOptions)
@@ -230,12 +258,7 @@ TfrmBauteilBearbeiten::TfrmBauteilBearbeiten(QWidget* owner, int lcaVersion, TMe
         MaterialGridDoubleClick(r.AsString(r.FieldIndex(QStringLiteral("GUID"))),
                                 r.AsString(r.FieldIndex(QStringLiteral("Baustoff"))));
     });
-    {
-        // The grid's layout of the last use; a missing or unreadable file leaves the default.
-        QFile f(layoutPath());
-        if (f.open(QIODevice::ReadOnly))
-            MaterialGrid->horizontalHeader()->restoreState(f.readAll());
-    }
+    MaterialGrid->RestoreLayout(layoutPath());
     split->addWidget(upper);
     split->addWidget(MaterialGrid);
     layout->addWidget(split, 1);
@@ -563,35 +586,12 @@ void TfrmBauteilBearbeiten::btnDatenbankClick()
     if (!m_data || !m_data->BauteilTabelle.HasStore() || !m_data->BauteilTypTabelle.HasStore())
         return;
     TMemTable& catalogue = m_data->BauteilTabelle;
-    const TMemTable& types = m_data->BauteilTypTabelle;
-    QStringList roots{QStringLiteral("Unbekannt")};
-    const int nr = types.FieldIndex(QStringLiteral("Nr."));
-    const int name = types.FieldIndex(QStringLiteral("Bauteiltyp"));
-    for (const TRowRef& r : types.Rows(rsAllRows)) {
-        const int n = int(r.AsInteger(nr));
-        if (n < 0 || n > 1000)
-            continue;
-        while (roots.size() <= n)
-            roots.append(QStringLiteral("Unbekannt"));
-        roots[n] = r.AsString(name);
-    }
+    // Autonames begin with the type's abbreviation: the tree opens near the row's type.
     if (m_core->Type)
         catalogue.FindNearest({m_core->Type->Abkuerzung});
     TfrmLexTree tree(this);
     tree.setWindowTitle(QStringLiteral("Eintrag suchen"));
-    tree.RootStrings = roots;
-    tree.FilterFieldName = QStringLiteral("Kategorie");
-    tree.FilterItems = {QStringLiteral("(kein)"), QStringLiteral("Neubau"), QStringLiteral("Altbau"),
-                        QStringLiteral("Sanierung"), QStringLiteral("Pauschalwerte Altbau"),
-                        QStringLiteral("eigene Bauteile")};
-    tree.FilterValues = {QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"),
-                         QStringLiteral("3"), QStringLiteral("4")};
-    tree.pnlFilter->show();
-    tree.InputDataSet = &catalogue;
-    tree.RootFieldName = QStringLiteral("Bauteiltyp");
-    tree.SearchFieldName = QStringLiteral("Name");
-    tree.DisplayFieldName = QStringLiteral("UWert");
-    tree.DisplayHeaderName = QStringLiteral("U-Wert");
+    PrepareConstructionTree(tree, catalogue, m_data->BauteilTypTabelle);
     if (tree.exec() != QDialog::Accepted)
         return;
     m_source->Edit();
@@ -759,9 +759,7 @@ void TfrmBauteilBearbeiten::formClose()
         return;
     m_closed = true;
     m_core->NoBTCalc = true;
-    QFile f(layoutPath());
-    if (f.open(QIODevice::WriteOnly))
-        f.write(MaterialGrid->horizontalHeader()->saveState());
+    MaterialGrid->SaveLayout(layoutPath());
     if (m_mode == 0)
         m_table.Events.BeforePost = m_previousBeforePost;
     for (TLayerFrame* frame : m_frames)

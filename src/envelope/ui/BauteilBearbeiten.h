@@ -26,6 +26,11 @@ class TDBComboBox;
 class TDBEdit;
 class TDBGrid;
 struct TOptions;
+class TfrmLexTree;
+
+// The search tree over the construction catalogue: rows grouped by component type (numbers
+// without a type under "Unbekannt"), filtered by category, found by name, shown with U.
+void PrepareConstructionTree(TfrmLexTree& tree, TMemTable& catalogue, const TMemTable& types);
 
 class TfrmBauteilBearbeiten : public QDialog, public ILayerFrameOwner {
     Q_OBJECT

@@ -1,6 +1,10 @@
 #include "platform/widgets/DBGrid.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
 #include <QHeaderView>
 #include <QStyledItemDelegate>
 #include <QItemSelectionModel>
@@ -213,4 +217,21 @@ void TDBGrid::HeaderClicked(int section)
     horizontalHeader()->setSortIndicatorShown(true);
     horizontalHeader()->setSortIndicator(section, m_sortOrder);
     m_model.sort(section, m_sortOrder);
+}
+
+void TDBGrid::RestoreLayout(const QString& fileName)
+{
+    QFile f(fileName);
+    if (f.open(QIODevice::ReadOnly))
+        horizontalHeader()->restoreState(f.readAll());
+}
+
+bool TDBGrid::SaveLayout(const QString& fileName) const
+{
+    QDir().mkpath(QFileInfo(fileName).absolutePath());
+    QSaveFile f(fileName);
+    if (!f.open(QIODevice::WriteOnly))
+        return false;
+    f.write(horizontalHeader()->saveState());
+    return f.commit();
 }

@@ -27,6 +27,11 @@ public:
     QVector<TRowId> SelectedRowIds() const;
     // Puts the selection on the cursor's row.
     void SelectCursorRow();
+    // The column layout of the last use (order, widths) from a file of the user's configuration;
+    // a missing or unreadable file leaves the layout as it is.
+    void RestoreLayout(const QString& fileName);
+    // False when the file could not be written; the previous file then stays.
+    bool SaveLayout(const QString& fileName) const;
 
 Q_SIGNALS:
     // The user moved to another row and the cursor followed.
