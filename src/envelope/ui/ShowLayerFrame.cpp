@@ -97,6 +97,9 @@ TShowLayerFrame::TShowLayerFrame(QWidget* parent) : QFrame(parent)
     grid->addWidget(lblV, 1, 6);
     for (int c = 0; c < 7; ++c)
         grid->setColumnMinimumWidth(c, ColumnWidth(c));
+    // The rib columns keep their spacing in a one-line row, so every row lines up with the heads.
+    for (int c = 4; c < 7; ++c)
+        grid->addWidget(new QWidget(pnlLayerBackground), 0, c);
     grid->setColumnStretch(2, 1);
 
     SetSNr(0);
