@@ -6,6 +6,7 @@
 
 #include <QHash>
 #include <QStringList>
+#include <QVariantMap>
 #include <map>
 
 class TFakeLayerCatalogue : public ILayerCatalogue {
@@ -66,6 +67,25 @@ private:
     QHash<QPair<QString, int>, TMaterialLCA> m_lca;
     QHash<QString, TQNGProcess> m_processes;
 };
+
+// Appends a row with the values and posts it.
+inline void AddRow(TMemTable& t, const QVariantMap& values)
+{
+    t.Append();
+    for (auto it = values.begin(); it != values.end(); ++it)
+        t.FieldByName(it.key()).SetValue(it.value());
+    t.Post();
+}
+
+// The columns of the catalogue's material look-up that the editor and the catalogue window read.
+inline void OpenMaterialLookup(TMemTable& m)
+{
+    m.SetFields(QStringLiteral(
+        "`GUID` atext 40; `Baustoff` atext 80; `Abkuerzung` atext 10; `Waermeleitfaehigkeit` float; "
+        "`Dichte` float; `Waermekapazitaet` float; `Diffusion min.` int; `Diffusion max.` int; `Kategorie` int; "
+        "`Dicke` float; `ThermRelevant` bool; `NoLCAData` bool"));
+    m.Open();
+}
 
 // The columns of a project construction row the editor reads and writes.
 inline void OpenConstructionTable(TMemTable& table)

@@ -4,6 +4,7 @@
 #include "envelope/ui/BaustoffNeu.h"
 #include "envelope/ui/DeltaU.h"
 #include "envelope/ui/Description.h"
+#include "envelope/ui/ShowLayerFrame.h"
 #include "model/Optionen.h"
 #include "model/datenmodul.h"
 #include "platform/os/AppPaths.h"
@@ -193,15 +194,7 @@ TfrmBauteilBearbeiten::TfrmBauteilBearbeiten(QWidget* owner, int lcaVersion, TMe
     auto* split = new QSplitter(Qt::Vertical, this);
     auto* upper = new QWidget(split);
     auto* ul = new QHBoxLayout(upper);
-    sbLayers = new QScrollArea(upper);
-    sbLayers->setObjectName(QStringLiteral("sbLayers"));
-    sbLayers->setWidgetResizable(true);
-    auto* box = new QWidget(sbLayers);
-    m_layerLayout = new QVBoxLayout(box);
-    m_layerLayout->setContentsMargins(0, 0, 0, 0);
-    m_layerLayout->setSpacing(0);
-    m_layerLayout->addStretch();
-    sbLayers->setWidget(box);
+    sbLayers = NewLayerBox(upper, m_layerLayout);
     sbLayers->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(sbLayers, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
         QMenu menu(this);

@@ -108,15 +108,7 @@ TfrmBauteilDB::TfrmBauteilDB(QWidget* owner, TData& data)
     dl->addWidget(lblEinheit);
     dl->addLayout(heads);
 
-    sbLayers = new QScrollArea(detail);
-    sbLayers->setObjectName(QStringLiteral("sbLayers"));
-    sbLayers->setWidgetResizable(true);
-    auto* box = new QWidget(sbLayers);
-    m_layerLayout = new QVBoxLayout(box);
-    m_layerLayout->setContentsMargins(0, 0, 0, 0);
-    m_layerLayout->setSpacing(0);
-    m_layerLayout->addStretch();
-    sbLayers->setWidget(box);
+    sbLayers = NewLayerBox(detail, m_layerLayout);
     dl->addWidget(sbLayers, 1);
 
     Picture = named(new QLabel(detail), "Picture");
@@ -367,12 +359,9 @@ void TfrmBauteilDB::DrawFigure()
         options.Canvas = &canvas;
         options.Width = m_image.width();
         options.Height = m_image.height();
-        options.LCAVersion = 1;
-        options.Beschriftung = bTop;
-        options.RahmenAnzeigen = false;
+        // Otherwise the defaults: life-cycle version 1, labels on top, no frame, a new building.
         options.DrawUp = drawUp;
         options.DrawAllLayers = true;
-        options.Bestand = false;
         try {
             const TConstructionRow row(m_table, true);
             BuildUpCalculation(row, BTD, TBuildUpCatalogue{materials, lifeCycle.get()}, options);

@@ -5,6 +5,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QPainter>
+#include <QScrollArea>
 #include <QUuid>
 #include <QVBoxLayout>
 
@@ -39,6 +40,20 @@ QPixmap LayerTypeImage(TLayerTyp typ)
         break;
     }
     return pixmap;
+}
+
+QScrollArea* NewLayerBox(QWidget* parent, QVBoxLayout*& rows)
+{
+    auto* area = new QScrollArea(parent);
+    area->setObjectName(QStringLiteral("sbLayers"));
+    area->setWidgetResizable(true);
+    auto* box = new QWidget(area);
+    rows = new QVBoxLayout(box);
+    rows->setContentsMargins(0, 0, 0, 0);
+    rows->setSpacing(0);
+    rows->addStretch();
+    area->setWidget(box);
+    return area;
 }
 
 namespace {

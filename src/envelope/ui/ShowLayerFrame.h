@@ -8,9 +8,15 @@
 #include <QPixmap>
 
 class QLabel;
+class QScrollArea;
+class QVBoxLayout;
 
 // A 20 × 20 picture of a layer kind.
 QPixmap LayerTypeImage(TLayerTyp typ);
+
+// The scrolling box of the layer rows of a build-up, rows stacked from the top without gaps:
+// a row goes into `rows` before the stretch at its end.
+QScrollArea* NewLayerBox(QWidget* parent, QVBoxLayout*& rows);
 
 class TShowLayerFrame : public QFrame {
     Q_OBJECT

@@ -1,6 +1,7 @@
 // The construction catalogue window on a small catalogue: its read-only layer rows, its figure
 // and the ways into the construction editor.
 
+#include "../LayerEditingTest.h"
 #include "envelope/ui/BauteilDB.h"
 #include "envelope/ui/ShowLayerFrame.h"
 #include "model/LayerText.h"
@@ -21,14 +22,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-void AddRow(TMemTable& t, const QVariantMap& values)
-{
-    t.Append();
-    for (auto it = values.begin(); it != values.end(); ++it)
-        t.FieldByName(it.key()).SetValue(it.value());
-    t.Post();
-}
 
 // The title of the modal dialog the action opens, closed at once; empty when it opens none.
 // The events are run before returning, so a hook that found no dialog never reaches a later one.
@@ -71,11 +64,7 @@ protected:
     {
         Settings().SetValue(eixUseCMInLayer, false);
         TMemTable& m = data->BSTLookup;
-        m.SetFields(QStringLiteral(
-            "`GUID` atext 40; `Baustoff` atext 80; `Abkuerzung` atext 10; `Waermeleitfaehigkeit` float; "
-            "`Dichte` float; `Waermekapazitaet` float; `Diffusion min.` int; `Diffusion max.` int; `Kategorie` int; "
-            "`Dicke` float; `ThermRelevant` bool; `NoLCAData` bool"));
-        m.Open();
+        OpenMaterialLookup(m);
         AddRow(m, {{QStringLiteral("GUID"), QStringLiteral("{ks}")}, {QStringLiteral("Baustoff"), QStringLiteral("Kalksandstein")},
                    {QStringLiteral("Abkuerzung"), QStringLiteral("KS")},
                    {QStringLiteral("Waermeleitfaehigkeit"), 0.99}, {QStringLiteral("Dichte"), 1800}});

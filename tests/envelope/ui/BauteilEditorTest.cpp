@@ -30,14 +30,6 @@
 
 namespace {
 
-void AddRow(TMemTable& t, const QVariantMap& values)
-{
-    t.Append();
-    for (auto it = values.begin(); it != values.end(); ++it)
-        t.FieldByName(it.key()).SetValue(it.value());
-    t.Post();
-}
-
 class BauteilEditor : public ::testing::Test {
 protected:
     TScriptedPrompt prompt;
@@ -51,11 +43,7 @@ protected:
     {
         Settings().SetValue(eixUseCMInLayer, false);
         TMemTable& m = data->BSTLookup;
-        m.SetFields(QStringLiteral(
-            "`GUID` atext 40; `Baustoff` atext 80; `Abkuerzung` atext 10; `Waermeleitfaehigkeit` float; "
-            "`Dichte` float; `Waermekapazitaet` float; `Diffusion min.` int; `Diffusion max.` int; `Kategorie` int; "
-            "`Dicke` float; `ThermRelevant` bool; `NoLCAData` bool"));
-        m.Open();
+        OpenMaterialLookup(m);
         const struct {
             const char* guid;
             const char* name;
