@@ -10,6 +10,7 @@
 #include "model/datenmodul.h"
 #include "platform/os/AppPaths.h"
 #include "platform/os/Errors.h"
+#include "platform/os/Helpers.h"
 #include "platform/os/Numbers.h"
 #include "platform/os/Prompt.h"
 #include "platform/os/Settings.h"
@@ -137,8 +138,10 @@ TfrmBauteilDB::TfrmBauteilDB(QWidget* owner, TData& data)
                        {2, QStringLiteral("Sanierung")},
                        {3, QStringLiteral("Pauschalwerte Altbau")},
                        {4, QStringLiteral("eigene Bauteile")}};
-    Grid->SetColumns({TGridColumn(QStringLiteral("Name"), QStringLiteral("Bauteil"), -1, false),
-                      TGridColumn(QStringLiteral("UWert"), QStringLiteral("U [W/(m²/K)]"), 3, false), typ, kategorie});
+    TGridColumn name(QStringLiteral("Name"), QStringLiteral("Bauteil"), -1, false);
+    name.width = ScaleByDpi(340);
+    typ.width = kategorie.width = ScaleByDpi(150);
+    Grid->SetColumns({name, TGridColumn(QStringLiteral("UWert"), QStringLiteral("U [W/(m²/K)]"), 3, false), typ, kategorie});
     Grid->SetReadOnly(true);
     Grid->SetDataSource(m_source);
     // The layout of the last use; a missing or unreadable file leaves the default.
