@@ -194,7 +194,11 @@ TfrmBauteilDB::TfrmBauteilDB(QWidget* owner, TData& data)
         });
     });
     // The after-insert handler opens the editor on the new row.
-    connect(btnInsert, &QToolButton::clicked, this, [this] { Navigate([](TMemTable& t) { t.Append(); }); });
+    connect(btnInsert, &QToolButton::clicked, this, [this] {
+        m_ownInsert = true;
+        Navigate([](TMemTable& t) { t.Append(); });
+        m_ownInsert = false;
+    });
     connect(btnSuchen, &QPushButton::clicked, this, &TfrmBauteilDB::SuchenClick);
     connect(btnKopieren, &QPushButton::clicked, this, &TfrmBauteilDB::KopierenClick);
     connect(btnBearbeiten, &QPushButton::clicked, this, &TfrmBauteilDB::BearbeitenClick);
@@ -223,7 +227,12 @@ void TfrmBauteilDB::AttachAfterInsert()
     m_table.Events.AfterInsert = [this](TMemTable& t) {
         if (m_previousAfterInsert)
             m_previousAfterInsert(t);
-        BearbeitenClick();
+        // Other windows insert into the catalogue too ("Kopie in DB" of a project's editor) and
+        // fill the row themselves: an editor opened in the middle of that would post it empty.
+        if (m_ownInsert) {
+            m_ownInsert = false;
+            BearbeitenClick();
+        }
     };
     m_attached = true;
 }

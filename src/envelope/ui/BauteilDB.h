@@ -79,6 +79,7 @@ private:
     TDataSource* m_source = nullptr;
     std::function<void(TMemTable&)> m_previousAfterInsert;
     bool m_attached = false;
+    bool m_ownInsert = false;  // the navigator of this window inserts
     bool m_closed = false;
     QImage m_image;
     QVBoxLayout* m_layerLayout = nullptr;

@@ -217,8 +217,13 @@ TEST_F(BauteilDB, InsertingOpensTheEditorAtOnceCopyingDoesNotAndClosingRemovesTh
     EXPECT_EQ(w->Frames().size(), 3);  // the window shows the copy
 
     // The handler is back after the copy.
-    EXPECT_EQ(ModalTitle([&c] { c.Append(); }), QStringLiteral("Bauteilaufbau bearbeiten"));
+    EXPECT_EQ(ModalTitle([w] { w->btnInsert->click(); }), QStringLiteral("Bauteilaufbau bearbeiten"));
     EXPECT_EQ(c.RecordCount(), 4);
+
+    // A row another window inserts and fills (a project's "Kopie in DB") is left to it.
+    EXPECT_EQ(ModalTitle([this] { AddConstruction(QStringLiteral("aus dem Projekt"), memo); }), QString());
+    EXPECT_EQ(c.RecordCount(), 5);
+    EXPECT_EQ(c.FieldByName(QStringLiteral("Name")).AsString(), QStringLiteral("aus dem Projekt"));
 
     // "Bearbeiten" and a double click open it on the current row, in catalogue mode.
     c.First();
@@ -236,8 +241,7 @@ TEST_F(BauteilDB, InsertingOpensTheEditorAtOnceCopyingDoesNotAndClosingRemovesTh
     w->close();
     QApplication::processEvents();
     EXPECT_TRUE(QFileInfo::exists(AppPaths().UserConfigPath + QStringLiteral("dbbauteil.dat")));
-    EXPECT_EQ(ModalTitle([&c] { c.Append(); }), QString());
-    c.Cancel();
+    EXPECT_FALSE(c.Events.AfterInsert);
 }
 
 TEST_F(BauteilDB, AMaterialTheCatalogueLacksShowsNoNameAndKeepsTheEditorClosed)
