@@ -277,6 +277,14 @@ void TfrmBauteilDB::closeEvent(QCloseEvent* event)
     QWidget::closeEvent(event);
 }
 
+TRowId TfrmBauteilDB::TypeRow() const
+{
+    const TMemTable& types = m_data.BauteilTypTabelle;
+    if (!types.HasStore() || types.FieldIndex(QStringLiteral("Bauteiltyp")) < 0)
+        return NoRow;
+    return types.Lookup(QStringLiteral("Nr."), {m_table.FieldByName(QStringLiteral("Bauteiltyp")).AsInteger()});
+}
+
 void TfrmBauteilDB::DataChange()
 {
     QString typName;
@@ -284,13 +292,8 @@ void TfrmBauteilDB::DataChange()
     QString uWert;
     if (m_table.Active() && !m_table.IsEmpty()) {
         const TMemTable& types = m_data.BauteilTypTabelle;
-        const int nameField = types.FieldIndex(QStringLiteral("Bauteiltyp"));
-        if (types.HasStore() && nameField >= 0) {
-            const TRowId id =
-                types.Lookup(QStringLiteral("Nr."), {m_table.FieldByName(QStringLiteral("Bauteiltyp")).AsInteger()});
-            if (id != NoRow)
-                typName = types.Store().RowRef(id).AsString(nameField);
-        }
+        if (const TRowId id = TypeRow(); id != NoRow)
+            typName = types.Store().RowRef(id).AsString(types.FieldIndex(QStringLiteral("Bauteiltyp")));
         name = m_table.FieldByName(QStringLiteral("Name")).AsString();
         uWert = FormatFloat(m_table.FieldByName(QStringLiteral("UWert")).AsFloat(), 3);
     }
@@ -352,14 +355,10 @@ void TfrmBauteilDB::DrawFigure()
     m_image.fill(Qt::white);
     BTD = TBTDaten();
     if (m_table.Active() && !m_table.IsEmpty()) {
-        bool drawUp = false;
         const TMemTable& types = m_data.BauteilTypTabelle;
         const int drawUpField = types.FieldIndex(QStringLiteral("DrawUp"));
-        if (types.HasStore() && drawUpField >= 0) {
-            const TRowId id =
-                types.Lookup(QStringLiteral("Nr."), {m_table.FieldByName(QStringLiteral("Bauteiltyp")).AsInteger()});
-            drawUp = id != NoRow && types.Store().RowRef(id).AsBoolean(drawUpField);
-        }
+        const TRowId typeRow = TypeRow();
+        const bool drawUp = typeRow != NoRow && drawUpField >= 0 && types.Store().RowRef(typeRow).AsBoolean(drawUpField);
         TCatalogueMaterials materials(m_data.BSTLookup.HasStore() ? &m_data.BSTLookup : nullptr);
         std::unique_ptr<TQNGMaterialTable> lifeCycle;
         if (m_data.QNGMaterialTabelle.HasStore())

@@ -5,6 +5,7 @@
 // construction editor in catalogue mode; a row inserted through the navigator opens it at once.
 
 #include "model/BTDaten.h"
+#include "platform/db/MemTable.h"
 
 #include <QImage>
 #include <QList>
@@ -19,7 +20,6 @@ class QVBoxLayout;
 class TData;
 class TDataSource;
 class TDBGrid;
-class TMemTable;
 class TShowLayerFrame;
 
 class TfrmBauteilDB : public QWidget {
@@ -67,6 +67,8 @@ protected:
 
 private:
     void DataChange();
+    // The component type of the current construction in the type table, or none.
+    TRowId TypeRow() const;
     void DrawFigure();
     void ClearFrames();
     void AttachAfterInsert();
