@@ -12,6 +12,7 @@
 
 #include <QList>
 #include <QPoint>
+#include <QRect>
 #include <qnamespace.h>
 #include <QString>
 #include <functional>
@@ -575,5 +576,9 @@ private:
     // Outlines are recomputed when a wall changed or the scale or hit-area width differ.
     bool fDirty = true;
     int fRefreshScale = 0;
+    // Pixel box around all corners, for skipping far-away figures in the hit test.
+    mutable QRect fPixelBounds;
+    mutable bool fBoundsDirty = true;
+    mutable int fBoundsScale = 0;
     int fRefreshPenWidthPoly = 0;
 };

@@ -65,7 +65,7 @@ void TQorPolygon::Invalidate() const
 
 void TQorPolygon::routeLine(TQorGLine* line)
 {
-    line->OnChanged = [this] { fDirty = true; };
+    line->OnChanged = [this] { fDirty = fBoundsDirty = true; };
     line->OnMouseDown = [this](TQorPickPoint* pp, Qt::MouseButton b, Qt::KeyboardModifiers s, int x, int y) {
         if (!fReadOnly && OnMouseDown)
             OnMouseDown(pp, b, s, x, y);
@@ -138,14 +138,14 @@ TQorGLine* TQorPolygon::AddLine(const TBMMPoint& aMMPoint1, const TBMMPoint& aMM
         for (int i = aIdxPos; i < LineCount(); ++i)
             fLines[i]->SetTag(i + 1);
     }
-    fDirty = true;
+    fDirty = fBoundsDirty = true;
     return raw;
 }
 
 void TQorPolygon::removeAll()
 {
     fLines.clear();
-    fDirty = true;
+    fDirty = fBoundsDirty = true;
 }
 
 void TQorPolygon::retag()
@@ -251,6 +251,18 @@ bool TQorPolygon::PointIsInside(const TDPoint& aDPoint) const
 
 int TQorPolygon::PointHits(const QPoint& aPoint) const
 {
+    // A wall is hit only within 2.5 pixels of its line and 2 pixels beyond its ends, so a point
+    // well outside the corners' box cannot hit; the margin also covers the rounded midpoint.
+    const int scale = fPaintBox->Config().ScalePX2MM;
+    if (fBoundsDirty || fBoundsScale != scale) {
+        fBoundsDirty = false;
+        fBoundsScale = scale;
+        fPixelBounds = QRect();
+        for (const auto& l : fLines)
+            fPixelBounds |= QRect(l->Point1(), QSize(1, 1)) | QRect(l->Point2(), QSize(1, 1));
+    }
+    if (!fPixelBounds.adjusted(-6, -6, 6, 6).contains(aPoint))
+        return -1;
     for (int i = 0; i < LineCount(); ++i)
         if (fLines[i]->PointHits(aPoint))
             return i;
@@ -752,7 +764,7 @@ void TQorPolygon::DeletePoint(const TQorPickPoint* aPickPoint)
     keep->SetNewPosition(fVertex.MMPoint1, fVertex.MMPoint2);
     fLines.erase(fLines.begin() + fVertex.LineIdx2);
     retag();
-    fDirty = true;
+    fDirty = fBoundsDirty = true;
     Invalidate();
 }
 

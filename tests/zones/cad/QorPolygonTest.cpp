@@ -284,6 +284,10 @@ TEST_F(QorPolygon, NeighboursCornersAndPointLists)
     EXPECT_EQ(room.EndPoint(), QPoint(100, 400));
     EXPECT_EQ(room.PointHits(QPoint(300, 401)), 2);
     EXPECT_EQ(room.PointHits(QPoint(300, 300)), -1);
+    room.Move(0, 1000);  // the hit test follows the moved walls
+    EXPECT_EQ(room.PointHits(QPoint(300, 401)), -1);
+    EXPECT_EQ(room.PointHits(QPoint(300, 501)), 2);
+    room.Move(0, -1000);
     EXPECT_EQ(room.GetPickPointByMMPoint(BMMPoint(5040, 1000), -1, true), room.GetLineByIdx(1)->PickPoint1());
     EXPECT_EQ(room.GetPickPointByMMPoint(BMMPoint(5040, 1000), -1, false), nullptr);
     EXPECT_EQ(room.GetPickPointByMMPoint(BMMPoint(5000, 1000), 3, false), nullptr);  // excluded

@@ -2,13 +2,18 @@
 #include "platform/cadgeom/QorCalc.h"
 #include "platform/os/Prompt.h"
 #include "zones/cad/QorObjects.h"
+#include "zones/cad/QorPaintBoxState.h"
 #include "zones/cad/ui/QorConfig.h"
+#include "zones/cad/ui/QorDialoge.h"
+#include "zones/cad/ui/QorMenu.h"
 #include "zones/cad/ui/QorPaintBox.h"
 #include "zones/cad/ui/QorSetPosition.h"
 #include "zones/cad/ui/SetWallProperties.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -180,6 +185,44 @@ TEST_F(QorConfigDialogs, HandleOpensThePositionDialogOfItsSurface)
     ASSERT_TRUE(room.GetLineByIdx(1)->GetDialogPointPosition(corner, x, y));
     EXPECT_EQ(x, 6000);
     EXPECT_EQ(y, 1000);
+}
+
+} // namespace
+
+namespace {
+
+TEST(QorPopupMenu, WallMenuAsQtMenuHandsBackTheTag)
+{
+    TQorPaintBoxState state;
+    const TQorCalc calc;
+    TQorGLine wall(&state, &calc, BMMPoint(0, 0), BMMPoint(1000, 0), true);
+    wall.PMenuEnableItem(101, false);
+    wall.PMenuVisibleItem(103, false);
+    QStringList raised;
+    wall.OnSetWProperties = [&](TQorBLine*) { raised.append("SetWProperties"); };
+    std::unique_ptr<QMenu> menu(
+        NewQorPopupMenu(*wall.LinePopupMenue(), nullptr, [&](int tag) { wall.LineMenuClick(tag); }));
+    QStringList shown;
+    for (QAction* a : menu->actions())
+        shown.append(a->isSeparator() ? QStringLiteral("-") : a->text() + (a->isEnabled() ? "" : " (aus)"));
+    EXPECT_EQ(shown, (QStringList{QString::fromUtf8("Punkt hinzufügen"), QString::fromUtf8("Rechteck anfügen (aus)"),
+                                  "-", "Wand-Eigenschaften", "-", "Raum-Eigenschaften"}));
+    menu->actions()[3]->trigger();
+    EXPECT_EQ(raised, QStringList{"SetWProperties"});
+}
+
+TEST(QorPopupMenu, DialogAtAHandleStaysOnTheScreen)
+{
+    QWidget surface;
+    surface.resize(300, 200);
+    surface.move(0, 0);
+    QDialog dialog;
+    dialog.resize(200, 100);
+    PlaceDialogAtHandle(&dialog, &surface, QPoint(10, 20));
+    EXPECT_EQ(dialog.pos(), surface.mapToGlobal(QPoint(15, 25)));
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    PlaceDialogAtHandle(&dialog, &surface, area.bottomRight() - surface.mapToGlobal(QPoint(0, 0)));
+    EXPECT_TRUE(area.contains(dialog.frameGeometry()));
 }
 
 } // namespace
