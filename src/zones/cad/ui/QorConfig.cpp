@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QToolButton>
+#include <algorithm>
 
 TQorColorPanel::TQorColorPanel(QWidget* parent) : QFrame(parent)
 {
