@@ -12,6 +12,7 @@
 #include <functional>
 
 class QPainter;
+class IQorDialoge;
 
 // A Windows colour value (red in the low byte) as a painter's colour.
 QColor QorColor(TBColor color);
@@ -65,6 +66,16 @@ public:
     // rectangle.
     void Paint(QPainter& painter, const QSize& client, const QRect& exposed) const;
 
+    // Client size of the surface's parent in pixels; the drawing objects take their maxima from
+    // it. The widget keeps it up to date.
+    int ParentWidth() const { return fParentSize.width(); }
+    int ParentHeight() const { return fParentSize.height(); }
+    void SetParentSize(const QSize& size) { fParentSize = size; }
+
+    // The dialogs the drawing objects open; none answers false.
+    IQorDialoge* Dialoge() const { return fDialoge; }
+    void SetDialoge(IQorDialoge* dialoge) { fDialoge = dialoge; }
+
     std::function<void()> OnBrushColorChanged;
     std::function<void()> OnPenColorChanged;
     std::function<void()> OnPenColorActiveChanged;
@@ -91,4 +102,6 @@ private:
     bool fInnerPolygonVisible = false;
     bool fOuterPolygonVisible = false;
     bool fSquareSkylightsOnly = false;
+    QSize fParentSize;
+    IQorDialoge* fDialoge = nullptr;
 };

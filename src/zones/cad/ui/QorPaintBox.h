@@ -6,11 +6,15 @@
 
 #include <QWidget>
 #include <functional>
+#include <memory>
+
+class TQorDialogeUi;
 
 class TQorPaintBox : public QWidget {
     Q_OBJECT
 public:
     explicit TQorPaintBox(QWidget* parent = nullptr);
+    ~TQorPaintBox() override;
 
     TQorPaintBoxState& State() { return fState; }
     const TQorPaintBoxState& State() const { return fState; }
@@ -33,7 +37,14 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The drawing objects read the parent's size from the state.
+    void syncParentSize();
+
     TQorPaintBoxState fState;
+    std::unique_ptr<TQorDialogeUi> fDialoge;
+    QWidget* fWatchedParent = nullptr;
 };

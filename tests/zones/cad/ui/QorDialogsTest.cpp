@@ -1,3 +1,4 @@
+#include "EditInput.h"
 #include "platform/cadgeom/QorCalc.h"
 #include "platform/os/Prompt.h"
 #include "zones/cad/ui/QorAddLine.h"
@@ -22,39 +23,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-void focusIn(QWidget* w)
-{
-    QFocusEvent e(QEvent::FocusIn, Qt::TabFocusReason);
-    QApplication::sendEvent(w, &e);
-}
-
-void focusOut(QWidget* w)
-{
-    QFocusEvent e(QEvent::FocusOut, Qt::TabFocusReason);
-    QApplication::sendEvent(w, &e);
-}
-
-void key(QWidget* w, int k, const QString& text = QString())
-{
-    QKeyEvent press(QEvent::KeyPress, k, Qt::NoModifier, text);
-    QApplication::sendEvent(w, &press);
-}
-
-void type(QWidget* w, const QString& text)
-{
-    for (QChar c : text)
-        key(w, c.isDigit() ? Qt::Key_0 + c.digitValue() : Qt::Key_A, QString(c));
-}
-
-// The text as typed into a field: entering selects all, so typing replaces it.
-void enter(TQorEnhEdit* edit, const QString& text)
-{
-    focusIn(edit);
-    edit->selectAll();
-    type(edit, text);
-    focusOut(edit);
-}
 
 class QorDialogs : public ::testing::Test {
 protected:
