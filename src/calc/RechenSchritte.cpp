@@ -52,7 +52,7 @@ TPeriod PeriodOf(const TMemTable& t, const QString& startField, const QString& e
 
 bool ChecksDemandModes(TBerechnungsModus modus, const TOptions& o)
 {
-    return modus == modeGEG || modus == modeFree || modus == modeKfW || (modus == modeExistingBuilding && o.EAWBedarf);
+    return IsEnergyDemandMode(modus, o.EAWBedarf);
 }
 
 // A room of the sketch with what the zone step takes from it.
@@ -794,6 +794,16 @@ void TZonenLauf::TransferZoneAreasWG()
 
 }  // namespace
 
+bool IsElementMode(TBerechnungsModus modus)
+{
+    return modus == modeGEGElements || modus == modeElementsKfW;
+}
+
+bool IsEnergyDemandMode(TBerechnungsModus modus, bool eawBedarf)
+{
+    return modus == modeGEG || modus == modeFree || modus == modeKfW || (modus == modeExistingBuilding && eawBedarf);
+}
+
 TMemTable& VariantRow(TProjektDokument& doc, int aVar)
 {
     TMemTable& v = doc.PTabellen->VariantenLookup;
@@ -884,7 +894,11 @@ void TRechenSchritte::CalcPreparation(int aVar)
 
 void TRechenSchritte::ResetLCADaten(int aVar)
 {
-    TPCommonDaten& results = m_doc.PResultsData.at(std::size_t(aVar));
+    ::ResetLCADaten(m_doc.PResultsData.at(std::size_t(aVar)));
+}
+
+void ResetLCADaten(TPCommonDaten& results)
+{
     TLCADaten& lca = results.LCADaten;
     lca.fNRF = results.A_NGF_Building;
     lca.fBGF = results.A_NGF_Building;
@@ -923,13 +937,15 @@ void CalcActiveVariants(TProjektDokument& doc, bool onCalcExceptionRaise, bool o
     doc.NoRefCalcFlag = true;
     doc.OnCalcExceptionRaise = onCalcExceptionRaise;
     doc.OnVerbrauchExceptionRaise = onVerbrauchExceptionRaise;
-    const QStringList names = doc.VariantenListe;
-    for (const QString& name : names) {
+    QList<int> variants;
+    for (const QString& name : doc.VariantenListe) {
         const int aVar = VNrOf(doc, name);
         if (onlyActive && !VIsActive(doc, aVar))
             continue;
         if (onlyDirty && !doc.VarIsDirty.at(std::size_t(aVar)))
             continue;
-        doc.CalcProjekt_Navigator(aVar, calcAll, true, calcLCAAll);
+        variants.append(aVar);
     }
+    if (ICalcNavigator* navigator = doc.CalcNavigator())
+        navigator->CalcVariants(variants, calcAll, true, calcLCAAll);
 }

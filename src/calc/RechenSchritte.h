@@ -14,6 +14,7 @@ class TProjektDokument;
 class TMemTable;
 struct TKernelGebaeude;
 struct TPZDaten18599;
+struct TPCommonDaten;
 namespace k18599 {
 class TKernelNavigator;
 }
@@ -49,6 +50,13 @@ private:
     TKernelGebaeude& m_gebaeude;
     const IRechenFenster* m_fenster;
 };
+
+// The element-method modes (no energy demand) and the energy-demand modes.
+bool IsElementMode(TBerechnungsModus modus);
+bool IsEnergyDemandMode(TBerechnungsModus modus, bool eawBedarf);
+
+// The life-cycle part of the record: areas from A_NGF_Building, the module sums zeroed.
+void ResetLCADaten(TPCommonDaten& results);
 
 // The variant's row of VariantenLookup, the cursor on it; EInternException when it has none.
 TMemTable& VariantRow(TProjektDokument& doc, int aVar);

@@ -24,6 +24,11 @@ inline void PrintTo(const QString& text, std::ostream* os)
     *os << '"' << text.toStdString() << '"';
 }
 
+inline void PrintTo(const QStringList& list, std::ostream* os)
+{
+    *os << '"' << list.join(QStringLiteral("\", \"")).toStdString() << '"';
+}
+
 using TFieldValues = std::initializer_list<std::pair<const char*, QVariant>>;
 
 class TGebaeudetypFenster : public IRechenFenster {
