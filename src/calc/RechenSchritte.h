@@ -29,12 +29,10 @@ public:
 
 class TRechenSchritte {
 public:
-    TRechenSchritte(TProjektDokument& doc, const k18599::TKernelNavigator& navigator, TKernelGebaeude& gebaeude,
+    TRechenSchritte(TProjektDokument& doc, k18599::TKernelNavigator& navigator, TKernelGebaeude& gebaeude,
                     const IRechenFenster* fenster = nullptr);
 
-    // A new kernel building for the variant, its derived buildings released, its result record
-    // cleared except the life-cycle values, its zone records sized to the zone rows, Modus read,
-    // and the building geometry passed.
+    // The variant's fresh kernel building (see ::CreateKernelBuilding); Modus as it read it.
     void CreateKernelBuilding(int aVar);
     void CalcPreparation(int aVar);
     void ResetLCADaten(int aVar);
@@ -46,7 +44,7 @@ public:
 
 private:
     TProjektDokument& m_doc;
-    const k18599::TKernelNavigator& m_navigator;
+    k18599::TKernelNavigator& m_navigator;
     TKernelGebaeude& m_gebaeude;
     const IRechenFenster* m_fenster;
 };

@@ -3,6 +3,7 @@
 // tables, its variant row with a usable building geometry, and recorded messages.
 
 #include "calc/KernelGebaeude.h"
+#include "calc/KernelTabellen.h"
 #include "calc/RechenSchritte.h"
 #include "kernel/Navigator.h"
 #include "model/ProjektDokument.h"
@@ -29,6 +30,13 @@ inline void PrintTo(const QStringList& list, std::ostream* os)
     *os << '"' << list.join(QStringLiteral("\", \"")).toStdString() << '"';
 }
 
+// The kernel tables of the resource folder, read once.
+inline std::shared_ptr<k18599::MethodParameters> ShippedKernelTables()
+{
+    static const auto tables = LoadKernelTables(QStringLiteral(TRV_SOURCE_RESOURCE_DIR "kernel/"));
+    return tables;
+}
+
 using TFieldValues = std::initializer_list<std::pair<const char*, QVariant>>;
 
 class TGebaeudetypFenster : public IRechenFenster {
@@ -43,6 +51,8 @@ struct TRechenProjekt {
           navigator(k18599::TKernelNavigator::Create()),
           steps(doc, *navigator, gebaeude, &fenster)
     {
+        // The shipped carrier figures, which every kernel building of the demand modes needs.
+        navigator->SetMethodParameters(ShippedKernelTables());
         doc.NewProject();
         TMemTable& z = Tables().ZonenTabelle;
         z.First();
