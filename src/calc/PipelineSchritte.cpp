@@ -32,8 +32,9 @@ TKernelWrappers* TPipelineSchritte::Kernel() const
 
 TGebaeudeSchritt TPipelineSchritte::Envelope()
 {
-    TData* catalogue = m_catalogue ? m_catalogue() : nullptr;
-    TGebaeudeSchritt step(m_doc, Gebaeude, catalogue ? &catalogue->BauteilTypTabelle : nullptr, m_doc.Modus);
+    TData* catalogue = BauteilTypen || !m_catalogue ? nullptr : m_catalogue();
+    TGebaeudeSchritt step(m_doc, Gebaeude, BauteilTypen ? BauteilTypen : catalogue ? &catalogue->BauteilTypTabelle : nullptr,
+                          m_doc.Modus);
     step.Nachbarn.ResetLossRanking = [this](int aVar) { ClearOrder(m_doc, aVar); };
     return step;
 }

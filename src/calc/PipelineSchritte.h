@@ -49,6 +49,8 @@ public:
 
     // The kernel buildings of the document's variants.
     TKernelGebaeude Gebaeude;
+    // The component-type table the envelope step takes instead of the catalogue's (tests).
+    const TMemTable* BauteilTypen = nullptr;
 
 private:
     TKernelWrappers* Kernel() const;
