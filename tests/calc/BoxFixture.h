@@ -11,7 +11,7 @@
 // The box 10 × 10 × 6 m of two storeys in free mode: four walls with a window each, a flat roof
 // and a slab on ground, lump-sum bridges 0,05 W/(m²K), n50 1,0 measured, e 0,07.
 struct TBox : TRechenProjekt {
-    explicit TBox(float wallU = 0.28f) : TRechenProjekt(prjWG)
+    explicit TBox(float wallU = 0.28f, TProjektDokument* external = nullptr) : TRechenProjekt(prjWG, external)
     {
         Projekt({{"Modus", int(modeFree)}});
         Variant({{"Ewind", 0.07}, {"Fwind", 15.0}, {"DKategorie", 5}, {"n50", 1.0}, {"NG", 2}});

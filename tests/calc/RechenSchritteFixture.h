@@ -46,22 +46,31 @@ public:
 };
 
 struct TRechenProjekt {
-    explicit TRechenProjekt(TPrjMode mode)
-        : doc(mode, AppPaths().TempDir, QString()),
+    // external: the new project of a window, filled instead of a document of its own; its
+    // messages then stay with the window's sink.
+    explicit TRechenProjekt(TPrjMode mode, TProjektDokument* external = nullptr)
+        : own(external ? nullptr : std::make_unique<TProjektDokument>(mode, AppPaths().TempDir, QString())),
+          doc(external ? *external : *own),
           navigator(k18599::TKernelNavigator::Create()),
           steps(doc, *navigator, gebaeude, &fenster)
     {
         // The shipped carrier figures, which every kernel building of the demand modes needs.
         navigator->SetMethodParameters(ShippedKernelTables());
-        doc.NewProject();
+        if (own)
+            doc.NewProject();
         TMemTable& z = Tables().ZonenTabelle;
         z.First();
         while (z.RecordCount() > 0)
             z.Delete();
         Variant({{"hg", 2.75}, {"LK", 20.0}, {"Bk", 10.0}, {"NG", 2}});
-        SetMOutSink([this](int level, const QString& line) { messages << QString::number(level) + line; });
+        if (own)
+            SetMOutSink([this](int level, const QString& line) { messages << QString::number(level) + line; });
     }
-    ~TRechenProjekt() { SetMOutSink(nullptr); }
+    ~TRechenProjekt()
+    {
+        if (own)
+            SetMOutSink(nullptr);
+    }
 
     TPrjTables2& Tables() { return *doc.PrjTabellen[0]; }
     static void Set(TMemTable& t, TFieldValues values)
@@ -147,7 +156,8 @@ struct TRechenProjekt {
         return false;
     }
 
-    TProjektDokument doc;
+    std::unique_ptr<TProjektDokument> own;
+    TProjektDokument& doc;
     std::unique_ptr<k18599::TKernelNavigator> navigator;
     TKernelGebaeude gebaeude;
     TGebaeudetypFenster fenster;
