@@ -155,14 +155,8 @@ void TCalcPipeline::Run(int aVar, TCalcMode mode, bool bCalcBauteile, TCalcLCAMo
         m_doc.DisableTableControls();
         if (ScopedMode(mode) && !ScopeExact(aVar, mode))
             mode = calcAll;
-        if (aVar >= 1) {
-            try {
-                Reference(aVar, mode, lcaMode);
-            } catch (...) {
-                nestedReported = true;
-                throw;
-            }
-        }
+        if (aVar >= 1)
+            Reference(aVar, mode, lcaMode, nestedReported);
         if (m_doc.VarIsDirty.at(std::size_t(aVar)))
             DirtySteps(aVar, mode, bCalcBauteile, lcaMode);
         else if (IsActive(aVar) && m_fenster)
@@ -182,7 +176,7 @@ void TCalcPipeline::Run(int aVar, TCalcMode mode, bool bCalcBauteile, TCalcLCAMo
     }
 }
 
-void TCalcPipeline::Reference(int aVar, TCalcMode mode, TCalcLCAMode lcaMode)
+void TCalcPipeline::Reference(int aVar, TCalcMode mode, TCalcLCAMode lcaMode, bool& nestedReported)
 {
     TMemTable& v = m_doc.PTabellen->VariantenLookup;
     const QString refName = v.FieldByName(Q("VReferenz")).AsString();
@@ -224,7 +218,13 @@ void TCalcPipeline::Reference(int aVar, TCalcMode mode, TCalcLCAMode lcaMode)
         m_doc.VarIsDirty.at(std::size_t(aVar)) = false;
         m_doc.ChangedIDs.clear();
         m_nestedAllowed = true;
-        CalcProjekt_Navigator(ref, ScopedMode(mode) || mode >= calcAufbauInsert ? calcAll : mode, false, lcaMode);
+        try {
+            CalcProjekt_Navigator(ref, ScopedMode(mode) ? calcAll : mode, false, lcaMode);
+        } catch (...) {
+            // The reference's run has reported its failure.
+            nestedReported = true;
+            throw;
+        }
     }
     VariantRow(m_doc, aVar);
 }

@@ -87,7 +87,7 @@ private:
     void ScopedRows(int aVar, TCalcMode mode);
     void KernelAndEconomics(int aVar);
     void LCASteps(int aVar, TCalcLCAMode lcaMode);
-    void Reference(int aVar, TCalcMode mode, TCalcLCAMode lcaMode);
+    void Reference(int aVar, TCalcMode mode, TCalcLCAMode lcaMode, bool& nestedReported);
     // Whether a scoped run can give what a full run gives.
     bool ScopeExact(int aVar, TCalcMode mode) const;
     void ResetLive();

@@ -90,8 +90,9 @@ TEST(BoxDurchrechnung, TheReferenceClimateGivesAPlausibleDemand)
         // The reference climate ships no design value A: the balance runs, the heating load stays 0.
         k18599::P2ResultsZone* r = box.KernelZone(box.zone).GetResultsZone();
         EXPECT_NE(r, nullptr);
-        if (r)
+        if (r) {
             EXPECT_FLOAT_EQ(r->GetHeatingLoad().Load1(), 0.0f);
+        }
         return box.AnnualDemand() / 160.0;  // kWh/(m²a)
     };
     const double plain = demand(0.28f);

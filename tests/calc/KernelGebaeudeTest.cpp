@@ -177,16 +177,18 @@ TEST(CreateKernelBuilding, TheBioCarriersMixTheFossilAndTheBioFigures)
             EXPECT_FLOAT_EQ(s.HsHi(), row.HsHi);
         }
         // Without a bio share the bio carriers are their fossil counterparts.
-        if (b == 0)
+        if (b == 0) {
             EXPECT_FLOAT_EQ(p.Source("id_UserBiomass_BioGasBW").CO2EmissionFactor(),
                             Row(*p.tables, "id_NaturalGas", "K").CO2);
+        }
         // The variant's own factors: the emission of the condensing boiler's carrier; the
         // primary-energy factor only for gas made on site.
         const EnergySourceRow& gas = Row(*p.tables, "id_UserBiomass_BioGasBW", "B");
         const TVariantCarriers& v = p.doc.VariantCarriers[0];
         EXPECT_NEAR(v.co2[18], p.Source("id_UserBiomass_BioGasBW").CO2EmissionFactor(), 1e-3);
-        if (c.own)
+        if (c.own) {
             EXPECT_FLOAT_EQ(v.fp[18], gas.FpBioOnSite);
+        }
     }
     // With the shipped table the bio share has no primary-energy factor yet.
     TGebaeudeProjekt shipped(ShippedKernelTables());
