@@ -425,7 +425,61 @@ KERNEL_COLUMNS = {
     "Nutzungsprofile.adb": [("strObjectID", "text"), ("Bezeichnung", "text"), ("Wohnen", "bool"),
                             ("UPTempHSoll", "float"), ("UPQip", "float"), ("UPQifac", "float"),
                             ("UPVa", "float"), ("UPAnnualOpDays", "float")],
+    "Energietraeger.adb": [("ID", "text"), ("Name", "text"), ("Art", "text"), ("Kategorie", "int"),
+                           ("ETR", "int"), ("fpGesamt", "float"), ("fpNE", "float"), ("HsHi", "float"),
+                           ("CO2", "float"), ("CO2Kohle", "float"), ("CO2Bio", "float"),
+                           ("CO2BioGebaeudenah", "float"), ("fpBio", "float"), ("fpBioGebaeudenah", "float"),
+                           ("Basis", "text")],
 }
+
+
+def energy_sources():
+    """The kernel's carriers with the figures of the carrier catalogue (the ETR rows above).
+
+    Art "K": built-in sources of every kernel building; "U": the fixed user carriers; "F": the
+    user carriers of district heat with the variant's own factor; "B": the bio carriers, whose
+    fossil part takes the figures of carrier "ETR" fossil counterpart and whose bio part those of
+    the bio carrier. Figures the catalogue does not hold stay empty: the total primary-energy
+    factors, the district heat from coal and the primary-energy factors of the bio share.
+    """
+    etr = {row["ID"]: row for row in ETR}
+
+    def carrier(kernel_id, name, art, category, nr, base=None):
+        r = etr[nr]
+        return {"ID": kernel_id, "Name": name or r["Bezeichung"], "Art": art, "Kategorie": category, "ETR": nr,
+                "fpNE": r["fp_Netz"], "HsHi": r["fHsHi"], "CO2": r["Emis_CO2_Netz"], "Basis": base}
+
+    rows = []
+    for kernel_id, nr in [("id_FuelOil", 1), ("id_NaturalGas", 2), ("id_LiquidGas", 3), ("id_MineralCoal", 4),
+                          ("id_BrownCoal", 5), ("id_CoGen_Fossil", 6), ("id_CoGen_Renewable", 7),
+                          ("id_HeatPlant_Fossil", 8), ("id_HeatPlant_Renewable", 9), ("id_Electrical", 10),
+                          ("id_Wood", 11), ("id_WoodPellets", 12), ("id_OwnNaturalGasL", 13), ("id_FuelOilS", 15),
+                          ("id_WoodChips", 16), ("id_RenewableElectrical", 17),
+                          ("id_RenewableElectricalProduced", 17), ("id_BioMass_Gaseous", 18),
+                          ("id_BioMass_Liquid", 19), ("id_Biomass_BioOil", 19)]:
+        rows.append(carrier(kernel_id, None, "K", etr[nr]["Kategorie"], nr))
+    for kernel_id, name, category, nr in [("id_FuelOilS", "Heizöl schwer", 0, 15),
+                                          ("id_OwnNaturalGasL", "Erdgas L", 5, 13),
+                                          ("id_WoodChips", "Hackschnitzel", 10, 16),
+                                          ("id_WoodPellets", "Pellets", 10, 12)]:
+        rows.append(carrier(kernel_id, name, "U", category, nr))
+    for kernel_id, category, nr in [("id_UserCoGen_Fossil", 1, 6), ("id_UserCoGen_Renewable", 1, 7),
+                                    ("id_UserHeatPlant_Fossil", 2, 8), ("id_UserHeatPlant_Renewable", 2, 9)]:
+        rows.append(carrier(kernel_id, "Fernwärme (benutzerdefiniert)", "F", category, nr))
+    for kernel_id, name, category, fossil, bio, base in [
+            ("id_UserBiomass_BioGasBW", "Biogas (bezogen)", 8, 2, 18, "id_BioMass_Gaseous"),
+            ("id_UserBiomass_BioGasCoGen", "Biogas (bezogen)", 8, 2, 18, "id_BioMass_Gaseous"),
+            ("id_UserBiomass_BioGasLiquidBW", "Bio-Flüssiggas (bezogen)", 8, 3, 20, "id_BioMass_Gaseous"),
+            ("id_UserBiomass_BioGasLiquidCoGen", "Bio-Flüssiggas (bezogen)", 8, 3, 20, "id_BioMass_Gaseous"),
+            ("id_UserBiomass_BioOilBW", "Bio-Öl (bezogen)", 9, 1, 19, "id_BioMass_Liquid"),
+            ("id_UserBiomass_BioOilCoGen", "Bio-Öl (bezogen)", 9, 1, 19, "id_BioMass_Liquid")]:
+        row = carrier(kernel_id, name, "B", category, fossil, base)
+        row["ETR"] = bio
+        row["HsHi"] = etr[bio]["fHsHi"]
+        row["CO2Bio"] = etr[bio]["Emis_CO2_Netz"]
+        row["CO2BioGebaeudenah"] = etr[bio]["Emis_CO2_Geb"]
+        rows.append(row)
+    return rows
 
 
 def usage_profiles():
@@ -458,7 +512,7 @@ def write_kernel(file_name, rows):
 # The reference climate, the Fx table and the n50 of the airtightness categories are printed only
 # in the standards: the files ship their columns until the rows are entered from a named source.
 KERNEL_FILES = [("Klimazonen.adb", []), ("Fx.adb", []), ("Luftdichtheit.adb", []),
-                ("Nutzungsprofile.adb", usage_profiles())]
+                ("Nutzungsprofile.adb", usage_profiles()), ("Energietraeger.adb", energy_sources())]
 
 if __name__ == "__main__":
     for file_name, dataset, rows, ansi in FILES:

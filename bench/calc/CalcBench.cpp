@@ -2,13 +2,21 @@
 // rooms into a fresh kernel building. Goal: under 2 ms.
 // The building step of one variant of the large sample project (300 elements, 100 windows,
 // 50 constructions, 20 zones) into a kernel building holding its zones. Goal: under 10 ms.
+// The pipeline on that variant with the shipped kernel tables: a full run (goal under 20 ms), a
+// run for one changed element (goal under 3 ms), and the 30 variants of the project one after
+// the other (goal under 1 s).
 
 #include "ScaledProjekt.h"
+#include "calc/EventHandler.h"
 #include "calc/GebaeudeSchritt.h"
 #include "calc/KernelGebaeude.h"
+#include "calc/KernelLink.h"
+#include "calc/KernelTabellen.h"
+#include "calc/PipelineSchritte.h"
 #include "calc/RechenSchritte.h"
 #include "kernel/Navigator.h"
 #include "model/ProjektDokument.h"
+#include "model/Varianten.h"
 #include "model/Referenztabellen.h"
 #include "platform/db/MemTable.h"
 #include "platform/os/AppPaths.h"
@@ -64,6 +72,7 @@ void PrepareAndZones(benchmark::State& state)
         }
     }
     auto navigator = k18599::TKernelNavigator::Create();
+    navigator->SetMethodParameters(LoadKernelTables(QStringLiteral(TRV_SOURCE_RESOURCE_DIR "kernel/")));
     TKernelGebaeude gebaeude;
     TRechenSchritte steps(doc, *navigator, gebaeude);
     int messages = 0;
@@ -207,6 +216,7 @@ void BuildingStep(benchmark::State& state)
     typen.Post();
 
     auto navigator = k18599::TKernelNavigator::Create();
+    navigator->SetMethodParameters(LoadKernelTables(QStringLiteral(TRV_SOURCE_RESOURCE_DIR "kernel/")));
     TKernelGebaeude gebaeude;
     TRechenSchritte steps(doc, *navigator, gebaeude);
     SetMOutSink([](int, const QString&) {});
@@ -233,7 +243,136 @@ void BuildingStep(benchmark::State& state)
         state.SkipWithError(("the variant did not reach the kernel as built: " + failure).toStdString().c_str());
 }
 
+// The component types of the calculable variants.
+TMemTable& BauteilTypen()
+{
+    static TMemTable typen{QStringLiteral("BauteilTypTabelle")};
+    if (!typen.Active()) {
+        typen.SetFields(TReferenzTabellen::Schema(QStringLiteral("BauteilTypTabelle")));
+        typen.Open();
+        typen.Append();
+        Set(typen, "Nr.", 1), Set(typen, "Bauteiltyp", QStringLiteral("Außenwand")), Set(typen, "EnEV09Type", 1);
+        typen.Post();
+    }
+    return typen;
+}
+
+// The sample project with every variant calculable through the pipeline: measured airtightness,
+// the shipped kernel tables; failures at level 3 are counted.
+struct TPipelineBench {
+    TPipelineBench()
+    {
+        InitBenchApplication("trv-bench-calc");
+        doc = MakeScaledProjekt(1);
+        for (int v = 0; v < VariantCount; ++v) {
+            MakeCalculable(*doc, v);
+            TMemTable& row = doc->PTabellen->VariantenTabelle;
+            row.Locate(QStringLiteral("Nr"), v);
+            TProjektDokument::KbmEdit(row);
+            Set(row, "DKategorie", 5), Set(row, "n50", 1.5), Set(row, "Ewind", 0.07), Set(row, "Fwind", 15.0);
+            row.Post();
+        }
+        std::unique_ptr<IKernel> made =
+            TKernelWrappersFactory({}, QStringLiteral(TRV_SOURCE_RESOURCE_DIR "kernel/")).CreateKernel();
+        kernel.reset(static_cast<TKernelWrappers*>(made.release()));
+        token = kernel->m_EventHandling->Connect(events);
+        auto s = std::make_unique<TPipelineSchritte>(
+            *doc, [] { return nullptr; }, [this] { return kernel.get(); }, [this] { return &events; });
+        s->BauteilTypen = &BauteilTypen();
+        schritte = s.get();
+        pipeline = std::make_unique<TCalcPipeline>(*doc, std::move(s));
+        doc->SetCalcNavigator(pipeline.get());
+        SetMOutSink([this](int level, const QString& line) {
+            if (level == moError)
+                lastError = line;
+        });
+    }
+    ~TPipelineBench()
+    {
+        SetMOutSink(nullptr);
+        kernel->m_EventHandling->Disconnect(token);
+    }
+    // A full run of the variant; false with the message when it did not end clean.
+    bool Full(int aVar)
+    {
+        doc->VarIsDirty.fill(false);
+        doc->VarIsDirty[std::size_t(aVar)] = true;
+        doc->CalcProjekt_Navigator(aVar, calcAll, false, calcLCANone);
+        return !doc->VarIsDirty[std::size_t(aVar)];
+    }
+
+    std::unique_ptr<TProjektDokument> doc;
+    std::unique_ptr<TKernelWrappers> kernel;
+    TEventHandler events;
+    int32_t token = 0;
+    TPipelineSchritte* schritte = nullptr;
+    std::unique_ptr<TCalcPipeline> pipeline;
+    QString lastError;
+};
+
+TPipelineBench& PipelineBench()
+{
+    static TPipelineBench bench;
+    return bench;
+}
+
+void FullPipeline(benchmark::State& state)
+{
+    TPipelineBench& b = PipelineBench();
+    bool clean = true;
+    for (auto _ : state)
+        clean = b.Full(1) && clean;
+    if (!clean)
+        state.SkipWithError(("the variant did not calculate: " + b.lastError).toStdString().c_str());
+}
+
+void ElementChange(benchmark::State& state)
+{
+    TPipelineBench& b = PipelineBench();
+    if (!b.Full(1)) {
+        state.SkipWithError(("the variant did not calculate: " + b.lastError).toStdString().c_str());
+        return;
+    }
+    TMemTable& f = b.doc->PrjTabellen[1]->CalcFlaechenTabelle;
+    f.First();
+    const int element = f.FieldByName(QStringLiteral("ID")).AsInteger();
+    bool clean = true;
+    for (auto _ : state) {
+        b.doc->VarIsDirty[1] = true;
+        b.doc->ChangedIDs = {element};
+        b.doc->CalcProjekt_Navigator(1, calcElementChange, false, calcLCANone);
+        clean = !b.doc->VarIsDirty[1] && clean;
+    }
+    if (!clean)
+        state.SkipWithError(("the element did not calculate: " + b.lastError).toStdString().c_str());
+}
+
+void ActiveVariants(benchmark::State& state)
+{
+    TPipelineBench& b = PipelineBench();
+    bool clean = true;
+    // As CalcActiveVariants runs them, without the component records (they come from the
+    // catalogue, which the benchmark has not loaded).
+    QList<int> variants;
+    for (const QString& name : b.doc->VariantenListe)
+        variants << VNrOf(*b.doc, name);
+    for (auto _ : state) {
+        b.doc->VarIsDirty.fill(true);
+        b.doc->NoRefCalcFlag = true;
+        b.pipeline->CalcVariants(variants, calcAll, false, calcLCAAll);
+        b.doc->NoRefCalcFlag = false;
+        for (int v = 0; v < VariantCount; ++v)
+            clean = !b.doc->VarIsDirty[std::size_t(v)] && clean;
+    }
+    state.counters["variants"] = double(b.doc->VariantenListe.size());
+    if (!clean)
+        state.SkipWithError(("a variant did not calculate: " + b.lastError).toStdString().c_str());
+}
+
 }  // namespace
 
+BENCHMARK(FullPipeline)->Unit(benchmark::kMillisecond);
+BENCHMARK(ElementChange)->Unit(benchmark::kMillisecond);
+BENCHMARK(ActiveVariants)->Unit(benchmark::kMillisecond);
 BENCHMARK(PrepareAndZones)->Unit(benchmark::kMillisecond);
 BENCHMARK(BuildingStep)->Unit(benchmark::kMillisecond);

@@ -71,3 +71,17 @@ struct TKernelGebaeude {
     // Drops the reference and life-cycle buildings of the variant.
     void ReleaseDerived(int variant);
 };
+
+class TProjektDokument;
+namespace k18599 {
+class TKernelNavigator;
+}
+
+// A fresh kernel building for the variant, its previous results and certificate lists emptied,
+// the document's Modus read; in the energy-demand modes also its user carriers, settings,
+// geometry and ground data, and the variant's carrier factors. Raises EGUIException on missing
+// geometry and ECalcException where a carrier figure is missing.
+void CreateKernelBuilding(TProjektDokument& doc, k18599::TKernelNavigator& navigator, TKernelGebaeude& gebaeude,
+                          int aVar);
+// Empties the certificate system lists of the variant.
+void DeleteCalcXMLDaten(TProjektDokument& doc, int aVar);

@@ -22,6 +22,11 @@ const char* const NutzungsprofileSpalten =
     "`strObjectID` text 100; `Bezeichnung` text 100; `Wohnen` bool; `UPTempHSoll` float; `UPQip` float; "
     "`UPQifac` float; `UPVa` float; `UPAnnualOpDays` float";
 
+const char* const EnergietraegerSpalten =
+    "`ID` text 100; `Name` text 100; `Art` text 1; `Kategorie` int; `ETR` int; `fpGesamt` float; `fpNE` float; "
+    "`HsHi` float; `CO2` float; `CO2Kohle` float; `CO2Bio` float; `CO2BioGebaeudenah` float; `fpBio` float; "
+    "`fpBioGebaeudenah` float; `Basis` text 100";
+
 namespace {
 
 using k18599::CoP10ClimaticZone;
@@ -167,6 +172,31 @@ std::shared_ptr<k18599::MethodParameters> LoadKernelTables(const QString& folder
         const float days = Value(profile, QStringLiteral("UPAnnualOpDays"));
         row.UsageDaysPerYear = std::isnan(days) ? 365.0f : days;
         p->Profiles.push_back(row);
+    }
+
+    TMemTable etr(QStringLiteral("Energietraeger"));
+    Load(etr, dir, QStringLiteral("Energietraeger.adb"), EnergietraegerSpalten);
+    for (; !etr.Eof(); etr.Next()) {
+        k18599::EnergySourceRow row;
+        const auto text = [&etr](const char* name) {
+            return etr.FieldByName(QString::fromLatin1(name)).AsString().toStdString();
+        };
+        row.ID = text("ID");
+        row.Name = text("Name");
+        row.Kind = text("Art");
+        row.Base = text("Basis");
+        row.Category = int(etr.FieldByName(QStringLiteral("Kategorie")).AsInteger());
+        row.Number = int(etr.FieldByName(QStringLiteral("ETR")).AsInteger());
+        row.Total = Value(etr, QStringLiteral("fpGesamt"));
+        row.NonRenewable = Value(etr, QStringLiteral("fpNE"));
+        row.HsHi = Value(etr, QStringLiteral("HsHi"));
+        row.CO2 = Value(etr, QStringLiteral("CO2"));
+        row.CO2Coal = Value(etr, QStringLiteral("CO2Kohle"));
+        row.CO2Bio = Value(etr, QStringLiteral("CO2Bio"));
+        row.CO2BioOnSite = Value(etr, QStringLiteral("CO2BioGebaeudenah"));
+        row.FpBio = Value(etr, QStringLiteral("fpBio"));
+        row.FpBioOnSite = Value(etr, QStringLiteral("fpBioGebaeudenah"));
+        p->EnergySources.push_back(row);
     }
     return p;
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The tables the calculation kernel works with, read at start-up from the kernel folder of the
-// resources ("Klimazonen.adb", "Fx.adb", "Luftdichtheit.adb", "Nutzungsprofile.adb") through the
+// resources ("Klimazonen.adb", "Fx.adb", "Luftdichtheit.adb", "Nutzungsprofile.adb", "Energietraeger.adb") through the
 // table engine and handed to the kernel as plain data. A missing file gives an empty table: the
 // calculation then stops with its own message where it needs a figure.
 
@@ -14,6 +14,7 @@ extern const char* const KlimazonenSpalten;
 extern const char* const FxSpalten;
 extern const char* const LuftdichtheitSpalten;
 extern const char* const NutzungsprofileSpalten;
+extern const char* const EnergietraegerSpalten;
 
 // The folder of the shipped kernel tables.
 QString KernelTabellenOrdner();

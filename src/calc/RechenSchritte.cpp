@@ -52,7 +52,7 @@ TPeriod PeriodOf(const TMemTable& t, const QString& startField, const QString& e
 
 bool ChecksDemandModes(TBerechnungsModus modus, const TOptions& o)
 {
-    return modus == modeGEG || modus == modeFree || modus == modeKfW || (modus == modeExistingBuilding && o.EAWBedarf);
+    return IsEnergyDemandMode(modus, o.EAWBedarf);
 }
 
 // A room of the sketch with what the zone step takes from it.
@@ -794,6 +794,16 @@ void TZonenLauf::TransferZoneAreasWG()
 
 }  // namespace
 
+bool IsElementMode(TBerechnungsModus modus)
+{
+    return modus == modeGEGElements || modus == modeElementsKfW;
+}
+
+bool IsEnergyDemandMode(TBerechnungsModus modus, bool eawBedarf)
+{
+    return modus == modeGEG || modus == modeFree || modus == modeKfW || (modus == modeExistingBuilding && eawBedarf);
+}
+
 TMemTable& VariantRow(TProjektDokument& doc, int aVar)
 {
     TMemTable& v = doc.PTabellen->VariantenLookup;
@@ -816,7 +826,7 @@ void ReadZDaten(const TProjektDokument& doc, const TMemTable& zone, TPZDaten1859
     record.Z_Awohn = float(F(zone, Q("Wohnflaeche")));
 }
 
-TRechenSchritte::TRechenSchritte(TProjektDokument& doc, const k18599::TKernelNavigator& navigator,
+TRechenSchritte::TRechenSchritte(TProjektDokument& doc, k18599::TKernelNavigator& navigator,
                                  TKernelGebaeude& gebaeude, const IRechenFenster* fenster)
     : m_doc(doc), m_navigator(navigator), m_gebaeude(gebaeude), m_fenster(fenster)
 {
@@ -824,35 +834,8 @@ TRechenSchritte::TRechenSchritte(TProjektDokument& doc, const k18599::TKernelNav
 
 void TRechenSchritte::CreateKernelBuilding(int aVar)
 {
-    const auto i = std::size_t(aVar);
-    m_gebaeude.m_Building.at(i) = m_navigator.NewBuilding();
-    m_gebaeude.m_Beitraege.at(i) = std::make_shared<TGebaeudeBeitraege>();
-    m_gebaeude.ReleaseDerived(aVar);
-
-    TPCommonDaten& results = m_doc.PResultsData.at(i);
-    TLCADaten lca = results.LCADaten;
-    results = TPCommonDaten{};
-    results.LCADaten = lca;
-
-    TPPersistentData& data = m_doc.PPersistentData.at(i);
-    const int zones = m_doc.PrjTabellen.at(i) ? m_doc.PrjTabellen[i]->CalcZonenTabelle.RecordCount() : 0;
-    data.ZCount = std::uint16_t(zones);
-    data.ZDaten.assign(std::size_t(zones), TPZDaten18599{});
-
-    Modus = TBerechnungsModus(I(m_doc.PTabellen->ProjektTabelle, Q("Modus")));
-
-    const TMemTable& v = VariantRow(m_doc, aVar);
-    k18599::P0Geometry& geometry = m_gebaeude.m_Building[i]->GetGeometryData();
-    geometry.SetStoreyHeight(float(F(v, Q("hg"))));
-    geometry.SetLength(float(F(v, Q("LK"))));
-    geometry.SetWidth(float(F(v, Q("Bk"))));
-    geometry.SetNumberOfStoreys(I(v, Q("NG")));
-    if (geometry.Length() < 0.01f)
-        EGUIException::Throw(Q("Die charakteristische Länge L des Gebäudes muss angegeben werden."));
-    if (geometry.Width() < 0.01f)
-        EGUIException::Throw(Q("Die charakteristische Breite B des Gebäudes muss angegeben werden."));
-    if (geometry.NumberOfStoreys() < 1)
-        EGUIException::Throw(Q("Die Anzahl der Geschosse des Gebäudes muss angegeben werden."));
+    ::CreateKernelBuilding(m_doc, m_navigator, m_gebaeude, aVar);
+    Modus = m_doc.Modus;
 }
 
 void TRechenSchritte::CalcPreparation(int aVar)
@@ -884,7 +867,11 @@ void TRechenSchritte::CalcPreparation(int aVar)
 
 void TRechenSchritte::ResetLCADaten(int aVar)
 {
-    TPCommonDaten& results = m_doc.PResultsData.at(std::size_t(aVar));
+    ::ResetLCADaten(m_doc.PResultsData.at(std::size_t(aVar)));
+}
+
+void ResetLCADaten(TPCommonDaten& results)
+{
     TLCADaten& lca = results.LCADaten;
     lca.fNRF = results.A_NGF_Building;
     lca.fBGF = results.A_NGF_Building;
@@ -923,13 +910,15 @@ void CalcActiveVariants(TProjektDokument& doc, bool onCalcExceptionRaise, bool o
     doc.NoRefCalcFlag = true;
     doc.OnCalcExceptionRaise = onCalcExceptionRaise;
     doc.OnVerbrauchExceptionRaise = onVerbrauchExceptionRaise;
-    const QStringList names = doc.VariantenListe;
-    for (const QString& name : names) {
+    QList<int> variants;
+    for (const QString& name : doc.VariantenListe) {
         const int aVar = VNrOf(doc, name);
         if (onlyActive && !VIsActive(doc, aVar))
             continue;
         if (onlyDirty && !doc.VarIsDirty.at(std::size_t(aVar)))
             continue;
-        doc.CalcProjekt_Navigator(aVar, calcAll, true, calcLCAAll);
+        variants.append(aVar);
     }
+    if (ICalcNavigator* navigator = doc.CalcNavigator())
+        navigator->CalcVariants(variants, calcAll, true, calcLCAAll);
 }

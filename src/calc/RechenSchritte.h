@@ -14,6 +14,7 @@ class TProjektDokument;
 class TMemTable;
 struct TKernelGebaeude;
 struct TPZDaten18599;
+struct TPCommonDaten;
 namespace k18599 {
 class TKernelNavigator;
 }
@@ -28,12 +29,10 @@ public:
 
 class TRechenSchritte {
 public:
-    TRechenSchritte(TProjektDokument& doc, const k18599::TKernelNavigator& navigator, TKernelGebaeude& gebaeude,
+    TRechenSchritte(TProjektDokument& doc, k18599::TKernelNavigator& navigator, TKernelGebaeude& gebaeude,
                     const IRechenFenster* fenster = nullptr);
 
-    // A new kernel building for the variant, its derived buildings released, its result record
-    // cleared except the life-cycle values, its zone records sized to the zone rows, Modus read,
-    // and the building geometry passed.
+    // The variant's fresh kernel building (see ::CreateKernelBuilding); Modus as it read it.
     void CreateKernelBuilding(int aVar);
     void CalcPreparation(int aVar);
     void ResetLCADaten(int aVar);
@@ -45,10 +44,17 @@ public:
 
 private:
     TProjektDokument& m_doc;
-    const k18599::TKernelNavigator& m_navigator;
+    k18599::TKernelNavigator& m_navigator;
     TKernelGebaeude& m_gebaeude;
     const IRechenFenster* m_fenster;
 };
+
+// The element-method modes (no energy demand) and the energy-demand modes.
+bool IsElementMode(TBerechnungsModus modus);
+bool IsEnergyDemandMode(TBerechnungsModus modus, bool eawBedarf);
+
+// The life-cycle part of the record: areas from A_NGF_Building, the module sums zeroed.
+void ResetLCADaten(TPCommonDaten& results);
 
 // The variant's row of VariantenLookup, the cursor on it; EInternException when it has none.
 TMemTable& VariantRow(TProjektDokument& doc, int aVar);

@@ -118,4 +118,12 @@ const UsageProfileRow* MethodParameters::FindProfile(const std::string& key) con
     return nullptr;
 }
 
+const EnergySourceRow* MethodParameters::FindEnergySourceRow(const std::string& id, const std::string& kind) const
+{
+    for (const EnergySourceRow& row : EnergySources)
+        if (row.ID == id && row.Kind == kind)
+            return &row;
+    return nullptr;
+}
+
 }  // namespace k18599

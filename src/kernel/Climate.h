@@ -4,6 +4,7 @@
 // inclinations) and the design values A, B and C. The provider holds the zones the program hands
 // over at start-up; the kernel reads no files.
 
+#include "kernel/EnergySources.h"
 #include "kernel/Property.h"
 
 #include <array>
@@ -149,6 +150,8 @@ public:
     std::vector<FxRow> Fx;
     std::vector<AirtightnessRow> Airtightness;
     std::vector<UsageProfileRow> Profiles;
+    std::vector<EnergySourceRow> EnergySources;
+    const EnergySourceRow* FindEnergySourceRow(const std::string& id, const std::string& kind) const;
 
     const UsageProfileRow* FindProfile(const std::string& key) const;
 

@@ -197,7 +197,10 @@ std::unique_ptr<TKernelNavigator> TKernelNavigator::Create()
 
 std::shared_ptr<DIN18599Building> TKernelNavigator::NewBuilding() const
 {
-    return std::make_shared<DIN18599Building>(GetEventHandling());
+    auto building = std::make_shared<DIN18599Building>(GetEventHandling());
+    if (const auto& parameters = GetMethodParameters())
+        building->AddBuiltInEnergySources(parameters->EnergySources);
+    return building;
 }
 
 std::unique_ptr<TKernelNavigator2018> TKernelNavigator2018::Create()

@@ -239,10 +239,31 @@ DIN18599Building::DIN18599Building(const DIN18599Building& other)
       m_sunProtections(other.m_sunProtections),
       m_enev(other.m_enev),
       m_geometry(other.m_geometry),
+      m_energySources(other.m_energySources),
+      m_settings(other.m_settings),
+      m_ground(other.m_ground),
       m_results(other.m_results),
       m_climate(other.m_climate)
 {
     rebind();
+}
+
+void DIN18599Building::AddBuiltInEnergySources(const std::vector<EnergySourceRow>& rows)
+{
+    for (const EnergySourceRow& row : rows) {
+        if (row.Kind != "K")
+            continue;
+        P1EnergySource source;
+        source.SetID(row.ID);
+        source.SetName(row.Name);
+        source.SetCategory(row.Category);
+        source.SetTotalPrimaryEnergyFactor(row.Total);
+        source.SetNonRenewablePrimaryEnergyFactor(row.NonRenewable);
+        source.SetHsHi(row.HsHi);
+        source.SetCO2EmissionFactor(row.CO2);
+        source.SetBaseEnergySourceID(row.Base);
+        m_energySources.Add(source);
+    }
 }
 
 void DIN18599Building::CheckFree(bool inUse, const std::string& id) const

@@ -5,6 +5,7 @@
 // once per kind and building. Get…/Find… give nullptr for an identity not present.
 
 #include "kernel/Climate.h"
+#include "kernel/EnergySources.h"
 #include "kernel/Events.h"
 #include "kernel/Property.h"
 #include "kernel/Results.h"
@@ -616,6 +617,21 @@ public:
 
     EnEVRelatedInput& GetEnEVRelatedInput() { return m_enev; }
     P0Geometry& GetGeometryData() { return m_geometry; }
+    P0Geometry& GetGeometry() { return m_geometry; }
+
+    // --- Energy sources, settings, ground ---
+    P1EnergySource& CreateUserEnergySource(const std::string& id, const std::string& name, int32_t category,
+                                           int32_t reserved, float totalFactor, float nonRenewableFactor, float hsHi)
+    {
+        return m_energySources.CreateUserEnergySource(id, name, category, reserved, totalFactor, nonRenewableFactor,
+                                                      hsHi);
+    }
+    P1EnergySource& FindEnergySource(const std::string& id) { return m_energySources.FindEnergySource(id); }
+    EnergySourceList& GetEnergySources() { return m_energySources; }
+    // The kernel's own sources from the kind "K" rows.
+    void AddBuiltInEnergySources(const std::vector<EnergySourceRow>& rows);
+    BuildingSettings& GetSettings() { return m_settings; }
+    DIN13370GroundProperties& GetGroundProperties() { return m_ground; }
 
     // Results of the last calculation.
     BuildingResults& Results() { return m_results; }
@@ -661,6 +677,9 @@ private:
     OwnedList<P0SunProtection> m_sunProtections;
     EnEVRelatedInput m_enev;
     P0Geometry m_geometry;
+    EnergySourceList m_energySources;
+    BuildingSettings m_settings;
+    DIN13370GroundProperties m_ground;
     BuildingResults m_results;
     Owned<CoP10ClimaticZone> m_climate;
 

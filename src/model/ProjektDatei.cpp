@@ -548,10 +548,15 @@ void TProjektDatei::LoadTableFromZIP(const TMemberReader& zip, TMemTable& twin, 
 
 void TProjektDatei::SortTableOnSortInfo(int variant, TMemTable& table)
 {
+    SortTableOnSortInfo(m_doc, variant, table);
+}
+
+void TProjektDatei::SortTableOnSortInfo(const TProjektDokument& doc, int variant, TMemTable& table)
+{
     const int tag = table.Tag();
     if (variant < 0 || variant >= VariantCount || tag < 1 || tag > SortInfoTables)
         return;
-    const TSortInfo& entry = m_doc.PrjSortInfo[std::size_t(variant)][std::size_t(tag - 1)];
+    const TSortInfo& entry = doc.PrjSortInfo[std::size_t(variant)][std::size_t(tag - 1)];
     if (entry.FieldName.isEmpty() || !table.FindField(entry.FieldName))
         return;
     try {

@@ -109,6 +109,7 @@ public:
     // Applies the stored sort of the table's grid in the variant; a stored sort that no longer
     // fits leaves the order as it is.
     void SortTableOnSortInfo(int variant, TMemTable& table);
+    static void SortTableOnSortInfo(const TProjektDokument& doc, int variant, TMemTable& table);
 
     // A temporary file of this project, deleted when it closes.
     void AddTempFile(const QString& fileName) { m_tempFiles.append(fileName); }

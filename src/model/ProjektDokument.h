@@ -11,6 +11,7 @@
 #include "model/ProjektHooks.h"
 #include "model/Projekttabellen.h"
 #include "model/Projekttabellen2.h"
+#include "model/Rechenstand.h"
 #include "model/Undo.h"
 #include "model/VariantenDaten.h"
 
@@ -159,6 +160,15 @@ public:
     // The record readers raise EGUIException instead of writing the problem to the message pane.
     bool OnCalcExceptionRaise = false;
     bool OnVerbrauchExceptionRaise = false;
+    // Set by a level-3 message; the next calculation is a full one.
+    bool bHasPreviousCalcError = false;
+    TBerechnungsModus Modus = modeGEG;  // as the last kernel building read it
+    QString strForValidIDElectrical;    // the kernel's grid-electricity carrier
+    std::array<TOekoDaten, VariantCount> OekoDaten{};
+    std::array<TVariantCarriers, VariantCount> VariantCarriers{};
+    std::array<TVerlustRang, VariantCount> VerlustRang{};
+    std::array<QString, VerlustRangAnzahl> maxBT;
+    std::array<int, VerlustRangAnzahl> zugID{};
 
     QString MeinFile;  // full file name
     QString MeinID;    // the file name without its extension

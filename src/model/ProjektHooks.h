@@ -4,6 +4,7 @@
 
 #include "model/PrjTypes.h"
 
+#include <QList>
 #include <QString>
 
 class IProjektFenster {
@@ -18,9 +19,37 @@ public:
     virtual void SetStatusPanelText(int panel, const QString& text) = 0;
 };
 
+// The live indicators of the main window, in the order a failure resets them.
+enum TLiveIndikator {
+    liHt, liRefHt, liZulHt, liQp, liZulQp, liEEWG, liEE_Pausch, liGWPKFN, liZulGWPKFN, liQpneKFN, liZulQpneKFN,
+    liAnzahl
+};
+
+// What the pipeline asks of the project window.
+class ICalcFenster {
+public:
+    virtual ~ICalcFenster() = default;
+    virtual void ClearMessages() = 0;
+    virtual void SetHourglass(bool on) = 0;
+    // Lets pending events run once.
+    virtual void ProcessEvents() = 0;
+    virtual void ClearToolEdt() = 0;
+    virtual void SetLiveIndikator(TLiveIndikator which, double value) = 0;
+    virtual void SetPrefixZulQp(const QString& prefix) = 0;
+    virtual void UpdateLiveResultHints(int aVar) = 0;
+};
+
 // The calculation pipeline of one variant.
 class ICalcNavigator {
 public:
     virtual ~ICalcNavigator() = default;
     virtual void CalcProjekt_Navigator(int variant, TCalcMode mode, bool calcComponents, TCalcLCAMode lcaMode) = 0;
+    // Several variants one after the other.
+    virtual void CalcVariants(const QList<int>& variants, TCalcMode mode, bool calcComponents, TCalcLCAMode lcaMode)
+    {
+        for (const int variant : variants)
+            CalcProjekt_Navigator(variant, mode, calcComponents, lcaMode);
+    }
+    // The window the pipeline reports to; nullptr: none.
+    virtual void SetCalcFenster(ICalcFenster* fenster) { (void)fenster; }
 };

@@ -15,6 +15,7 @@ using TfMonthlyValues = std::array<float, 12>;
 // Final-energy split of one use.
 struct TFinalEnergyProcesses {
     float f_total = 0, f = 0, aux = 0, reg = 0, g = 0, outg = 0, s = 0, D = 0, ce = 0, b = 0;
+    bool operator==(const TFinalEnergyProcesses&) const = default;
 };
 
 // One entry of the renewable-energy proof.
@@ -32,6 +33,7 @@ struct TEEDaten {
     bool Used_EE = false;
     float Deckung_EE = 0;
     float DeckungAnteil_EE = 0;
+    bool operator==(const TEEDaten&) const = default;
 };
 
 // Life-cycle values: Qpne is non-renewable primary energy, GWP global warming potential.
@@ -71,6 +73,7 @@ struct TLCADaten {
     float fRequired_GWP_B6 = 0, fRequired_Qpne_B6 = 0;
     float fRequired_GWP = 0, fRequired_Qpne = 0;
     float fBuildingMass = 0, fRenewableBuildingMass = 0;
+    bool operator==(const TLCADaten&) const = default;
 };
 
 // The result record of one variant. Fields without a comment have no settled meaning yet; they
@@ -311,6 +314,7 @@ struct TPCommonDaten {
     bool bAbsorptionCooling = false;  // absorption cooling exists
     bool bDistricHeatingUsed = false;  // district heating is used
     TLCADaten LCADaten;  // life-cycle values
+    bool operator==(const TPCommonDaten&) const = default;
 };
 
 // The zone record of a variant: one per zone row, in table order.

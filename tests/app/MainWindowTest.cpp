@@ -511,10 +511,16 @@ TEST_F(MainWindow, ACalculationCarriesTheEnvelopeIntoTheKernel)
     }
     main->ClearMessages();
     doc.CalcProjekt_Navigator(0, calcAll, false, calcLCAAll);
-    EXPECT_EQ(main->MessagePane()->toPlainText().split(QLatin1Char('\n')).last().toStdString(),
-              "WARNUNG: \tBauteil \"Südwand\": Die Neigung ist bis maximal 90° möglich, größere Neigungen sind in "
-              "DIN 18599 nicht definiert. Die Neigung wird auf 90° angepasst.");
+    const QStringList lines = main->MessagePane()->toPlainText().split(QLatin1Char('\n'));
+    EXPECT_TRUE(lines.contains(QString::fromUtf8(
+        "WARNUNG: \tBauteil \"Südwand\": Die Neigung ist bis maximal 90° möglich, größere Neigungen sind in "
+        "DIN 18599 nicht definiert. Die Neigung wird auf 90° angepasst.")));
     EXPECT_FLOAT_EQ(doc.PResultsData[0].HTFenster, 2.2f);
+    // The kernel step follows; the shipped airtightness table has no figures yet, so the balance
+    // stops there and the variant stays dirty.
+    EXPECT_EQ(lines.last(), QStringLiteral("FEHLER: Der Luftwechsel n50 der Dichtheitskategorie II ist nicht vorhanden."));
+    EXPECT_TRUE(doc.VarIsDirty[0]);
+    EXPECT_TRUE(doc.bHasPreviousCalcError);
 }
 
 class FailingKernelFactory : public IKernelFactory {

@@ -1,9 +1,8 @@
-// The calculation pipeline as far as the program calculates: the component records of the
-// variant on a full run, nothing while calculations are suspended.
+// The pipeline with the program's steps: the component records of the variant on a full run,
+// nothing while calculations are suspended, the kernel steps once the kernel is there.
 
-#include "calc/CalcPipeline.h"
-
-#include "kernel/Navigator.h"
+#include "calc/KernelLink.h"
+#include "calc/PipelineSchritte.h"
 
 #include "model/ProjektDokument.h"
 #include "platform/db/MemTable.h"
@@ -16,10 +15,11 @@
 namespace {
 
 struct TProjekt {
-    TProjekt() : doc(prjWG, AppPaths().TempDir, QString()), pipeline(doc, [] { return nullptr; })
+    TProjekt() : doc(prjWG, AppPaths().TempDir, QString()), pipeline(MakeCalcPipeline(doc, [] { return nullptr; }, {}))
     {
         doc.NewProject();
-        doc.SetCalcNavigator(&pipeline);
+        doc.VarIsDirty.fill(true);
+        doc.SetCalcNavigator(pipeline.get());
         TMemTable& f = doc.PrjTabellen[0]->FlaechenTabelle;
         f.Append();
         f.FieldByName(QStringLiteral("ID")).SetAsInteger(200);
@@ -33,7 +33,7 @@ struct TProjekt {
     std::vector<TBTDaten>& List() { return doc.PPersistentData[0].BTRechnung; }
 
     TProjektDokument doc;
-    TCalcPipeline pipeline;
+    std::unique_ptr<TCalcPipeline> pipeline;
     QStringList messages;
 };
 
@@ -70,13 +70,14 @@ TEST(CalcPipeline, AFailureIsReportedAndRaisedOnlyWhenAsked)
     TProjekt p;
     p.doc.CalcProjekt_Navigator(0, calcAll, true, calcLCAAll);
     const QString text = QString::fromUtf8("Bauteil \"AW\": Es wurde kein gültiger Bauteilaufbau zugeordnet!");
-    EXPECT_EQ(p.messages, QStringList{QStringLiteral("3FEHLER: ") + text});
+    EXPECT_EQ(p.messages, (QStringList{QStringLiteral("0Berechnung: Stammdaten"), QStringLiteral("3FEHLER: ") + text}));
 
     p.messages.clear();
     p.doc.OnCalcExceptionRaise = true;
     p.doc.ChangedIDs = {200};
     EXPECT_THROW(p.doc.CalcProjekt_Navigator(0, calcAll, true, calcLCAAll), EGUIException);
-    EXPECT_EQ(p.messages, QStringList{QStringLiteral("3FEHLER: ") + text});
+    EXPECT_EQ(p.messages, (QStringList{QStringLiteral("0Berechnung: Stammdaten"), QStringLiteral("3FEHLER: ") + text}));
+    EXPECT_TRUE(p.doc.VarIsDirty[0]);
     EXPECT_TRUE(p.doc.ChangedIDs.isEmpty());
     EXPECT_FALSE(p.doc.CalcRunning);
 }
@@ -86,7 +87,9 @@ TEST(CalcPipeline, AFailureIsReportedAndRaisedOnlyWhenAsked)
 // message.
 TEST(CalcPipeline, TheKernelStepsRunForTheFullScopesOnceTheKernelIsThere)
 {
-    const auto navigator = k18599::TKernelNavigator::Create();
+    std::unique_ptr<IKernel> made = TKernelWrappersFactory().CreateKernel();
+    auto* kernel = dynamic_cast<TKernelWrappers*>(made.get());
+    ASSERT_NE(kernel, nullptr);
     struct TCase {
         TCalcMode mode;
         bool kernel;
@@ -96,18 +99,23 @@ TEST(CalcPipeline, TheKernelStepsRunForTheFullScopesOnceTheKernelIsThere)
                           TCase{calcAll, false, false}}) {
         SCOPED_TRACE(int(c.mode));
         TProjektDokument doc(prjWG, AppPaths().TempDir, QString());
-        TCalcPipeline pipeline(doc, [] { return nullptr; },
-                               [&]() -> const k18599::TKernelNavigator* { return c.kernel ? navigator.get() : nullptr; });
+        auto steps = std::make_unique<TPipelineSchritte>(
+            doc, [] { return nullptr; }, [&]() -> TKernelWrappers* { return c.kernel ? kernel : nullptr; });
+        TPipelineSchritte& s = *steps;
+        TCalcPipeline pipeline(doc, std::move(steps));
         doc.NewProject();
+        doc.VarIsDirty.fill(true);
         doc.SetCalcNavigator(&pipeline);
         QStringList messages;
         SetMOutSink([&messages](int level, const QString& line) { messages << QString::number(level) + line; });
         doc.CalcProjekt_Navigator(0, c.mode, false, calcLCAAll);
         SetMOutSink(nullptr);
-        EXPECT_EQ(pipeline.Gebaeude.m_Building[0] != nullptr, c.built);
+        EXPECT_EQ(s.Gebaeude.m_Building[0] != nullptr, c.built);
         EXPECT_EQ(messages.contains(QStringLiteral("3FEHLER: Die charakteristische Länge L des Gebäudes muss angegeben "
                                                    "werden.")),
                   c.built);
+        // Without a kernel nothing was calculated: the variant stays dirty.
+        EXPECT_EQ(doc.VarIsDirty[0], c.built || !c.kernel);
     }
 }
 

@@ -3,6 +3,7 @@
 // tables, its variant row with a usable building geometry, and recorded messages.
 
 #include "calc/KernelGebaeude.h"
+#include "calc/KernelTabellen.h"
 #include "calc/RechenSchritte.h"
 #include "kernel/Navigator.h"
 #include "model/ProjektDokument.h"
@@ -24,6 +25,18 @@ inline void PrintTo(const QString& text, std::ostream* os)
     *os << '"' << text.toStdString() << '"';
 }
 
+inline void PrintTo(const QStringList& list, std::ostream* os)
+{
+    *os << '"' << list.join(QStringLiteral("\", \"")).toStdString() << '"';
+}
+
+// The kernel tables of the resource folder, read once.
+inline std::shared_ptr<k18599::MethodParameters> ShippedKernelTables()
+{
+    static const auto tables = LoadKernelTables(QStringLiteral(TRV_SOURCE_RESOURCE_DIR "kernel/"));
+    return tables;
+}
+
 using TFieldValues = std::initializer_list<std::pair<const char*, QVariant>>;
 
 class TGebaeudetypFenster : public IRechenFenster {
@@ -33,20 +46,31 @@ public:
 };
 
 struct TRechenProjekt {
-    explicit TRechenProjekt(TPrjMode mode)
-        : doc(mode, AppPaths().TempDir, QString()),
+    // external: the new project of a window, filled instead of a document of its own; its
+    // messages then stay with the window's sink.
+    explicit TRechenProjekt(TPrjMode mode, TProjektDokument* external = nullptr)
+        : own(external ? nullptr : std::make_unique<TProjektDokument>(mode, AppPaths().TempDir, QString())),
+          doc(external ? *external : *own),
           navigator(k18599::TKernelNavigator::Create()),
           steps(doc, *navigator, gebaeude, &fenster)
     {
-        doc.NewProject();
+        // The shipped carrier figures, which every kernel building of the demand modes needs.
+        navigator->SetMethodParameters(ShippedKernelTables());
+        if (own)
+            doc.NewProject();
         TMemTable& z = Tables().ZonenTabelle;
         z.First();
         while (z.RecordCount() > 0)
             z.Delete();
         Variant({{"hg", 2.75}, {"LK", 20.0}, {"Bk", 10.0}, {"NG", 2}});
-        SetMOutSink([this](int level, const QString& line) { messages << QString::number(level) + line; });
+        if (own)
+            SetMOutSink([this](int level, const QString& line) { messages << QString::number(level) + line; });
     }
-    ~TRechenProjekt() { SetMOutSink(nullptr); }
+    ~TRechenProjekt()
+    {
+        if (own)
+            SetMOutSink(nullptr);
+    }
 
     TPrjTables2& Tables() { return *doc.PrjTabellen[0]; }
     static void Set(TMemTable& t, TFieldValues values)
@@ -132,7 +156,8 @@ struct TRechenProjekt {
         return false;
     }
 
-    TProjektDokument doc;
+    std::unique_ptr<TProjektDokument> own;
+    TProjektDokument& doc;
     std::unique_ptr<k18599::TKernelNavigator> navigator;
     TKernelGebaeude gebaeude;
     TGebaeudetypFenster fenster;

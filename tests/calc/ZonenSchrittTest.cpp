@@ -406,8 +406,9 @@ TEST(TransferZoneAreasWG, ReferenceAreaNetFloorAreaAndLivingArea)
     const TCase cases[] = {
         {"hg 2,75", modeGEG, 2.75, {}, QString(), 160, 150, 120, nullptr},
         {"hg 3,2", modeGEG, 3.2, {}, QString(), 136.25f, 150, 120, nullptr},
+        // The building's own check of the kernel building comes first.
         {"hg 1,8 stops", modeGEG, 1.8, {},
-         QStringLiteral("calc: Die Geschosshöhe hg muss auf der \"Gebäude\"-Seite (sinnvoll) eingegeben werden."), 0, 0, 0, nullptr},
+         QStringLiteral("gui: Die Geschosshöhe hg muss auf der \"Gebäude\"-Seite (sinnvoll) eingegeben werden."), 0, 0, 0, nullptr},
         {"hg 0 in the element mode", modeGEGElements, 0, {}, QString(), 160, 150, 120, nullptr},
         {"area from living area", modeGEG, 2.75, {{"ANGF", 0.0}, {"Wohnflaeche", 100.0}}, QString(), 160, 110, 100,
          "1HINWEIS: Zone \"Z\": Es wurde keine Nettogrundfläche A NGF eingegeben. Hilfsweise wird die Nettogrundfläche "

@@ -2,7 +2,7 @@
 
 #include "platform/widgets/BauteilClipboard.h"
 #include "app/Einstell.h"
-#include "calc/CalcPipeline.h"
+#include "calc/PipelineSchritte.h"
 #include "app/ui/Einstell.h"
 #include "app/ui/MainRibbon.h"
 #include "app/ui/MessagePane.h"
@@ -110,12 +110,14 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent)
     resize(1200, 800);
     auto factory = std::make_unique<TProjektFactory>(this);
     factory->SetCalcNavigatorMaker([this](TProjektDokument& doc) -> std::unique_ptr<ICalcNavigator> {
-        auto navigator = [this]() -> const k18599::TKernelNavigator* {
-            // The start-up thread hands the kernel over before it sets the flag.
-            TKernelWrappers* kernel = bKernelLoaded() ? KernelWrappers() : nullptr;
-            return kernel ? kernel->m_KernelNavigator.get() : nullptr;
+        auto kernel = [this]() -> TKernelWrappers* {
+            // The first kernel call waits for the start-up thread, which hands the kernel over
+            // before it sets the flag.
+            if (m_engineStarted)
+                WaitForKernel();
+            return bKernelLoaded() ? KernelWrappers() : nullptr;
         };
-        return std::make_unique<TCalcPipeline>(doc, [this] { return Catalogue(); }, navigator);
+        return MakeCalcPipeline(doc, [this] { return Catalogue(); }, kernel, [this] { return EventSink(); });
     });
     m_ownProjektFactory = std::move(factory);
     m_prjNavigatorDataSource = new TDataSource(this);
@@ -167,6 +169,11 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent)
             QMetaObject::invokeMethod(
                 self.data(), [self, level, line] { if (self) self->MOut(level, line); }, Qt::QueuedConnection);
     });
+    // An error message marks the active project: its next calculation is a full one.
+    SetCalcErrorHook([self] {
+        if (self && QThread::currentThread() == self->thread() && self->ActiveProject())
+            self->ActiveProject()->Dokument().bHasPreviousCalcError = true;
+    });
     SetTerminateSink([self](const QString& text) {
         if (!self)
             return;
@@ -193,6 +200,7 @@ TfrmMain::~TfrmMain()
     Einstellungen().OnTabbedMDI = {};
     Einstellungen().OnBackupInterval = {};
     SetMOutSink({});
+    SetCalcErrorHook({});
     SetTerminateSink({});
 }
 
@@ -591,6 +599,7 @@ void TfrmMain::InitEngine(IKernelFactory* factory)
         m_ownKernelFactory = std::make_unique<TKernelWrappersFactory>();
         factory = m_ownKernelFactory.get();
     }
+    m_engineStarted = true;
     auto* thread = new TInitKernel(
         m_flags.bKernelLoaded, *factory, [this](std::unique_ptr<IKernel> kernel) { m_kernel = std::move(kernel); },
         [this] { ConnectEventHandler(); });

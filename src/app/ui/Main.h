@@ -103,6 +103,10 @@ public:
     bool TabbedMdi() const override;
     void ClearToolEdt() override;
     void ClearMessages() override;
+    void SetLiveIndikator(TLiveIndikator which, double value) override { LiveIndikatoren.at(std::size_t(which)) = value; }
+    void SetPrefixZulQp(const QString& prefix) override { PrefixZulQp = prefix; }
+    // The values of the live indicators (toolHt … toolZulQpneKFN; toolEE_Pausch as 0 or 1).
+    std::array<double, liAnzahl> LiveIndikatoren{};
     // The catalogue module the database thread fills; the project windows wait for it.
     void SetCatalogue(TData* data) { m_data = data; }
     TData* Catalogue() override;
@@ -218,6 +222,7 @@ private:
     std::unique_ptr<TEventHandler> m_EventSink;
     int32_t m_ConnectionToken = 0;
     std::unique_ptr<IKernelFactory> m_ownKernelFactory;
+    bool m_engineStarted = false;
     std::unique_ptr<IProjektFactory> m_ownProjektFactory;
     IProjektFactory* m_projektFactory;
     IMdiProjekt* m_activeProject = nullptr;

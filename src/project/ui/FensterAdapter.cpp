@@ -1,5 +1,7 @@
 #include "project/ui/FensterAdapter.h"
 
+#include <QCoreApplication>
+
 #include "project/RibbonZustand.h"
 
 #include "model/ProjektDatei.h"
@@ -560,6 +562,35 @@ QByteArray TDateiFensterAdapter::SaveLayout(const QString&)
     return {};
 }
 void TDateiFensterAdapter::RestoreLayout(const QString&, const QByteArray&) { NochOffen(Offen, "RestoreLayout"); }
+
+// --- TCalcFensterAdapter --------------------------------------------------------------------
+
+void TCalcFensterAdapter::ClearMessages()
+{
+    if (m_w.m_main)
+        m_w.m_main->ClearMessages();
+}
+void TCalcFensterAdapter::SetHourglass(bool on) { m_w.m_projektFenster.SetWaitCursor(on); }
+void TCalcFensterAdapter::ProcessEvents() { QCoreApplication::processEvents(); }
+void TCalcFensterAdapter::ClearToolEdt()
+{
+    if (m_w.m_main)
+        m_w.m_main->ClearToolEdt();
+}
+void TCalcFensterAdapter::SetLiveIndikator(TLiveIndikator which, double value)
+{
+    if (m_w.m_main)
+        m_w.m_main->SetLiveIndikator(which, value);
+}
+void TCalcFensterAdapter::SetPrefixZulQp(const QString& prefix)
+{
+    if (m_w.m_main)
+        m_w.m_main->SetPrefixZulQp(prefix);
+}
+void TCalcFensterAdapter::UpdateLiveResultHints(int)
+{
+    // The live result grid and the indicators are filled once the results are read back.
+}
 
 // --- TBerechnungsAnschluss ------------------------------------------------------------------
 

@@ -186,6 +186,23 @@ private:
     TfrmProjekt& m_w;
 };
 
+// What the calculation pipeline shows: the message pane, the hourglass and the main window's
+// live indicators.
+class TCalcFensterAdapter : public ICalcFenster {
+public:
+    explicit TCalcFensterAdapter(TfrmProjekt& w) : m_w(w) {}
+    void ClearMessages() override;
+    void SetHourglass(bool on) override;
+    void ProcessEvents() override;
+    void ClearToolEdt() override;
+    void SetLiveIndikator(TLiveIndikator which, double value) override;
+    void SetPrefixZulQp(const QString& prefix) override;
+    void UpdateLiveResultHints(int aVar) override;
+
+private:
+    TfrmProjekt& m_w;
+};
+
 // The calculation the document runs: one the window was given, or one of its own that it keeps
 // until it closes.
 class TBerechnungsAnschluss {

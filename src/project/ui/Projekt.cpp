@@ -1453,6 +1453,7 @@ void TProjektFactory::Prepare(TfrmProjekt& window, TProjektDokument& doc) const
         return;
     }
     std::unique_ptr<ICalcNavigator> calc = m_calcMaker(doc);
+    calc->SetCalcFenster(&window.CalcFenster());
     doc.SetCalcNavigator(calc.get());
     window.AdoptCalcNavigator(std::move(calc));
 }

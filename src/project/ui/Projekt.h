@@ -100,6 +100,9 @@ public:
     // The live value fields and the message pane, emptied when a project window closes.
     virtual void ClearToolEdt() = 0;
     virtual void ClearMessages() = 0;
+    // The live indicators of the result toolbar and the text before the allowed primary energy.
+    virtual void SetLiveIndikator(TLiveIndikator which, double value) { (void)which, (void)value; }
+    virtual void SetPrefixZulQp(const QString& prefix) { (void)prefix; }
     // The catalogue module once the database thread has loaded it; nullptr without one.
     virtual TData* Catalogue() = 0;
     // The folder of the project opened or saved last; empty without one.
@@ -140,6 +143,7 @@ public:
     void SetCalcNavigator(ICalcNavigator* calc) { m_berechnung.Set(calc); }
     // A calculation of the window's own, which it keeps until it closes.
     void AdoptCalcNavigator(std::unique_ptr<ICalcNavigator> calc) { m_berechnung.Adopt(std::move(calc)); }
+    ICalcFenster& CalcFenster() { return m_calcFenster; }
 
     // --- IMdiProjekt -------------------------------------------------------------------------
     QWidget* Widget() override { return this; }
@@ -219,6 +223,7 @@ private:
     friend class TTabellenFensterAdapter;
     friend class TProjektSeitenAdapter;
     friend class TDateiFensterAdapter;
+    friend class TCalcFensterAdapter;
     friend class TBerechnungsAnschluss;
 
     void buildPages();
@@ -255,6 +260,7 @@ private:
     TAfterPostFensterAdapter m_afterPostFenster;
     TProjektSeitenAdapter m_seiten{*this};
     TDateiFensterAdapter m_dateiFenster{*this};
+    TCalcFensterAdapter m_calcFenster{*this};
     TBerechnungsAnschluss m_berechnung{*this};
     std::unique_ptr<TProjektDokument> m_doc;
     std::unique_ptr<TProjektDatei> m_datei;

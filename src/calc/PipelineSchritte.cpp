@@ -1,0 +1,227 @@
+#include "calc/PipelineSchritte.h"
+
+#include "calc/EventHandler.h"
+#include "calc/GebaeudeSchritt.h"
+#include "calc/KernelKlima.h"
+#include "calc/KernelLink.h"
+#include "calc/RechenSchritte.h"
+#include "envelope/BauteilRechnung.h"
+#include "model/datenmodul.h"
+#include "model/ProjektDokument.h"
+#include "platform/os/Errors.h"
+#include "platform/os/Helpers.h"
+
+#define Q(text) QStringLiteral(text)
+
+TPipelineSchritte::TPipelineSchritte(TProjektDokument& doc, std::function<TData*()> catalogue,
+                                     std::function<TKernelWrappers*()> kernel, std::function<TEventHandler*()> events,
+                                     const IRechenFenster* fenster)
+    : m_doc(doc),
+      m_catalogue(std::move(catalogue)),
+      m_kernel(std::move(kernel)),
+      m_events(std::move(events)),
+      m_fenster(fenster)
+{
+}
+
+TKernelWrappers* TPipelineSchritte::Kernel() const
+{
+    TKernelWrappers* kernel = m_kernel ? m_kernel() : nullptr;
+    return kernel && kernel->m_KernelNavigator ? kernel : nullptr;
+}
+
+TGebaeudeSchritt TPipelineSchritte::Envelope()
+{
+    TData* catalogue = BauteilTypen || !m_catalogue ? nullptr : m_catalogue();
+    TGebaeudeSchritt step(m_doc, Gebaeude, BauteilTypen ? BauteilTypen : catalogue ? &catalogue->BauteilTypTabelle : nullptr,
+                          m_doc.Modus);
+    step.Nachbarn.ResetLossRanking = [this](int aVar) { ClearOrder(m_doc, aVar); };
+    return step;
+}
+
+void TPipelineSchritte::CalcBauteile(int aVar)
+{
+    m_noKernel = false;
+    TBauteilRechnung(m_doc, m_catalogue ? m_catalogue() : nullptr).CalcBauteile(aVar);
+}
+
+void TPipelineSchritte::CalcPreparation(int aVar)
+{
+    TKernelWrappers* kernel = Kernel();
+    m_noKernel = !kernel;
+    if (!kernel)
+        return;
+    TRechenSchritte steps(m_doc, *kernel->m_KernelNavigator, Gebaeude, m_fenster);
+    steps.CalcPreparation(aVar);
+    m_doc.Modus = steps.Modus;
+}
+
+void TPipelineSchritte::CalcZones(int aVar)
+{
+    TKernelWrappers* kernel = Kernel();
+    if (!kernel || !HasKernelBuilding(aVar))
+        return;
+    TRechenSchritte steps(m_doc, *kernel->m_KernelNavigator, Gebaeude, m_fenster);
+    steps.Modus = m_doc.Modus;
+    steps.CalcZones(aVar);
+}
+
+void TPipelineSchritte::CalcBuilding(int aVar)
+{
+    if (HasKernelBuilding(aVar))
+        Envelope().CalcBuilding(aVar);
+}
+
+void TPipelineSchritte::CalcProjekt_Energie(int)
+{
+    // The systems transfer joins here.
+    LogElapsed(QString());
+    LogElapsed(Q("Calc Energy"));
+}
+
+void TPipelineSchritte::CalcProjekt_Kernel(int aVar)
+{
+    TKernelWrappers* kernel = Kernel();
+    if (!kernel || !HasKernelBuilding(aVar) || !kernel->m_KernelNavigator2018) {
+        m_noKernel = true;
+        return;
+    }
+    LogElapsed(QString());
+    TEventHandler* events = m_events ? m_events() : nullptr;
+    if (events)
+        events->ClearKernelError();
+    const TPCommonDaten& r = m_doc.PResultsData.at(std::size_t(aVar));
+    if (r.bBioGasUsed && r.bBioGasLiquidUsed)
+        ECalcException::Throw(QString::fromUtf8(
+            "Es wurden Bio-Gas und Bio-Flüssiggas gleichzeitig verwendet, dies ist nicht zulässig."));
+    k18599::DIN18599Building& building = Gebaeude.Building(aVar);
+    // The kernel calculates only with a climate of the building: the project's climate.
+    const QString klima = m_doc.PTabellen->ProjektTabelle.FieldByName(Q("Klima")).AsString();
+    SetKernelKlima(building, klima, klima, TKlimadaten{}, *kernel->m_KernelNavigator, *kernel->m_KernelNavigator2018);
+    Gebaeude.m_RefBuilding.at(std::size_t(aVar)) =
+        KernelCall([&] { return kernel->m_KernelNavigator2018->CalculateForDIN18599Ver2018(building); });
+    if (events && events->KernelErrorFlag())
+        EKernelException::Throw(events->KernelErrorText());
+    if (TPrjTables2* set = m_doc.PrjTabellen.at(std::size_t(aVar)).get()) {
+        CheckPointTable(set->FensterTabelle, set->ChangeLogOf(set->FensterTabelle));
+        CheckPointTable(set->FlaechenTabelle, set->ChangeLogOf(set->FlaechenTabelle));
+    }
+    LogElapsed(Q("Calc KernelCalculation"));
+}
+
+void TPipelineSchritte::CalcOekonomie(int)
+{
+    LogElapsed(QString());
+    LogElapsed(Q("Calc Oekonomie"));
+}
+
+void TPipelineSchritte::CalcWirtschaftlichkeit(int)
+{
+    // The economy and tariff fields of the project fill the record once the economics exist; until
+    // then it stays as the caller zeroed it.
+}
+
+void TPipelineSchritte::CalcProjekt_Aufbauten(int aVar, int id)
+{
+    if (HasKernelBuilding(aVar))
+        Envelope().CalcChangedAufbauten(aVar, {id});
+}
+
+void TPipelineSchritte::CalcProjekt_BTFlaechen(int aVar, int id)
+{
+    if (HasKernelBuilding(aVar))
+        Envelope().CalcChangedBTFlaechen(aVar, {id});
+}
+
+void TPipelineSchritte::CalcProjekt_FAufbauten(int aVar, int id)
+{
+    if (HasKernelBuilding(aVar))
+        Envelope().CalcChangedFAufbauten(aVar, {id});
+}
+
+void TPipelineSchritte::CalcProjekt_Fenster(int aVar, int id)
+{
+    if (HasKernelBuilding(aVar))
+        Envelope().CalcChangedFenster(aVar, {id});
+}
+
+void TPipelineSchritte::CalcProjekt_WB(int aVar, int id)
+{
+    if (HasKernelBuilding(aVar))
+        Envelope().CalcChangedWB(aVar, {id});
+}
+
+void TPipelineSchritte::CalcProjekt_Wintergarten(int aVar)
+{
+    if (HasKernelBuilding(aVar))
+        Envelope().CalcProjekt_Wintergarten(aVar);
+}
+
+void TPipelineSchritte::CalcProjekt_Beleuchtung(int)
+{
+    // The lighting joins here.
+}
+
+void TPipelineSchritte::WriteEnvelopeShares(int aVar)
+{
+    if (HasKernelBuilding(aVar))
+        Gebaeude.Beitraege(aVar).WriteTo(Gebaeude.Building(aVar), m_doc.PResultsData.at(std::size_t(aVar)));
+}
+
+void TPipelineSchritte::InitLCADaten(int aVar)
+{
+    TPCommonDaten& results = m_doc.PResultsData.at(std::size_t(aVar));
+    ResetLCADaten(results);
+}
+
+void TPipelineSchritte::CalcLCAConstructions(int)
+{
+    LogElapsed(QString());
+    LogElapsed(Q("Calc LCA Constructions"));
+}
+
+void TPipelineSchritte::CalcLCAFenestrations(int)
+{
+    LogElapsed(QString());
+    LogElapsed(Q("Calc LCA Fenestrations"));
+}
+
+void TPipelineSchritte::CalcLCAPositions(int)
+{
+    LogElapsed(QString());
+    LogElapsed(Q("Calc LCA Positions"));
+}
+
+void TPipelineSchritte::CalcLCAEnergy(int)
+{
+    LogElapsed(QString());
+    LogElapsed(Q("Calc LCA Energy"));
+}
+
+void TPipelineSchritte::CalcLCAResults(int)
+{
+    LogElapsed(QString());
+    LogElapsed(Q("Calc LCA Results"));
+}
+
+bool TPipelineSchritte::HasKernelBuilding(int aVar) const
+{
+    return aVar >= 0 && aVar < VariantCount && Gebaeude.m_Building[std::size_t(aVar)] != nullptr;
+}
+
+bool TPipelineSchritte::KernelErrorFlag() const
+{
+    // Without a kernel nothing was calculated, so the variant stays dirty.
+    if (m_noKernel)
+        return true;
+    TEventHandler* events = m_events ? m_events() : nullptr;
+    return events && events->KernelErrorFlag();
+}
+
+std::unique_ptr<TCalcPipeline> MakeCalcPipeline(TProjektDokument& doc, std::function<TData*()> catalogue,
+                                                std::function<TKernelWrappers*()> kernel,
+                                                std::function<TEventHandler*()> events)
+{
+    return std::make_unique<TCalcPipeline>(
+        doc, std::make_unique<TPipelineSchritte>(doc, std::move(catalogue), std::move(kernel), std::move(events)));
+}

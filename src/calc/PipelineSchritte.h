@@ -1,0 +1,70 @@
+#pragma once
+// The steps of a variant's calculation as the program runs them: the component records, the
+// kernel building with its zones and envelope, and the kernel calculation. The systems, the
+// economics and the life-cycle steps are named here and do nothing yet.
+
+#include "calc/KernelGebaeude.h"
+#include "calc/Pipeline.h"
+
+#include <functional>
+
+class TData;
+class TKernelWrappers;
+class TEventHandler;
+class IRechenFenster;
+
+class TPipelineSchritte : public ICalcSteps {
+public:
+    // catalogue and kernel give what is loaded at the time of a step (nullptr: not yet); without
+    // a kernel the kernel steps are left out and the variant stays dirty. events gives the
+    // kernel's event sink, whose error flag fails the kernel step.
+    TPipelineSchritte(TProjektDokument& doc, std::function<TData*()> catalogue,
+                      std::function<TKernelWrappers*()> kernel, std::function<TEventHandler*()> events = {},
+                      const IRechenFenster* fenster = nullptr);
+
+    void CalcBauteile(int aVar) override;
+    void CalcPreparation(int aVar) override;
+    void CalcZones(int aVar) override;
+    void CalcBuilding(int aVar) override;
+    void CalcProjekt_Energie(int aVar) override;
+    void CalcProjekt_Kernel(int aVar) override;
+    void CalcOekonomie(int aVar) override;
+    void CalcWirtschaftlichkeit(int aVar) override;
+    void CalcProjekt_Aufbauten(int aVar, int id) override;
+    void CalcProjekt_BTFlaechen(int aVar, int id) override;
+    void CalcProjekt_FAufbauten(int aVar, int id) override;
+    void CalcProjekt_Fenster(int aVar, int id) override;
+    void CalcProjekt_WB(int aVar, int id) override;
+    void CalcProjekt_Wintergarten(int aVar) override;
+    void CalcProjekt_Beleuchtung(int aVar) override;
+    void WriteEnvelopeShares(int aVar) override;
+    void InitLCADaten(int aVar) override;
+    void CalcLCAConstructions(int aVar) override;
+    void CalcLCAFenestrations(int aVar) override;
+    void CalcLCAPositions(int aVar) override;
+    void CalcLCAEnergy(int aVar) override;
+    void CalcLCAResults(int aVar) override;
+    bool HasKernelBuilding(int aVar) const override;
+    bool KernelErrorFlag() const override;
+
+    // The kernel buildings of the document's variants.
+    TKernelGebaeude Gebaeude;
+    // The component-type table the envelope step takes instead of the catalogue's (tests).
+    const TMemTable* BauteilTypen = nullptr;
+
+private:
+    TKernelWrappers* Kernel() const;
+    class TGebaeudeSchritt Envelope();
+
+    TProjektDokument& m_doc;
+    std::function<TData*()> m_catalogue;
+    std::function<TKernelWrappers*()> m_kernel;
+    std::function<TEventHandler*()> m_events;
+    const IRechenFenster* m_fenster;
+    bool m_noKernel = false;  // a step found no kernel during this run
+};
+
+// The pipeline of a project window with the program's steps.
+std::unique_ptr<TCalcPipeline> MakeCalcPipeline(TProjektDokument& doc, std::function<TData*()> catalogue,
+                                                std::function<TKernelWrappers*()> kernel,
+                                                std::function<TEventHandler*()> events = {});

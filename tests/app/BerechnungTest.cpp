@@ -1,0 +1,163 @@
+// The calculation in the running program: a project opened or made through the main window
+// calculates its master data through the pipeline, and an element edit calculates its scope.
+
+#include "app/ui/Main.h"
+
+#include "AppTestFolders.h"
+#include "MainTestSupport.h"
+#include "../calc/BoxFixture.h"
+#include "../calc/T1Kernel.h"
+#include "calc/PipelineSchritte.h"
+#include "app/DatabaseSteps.h"
+#include "app/ui/MessagePane.h"
+#include "calc/RechenSchritte.h"
+#include "model/datenmodul.h"
+#include "model/ProjektDokument.h"
+#include "platform/os/Prompt.h"
+#include "platform/os/Settings.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QTextEdit>
+#include <gtest/gtest.h>
+
+namespace {
+
+#define Q(text) QStringLiteral(text)
+
+class Berechnung : public TFreshUserTest {
+protected:
+    TScriptedPrompt prompt;
+    TPromptScope scope{&prompt};
+    std::unique_ptr<TfrmMain> main;
+    TData data;
+
+    void SetUp() override
+    {
+        TFreshUserTest::SetUp();
+        Settings().SetSwitchDebug(false);
+        main = std::make_unique<TfrmMain>();
+        main->InitMain();
+        main->StartDatabaseThread(DefaultDatabaseSteps(data));
+        main->WaitForDatabase();
+        main->SetCatalogue(&data);
+    }
+    void TearDown() override
+    {
+        if (main)
+            main->SetCatalogue(nullptr);
+        CloseMainQuietly(main);
+        Settings().SetSwitchDebug(false);
+        TFreshUserTest::TearDown();
+    }
+    void StartKernel(IKernelFactory* factory)
+    {
+        main->InitEngine(factory);
+        main->WaitForKernel();
+        TStartupThread::WaitForAll();
+    }
+    IMdiProjekt* Open()
+    {
+        const QString file = Root() + Q("wohnhaus.prj");
+        QFile::copy(Q(TRV_FIXTURE_DIR "projects/wohnhaus.prj"), file);
+        IMdiProjekt* p = main->OpenProjekt(file);
+        EXPECT_NE(p, nullptr) << prompt.AskedTexts().join(QLatin1Char('|')).toStdString();
+        return p;
+    }
+    QStringList Lines() const { return main->MessagePane()->toPlainText().split(QLatin1Char('\n')); }
+};
+
+// The sample project lacks window build-ups and the building's characteristic length: with the
+// shipped data its master data stop at level 3, stay dirty and leave the live indicators zeroed.
+TEST_F(Berechnung, TheSampleProjectStopsAtLevelThreeWithItsMessages)
+{
+    StartKernel(nullptr);
+    IMdiProjekt* p = Open();
+    ASSERT_NE(p, nullptr);
+    const QStringList lines = Lines();
+    EXPECT_TRUE(lines.contains(Q("Berechnung: Stammdaten")));
+    EXPECT_TRUE(lines.contains(Q("FEHLER: Die charakteristische Länge L des Gebäudes muss angegeben werden.")))
+        << lines.join(Q("\n")).toStdString();
+    EXPECT_TRUE(p->Dokument().VarIsDirty[0]);
+    EXPECT_TRUE(p->Dokument().bHasPreviousCalcError);
+    EXPECT_FALSE(p->Dokument().CalcRunning);
+    EXPECT_EQ(main->PrefixZulQp, Q("zul."));
+    for (const double value : main->LiveIndikatoren)
+        EXPECT_EQ(value, 0.0);
+}
+
+// The reference box in a new project of the main window, with the T1 kernel: the master data
+// calculate step by step to the box's balance; an element edit calculates its scope.
+class BoxBerechnung : public Berechnung {
+protected:
+    void SetUp() override
+    {
+        Berechnung::SetUp();
+        StartKernel(&factory);
+        projekt = main->NewProjekt(prjWG);
+        ASSERT_NE(projekt, nullptr);
+        box = std::make_unique<TBox>(0.28f, &projekt->Dokument());
+        auto* pipeline = dynamic_cast<TCalcPipeline*>(Doc().CalcNavigator());
+        ASSERT_NE(pipeline, nullptr);
+        schritte = dynamic_cast<TPipelineSchritte*>(&pipeline->Steps());
+        ASSERT_NE(schritte, nullptr);
+        schritte->BauteilTypen = &box->typen;
+        // The new project's first calculation had no building data yet.
+        Doc().bHasPreviousCalcError = false;
+        Doc().VarIsDirty[0] = true;
+    }
+    void TearDown() override
+    {
+        box.reset();
+        Berechnung::TearDown();
+    }
+    TProjektDokument& Doc() { return projekt->Dokument(); }
+    double Demand() { return schritte->Gebaeude.m_Building[0]->GetNetEnergyResults().Heating().Annual(); }
+    QStringList Labels() const
+    {
+        QStringList labels;
+        for (const QString& line : Lines())
+            if (line.startsWith(Q("Calc ")))
+                labels << line.section(QLatin1Char(':'), 0, 0);
+        return labels;
+    }
+
+    TT1KernelFactory factory;
+    IMdiProjekt* projekt = nullptr;
+    std::unique_ptr<TBox> box;
+    TPipelineSchritte* schritte = nullptr;
+};
+
+TEST_F(BoxBerechnung, TheMasterDataCalculateToTheBoxBalanceWithTheStepLabelsInOrder)
+{
+    Settings().SetSwitchDebug(true);
+    main->ClearMessages();
+    Doc().CalcProjekt_Navigator(0, calcAll, false, calcLCAAll);
+    EXPECT_EQ(Lines().filter(Q("FEHLER")), QStringList()) << Lines().join(Q("\n")).toStdString();
+    EXPECT_TRUE(Lines().contains(Q("Berechnung: Stammdaten")));
+    EXPECT_EQ(Labels(), (QStringList{Q("Calc Prparation"), Q("Calc Zones"), Q("Calc Building"), Q("Calc Energy"),
+                                     Q("Calc KernelCalculation"), Q("Calc Oekonomie")}));
+    EXPECT_FALSE(Doc().VarIsDirty[0]);
+    EXPECT_NEAR(Demand(), 15999.1, 0.1);
+}
+
+TEST_F(BoxBerechnung, AnAreaEditCalculatesTheElementOnly)
+{
+    Doc().CalcProjekt_Navigator(0, calcAll, false, calcLCAAll);
+    ASSERT_FALSE(Doc().VarIsDirty[0]);
+    const double before = Demand();
+    Settings().SetSwitchDebug(true);
+
+    // The roof's area through the element table and its rules.
+    TMemTable& f = Doc().PrjTabellen[0]->FlaechenTabelle;
+    ASSERT_TRUE(f.Locate(Q("Bauteilname"), Q("Dach")));
+    main->ClearMessages();
+    TProjektDokument::KbmEdit(f);
+    f.FieldByName(Q("Flaeche")).SetAsFloat(90);
+    f.Post();
+    EXPECT_EQ(Labels(), (QStringList{Q("Calc KernelCalculation"), Q("Calc Oekonomie")}))
+        << Lines().join(Q("\n")).toStdString();
+    EXPECT_NE(Demand(), before);
+}
+
+}  // namespace

@@ -1,0 +1,146 @@
+// The reference box through the pipeline with the program's steps and a kernel under the test
+// climate T1: a full run gives the box's balance, and a scoped run, on an unchanged or on one
+// changed row, leaves the record, the economy record and the balance a fresh full run leaves.
+
+#include "BoxFixture.h"
+#include "T1Kernel.h"
+
+#include "calc/EventHandler.h"
+#include "calc/KernelIds.h"
+#include "calc/PipelineSchritte.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+#define Q(text) QStringLiteral(text)
+
+struct TBoxPipeline : TBox {
+    TBoxPipeline() : kernel(T1Kernel())
+    {
+        auto steps = std::make_unique<TPipelineSchritte>(
+            doc, [] { return nullptr; }, [this] { return kernel.get(); }, [this] { return &events; });
+        steps->BauteilTypen = &typen;
+        schritte = steps.get();
+        pipeline = std::make_unique<TCalcPipeline>(doc, std::move(steps));
+        doc.SetCalcNavigator(pipeline.get());
+        token = kernel->m_EventHandling->Connect(events);
+    }
+    ~TBoxPipeline() { kernel->m_EventHandling->Disconnect(token); }
+
+    void Run(TCalcMode mode, QList<int> ids = {})
+    {
+        doc.VarIsDirty[0] = true;
+        doc.ChangedIDs = std::move(ids);
+        pipeline->CalcProjekt_Navigator(0, mode, false, calcLCANone);
+    }
+    k18599::DIN18599Building& KernelBuilding() { return *schritte->Gebaeude.m_Building[0]; }
+    double Demand() { return KernelBuilding().GetNetEnergyResults().Heating().Annual(); }
+    int IdOf(TMemTable& t, const char* name)
+    {
+        EXPECT_TRUE(t.Locate(Q("Bauteilname"), QString::fromUtf8(name))) << name;
+        return int(t.FieldByName(Q("ID")).AsInteger());
+    }
+    TBTDaten& RecordOf(int id)
+    {
+        for (TBTDaten& d : doc.PPersistentData[0].BTRechnung)
+            if (d.ID == id)
+                return d;
+        ADD_FAILURE() << id;
+        return doc.PPersistentData[0].BTRechnung.front();
+    }
+
+    std::unique_ptr<TKernelWrappers> kernel;
+    TEventHandler events;
+    TPipelineSchritte* schritte = nullptr;
+    std::unique_ptr<TCalcPipeline> pipeline;
+    int32_t token = 0;
+};
+
+TEST(PipelineGleichheit, AFullRunGivesTheBalanceOfTheBox)
+{
+    TBoxPipeline p;
+    p.Run(calcAll);
+    EXPECT_FALSE(p.doc.VarIsDirty[0]) << p.messages.join(Q("\n")).toStdString();
+    EXPECT_NEAR(p.Demand(), 15999.13, 0.1);
+    EXPECT_EQ(p.messages.filter(Q("FEHLER")), QStringList());
+}
+
+TEST(PipelineGleichheit, AScopedRunLeavesWhatAFullRunLeaves)
+{
+    struct TCase {
+        const char* name;
+        TCalcMode mode;
+        std::function<QList<int>(TBoxPipeline&)> change;
+    };
+    const TCase cases[] = {
+        {"unchanged element", calcElementChange,
+         [](TBoxPipeline& p) { return QList<int>{p.IdOf(p.Tables().CalcFlaechenTabelle, "Süd")}; }},
+        {"unchanged window", calcFenestrationChange,
+         [](TBoxPipeline& p) { return QList<int>{p.IdOf(p.Tables().CalcFensterTabelle, "Ost")}; }},
+        {"unchanged construction", calcAufbauChange,
+         [](TBoxPipeline& p) { return QList<int>{p.IdOf(p.Tables().CalcAufbauTabelle, "Wand")}; }},
+        {"unchanged window build-up", calcFAufbauChange,
+         [](TBoxPipeline& p) { return QList<int>{p.IdOf(p.Tables().CalcFAufbauTabelle, "Zweifach")}; }},
+        {"no bridge", calcWBChange, [](TBoxPipeline&) { return QList<int>{}; }},
+        {"systems", calcEnergieChange, [](TBoxPipeline&) { return QList<int>{}; }},
+        {"changed element", calcElementChange,
+         [](TBoxPipeline& p) {
+             const int id = p.IdOf(p.Tables().CalcFlaechenTabelle, "Nord");
+             p.Set(p.Tables().CalcFlaechenTabelle, {{"Flaeche", 50.0}});
+             p.RecordOf(id).Flaeche = 50;
+             p.RecordOf(id).UWert = 0.35f;
+             return QList<int>{id};
+         }},
+        {"changed window", calcFenestrationChange,
+         [](TBoxPipeline& p) {
+             const int id = p.IdOf(p.Tables().CalcFensterTabelle, "Süd");
+             p.Set(p.Tables().CalcFensterTabelle, {{"Flaeche", 8.0}});
+             p.RecordOf(id).Flaeche = 8;
+             return QList<int>{id};
+         }},
+        {"changed construction", calcAufbauChange,
+         [](TBoxPipeline& p) {
+             const int id = p.IdOf(p.Tables().CalcAufbauTabelle, "Dach");
+             p.Set(p.Tables().CalcAufbauTabelle, {{"Absorption", 0.4}});
+             return QList<int>{id};
+         }},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TBoxPipeline p;
+        p.Run(calcAll);
+        ASSERT_FALSE(p.doc.VarIsDirty[0]);
+        const QList<int> ids = c.change(p);
+        p.Run(c.mode, ids);
+        EXPECT_FALSE(p.doc.VarIsDirty[0]);
+        TPCommonDaten scoped = p.doc.PResultsData[0];
+        const TOekoDaten oeko = p.doc.OekoDaten[0];
+        const double demand = p.Demand();
+
+        p.Run(calcAll);
+        const TPCommonDaten& full = p.doc.PResultsData[0];
+        scoped.Datum = full.Datum;
+        scoped.BTime = full.BTime;
+        EXPECT_TRUE(scoped == full);
+        EXPECT_TRUE(oeko == p.doc.OekoDaten[0]);
+        EXPECT_NEAR(demand, p.Demand(), 1e-3);
+        EXPECT_GT(demand, 1000);
+    }
+}
+
+// A deleted element leaves its object in the kernel building, so its run is a full one.
+TEST(PipelineGleichheit, ADeletedElementWidensTheRun)
+{
+    TBoxPipeline p;
+    p.Run(calcAll);
+    const double before = p.Demand();
+    TMemTable& f = p.Tables().CalcFlaechenTabelle;
+    const int id = p.IdOf(f, "Dach");
+    f.Delete();
+    p.Run(calcElementChange, {id});
+    EXPECT_EQ(p.KernelBuilding().GetConstructionElement(KernelId(TKernelIdKind::Element, id)), nullptr);
+    EXPECT_LT(p.Demand(), before);
+}
+
+}  // namespace

@@ -1,0 +1,44 @@
+#pragma once
+// A kernel whose reference climate is the invented test climate T1, with the box's Fx row and
+// profile and the shipped carriers: a calculation through the program then gives the balance
+// of the reference box.
+
+#include "../kernel/TestKlimaT1.h"
+#include "calc/KernelLink.h"
+#include "calc/KernelTabellen.h"
+
+#include <QString>
+#include <memory>
+
+inline std::shared_ptr<k18599::MethodParameters> T1AlsReferenzklima()
+{
+    auto p = t1::Parameters();
+    p->EnergySources = LoadKernelTables(QStringLiteral(TRV_SOURCE_RESOURCE_DIR "kernel/"))->EnergySources;
+    k18599::CoP10ClimaticZone zone = t1::ClimateT1();
+    zone.SetID(k18599::ReferenceClimateID);
+    p->GetClimateData().Add(std::move(zone));
+    return p;
+}
+
+// The program's kernel wrappers, each with the T1 tables.
+class TT1KernelFactory : public IKernelFactory {
+public:
+    std::unique_ptr<IKernel> CreateKernel() override
+    {
+        std::unique_ptr<IKernel> made = TKernelWrappersFactory().CreateKernel();
+        auto* k = static_cast<TKernelWrappers*>(made.get());
+        const auto p = T1AlsReferenzklima();
+        for (k18599::KernelWrapper* w : std::initializer_list<k18599::KernelWrapper*>{
+                 k->m_KernelNavigator.get(), k->m_KernelNavigator2018.get(), k->m_KernelNavigator2025.get(),
+                 k->m_GEG20.get(), k->m_GEG23.get(), k->m_GEG24.get(), k->m_BEG23LCA.get()})
+            if (w)
+                w->SetMethodParameters(p);
+        return made;
+    }
+};
+
+inline std::unique_ptr<TKernelWrappers> T1Kernel()
+{
+    std::unique_ptr<IKernel> made = TT1KernelFactory().CreateKernel();
+    return std::unique_ptr<TKernelWrappers>(static_cast<TKernelWrappers*>(made.release()));
+}
