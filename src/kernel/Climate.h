@@ -4,6 +4,7 @@
 // inclinations) and the design values A, B and C. The provider holds the zones the program hands
 // over at start-up; the kernel reads no files.
 
+#include "kernel/DayBalance.h"
 #include "kernel/Property.h"
 
 #include <array>
@@ -139,6 +140,12 @@ struct UsageProfileRow {
     float EquipmentGains = 0;   // Wh/(m² d)
     float OutdoorAirRate = 0;   // m³/(h m²)
     float UsageDaysPerYear = 365;
+    // Operation of non-residential profiles; a catalogue row without them runs all day.
+    float CoolingSetpoint = NAN;  // °C; NaN: no cooling balance
+    float SetbackLimit = 0;       // permitted drop of a setback, K
+    float UsageStart = 0, UsageEnd = 24;
+    float HeatingStart = 0, HeatingEnd = 24;
+    float VentilationStart = 0, VentilationEnd = 24;
 };
 
 // The tables behind the calculation, handed over by the program at start-up.
@@ -149,6 +156,10 @@ public:
     std::vector<FxRow> Fx;
     std::vector<AirtightnessRow> Airtightness;
     std::vector<UsageProfileRow> Profiles;
+    // The day balances' constants, sun-protection shares and shading factors.
+    std::vector<BalanceConstantRow> BalanceConstants;
+    std::vector<SunProtectionRow> SunProtection;
+    std::vector<ShadingRow> Shading;
 
     const UsageProfileRow* FindProfile(const std::string& key) const;
 

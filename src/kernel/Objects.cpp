@@ -239,6 +239,7 @@ DIN18599Building::DIN18599Building(const DIN18599Building& other)
       m_sunProtections(other.m_sunProtections),
       m_enev(other.m_enev),
       m_geometry(other.m_geometry),
+      m_ground(other.m_ground),
       m_results(other.m_results),
       m_climate(other.m_climate)
 {

@@ -575,6 +575,12 @@ private:
 
 // --- Building --------------------------------------------------------------------------------
 
+// The soil under the building, for the heat transfer to the ground; 0 until given.
+class DIN13370GroundProperties {
+    K18599_PROPERTY(float, Lambda, 0)  // W/(mK)
+    K18599_PROPERTY(float, Rho, 0)     // volumetric heat capacity ρc, kJ/(m³K)
+};
+
 class DIN18599Building {
     K18599_TEXT(ID)
     K18599_TEXT(Name)
@@ -616,6 +622,8 @@ public:
 
     EnEVRelatedInput& GetEnEVRelatedInput() { return m_enev; }
     P0Geometry& GetGeometryData() { return m_geometry; }
+    DIN13370GroundProperties& GetGroundProperties() { return m_ground; }
+    const DIN13370GroundProperties& GetGroundProperties() const { return m_ground; }
 
     // Results of the last calculation.
     BuildingResults& Results() { return m_results; }
@@ -661,6 +669,7 @@ private:
     OwnedList<P0SunProtection> m_sunProtections;
     EnEVRelatedInput m_enev;
     P0Geometry m_geometry;
+    DIN13370GroundProperties m_ground;
     BuildingResults m_results;
     Owned<CoP10ClimaticZone> m_climate;
 
