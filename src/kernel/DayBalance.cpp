@@ -29,9 +29,22 @@ const char* ObstructionName(ObstructionKind kind)
     return "die Verschattung";
 }
 
+// A daily period as one or two intervals of [0, 24): one ending before it starts runs over
+// midnight.
+std::vector<std::pair<double, double>> Intervals(double start, double end)
+{
+    if (end >= start)
+        return {{start, end}};
+    return {{start, 24.0}, {0.0, end}};
+}
+
 double Overlap(double s1, double e1, double s2, double e2)
 {
-    return std::max(0.0, std::min(e1, e2) - std::max(s1, s2));
+    double h = 0;
+    for (const auto& [a1, b1] : Intervals(s1, e1))
+        for (const auto& [a2, b2] : Intervals(s2, e2))
+            h += std::max(0.0, std::min(b1, b2) - std::max(a1, a2));
+    return h;
 }
 
 }  // namespace
@@ -91,6 +104,11 @@ double TemperatureDrop(int32_t mode, double reducedHours, double tau, double set
 
 // --- Air change ------------------------------------------------------------------------------
 
+double PeriodHours(double start, double end)
+{
+    return Overlap(start, end, 0.0, 24.0);
+}
+
 double InfiltrationFactor(double e, double f, double n50, double supply, double exhaust)
 {
     if (!(e > 0) || !(n50 > 0))
@@ -105,8 +123,8 @@ AirChangeOutcome DayMeanAirChange(const AirChangeInput& in)
     const double running =
         infiltration * InfiltrationFactor(in.E, in.F, in.N50, in.Supply, in.Exhaust);
     const double target = in.Volume > 0 ? in.OutdoorAirRate * in.Area / in.Volume : 0.0;
-    const double usage = std::clamp(in.UsageEnd - in.UsageStart, 0.0, 24.0);
-    const double vent = in.Mechanical > 0 ? std::clamp(in.VentilationEnd - in.VentilationStart, 0.0, 24.0) : 0.0;
+    const double usage = PeriodHours(in.UsageStart, in.UsageEnd);
+    const double vent = in.Mechanical > 0 ? PeriodHours(in.VentilationStart, in.VentilationEnd) : 0.0;
     const double both = in.Mechanical > 0 ? Overlap(in.UsageStart, in.UsageEnd, in.VentilationStart, in.VentilationEnd) : 0.0;
     // The four kinds of hour of a usage day: used with the unit running, used only, the unit
     // running only, neither.

@@ -77,6 +77,10 @@ double TemperatureDrop(int32_t mode, double reducedHours, double tau, double set
 
 // --- Air change ------------------------------------------------------------------------------
 
+// The hours of a daily period from start to end (h of the day); one ending before it starts runs
+// over midnight.
+double PeriodHours(double start, double end);
+
 // The share of infiltration left while a ventilation unit runs with the unbalanced flow
 // nSup − nEta (1/h): 1/(1 + (f/e)·((nSup − nEta)/n50)²); 1 for a balanced unit.
 double InfiltrationFactor(double e, double f, double n50, double supply, double exhaust);

@@ -148,7 +148,7 @@ DayBalanceRun BuildDayBalanceModel(DIN18599Building& building, const CoP10Climat
             z.ModeNonOpTime = zone->ModeNonOpTime();
             z.CoolingOff = zone->CoolingOff();
             z.AnnualUsageDays = profile.UsageDaysPerYear;
-            z.HeatingHours = std::clamp(double(profile.HeatingEnd - profile.HeatingStart), 0.0, 24.0);
+            z.HeatingHours = PeriodHours(profile.HeatingStart, profile.HeatingEnd);
             z.InternalGains = profile.InternalGains + profile.EquipmentGains;
             AirChangeInput& air = z.Air;
             air.N50 = n50;

@@ -244,6 +244,11 @@ TEST(DayBalance, InfiltrationAndWindowsFollowTheUnit)
     in.OutdoorAirRate = 2.5, in.Mechanical = 2.0, in.VentilationStart = 7, in.VentilationEnd = 18;
     in.Supply = in.Exhaust = 2.0;
     EXPECT_NEAR(DayMeanAirChange(in).UsageHours, 2.105, 1e-12);  // the unit covers more than the need
+    // A period over midnight: used 22–6 h, the unit running 0–24 h overlaps it for 8 hours.
+    EXPECT_DOUBLE_EQ(PeriodHours(22, 6), 8.0);
+    EXPECT_DOUBLE_EQ(PeriodHours(7, 18), 11.0);
+    in.UsageStart = 22, in.UsageEnd = 6, in.VentilationStart = 0, in.VentilationEnd = 24;
+    EXPECT_NEAR(DayMeanAirChange(in).Usage, (8 * 2.105 + 16 * (2.105 + 0.08)) / 24, 1e-12);
 }
 
 TEST(DayBalance, ReducedOperationLowersTheDayTemperature)
