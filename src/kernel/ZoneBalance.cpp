@@ -123,8 +123,9 @@ DayBalanceRun BuildDayBalanceModel(DIN18599Building& building, const CoP10Climat
 
     std::map<std::string, int> index;
     for (const auto& zone : building.GetZones()) {
-        const bool unconditioned = !zone->Conditioned() && zone->GetConstructionElements().Count() > 0;
-        if (!unconditioned && !UsesDayBalances(building, *zone, parameters))
+        if (zone->GetConstructionElements().Count() == 0)
+            continue;
+        if (zone->Conditioned() && !UsesDayBalances(building, *zone, parameters))
             continue;
         index[zone->ID()] = int(run.Zones.size());
         run.Zones.push_back(zone.get());
@@ -208,7 +209,12 @@ DayBalanceRun BuildDayBalanceModel(DIN18599Building& building, const CoP10Climat
                 m.Zones[std::size_t(side)].Outside[0] += bridges;
                 m.Zones[std::size_t(side)].Outside[1] += bridges;
             }
+            const bool between = boundary == 0 || boundary == 2 || boundary == 4;
             if (boundary == 5 || (boundary == 0 && other < 0))
+                continue;
+            // An unconditioned zone's element toward a zone balanced in one day type is counted
+            // by that zone through its Fx.
+            if (!m.Zones[i].Conditioned && between && other < 0)
                 continue;
             if (boundary == 1 && FacesOutsideAir(*element)) {
                 BalanceZone& z = m.Zones[i];
@@ -251,7 +257,9 @@ DayBalanceRun BuildDayBalanceModel(DIN18599Building& building, const CoP10Climat
                 }
                 continue;
             }
-            if (boundary == 3 && !fx.FxFromTable()) {
+            // Unconditioned zones always lose to the ground by the slab method: a table factor
+            // belongs to a conditioned interior.
+            if (boundary == 3 && (!fx.FxFromTable() || !m.Zones[i].Conditioned)) {
                 if (!soil)
                     soil = std::make_unique<GroundProperties>(SoilOf(building));
                 const SlabOutcome slab = CalculateHeatTransferToGroundDIN13370(SlabOf(zone, *element), *soil);
@@ -264,15 +272,22 @@ DayBalanceRun BuildDayBalanceModel(DIN18599Building& building, const CoP10Climat
                 m.Zones[i].Grounds.push_back(part);
                 continue;
             }
-            if ((boundary == 0 || boundary == 2 || boundary == 4) && other >= 0 && !fx.FxFromTable()) {
+            if (between && other >= 0 && !fx.FxFromTable()) {
                 m.Links.push_back({int(i), other, ua.H});
                 continue;
             }
-            // Toward the ground, an unheated space or another zone through the table's Fx.
+            // Toward the ground, an unheated space or another zone through the table's Fx, on
+            // the conditioned side.
+            std::size_t side = i;
+            if (!m.Zones[i].Conditioned) {
+                if (other < 0 || !m.Zones[std::size_t(other)].Conditioned)
+                    continue;
+                side = std::size_t(other);
+            }
             const FxRow& row = TableRow(*element, parameters.Fx);
             const double cooling = fx.FxFromTableCooling() && !std::isnan(row.FxCooling) ? row.FxCooling : row.FxHeating;
-            m.Zones[i].Outside[0] += row.FxHeating * ua.H;
-            m.Zones[i].Outside[1] += cooling * ua.H;
+            m.Zones[side].Outside[0] += row.FxHeating * ua.H;
+            m.Zones[side].Outside[1] += cooling * ua.H;
         }
     }
     return run;

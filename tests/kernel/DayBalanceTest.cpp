@@ -379,3 +379,24 @@ TEST(DayBalance, ReversedFlowsBecomeSources)
     EXPECT_GT(h.Eta, 0.0);
     EXPECT_NEAR(h.Demand, (1 - h.Eta) * (h.QS + h.QI), 1e-9);
 }
+
+TEST(DayBalance, TheStoreKeepsItsBalanceWhenItsElementsAreFlaggedForTheTable)
+{
+    // The envelope step flags every element of a zone that is not cooled for the Fx table; the
+    // store's outside elements keep their outside-air cases and its slab the slab method.
+    auto b = buero::Office();
+    for (const auto& element : b->GetZone("z_B")->GetConstructionElements()) {
+        element->GetTemperatureCorrection().SetFxFromTable(true);
+        element->GetTemperatureCorrection().SetFxCase(element->Tilt() > 0 ? 0 : 1);
+    }
+    b->GetConstructionElement("B_G")->GetTemperatureCorrection().SetFxCase(10);
+    // A further office zone without elements stays out of the balance.
+    b->AddZone("z_leer", "Leer")->GetBoundaryConditions().UseProfile("p_Buero");
+    auto nav = TKernelNavigator2018::Create();
+    nav->Connect();
+    nav->SetMethodParameters(buero::Parameters());
+    nav->CalculateForDIN18599Ver2018(*b);
+    const Years y = YearsOf(*b->GetZone("z_A"));
+    EXPECT_NEAR(y.heating, 12629.18, 0.1);
+    EXPECT_NEAR(y.cooling, 403.38, 0.1);
+}
