@@ -71,7 +71,7 @@ void CalculateBalance(DIN18599Building& building, Procedure procedure, EventHand
             if (zone->GetConstructionElements().Count() > 0 && UsesDayBalances(building, *zone, parameters))
                 targets[zone.get()] = (dayResults[zone.get()] = std::make_unique<ZoneResults>()).get();
         if (!targets.empty())
-            dayBalances = CalculateDayBalanceZones(building, *climate, parameters, targets);
+            dayBalances = CalculateDayBalanceZones(building, *climate, parameters, targets, IsLawProcedure(procedure));
     }
     for (const auto& zone : building.GetZones()) {
         if (zone->Conditioned() && zone->GetConstructionElements().Count() == 0 && events)

@@ -111,7 +111,7 @@ bool UsesDayBalances(const DIN18599Building& building, P0Zone& zone, const Metho
 }
 
 DayBalanceRun BuildDayBalanceModel(DIN18599Building& building, const CoP10ClimaticZone& climate,
-                                   const MethodParameters& parameters)
+                                   const MethodParameters& parameters, bool setbackByLaw)
 {
     DayBalanceRun run;
     BalanceBuilding& m = run.Model;
@@ -145,8 +145,8 @@ DayBalanceRun BuildDayBalanceModel(DIN18599Building& building, const CoP10Climat
             z.HeatingSetpoint = profile.HeatingSetpoint;
             z.CoolingSetpoint = profile.CoolingSetpoint;
             z.SetbackLimit = profile.SetbackLimit;
-            z.ModeOpTime = zone->ModeOpTime();
-            z.ModeNonOpTime = zone->ModeNonOpTime();
+            z.ModeOpTime = setbackByLaw ? int32_t(OperationMode::Setback) : zone->ModeOpTime();
+            z.ModeNonOpTime = setbackByLaw ? int32_t(OperationMode::Setback) : zone->ModeNonOpTime();
             z.CoolingOff = zone->CoolingOff();
             z.AnnualUsageDays = profile.UsageDaysPerYear;
             z.HeatingHours = PeriodHours(profile.HeatingStart, profile.HeatingEnd);
@@ -296,10 +296,11 @@ DayBalanceRun BuildDayBalanceModel(DIN18599Building& building, const CoP10Climat
 std::map<P0Zone*, ZoneHeatingOutcome> CalculateDayBalanceZones(DIN18599Building& building,
                                                                const CoP10ClimaticZone& climate,
                                                                const MethodParameters& parameters,
-                                                               const std::map<P0Zone*, ZoneResults*>& results)
+                                                               const std::map<P0Zone*, ZoneResults*>& results,
+                                                               bool setbackByLaw)
 {
     std::map<P0Zone*, ZoneHeatingOutcome> outcomes;
-    const DayBalanceRun run = BuildDayBalanceModel(building, climate, parameters);
+    const DayBalanceRun run = BuildDayBalanceModel(building, climate, parameters, setbackByLaw);
     if (run.Zones.empty())
         return outcomes;
     const std::vector<ZoneBalanceOutcome> balances = CalculateDayBalances(run.Model);

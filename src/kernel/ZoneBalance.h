@@ -24,15 +24,18 @@ struct DayBalanceRun {
     std::vector<P0Zone*> Zones;  // in the order of the model's zones
 };
 // The model of the building's non-residential conditioned zones and every unconditioned zone.
-// Throws KernelError with a German message for a figure it needs and lacks.
+// The law's procedures reduce the heating on both kinds of day by a setback (setbackByLaw),
+// whatever the zone's modes. Throws KernelError with a German message for a figure it needs and
+// lacks.
 DayBalanceRun BuildDayBalanceModel(DIN18599Building& building, const CoP10ClimaticZone& climate,
-                                   const MethodParameters& parameters);
+                                   const MethodParameters& parameters, bool setbackByLaw = false);
 
 // Runs the model and writes the conditioned zones' results; the outcomes by zone.
 std::map<P0Zone*, ZoneHeatingOutcome> CalculateDayBalanceZones(DIN18599Building& building,
                                                                const CoP10ClimaticZone& climate,
                                                                const MethodParameters& parameters,
-                                                               const std::map<P0Zone*, ZoneResults*>& results);
+                                                               const std::map<P0Zone*, ZoneResults*>& results,
+                                                               bool setbackByLaw = false);
 
 // Whether a conditioned zone is balanced with day types: its profile is not residential.
 bool UsesDayBalances(const DIN18599Building& building, P0Zone& zone, const MethodParameters& parameters);

@@ -400,3 +400,15 @@ TEST(DayBalance, TheStoreKeepsItsBalanceWhenItsElementsAreFlaggedForTheTable)
     EXPECT_NEAR(y.heating, 12629.18, 0.1);
     EXPECT_NEAR(y.cooling, 403.38, 0.1);
 }
+
+TEST(DayBalance, TheLawsProceduresReduceTheHeatingBySetback)
+{
+    buero::Options continuous;
+    continuous.modeOp = 0, continuous.modeNonOp = 0;
+    auto b = buero::Office(continuous);
+    auto geg = TKernelGEG20::Create();
+    geg->Connect();
+    geg->SetMethodParameters(buero::Parameters());
+    geg->CalculateForGEG20(*b);
+    EXPECT_NEAR(YearsOf(*b->GetZone("z_A")).heating, 12629.18, 0.1);  // as with modes 1/1
+}
