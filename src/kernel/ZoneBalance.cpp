@@ -142,7 +142,8 @@ DayBalanceRun BuildDayBalanceModel(DIN18599Building& building, const CoP10Climat
             z.Area = geometry.NetFloorArea();
             z.Volume = volume;
             z.Capacity = ZoneHeatCapacity(*zone);
-            z.HeatingSetpoint = profile.HeatingSetpoint;
+            // The alternative low heating of some profiles holds the zone at 17 °C.
+            z.HeatingSetpoint = zone->GetBoundaryConditions().AlternativeLowHeating() ? 17.0 : profile.HeatingSetpoint;
             z.CoolingSetpoint = profile.CoolingSetpoint;
             z.SetbackLimit = profile.SetbackLimit;
             z.ModeOpTime = setbackByLaw ? int32_t(OperationMode::Setback) : zone->ModeOpTime();

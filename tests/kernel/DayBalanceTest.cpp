@@ -412,3 +412,18 @@ TEST(DayBalance, TheLawsProceduresReduceTheHeatingBySetback)
     geg->CalculateForGEG20(*b);
     EXPECT_NEAR(YearsOf(*b->GetZone("z_A")).heating, 12629.18, 0.1);  // as with modes 1/1
 }
+
+TEST(DayBalance, AlternativeLowHeatingHoldsTheZoneAt17Degrees)
+{
+    auto b = buero::Office();
+    b->GetZone("z_A")->GetBoundaryConditions().SetAlternativeLowHeating(true);
+    auto nav = TKernelNavigator2018::Create();
+    nav->Connect();
+    nav->SetMethodParameters(buero::Parameters());
+    nav->CalculateForDIN18599Ver2018(*b);
+    P2ResultsZone& r = *b->GetZone("z_A")->GetResultsZone();
+    EXPECT_NEAR(r.GetHeatingLoad().Load1(), (167.137 + 66.392) * (17 + 12) / 1000, 1e-4);
+    // 17 °C less the setback of a January usage day, which stays under its cap here.
+    EXPECT_NEAR(r.GetMonthlyBalances()->Item(0).GetUsageDay().InsideTemperature(),
+                17 - 0.25 * 13 / 24 * std::exp(-28.904 / 200) * 17, 1e-3);
+}
