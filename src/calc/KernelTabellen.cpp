@@ -26,6 +26,11 @@ const char* const EnergietraegerSpalten =
     "`ID` text 100; `Name` text 100; `Art` text 1; `Kategorie` int; `ETR` int; `fpGesamt` float; `fpNE` float; "
     "`HsHi` float; `CO2` float; `CO2Kohle` float; `CO2Bio` float; `CO2BioGebaeudenah` float; `fpBio` float; "
     "`fpBioGebaeudenah` float; `Basis` text 100";
+const char* const BilanzparameterSpalten = "`Kennwert` text 50; `Wert` float; `Einheit` text 20; `Abschnitt` text 100";
+const char* const SonnenschutzSpalten =
+    "`Steuerung` int; `Orientierung` int; `Bilanz` text 1; `a1` float; `a2` float; `a3` float; `a4` float; "
+    "`a5` float; `a6` float; `a7` float; `a8` float; `a9` float; `a10` float; `a11` float; `a12` float";
+const char* const VerschattungSpalten = "`Art` text 20; `Orientierung` int; `Winkel` float; `Fh` float; `Fc` float";
 
 namespace {
 
@@ -197,6 +202,46 @@ std::shared_ptr<k18599::MethodParameters> LoadKernelTables(const QString& folder
         row.FpBio = Value(etr, QStringLiteral("fpBio"));
         row.FpBioOnSite = Value(etr, QStringLiteral("fpBioGebaeudenah"));
         p->EnergySources.push_back(row);
+    TMemTable konst(QStringLiteral("Bilanzparameter"));
+    Load(konst, dir, QStringLiteral("Bilanzparameter.adb"), BilanzparameterSpalten);
+    for (; !konst.Eof(); konst.Next())
+        p->BalanceConstants.push_back({konst.FieldByName(QStringLiteral("Kennwert")).AsString().toStdString(),
+                                       Value(konst, QStringLiteral("Wert")),
+                                       konst.FieldByName(QStringLiteral("Einheit")).AsString().toStdString(),
+                                       konst.FieldByName(QStringLiteral("Abschnitt")).AsString().toStdString()});
+
+    TMemTable schutz(QStringLiteral("Sonnenschutz"));
+    Load(schutz, dir, QStringLiteral("Sonnenschutz.adb"), SonnenschutzSpalten);
+    for (; !schutz.Eof(); schutz.Next()) {
+        k18599::SunProtectionRow row;
+        row.Control = schutz.FieldByName(QStringLiteral("Steuerung")).AsInteger();
+        row.Orientation = schutz.FieldByName(QStringLiteral("Orientierung")).AsInteger();
+        row.Cooling = schutz.FieldByName(QStringLiteral("Bilanz")).AsString() == QStringLiteral("c");
+        for (int m = 0; m < k18599::MonthCount; ++m)
+            row.Share[std::size_t(m)] = Value(schutz, QStringLiteral("a%1").arg(m + 1));
+        p->SunProtection.push_back(row);
+    }
+
+    // The obstruction kinds by the names of the window's angles.
+    TMemTable schatten(QStringLiteral("Verschattung"));
+    Load(schatten, dir, QStringLiteral("Verschattung.adb"), VerschattungSpalten);
+    for (; !schatten.Eof(); schatten.Next()) {
+        const QString art = schatten.FieldByName(QStringLiteral("Art")).AsString();
+        using K = k18599::ObstructionKind;
+        const K kind = art == QStringLiteral("GammaLV")     ? K::Horizon
+                       : art == QStringLiteral("GammaHA")   ? K::Overhang
+                       : art == QStringLiteral("GammaLeft") ? K::FinLeft
+                       : art == QStringLiteral("GammaRight") ? K::FinRight
+                                                             : K(0);
+        if (kind == K(0))
+            EInternException::ThrowFmt(QStringLiteral("Unbekannte Verschattungsart \"%1\" in Verschattung.adb."), art);
+        k18599::ShadingRow row;
+        row.Kind = int32_t(kind);
+        row.Orientation = schatten.FieldByName(QStringLiteral("Orientierung")).AsInteger();
+        row.Angle = Value(schatten, QStringLiteral("Winkel"));
+        row.Heating = Value(schatten, QStringLiteral("Fh"));
+        row.Cooling = Value(schatten, QStringLiteral("Fc"));
+        p->Shading.push_back(row);
     }
     return p;
 }

@@ -1,6 +1,8 @@
 #pragma once
 // The tables the calculation kernel works with, read at start-up from the kernel folder of the
 // resources ("Klimazonen.adb", "Fx.adb", "Luftdichtheit.adb", "Nutzungsprofile.adb", "Energietraeger.adb") through the
+// resources ("Klimazonen.adb", "Fx.adb", "Luftdichtheit.adb", "Nutzungsprofile.adb", and for the
+// day balances "Bilanzparameter.adb", "Sonnenschutz.adb", "Verschattung.adb") through the
 // table engine and handed to the kernel as plain data. A missing file gives an empty table: the
 // calculation then stops with its own message where it needs a figure.
 
@@ -9,16 +11,19 @@
 #include <QString>
 #include <memory>
 
-// The column lists of the four files.
+// The column lists of the files.
 extern const char* const KlimazonenSpalten;
 extern const char* const FxSpalten;
 extern const char* const LuftdichtheitSpalten;
 extern const char* const NutzungsprofileSpalten;
 extern const char* const EnergietraegerSpalten;
+extern const char* const BilanzparameterSpalten;
+extern const char* const SonnenschutzSpalten;
+extern const char* const VerschattungSpalten;
 
 // The folder of the shipped kernel tables.
 QString KernelTabellenOrdner();
 
-// Reads the four files of folder. Throws EFileError or ECsvError for a file that cannot be read,
+// Reads the files of folder. Throws EFileError or ECsvError for a file that cannot be read,
 // and EInternException for a climate that lacks its temperatures or one of its 33 cases.
 std::shared_ptr<k18599::MethodParameters> LoadKernelTables(const QString& folder);

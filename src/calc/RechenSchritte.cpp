@@ -204,6 +204,8 @@ void TZonenLauf::Zone(int index)
         CatalogueProfile(false);
         m_zone->SetStaticSystem(0);
         m_zone->SetUnconditionedType(I(m_z, Q("TypeUnconditioned")));
+        // Its infiltration enters the temperature of the unconditioned zone.
+        TransferAirtightness();
         m_zone->SetSummerHeatProtectionOK(true);
         m_zone->SetExtension(false);
         if (m_o.Anbau) {

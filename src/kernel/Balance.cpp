@@ -75,8 +75,6 @@ float ThermalBridgeSurchargeOf(int32_t code, float ownValue)
     }
 }
 
-namespace {
-
 const P2Construction& ConstructionOf(const DIN18599Building& building, const P2ConstructionElement& element)
 {
     const P2Construction* c = building.GetConstruction(element.ConstructionID());
@@ -93,6 +91,8 @@ const P0WindowType& WindowTypeOf(const DIN18599Building& building, const P0Windo
                           "\" ist nicht vorhanden.");
     return *t;
 }
+
+namespace {
 
 double ElementTransmission(const DIN18599Building& building, P2ConstructionElement& element, float fx,
                            double& hwb)
@@ -223,8 +223,6 @@ double HeatingLoad(double ht, double hv, double thetaI, double thetaDesign)
 
 // --- Zone ------------------------------------------------------------------------------------
 
-namespace {
-
 UsageProfileRow ProfileOf(const DIN18599Building& building, P0Zone& zone, const MethodParameters& parameters)
 {
     auto& conditions = zone.GetBoundaryConditions();
@@ -237,6 +235,14 @@ UsageProfileRow ProfileOf(const DIN18599Building& building, P0Zone& zone, const 
         row.EquipmentGains = own->InternalGainsEquipment();
         row.OutdoorAirRate = own->OutdoorAirRate();
         row.UsageDaysPerYear = own->AnnualUsageDays();
+        row.CoolingSetpoint = own->CoolingSetpoint() > 0 ? own->CoolingSetpoint() : NAN;
+        row.SetbackLimit = own->SetbackTemperatureDifference();
+        row.UsageStart = own->UsageStart();
+        row.UsageEnd = own->UsageEnd();
+        row.HeatingStart = own->HeatingStart();
+        row.HeatingEnd = own->HeatingEnd();
+        row.VentilationStart = own->VentilationStart();
+        row.VentilationEnd = own->VentilationEnd();
         return row;
     }
     const std::string key = conditions.CatalogueProfileID();
@@ -260,8 +266,6 @@ double N50Of(P0Zone& zone, const MethodParameters& parameters)
     throw KernelError(std::string("Der Luftwechsel n50 der Dichtheitskategorie ") + CategoryNumeral(category) +
                       " ist nicht vorhanden.");
 }
-
-}  // namespace
 
 ZoneHeatingOutcome CalculateZoneHeating(DIN18599Building& building, P0Zone& zone,
                                         const CoP10ClimaticZone& climate, const MethodParameters& parameters,

@@ -92,10 +92,21 @@ double HeatingLoad(double ht, double hv, double thetaI, double thetaDesign);
 
 // --- Zone ------------------------------------------------------------------------------------
 
+// The construction of an element and the type of a window; KernelError naming the element or
+// window when it is not present.
+const P2Construction& ConstructionOf(const DIN18599Building& building, const P2ConstructionElement& element);
+const P0WindowType& WindowTypeOf(const DIN18599Building& building, const P0Window& window);
+// The usage profile of a zone: the building's own or the catalogue's; KernelError when absent.
+UsageProfileRow ProfileOf(const DIN18599Building& building, P0Zone& zone, const MethodParameters& parameters);
+// n50 in 1/h: measured, or the figure of the zone's airtightness category.
+double N50Of(P0Zone& zone, const MethodParameters& parameters);
+
 // What one zone's balance gives beside its result objects.
 struct ZoneHeatingOutcome {
     std::array<double, MonthCount> NetHeating{};  // Q_h,b in kWh
     std::array<float, MonthCount> UsageDays{};
+    std::array<float, MonthCount> NonUsageDays{};
+    std::array<double, MonthCount> NetCooling{};  // Q_c,b in kWh
     float FacadeArea = 0;
     std::vector<float> ElementFx;  // in the order of the zone's elements
     bool HeatingLoadMissing = false;  // the climate has no design value A: no heating load

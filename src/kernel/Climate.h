@@ -5,6 +5,7 @@
 // over at start-up; the kernel reads no files.
 
 #include "kernel/EnergySources.h"
+#include "kernel/DayBalance.h"
 #include "kernel/Property.h"
 
 #include <array>
@@ -140,6 +141,12 @@ struct UsageProfileRow {
     float EquipmentGains = 0;   // Wh/(m² d)
     float OutdoorAirRate = 0;   // m³/(h m²)
     float UsageDaysPerYear = 365;
+    // Operation of non-residential profiles; a catalogue row without them runs all day.
+    float CoolingSetpoint = NAN;  // °C; NaN: no cooling balance
+    float SetbackLimit = 0;       // permitted drop of a setback, K
+    float UsageStart = 0, UsageEnd = 24;
+    float HeatingStart = 0, HeatingEnd = 24;
+    float VentilationStart = 0, VentilationEnd = 24;
 };
 
 // The tables behind the calculation, handed over by the program at start-up.
@@ -152,6 +159,10 @@ public:
     std::vector<UsageProfileRow> Profiles;
     std::vector<EnergySourceRow> EnergySources;
     const EnergySourceRow* FindEnergySourceRow(const std::string& id, const std::string& kind) const;
+    // The day balances' constants, sun-protection shares and shading factors.
+    std::vector<BalanceConstantRow> BalanceConstants;
+    std::vector<SunProtectionRow> SunProtection;
+    std::vector<ShadingRow> Shading;
 
     const UsageProfileRow* FindProfile(const std::string& key) const;
 

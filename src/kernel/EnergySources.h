@@ -66,7 +66,7 @@ class BuildingSettings {
 
 class DIN13370GroundProperties {
     K18599_PROPERTY(float, Lambda, 0)  // W/(mK)
-    K18599_PROPERTY(float, Rho, 0)     // volumetric heat capacity
+    K18599_PROPERTY(float, Rho, 0)     // volumetric heat capacity ρc, kJ/(m³K)
     K18599_PROPERTY(float, V, 0)       // wind speed at 10 m
     K18599_PROPERTY(float, Zw, 0)      // depth of the ground-water table
     K18599_PROPERTY(float, Gw, 0)      // drift speed of the ground water

@@ -1,6 +1,9 @@
 #include "kernel/Navigator.h"
 
 #include "kernel/Balance.h"
+#include "kernel/ZoneBalance.h"
+
+#include <map>
 
 #ifndef K18599_VERSION
 #define K18599_VERSION "0.0.0"
@@ -59,13 +62,27 @@ void CalculateBalance(DIN18599Building& building, Procedure procedure, EventHand
     std::vector<ZoneOutcome> outcomes;
     outcomes.reserve(std::size_t(building.GetZones().Count()));
     bool heatingLoadWarned = false;
+    // Non-residential zones are balanced together with the unconditioned zones, by day types.
+    std::map<P0Zone*, ZoneHeatingOutcome> dayBalances;
+    std::map<P0Zone*, std::unique_ptr<ZoneResults>> dayResults;
+    if (climate) {
+        std::map<P0Zone*, ZoneResults*> targets;
+        for (const auto& zone : building.GetZones())
+            if (zone->GetConstructionElements().Count() > 0 && UsesDayBalances(building, *zone, parameters))
+                targets[zone.get()] = (dayResults[zone.get()] = std::make_unique<ZoneResults>()).get();
+        if (!targets.empty())
+            dayBalances = CalculateDayBalanceZones(building, *climate, parameters, targets, IsLawProcedure(procedure));
+    }
     for (const auto& zone : building.GetZones()) {
         if (zone->Conditioned() && zone->GetConstructionElements().Count() == 0 && events)
             events->RaiseWarning({"DIN18599Building",
                                   "Die Zone (" + zone->ID() + ") hat keine Bauteile.", std::string(),
                                   MessageID(CalculatorWarningCategory, ZoneWithoutElementsWarning)});
         ZoneOutcome outcome{zone.get(), std::make_unique<ZoneResults>(), {}, nullptr};
-        if (climate && zone->Conditioned() && zone->GetConstructionElements().Count() > 0) {
+        if (const auto day = dayBalances.find(zone.get()); day != dayBalances.end()) {
+            outcome.results = std::move(dayResults[zone.get()]);
+            outcome.heating = std::make_unique<ZoneHeatingOutcome>(std::move(day->second));
+        } else if (climate && zone->Conditioned() && zone->GetConstructionElements().Count() > 0) {
             outcome.heating = std::make_unique<ZoneHeatingOutcome>(
                 CalculateZoneHeating(building, *zone, *climate, parameters, *outcome.results));
             // The balance does not need the design value; only the heating load is left out.
@@ -97,17 +114,23 @@ void CalculateBalance(DIN18599Building& building, Procedure procedure, EventHand
     if (climate)
         for (int m = 0; m < MonthCount; ++m)
             results.Building.GetClimate().OutsideTemperature().SetMonth(m, climate->GetTemperature().Month(m));
-    std::array<double, MonthCount> netHeating{};
+    std::array<double, MonthCount> netHeating{}, netCooling{};
     for (const ZoneOutcome& outcome : outcomes)
         if (outcome.heating)
-            for (int m = 0; m < MonthCount; ++m)
+            for (int m = 0; m < MonthCount; ++m) {
                 netHeating[std::size_t(m)] += outcome.heating->NetHeating[std::size_t(m)];
-    double annual = 0;
+                netCooling[std::size_t(m)] += outcome.heating->NetCooling[std::size_t(m)];
+            }
+    double annual = 0, annualCooling = 0;
     for (int m = 0; m < MonthCount; ++m) {
         results.NetEnergy.Heating().SetMonth(m, float(netHeating[std::size_t(m)]));
         annual += netHeating[std::size_t(m)];
+        // The first cooling term: the zones' cooling demand of the building balance.
+        results.NetEnergy.Cooling(0).SetMonth(m, float(netCooling[std::size_t(m)]));
+        annualCooling += netCooling[std::size_t(m)];
     }
     results.NetEnergy.Heating().SetAnnual(float(annual));
+    results.NetEnergy.Cooling(0).SetAnnual(float(annualCooling));
     building.Results() = std::move(results);
     for (ZoneOutcome& outcome : outcomes) {
         P0ZoneResultsParameter& parameter = outcome.zone->GetResultsParameter();
@@ -117,7 +140,7 @@ void CalculateBalance(DIN18599Building& building, Procedure procedure, EventHand
         parameter.SetIsCooled(outcome.zone->Conditioned() && (system == 2 || system == 3));
         for (int m = 0; m < MonthCount; ++m) {
             parameter.GetUsageDays().SetMonth(m, outcome.heating ? outcome.heating->UsageDays[std::size_t(m)] : 0.0f);
-            parameter.GetNonUsageDays().SetMonth(m, 0.0f);
+            parameter.GetNonUsageDays().SetMonth(m, outcome.heating ? outcome.heating->NonUsageDays[std::size_t(m)] : 0.0f);
         }
         if (outcome.heating)
             parameter.SetFacadeArea(outcome.heating->FacadeArea);

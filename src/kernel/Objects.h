@@ -632,6 +632,7 @@ public:
     void AddBuiltInEnergySources(const std::vector<EnergySourceRow>& rows);
     BuildingSettings& GetSettings() { return m_settings; }
     DIN13370GroundProperties& GetGroundProperties() { return m_ground; }
+    const DIN13370GroundProperties& GetGroundProperties() const { return m_ground; }
 
     // Results of the last calculation.
     BuildingResults& Results() { return m_results; }

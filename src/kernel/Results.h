@@ -19,6 +19,10 @@ class DayTypeBalance {
     K18599_PROPERTY(float, TransmissionSinks, 0)
     K18599_PROPERTY(float, VentilationCoefficient, 0)  // H_V in W/K
     K18599_PROPERTY(float, InsideTemperature, 0)
+    K18599_PROPERTY(float, HeatingDemand, 0)             // Q_h,b
+    K18599_PROPERTY(float, CoolingDemand, 0)             // Q_c,b
+    K18599_PROPERTY(float, CoolingUtilisationFactor, 0)  // eta_c of the heat sinks' use
+    K18599_PROPERTY(float, CoolingInsideTemperature, 0)
 public:
     // A monthly total spread over the days of its type; a month without such days holds 0.
     static float PerDay(float monthlyTotal, float days) { return days > 0 ? monthlyTotal / days : 0.0f; }

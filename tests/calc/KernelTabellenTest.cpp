@@ -1,6 +1,8 @@
 #include "calc/KernelLink.h"
 #include "calc/KernelTabellen.h"
 
+#include "../kernel/TestBueroZweiZonen.h"
+
 #include "platform/db/FieldDef.h"
 #include "platform/os/Errors.h"
 
@@ -60,6 +62,9 @@ TEST(KernelTabellen, TheShippedFilesCarryTheirColumnsAndLoad)
     EXPECT_EQ(HeaderOf(kShipped + QStringLiteral("Fx.adb")), NamesOf(FxSpalten));
     EXPECT_EQ(HeaderOf(kShipped + QStringLiteral("Luftdichtheit.adb")), NamesOf(LuftdichtheitSpalten));
     EXPECT_EQ(HeaderOf(kShipped + QStringLiteral("Nutzungsprofile.adb")), NamesOf(NutzungsprofileSpalten));
+    EXPECT_EQ(HeaderOf(kShipped + QStringLiteral("Bilanzparameter.adb")), NamesOf(BilanzparameterSpalten));
+    EXPECT_EQ(HeaderOf(kShipped + QStringLiteral("Sonnenschutz.adb")), NamesOf(SonnenschutzSpalten));
+    EXPECT_EQ(HeaderOf(kShipped + QStringLiteral("Verschattung.adb")), NamesOf(VerschattungSpalten));
 
     const auto p = LoadKernelTables(kShipped);
     const k18599::UsageProfileRow* efh = p->FindProfile("w01_ResidentialBuilding_EFH");
@@ -107,4 +112,41 @@ TEST(KernelTabellen, TheFactoryHandsEveryWrapperTheSameTables)
              k->m_KernelNavigator2018.get(), k->m_KernelNavigator2025.get(), k->m_GEG20.get(), k->m_GEG23.get(),
              k->m_GEG24.get(), k->m_BEG23LCA.get()})
         EXPECT_EQ(w->GetMethodParameters(), tables);
+}
+
+TEST(KernelTabellen, TheOfficeFixtureFilesGiveTheRowsOfTheWorkedCase)
+{
+    const auto p = LoadKernelTables(QStringLiteral(TRV_FIXTURE_DIR "kernel/"));
+    k18599::MethodParameters want;
+    buero::AddFixtureRows(want);
+    ASSERT_EQ(p->BalanceConstants.size(), want.BalanceConstants.size());
+    for (std::size_t i = 0; i < want.BalanceConstants.size(); ++i) {
+        EXPECT_EQ(p->BalanceConstants[i].Key, want.BalanceConstants[i].Key);
+        EXPECT_FLOAT_EQ(p->BalanceConstants[i].Value, want.BalanceConstants[i].Value);
+    }
+    ASSERT_EQ(p->SunProtection.size(), want.SunProtection.size());
+    for (std::size_t i = 0; i < want.SunProtection.size(); ++i) {
+        EXPECT_EQ(p->SunProtection[i].Cooling, want.SunProtection[i].Cooling);
+        EXPECT_EQ(p->SunProtection[i].Orientation, want.SunProtection[i].Orientation);
+        for (int m = 0; m < k18599::MonthCount; ++m)
+            EXPECT_FLOAT_EQ(p->SunProtection[i].Share[std::size_t(m)], want.SunProtection[i].Share[std::size_t(m)]);
+    }
+    ASSERT_EQ(p->Shading.size(), want.Shading.size());
+    for (std::size_t i = 0; i < want.Shading.size(); ++i) {
+        EXPECT_EQ(p->Shading[i].Kind, want.Shading[i].Kind);
+        EXPECT_FLOAT_EQ(p->Shading[i].Angle, want.Shading[i].Angle);
+        EXPECT_FLOAT_EQ(p->Shading[i].Heating, want.Shading[i].Heating);
+        EXPECT_FLOAT_EQ(p->Shading[i].Cooling, want.Shading[i].Cooling);
+    }
+    // The shipped files have no rows: a non-residential zone stops with the first missing one.
+    auto office = buero::Office();
+    auto nav = k18599::TKernelNavigator2018::Create();
+    nav->Connect();
+    nav->SetMethodParameters(LoadKernelTables(kShipped));
+    try {
+        nav->CalculateForDIN18599Ver2018(*office);
+        ADD_FAILURE() << "calculated without the balance constants";
+    } catch (const k18599::KernelError& e) {
+        EXPECT_STREQ(e.what(), "Für c_Absenkung fehlen die Standardwerte (Bilanzparameter.adb).");
+    }
 }

@@ -1,6 +1,7 @@
 #include "kernel/Balance.h"
 #include "kernel/Navigator.h"
 
+#include "TestBueroZweiZonen.h"
 #include "TestKlimaT1.h"
 
 #include <gtest/gtest.h>
@@ -341,9 +342,10 @@ TEST(Balance, LawProceduresUseTheReferenceClimateWhenTheBuildingHasNone)
     EXPECT_FLOAT_EQ(free->GetZone("z_1")->GetResultsZone()->GetTransmission().HT(), 0.0f);
 }
 
-TEST(Balance, ANonResidentialZoneTakesItsOutdoorAirAndSpreadsItsGainsOverTheYear)
+TEST(Balance, ANonResidentialZoneTakesItsOutdoorAirAndItsGainsOnUsageDays)
 {
     auto p = Parameters();
+    buero::AddFixtureRows(*p);
     UsageProfileRow office;
     office.Key = "n01_SingleOffice";
     office.HeatingSetpoint = 21.0f;
@@ -357,11 +359,15 @@ TEST(Balance, ANonResidentialZoneTakesItsOutdoorAirAndSpreadsItsGainsOverTheYear
     z->GetBoundaryConditions().UseProfile("n01_SingleOffice");
     z->GetVentilation().SetResidential(false);
     z->GetGeometry().SetNetVolume(456);
+    z->GetConstructionElement("b_B")->GetTemperatureCorrection().SetFxFromTable(true);
     Calculate(b, p);
-    const MonthTotals jan = TotalsOf(*z, 0);
-    EXPECT_NEAR(jan.QI, 73.0 * 160 * 31 * 250 / 365 / 1000, 1e-3);
+    // A catalogue row without operating hours is used all day, on its usage days.
+    const MonthBalance& jan = z->GetResultsZone()->GetMonthlyBalances()->Item(0);
+    EXPECT_NEAR(z->GetResultsParameter().GetUsageDays().Month(0), 31 * 250.0 / 365, 1e-4);
+    EXPECT_NEAR(jan.GetUsageDay().InternalSources(), 73.0 * 160 / 1000, 1e-4);
+    EXPECT_EQ(jan.GetNonUsageDay().InternalSources(), 0.0f);
     // n = max(n50·e, 4 m³/(h m²) · 160 m² / 456 m³): the outdoor air rules.
-    EXPECT_NEAR(z->GetResultsZone()->GetMonthlyBalances()->Item(0).GetUsageDay().VentilationCoefficient(), 0.34 * 640,
-                1e-3);
-    EXPECT_FLOAT_EQ(z->GetResultsZone()->GetMonthlyBalances()->Item(0).GetUsageDay().InsideTemperature(), 21.0f);
+    EXPECT_NEAR(jan.GetUsageDay().VentilationCoefficient(), 0.34 * 640, 1e-3);
+    EXPECT_NEAR(jan.GetNonUsageDay().VentilationCoefficient(), 0.34 * 456 * (0.07 + 0.08), 1e-3);
+    EXPECT_FLOAT_EQ(jan.GetUsageDay().InsideTemperature(), 21.0f);
 }

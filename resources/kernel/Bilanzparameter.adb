@@ -1,0 +1,1 @@
+"Kennwert","Wert","Einheit","Abschnitt"

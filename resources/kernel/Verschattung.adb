@@ -1,0 +1,1 @@
+"Art","Orientierung","Winkel","Fh","Fc"

@@ -1,0 +1,425 @@
+#include "kernel/ZoneBalance.h"
+
+#include "kernel/Events.h"
+
+#include <algorithm>
+
+namespace k18599 {
+
+namespace {
+
+// An element's own U·A and that of its windows, W/K, and their area.
+struct ElementUA {
+    double H = 0, Area = 0;
+};
+
+ElementUA UAOf(const DIN18599Building& building, P2ConstructionElement& element)
+{
+    ElementUA ua;
+    ua.H = ConstructionOf(building, element).U() * element.Area();
+    ua.Area = element.Area();
+    for (const auto& window : element.GetWindows()) {
+        ua.H += WindowTypeOf(building, *window).U() * window->Area();
+        ua.Area += window->Area();
+    }
+    return ua;
+}
+
+double BridgesOf(P2ConstructionElement& element, double area)
+{
+    if (element.ThermalBridgeSurcharge() == 5) {
+        double h = 0;
+        const LinearThermalBridgeList& bridges = element.GetLinearThermalBridges();
+        for (int i = 0; i < bridges.Count(); ++i)
+            h += double(bridges.Item(i)->Psi()) * bridges.Item(i)->Length();
+        return h;
+    }
+    return ThermalBridgeSurchargeOf(element.ThermalBridgeSurcharge(), element.ThermalBridgeSurchargeValue()) * area;
+}
+
+const FxRow& TableRow(P2ConstructionElement& element, const std::vector<FxRow>& table)
+{
+    const P2TemperatureCorrectionFactor& fx = element.GetTemperatureCorrection();
+    const FxRow* row = FindFxRow(table, fx.FxCase(), fx.BPrime(), fx.ThermalResistance());
+    if (!row || std::isnan(row->FxHeating))
+        throw KernelError("Für das Bauteil \"" + (element.Name().empty() ? element.ID() : element.Name()) +
+                          "\" ist kein Temperatur-Korrekturfaktor Fx vorhanden (Fall " +
+                          std::to_string(fx.FxCase()) + ").");
+    return *row;
+}
+
+GroundProperties SoilOf(const DIN18599Building& building)
+{
+    const DIN13370GroundProperties& g = building.GetGroundProperties();
+    if (!(g.Lambda() > 0) || !(g.Rho() > 0))
+        throw KernelError("Für die Wärmeübertragung an das Erdreich fehlen die Bodenkennwerte (Wärmeleitfähigkeit "
+                          "und Wärmekapazität des Erdreichs).");
+    return {g.Lambda(), g.Rho() * 1000.0};
+}
+
+SlabInput SlabOf(P0Zone& zone, P2ConstructionElement& element)
+{
+    DIN13370DataZone& g = zone.GetGroundData();
+    SlabInput s;
+    s.Area = element.Area();
+    s.Perimeter = g.NoFloorToGroundPerimeter() ? 0.0 : (g.PFloorToGround() > 0 ? g.PFloorToGround() : NAN);
+    s.BPrimeGiven = element.GetTemperatureCorrection().BPrime();
+    s.WallThickness = g.WFloorToGround();
+    s.FloorResistance = element.GetTemperatureCorrection().ThermalResistance();
+    if (g.EdgeInsulation()) {
+        s.Edge.Present = true;
+        s.Edge.Vertical = g.EdgeInsulationKind() == 1;
+        s.Edge.Width = s.Edge.Vertical ? g.DVert() : g.DHorz();
+        s.Edge.Thickness = s.Edge.Vertical ? g.BVert() : g.BHorz();
+        s.Edge.Resistance = s.Edge.Vertical ? g.RVert() : g.RHorz();
+    }
+    return s;
+}
+
+int32_t OrientationCode(const P2ConstructionElement& element)
+{
+    return element.Tilt() <= 0 ? 0 : int32_t(std::lround(element.Orientation()));
+}
+
+}  // namespace
+
+double ZoneHeatCapacity(const P0Zone& zone)
+{
+    switch (zone.CWMode()) {
+    case 1: return 50.0 * const_cast<P0Zone&>(zone).GetGeometry().NetFloorArea();
+    case 2: return 90.0 * const_cast<P0Zone&>(zone).GetGeometry().NetFloorArea();
+    case 3: return 130.0 * const_cast<P0Zone&>(zone).GetGeometry().NetFloorArea();
+    default: return zone.HeatCapacity();
+    }
+}
+
+double WindowShading(P0Window& window, int32_t orientation, const std::vector<ShadingRow>& rows, bool cooling)
+{
+    if (const CoP0Obstruction* o = window.Obstruction())
+        return ShadingFactor(rows, orientation, {o->GammaLV(), o->GammaHA(), o->GammaLeft(), o->GammaRight()}, cooling);
+    P2ConstructionElement* element = window.Element();
+    if (!element)
+        return 1.0;
+    return double(element->GetShading().GetPart1().Factor()) * element->GetShading().GetPart2().Factor();
+}
+
+bool UsesDayBalances(const DIN18599Building& building, P0Zone& zone, const MethodParameters& parameters)
+{
+    if (!zone.Conditioned() || zone.GetVentilation().Residential())
+        return false;
+    return !ProfileOf(building, zone, parameters).Residential;
+}
+
+DayBalanceRun BuildDayBalanceModel(DIN18599Building& building, const CoP10ClimaticZone& climate,
+                                   const MethodParameters& parameters, bool setbackByLaw)
+{
+    DayBalanceRun run;
+    BalanceBuilding& m = run.Model;
+    m.Constants = BalanceConstantsFrom(parameters.BalanceConstants);
+    for (int i = 0; i < MonthCount; ++i)
+        m.ThetaE[std::size_t(i)] = climate.GetTemperature().Month(i);
+    if (climate.GetDimensioningParameterA().HasDesignValue())
+        m.DesignTemperature = climate.GetDimensioningParameterA().DesignValue();
+
+    std::map<std::string, int> index;
+    for (const auto& zone : building.GetZones()) {
+        if (zone->GetConstructionElements().Count() == 0)
+            continue;
+        if (zone->Conditioned() && !UsesDayBalances(building, *zone, parameters))
+            continue;
+        index[zone->ID()] = int(run.Zones.size());
+        run.Zones.push_back(zone.get());
+        BalanceZone z;
+        z.ID = zone->ID();
+        z.Conditioned = zone->Conditioned();
+        P0Geometry& geometry = zone->GetGeometry();
+        P0ZoneVentilation& vent = zone->GetVentilation();
+        const double volume = geometry.NetVolume();
+        const double n50 = N50Of(*zone, parameters);
+        const double e = zone->WindProtectionE() > 0 ? zone->WindProtectionE() : 0.07;
+        if (z.Conditioned) {
+            const UsageProfileRow profile = ProfileOf(building, *zone, parameters);
+            z.Area = geometry.NetFloorArea();
+            z.Volume = volume;
+            z.Capacity = ZoneHeatCapacity(*zone);
+            // The alternative low heating of some profiles holds the zone at 17 °C.
+            z.HeatingSetpoint = zone->GetBoundaryConditions().AlternativeLowHeating() ? 17.0 : profile.HeatingSetpoint;
+            z.CoolingSetpoint = profile.CoolingSetpoint;
+            z.SetbackLimit = profile.SetbackLimit;
+            z.ModeOpTime = setbackByLaw ? int32_t(OperationMode::Setback) : zone->ModeOpTime();
+            z.ModeNonOpTime = setbackByLaw ? int32_t(OperationMode::Setback) : zone->ModeNonOpTime();
+            z.CoolingOff = zone->CoolingOff();
+            z.AnnualUsageDays = profile.UsageDaysPerYear;
+            z.HeatingHours = PeriodHours(profile.HeatingStart, profile.HeatingEnd);
+            z.InternalGains = profile.InternalGains + profile.EquipmentGains;
+            AirChangeInput& air = z.Air;
+            air.N50 = n50;
+            air.E = e;
+            air.F = zone->WindProtectionF();
+            air.OutdoorAirRate = profile.OutdoorAirRate;
+            air.Area = z.Area;
+            air.Volume = volume;
+            air.UsageStart = profile.UsageStart;
+            air.UsageEnd = profile.UsageEnd;
+            air.VentilationStart = profile.VentilationStart;
+            air.VentilationEnd = profile.VentilationEnd;
+            const AirHandlingUnit& ahu = vent.GetAirHandlingUnit();
+            double mechanical = vent.GetVentilationUnit() ? vent.GetVentilationUnit()->MechanicalAirChange()
+                                                          : ahu.MechanicalAirChange();
+            if (volume > 0) {
+                if (!(mechanical > 0))
+                    mechanical = ahu.SupplyFlow() / volume;
+                air.Supply = ahu.SupplyFlow() / volume;
+                air.Exhaust = ahu.ExhaustFlow() / volume;
+            }
+            air.Mechanical = std::max(0.0, mechanical);
+            air.WindowMinimum = m.Constants.WindowAirMinimum;
+        } else {
+            // The air of an unconditioned zone: infiltration and the minimum window airing.
+            const double hv = 0.34 * volume * (n50 * e + m.Constants.WindowAirMinimum);
+            z.Outside = {hv, hv};
+        }
+        m.Zones.push_back(std::move(z));
+    }
+    if (run.Zones.empty())
+        return run;
+
+    std::array<double, MonthCount> thetaE = m.ThetaE;
+    std::unique_ptr<GroundProperties> soil;
+    for (std::size_t i = 0; i < run.Zones.size(); ++i) {
+        P0Zone& zone = *run.Zones[i];
+        for (const auto& element : zone.GetConstructionElements()) {
+            const int32_t boundary = element->GetBoundary();
+            const P2TemperatureCorrectionFactor& fx = element->GetTemperatureCorrection();
+            const ElementUA ua = UAOf(building, *element);
+            // The other zone of an element between zones, when it is in the model.
+            int other = -1;
+            if (boundary == 0 || boundary == 2 || boundary == 4)
+                for (const std::string& id : {element->BoundaryZoneA(), element->BoundaryZoneB()})
+                    if (!id.empty() && id != zone.ID()) {
+                        const auto it = index.find(id);
+                        if (it != index.end())
+                            other = it->second;
+                    }
+            // Lump-sum bridges go to outside air, on the conditioned side.
+            if (boundary >= 1 && boundary <= 3) {
+                int side = int(i);
+                if (!m.Zones[i].Conditioned && other >= 0 && m.Zones[std::size_t(other)].Conditioned)
+                    side = other;
+                const double bridges = BridgesOf(*element, ua.Area);
+                m.Zones[std::size_t(side)].Outside[0] += bridges;
+                m.Zones[std::size_t(side)].Outside[1] += bridges;
+            }
+            const bool between = boundary == 0 || boundary == 2 || boundary == 4;
+            if (boundary == 5 || (boundary == 0 && other < 0))
+                continue;
+            // An unconditioned zone's element toward a zone balanced in one day type is counted
+            // by that zone through its Fx.
+            if (!m.Zones[i].Conditioned && between && other < 0)
+                continue;
+            if (boundary == 1 && FacesOutsideAir(*element)) {
+                BalanceZone& z = m.Zones[i];
+                z.Outside[0] += ua.H;
+                z.Outside[1] += ua.H;
+                const int32_t orientation = OrientationCode(*element);
+                const P2Construction& c = ConstructionOf(building, *element);
+                const double absorption = element->Absorption() >= 0 ? element->Absorption() : c.Absorption();
+                const double emissivity = element->Emissivity() >= 0 ? element->Emissivity() : c.Emissivity();
+                for (int mo = 0; mo < MonthCount; ++mo) {
+                    const double irradiance =
+                        Irradiance(climate, int(std::lround(element->Orientation())), element->Tilt(), mo);
+                    const double q = OpaqueSolarGain(c.Aa(), c.U(), element->Area(), absorption, emissivity,
+                                                     element->Tilt(), irradiance);
+                    for (int bal = 0; bal < 2; ++bal) {
+                        if (q >= 0)
+                            z.SolarSources[std::size_t(bal)][std::size_t(mo)] += q;
+                        else
+                            z.SolarSinks[std::size_t(bal)][std::size_t(mo)] -= q;
+                    }
+                    for (const auto& window : element->GetWindows()) {
+                        const P0WindowType& type = WindowTypeOf(building, *window);
+                        const double fw = window->Fw() > 0 ? window->Fw() : 0.9;
+                        const int32_t kind = z.Conditioned ? window->SolarProtection() : 0;
+                        int32_t control = 0;
+                        if (const P0SunProtection* p = building.GetSunProtection(window->SunProtectionID()))
+                            control = p->SolarProtectionControl();
+                        for (int bal = 0; bal < 2; ++bal) {
+                            const bool cooling = bal == 1;
+                            const double share =
+                                SolarProtectionKind(kind) == SolarProtectionKind::Movable
+                                    ? SunProtectionShare(parameters.SunProtection, control, orientation, cooling, mo)
+                                    : 0.0;
+                            const double g = EffectiveG(kind, type.G(), fw, window->GTot(), share);
+                            const double fs = WindowShading(*window, orientation, parameters.Shading, cooling);
+                            z.SolarSources[std::size_t(bal)][std::size_t(mo)] +=
+                                type.FrameFactor() * window->Area() * g * fs * window->Fv() * irradiance;
+                        }
+                    }
+                }
+                continue;
+            }
+            // Unconditioned zones always lose to the ground by the slab method: a table factor
+            // belongs to a conditioned interior.
+            if (boundary == 3 && (!fx.FxFromTable() || !m.Zones[i].Conditioned)) {
+                if (!soil)
+                    soil = std::make_unique<GroundProperties>(SoilOf(building));
+                const SlabOutcome slab = CalculateHeatTransferToGroundDIN13370(SlabOf(zone, *element), *soil);
+                if (slab.NoFlow)
+                    continue;
+                BalanceZone::GroundPart part;
+                part.H = slab.Hg;
+                for (int mo = 0; mo < MonthCount; ++mo)
+                    part.Theta[std::size_t(mo)] = GroundTemperature(slab, thetaE, mo);
+                m.Zones[i].Grounds.push_back(part);
+                continue;
+            }
+            if (between && other >= 0 && !fx.FxFromTable()) {
+                m.Links.push_back({int(i), other, ua.H});
+                continue;
+            }
+            // Toward the ground, an unheated space or another zone through the table's Fx, on
+            // the conditioned side.
+            std::size_t side = i;
+            if (!m.Zones[i].Conditioned) {
+                if (other < 0 || !m.Zones[std::size_t(other)].Conditioned)
+                    continue;
+                side = std::size_t(other);
+            }
+            const FxRow& row = TableRow(*element, parameters.Fx);
+            const double cooling = fx.FxFromTableCooling() && !std::isnan(row.FxCooling) ? row.FxCooling : row.FxHeating;
+            m.Zones[side].Outside[0] += row.FxHeating * ua.H;
+            m.Zones[side].Outside[1] += cooling * ua.H;
+        }
+    }
+    return run;
+}
+
+std::map<P0Zone*, ZoneHeatingOutcome> CalculateDayBalanceZones(DIN18599Building& building,
+                                                               const CoP10ClimaticZone& climate,
+                                                               const MethodParameters& parameters,
+                                                               const std::map<P0Zone*, ZoneResults*>& results,
+                                                               bool setbackByLaw)
+{
+    std::map<P0Zone*, ZoneHeatingOutcome> outcomes;
+    const DayBalanceRun run = BuildDayBalanceModel(building, climate, parameters, setbackByLaw);
+    if (run.Zones.empty())
+        return outcomes;
+    const std::vector<ZoneBalanceOutcome> balances = CalculateDayBalances(run.Model);
+    std::map<std::string, std::size_t> index;
+    for (std::size_t i = 0; i < run.Zones.size(); ++i)
+        index[run.Zones[i]->ID()] = i;
+    // b_u of the unconditioned zones, for the Fx of the elements toward them.
+    std::vector<double> inner(run.Zones.size(), 0.0), ground(run.Zones.size(), 0.0);
+    for (const BalanceLink& l : run.Model.Links) {
+        if (!run.Model.Zones[std::size_t(l.ZoneB)].Conditioned && run.Model.Zones[std::size_t(l.ZoneA)].Conditioned)
+            inner[std::size_t(l.ZoneB)] += l.H;
+        if (!run.Model.Zones[std::size_t(l.ZoneA)].Conditioned && run.Model.Zones[std::size_t(l.ZoneB)].Conditioned)
+            inner[std::size_t(l.ZoneA)] += l.H;
+    }
+    for (std::size_t i = 0; i < run.Zones.size(); ++i)
+        for (const auto& g : run.Model.Zones[i].Grounds)
+            ground[i] += g.H;
+
+    std::unique_ptr<GroundProperties> soil;
+    for (std::size_t i = 0; i < run.Zones.size(); ++i) {
+        P0Zone* zone = run.Zones[i];
+        const BalanceZone& z = run.Model.Zones[i];
+        if (!z.Conditioned)
+            continue;
+        const ZoneBalanceOutcome& b = balances[i];
+        ZoneResults& r = *results.at(zone);
+        ZoneHeatingOutcome o;
+        o.HeatingLoadMissing = std::isnan(run.Model.DesignTemperature);
+        MonthlyBalances& mb = *r.Zone.GetMonthlyBalances();
+        for (int m = 0; m < MonthCount; ++m) {
+            const ZoneMonthOutcome& mo = b.Months[std::size_t(m)];
+            for (int d = 0; d < 2; ++d) {
+                const DayTypeOutcome& day = mo.Day[std::size_t(d)];
+                const DayBalanceOutcome& h = day.Balance[0];
+                const DayBalanceOutcome& c = day.Balance[1];
+                DayTypeBalance& out = d == 0 ? mb.Item(m).GetUsageDay() : mb.Item(m).GetNonUsageDay();
+                out.SetInternalSources(float(h.QI / 1000.0));
+                out.SetSolarSources(float(h.QS / 1000.0));
+                out.SetSolarSinks(float(h.QSsink / 1000.0));
+                out.SetVentilationSinks(float(h.QV / 1000.0));
+                out.SetTransmissionSinks(float(h.QT / 1000.0));
+                out.SetUtilisationFactor(float(h.Eta));
+                out.SetVentilationCoefficient(float(b.HV[std::size_t(d)]));
+                out.SetInsideTemperature(float(day.ThetaI[0]));
+                out.SetHeatingDemand(float(h.Demand / 1000.0));
+                out.SetCoolingDemand(float(c.Demand / 1000.0));
+                out.SetCoolingUtilisationFactor(float(c.Eta));
+                out.SetCoolingInsideTemperature(float(day.ThetaI[1]));
+            }
+            o.NetHeating[std::size_t(m)] = mo.Heating();
+            o.NetCooling[std::size_t(m)] = mo.Cooling();
+            o.UsageDays[std::size_t(m)] = float(mo.Day[0].Days);
+            o.NonUsageDays[std::size_t(m)] = float(mo.Day[1].Days);
+        }
+        mb.SetHeatingHoursPerYear(float(b.HeatingHours));
+        double hwb = zone->ThermalBridgeMode() == 5 ? zone->ThermalBridgeLoss() : 0.0;
+        // Element Fx: 1 toward outside air, the table's, H_g/(U·A) toward the ground, b_u
+        // toward an unconditioned zone, 0 where nothing flows.
+        for (const auto& element : zone->GetConstructionElements()) {
+            const int32_t boundary = element->GetBoundary();
+            const ElementUA ua = UAOf(building, *element);
+            if (boundary >= 1 && boundary <= 3)
+                hwb += BridgesOf(*element, ua.Area);
+            if (boundary == 1 && element->Vertical())
+                o.FacadeArea += element->Area();
+            float fx = 0.0f;
+            const P2TemperatureCorrectionFactor& tc = element->GetTemperatureCorrection();
+            if (boundary == 1 && FacesOutsideAir(*element)) {
+                fx = 1.0f;
+            } else if (boundary == 3 && !tc.FxFromTable()) {
+                if (!soil)
+                    soil = std::make_unique<GroundProperties>(SoilOf(building));
+                const SlabOutcome slab = CalculateHeatTransferToGroundDIN13370(SlabOf(*zone, *element), *soil);
+                fx = ua.H > 0 ? float(slab.Hg / ua.H) : 0.0f;
+            } else if (boundary == 0 || boundary == 2 || boundary == 4) {
+                for (const std::string& id : {element->BoundaryZoneA(), element->BoundaryZoneB()}) {
+                    const auto it = index.find(id);
+                    if (id.empty() || id == zone->ID() || it == index.end() || tc.FxFromTable())
+                        continue;
+                    const BalanceZone& u = run.Model.Zones[it->second];
+                    if (!u.Conditioned)
+                        fx = float(AdjacentFactor(inner[it->second], u.Outside[0], ground[it->second]));
+                }
+                if (tc.FxFromTable())
+                    fx = TableRow(*element, parameters.Fx).FxHeating;
+            } else if (boundary != 5) {
+                fx = TableRow(*element, parameters.Fx).FxHeating;
+            }
+            o.ElementFx.push_back(fx);
+        }
+        // Elements held by an unconditioned zone toward this one carry their bridges here.
+        for (std::size_t j = 0; j < run.Zones.size(); ++j) {
+            if (run.Model.Zones[j].Conditioned)
+                continue;
+            for (const auto& element : run.Zones[j]->GetConstructionElements())
+                if (element->GetBoundary() >= 1 && element->GetBoundary() <= 3 &&
+                    (element->BoundaryZoneA() == zone->ID() || element->BoundaryZoneB() == zone->ID()))
+                    hwb += BridgesOf(*element, UAOf(building, *element).Area);
+        }
+        // Window shading of the heating and the cooling balance.
+        for (const auto& element : zone->GetConstructionElements())
+            for (const auto& window : element->GetWindows())
+                if (window->Obstruction()) {
+                    const int32_t orientation = OrientationCode(*element);
+                    window->GetShading().GetPart1().SetFactor(
+                        float(WindowShading(*window, orientation, parameters.Shading, false)));
+                    window->GetShading().GetPart2().SetFactor(
+                        float(WindowShading(*window, orientation, parameters.Shading, true)));
+                }
+        r.Zone.GetTransmission().SetHT(float(b.HT));
+        r.Zone.GetTransmission().SetHWB(float(hwb));
+        if (!o.HeatingLoadMissing) {
+            r.Zone.GetHeatingLoad().SetLoad1(float(b.HeatingLoad1 / 1000.0));
+            r.Zone.GetHeatingLoad().SetLoad2(float(b.HeatingLoad2 / 1000.0));
+        }
+        outcomes.emplace(zone, std::move(o));
+    }
+    return outcomes;
+}
+
+}  // namespace k18599
