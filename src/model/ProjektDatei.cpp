@@ -901,7 +901,7 @@ void TProjektDatei::PrepareVarianten(const TStoredReader& zip, const QList<int>&
     // where a reading on one thread would raise it.
     for (std::size_t i = 0; i < jobs.size(); ++i)
         if (found[i] && !jobs[i].error)
-            m_prepared.insert(jobs[i].member, TPrepared{jobs[i].table, std::move(jobs[i].rows)});
+            m_prepared.emplace(jobs[i].member, TPrepared{jobs[i].table, std::move(jobs[i].rows)});
 }
 
 TProjektDatei::TStoredReader TProjektDatei::StoredFrom(const TMemberReader& read)

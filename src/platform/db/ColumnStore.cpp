@@ -100,6 +100,32 @@ qint32 TimeCell(const QTime& t)
 
 TColumn::TColumn(const TFieldDef& def) : m_kind(KindOf(def)) {}
 
+TColumn::TColumn(const TColumn& other)
+    : m_kind(other.m_kind), m_present(other.m_present), m_i32(other.m_i32), m_i64(other.m_i64), m_f64(other.m_f64),
+      m_extra(other.m_extra ? std::make_unique<TExtra>(*other.m_extra) : nullptr)
+{
+}
+
+TColumn& TColumn::operator=(const TColumn& other)
+{
+    if (this != &other)
+        *this = TColumn(other);
+    return *this;
+}
+
+TColumn::TExtra& TColumn::Extra()
+{
+    if (!m_extra) {
+        m_extra = std::make_unique<TExtra>();
+        // Cells appended before the first value of this kind were null.
+        if (m_kind == kDateTime)
+            m_extra->dateTimes.resize(m_present.size());
+        else if (m_kind == kBlob)
+            m_extra->blobs.resize(m_present.size());
+    }
+    return *m_extra;
+}
+
 QTime TColumn::Time(std::size_t slot) const
 {
     const qint32 ms = m_i32[slot];
@@ -116,9 +142,9 @@ void TColumn::Reserve(std::size_t n)
     case kInt64:
     case kDate: m_i64.reserve(n); break;
     case kFloat: m_f64.reserve(n); break;
-    case kText: m_text.reserve(n); break;
-    case kDateTime: m_dateTime.reserve(n); break;
-    case kBlob: m_blob.reserve(n); break;
+    case kText: m_i32.reserve(n); break;
+    case kDateTime: Extra().dateTimes.reserve(n); break;
+    case kBlob: Extra().blobs.reserve(n); break;
     case kNone: break;
     }
 }
@@ -129,10 +155,7 @@ void TColumn::Clear()
     m_i32.clear();
     m_i64.clear();
     m_f64.clear();
-    m_text.clear();
-    m_dateTime.clear();
-    m_blob.clear();
-    m_pool.Clear();
+    m_extra.reset();
 }
 
 QVariant TColumn::Get(std::size_t slot) const
@@ -146,9 +169,9 @@ QVariant TColumn::Get(std::size_t slot) const
     case kBool: return QVariant(m_i32[slot] != 0);
     case kDate: return QVariant(Date(slot));
     case kTime: return QVariant(Time(slot));
-    case kDateTime: return QVariant(m_dateTime[slot]);
-    case kText: return QVariant(m_pool.Text(m_text[slot]));
-    case kBlob: return QVariant(m_blob[slot]);
+    case kDateTime: return QVariant(m_extra->dateTimes[slot]);
+    case kText: return QVariant(m_extra->pool.Text(quint32(m_i32[slot])));
+    case kBlob: return QVariant(m_extra->blobs[slot]);
     case kNone: break;
     }
     return QVariant();
@@ -157,10 +180,12 @@ QVariant TColumn::Get(std::size_t slot) const
 void TColumn::SetNull(std::size_t slot)
 {
     m_present[slot] = false;
+    if (!m_extra)
+        return;
     if (m_kind == kDateTime)
-        m_dateTime[slot] = QDateTime();
+        m_extra->dateTimes[slot] = QDateTime();
     else if (m_kind == kBlob)
-        m_blob[slot] = QByteArray();
+        m_extra->blobs[slot] = QByteArray();
 }
 
 void TColumn::Set(std::size_t slot, const QVariant& value)
@@ -176,17 +201,17 @@ void TColumn::Set(std::size_t slot, const QVariant& value)
     case kBool: m_i32[slot] = value.toBool() ? 1 : 0; break;
     case kDate: m_i64[slot] = value.toDate().toJulianDay(); break;
     case kTime: m_i32[slot] = TimeCell(value.toTime()); break;
-    case kDateTime: m_dateTime[slot] = value.toDateTime(); break;
+    case kDateTime: Extra().dateTimes[slot] = value.toDateTime(); break;
     case kText: {
         const QString text = value.toString();
         if (text.isEmpty()) {
             SetNull(slot);
             return;
         }
-        m_text[slot] = m_pool.Intern(text);
+        m_i32[slot] = qint32(Extra().pool.Intern(text));
         break;
     }
-    case kBlob: m_blob[slot] = value.toByteArray(); break;
+    case kBlob: Extra().blobs[slot] = value.toByteArray(); break;
     case kNone: break;
     }
     m_present[slot] = true;
@@ -202,9 +227,15 @@ void TColumn::Grow()
     case kInt64:
     case kDate: m_i64.push_back(0); break;
     case kFloat: m_f64.push_back(0); break;
-    case kText: m_text.push_back(0); break;
-    case kDateTime: m_dateTime.emplace_back(); break;
-    case kBlob: m_blob.emplace_back(); break;
+    case kText: m_i32.push_back(0); break;
+    case kDateTime:
+        if (m_extra)
+            m_extra->dateTimes.emplace_back();
+        break;
+    case kBlob:
+        if (m_extra)
+            m_extra->blobs.emplace_back();
+        break;
     case kNone: break;
     }
 }
@@ -248,11 +279,11 @@ void TColumn::AppendText(QStringView text)
         return;
     }
     if (text.isEmpty()) {
-        m_text.push_back(0);
+        m_i32.push_back(0);
         m_present.push_back(false);
         return;
     }
-    m_text.push_back(m_pool.Intern(text));
+    m_i32.push_back(qint32(Extra().pool.Intern(text)));
     m_present.push_back(true);
 }
 

@@ -19,6 +19,7 @@
 #include <QStringView>
 #include <QVariant>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 // The distinct texts of one column, each kept once.
@@ -46,6 +47,10 @@ public:
 
     TColumn() = default;
     explicit TColumn(const TFieldDef& def);
+    TColumn(const TColumn& other);
+    TColumn& operator=(const TColumn& other);
+    TColumn(TColumn&&) noexcept = default;
+    TColumn& operator=(TColumn&&) noexcept = default;
 
     TKind Kind() const { return m_kind; }
     std::size_t Size() const { return m_present.size(); }
@@ -58,9 +63,9 @@ public:
     qint32 Int32(std::size_t slot) const { return m_i32[slot]; }
     qint64 Int64(std::size_t slot) const { return m_i64[slot]; }
     double Float(std::size_t slot) const { return m_f64[slot]; }
-    const QString& Text(std::size_t slot) const { return m_pool.Text(m_text[slot]); }
-    const QDateTime& DateTime(std::size_t slot) const { return m_dateTime[slot]; }
-    const QByteArray& Blob(std::size_t slot) const { return m_blob[slot]; }
+    const QString& Text(std::size_t slot) const { return m_extra->pool.Text(quint32(m_i32[slot])); }
+    const QDateTime& DateTime(std::size_t slot) const { return m_extra->dateTimes[slot]; }
+    const QByteArray& Blob(std::size_t slot) const { return m_extra->blobs[slot]; }
     QDate Date(std::size_t slot) const { return QDate::fromJulianDay(m_i64[slot]); }
     QTime Time(std::size_t slot) const;
 
@@ -81,16 +86,20 @@ public:
 
 private:
     void Grow();  // one more cell, null
+    // What only text, date-time and blob columns need, made when the first such value comes.
+    struct TExtra {
+        TTextPool pool;
+        std::vector<QDateTime> dateTimes;
+        std::vector<QByteArray> blobs;
+    };
+    TExtra& Extra();
 
     TKind m_kind = kNone;
     std::vector<bool> m_present;
-    std::vector<qint32> m_i32;        // int, int16, bool, time (ms of the day; -1 invalid)
-    std::vector<qint64> m_i64;        // int64, date (Julian day)
-    std::vector<double> m_f64;        // float
-    std::vector<quint32> m_text;      // text, memo, guid: index into m_pool
-    std::vector<QDateTime> m_dateTime;
-    std::vector<QByteArray> m_blob;
-    TTextPool m_pool;
+    std::vector<qint32> m_i32;  // int, int16, bool, time (ms of the day; -1 invalid), text (its index)
+    std::vector<qint64> m_i64;  // int64, date (Julian day)
+    std::vector<double> m_f64;  // float
+    std::unique_ptr<TExtra> m_extra;  // date-time and blob cells, or the texts of a text column
 };
 
 // The columns of one table, of equal length: a store's cells, or rows parsed for a store.

@@ -227,6 +227,8 @@ TColumnBlock ConvertCsvRows(const TMemTable& table, const QByteArray& bytes, con
 
     std::vector<TCsvFieldView> record;
     TColumnBlock rows(fields);
+    // One record a line, less the header: the columns grow once instead of doubling.
+    rows.Reserve(std::size_t(bytes.count('\n')));
     if (reader.NextRecord(record)) {
         std::vector<int> target;  // header column -> field, -1: skipped
         std::vector<bool> taken(std::size_t(count), false);
