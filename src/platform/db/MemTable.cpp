@@ -721,13 +721,78 @@ bool TMemTable::Passes(const TRowRef& row, TRowSelections selection) const
     return true;
 }
 
+namespace {
+
+template <typename T>
+int Three(const T& a, const T& b)
+{
+    return a < b ? -1 : (b < a ? 1 : 0);
+}
+
+// A stored cell against a value of its column's type, as CompareFieldValues orders them, read
+// in place where the kinds allow.
+int CompareCell(const TColumn& column, std::size_t slot, const QVariant& value, bool caseSensitive)
+{
+    if (!column.IsNull(slot) && value.isValid()) {
+        const int id = value.typeId();
+        switch (column.Kind()) {
+        case TColumn::kInt32:
+            if (id == QMetaType::Int)
+                return Three(column.Int32(slot), *static_cast<const int*>(value.constData()));
+            break;
+        case TColumn::kInt64:
+            if (id == QMetaType::LongLong)
+                return Three(column.Int64(slot), *static_cast<const qint64*>(value.constData()));
+            break;
+        case TColumn::kFloat:
+            if (id == QMetaType::Double)
+                return Three(column.Float(slot), *static_cast<const double*>(value.constData()));
+            break;
+        case TColumn::kText:
+            if (id == QMetaType::QString && !static_cast<const QString*>(value.constData())->isNull())
+                return CompareGerman(column.Text(slot), *static_cast<const QString*>(value.constData()), caseSensitive);
+            break;
+        default:
+            break;
+        }
+    }
+    return CompareFieldValues(column.Get(slot), value, caseSensitive);
+}
+
+// Two stored cells of one column.
+int CompareCells(const TColumn& column, std::size_t a, std::size_t b, bool caseSensitive)
+{
+    const bool na = column.IsNull(a), nb = column.IsNull(b);
+    if (na || nb)
+        return na == nb ? 0 : (na ? -1 : 1);
+    switch (column.Kind()) {
+    case TColumn::kInt32: return Three(column.Int32(a), column.Int32(b));
+    case TColumn::kInt64: return Three(column.Int64(a), column.Int64(b));
+    case TColumn::kFloat: return Three(column.Float(a), column.Float(b));
+    case TColumn::kText: return CompareGerman(column.Text(a), column.Text(b), caseSensitive);
+    default: return CompareFieldValues(column.Get(a), column.Get(b), caseSensitive);
+    }
+}
+
+}  // namespace
+
 int TMemTable::Compare(const TRowRef& a, const TRowRef& b) const
 {
     if (m_order) {
         const bool cs = m_order->caseSensitive();
+        const TColumnBlock& cells = m_store->Cells();
         for (const int f : m_order->fields) {
-            const int c = m_store->Calculation(f) ? CompareFieldValues(a.Value(f), b.Value(f), cs)
-                                                  : CompareFieldValues(a.StoredValue(f), b.StoredValue(f), cs);
+            int c = 0;
+            if (m_store->Calculation(f))
+                c = CompareFieldValues(a.Value(f), b.Value(f), cs);
+            else if (a.IsStored() && b.IsStored())
+                c = CompareCells(cells.Column(f), a.Slot(), b.Slot(), cs);
+            else if (a.IsStored())
+                c = CompareCell(cells.Column(f), a.Slot(), b.StoredValue(f), cs);
+            else if (b.IsStored())
+                c = -CompareCell(cells.Column(f), b.Slot(), a.StoredValue(f), cs);
+            else
+                c = CompareFieldValues(a.StoredValue(f), b.StoredValue(f), cs);
             if (c != 0)
                 return m_order->descending() ? -c : c;
         }
@@ -1534,13 +1599,19 @@ TRowId TMemTable::Lookup(const QString& fields, const QVariantList& values, TLoc
         const int f = idx.front();
         const QVariant& key = keys.front();
         const bool desc = m_order->descending();
+        const bool calc = calculated.front();
+        const TColumn& column = store->Cells().Column(f);
+        auto compare = [&](const TRow* r) {
+            return calc ? CompareFieldValues(TRowRef(store, *r).Value(f), key, false)
+                        : CompareCell(column, r->slot, key, false);
+        };
         auto before = [&](const TRow* r) {
-            const int c = CompareFieldValues(TRowRef(store, *r).Value(f), key, false);
+            const int c = compare(r);
             return desc ? c > 0 : c < 0;
         };
         auto it = std::partition_point(m_rows.begin(), m_rows.end(), before);
         for (; it != m_rows.end(); ++it) {
-            if (CompareFieldValues(TRowRef(store, **it).Value(f), key, false) != 0)
+            if (compare(*it) != 0)
                 break;
             if (matches(*it))
                 return (*it)->id;
