@@ -4,6 +4,7 @@
 #include <QSaveFile>
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 TCsvStreamFormat CsvFormatProjectTables() { return TCsvStreamFormat(); }
@@ -228,7 +229,11 @@ TColumnBlock ConvertCsvRows(const TMemTable& table, const QByteArray& bytes, con
     std::vector<TCsvFieldView> record;
     TColumnBlock rows(fields);
     // One record a line, less the header: the columns grow once instead of doubling.
-    rows.Reserve(std::size_t(bytes.count('\n')));
+    std::size_t lines = 0;
+    for (const char *c = bytes.constData(), *end = c + bytes.size();
+         (c = static_cast<const char*>(std::memchr(c, '\n', std::size_t(end - c)))) != nullptr; ++c)
+        ++lines;
+    rows.Reserve(lines);
     if (reader.NextRecord(record)) {
         std::vector<int> target;  // header column -> field, -1: skipped
         std::vector<bool> taken(std::size_t(count), false);
