@@ -74,12 +74,15 @@ void BM_OpenLargeProject(benchmark::State& state)
     TLargeProject& p = Large(int(state.range(0)));
     TScriptedPrompt prompt;
     TPromptScope scope(&prompt);
-    qint64 tables = 0;
+    qint64 tables = 0, structure = 0;
     for (auto _ : state) {
         state.PauseTiming();
         const qint64 before = HeapBytes();
         state.ResumeTiming();
         auto doc = std::make_unique<TProjektDokument>(prjNWG, AppPaths().TempDir, QString());
+        state.PauseTiming();
+        structure = HeapBytes() - before;
+        state.ResumeTiming();
         TProjektDatei(*doc).LoadProjektZipBytes(p.archive);
         benchmark::DoNotOptimize(doc->PrjTabellen[29].get());
         // Closing a project is not part of opening one.
@@ -91,6 +94,10 @@ void BM_OpenLargeProject(benchmark::State& state)
     state.counters["csv_MB"] = double(p.memberBytes) / (1024 * 1024);
     state.counters["tables_MB"] = double(tables) / (1024 * 1024);
     state.counters["tables_per_csv"] = double(tables) / double(p.memberBytes);
+    // The share of an empty document's tables (columns, fields, twins, indexes), which does not
+    // grow with the rows, and what the rows add beside their CSV.
+    state.counters["empty_MB"] = double(structure) / (1024 * 1024);
+    state.counters["rows_per_csv"] = double(tables - structure) / double(p.memberBytes);
 }
 
 void BM_CloseLargeProject(benchmark::State& state)

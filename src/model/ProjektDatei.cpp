@@ -764,9 +764,9 @@ void TProjektDatei::CheckVariantsMember(TZipReader& zip) const
             EFileError::ThrowFmt(QStringLiteral("\"Variants.csv\": %1"), e.Message());
         }
         const int nr = varianten.Store().Fields().IndexOf(QStringLiteral("Nr"));
-        for (const QVector<QVariant>& row : parsed.rows) {
+        for (std::size_t row = 0; row < parsed.rows.RowCount(); ++row) {
             bool ok = false;
-            const int n = nr < 0 ? -1 : row[nr].toInt(&ok);
+            const int n = nr < 0 ? -1 : parsed.rows.Value(row, nr).toInt(&ok);
             if (ok && n >= 0 && n < VariantCount)
                 present[std::size_t(n)] = 1;
         }
@@ -906,7 +906,7 @@ void TProjektDatei::PrepareVarianten(const TStoredReader& zip, const QList<int>&
     // where a reading on one thread would raise it.
     for (std::size_t i = 0; i < jobs.size(); ++i)
         if (found[i] && !jobs[i].error)
-            m_prepared.insert(jobs[i].member, TPrepared{jobs[i].table, std::move(jobs[i].rows)});
+            m_prepared.emplace(jobs[i].member, TPrepared{jobs[i].table, std::move(jobs[i].rows)});
 }
 
 TProjektDatei::TStoredReader TProjektDatei::StoredFrom(const TMemberReader& read)

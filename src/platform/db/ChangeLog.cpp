@@ -154,7 +154,7 @@ void TChangeLog::Resolve(TCustomDeltaHandler& handler) const
             const TRow* row = store->Row(v.id);
             if (!row)
                 continue;  // removed by an earlier hook
-            current = row->values;
+            current = store->Values(*row);
         } else {
             current = v.entry.last;
         }

@@ -4,6 +4,7 @@
 #include <QSaveFile>
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 TCsvStreamFormat CsvFormatProjectTables() { return TCsvStreamFormat(); }
@@ -146,6 +147,41 @@ bool ConvertText(const TFieldDef& def, QStringView text, const TCsvDialect& dial
     ECsvError::Throw(QStringLiteral("Tabelle \"%1\", ").arg(table.Name()) + where);
 }
 
+void WriteCell(TCsvWriter& writer, const TColumn& column, std::size_t slot)
+{
+    if (column.IsNull(slot)) {
+        writer.Null();
+        return;
+    }
+    switch (column.Kind()) {
+    case TColumn::kInt32: writer.Integer(column.Int32(slot)); break;
+    case TColumn::kInt64: writer.Integer(column.Int64(slot)); break;
+    case TColumn::kFloat: writer.Float(column.Float(slot)); break;
+    case TColumn::kBool: writer.Boolean(column.Int32(slot) != 0); break;
+    case TColumn::kDate: writer.Date(column.Date(slot)); break;
+    case TColumn::kTime: writer.Time(column.Time(slot)); break;
+    case TColumn::kDateTime: writer.DateTime(column.DateTime(slot)); break;
+    case TColumn::kText: writer.Text(column.Text(slot)); break;
+    case TColumn::kBlob: writer.Bytes(column.Blob(slot)); break;
+    case TColumn::kNone: writer.Null(); break;
+    }
+}
+
+// Appends a converted value to its column.
+struct TPutCell {
+    TColumn& column;
+    void operator()(const QVariant&) const { column.AppendNull(); }  // only null comes as a variant
+    void operator()(const QString& v) const { column.AppendText(v); }
+    void operator()(qint64 v) const { column.AppendInteger(v); }
+    void operator()(int v) const { column.AppendInteger(v); }
+    void operator()(double v) const { column.AppendFloat(v); }
+    void operator()(bool v) const { column.AppendInteger(v ? 1 : 0); }
+    void operator()(const QDate& v) const { column.AppendDate(v); }
+    void operator()(const QTime& v) const { column.AppendTime(v); }
+    void operator()(const QDateTime& v) const { column.AppendDateTime(v); }
+    void operator()(const QByteArray& v) const { column.AppendBytes(v); }
+};
+
 } // namespace
 
 QByteArray SaveTableToCsv(const TMemTable& table, const TCsvStreamFormat& format)
@@ -160,10 +196,12 @@ QByteArray SaveTableToCsv(const TMemTable& table, const TCsvStreamFormat& format
     for (int i : columns)
         writer.Text(fields[i].name);
     writer.EndRecord();
+    // The cells are read from their columns, so that no value is built on the way.
+    const TColumnBlock& cells = table.Store().Cells();
     for (const TRowRef& row : table.Rows(format.saveFiltered ? rsIgnoreFilter : rsVisible)) {
-        const QVector<QVariant>& values = row.StoredValues();
+        const std::size_t slot = row.Slot();
         for (int i : columns)
-            writer.Value(values[i]);
+            WriteCell(writer, cells.Column(i), slot);
         writer.EndRecord();
     }
     return writer.Bytes();
@@ -172,7 +210,7 @@ QByteArray SaveTableToCsv(const TMemTable& table, const TCsvStreamFormat& format
 namespace {
 
 // Reads the table's fields and properties only, so several tables convert at once.
-std::vector<QVector<QVariant>> ConvertCsvRows(const TMemTable& table, const QByteArray& bytes, const TCsvStreamFormat& format)
+TColumnBlock ConvertCsvRows(const TMemTable& table, const QByteArray& bytes, const TCsvStreamFormat& format)
 {
     const TFieldDefs& fields = table.Store().Fields();
     const int count = fields.Count();
@@ -189,7 +227,13 @@ std::vector<QVector<QVariant>> ConvertCsvRows(const TMemTable& table, const QByt
     }
 
     std::vector<TCsvFieldView> record;
-    std::vector<QVector<QVariant>> rows;
+    TColumnBlock rows(fields);
+    // One record a line, less the header: the columns grow once instead of doubling.
+    std::size_t lines = 0;
+    for (const char *c = bytes.constData(), *end = c + bytes.size();
+         (c = static_cast<const char*>(std::memchr(c, '\n', std::size_t(end - c)))) != nullptr; ++c)
+        ++lines;
+    rows.Reserve(lines);
     if (reader.NextRecord(record)) {
         std::vector<int> target;  // header column -> field, -1: skipped
         std::vector<bool> taken(std::size_t(count), false);
@@ -218,24 +262,27 @@ std::vector<QVector<QVariant>> ConvertCsvRows(const TMemTable& table, const QByt
         while (reader.NextRecord(record)) {
             if (!singleColumn && record.size() == 1 && record[0].null)
                 continue;  // an empty line
-            // Built in field order, each value constructed in its place; columns the record
-            // lacks stay null.
-            QVector<QVariant> values;
-            values.reserve(count);
-            const auto put = [&values](auto&& v) { values.emplace_back(std::forward<decltype(v)>(v)); };
+            // Each value goes straight into its column; columns the record lacks get null.
             bool converted = true;
             for (int i = 0; i < count; ++i) {
+                TColumn& column = rows.Column(i);
                 const int j = source[std::size_t(i)];
                 if (j < 0) {
                     if (hasDefault[std::size_t(i)])
-                        values.push_back(defaults[i]);
+                        column.Append(defaults[i]);
                     else
-                        values.emplace_back();
+                        column.AppendNull();
                 } else if (std::size_t(j) >= record.size() || record[std::size_t(j)].null) {
-                    values.emplace_back();
-                } else if (!ConvertText(fields[i], record[std::size_t(j)].text, format.dialect, put)) {
+                    column.AppendNull();
+                } else if (column.Kind() == TColumn::kText) {
+                    // Texts are looked up in the column's texts without a copy of their own.
+                    QStringView text = record[std::size_t(j)].text;
+                    if (fields[i].size > 0 && text.size() > fields[i].size)
+                        text = text.left(fields[i].size);
+                    column.AppendText(text);
+                } else if (!ConvertText(fields[i], record[std::size_t(j)].text, format.dialect, TPutCell{column})) {
                     converted = false;
-                    values.emplace_back();
+                    column.AppendNull();
                 }
             }
             if (!converted) {
@@ -247,7 +294,7 @@ std::vector<QVector<QVariant>> ConvertCsvRows(const TMemTable& table, const QByt
                         ThrowBadValue(table, reader.Line(), names[qsizetype(j)], record[j].text.toString());
                 }
             }
-            rows.push_back(std::move(values));
+            rows.CountRow();
         }
     }
     return rows;

@@ -41,7 +41,7 @@ void LoadTableFromCsv(TMemTable& table, const QByteArray& bytes, const TCsvStrea
 // properties, so tables that no one changes meanwhile convert on several threads at once; a
 // failure is kept and raised when the rows are adopted, on the table's own thread.
 struct TCsvRows {
-    std::vector<QVector<QVariant>> rows;
+    TColumnBlock rows;  // by column, in the table's field order
     std::exception_ptr error;
 };
 TCsvRows ParseCsvRows(const TMemTable& table, const QByteArray& bytes, const TCsvStreamFormat& format);

@@ -572,7 +572,7 @@ void TMemTable::Edit()
     const TRow* row = m_store->Row(id);
     if (!row)
         EDatabaseError::Throw(QStringLiteral("Datensatz nicht gefunden."));
-    m_buffer = row->values;
+    m_buffer = m_store->Values(*row);
     m_assigned.assign(std::size_t(FieldCount()), false);
     m_modified = false;
     m_state = dsEdit;
@@ -721,13 +721,78 @@ bool TMemTable::Passes(const TRowRef& row, TRowSelections selection) const
     return true;
 }
 
+namespace {
+
+template <typename T>
+int Three(const T& a, const T& b)
+{
+    return a < b ? -1 : (b < a ? 1 : 0);
+}
+
+// A stored cell against a value of its column's type, as CompareFieldValues orders them, read
+// in place where the kinds allow.
+int CompareCell(const TColumn& column, std::size_t slot, const QVariant& value, bool caseSensitive)
+{
+    if (!column.IsNull(slot) && value.isValid()) {
+        const int id = value.typeId();
+        switch (column.Kind()) {
+        case TColumn::kInt32:
+            if (id == QMetaType::Int)
+                return Three(column.Int32(slot), *static_cast<const int*>(value.constData()));
+            break;
+        case TColumn::kInt64:
+            if (id == QMetaType::LongLong)
+                return Three(column.Int64(slot), *static_cast<const qint64*>(value.constData()));
+            break;
+        case TColumn::kFloat:
+            if (id == QMetaType::Double)
+                return Three(column.Float(slot), *static_cast<const double*>(value.constData()));
+            break;
+        case TColumn::kText:
+            if (id == QMetaType::QString && !static_cast<const QString*>(value.constData())->isNull())
+                return CompareGerman(column.Text(slot), *static_cast<const QString*>(value.constData()), caseSensitive);
+            break;
+        default:
+            break;
+        }
+    }
+    return CompareFieldValues(column.Get(slot), value, caseSensitive);
+}
+
+// Two stored cells of one column.
+int CompareCells(const TColumn& column, std::size_t a, std::size_t b, bool caseSensitive)
+{
+    const bool na = column.IsNull(a), nb = column.IsNull(b);
+    if (na || nb)
+        return na == nb ? 0 : (na ? -1 : 1);
+    switch (column.Kind()) {
+    case TColumn::kInt32: return Three(column.Int32(a), column.Int32(b));
+    case TColumn::kInt64: return Three(column.Int64(a), column.Int64(b));
+    case TColumn::kFloat: return Three(column.Float(a), column.Float(b));
+    case TColumn::kText: return CompareGerman(column.Text(a), column.Text(b), caseSensitive);
+    default: return CompareFieldValues(column.Get(a), column.Get(b), caseSensitive);
+    }
+}
+
+}  // namespace
+
 int TMemTable::Compare(const TRowRef& a, const TRowRef& b) const
 {
     if (m_order) {
         const bool cs = m_order->caseSensitive();
+        const TColumnBlock& cells = m_store->Cells();
         for (const int f : m_order->fields) {
-            const int c = m_store->Calculation(f) ? CompareFieldValues(a.Value(f), b.Value(f), cs)
-                                                  : CompareFieldValues(a.StoredValue(f), b.StoredValue(f), cs);
+            int c = 0;
+            if (m_store->Calculation(f))
+                c = CompareFieldValues(a.Value(f), b.Value(f), cs);
+            else if (a.IsStored() && b.IsStored())
+                c = CompareCells(cells.Column(f), a.Slot(), b.Slot(), cs);
+            else if (a.IsStored())
+                c = CompareCell(cells.Column(f), a.Slot(), b.StoredValue(f), cs);
+            else if (b.IsStored())
+                c = -CompareCell(cells.Column(f), b.Slot(), a.StoredValue(f), cs);
+            else
+                c = CompareFieldValues(a.StoredValue(f), b.StoredValue(f), cs);
             if (c != 0)
                 return m_order->descending() ? -c : c;
         }
@@ -776,6 +841,70 @@ TSortKey MakeKey(const QVariant* v, TFieldType type)
     return k;
 }
 
+bool HasOwnKey(TColumn::TKind kind)
+{
+    return kind == TColumn::kInt32 || kind == TColumn::kInt64 || kind == TColumn::kBool ||
+           kind == TColumn::kFloat || kind == TColumn::kText;
+}
+
+// The key of a stored cell, read from its column; other kinds go through a value kept in stash
+// (reserved, so the pointers stay valid).
+TSortKey CellKey(const TColumn& column, std::size_t slot, TFieldType type, std::vector<QVariant>& stash)
+{
+    TSortKey k;
+    if (column.IsNull(slot))
+        return k;
+    switch (column.Kind()) {
+    case TColumn::kInt32:
+    case TColumn::kBool:
+        k.kind = TSortKey::Integer;
+        k.i = column.Int32(slot);
+        return k;
+    case TColumn::kInt64:
+        k.kind = TSortKey::Integer;
+        k.i = column.Int64(slot);
+        return k;
+    case TColumn::kFloat:
+        k.kind = TSortKey::Real;
+        k.d = column.Float(slot);
+        return k;
+    case TColumn::kText:
+        k.kind = TSortKey::Text;
+        k.s = &column.Text(slot);
+        return k;
+    default:
+        break;
+    }
+    stash.push_back(column.Get(slot));
+    return MakeKey(&stash.back(), type);
+}
+
+// Whether a stored cell matches a look-up key of its column's type, compared in place.
+bool CellMatches(const TColumn& column, std::size_t slot, const QVariant& key, bool caseSensitive)
+{
+    if (!column.IsNull(slot) && !key.isNull()) {
+        const int id = key.typeId();
+        switch (column.Kind()) {
+        case TColumn::kInt32:
+            if (id == QMetaType::Int)
+                return column.Int32(slot) == *static_cast<const int*>(key.constData());
+            break;
+        case TColumn::kInt64:
+            if (id == QMetaType::LongLong)
+                return column.Int64(slot) == *static_cast<const qint64*>(key.constData());
+            break;
+        case TColumn::kText:
+            if (id == QMetaType::QString)
+                return column.Text(slot).compare(*static_cast<const QString*>(key.constData()),
+                                                 caseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive) == 0;
+            break;
+        default:
+            break;
+        }
+    }
+    return FieldValuesMatch(column.Get(slot), key, caseSensitive);
+}
+
 int CompareKeys(const TSortKey& a, const TSortKey& b, bool caseSensitive)
 {
     if (a.kind == TSortKey::Null || b.kind == TSortKey::Null)
@@ -801,22 +930,25 @@ void TMemTable::SortRows(std::vector<const TRow*>& rows) const
 {
     const std::size_t n = rows.size(), k = m_order->fields.size();
     std::vector<TSortKey> keys(n * k);
-    std::vector<QVariant> computed;  // values of calculated fields, kept alive for the keys
-    bool anyCalculated = false;
+    // Values of calculated fields and of cells that have no key of their own (dates, times,
+    // blobs), kept alive for the keys.
+    std::vector<QVariant> computed;
+    bool anyStashed = false;
     for (const int f : m_order->fields)
-        anyCalculated = anyCalculated || m_store->Calculation(f);
-    if (anyCalculated)
+        anyStashed = anyStashed || m_store->Calculation(f) || !HasOwnKey(m_store->Cells().Column(f).Kind());
+    if (anyStashed)
         computed.reserve(n * k);
+    const TColumnBlock& cells = m_store->Cells();
     for (std::size_t r = 0; r < n; ++r) {
-        const TRowRef ref(m_store.get(), &rows[r]->values, rows[r]->id);
+        const TRowRef ref(m_store.get(), *rows[r]);
         for (std::size_t j = 0; j < k; ++j) {
             const int f = m_order->fields[j];
-            const QVariant* v = &rows[r]->values[f];
             if (m_store->Calculation(f)) {
                 computed.push_back(ref.Value(f));
-                v = &computed.back();
+                keys[r * k + j] = MakeKey(&computed.back(), m_store->Fields()[f].type);
+            } else {
+                keys[r * k + j] = CellKey(cells.Column(f), rows[r]->slot, m_store->Fields()[f].type, computed);
             }
-            keys[r * k + j] = MakeKey(v, m_store->Fields()[f].type);
         }
     }
     std::vector<std::uint32_t> perm(n);
@@ -841,7 +973,7 @@ std::size_t TMemTable::LowerBound(const TRowRef& row) const
 {
     const TRowStore* store = m_store.get();
     const auto it = std::lower_bound(m_rows.begin(), m_rows.end(), row, [&](const TRow* r, const TRowRef& key) {
-        return Compare(TRowRef(store, &r->values, r->id), key) < 0;
+        return Compare(TRowRef(store, *r), key) < 0;
     });
     return std::size_t(it - m_rows.begin());
 }
@@ -858,7 +990,7 @@ std::size_t TMemTable::PositionOf(TRowId id) const
     for (const std::size_t h : {hint, hint + 1})
         if (h < m_rows.size() && m_rows[h] == row)
             return h;
-    const std::size_t p = LowerBound(TRowRef(m_store.get(), &row->values, row->id));
+    const std::size_t p = LowerBound(TRowRef(m_store.get(), *row));
     if (p < m_rows.size() && m_rows[p] == row) {
         m_positionHint.store(p, std::memory_order_relaxed);
         return p;
@@ -878,9 +1010,9 @@ void TMemTable::EnsureRows() const
     m_rows.clear();
     m_rows.reserve(std::size_t(m_store->RowCount()));
     const TRowStore* store = m_store.get();
-    for (const auto& r : m_store->m_rows)
-        if (Passes(TRowRef(store, &r->values, r->id)))
-            m_rows.push_back(r.get());
+    for (const TRow* r : m_store->m_rows)
+        if (Passes(TRowRef(store, *r)))
+            m_rows.push_back(r);
     if (m_order)
         SortRows(m_rows);
     if (m_state == dsBrowse)
@@ -905,7 +1037,7 @@ void TMemTable::ResolveCursorOnRows() const
     }
     if (m_cursor != NoRow) {
         if (const TRow* row = m_store->Row(m_cursor)) {
-            const std::size_t p = LowerBound(TRowRef(m_store.get(), &row->values, row->id));
+            const std::size_t p = LowerBound(TRowRef(m_store.get(), *row));
             if (p < m_rows.size() && m_rows[p] == row) {
                 m_successor = NoRow;
                 return;
@@ -983,15 +1115,15 @@ QVector<TRowRef> TMemTable::SelectRows(TRowSelections selection) const
 {
     std::vector<const TRow*> rows;
     const TRowStore* store = m_store.get();
-    for (const auto& r : m_store->m_rows)
-        if (Passes(TRowRef(store, &r->values, r->id), selection))
-            rows.push_back(r.get());
+    for (const TRow* r : m_store->m_rows)
+        if (Passes(TRowRef(store, *r), selection))
+            rows.push_back(r);
     if (m_order)
         SortRows(rows);
     QVector<TRowRef> out;
     out.reserve(qsizetype(rows.size()));
     for (const TRow* r : rows)
-        out.push_back(TRowRef(store, &r->values, r->id));
+        out.push_back(TRowRef(store, *r));
     return out;
 }
 
@@ -1006,7 +1138,7 @@ QVector<TRowRef> TMemTable::Rows(TRowSelections selection) const
         QVector<TRowRef> out;
         out.reserve(qsizetype(m_rows.size()));
         for (const TRow* r : m_rows)
-            out.push_back(TRowRef(m_store.get(), &r->values, r->id));
+            out.push_back(TRowRef(m_store.get(), *r));
         return out;
     }
     return SelectRows(selection);
@@ -1022,7 +1154,7 @@ void TMemTable::StoreRowInserted(const TRow& row)
         NotifyDataSetChanged();
         return;
     }
-    const TRowRef ref(m_store.get(), &row.values, row.id);
+    const TRowRef ref(m_store.get(), row);
     if (Passes(ref)) {
         m_rows.insert(m_rows.begin() + std::ptrdiff_t(LowerBound(ref)), &row);
         if (m_state == dsBrowse && m_cursor == NoRow) {
@@ -1041,7 +1173,7 @@ void TMemTable::StoreRowModified(const TRow& row, const QVector<QVariant>& oldVa
     if (m_state == dsEdit && m_cursor == row.id) {
         for (int i = 0; i < FieldCount(); ++i)
             if (!m_assigned[std::size_t(i)])
-                m_buffer[i] = row.values[i];
+                m_buffer[i] = m_store->Cells().Value(row.slot, i);
     }
     if (m_rowsValid.load(std::memory_order_relaxed)) {
         std::size_t p = LowerBound(TRowRef(m_store.get(), &oldValues, row.id));
@@ -1049,7 +1181,7 @@ void TMemTable::StoreRowModified(const TRow& row, const QVector<QVariant>& oldVa
             const auto it = std::find(m_rows.begin(), m_rows.end(), &row);
             p = it == m_rows.end() ? npos : std::size_t(it - m_rows.begin());
         }
-        const TRowRef ref(m_store.get(), &row.values, row.id);
+        const TRowRef ref(m_store.get(), row);
         const bool passes = Passes(ref);
         // A post that leaves the sort key as it was keeps the row's place: moving it would
         // cost a shift of the whole vector per post.
@@ -1450,13 +1582,12 @@ TRowId TMemTable::Lookup(const QString& fields, const QVariantList& values, TLoc
     std::vector<bool> calculated;
     for (const int f : idx)
         calculated.push_back(store->Calculation(f) != nullptr);
-    static const QVariant null;
     auto matches = [&](const TRow* r) {
         for (std::size_t i = 0; i < idx.size(); ++i) {
             const int f = idx[i];
             const bool match =
-                calculated[i] ? FieldValuesMatch(TRowRef(store, &r->values, r->id).Value(f), keys[int(i)], cs)
-                              : FieldValuesMatch(f < r->values.size() ? r->values[f] : null, keys[int(i)], cs);
+                calculated[i] ? FieldValuesMatch(TRowRef(store, *r).Value(f), keys[int(i)], cs)
+                              : CellMatches(store->Cells().Column(f), r->slot, keys[int(i)], cs);
             if (!match)
                 return false;
         }
@@ -1468,13 +1599,19 @@ TRowId TMemTable::Lookup(const QString& fields, const QVariantList& values, TLoc
         const int f = idx.front();
         const QVariant& key = keys.front();
         const bool desc = m_order->descending();
+        const bool calc = calculated.front();
+        const TColumn& column = store->Cells().Column(f);
+        auto compare = [&](const TRow* r) {
+            return calc ? CompareFieldValues(TRowRef(store, *r).Value(f), key, false)
+                        : CompareCell(column, r->slot, key, false);
+        };
         auto before = [&](const TRow* r) {
-            const int c = CompareFieldValues(TRowRef(store, &r->values, r->id).Value(f), key, false);
+            const int c = compare(r);
             return desc ? c > 0 : c < 0;
         };
         auto it = std::partition_point(m_rows.begin(), m_rows.end(), before);
         for (; it != m_rows.end(); ++it) {
-            if (CompareFieldValues(TRowRef(store, &(*it)->values, (*it)->id).Value(f), key, false) != 0)
+            if (compare(*it) != 0)
                 break;
             if (matches(*it))
                 return (*it)->id;
@@ -1510,7 +1647,7 @@ bool TMemTable::FindNearest(const QVariantList& keys)
     const bool cs = m_order->caseSensitive();
     const bool desc = m_order->descending();
     auto before = [&](const TRow* r) {
-        const TRowRef ref(store, &r->values, r->id);
+        const TRowRef ref(store, *r);
         for (int i = 0; i < k.size(); ++i) {
             const int c = CompareFieldValues(ref.Value(m_order->fields[std::size_t(i)]), k[i], cs);
             if (c != 0)
@@ -1641,7 +1778,7 @@ void TMemTable::CopyRowsFrom(const TMemTable& source, TRowSelections selection)
         QVector<QVariant> values(store.Fields().Count());
         for (std::size_t i = 0; i < map.size(); ++i)
             if (map[i] >= 0)
-                values[int(i)] = r.StoredValues()[map[i]];
+                values[int(i)] = r.StoredValue(map[i]);
         rows.push_back(std::move(values));
     }
     if (Active())

@@ -18,11 +18,23 @@ int TRowRef::FieldIndex(const QString& name) const
 
 QVariant TRowRef::Value(int field) const
 {
-    if (!IsValid() || field < 0 || field >= m_values->size())
+    if (!IsValid() || field < 0 || field >= (m_values ? int(m_values->size()) : m_store->Fields().Count()))
         return {};
     if (const TCalcFunction* calc = m_store->Calculation(field))
         return (*calc)(*this);
-    return (*m_values)[field];
+    return m_values ? (*m_values)[field] : m_store->Cells().Value(m_slot, field);
+}
+
+QVariant TRowRef::StoredValue(int field) const
+{
+    return m_values ? (*m_values)[field] : m_store->Cells().Value(m_slot, field);
+}
+
+QVector<QVariant> TRowRef::StoredValues() const
+{
+    if (m_values)
+        return *m_values;
+    return m_store->Cells().Values(m_slot);
 }
 
 QVariant TRowRef::Value(const QString& name) const
@@ -85,7 +97,8 @@ quint64 NextGeneration()
 } // namespace
 
 TRowStore::TRowStore(TFieldDefs fields)
-    : m_fields(std::move(fields)), m_calcs(std::size_t(m_fields.Count())), m_generation(NextGeneration())
+    : m_fields(std::move(fields)), m_cells(m_fields), m_calcs(std::size_t(m_fields.Count())),
+      m_generation(NextGeneration())
 {
 }
 
@@ -95,15 +108,15 @@ QVector<TRowRef> TRowStore::AllRows() const
 {
     QVector<TRowRef> rows;
     rows.reserve(qsizetype(m_rows.size()));
-    for (const auto& r : m_rows)
-        rows.push_back(TRowRef(this, &r->values, r->id));
+    for (const TRow* r : m_rows)
+        rows.push_back(TRowRef(this, *r));
     return rows;
 }
 
 std::size_t TRowStore::Position(TRowId id) const
 {
     const auto it = std::lower_bound(m_rows.begin(), m_rows.end(), id,
-                                     [](const std::unique_ptr<TRow>& r, TRowId v) { return r->id < v; });
+                                     [](const TRow* r, TRowId v) { return r->id < v; });
     if (it == m_rows.end() || (*it)->id != id)
         return m_rows.size();
     return std::size_t(it - m_rows.begin());
@@ -112,13 +125,29 @@ std::size_t TRowStore::Position(TRowId id) const
 const TRow* TRowStore::Row(TRowId id) const
 {
     const std::size_t p = Position(id);
-    return p < m_rows.size() ? m_rows[p].get() : nullptr;
+    return p < m_rows.size() ? m_rows[p] : nullptr;
 }
 
 TRowRef TRowStore::RowRef(TRowId id) const
 {
     const TRow* row = Row(id);
-    return row ? TRowRef(this, &row->values, row->id) : TRowRef();
+    return row ? TRowRef(this, *row) : TRowRef();
+}
+
+TRow& TRowStore::NewRow(const QVector<QVariant>& values)
+{
+    TRow* row = nullptr;
+    if (!m_freeSlots.empty()) {
+        row = &m_slots[m_freeSlots.back()];
+        m_freeSlots.pop_back();
+        m_cells.Set(row->slot, values);
+    } else {
+        const std::size_t slot = m_cells.Append(values);
+        m_slots.push_back(TRow{NoRow, quint32(slot)});
+        row = &m_slots.back();
+    }
+    row->id = m_nextId++;
+    return *row;
 }
 
 QVector<QVariant> TRowStore::Prepared(const QVector<QVariant>& values) const
@@ -133,28 +162,21 @@ QVector<QVariant> TRowStore::Prepared(const QVector<QVariant>& values) const
 
 TRowId TRowStore::LoadRow(const QVector<QVariant>& values)
 {
-    auto row = std::make_unique<TRow>();
-    row->id = m_nextId++;
-    row->values = Prepared(values);
-    const TRowId id = row->id;
-    m_rows.push_back(std::move(row));
+    TRow& row = NewRow(Prepared(values));
+    m_rows.push_back(&row);
     m_generation = NextGeneration();
     for (IRowStoreListener* l : ListenersSnapshot())
         l->RowsLoaded();
     for (TMemTable* view : ViewsSnapshot())
         view->StoreReset(false);
-    return id;
+    return row.id;
 }
 
 void TRowStore::LoadRows(const QVector<QVector<QVariant>>& rows)
 {
     m_rows.reserve(m_rows.size() + std::size_t(rows.size()));
-    for (const auto& values : rows) {
-        auto row = std::make_unique<TRow>();
-        row->id = m_nextId++;
-        row->values = Prepared(values);
-        m_rows.push_back(std::move(row));
-    }
+    for (const auto& values : rows)
+        m_rows.push_back(&NewRow(Prepared(values)));
     m_generation = NextGeneration();
     for (IRowStoreListener* l : ListenersSnapshot())
         l->RowsLoaded();
@@ -162,17 +184,23 @@ void TRowStore::LoadRows(const QVector<QVector<QVariant>>& rows)
         view->StoreReset(false);
 }
 
-void TRowStore::AdoptRows(std::vector<QVector<QVariant>>&& rows)
+void TRowStore::AdoptRows(TColumnBlock&& rows)
 {
-    m_rows.reserve(m_rows.size() + rows.size());
-    for (auto& values : rows) {
-        Q_ASSERT(values.size() == m_fields.Count());
-        auto row = std::make_unique<TRow>();
-        row->id = m_nextId++;
-        row->values = std::move(values);
-        m_rows.push_back(std::move(row));
+    const std::size_t n = rows.RowCount();
+    Q_ASSERT(n == 0 || rows.ColumnCount() == m_fields.Count());
+    m_rows.reserve(m_rows.size() + n);
+    if (m_slots.empty() && rows.ColumnCount() == m_fields.Count()) {
+        // The usual case, a table loaded after it was emptied: the parsed columns become the cells.
+        m_cells = std::move(rows);
+        for (std::size_t slot = 0; slot < n; ++slot) {
+            m_slots.push_back(TRow{m_nextId++, quint32(slot)});
+            m_rows.push_back(&m_slots.back());
+        }
+    } else {
+        for (std::size_t slot = 0; slot < n; ++slot)
+            m_rows.push_back(&NewRow(rows.Values(slot)));
     }
-    rows.clear();
+    rows.Clear();
     m_generation = NextGeneration();
     for (IRowStoreListener* l : ListenersSnapshot())
         l->RowsLoaded();
@@ -229,13 +257,10 @@ TRowId TRowStore::Insert(const QVector<QVariant>& values)
     prepared.resize(m_fields.Count());
     if (m_persistence)
         m_persistence->PersistInsert(TRowRef(this, &prepared, NoRow));
-    auto row = std::make_unique<TRow>();
-    row->id = m_nextId++;
-    row->values = std::move(prepared);
-    const TRow& stored = *row;
-    m_rows.push_back(std::move(row));
+    TRow& stored = NewRow(prepared);
+    m_rows.push_back(&stored);
     m_generation = NextGeneration();
-    const TRowRef ref(this, &stored.values, stored.id);
+    const TRowRef ref(this, stored);
     for (IRowStoreListener* l : ListenersSnapshot())
         l->RowInserted(ref);
     for (TMemTable* view : ViewsSnapshot())
@@ -252,11 +277,11 @@ void TRowStore::Modify(TRowId id, const QVector<QVariant>& values)
     QVector<QVariant> prepared = values;
     prepared.resize(m_fields.Count());
     if (m_persistence)
-        m_persistence->PersistModify(TRowRef(this, &row.values, id), TRowRef(this, &prepared, id));
-    QVector<QVariant> old = std::move(row.values);
-    row.values = std::move(prepared);
+        m_persistence->PersistModify(TRowRef(this, row), TRowRef(this, &prepared, id));
+    const QVector<QVariant> old = m_cells.Values(row.slot);
+    m_cells.Set(row.slot, prepared);
     m_generation = NextGeneration();
-    const TRowRef ref(this, &row.values, id);
+    const TRowRef ref(this, row);
     for (IRowStoreListener* l : ListenersSnapshot())
         l->RowModified(ref, old);
     for (TMemTable* view : ViewsSnapshot())
@@ -269,7 +294,7 @@ void TRowStore::Remove(TRowId id)
     if (p >= m_rows.size())
         EDatabaseError::Throw(QStringLiteral("Datensatz nicht gefunden."));
     const TRow& row = *m_rows[p];
-    const TRowRef ref(this, &row.values, id);
+    const TRowRef ref(this, row);
     if (m_persistence)
         m_persistence->PersistDelete(ref);
     for (IRowStoreListener* l : ListenersSnapshot())
@@ -278,14 +303,22 @@ void TRowStore::Remove(TRowId id)
         view->StoreRowRemoving(row);
     // A listener or view may have changed the rows meanwhile; find the row again.
     const std::size_t q = Position(id);
-    if (q < m_rows.size())
+    if (q < m_rows.size()) {
+        TRow& removed = *m_rows[q];
         m_rows.erase(m_rows.begin() + std::ptrdiff_t(q));
+        m_cells.SetNull(removed.slot);
+        removed.id = NoRow;
+        m_freeSlots.push_back(removed.slot);
+    }
     m_generation = NextGeneration();
 }
 
 void TRowStore::Empty()
 {
     m_rows.clear();
+    m_slots.clear();
+    m_freeSlots.clear();
+    m_cells.Clear();
     m_generation = NextGeneration();
     for (IRowStoreListener* l : ListenersSnapshot())
         l->StoreEmptied();

@@ -10,10 +10,12 @@
 // modification and deletion with the values before and after; IRowPersistence may refuse a
 // write before the store changes (catalogue tables write through to their database).
 
+#include "platform/db/ColumnStore.h"
 #include "platform/db/FieldDef.h"
 
 #include <QVariant>
 #include <QVector>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -24,27 +26,33 @@ class TRowStore;
 using TRowId = quint64;  // 0: no row
 constexpr TRowId NoRow = 0;
 
+// A row of a store: its identity and the slot of its cells in the store's columns. The
+// address of a stored row stays the same while the row exists.
 struct TRow {
     TRowId id = NoRow;
-    QVector<QVariant> values;  // one per column; calculated columns stay null
+    quint32 slot = 0;
 };
 
 // Read access to one row: a stored row, or the edit buffer of a view. Calculated columns are
-// computed on every read. A TRowRef of a stored row is valid until that row changes.
+// computed on every read. A TRowRef of a stored row reads the row's current values; it is valid
+// until the row is removed.
 class TRowRef {
 public:
     TRowRef() = default;
+    // An edit buffer (or any list of values in column order).
     TRowRef(const TRowStore* store, const QVector<QVariant>* values, TRowId id)
         : m_store(store), m_values(values), m_id(id) {}
+    // A stored row.
+    TRowRef(const TRowStore* store, const TRow& row) : m_store(store), m_slot(row.slot), m_id(row.id), m_stored(true) {}
 
-    bool IsValid() const { return m_store && m_values; }
+    bool IsValid() const { return m_store && (m_values || m_stored); }
     TRowId Id() const { return m_id; }  // NoRow for a row being inserted
     const TFieldDefs& Fields() const;
     int FieldIndex(const QString& name) const;  // -1 when unknown
 
     QVariant Value(int field) const;
-    // The stored value without a copy; null for calculated columns.
-    const QVariant& StoredValue(int field) const { return (*m_values)[field]; }
+    // The stored value; null for calculated columns.
+    QVariant StoredValue(int field) const;
     QVariant Value(const QString& name) const;  // throws EDatabaseError for an unknown name
     bool IsNull(int field) const { return Value(field).isNull(); }
     // Reads of a null give "", 0 and false.
@@ -53,12 +61,17 @@ public:
     qint64 AsInteger(int field) const;
     bool AsBoolean(int field) const;
     // The stored values only (calculated columns null), for writers that copy whole rows.
-    const QVector<QVariant>& StoredValues() const { return *m_values; }
+    QVector<QVariant> StoredValues() const;
+    // A stored row: the slot of its cells in the store's columns (TRowStore::Cells).
+    bool IsStored() const { return m_stored; }
+    quint32 Slot() const { return m_slot; }
 
 private:
     const TRowStore* m_store = nullptr;
     const QVector<QVariant>* m_values = nullptr;
+    quint32 m_slot = 0;
     TRowId m_id = NoRow;
+    bool m_stored = false;
 };
 
 using TRowPredicate = std::function<bool(const TRowRef&)>;
@@ -111,10 +124,15 @@ public:
     // view is told once per call; its cursor goes to its first row.
     TRowId LoadRow(const QVector<QVariant>& values);
     void LoadRows(const QVector<QVector<QVariant>>& rows);
-    // The same for rows that hold one value per column, each already of its column's storage
-    // type and size (what TFieldDef::Coerce gives; calculated columns null), as the stream
-    // reader makes them: the values are taken as they are.
-    void AdoptRows(std::vector<QVector<QVariant>>&& rows);
+    // The same for rows parsed into columns of this store's fields, each value already of its
+    // column's storage type and size (what TFieldDef::Coerce gives), as the stream reader makes
+    // them: the cells are taken as they are.
+    void AdoptRows(TColumnBlock&& rows);
+    // The cells of every row, by column; a stored row's TRowRef::Slot addresses them.
+    const TColumnBlock& Cells() const { return m_cells; }
+    // The stored values of a row (calculated columns null).
+    QVector<QVariant> Values(const TRow& row) const { return m_cells.Values(row.slot); }
+    TRowRef Ref(const TRow& row) const { return TRowRef(this, row); }
 
     // The computation of a calculated column, shared by the master and its twins.
     void SetCalculation(const QString& field, TCalcFunction calc);
@@ -138,13 +156,17 @@ private:
     void Empty();
     QVector<QVariant> Prepared(const QVector<QVariant>& values) const;
     std::size_t Position(TRowId id) const;  // m_rows.size() when not there
+    TRow& NewRow(const QVector<QVariant>& values);  // cells written, not yet in m_rows
     void AttachView(TMemTable* view);
     void DetachView(TMemTable* view);
     std::vector<TMemTable*> ViewsSnapshot() const { return m_views; }
     std::vector<IRowStoreListener*> ListenersSnapshot() const { return m_listeners; }
 
     TFieldDefs m_fields;
-    std::vector<std::unique_ptr<TRow>> m_rows;  // by rising id
+    TColumnBlock m_cells;
+    std::deque<TRow> m_slots;            // by slot; a free slot has no id
+    std::vector<quint32> m_freeSlots;
+    std::vector<TRow*> m_rows;           // the stored rows by rising id
     std::vector<TCalcFunction> m_calcs;
     std::vector<TMemTable*> m_views;
     std::vector<IRowStoreListener*> m_listeners;

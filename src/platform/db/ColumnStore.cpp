@@ -1,0 +1,358 @@
+#include "platform/db/ColumnStore.h"
+
+#include <QHash>
+
+// ---- texts ----------------------------------------------------------------------------------
+
+quint32 TTextPool::Find(QStringView text, std::size_t hash, std::size_t& bucket) const
+{
+    const std::size_t mask = m_buckets.size() - 1;
+    const quint32 h = quint32(hash);
+    for (bucket = h & mask; m_buckets[bucket] != 0; bucket = (bucket + 1) & mask) {
+        const quint32 index = m_buckets[bucket] - 1;
+        if (m_hashes[index] == h && QStringView(m_texts[index]) == text)
+            return m_buckets[bucket];
+    }
+    return 0;
+}
+
+void TTextPool::Grow()
+{
+    const std::size_t size = m_buckets.empty() ? 16 : m_buckets.size() * 2;
+    m_buckets.assign(size, 0);
+    const std::size_t mask = size - 1;
+    for (std::size_t i = 0; i < m_texts.size(); ++i) {
+        std::size_t b = m_hashes[i] & mask;
+        while (m_buckets[b] != 0)
+            b = (b + 1) & mask;
+        m_buckets[b] = quint32(i + 1);
+    }
+}
+
+quint32 TTextPool::Intern(QStringView text)
+{
+    if ((m_texts.size() + 1) * 2 > m_buckets.size())
+        Grow();
+    const std::size_t hash = qHash(text, QHashSeed::globalSeed());
+    std::size_t bucket = 0;
+    if (const quint32 found = Find(text, hash, bucket))
+        return found - 1;
+    m_texts.push_back(text.toString());
+    m_hashes.push_back(quint32(hash));
+    m_buckets[bucket] = quint32(m_texts.size());
+    return quint32(m_texts.size() - 1);
+}
+
+quint32 TTextPool::Intern(const QString& text)
+{
+    if ((m_texts.size() + 1) * 2 > m_buckets.size())
+        Grow();
+    const std::size_t hash = qHash(QStringView(text), QHashSeed::globalSeed());
+    std::size_t bucket = 0;
+    if (const quint32 found = Find(text, hash, bucket))
+        return found - 1;
+    m_texts.push_back(text);  // shares the text's characters
+    m_hashes.push_back(quint32(hash));
+    m_buckets[bucket] = quint32(m_texts.size());
+    return quint32(m_texts.size() - 1);
+}
+
+void TTextPool::Clear()
+{
+    m_texts.clear();
+    m_hashes.clear();
+    m_buckets.clear();
+}
+
+// ---- one column -----------------------------------------------------------------------------
+
+namespace {
+
+TColumn::TKind KindOf(const TFieldDef& def)
+{
+    if (def.calculated)
+        return TColumn::kNone;
+    switch (def.type) {
+    case ftWideString:
+    case ftString:
+    case ftWideMemo:
+    case ftMemo:
+    case ftGuid: return TColumn::kText;
+    case ftInteger:
+    case ftSmallint: return TColumn::kInt32;
+    case ftLargeint: return TColumn::kInt64;
+    case ftFloat: return TColumn::kFloat;
+    case ftBoolean: return TColumn::kBool;
+    case ftDate: return TColumn::kDate;
+    case ftTime: return TColumn::kTime;
+    case ftDateTime: return TColumn::kDateTime;
+    case ftBlob: return TColumn::kBlob;
+    }
+    return TColumn::kNone;
+}
+
+qint32 TimeCell(const QTime& t)
+{
+    return t.isValid() ? qint32(t.msecsSinceStartOfDay()) : -1;
+}
+
+} // namespace
+
+TColumn::TColumn(const TFieldDef& def) : m_kind(KindOf(def)) {}
+
+TColumn::TColumn(const TColumn& other)
+    : m_kind(other.m_kind), m_present(other.m_present), m_i32(other.m_i32), m_i64(other.m_i64), m_f64(other.m_f64),
+      m_extra(other.m_extra ? std::make_unique<TExtra>(*other.m_extra) : nullptr)
+{
+}
+
+TColumn& TColumn::operator=(const TColumn& other)
+{
+    if (this != &other)
+        *this = TColumn(other);
+    return *this;
+}
+
+TColumn::TExtra& TColumn::Extra()
+{
+    if (!m_extra) {
+        m_extra = std::make_unique<TExtra>();
+        // Cells appended before the first value of this kind were null.
+        if (m_kind == kDateTime)
+            m_extra->dateTimes.resize(m_present.size());
+        else if (m_kind == kBlob)
+            m_extra->blobs.resize(m_present.size());
+    }
+    return *m_extra;
+}
+
+QTime TColumn::Time(std::size_t slot) const
+{
+    const qint32 ms = m_i32[slot];
+    return ms < 0 ? QTime() : QTime::fromMSecsSinceStartOfDay(ms);
+}
+
+void TColumn::Reserve(std::size_t n)
+{
+    m_present.reserve(n);
+    switch (m_kind) {
+    case kInt32:
+    case kBool:
+    case kTime: m_i32.reserve(n); break;
+    case kInt64:
+    case kDate: m_i64.reserve(n); break;
+    case kFloat: m_f64.reserve(n); break;
+    case kText: m_i32.reserve(n); break;
+    case kDateTime: Extra().dateTimes.reserve(n); break;
+    case kBlob: Extra().blobs.reserve(n); break;
+    case kNone: break;
+    }
+}
+
+void TColumn::Clear()
+{
+    m_present.clear();
+    m_i32.clear();
+    m_i64.clear();
+    m_f64.clear();
+    m_extra.reset();
+}
+
+QVariant TColumn::Get(std::size_t slot) const
+{
+    if (!m_present[slot])
+        return QVariant();
+    switch (m_kind) {
+    case kInt32: return QVariant(int(m_i32[slot]));
+    case kInt64: return QVariant(m_i64[slot]);
+    case kFloat: return QVariant(m_f64[slot]);
+    case kBool: return QVariant(m_i32[slot] != 0);
+    case kDate: return QVariant(Date(slot));
+    case kTime: return QVariant(Time(slot));
+    case kDateTime: return QVariant(m_extra->dateTimes[slot]);
+    case kText: return QVariant(m_extra->pool.Text(quint32(m_i32[slot])));
+    case kBlob: return QVariant(m_extra->blobs[slot]);
+    case kNone: break;
+    }
+    return QVariant();
+}
+
+void TColumn::SetNull(std::size_t slot)
+{
+    m_present[slot] = false;
+    if (!m_extra)
+        return;
+    if (m_kind == kDateTime)
+        m_extra->dateTimes[slot] = QDateTime();
+    else if (m_kind == kBlob)
+        m_extra->blobs[slot] = QByteArray();
+}
+
+void TColumn::Set(std::size_t slot, const QVariant& value)
+{
+    if (m_kind == kNone || !value.isValid() || value.isNull()) {
+        SetNull(slot);
+        return;
+    }
+    switch (m_kind) {
+    case kInt32: m_i32[slot] = qint32(value.toLongLong()); break;
+    case kInt64: m_i64[slot] = value.toLongLong(); break;
+    case kFloat: m_f64[slot] = value.toDouble(); break;
+    case kBool: m_i32[slot] = value.toBool() ? 1 : 0; break;
+    case kDate: m_i64[slot] = value.toDate().toJulianDay(); break;
+    case kTime: m_i32[slot] = TimeCell(value.toTime()); break;
+    case kDateTime: Extra().dateTimes[slot] = value.toDateTime(); break;
+    case kText: {
+        const QString text = value.toString();
+        if (text.isEmpty()) {
+            SetNull(slot);
+            return;
+        }
+        m_i32[slot] = qint32(Extra().pool.Intern(text));
+        break;
+    }
+    case kBlob: Extra().blobs[slot] = value.toByteArray(); break;
+    case kNone: break;
+    }
+    m_present[slot] = true;
+}
+
+void TColumn::Grow()
+{
+    m_present.push_back(false);
+    switch (m_kind) {
+    case kInt32:
+    case kBool:
+    case kTime: m_i32.push_back(0); break;
+    case kInt64:
+    case kDate: m_i64.push_back(0); break;
+    case kFloat: m_f64.push_back(0); break;
+    case kText: m_i32.push_back(0); break;
+    case kDateTime:
+        if (m_extra)
+            m_extra->dateTimes.emplace_back();
+        break;
+    case kBlob:
+        if (m_extra)
+            m_extra->blobs.emplace_back();
+        break;
+    case kNone: break;
+    }
+}
+
+void TColumn::Append(const QVariant& value)
+{
+    Grow();
+    Set(m_present.size() - 1, value);
+}
+
+void TColumn::AppendNull()
+{
+    Grow();
+}
+
+void TColumn::AppendInteger(qint64 value)
+{
+    switch (m_kind) {
+    case kInt32: m_i32.push_back(qint32(value)); break;
+    case kBool: m_i32.push_back(value != 0 ? 1 : 0); break;
+    case kInt64: m_i64.push_back(value); break;
+    default: Append(QVariant(value)); return;
+    }
+    m_present.push_back(true);
+}
+
+void TColumn::AppendFloat(double value)
+{
+    if (m_kind != kFloat) {
+        Append(QVariant(value));
+        return;
+    }
+    m_f64.push_back(value);
+    m_present.push_back(true);
+}
+
+void TColumn::AppendText(QStringView text)
+{
+    if (m_kind != kText) {
+        Append(QVariant(text.toString()));
+        return;
+    }
+    if (text.isEmpty()) {
+        m_i32.push_back(0);
+        m_present.push_back(false);
+        return;
+    }
+    m_i32.push_back(qint32(Extra().pool.Intern(text)));
+    m_present.push_back(true);
+}
+
+void TColumn::AppendDate(const QDate& value)
+{
+    Append(QVariant(value));
+}
+
+void TColumn::AppendTime(const QTime& value)
+{
+    Append(QVariant(value));
+}
+
+void TColumn::AppendDateTime(const QDateTime& value)
+{
+    Append(QVariant(value));
+}
+
+void TColumn::AppendBytes(const QByteArray& value)
+{
+    Append(QVariant(value));
+}
+
+// ---- a table's columns ----------------------------------------------------------------------
+
+TColumnBlock::TColumnBlock(const TFieldDefs& fields)
+{
+    m_columns.reserve(std::size_t(fields.Count()));
+    for (const TFieldDef& def : fields)
+        m_columns.emplace_back(def);
+}
+
+QVector<QVariant> TColumnBlock::Values(std::size_t slot) const
+{
+    QVector<QVariant> values;
+    values.reserve(qsizetype(m_columns.size()));
+    for (const TColumn& c : m_columns)
+        values.push_back(c.Get(slot));
+    return values;
+}
+
+void TColumnBlock::Reserve(std::size_t n)
+{
+    for (TColumn& c : m_columns)
+        c.Reserve(n);
+}
+
+void TColumnBlock::Clear()
+{
+    for (TColumn& c : m_columns)
+        c.Clear();
+    m_rows = 0;
+}
+
+std::size_t TColumnBlock::Append(const QVector<QVariant>& values)
+{
+    for (std::size_t i = 0; i < m_columns.size(); ++i)
+        m_columns[i].Append(qsizetype(i) < values.size() ? values[qsizetype(i)] : QVariant());
+    return m_rows++;
+}
+
+void TColumnBlock::Set(std::size_t slot, const QVector<QVariant>& values)
+{
+    for (std::size_t i = 0; i < m_columns.size(); ++i)
+        m_columns[i].Set(slot, qsizetype(i) < values.size() ? values[qsizetype(i)] : QVariant());
+}
+
+void TColumnBlock::SetNull(std::size_t slot)
+{
+    for (TColumn& c : m_columns)
+        c.SetNull(slot);
+}

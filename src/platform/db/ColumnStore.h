@@ -1,0 +1,130 @@
+#pragma once
+// The cells of a row store, one typed array per column.
+//
+// A table's values are kept by column: integers, Booleans and times as 32-bit numbers, large
+// integers and dates (their Julian day) as 64-bit numbers, floats as doubles (−0 and NaN kept
+// as they are), texts as indexes into the column's own list of distinct texts, date-times and
+// blobs as their Qt values; a null mask beside every column. A cell becomes a QVariant only
+// when it is read. Cells are addressed by slot; the row store maps row identities to slots.
+//
+// Cells take values of their column's storage type (what TFieldDef::Coerce gives); an empty
+// text is stored as null. Const reads may run on several threads at once; writes are for one
+// thread at a time.
+
+#include "platform/db/FieldDef.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+#include <QStringView>
+#include <QVariant>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+// The distinct texts of one column, each kept once.
+class TTextPool {
+public:
+    // The index of the text, added when it is new.
+    quint32 Intern(QStringView text);
+    quint32 Intern(const QString& text);
+    const QString& Text(quint32 index) const { return m_texts[index]; }
+    std::size_t Count() const { return m_texts.size(); }
+    void Clear();
+
+private:
+    quint32 Find(QStringView text, std::size_t hash, std::size_t& bucket) const;
+    void Grow();
+
+    std::vector<QString> m_texts;
+    std::vector<quint32> m_hashes;   // of each text, for growing the table
+    std::vector<quint32> m_buckets;  // open addressing: text index + 1, 0 empty
+};
+
+class TColumn {
+public:
+    enum TKind : quint8 { kNone, kInt32, kInt64, kFloat, kBool, kDate, kTime, kDateTime, kText, kBlob };
+
+    TColumn() = default;
+    explicit TColumn(const TFieldDef& def);
+    TColumn(const TColumn& other);
+    TColumn& operator=(const TColumn& other);
+    TColumn(TColumn&&) noexcept = default;
+    TColumn& operator=(TColumn&&) noexcept = default;
+
+    TKind Kind() const { return m_kind; }
+    std::size_t Size() const { return m_present.size(); }
+    void Reserve(std::size_t n);
+    void Clear();
+
+    bool IsNull(std::size_t slot) const { return !m_present[slot]; }
+    QVariant Get(std::size_t slot) const;
+    // Typed reads of a cell that is not null, by kind.
+    qint32 Int32(std::size_t slot) const { return m_i32[slot]; }
+    qint64 Int64(std::size_t slot) const { return m_i64[slot]; }
+    double Float(std::size_t slot) const { return m_f64[slot]; }
+    const QString& Text(std::size_t slot) const { return m_extra->pool.Text(quint32(m_i32[slot])); }
+    const QDateTime& DateTime(std::size_t slot) const { return m_extra->dateTimes[slot]; }
+    const QByteArray& Blob(std::size_t slot) const { return m_extra->blobs[slot]; }
+    QDate Date(std::size_t slot) const { return QDate::fromJulianDay(m_i64[slot]); }
+    QTime Time(std::size_t slot) const;
+
+    // Writes to an existing slot.
+    void Set(std::size_t slot, const QVariant& value);
+    void SetNull(std::size_t slot);
+
+    // Appends one cell.
+    void Append(const QVariant& value);
+    void AppendNull();
+    void AppendInteger(qint64 value);  // int, int16, int64 and Boolean columns
+    void AppendFloat(double value);
+    void AppendText(QStringView text);  // empty: null
+    void AppendDate(const QDate& value);
+    void AppendTime(const QTime& value);
+    void AppendDateTime(const QDateTime& value);
+    void AppendBytes(const QByteArray& value);
+
+private:
+    void Grow();  // one more cell, null
+    // What only text, date-time and blob columns need, made when the first such value comes.
+    struct TExtra {
+        TTextPool pool;
+        std::vector<QDateTime> dateTimes;
+        std::vector<QByteArray> blobs;
+    };
+    TExtra& Extra();
+
+    TKind m_kind = kNone;
+    std::vector<bool> m_present;
+    std::vector<qint32> m_i32;  // int, int16, bool, time (ms of the day; -1 invalid), text (its index)
+    std::vector<qint64> m_i64;  // int64, date (Julian day)
+    std::vector<double> m_f64;  // float
+    std::unique_ptr<TExtra> m_extra;  // date-time and blob cells, or the texts of a text column
+};
+
+// The columns of one table, of equal length: a store's cells, or rows parsed for a store.
+class TColumnBlock {
+public:
+    TColumnBlock() = default;
+    explicit TColumnBlock(const TFieldDefs& fields);
+
+    int ColumnCount() const { return int(m_columns.size()); }
+    std::size_t RowCount() const { return m_rows; }
+    TColumn& Column(int i) { return m_columns[std::size_t(i)]; }
+    const TColumn& Column(int i) const { return m_columns[std::size_t(i)]; }
+    QVariant Value(std::size_t slot, int column) const { return m_columns[std::size_t(column)].Get(slot); }
+    QVector<QVariant> Values(std::size_t slot) const;
+
+    void Reserve(std::size_t n);
+    void Clear();
+    // A new slot at the end with these values (missing ones null); its index.
+    std::size_t Append(const QVector<QVariant>& values);
+    void Set(std::size_t slot, const QVector<QVariant>& values);
+    void SetNull(std::size_t slot);
+    // Counts a row whose cells the caller appended column by column.
+    void CountRow() { ++m_rows; }
+
+private:
+    std::vector<TColumn> m_columns;
+    std::size_t m_rows = 0;
+};

@@ -1,0 +1,114 @@
+#include "platform/db/CsvStream.h"
+#include "platform/db/MemTable.h"
+
+#include <QDateTime>
+#include <cmath>
+#include <gtest/gtest.h>
+#include <limits>
+
+namespace {
+
+const char* const kColumns =
+    "`ID` int; `Kurz` int16; `Gross` int64; `Wert` float; `Ja` bool; `Name` text 20; `Notiz` memo; "
+    "`GUID` guid; `Von` date; `Zeit` time; `Stand` datetime; `Bild` blob";
+
+struct TCase {
+    const char* field;
+    QVariant value;
+};
+
+// Every kind of value a column holds comes back as it was written, of the column's storage type,
+// from the store, after a save and load of the CSV member, and after rows around it changed.
+TEST(ColumnStore, EveryValueKindIsStoredAndReturnedExactly)
+{
+    const QByteArray blob("\x00\x01\xFF%\"\r\n", 7);
+    const QDateTime stand(QDate(2023, 3, 1), QTime(12, 5, 7, 250));
+    const std::vector<TCase> cases = {
+        {"ID", QVariant(std::numeric_limits<qint32>::min())},
+        {"Kurz", QVariant(int(std::numeric_limits<qint16>::max()))},
+        {"Gross", QVariant(qint64(-9007199254740993LL))},  // not exact as a double
+        {"Wert", QVariant(-0.0)},
+        {"Ja", QVariant(false)},  // false is a value, not null
+        {"Name", QVariant(QStringLiteral("Außenwand ü"))},
+        {"Notiz", QVariant(QStringLiteral("Zeile 1\r\nZeile 2 \"zitiert\""))},
+        {"GUID", QVariant(QStringLiteral("{0F8FAD5B-D9CB-469F-A165-70867728950E}"))},
+        {"Von", QVariant(QDate(1899, 12, 30))},
+        {"Zeit", QVariant(QTime(7, 0, 30, 250))},
+        {"Stand", QVariant(stand)},
+        {"Bild", QVariant(blob)},
+    };
+
+    TMemTable t(QStringLiteral("Werte"));
+    t.SetFields(QString::fromLatin1(kColumns));
+    t.Open();
+    // A row before and after the one under test, sharing its texts: a change of one row's text
+    // must not reach the other.
+    auto appendRow = [&](qint64 gross) {
+        t.Append();
+        for (const TCase& c : cases)
+            t.FieldByName(QString::fromLatin1(c.field)).SetValue(c.value);
+        t.FieldByName(QStringLiteral("Gross")).SetAsLargeInt(gross);
+        t.Post();
+        return t.CurrentRowId();
+    };
+    const TRowId before = appendRow(std::numeric_limits<qint64>::max());
+    const TRowId row = appendRow(-9007199254740993LL);
+    const TRowId after = appendRow(std::numeric_limits<qint64>::min());
+    ASSERT_TRUE(t.Locate(QStringLiteral("Gross"), QVariant(std::numeric_limits<qint64>::max())));
+    t.Edit();
+    t.FieldByName(QStringLiteral("Name")).SetAsString(QStringLiteral("Dach"));
+    t.Post();
+
+    auto expectCases = [&](const TRowRef& r, const char* where) {
+        const TFieldDefs& fields = r.Fields();
+        for (const TCase& c : cases) {
+            const int f = fields.IndexOf(QString::fromLatin1(c.field));
+            const QVariant v = r.StoredValue(f);
+            EXPECT_EQ(v.typeId(), fields[f].Coerce(c.value).typeId()) << where << " " << c.field;
+            EXPECT_EQ(v, c.value) << where << " " << c.field;
+        }
+        const double wert = r.StoredValue(fields.IndexOf(QStringLiteral("Wert"))).toDouble();
+        EXPECT_TRUE(std::signbit(wert)) << where << ": -0 lost its sign";
+    };
+    expectCases(t.Store().RowRef(row), "store");
+    EXPECT_EQ(t.Store().RowRef(before).Value(QStringLiteral("Gross")), QVariant(std::numeric_limits<qint64>::max()));
+    EXPECT_EQ(t.Store().RowRef(before).Value(QStringLiteral("Name")), QVariant(QStringLiteral("Dach")));
+    EXPECT_EQ(t.Store().RowRef(after).Value(QStringLiteral("Gross")), QVariant(std::numeric_limits<qint64>::min()));
+
+    TMemTable back(QStringLiteral("Werte"));
+    back.CopyStructure(t);
+    LoadTableFromCsv(back, SaveTableToCsv(t, CsvFormatVariantTables()), CsvFormatVariantTables());
+    ASSERT_EQ(back.RecordCount(), 3);
+    expectCases(back.Store().AllRows()[1], "CSV");
+    EXPECT_EQ(SaveTableToCsv(back, CsvFormatVariantTables()), SaveTableToCsv(t, CsvFormatVariantTables()));
+
+    // An empty text is null; NaN stays NaN in a float column and is refused by an integer one,
+    // which keeps its value.
+    ASSERT_TRUE(t.Locate(QStringLiteral("Gross"), QVariant(std::numeric_limits<qint64>::min())));
+    t.Edit();
+    t.FieldByName(QStringLiteral("Name")).SetAsString(QString());
+    t.FieldByName(QStringLiteral("Notiz")).SetValue(QVariant(QString()));
+    t.FieldByName(QStringLiteral("Wert")).SetAsFloat(std::numeric_limits<double>::quiet_NaN());
+    EXPECT_THROW(t.FieldByName(QStringLiteral("ID")).SetAsFloat(std::numeric_limits<double>::quiet_NaN()), EConvertError);
+    EXPECT_THROW(t.FieldByName(QStringLiteral("Gross")).SetAsFloat(std::numeric_limits<double>::quiet_NaN()), EConvertError);
+    t.Post();
+    const TRowRef last = t.Store().RowRef(after);
+    EXPECT_TRUE(last.StoredValue(last.FieldIndex(QStringLiteral("Name"))).isNull());
+    EXPECT_TRUE(last.StoredValue(last.FieldIndex(QStringLiteral("Notiz"))).isNull());
+    EXPECT_TRUE(std::isnan(last.AsFloat(last.FieldIndex(QStringLiteral("Wert")))));
+    EXPECT_EQ(last.StoredValue(last.FieldIndex(QStringLiteral("ID"))), QVariant(std::numeric_limits<qint32>::min()));
+
+    // A row added after a deletion holds only what was written to it, not the cells of the
+    // row it follows.
+    ASSERT_TRUE(t.Locate(QStringLiteral("Gross"), QVariant(qint64(-9007199254740993LL))));
+    t.Delete();
+    t.Append();
+    t.FieldByName(QStringLiteral("ID")).SetAsInteger(7);
+    t.Post();
+    const QVector<QVariant> fresh = t.Store().RowRef(t.CurrentRowId()).StoredValues();
+    for (int f = 0; f < fresh.size(); ++f)
+        EXPECT_EQ(fresh[f].isNull(), f != 0) << t.Fields(f).FieldName().toStdString();
+    EXPECT_EQ(t.RecordCount(), 3);
+}
+
+}  // namespace
