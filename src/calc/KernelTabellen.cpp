@@ -202,6 +202,8 @@ std::shared_ptr<k18599::MethodParameters> LoadKernelTables(const QString& folder
         row.FpBio = Value(etr, QStringLiteral("fpBio"));
         row.FpBioOnSite = Value(etr, QStringLiteral("fpBioGebaeudenah"));
         p->EnergySources.push_back(row);
+    }
+
     TMemTable konst(QStringLiteral("Bilanzparameter"));
     Load(konst, dir, QStringLiteral("Bilanzparameter.adb"), BilanzparameterSpalten);
     for (; !konst.Eof(); konst.Next())
