@@ -117,10 +117,8 @@ QWidget* TDiffAnzeige::BuildStrip(QWidget* parent, int tag, std::function<void(i
     s.button->setObjectName(S(names->button));
     s.button->setProperty("Tag", -tag);
     s.button->setEnabled(false);
-    QObject::connect(s.button, &QPushButton::clicked, s.button, [onSync, tag] {
-        if (onSync)
-            onSync(-tag);
-    });
+    if (onSync)
+        QObject::connect(s.button, &QPushButton::clicked, s.button, [onSync, tag] { onSync(-tag); });
     vl->addWidget(s.button, 0, Qt::AlignTop);
     layout->addWidget(s.variPanel);
     m_strips.insert(tag, s);

@@ -32,7 +32,7 @@ public:
     explicit TDiffAnzeige(TDocument doc) : m_doc(std::move(doc)) {}
 
     // The variant strip of the page of a table tag (1..10, 12), with its labels and button named
-    // after the page; the button carries the negative tag and calls onSync with it.
+    // after the page; the button carries the negative tag and, when given, calls onSync with it.
     QWidget* BuildStrip(QWidget* parent, int tag, std::function<void(int)> onSync);
     // A panel of the page's data controls: its controls with Tag > 0 and a data field take part.
     void RegisterPanel(int tag, QWidget* panel);

@@ -188,7 +188,8 @@ void TfrmProjekt::setChoices(TDBGrid* grid, const QString& field,
 
 QWidget* TfrmProjekt::variantStrip(QWidget* parent, int tag)
 {
-    return m_diff.BuildStrip(parent, tag, [this](int buttonTag) { VarSyncClick(buttonTag); });
+    // The button is wired with the window's other buttons, from the command list.
+    return m_diff.BuildStrip(parent, tag, nullptr);
 }
 
 void TfrmProjekt::installGridColours()
@@ -1240,6 +1241,10 @@ void TfrmProjekt::wireButtons()
         if (!k || k->Platz != kpProjektFenster)
             continue;
         const TKommandoHandler handler = k->Handler;
+        if (handler == khVarSync) {
+            connect(button, &QPushButton::clicked, this, [this, button] { VarSyncClick(button->property("Tag").toInt()); });
+            continue;
+        }
         connect(button, &QPushButton::clicked, this, [this, handler, caption = k->Caption] {
             if (handler == khKeiner || !m_doc) {
                 MeldeNichtVerfuegbar(caption);
