@@ -57,17 +57,6 @@ private:
     TProjektDokument& m_doc;
 };
 
-TModalResult AskOKCancel(const QString& text)
-{
-    TPromptRequest request;
-    request.caption = QStringLiteral("Bestätigung");
-    request.text = text;
-    request.type = mtConfirmation;
-    request.buttons = mbOKCancel;
-    request.defaultAnswer = mrCancel;
-    return Prompt().Ask(request);
-}
-
 }  // namespace
 
 TEntrySync::TEntrySync(TProjektDokument& doc, TTabellenRegeln& regeln, ITabellenFenster& fenster,
@@ -279,5 +268,8 @@ bool TEntrySync::Transfer(int k, const TVarSyncAnswer& answer)
         if (k == tagRoom)
             m_komponenten.RebuildRoomElements(nr, id);
     }
+    // The page shows the entry's new state against the master data.
+    TProjektDokument::LocateByID(id, *source);
+    m_afterScroll(*source);
     return true;
 }

@@ -94,8 +94,20 @@ TEST_F(SyncFenster, EveryEntryPageHasItsVariantStripWithTheNegativeTag)
         EXPECT_EQ(button->text(), QStringLiteral("Synchronisieren"));
         EXPECT_TRUE(button->parentWidget()->isHidden()) << name;
     }
+    // The building values of the variant against the master data's.
+    TMemTable& varianten = p->Dokument().PTabellen->VariantenTabelle;
+    for (const auto& [nr, n50] : {std::pair{0, 3.0}, std::pair{1, 4.5}}) {
+        ASSERT_TRUE(varianten.Locate("Nr", nr));
+        varianten.Edit();
+        varianten.FieldByName("n50").SetAsFloat(n50);
+        varianten.Post();
+    }
+    ASSERT_TRUE(varianten.Locate("Nr", 0));
+    auto* n50 = Child<QWidget>(p, "dbedtN50");
+
     VarCombo()->setCurrentIndex(VarCombo()->findText(QStringLiteral("Fenster neu")));
     ASSERT_EQ(p->Dokument().AktiveVariante, 1);
+    EXPECT_EQ(n50->palette().color(QPalette::Base), DiffBackgroundColor());
     for (const auto& [name, tag] : buttons)
         EXPECT_FALSE(Child<QPushButton>(p, name)->parentWidget()->isHidden()) << name;
 }
