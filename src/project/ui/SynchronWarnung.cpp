@@ -3,12 +3,14 @@
 #include "platform/os/Errors.h"
 #include "platform/os/Prompt.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QThread>
 #include <QVBoxLayout>
 #include <new>
 
@@ -106,9 +108,20 @@ TSyncAnswer TfrmSynchronWarnung::Answer() const
 
 bool TSynchronWarnungFrage::AskSync(const QStringList& variants, bool hideNoChange, TSyncAnswer& answer)
 {
+    // The dialog lives on the GUI thread; a question from another thread waits for its answer.
+    QCoreApplication* app = QCoreApplication::instance();
+    if (app && QThread::currentThread() != app->thread()) {
+        bool asked = false;
+        QMetaObject::invokeMethod(
+            app, [&] { asked = AskSync(variants, hideNoChange, answer); }, Qt::BlockingQueuedConnection);
+        return asked;
+    }
     try {
         TfrmSynchronWarnung dialog(variants, hideNoChange, m_owner);
+        // The post that asks runs under the wait cursor; the question is not busy.
+        QApplication::setOverrideCursor(Qt::ArrowCursor);
         dialog.exec();
+        QApplication::restoreOverrideCursor();
         answer = dialog.Answer();
         return true;
     } catch (const std::bad_alloc&) {

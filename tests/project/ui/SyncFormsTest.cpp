@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -160,4 +161,40 @@ TEST(DiffAnzeige, TheTaggedEditsOfARegisteredPanelShowTheDifference)
     EXPECT_EQ(flaeche->palette().color(QPalette::Base), base);
     diff.HideMasterDifferenceLabels();
     EXPECT_FALSE(Child<QLabel>(page, "lblFlaechenVari")->isVisible());
+}
+
+TEST(DiffAnzeige, BuildingValuesColourTheirControlsByName)
+{
+    TSyncProjekt p;
+    p.AddVariant("A", 3);
+    TMemTable& varianten = p.doc.PTabellen->VariantenTabelle;
+    for (const auto& [nr, kategorie] : {std::pair{0, 2}, std::pair{3, 1}}) {
+        ASSERT_TRUE(varianten.Locate("Nr", nr));
+        varianten.Edit();
+        varianten.FieldByName("DKategorie").SetAsInteger(kategorie);
+        varianten.FieldByName("WBKfW").SetAsFloat(0.05);
+        varianten.Post();
+    }
+    p.Activate(3);
+    ASSERT_TRUE(varianten.Locate("Nr", 3));
+    QWidget page;
+    auto* layout = new QVBoxLayout(&page);
+    auto* kategorie = new TDBComboBox(&page);
+    kategorie->setObjectName("dbcbDKategorie");
+    auto* zuschlag = new QLineEdit(&page);
+    zuschlag->setObjectName("edtextWBZuschlag");
+    layout->addWidget(kategorie);
+    layout->addWidget(zuschlag);
+    TDiffAnzeige diff([&p]() -> const TProjektDokument* { return &p.doc; });
+
+    diff.MarkChangedBuildingValues(&page);
+
+    EXPECT_EQ(kategorie->palette().color(QPalette::Text), DiffTextColor());
+    EXPECT_EQ(zuschlag->palette().color(QPalette::Base), QApplication::palette(zuschlag).color(QPalette::Button));
+
+    // In the master data every value shows unchanged.
+    p.Activate(0);
+    ASSERT_TRUE(varianten.Locate("Nr", 0));
+    diff.MarkChangedBuildingValues(&page);
+    EXPECT_EQ(kategorie->palette().color(QPalette::Text), QApplication::palette(kategorie).color(QPalette::Text));
 }
