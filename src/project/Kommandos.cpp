@@ -236,6 +236,17 @@ const TZeile Zeilen[] = {
     {"btnFAufbauKopieren", "Aufbau kopieren", "", kpProjektFenster, "Fenster", kfFensterSeite, khKeiner, Copying},
     {"btnFensterKopieren", "Fenster kopieren", "", kpProjektFenster, "Fenster", kfFensterSeite, khKeiner, Copying},
     {"btnRaumKopieren", "Raum kopieren", "", kpProjektFenster, "sommerlicher WS", kfFensterSeite, khKeiner, Copying},
+    {"btnZoneSync", "Synchronisieren", "", kpProjektFenster, "Zonen", kfFensterSeite, khVarSync, ""},
+    {"btnRoomSync", "Synchronisieren", "", kpProjektFenster, "Räume", kfFensterSeite, khVarSync, ""},
+    {"btnBeleuchtungSync", "Synchronisieren", "", kpProjektFenster, "Beleuchtung", kfFensterSeite, khVarSync, ""},
+    {"btnAufbauSync", "Synchronisieren", "", kpProjektFenster, "Bauteile", kfFensterSeite, khVarSync, ""},
+    {"btnBauteilSync", "Synchronisieren", "", kpProjektFenster, "Bauteile", kfFensterSeite, khVarSync, ""},
+    {"btnFAufbauSync", "Synchronisieren", "", kpProjektFenster, "Fenster", kfFensterSeite, khVarSync, ""},
+    {"btnFensterSync", "Synchronisieren", "", kpProjektFenster, "Fenster", kfFensterSeite, khVarSync, ""},
+    {"btnEnergieSync", "Synchronisieren", "", kpProjektFenster, "Technik", kfFensterSeite, khVarSync, ""},
+    {"btnWBSync", "Synchronisieren", "", kpProjektFenster, "Wärmebrücken", kfFensterSeite, khVarSync, ""},
+    {"btnRaumSync", "Synchronisieren", "", kpProjektFenster, "sommerlicher WS", kfFensterSeite, khVarSync, ""},
+    {"btnLCASync", "Synchronisieren", "", kpProjektFenster, "LCA", kfFensterSeite, khVarSync, ""},
 };
 
 }  // namespace

@@ -41,6 +41,8 @@ enum TKommandoHandler {
     khVarLoeschen, khVarSpeichernAls, khVarDeleteInvest, khVarAktiv, khVarSort, khVarKombi,
     khVarKurztext, khNavAssistent, khNavCopyEntry, khNavEntryFromDB, khNavEntryToDB, khNavGeometrie,
     khNavPrintGrid, khNavZuordnung, khNavDescription, khFensterZuordnen, khHilfe, khBTBearbeiten,
+    // The entry pages' "Synchronisieren": the button's Tag names the page's table.
+    khVarSync,
 };
 
 // Where a command sits: a button in a ribbon group, an entry of a submenu, a submenu button, a

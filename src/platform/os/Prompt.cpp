@@ -106,6 +106,11 @@ TModalResult AskYesNoCancel(const QString& text, const QString& caption, TModalR
     return ask(caption, text, mtConfirmation, mbYesNoCancel, defaultAnswer);
 }
 
+TModalResult AskOKCancel(const QString& text, const QString& caption, TModalResult defaultAnswer)
+{
+    return ask(caption, text, mtConfirmation, mbOKCancel, defaultAnswer);
+}
+
 TScriptedPrompt& TScriptedPrompt::Answer(TModalResult result)
 {
     m_answers.push_back(result);

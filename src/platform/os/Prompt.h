@@ -77,6 +77,8 @@ TModalResult AskYesNo(const QString& text, const QString& caption = QStringLiter
                       TModalResult defaultAnswer = mrYes);
 TModalResult AskYesNoCancel(const QString& text, const QString& caption = QStringLiteral("Bestätigung"),
                             TModalResult defaultAnswer = mrYes);
+TModalResult AskOKCancel(const QString& text, const QString& caption = QStringLiteral("Bestätigung"),
+                         TModalResult defaultAnswer = mrCancel);
 
 // Answers from a queue and records every request, from any thread. A question with the queue empty is a test
 // fault and throws EInternException; messages with only an OK button need no queued answer.

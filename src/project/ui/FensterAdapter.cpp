@@ -15,6 +15,7 @@
 #include "platform/widgets/DataSource.h"
 #include "project/Kommandos.h"
 #include "project/ProjektSeiten.h"
+#include "project/ui/DiffAnzeige.h"
 #include "project/ui/Projekt.h"
 #include "project/ui/VarOeffnen.h"
 
@@ -40,7 +41,6 @@ const char* const Windows = "window pages";
 const char* const Elements = "element pages";
 const char* const Lighting = "lighting and rooms pages";
 const char* const Summer = "summer heat protection";
-const char* const Differences = "variant difference display";
 const char* const Building = "project data pages";
 const char* const Lca = "renovation roadmap and life-cycle assessment";
 const char* const Layouts = "grid and tree layouts";
@@ -387,10 +387,9 @@ void TUndoFensterAdapter::RebuildShownPageTree() { NochOffen(Offen, "RebuildShow
 
 // --- TVariantenFensterAdapter ---------------------------------------------------------------
 
-const TOffeneMethode TVariantenFensterAdapter::Offen[3] = {
+const TOffeneMethode TVariantenFensterAdapter::Offen[2] = {
     {"RepaintOekoVariante", "results and economics"},
     {"RebuildShownPageTree", Zones},
-    {"ColourBuildingValues", Differences},
 };
 
 void TVariantenFensterAdapter::ProcessMessages()
@@ -403,7 +402,7 @@ void TVariantenFensterAdapter::BindGridDataSources() { m_w.BindGridDataSources()
 void TVariantenFensterAdapter::UpdateVariantControls() { m_w.UpdateVariantControls(); }
 void TVariantenFensterAdapter::RepaintOekoVariante() { NochOffen(Offen, "RepaintOekoVariante"); }
 void TVariantenFensterAdapter::RebuildShownPageTree() { NochOffen(Offen, "RebuildShownPageTree"); }
-void TVariantenFensterAdapter::ColourBuildingValues() { NochOffen(Offen, "ColourBuildingValues"); }
+void TVariantenFensterAdapter::ColourBuildingValues() { m_w.m_diff.MarkChangedBuildingValues(&m_w); }
 
 // --- TTabellenFensterAdapter ----------------------------------------------------------------
 
@@ -445,7 +444,7 @@ bool TTabellenFensterAdapter::AutomaticCircuitFocused()
 
 // --- TAfterPostFensterAdapter ---------------------------------------------------------------
 
-const TOffeneMethode TAfterPostFensterAdapter::Offen[27] = {
+const TOffeneMethode TAfterPostFensterAdapter::Offen[22] = {
     {"ShowEnergieFirstTab", Services},
     {"ResetEnergieTypeFilter", Services},
     {"ResetBeleuchtungZoneFilter", Lighting},
@@ -468,11 +467,6 @@ const TOffeneMethode TAfterPostFensterAdapter::Offen[27] = {
     {"SetZoneDHWUsageEnabled", Zones},
     {"ArtificialLightingModeChange", Lighting},
     {"SetIlluminanceText", Lighting},
-    {"SetEnergieSyncEnabled", Differences},
-    {"ShowVariantDifference", Differences},
-    {"HideMasterDifferenceLabels", Differences},
-    {"SetEnergieVariantLabels", Differences},
-    {"ShowMasterDifference", Differences},
 };
 
 void TAfterPostFensterAdapter::ShowEnergieFirstTab() { NochOffen(Offen, "ShowEnergieFirstTab"); }
@@ -511,27 +505,25 @@ void TAfterPostFensterAdapter::SetZoneUsageEnabled(bool) { NochOffen(Offen, "Set
 void TAfterPostFensterAdapter::SetZoneDHWUsageEnabled(bool) { NochOffen(Offen, "SetZoneDHWUsageEnabled"); }
 void TAfterPostFensterAdapter::ArtificialLightingModeChange() { NochOffen(Offen, "ArtificialLightingModeChange"); }
 void TAfterPostFensterAdapter::SetIlluminanceText(const QString&) { NochOffen(Offen, "SetIlluminanceText"); }
-void TAfterPostFensterAdapter::SetEnergieSyncEnabled(bool) { NochOffen(Offen, "SetEnergieSyncEnabled"); }
-void TAfterPostFensterAdapter::ShowVariantDifference(int, const QString&)
+void TAfterPostFensterAdapter::SetEnergieSyncEnabled(bool enabled) { m_diff.SetEnergieSyncEnabled(enabled); }
+// The state text is the page's own: the display knows it by the tag.
+void TAfterPostFensterAdapter::ShowVariantDifference(int tag, const QString&) { m_diff.ShowChangeAgainstStammdaten(tag); }
+void TAfterPostFensterAdapter::HideMasterDifferenceLabels() { m_diff.HideMasterDifferenceLabels(); }
+void TAfterPostFensterAdapter::SetEnergieVariantLabels(bool visible, const QString& text)
 {
-    NochOffen(Offen, "ShowVariantDifference");
+    m_diff.SetEnergieVariantLabels(visible, text);
 }
-void TAfterPostFensterAdapter::HideMasterDifferenceLabels() { NochOffen(Offen, "HideMasterDifferenceLabels"); }
-void TAfterPostFensterAdapter::SetEnergieVariantLabels(bool, const QString&)
-{
-    NochOffen(Offen, "SetEnergieVariantLabels");
-}
-void TAfterPostFensterAdapter::ShowMasterDifference(int) { NochOffen(Offen, "ShowMasterDifference"); }
+void TAfterPostFensterAdapter::ShowMasterDifference(int tag) { m_diff.ShowVariantChanges(tag); }
 
 // --- TProjektSeitenAdapter ------------------------------------------------------------------
 
-const TOffeneMethode TProjektSeitenAdapter::Offen[6] = {
-    {"RefreshBuildingDifferenceMarks", Differences}, {"UpdateDependentStates", Building},
+const TOffeneMethode TProjektSeitenAdapter::Offen[5] = {
+    {"UpdateDependentStates", Building},
     {"SetWBZuschlagText", Zones},                    {"RecalcGeometryFromStoreys", Zones},
     {"ControlItemIndex", Building},                  {"LookupOrtsname", Building},
 };
 
-void TProjektSeitenAdapter::RefreshBuildingDifferenceMarks() { NochOffen(Offen, "RefreshBuildingDifferenceMarks"); }
+void TProjektSeitenAdapter::RefreshBuildingDifferenceMarks() { m_w.m_diff.MarkChangedBuildingValues(&m_w); }
 void TProjektSeitenAdapter::UpdateDependentStates() { NochOffen(Offen, "UpdateDependentStates"); }
 void TProjektSeitenAdapter::SetWBZuschlagText(const QString&) { NochOffen(Offen, "SetWBZuschlagText"); }
 void TProjektSeitenAdapter::EnableEconomics() { m_w.EnableOekoControls(m_w.m_doc && m_w.m_doc->AktiveVariante == 0); }

@@ -15,6 +15,8 @@
 #include "model/Undo.h"
 #include "project/VariantenWechsel.h"
 
+class TDiffAnzeige;
+
 #include <memory>
 
 class TfrmProjekt;
@@ -67,7 +69,7 @@ private:
 // The window's part in showing another variant.
 class TVariantenFensterAdapter : public IVariantenFenster {
 public:
-    static const TOffeneMethode Offen[3];
+    static const TOffeneMethode Offen[2];
     explicit TVariantenFensterAdapter(TfrmProjekt& w) : m_w(w) {}
     void ProcessMessages() override;
     void SaveBerichtVorgabe() override;
@@ -114,12 +116,12 @@ private:
     TfrmProjekt& m_w;
 };
 
-// The controls the after-post and after-scroll processing updates. None of them is on the
-// window's pages yet.
+// The controls the after-post and after-scroll processing updates. Apart from the variant
+// differences, none of them is on the window's pages yet.
 class TAfterPostFensterAdapter : public IAfterPostFenster {
 public:
-    static const TOffeneMethode Offen[27];
-    TAfterPostFensterAdapter() = default;
+    static const TOffeneMethode Offen[22];
+    explicit TAfterPostFensterAdapter(TDiffAnzeige& diff) : m_diff(diff) {}
     void ShowEnergieFirstTab() override;
     void ResetEnergieTypeFilter() override;
     void ResetBeleuchtungZoneFilter() override;
@@ -147,12 +149,15 @@ public:
     void HideMasterDifferenceLabels() override;
     void SetEnergieVariantLabels(bool visible, const QString& text) override;
     void ShowMasterDifference(int tag) override;
+
+private:
+    TDiffAnzeige& m_diff;
 };
 
 // The project pages the 40 ms timer of the modified events works on.
 class TProjektSeitenAdapter : public IProjektSeiten {
 public:
-    static const TOffeneMethode Offen[6];
+    static const TOffeneMethode Offen[5];
     explicit TProjektSeitenAdapter(TfrmProjekt& w) : m_w(w) {}
     void RefreshBuildingDifferenceMarks() override;
     void UpdateDependentStates() override;

@@ -3,6 +3,8 @@
 #include "envelope/BauteilRechnung.h"
 #include "platform/db/MemTable.h"
 #include "platform/os/Errors.h"
+#include "project/SyncDecision.h"
+#include "project/ui/SynchronWarnung.h"
 
 namespace {
 
@@ -45,7 +47,7 @@ void TKomponentenDienste::ReadBTRechnungFenster(int variant, TMemTable& fenster)
 }
 void TKomponentenDienste::CalcBauteile2(int variant, int aufbauID) { Rechnung().CalcBauteile2(variant, aufbauID); }
 
-const TOffeneMethode TKomponentenDienste::Offen[20] = {
+const TOffeneMethode TKomponentenDienste::Offen[19] = {
     {"SpreadFlaecheChange", "calculation sheets of the entry pages"},
     {"UwChange", "window U-value calculation"},
     {"FAufbauChange", "window build-ups"},
@@ -57,7 +59,6 @@ const TOffeneMethode TKomponentenDienste::Offen[20] = {
     {"CalcPA", "window U-value calculation"},
     {"CalcUW2", "window U-value calculation"},
     {"Calcgtot", "window build-ups"},
-    {"AskSyncMode", "synchronisation dialogs"},
     {"DeleteRoomElements", "zones and geometry"},
     {"BuildZonenTree", "zones and geometry"},
     {"BuildBeleuchtungTree", "zones and geometry"},
@@ -98,12 +99,13 @@ double TKomponentenDienste::Calcgtot(int, TMemTable& fAufbau)
     return stored(fAufbau, "gtot");
 }
 
-// Without the synchronisation dialog, a master-data change reaches no variant unasked.
-TSyncMode TKomponentenDienste::AskSyncMode(bool, std::array<bool, VariantCount>& varSync)
+TSyncMode TKomponentenDienste::AskSyncMode(bool hideNoChange, std::array<bool, VariantCount>& varSync)
 {
-    NochOffen(Offen, "AskSyncMode");
-    varSync.fill(false);
-    return symNone;
+    TProjektDokument* doc = m_doc ? m_doc() : nullptr;
+    if (!doc)
+        return symNone;
+    TSynchronWarnungFrage frage(m_owner);
+    return ::AskSyncMode(*doc, frage, hideNoChange, varSync);
 }
 
 void TKomponentenDienste::DeleteRoomElements(int, int) { NochOffen(Offen, "DeleteRoomElements"); }

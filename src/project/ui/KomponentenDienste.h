@@ -2,8 +2,8 @@
 // The component services the project window gives its table rules and its after-post
 // processing: the element and window records go to the envelope's calculation; the services
 // whose calculations are not part of the program yet answer with what the row already holds,
-// so posting never overwrites what the user entered, and master-data changes reach no variant
-// unasked.
+// so posting never overwrites what the user entered. The synchronisation question is shown over
+// the window.
 
 #include "model/AfterPost.h"
 #include "model/TabellenRegeln.h"
@@ -11,6 +11,7 @@
 
 #include <functional>
 
+class QWidget;
 class TBauteilRechnung;
 class TData;
 class TProjektDokument;
@@ -20,6 +21,8 @@ public:
     // doc gives the window's document once it has one; catalogue the catalogue module, which
     // may come later than the window.
     TKomponentenDienste(std::function<TProjektDokument*()> doc, std::function<TData*()> catalogue);
+    // The window the synchronisation question is shown over.
+    void SetOwner(QWidget* owner) { m_owner = owner; }
 
     // --- The envelope's records ------------------------------------------------------------
     void AddBTRechnung(int variant, int id) override;
@@ -33,7 +36,7 @@ public:
 
     // --- Still the row's own values ---------------------------------------------------------
     // The parts that fill these are named in Offen.
-    static const TOffeneMethode Offen[20];
+    static const TOffeneMethode Offen[19];
     void SpreadFlaecheChange(TField&) override;
     void UwChange(TField&) override;
     void FAufbauChange(TField&) override;
@@ -60,4 +63,5 @@ private:
 
     std::function<TProjektDokument*()> m_doc;
     std::function<TData*()> m_catalogue;
+    QWidget* m_owner = nullptr;
 };

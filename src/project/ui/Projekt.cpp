@@ -17,6 +17,7 @@
 #include "platform/widgets/DataSource.h"
 #include "project/RibbonZustand.h"
 #include "project/ui/VarOeffnen.h"
+#include "project/ui/VarSync.h"
 #include "project/ui/VariantenKommandos.h"
 #include "envelope/MoistureClimate.h"
 #include "envelope/ui/BauteilBearbeiten.h"
@@ -92,11 +93,13 @@ TfrmProjekt::TfrmProjekt(IHauptfenster* main, QWidget* owner)
 {
     setObjectName(S("frmProjekt"));
     setAttribute(Qt::WA_DeleteOnClose);
+    m_komponenten.SetOwner(this);
     for (const char* name : VariantSources)
         addSource(S(name));
     for (const char* name : ProjectSources)
         addSource(S(name));
     buildPages();
+    installGridColours();
     wireButtons();
     // F1 opens the help of the page shown, as its help button does.
     auto* help = new QShortcut(QKeySequence::HelpContents, this);
@@ -123,6 +126,7 @@ TfrmProjekt::~TfrmProjekt()
     for (TDataSource* source : std::as_const(m_sources))
         source->SetDataSet(nullptr);
     m_varKommandos.reset();
+    m_entrySync.reset();
     m_wechsel.reset();
     m_modifiedTimer.reset();
     m_afterPost.reset();
@@ -182,13 +186,36 @@ void TfrmProjekt::setChoices(TDBGrid* grid, const QString& field,
     grid->SetColumns(columns);
 }
 
-QWidget* TfrmProjekt::variantPanel(QWidget* parent, const QString& name, const QString& text)
+QWidget* TfrmProjekt::variantStrip(QWidget* parent, int tag)
 {
-    auto* panel = new QLabel(text, parent);
-    panel->setObjectName(name);
-    panel->setWordWrap(true);
-    panel->setVisible(false);
-    return panel;
+    // The button is wired with the window's other buttons, from the command list.
+    return m_diff.BuildStrip(parent, tag, nullptr);
+}
+
+void TfrmProjekt::installGridColours()
+{
+    const std::pair<const char*, int> grids[] = {
+        {"GridRoomDBTableView", tagRoom},         {"GridAufbauDBTableView", tagAufbau},
+        {"gridFlaechenDBTableView", tagFlaechen}, {"GridFAufbauDBTableView", tagFAufbau},
+        {"GridWBDBTableView", tagWbruecken},      {"GridRaumDBTableView", tagRaum},
+    };
+    for (const auto& [name, tag] : grids)
+        m_diff.InstallGridColours(Grid(S(name)), tag);
+    // The windows' Uw and area may come from their build-up.
+    m_diff.InstallGridColours(Grid(S("GridFensterDBTableView")), tagFenster, {{S("Uw"), 2}, {S("Flaeche"), 3}});
+}
+
+void TfrmProjekt::VarSyncClick(int buttonTag)
+{
+    if (!m_entrySync || CloseFlag || !postBeforeLeaving())
+        return;
+    TVarSyncFrage frage(this);
+    try {
+        m_entrySync->VarSyncClick(buttonTag, frage);
+    } catch (const EAbort&) {
+    } catch (const EBaseException& e) {
+        ShowError(e.Message());
+    }
 }
 
 namespace {
@@ -317,11 +344,11 @@ QWidget* TfrmProjekt::buildPage(int page)
         m_scrollBoxes.append(box);
         return box;
     };
-    auto listPage = [&](const QString& splitter, QWidget* list, const QString& variPanel, const QString& box,
+    auto listPage = [&](const QString& splitter, QWidget* list, int tag, const QString& box,
                         QList<QWidget*> details) {
         auto* right = new QWidget;
         auto* rl = new QVBoxLayout(right);
-        rl->addWidget(variantPanel(right, variPanel, S("Die Einträge gelten für diese Variante.")));
+        rl->addWidget(variantStrip(right, tag));
         for (QWidget* w : details)
             rl->addWidget(w);
         rl->addStretch();
@@ -443,6 +470,7 @@ QWidget* TfrmProjekt::buildPage(int page)
         zone->setObjectName(S("TabSheetZone"));
         auto* zl = new QFormLayout(zone);
         Edit(zl, Source(S("ZonenDataSource")), "Bezeichnung", "Name der Zone");
+        m_diff.RegisterPanel(tagZonen, zone);
         m_pcZonen->addTab(zone, S("Zone"));
         auto* rlt = new QWidget;
         rlt->setObjectName(S("TabSheetRLT"));
@@ -455,7 +483,7 @@ QWidget* TfrmProjekt::buildPage(int page)
             if (m_pcZonen->currentWidget() == rlt)
                 ventilation->setFocus();
         });
-        listPage(S("cxSplitter2"), tree, S("VariZonenPanel"), S("cxScrollBoxZonen"), {m_pcZonen});
+        listPage(S("cxSplitter2"), tree, tagZonen, S("cxScrollBoxZonen"), {m_pcZonen});
         break;
     }
     case pgRoom: {
@@ -464,7 +492,7 @@ QWidget* TfrmProjekt::buildPage(int page)
                               {S("LVolumen"), S("Luftvolumen [m³]"), 2}, {S("ANGF"), S("ANGF [m²]"), 2},
                               {S("Zone"), S("Zone")}});
         setChoices(grid, S("Zone"), zonenChoices);
-        listPage(S("cxSplitter3"), grid, S("VariRoomPanel"), S("cxScrollBoxRoom"),
+        listPage(S("cxSplitter3"), grid, tagRoom, S("cxScrollBoxRoom"),
                  {Button(sheet, "btnRoomKopieren")});
         break;
     }
@@ -472,7 +500,7 @@ QWidget* TfrmProjekt::buildPage(int page)
         auto* tree = new QTreeWidget;
         tree->setObjectName(S("treeBeleuchtung"));
         tree->setHeaderLabels({S("Beleuchtungsbereich")});
-        listPage(S("cxSplitter4"), tree, S("VariBeleuchtungPanel"), S("cxScrollBoxBeleuchtung"),
+        listPage(S("cxSplitter4"), tree, tagBeleuchtung, S("cxScrollBoxBeleuchtung"),
                  {Button(sheet, "btnBeleuchtungKopieren")});
         break;
     }
@@ -491,7 +519,7 @@ QWidget* TfrmProjekt::buildPage(int page)
             typisch->SetDataField(S("Utypisch"));
             auto* details = new QWidget;
             auto* dl = new QVBoxLayout(details);
-            dl->addWidget(variantPanel(details, S("VariAufbauPanel"), S("Die Aufbauten gelten für diese Variante.")));
+            dl->addWidget(variantStrip(details, tagAufbau));
             dl->addWidget(Button(details, "btnAufbauKopieren"));
             dl->addWidget(Button(details, "BTBearbeitenBitBtn"));
             dl->addWidget(typisch);
@@ -512,7 +540,7 @@ QWidget* TfrmProjekt::buildPage(int page)
             setChoices(grid, S("Zone aussen"), zonenChoices);
             auto* details = new QWidget;
             auto* dl = new QVBoxLayout(details);
-            dl->addWidget(variantPanel(details, S("VariFlaechenPanel"), S("Die Flächen gelten für diese Variante.")));
+            dl->addWidget(variantStrip(details, tagFlaechen));
             dl->addWidget(Button(details, "btnBTKopieren"));
             QPushButton* zuordnen = Button(details, "btnFensterZuord");
             dl->addWidget(zuordnen);
@@ -536,7 +564,7 @@ QWidget* TfrmProjekt::buildPage(int page)
                                   {S("G"), S("g [-]"), 2}, {S("tD65"), S("τD65 [-]"), 2}});
             auto* details = new QWidget;
             auto* dl = new QVBoxLayout(details);
-            dl->addWidget(variantPanel(details, S("VariFAufbauPanel"), S("Die Fensteraufbauten gelten für diese Variante.")));
+            dl->addWidget(variantStrip(details, tagFAufbau));
             dl->addWidget(Button(details, "btnFAufbauKopieren"));
             dl->addStretch();
             al->addWidget(FixedSplitter(S("cxSplitter7"), aufbau, grid, details), 1);
@@ -561,7 +589,7 @@ QWidget* TfrmProjekt::buildPage(int page)
             typisch->SetDataField(S("Utypisch"));
             auto* details = new QWidget;
             auto* dl = new QVBoxLayout(details);
-            dl->addWidget(variantPanel(details, S("VariFensterPanel"), S("Die Fenster gelten für diese Variante.")));
+            dl->addWidget(variantStrip(details, tagFenster));
             dl->addWidget(Button(details, "btnFensterKopieren"));
             dl->addWidget(typisch);
             dl->addStretch();
@@ -610,7 +638,7 @@ QWidget* TfrmProjekt::buildPage(int page)
         funktion->SetDataField(S("Funktion"));
         kf->addRow(S("Funktion"), funktion);
         kind->setEnabled(false);
-        listPage(S("cxSplitter9"), trees, S("VariEnergiePanel"), S("cxScrollBoxTechnik"), {details});
+        listPage(S("cxSplitter9"), trees, tagEnergie, S("cxScrollBoxTechnik"), {details});
         break;
     }
     case pgWB: {
@@ -619,7 +647,7 @@ QWidget* TfrmProjekt::buildPage(int page)
                               {S("WBVFaktor"), S("Ψ [W/(mK)]"), 3}, {S("Anzahl"), S("Anzahl")},
                               {S("Zone"), S("Bauteil")}});
         setChoices(grid, S("Zone"), elementChoices);
-        listPage(S("cxSplitter10"), grid, S("VariWBrueckenPanel"), S("cxScrollBoxWB"), {});
+        listPage(S("cxSplitter10"), grid, tagWbruecken, S("cxScrollBoxWB"), {});
         break;
     }
     case pgOekonomie: {
@@ -668,7 +696,7 @@ QWidget* TfrmProjekt::buildPage(int page)
         auto* grid = addGrid(sheet, S("GridRaumDBTableView"),
                              {{S("Bauteilname"), S("Raum")}, {S("Flaeche"), S("Fläche [m²]"), 2},
                               {S("Bauteiltyp"), S("Bauart")}});
-        listPage(S("cxSplitter11"), grid, S("VariRaumPanel"), S("cxScrollBoxSoWS"),
+        listPage(S("cxSplitter11"), grid, tagRaum, S("cxScrollBoxSoWS"),
                  {Button(sheet, "btnRaumKopieren")});
         break;
     }
@@ -676,7 +704,7 @@ QWidget* TfrmProjekt::buildPage(int page)
         auto* list = new QTreeWidget;
         list->setObjectName(S("cxTreeListLCA"));
         list->setHeaderLabels({S("LCA-Prozess")});
-        listPage(S("cxSplitterLCA"), list, S("VariLCAPanel"), S("cxScrollBoxLCA"), {});
+        listPage(S("cxSplitterLCA"), list, tagQNGPositions, S("cxScrollBoxLCA"), {});
         break;
     }
     case pgBericht: {
@@ -710,6 +738,8 @@ void TfrmProjekt::Adopt(std::unique_ptr<TProjektDokument> doc, std::unique_ptr<T
     m_regeln = std::make_unique<TTabellenRegeln>(d, m_tabellenFenster, m_komponenten, referenz);
     m_afterPost = std::make_unique<TAfterPost>(d, *m_regeln, m_tabellenFenster, m_komponenten, m_afterPostFenster,
                                                m_komponenten);
+    m_entrySync = std::make_unique<TEntrySync>(d, *m_regeln, m_tabellenFenster, m_komponenten, m_komponenten,
+                                               [this](TMemTable& t) { m_afterPost->TabelleAfterScroll(t); });
     d.SetTabellenEreignisse(m_regeln.get());
     m_modifiedTimer = std::make_unique<TModifiedTimer>(d, m_seiten);
     m_wechsel = std::make_unique<TVariantenWechsel>(d, m_variantenFenster);
@@ -992,6 +1022,8 @@ void TfrmProjekt::UpdateVariantControls()
     for (const QString& name : VariantPanelNames())
         if (auto* w = findChild<QWidget*>(name))
             w->setVisible(c.variPanelsVisible);
+    // The life-cycle page's strip is not among the ten the page rules name.
+    m_diff.ShowVariantParts(c.variPanelsVisible);
     if (auto* w = findChild<QWidget*>(S("btnVarKurzText")))
         w->setEnabled(c.varKurzTextEnabled);
     for (const QString& name : CopyButtonNames())
@@ -1209,6 +1241,10 @@ void TfrmProjekt::wireButtons()
         if (!k || k->Platz != kpProjektFenster)
             continue;
         const TKommandoHandler handler = k->Handler;
+        if (handler == khVarSync) {
+            connect(button, &QPushButton::clicked, this, [this, button] { VarSyncClick(button->property("Tag").toInt()); });
+            continue;
+        }
         connect(button, &QPushButton::clicked, this, [this, handler, caption = k->Caption] {
             if (handler == khKeiner || !m_doc) {
                 MeldeNichtVerfuegbar(caption);

@@ -10,9 +10,11 @@
 #include "model/ProjektHooks.h"
 #include "model/TabellenRegeln.h"
 #include "model/Undo.h"
+#include "project/EntrySync.h"
 #include "project/Kommandos.h"
 #include "project/ProjektSeiten.h"
 #include "project/VariantenWechsel.h"
+#include "project/ui/DiffAnzeige.h"
 #include "project/ui/FensterAdapter.h"
 #include "project/ui/KomponentenDienste.h"
 
@@ -196,6 +198,9 @@ public:
     int HelpContext() const { return m_helpContext; }
     // The shift state of the last key event.
     bool IsShiftState = false;
+    // "Synchronisieren" of an entry page; buttonTag is the negative table tag of the page.
+    void VarSyncClick(int buttonTag);
+    TDiffAnzeige& Differenzen() { return m_diff; }
 
     // --- The adapters ------------------------------------------------------------------------
     IProjektDateiFenster& DateiFenster() { return m_dateiFenster; }
@@ -231,7 +236,8 @@ private:
     void runHandler(TKommandoHandler handler);
     QWidget* buildPage(int page);
     TDBGrid* addGrid(QWidget* parent, const QString& name, const QVector<struct TGridColumn>& columns);
-    QWidget* variantPanel(QWidget* parent, const QString& name, const QString& text);
+    QWidget* variantStrip(QWidget* parent, int tag);
+    void installGridColours();
     QVector<QPair<QVariant, QString>> choicesOf(TMemTable TPrjTables2::*table, const char* textField) const;
     void setChoices(TDBGrid* grid, const QString& field, std::function<QVector<QPair<QVariant, QString>>()> source);
     TDataSource* addSource(const QString& name);
@@ -252,12 +258,13 @@ private:
     void showDescription(TMemTable& table);
 
     IHauptfenster* m_main;
+    TDiffAnzeige m_diff{[this]() -> const TProjektDokument* { return m_doc.get(); }};
     // The adapters go after the document and the file that call them.
     TProjektFensterAdapter m_projektFenster{*this};
     TUndoFensterAdapter m_undoFenster{*this};
     TVariantenFensterAdapter m_variantenFenster{*this};
     TTabellenFensterAdapter m_tabellenFenster{*this};
-    TAfterPostFensterAdapter m_afterPostFenster;
+    TAfterPostFensterAdapter m_afterPostFenster{m_diff};
     TProjektSeitenAdapter m_seiten{*this};
     TDateiFensterAdapter m_dateiFenster{*this};
     TCalcFensterAdapter m_calcFenster{*this};
@@ -267,6 +274,7 @@ private:
     TKomponentenDienste m_komponenten;
     std::unique_ptr<TTabellenRegeln> m_regeln;
     std::unique_ptr<TAfterPost> m_afterPost;
+    std::unique_ptr<TEntrySync> m_entrySync;
     std::unique_ptr<TModifiedTimer> m_modifiedTimer;
     std::unique_ptr<TVariantenWechsel> m_wechsel;
     std::unique_ptr<TVariantenKommandos> m_varKommandos;
