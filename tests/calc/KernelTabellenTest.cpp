@@ -150,3 +150,42 @@ TEST(KernelTabellen, TheOfficeFixtureFilesGiveTheRowsOfTheWorkedCase)
         EXPECT_STREQ(e.what(), "Für c_Absenkung fehlen die Standardwerte (Bilanzparameter.adb).");
     }
 }
+
+// The kernel's profile table is generated from the seed catalogue; a stale copy would calculate
+// with other figures than the catalogue the user picks from.
+TEST(KernelTabellen, TheShippedUsageProfilesAreThoseOfTheSeedCatalogue)
+{
+    QFile f(QStringLiteral(TRV_SOURCE_RESOURCE_DIR "seed/UP.csv"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QStringList header;
+    const auto p = LoadKernelTables(kShipped);
+    int rows = 0;
+    for (const QString& line : QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'))) {
+        const QString l = line.trimmed();
+        if (l.isEmpty() || l.startsWith(QLatin1Char('#')))
+            continue;
+        const QStringList cells = l.split(QLatin1Char(';'));
+        if (header.isEmpty()) {
+            header = cells;
+            continue;
+        }
+        const auto cell = [&](const char* name) { return cells.value(header.indexOf(QLatin1String(name))); };
+        const auto number = [&](const char* name, float unset) {
+            const QString c = cell(name);
+            return c.isEmpty() ? unset : c.toFloat();
+        };
+        const std::string key = cell("strObjectID").toStdString();
+        SCOPED_TRACE(key);
+        const k18599::UsageProfileRow* row = p->FindProfile(key);
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->Name, cell("Bezeichnung").toStdString());
+        EXPECT_EQ(row->Residential, key.front() == 'w');
+        EXPECT_FLOAT_EQ(row->HeatingSetpoint, number("UPTempHSoll", 0));
+        EXPECT_FLOAT_EQ(row->InternalGains, number("UPQip", 0));
+        EXPECT_FLOAT_EQ(row->EquipmentGains, number("UPQifac", 0));
+        EXPECT_FLOAT_EQ(row->OutdoorAirRate, number("UPVa", 0));
+        EXPECT_FLOAT_EQ(row->UsageDaysPerYear, number("UPAnnualOpDays", 365));
+        ++rows;
+    }
+    EXPECT_EQ(std::size_t(rows), p->Profiles.size());
+}
