@@ -424,7 +424,10 @@ KERNEL_COLUMNS = {
     "Luftdichtheit.adb": [("Kategorie", "int"), ("Bezeichnung", "text"), ("n50", "float")],
     "Nutzungsprofile.adb": [("strObjectID", "text"), ("Bezeichnung", "text"), ("Wohnen", "bool"),
                             ("UPTempHSoll", "float"), ("UPQip", "float"), ("UPQifac", "float"),
-                            ("UPVa", "float"), ("UPAnnualOpDays", "float")],
+                            ("UPVa", "float"), ("UPAnnualOpDays", "float"), ("UPTempCSoll", "float"),
+                            ("UPDeltaTempNA", "float"), ("UPBeginNutz", "float"), ("UPEndNutz", "float"),
+                            ("UPBeginH", "float"), ("UPEndH", "float"), ("UPBeginV", "float"),
+                            ("UPEndV", "float")],
     "Energietraeger.adb": [("ID", "text"), ("Name", "text"), ("Art", "text"), ("Kategorie", "int"),
                            ("ETR", "int"), ("fpGesamt", "float"), ("fpNE", "float"), ("HsHi", "float"),
                            ("CO2", "float"), ("CO2Kohle", "float"), ("CO2Bio", "float"),
@@ -491,10 +494,22 @@ def usage_profiles():
     for line in lines[1:]:
         r = dict(zip(header, line.split(";")))
         num = lambda k: float(r[k]) if r.get(k, "") != "" else None
+
+        def hour(k, end=False):
+            # "hh:mm" as hours of the day; an end at midnight is the end of the day.
+            if r.get(k, "") == "":
+                return None
+            h, m = r[k].split(":")
+            v = int(h) + int(m) / 60.0
+            return 24.0 if end and v < 0.00024 else v
         rows.append({"strObjectID": r["strObjectID"], "Bezeichnung": r["Bezeichnung"],
                      "Wohnen": r["strObjectID"].startswith("w"), "UPTempHSoll": num("UPTempHSoll"),
                      "UPQip": num("UPQip"), "UPQifac": num("UPQifac"), "UPVa": num("UPVa"),
-                     "UPAnnualOpDays": num("UPAnnualOpDays")})
+                     "UPAnnualOpDays": num("UPAnnualOpDays"), "UPTempCSoll": num("UPTempCSoll"),
+                     "UPDeltaTempNA": num("UPDeltaTempNA"),
+                     "UPBeginNutz": hour("UPBeginNutz"), "UPEndNutz": hour("UPEndNutz", True),
+                     "UPBeginH": hour("UPBeginH"), "UPEndH": hour("UPEndH", True),
+                     "UPBeginV": hour("UPBeginV"), "UPEndV": hour("UPEndV", True)})
     return rows
 
 

@@ -20,7 +20,8 @@ const char* const FxSpalten =
 const char* const LuftdichtheitSpalten = "`Kategorie` int; `Bezeichnung` text 100; `n50` float";
 const char* const NutzungsprofileSpalten =
     "`strObjectID` text 100; `Bezeichnung` text 100; `Wohnen` bool; `UPTempHSoll` float; `UPQip` float; "
-    "`UPQifac` float; `UPVa` float; `UPAnnualOpDays` float";
+    "`UPQifac` float; `UPVa` float; `UPAnnualOpDays` float; `UPTempCSoll` float; `UPDeltaTempNA` float; "
+    "`UPBeginNutz` float; `UPEndNutz` float; `UPBeginH` float; `UPEndH` float; `UPBeginV` float; `UPEndV` float";
 
 const char* const EnergietraegerSpalten =
     "`ID` text 100; `Name` text 100; `Art` text 1; `Kategorie` int; `ETR` int; `fpGesamt` float; `fpNE` float; "
@@ -176,6 +177,17 @@ std::shared_ptr<k18599::MethodParameters> LoadKernelTables(const QString& folder
         row.OutdoorAirRate = zeroIfUnset(Value(profile, QStringLiteral("UPVa")));
         const float days = Value(profile, QStringLiteral("UPAnnualOpDays"));
         row.UsageDaysPerYear = std::isnan(days) ? 365.0f : days;
+        // The operation of the day (hours of the day, an end at midnight is 24); a row without
+        // it is used, heated and ventilated all day.
+        const auto orDefault = [](float v, float d) { return std::isnan(v) ? d : v; };
+        row.CoolingSetpoint = Value(profile, QStringLiteral("UPTempCSoll"));
+        row.SetbackLimit = zeroIfUnset(Value(profile, QStringLiteral("UPDeltaTempNA")));
+        row.UsageStart = orDefault(Value(profile, QStringLiteral("UPBeginNutz")), 0);
+        row.UsageEnd = orDefault(Value(profile, QStringLiteral("UPEndNutz")), 24);
+        row.HeatingStart = orDefault(Value(profile, QStringLiteral("UPBeginH")), 0);
+        row.HeatingEnd = orDefault(Value(profile, QStringLiteral("UPEndH")), 24);
+        row.VentilationStart = orDefault(Value(profile, QStringLiteral("UPBeginV")), 0);
+        row.VentilationEnd = orDefault(Value(profile, QStringLiteral("UPEndV")), 24);
         p->Profiles.push_back(row);
     }
 

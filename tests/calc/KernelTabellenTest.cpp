@@ -185,7 +185,23 @@ TEST(KernelTabellen, TheShippedUsageProfilesAreThoseOfTheSeedCatalogue)
         EXPECT_FLOAT_EQ(row->EquipmentGains, number("UPQifac", 0));
         EXPECT_FLOAT_EQ(row->OutdoorAirRate, number("UPVa", 0));
         EXPECT_FLOAT_EQ(row->UsageDaysPerYear, number("UPAnnualOpDays", 365));
+        EXPECT_FLOAT_EQ(row->SetbackLimit, number("UPDeltaTempNA", 0));
+        if (!cell("UPTempCSoll").isEmpty()) {
+            EXPECT_FLOAT_EQ(row->CoolingSetpoint, number("UPTempCSoll", 0));
+        }
         ++rows;
     }
     EXPECT_EQ(std::size_t(rows), p->Profiles.size());
+
+    // The hours of the day: "07:00" to "18:00" of the single office, "00:00" to "00:00" all day.
+    const k18599::UsageProfileRow* office = p->FindProfile("n01_SingleOffice");
+    ASSERT_NE(office, nullptr);
+    EXPECT_FLOAT_EQ(office->UsageStart, 7.0f);
+    EXPECT_FLOAT_EQ(office->UsageEnd, 18.0f);
+    EXPECT_FLOAT_EQ(office->HeatingStart, 5.0f);
+    EXPECT_FLOAT_EQ(office->VentilationEnd, 18.0f);
+    const k18599::UsageProfileRow* efh = p->FindProfile("w01_ResidentialBuilding_EFH");
+    ASSERT_NE(efh, nullptr);
+    EXPECT_FLOAT_EQ(efh->UsageStart, 0.0f);
+    EXPECT_FLOAT_EQ(efh->UsageEnd, 24.0f);
 }
