@@ -23,6 +23,9 @@
 #include "platform/os/Errors.h"
 #include "platform/os/MOut.h"
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -188,6 +191,7 @@ void MakeCalculable(TProjektDokument& doc, int aVar)
         TProjektDokument::KbmEdit(f);
         Set(f, "BauteilNr", elements[(3 * n) % elements.size()]), Set(f, "AufbauID", glazing);
         Set(f, "Ausrichtung", 1), Set(f, "ENEVFenestrationType", 0), Set(f, "Zone Von", 0), Set(f, "Flaeche", 2.0);
+        Set(f, "UseObstruction", false);  // the shading factors ship without rows
         PostSample(f);
         f.Locate(QStringLiteral("ID"), rowId);
         record(rowId, glazing, f.FieldByName(QStringLiteral("Bauteilname")).AsString(), 2, 1.3f);
@@ -272,8 +276,16 @@ struct TPipelineBench {
             Set(row, "DKategorie", 5), Set(row, "n50", 1.5), Set(row, "Ewind", 0.07), Set(row, "Fwind", 15.0);
             row.Post();
         }
-        std::unique_ptr<IKernel> made =
-            TKernelWrappersFactory({}, QStringLiteral(TRV_SOURCE_RESOURCE_DIR "kernel/")).CreateKernel();
+        // The shipped tables with the test rows of the day-balance constants, which the shipped
+        // files do not carry: the benchmark project's zones are non-residential.
+        for (const QString& folder : {QStringLiteral(TRV_SOURCE_RESOURCE_DIR "kernel/"),
+                                      QStringLiteral(TRV_FIXTURE_DIR "kernel/")})
+            for (const QFileInfo& file : QDir(folder).entryInfoList({QStringLiteral("*.adb")}, QDir::Files)) {
+                const QString target = kernelDir.filePath(file.fileName());
+                QFile::remove(target);
+                QFile::copy(file.filePath(), target);
+            }
+        std::unique_ptr<IKernel> made = TKernelWrappersFactory({}, kernelDir.path()).CreateKernel();
         kernel.reset(static_cast<TKernelWrappers*>(made.release()));
         token = kernel->m_EventHandling->Connect(events);
         auto s = std::make_unique<TPipelineSchritte>(
@@ -301,6 +313,7 @@ struct TPipelineBench {
         return !doc->VarIsDirty[std::size_t(aVar)];
     }
 
+    QTemporaryDir kernelDir;
     std::unique_ptr<TProjektDokument> doc;
     std::unique_ptr<TKernelWrappers> kernel;
     TEventHandler events;
