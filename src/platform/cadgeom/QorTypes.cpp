@@ -134,13 +134,18 @@ int TBIniList::ReadInteger(const QString& section, const QString& ident, int def
     return ok ? v : defaultValue;
 }
 
-double TBIniList::ReadDouble(const QString& section, const QString& ident, double defaultValue) const
+bool TryStrToFloatTolerant(const QString& text, double& value)
 {
-    QString s = ReadString(section, ident, QString());
+    QString s = text;
     if (s.contains(QLatin1Char(','))) {
         s.remove(QLatin1Char('.'));
         s.replace(QLatin1Char(','), QLatin1Char('.'));
     }
+    return TryStrToFloatNeutral(s, value);
+}
+
+double TBIniList::ReadDouble(const QString& section, const QString& ident, double defaultValue) const
+{
     double v = 0;
-    return TryStrToFloatNeutral(s, v) ? v : defaultValue;
+    return TryStrToFloatTolerant(ReadString(section, ident, QString()), v) ? v : defaultValue;
 }

@@ -160,5 +160,9 @@ public:
     double ReadDouble(const QString& section, const QString& ident, double defaultValue) const;
 };
 
+// The number rule of ReadDouble for any text: with a comma the decimal comma and points as
+// thousands separators, without one the decimal point.
+bool TryStrToFloatTolerant(const QString& text, double& value);
+
 // Trims every character below code 33 at both ends.
 QString TrimControl(const QString& text);

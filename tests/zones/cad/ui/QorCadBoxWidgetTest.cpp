@@ -1,0 +1,74 @@
+#include "zones/cad/ui/QorCadBoxWidget.h"
+
+#include <QScrollBar>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(QorCadBoxWidget, RoomDrawnWithTheMouseBecomesOnePolygonOfFourWalls)
+{
+    TQorCadBoxWidget w;
+    TBConfig c = w.CadBox().Config();
+    c.Rasterize = false;
+    w.CadBox().SetConfig(c);
+    w.resize(644, 544);
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    TQorCanvasView* view = w.View();
+    EXPECT_EQ(view->geometry(), QRect(22, 22, 600, 500));
+    w.CadBox().SetDrawMode(dmDrawPolygon);
+    int drawn = 0;
+    w.CadBox().OnDrawPolygon = [&](void*) { ++drawn; };
+    QWidget* vp = view->viewport();
+    for (QPoint p : {QPoint(100, 100), QPoint(300, 100), QPoint(300, 250), QPoint(100, 250), QPoint(101, 101)}) {
+        QTest::mouseMove(vp, p);
+        QTest::mouseClick(vp, Qt::LeftButton, {}, p);
+    }
+    EXPECT_EQ(drawn, 1);
+    const TRoom room = w.CadBox().Room();
+    EXPECT_EQ(room.Walls.size(), 6);
+    EXPECT_NEAR(room.Area, 200 * 16 / 1000.0 * 150 * 16 / 1000.0, 1e-9);
+    EXPECT_TRUE(view->hasFocus());
+
+    // The cross-hair follows the mouse, and the rulers mark it.
+    QTest::mouseMove(vp, QPoint(200, 120));
+    EXPECT_EQ(view->Hair(), QPoint(200, 120));
+    EXPECT_EQ(w.CadBox().HairX(), 200);
+    EXPECT_EQ(w.CadBox().HairY(), 120);
+    QImage shot = w.grab().toImage();
+    EXPECT_EQ(shot.pixelColor(22 + 200, 5), QColor(Qt::black));
+}
+
+TEST(QorCadBoxWidget, ScrollingMovesTheRulerTicks)
+{
+    TQorCadBoxWidget w;
+    TBConfig c = w.CadBox().Config();
+    c.CanvasMWidth = 40;
+    w.CadBox().SetConfig(c);
+    w.resize(644, 544);
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    int repaints = 0;
+    w.CadBox().OnRulerChanged = [&] { ++repaints; };
+    const QList<TQorRulerTick> before = w.CadBox().RulerTicks(Qt::Horizontal, 600);
+    w.View()->horizontalScrollBar()->setValue(50);
+    EXPECT_EQ(w.CadBox().ScrollBox().HScrollPos(), 50);
+    EXPECT_EQ(w.CadBox().HScrollPos(), 50);  // the panel heard the scroll event
+    EXPECT_GE(repaints, 1);
+    const QList<TQorRulerTick> after = w.CadBox().RulerTicks(Qt::Horizontal, 600);
+    ASSERT_FALSE(after.isEmpty());
+    // 50 pixels scrolled at 16 mm per pixel: the ruler starts at 0,8 m.
+    EXPECT_EQ(after.first().Pos, 0);
+    EXPECT_FALSE(after.first().FullMetre);
+    int metre = -1;
+    for (const TQorRulerTick& t : after)
+        if (t.Label == QStringLiteral("1")) {
+            metre = t.Pos;
+            break;
+        }
+    EXPECT_EQ(metre, QorRound(1000 / 16.0) - 50);
+    EXPECT_NE(before.first().FullMetre, after.first().FullMetre);
+}
+
+}  // namespace
