@@ -1,6 +1,7 @@
 #include "zones/cad/ui/QorCadBoxWidget.h"
 
 #include "zones/cad/QorPaintBoxState.h"
+#include "zones/cad/ui/QorGetRectWH.h"
 #include "zones/cad/ui/QorMenu.h"
 
 #include <QContextMenuEvent>
@@ -40,6 +41,22 @@ TQorCanvasView::TQorCanvasView(TQorScrollBox& aCore, QWidget* parent)
     setFocusPolicy(Qt::StrongFocus);
     setFrameShape(QFrame::NoFrame);
     fCore.OnInvalidate = [this] { viewport()->update(); };
+    fCore.GetRectWHDialog = [this](TModeGetRectWH mode, int maxW, int maxH, int& left, int& top, int& w, int& h) {
+        TfrmQorGetRectWH dialog(this);
+        dialog.m_PaintBox = &fCore.PaintBox();
+        dialog.m_Mode = mode;
+        dialog.m_MMWidthMax = maxW;
+        dialog.m_MMHeightMax = maxH;
+        dialog.adjustSize();
+        dialog.move(mapToGlobal(rect().center()) - QPoint(dialog.width() / 2, dialog.height() / 2));
+        if (dialog.exec() != QDialog::Accepted)
+            return false;
+        left = dialog.m_MMLeft;
+        top = dialog.m_MMTop;
+        w = dialog.m_MMWidth;
+        h = dialog.m_MMHeight;
+        return true;
+    };
     connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { scrolled(); });
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { scrolled(); });
     SyncSize();

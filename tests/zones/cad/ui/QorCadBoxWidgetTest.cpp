@@ -1,5 +1,13 @@
 #include "zones/cad/ui/QorCadBoxWidget.h"
 
+#include "EditInput.h"
+#include "zones/cad/ui/QorGetRectWH.h"
+#include "zones/cad/ui/QorEnhEdit.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTimer>
+
 #include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -69,6 +77,27 @@ TEST(QorCadBoxWidget, ScrollingMovesTheRulerTicks)
         }
     EXPECT_EQ(metre, QorRound(1000 / 16.0) - 50);
     EXPECT_NE(before.first().FullMetre, after.first().FullMetre);
+}
+
+TEST(QorCadBoxWidget, RectangleByDialogReplacesTheDrawing)
+{
+    TQorCadBoxWidget w;
+    w.resize(644, 544);
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    w.CadBox().Testmethode();
+    QTimer::singleShot(0, [] {
+        auto* dialog = qobject_cast<TfrmQorGetRectWH*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(dialog);
+        enter(dialog->enhMWidth, "3");
+        enter(dialog->enhMHeight, "2");
+        dialog->btnOK->click();
+    });
+    TQorPolygon* rect = w.CadBox().DrawRectangleByDialog();
+    ASSERT_TRUE(rect);
+    ASSERT_EQ(w.CadBox().ScrollBox().PolygonCount(), 1);
+    EXPECT_EQ(rect->LineCount(), 4);
+    EXPECT_DOUBLE_EQ(rect->MMArea(), 3000.0 * 2000.0);
 }
 
 }  // namespace
