@@ -1,7 +1,9 @@
 #include "zones/cad/ui/QorCadBoxWidget.h"
 
 #include "zones/cad/QorPaintBoxState.h"
+#include "zones/cad/ui/QorConfig.h"
 #include "zones/cad/ui/QorGetRectWH.h"
+#include "zones/cad/ui/QorMemo.h"
 #include "zones/cad/ui/QorMenu.h"
 
 #include <QContextMenuEvent>
@@ -195,6 +197,27 @@ TQorCadBoxWidget::TQorCadBoxWidget(QWidget* parent) : QWidget(parent), fView(new
     resize(200, 200);
     fCadBox.OnRulerChanged = [this] { update(); };
     layoutView();
+}
+
+bool TQorCadBoxWidget::SetConfigByDialog()
+{
+    TfrmQorConfig dialog(this);
+    dialog.m_BoxWidth = fView->viewport()->width();
+    dialog.Setm_Config(fCadBox.Config());
+    dialog.adjustSize();
+    dialog.move(mapToGlobal(rect().center()) - QPoint(dialog.width() / 2, dialog.height() / 2));
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    fCadBox.SetConfig(dialog.m_Config());
+    layoutView();
+    return true;
+}
+
+void TQorCadBoxWidget::ShowRoomText()
+{
+    TfrmQorMemo dialog(this);
+    dialog.m_Text = fCadBox.Text();
+    dialog.exec();
 }
 
 void TQorCadBoxWidget::layoutView()

@@ -51,6 +51,10 @@ public:
 
     TQorCadBox& CadBox() { return fCadBox; }
     TQorCanvasView* View() const { return fView; }
+    // "Einstellungen" centred over the panel; true when applied.
+    bool SetConfigByDialog();
+    // The room text in the info dialog, modal.
+    void ShowRoomText();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

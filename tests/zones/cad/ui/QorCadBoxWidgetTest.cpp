@@ -1,11 +1,14 @@
 #include "zones/cad/ui/QorCadBoxWidget.h"
 
 #include "EditInput.h"
+#include "zones/cad/ui/QorConfig.h"
 #include "zones/cad/ui/QorGetRectWH.h"
+#include "zones/cad/ui/QorMemo.h"
 #include "zones/cad/ui/QorEnhEdit.h"
 
 #include <QApplication>
 #include <QPushButton>
+#include <QTextEdit>
 #include <QTimer>
 
 #include <QScrollBar>
@@ -98,6 +101,37 @@ TEST(QorCadBoxWidget, RectangleByDialogReplacesTheDrawing)
     ASSERT_EQ(w.CadBox().ScrollBox().PolygonCount(), 1);
     EXPECT_EQ(rect->LineCount(), 4);
     EXPECT_DOUBLE_EQ(rect->MMArea(), 3000.0 * 2000.0);
+}
+
+TEST(QorCadBoxWidget, RoomTextIsShownAndSettingsAreApplied)
+{
+    TQorCadBoxWidget w;
+    w.resize(644, 544);
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    w.CadBox().Testmethode();
+    QString shown;
+    QTimer::singleShot(0, [&] {
+        auto* memo = qobject_cast<TfrmQorMemo*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(memo);
+        shown = memo->memNotes->toPlainText();
+        memo->btnClose->click();
+    });
+    w.ShowRoomText();
+    EXPECT_TRUE(shown.startsWith(QStringLiteral("[Room]")));
+    EXPECT_TRUE(shown.contains(QStringLiteral("WallNumber=7")));
+
+    QTimer::singleShot(0, [] {
+        auto* dialog = qobject_cast<TfrmQorConfig*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(dialog);
+        TBConfig c = dialog->m_Config();
+        c.RulersVisible = false;
+        dialog->Setm_Config(c);
+        dialog->btnOK->click();
+    });
+    EXPECT_TRUE(w.SetConfigByDialog());
+    EXPECT_FALSE(w.CadBox().Config().RulersVisible);
+    EXPECT_EQ(w.View()->geometry(), QRect(0, 0, 644, 544));  // no ruler frame any more
 }
 
 }  // namespace
