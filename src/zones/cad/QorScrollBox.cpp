@@ -128,20 +128,12 @@ TQorPolygon* TQorScrollBox::Polygon(int aIdx) const
 // ---------------------------------------------------------------------------------------------
 // Objects
 
-void TQorScrollBox::bindPolygon(TQorPolygon* poly)
-{
-    // The mouse reaches the polygon's handles from the core's own hit test; the action events of
-    // the menus are bound by the form that hosts the drawing.
-    poly->OnMouseDown = nullptr;
-    poly->OnMouseMove = nullptr;
-    poly->OnMouseUp = nullptr;
-}
-
 TQorPolygon* TQorScrollBox::PolygonAdd()
 {
     auto poly = std::make_unique<TQorPolygon>(&fPaintBox, fCalc);
+    // Mouse input reaches the polygon's handles through the hit test here; the actions of its
+    // menus are bound by the form that hosts the drawing.
     TQorPolygon* raw = poly.get();
-    bindPolygon(raw);
     raw->SetColor(fPaintBox.PenColor());
     raw->SetShowLineLength(fPaintBox.Dimensioning());
     fQorPolygons.push_back(std::move(poly));
@@ -747,7 +739,6 @@ void TQorScrollBox::handleDown(TQorPickPoint* pp, Qt::MouseButton button, Qt::Ke
         } else if (button == Qt::RightButton) {
             hideHandles();
             fCapture = nullptr;
-            line->PickPointPopupMenue();
             ::PMenuEnableItem(line->PickPointPopupMenue(), ppmClosePolyline, ClosedChainThrough(pp->MMPoint()));
             pp->SetColor(fPaintBox.Config().ColorPPPopup);
             fPopup = TQorPopupRequest{line->PickPointPopupMenue(), line, true, aPos};
@@ -924,7 +915,14 @@ TQorPopupRequest TQorScrollBox::TakePopupRequest()
 
 void TQorScrollBox::PopupChosen(const TQorPopupRequest& aRequest, int aTag)
 {
-    if (!aRequest.Line)
+    // The menu stays open while the drawing may change; a line gone since is not touched.
+    bool known = false;
+    for (const auto& l : fQorLines)
+        known = known || l.get() == aRequest.Line;
+    for (const auto& p : fQorPolygons)
+        for (int i = 0; i < p->LineCount(); ++i)
+            known = known || p->GetLineByIdx(i) == aRequest.Line;
+    if (!aRequest.Line || !known)
         return;
     if (aRequest.PickPointMenu)
         aRequest.Line->PickPointMenuClick(aTag);

@@ -168,7 +168,6 @@ private:
     TQorPolygon* polygonOfHandle(const TQorPickPoint* aHandle) const;
     TQorLLine* lineOfHandle(const TQorPickPoint* aHandle) const;
     bool vertexBandsAllowed(const TQorPolygon* aPoly) const;
-    void bindPolygon(TQorPolygon* aPoly);
     void hideHandles();
     void endDrag();
     // Bands.

@@ -269,6 +269,14 @@ TEST_F(ScrollBox, VertexMenusFollowTheTypeOfFigure)
     ASSERT_TRUE(r.Menu);
     EXPECT_FALSE(r.PickPointMenu);
     EXPECT_EQ(sb.Polygon(0)->ClickedLineIdx(), 0);
+
+    // A choice made after the drawing was replaced reaches nothing.
+    int added = 0;
+    sb.Polygon(0)->OnAddPoint = [&](TQorPolygon*, TQorGLine*) { ++added; };
+    sb.PopupChosen(r, lmAddPoint);
+    EXPECT_EQ(added, 1);
+    sb.Reset();
+    sb.PopupChosen(r, lmAddPoint);
 }
 
 TEST_F(ScrollBox, JoiningFreeLinesIsOfferedOnlyOnAClosedChain)
