@@ -1,14 +1,13 @@
 // One repaint of a full-HD viewport of the largest drawing with the grid on at the finest
 // usual scale: only the exposed rectangle may cost.
 
+#include "BenchApp.h"
 #include "zones/cad/QorPaintBoxState.h"
 
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <benchmark/benchmark.h>
-
-namespace {
 
 // Fonts for the scale box need an application; one for the whole run.
 void ensureApplication()
@@ -21,6 +20,8 @@ void ensureApplication()
         new QGuiApplication(argc, argv);
     }
 }
+
+namespace {
 
 void BM_RepaintViewportWithGrid(benchmark::State& bench)
 {

@@ -60,7 +60,9 @@ TBMMPoint PointToBMMPoint(const QPoint& p) { return TBMMPoint{p.x(), p.y()}; }
 QPoint BMMPointToPoint(const TBMMPoint& p) { return QPoint(p.X, p.Y); }
 void ResetVertex(TBVertex& vertex) { vertex = TBVertex(); }
 
-QString TrimControl(const QString& text)
+namespace {
+
+QStringView trimControlView(QStringView text)
 {
     qsizetype b = 0;
     qsizetype e = text.size();
@@ -69,6 +71,14 @@ QString TrimControl(const QString& text)
     while (e > b && text[e - 1].unicode() < 33)
         --e;
     return text.mid(b, e - b);
+}
+
+}  // namespace
+
+QString TrimControl(const QString& text)
+{
+    const QStringView v = trimControlView(text);
+    return v.size() == text.size() ? text : v.toString();
 }
 
 void TBIniList::SetText(const QString& text)
@@ -80,24 +90,37 @@ void TBIniList::SetText(const QString& text)
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();
     QStringList::operator=(lines);
+    fIndexedSize = -1;
 }
 
-bool TBIniList::SectionExists(const QString& section) const
+qsizetype TBIniList::headerLine(const QString& section) const
 {
-    const QString header = QLatin1Char('[') + section + QLatin1Char(']');
-    for (const QString& line : *this)
-        if (TrimControl(line).compare(header, Qt::CaseInsensitive) == 0)
-            return true;
-    return false;
+    // Readers ask for several keys of one section in a row.
+    if (fIndexedSize == size() && section == fLastSection)
+        return fLastHead;
+    if (fIndexedSize != size()) {
+        // Backwards, so that of two heads of the same name the first one stays.
+        fHeaders.clear();
+        for (qsizetype i = size() - 1; i >= 0; --i) {
+            const QStringView line = trimControlView(at(i));
+            if (line.startsWith(QLatin1Char('[')))
+                fHeaders.insert(line.toString().toLower(), i);
+        }
+        fIndexedSize = size();
+    }
+    fLastSection = section;
+    fLastHead = fHeaders.value((QLatin1Char('[') + section + QLatin1Char(']')).toLower(), -1);
+    return fLastHead;
 }
+
+bool TBIniList::SectionExists(const QString& section) const { return headerLine(section) >= 0; }
 
 void TBIniList::ReadSectionValues(const QString& section, QStringList& strings) const
 {
     strings.clear();
-    const QString header = QLatin1Char('[') + section + QLatin1Char(']');
-    qsizetype i = 0;
-    while (i < size() && TrimControl(at(i)).compare(header, Qt::CaseInsensitive) != 0)
-        ++i;
+    qsizetype i = headerLine(section);
+    if (i < 0)
+        return;
     for (++i; i < size(); ++i) {
         const QString line = TrimControl(at(i));
         if (line.isEmpty())
@@ -110,9 +133,16 @@ void TBIniList::ReadSectionValues(const QString& section, QStringList& strings) 
 
 QString TBIniList::ReadString(const QString& section, const QString& ident, const QString& defaultValue) const
 {
-    QStringList lines;
-    ReadSectionValues(section, lines);
-    for (const QString& line : lines) {
+    // Walks the section in place; a room text of hundreds of sections is read key by key.
+    const qsizetype head = headerLine(section);
+    if (head < 0)
+        return defaultValue;
+    for (qsizetype i = head + 1; i < size(); ++i) {
+        const QStringView line = trimControlView(at(i));
+        if (line.isEmpty())
+            continue;
+        if (line.startsWith(QLatin1Char('[')))
+            break;
         if (!line.startsWith(ident, Qt::CaseInsensitive))
             continue;
         qsizetype pos = ident.size();
@@ -121,7 +151,7 @@ QString TBIniList::ReadString(const QString& section, const QString& ident, cons
         while (pos < line.size() && (line[pos] == QLatin1Char(' ') || line[pos] == QLatin1Char('\t')))
             ++pos;
         if (pos < line.size() && line[pos] == QLatin1Char('='))
-            return line.mid(pos + 1);
+            return line.mid(pos + 1).toString();
         // A longer key that begins with this one ("AreaInner" for "Area").
     }
     return defaultValue;
@@ -134,13 +164,18 @@ int TBIniList::ReadInteger(const QString& section, const QString& ident, int def
     return ok ? v : defaultValue;
 }
 
-double TBIniList::ReadDouble(const QString& section, const QString& ident, double defaultValue) const
+bool TryStrToFloatTolerant(const QString& text, double& value)
 {
-    QString s = ReadString(section, ident, QString());
+    QString s = text;
     if (s.contains(QLatin1Char(','))) {
         s.remove(QLatin1Char('.'));
         s.replace(QLatin1Char(','), QLatin1Char('.'));
     }
+    return TryStrToFloatNeutral(s, value);
+}
+
+double TBIniList::ReadDouble(const QString& section, const QString& ident, double defaultValue) const
+{
     double v = 0;
-    return TryStrToFloatNeutral(s, v) ? v : defaultValue;
+    return TryStrToFloatTolerant(ReadString(section, ident, QString()), v) ? v : defaultValue;
 }

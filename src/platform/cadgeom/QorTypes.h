@@ -7,6 +7,7 @@
 // turn clockwise on the screen. Colours are Windows colour values (red in the low byte, blue in
 // the high byte); the painting code converts them where a painter needs them.
 
+#include <QHash>
 #include <QList>
 #include <QPoint>
 #include <QString>
@@ -158,7 +159,20 @@ public:
     // A text holding a comma has the decimal comma and points as thousands separators; without a
     // comma a point is the decimal point, so texts edited by hand or written elsewhere read right.
     double ReadDouble(const QString& section, const QString& ident, double defaultValue) const;
+
+private:
+    // Line of each section head (first occurrence), so a text of hundreds of sections is read in
+    // one pass; rebuilt when the number of lines changed since.
+    qsizetype headerLine(const QString& section) const;
+    mutable QHash<QString, qsizetype> fHeaders;
+    mutable qsizetype fIndexedSize = -1;
+    mutable QString fLastSection;
+    mutable qsizetype fLastHead = -1;
 };
+
+// The number rule of ReadDouble for any text: with a comma the decimal comma and points as
+// thousands separators, without one the decimal point.
+bool TryStrToFloatTolerant(const QString& text, double& value);
 
 // Trims every character below code 33 at both ends.
 QString TrimControl(const QString& text);

@@ -7,7 +7,7 @@
 class QCheckBox;
 class QLabel;
 class TQorEnhEdit;
-class TQorPaintBox;
+class TQorPaintBoxState;
 
 class TfrmQorGetRectWH : public TfrmQorBasic {
     Q_OBJECT
@@ -15,7 +15,7 @@ public:
     explicit TfrmQorGetRectWH(QWidget* parent = nullptr);
 
     // Set before showing.
-    const TQorPaintBox* m_PaintBox = nullptr;
+    const TQorPaintBoxState* m_PaintBox = nullptr;  // grid, scale and parent size
     TModeGetRectWH m_Mode = grStandard;
     int m_MMWidthMax = 0;
     int m_MMHeightMax = 0;

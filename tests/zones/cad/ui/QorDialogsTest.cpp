@@ -147,7 +147,7 @@ TEST_F(QorDialogs, MovePolyAndGetRectWH)
     parent.resize(800, 500);
     auto* box = new TQorPaintBox(&parent);
     TfrmQorGetRectWH rect;
-    rect.m_PaintBox = box;
+    rect.m_PaintBox = &box->State();
     rect.m_Mode = grStandard;
     rect.m_MMWidthMax = 12000;
     rect.m_MMHeightMax = 5400;
