@@ -191,6 +191,23 @@ int32_t OrientationCode(const P2ConstructionElement& element)
     return element.Tilt() <= 0 ? 0 : int32_t(std::lround(element.Orientation()));
 }
 
+// F_F·A·g_eff·F_S·F_V of a window in a month and balance: its solar gain per W/m² on its plane.
+double WindowAperture(const DIN18599Building& building, const MethodParameters& parameters, P0Window& window,
+                      int32_t orientation, int32_t kind, bool cooling, int month)
+{
+    const P0WindowType& type = WindowTypeOf(building, window);
+    const double fw = window.Fw() > 0 ? window.Fw() : 0.9;
+    int32_t control = 0;
+    if (const P0SunProtection* p = building.GetSunProtection(window.SunProtectionID()))
+        control = p->SolarProtectionControl();
+    const double share = SolarProtectionKind(kind) == SolarProtectionKind::Movable
+                             ? SunProtectionShare(parameters.SunProtection, control, orientation, cooling, month)
+                             : 0.0;
+    const double g = EffectiveG(kind, type.G(), fw, window.GTot(), share);
+    const double fs = WindowShading(window, orientation, parameters.Shading, cooling);
+    return type.FrameFactor() * window.Area() * g * fs * window.Fv();
+}
+
 // A glazed unconditioned zone (sunspace, double-skin facade) passes sun to the inner windows
 // between it and a conditioned zone: I·F_F,u·g_u through its own glazing, then the inner
 // window's F_F·A·g_eff·F_S·F_V. What reaches the conditioned zone is taken from its gains.
@@ -212,22 +229,12 @@ void AddSunspaceTransfer(const DIN18599Building& building, const CoP10ClimaticZo
         const double ffu = window->SunspaceFrameFactor(), gu = window->SunspaceG();
         if (!(ffu > 0) || !(gu > 0))
             continue;
-        const P0WindowType& wt = WindowTypeOf(building, *window);
-        const double fw = window->Fw() > 0 ? window->Fw() : 0.9;
-        int32_t control = 0;
-        if (const P0SunProtection* p = building.GetSunProtection(window->SunProtectionID()))
-            control = p->SolarProtectionControl();
         for (int mo = 0; mo < MonthCount; ++mo) {
             const double irradiance = Irradiance(climate, int(std::lround(element.Orientation())), element.Tilt(), mo);
             for (int bal = 0; bal < 2; ++bal) {
-                const bool cooling = bal == 1;
-                const int32_t kind = window->SolarProtection();
-                const double share = SolarProtectionKind(kind) == SolarProtectionKind::Movable
-                                         ? SunProtectionShare(parameters.SunProtection, control, orientation, cooling, mo)
-                                         : 0.0;
-                const double g = EffectiveG(kind, wt.G(), fw, window->GTot(), share);
-                const double fs = WindowShading(*window, orientation, parameters.Shading, cooling);
-                const double q = irradiance * ffu * gu * wt.FrameFactor() * window->Area() * g * fs * window->Fv();
+                const double q = irradiance * ffu * gu *
+                                 WindowAperture(building, parameters, *window, orientation, window->SolarProtection(),
+                                                bal == 1, mo);
                 m.Zones[inner].SolarSources[std::size_t(bal)][std::size_t(mo)] += q;
                 m.Zones[space].SolarSources[std::size_t(bal)][std::size_t(mo)] -= q;
             }
@@ -392,23 +399,11 @@ DayBalanceRun BuildDayBalanceModel(DIN18599Building& building, const CoP10Climat
                             z.SolarSinks[std::size_t(bal)][std::size_t(mo)] -= q;
                     }
                     for (const auto& window : element->GetWindows()) {
-                        const P0WindowType& type = WindowTypeOf(building, *window);
-                        const double fw = window->Fw() > 0 ? window->Fw() : 0.9;
                         const int32_t kind = z.Conditioned ? window->SolarProtection() : 0;
-                        int32_t control = 0;
-                        if (const P0SunProtection* p = building.GetSunProtection(window->SunProtectionID()))
-                            control = p->SolarProtectionControl();
-                        for (int bal = 0; bal < 2; ++bal) {
-                            const bool cooling = bal == 1;
-                            const double share =
-                                SolarProtectionKind(kind) == SolarProtectionKind::Movable
-                                    ? SunProtectionShare(parameters.SunProtection, control, orientation, cooling, mo)
-                                    : 0.0;
-                            const double g = EffectiveG(kind, type.G(), fw, window->GTot(), share);
-                            const double fs = WindowShading(*window, orientation, parameters.Shading, cooling);
+                        for (int bal = 0; bal < 2; ++bal)
                             z.SolarSources[std::size_t(bal)][std::size_t(mo)] +=
-                                type.FrameFactor() * window->Area() * g * fs * window->Fv() * irradiance;
-                        }
+                                WindowAperture(building, parameters, *window, orientation, kind, bal == 1, mo) *
+                                irradiance;
                     }
                 }
                 continue;
