@@ -122,7 +122,6 @@ GroundFlow GroundFlowOf(const DIN18599Building& building, P0Zone& zone, P2Constr
         flow.Theta = thetaE;
         return flow;
     }
-    SlabInput slab = SlabOf(zone, element);
     SlabOutcome periodic;
     if (fx.FxCase() == BasementFloorCase || fx.FxCase() == BasementWallCase) {
         // The basement: its floor and the walls toward the ground of the same zone.
@@ -174,7 +173,7 @@ GroundFlow GroundFlowOf(const DIN18599Building& building, P0Zone& zone, P2Constr
         flow.H = &element == floor ? o.FloorH
                                    : element.Area() * BasementWallUOf(o, soil.Lambda, ConstructionOf(building, element).U());
     } else {
-        periodic = CalculateHeatTransferToGroundDIN13370(slab, soil);
+        periodic = CalculateHeatTransferToGroundDIN13370(SlabOf(zone, element), soil);
         if (periodic.NoFlow) {
             flow.NoFlow = true;
             return flow;

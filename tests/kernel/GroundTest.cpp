@@ -162,3 +162,18 @@ TEST(Ground, TheCrawlSpaceStopsWithoutItsRows)
     b->GetZone("z_A")->GetGroundData().SetEElevatedFloor(0.003f);
     EXPECT_NE(MessageOf([&] { Calculate(*b, CrawlSpaceRows()); }).find("aufgeständerten Bodenplatte"), std::string::npos);
 }
+
+TEST(Ground, WallsInTheGroundWithoutABasementFloorNeedTheBasementPerimeter)
+{
+    // A building on a slope: the office keeps its slab and has 80 m² of wall in the ground.
+    auto b = OfficeOnBasement();
+    b->GetConstructionElement("A_G")->GetTemperatureCorrection().SetFxCase(0);
+    b->GetZone("z_A")->GetGroundData().SetPBasement(0);
+    EXPECT_EQ(MessageOf([&] { Calculate(*b, buero::Parameters()); }),
+              "Für die Kellerwand \"A_KW\" ohne Keller-Bodenplatte in ihrer Zone fehlt der Umfang des Kellergeschosses.");
+    // z 2 m, d_w 5 m for both thicknesses.
+    b->GetZone("z_A")->GetGroundData().SetPBasement(40);
+    Calculate(*b, buero::Parameters());
+    EXPECT_NEAR(b->GetConstructionElement("A_KW")->GetResultsParameter()->Fx(), 0.72677, 1e-5);
+    EXPECT_NEAR(b->GetConstructionElement("A_G")->GetResultsParameter()->Fx(), 0.60290, 1e-5);  // the slab as before
+}
