@@ -1,6 +1,7 @@
 // The day balances of a non-residential building: 50 conditioned zones (20 elements and 10
 // windows each, ground after the slab method, movable sun protection under an overhang) and 5
-// unconditioned zones between them, 12 months, both day types, heating and cooling balance.
+// unconditioned zones between them (one a sunspace before inner windows of ten offices), 12
+// months, both day types, heating and cooling balance.
 // Goal: under 10 ms.
 
 #include "../../tests/kernel/TestBueroZweiZonen.h"
@@ -16,6 +17,7 @@ static std::shared_ptr<DIN18599Building> LargeOffice()
     for (int u = 0; u < stores; ++u) {
         P0Zone* s = b->AddUnconditionedZone("lager_" + std::to_string(u), "Lager");
         s->GetGeometry().SetNetVolume(135);
+        s->SetUnconditionedType(u == 0 ? 1 : 0);
         s->GetVentilation().SetN50(1.5f);
         s->GetGroundData().SetPFloorToGround(20);
         s->GetGroundData().SetWFloorToGround(0.3f);
@@ -49,8 +51,12 @@ static std::shared_ptr<DIN18599Building> LargeOffice()
         }
         buero::AddElement(a, "d_" + n, "dach_A", 150, 0, 0, 1, 3);
         buero::AddElement(a, "g_" + n, "boden_A", 150, 0, 0, 3, 3)->GetTemperatureCorrection().SetThermalResistance(2.5f);
-        buero::AddElement(a, "t_" + n, "wand_AB", 35, 4, 90, 2, 3)
-            ->SetBoundaryZones(2, a, b->GetZone("lager_" + std::to_string(z % stores)));
+        P2ConstructionElement* inner = buero::AddElement(a, "t_" + n, "wand_AB", 35, 4, 90, 2, 3);
+        inner->SetBoundaryZones(2, a, b->GetZone("lager_" + std::to_string(z % stores)));
+        if (z % stores == 0) {
+            P0Window* w = buero::AddWindow(inner, "fi_" + n, "fenster_A", 4, 0.9f);
+            w->SetSunspaceFrameFactor(0.8f), w->SetSunspaceG(0.6f);
+        }
     }
     return b;
 }

@@ -56,14 +56,29 @@ std::string MissingStandardValuesText(const std::string& key, const std::string&
     return "Für " + key + " fehlen die Standardwerte (" + file + ").";
 }
 
+double BalanceConstant(const std::vector<BalanceConstantRow>& rows, const std::string& key)
+{
+    for (const BalanceConstantRow& row : rows)
+        if (row.Key == key && !std::isnan(row.Value))
+            return double(row.Value);
+    throw KernelError(MissingStandardValuesText(key, ConstantsFile));
+}
+
+double WindShieldingFactor(const std::vector<BalanceConstantRow>& rows, int32_t location)
+{
+    switch (location) {
+    case 0: return BalanceConstant(rows, "f_w_geschuetzt");
+    case 1: return BalanceConstant(rows, "f_w_mittel");
+    case 3: return BalanceConstant(rows, "f_w_exponiert");
+    default:
+        throw KernelError("Die Lage der aufgeständerten Bodenplatte (" + std::to_string(location) +
+                          ") ist keine der Lagen geschützt, mittel oder exponiert.");
+    }
+}
+
 BalanceConstants BalanceConstantsFrom(const std::vector<BalanceConstantRow>& rows)
 {
-    const auto value = [&rows](const char* key) {
-        for (const BalanceConstantRow& row : rows)
-            if (row.Key == key && !std::isnan(row.Value))
-                return double(row.Value);
-        throw KernelError(MissingStandardValuesText(key, ConstantsFile));
-    };
+    const auto value = [&rows](const char* key) { return BalanceConstant(rows, key); };
     BalanceConstants c;
     c.SetbackFactor = value("c_Absenkung");
     c.ShutDownFactor = value("c_Abschaltung");

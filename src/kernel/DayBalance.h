@@ -39,6 +39,11 @@ struct BalanceConstants {
 };
 // Throws KernelError with the missing-row message naming the first key without a value.
 BalanceConstants BalanceConstantsFrom(const std::vector<BalanceConstantRow>& rows);
+// One constant by its key; throws KernelError with the missing-row message without a value.
+double BalanceConstant(const std::vector<BalanceConstantRow>& rows, const std::string& key);
+// The wind shielding factor f_w of an elevated floor's crawl space by the building's location
+// (0 sheltered, 1 average, 3 exposed), from its row.
+double WindShieldingFactor(const std::vector<BalanceConstantRow>& rows, int32_t location);
 
 // A row of "Sonnenschutz.adb": the monthly share a of the time a movable protection is active.
 struct SunProtectionRow {

@@ -59,6 +59,79 @@ SlabOutcome CalculateHeatTransferToGroundDIN13370(const SlabInput& slab, const G
     return out;
 }
 
+namespace {
+double PerimeterOf(double area, double perimeter, double bPrimeGiven)
+{
+    if (std::isnan(perimeter) && bPrimeGiven > 0)
+        return 2.0 * area / bPrimeGiven;
+    return perimeter;
+}
+}  // namespace
+
+double BasementFloorU(double lambda, double bPrime, double dt, double depth)
+{
+    return SlabU0(lambda, bPrime, dt + 0.5 * depth);
+}
+
+double BasementWallU(double lambda, double depth, double dt, double dw)
+{
+    if (!(depth > 0) || !(dw > 0))
+        return 0.0;
+    // The floor's thickness counts only up to the wall's own.
+    const double d = std::min(dt, dw);
+    return 2.0 * lambda / (std::numbers::pi * depth) * (1.0 + 0.5 * d / (d + depth)) * std::log(depth / dw + 1.0);
+}
+
+BasementOutcome CalculateBasementDIN13370(const BasementInput& basement, const GroundProperties& ground)
+{
+    BasementOutcome out;
+    const SlabInput& f = basement.Floor;
+    const double perimeter = PerimeterOf(f.Area, f.Perimeter, f.BPrimeGiven);
+    if (!(perimeter > 0) || !(f.Area > 0)) {
+        out.NoFlow = true;
+        out.Periodic.NoFlow = true;
+        return out;
+    }
+    SlabInput plain = f;
+    plain.Perimeter = perimeter;
+    plain.Edge = {};
+    out.Periodic = CalculateHeatTransferToGroundDIN13370(plain, ground);
+    out.Depth = std::max(0.0, basement.WallArea) / perimeter;
+    out.FloorU = BasementFloorU(ground.Lambda, out.Periodic.BPrime, out.Periodic.EquivalentThickness, out.Depth);
+    out.FloorH = f.Area * out.FloorU;
+    out.Periodic.U0 = out.FloorU;
+    out.Periodic.Hg = out.FloorH;  // the walls join through BasementWallUOf
+    return out;
+}
+
+double BasementWallUOf(const BasementOutcome& basement, double lambda, double wallU)
+{
+    if (basement.NoFlow || !(wallU > 0))
+        return 0.0;
+    return BasementWallU(lambda, basement.Depth, basement.Periodic.EquivalentThickness, lambda / wallU);
+}
+
+ElevatedFloorOutcome CalculateElevatedFloorDIN13370(const ElevatedFloorInput& floor, const GroundProperties& ground)
+{
+    ElevatedFloorOutcome out;
+    const double perimeter = PerimeterOf(floor.Area, floor.Perimeter, floor.BPrimeGiven);
+    if (!(perimeter > 0) || !(floor.Area > 0) || !(floor.FloorU > 0)) {
+        out.NoFlow = true;
+        return out;
+    }
+    const double lambda = ground.Lambda;
+    out.BPrime = floor.Area / (0.5 * perimeter);
+    const double dg =
+        floor.WallThickness + lambda * (InnerSurfaceResistance + floor.BottomResistance + OuterSurfaceResistance);
+    out.Ug = SlabU0(lambda, out.BPrime, dg);
+    out.Ux = (2.0 * floor.Height * floor.WallU + floor.VentilationCoefficient * floor.OpeningsPerPerimeter *
+                                                     floor.WindSpeed * floor.WindShielding) /
+             out.BPrime;
+    out.U = 1.0 / (1.0 / floor.FloorU + 1.0 / (out.Ug + out.Ux));
+    out.H = floor.Area * out.U;
+    return out;
+}
+
 double GroundTemperature(const SlabOutcome& slab, const std::array<double, MonthCount>& thetaE, int month)
 {
     double mean = 0;

@@ -76,9 +76,169 @@ SlabInput SlabOf(P0Zone& zone, P2ConstructionElement& element)
     return s;
 }
 
+// The Fx table's cases of the ground elements that are not a slab on ground.
+constexpr int32_t BasementFloorCase = 8;
+constexpr int32_t BasementWallCase = 9;
+constexpr int32_t ElevatedFloorCase = 16;
+
+// What an element toward the ground loses: to the ground at its monthly temperature, or (an
+// elevated floor) to outside air.
+struct GroundFlow {
+    bool NoFlow = false;
+    bool ToOutside = false;
+    double H = 0;
+    std::array<double, MonthCount> Theta{};
+};
+
+GroundFlow GroundFlowOf(const DIN18599Building& building, P0Zone& zone, P2ConstructionElement& element,
+                        const MethodParameters& parameters, const std::array<double, MonthCount>& thetaE)
+{
+    const GroundProperties soil = SoilOf(building);
+    DIN13370DataZone& g = zone.GetGroundData();
+    const P2TemperatureCorrectionFactor& fx = element.GetTemperatureCorrection();
+    GroundFlow flow;
+    const auto perimeter = [](bool none, double p) { return none ? 0.0 : (p > 0 ? p : NAN); };
+    if (fx.FxCase() == ElevatedFloorCase) {
+        const DIN13370GroundProperties& site = building.GetGroundProperties();
+        ElevatedFloorInput in;
+        in.Area = element.Area();
+        in.Perimeter = perimeter(g.NoElevatedFloorPerimeter(), g.PElevatedFloor());
+        in.BPrimeGiven = fx.BPrime();
+        in.WallThickness = g.WElevatedFloor();
+        in.FloorU = ConstructionOf(building, element).U();
+        in.BottomResistance = g.RElevatedFloor();
+        in.WallU = g.UElevatedFloor();
+        in.Height = g.HElevatedFloor();
+        in.OpeningsPerPerimeter = g.EElevatedFloor();
+        in.WindSpeed = site.V();
+        if (in.OpeningsPerPerimeter > 0) {
+            in.WindShielding = WindShieldingFactor(parameters.BalanceConstants, site.Location());
+            in.VentilationCoefficient = BalanceConstant(parameters.BalanceConstants, "c_Unterlueftung");
+        }
+        const ElevatedFloorOutcome o = CalculateElevatedFloorDIN13370(in, soil);
+        flow.NoFlow = o.NoFlow;
+        flow.ToOutside = true;
+        flow.H = o.H;
+        flow.Theta = thetaE;
+        return flow;
+    }
+    SlabOutcome periodic;
+    if (fx.FxCase() == BasementFloorCase || fx.FxCase() == BasementWallCase) {
+        // The basement: its floor and the walls toward the ground of the same zone.
+        BasementInput in;
+        P2ConstructionElement* floor = fx.FxCase() == BasementFloorCase ? &element : nullptr;
+        for (const auto& e : zone.GetConstructionElements()) {
+            const int32_t c = e->GetTemperatureCorrection().FxCase();
+            if (e->GetBoundary() != 3)
+                continue;
+            if (c == BasementWallCase)
+                in.WallArea += e->Area();
+            else if (c == BasementFloorCase && !floor)
+                floor = e.get();
+        }
+        if (!floor) {
+            // Walls toward the ground without a basement floor (a building on a slope): z from the
+            // basement's perimeter, the wall's own thickness for both, the ground at its mean.
+            const double p = perimeter(g.NoBasementPerimeter(), g.PBasement());
+            if (p == 0) {
+                flow.NoFlow = true;
+                return flow;
+            }
+            if (!(p > 0))
+                throw KernelError("Für die Kellerwand \"" + (element.Name().empty() ? element.ID() : element.Name()) +
+                                  "\" ohne Keller-Bodenplatte in ihrer Zone fehlt der Umfang des Kellergeschosses.");
+            const double u = ConstructionOf(building, element).U();
+            const double dw = u > 0 ? soil.Lambda / u : 0.0;
+            flow.H = element.Area() * BasementWallU(soil.Lambda, in.WallArea / p, dw, dw);
+            SlabOutcome mean;
+            mean.NoFlow = true;
+            for (int mo = 0; mo < MonthCount; ++mo)
+                flow.Theta[std::size_t(mo)] = GroundTemperature(mean, thetaE, mo);
+            return flow;
+        }
+        in.Floor = SlabOf(zone, *floor);
+        in.Floor.Perimeter = perimeter(g.NoBasementPerimeter(), g.PBasement());
+        in.Floor.WallThickness = g.WBasement();
+        in.Floor.Edge = {};
+        const BasementOutcome o = CalculateBasementDIN13370(in, soil);
+        if (o.NoFlow) {
+            flow.NoFlow = true;
+            return flow;
+        }
+        periodic = o.Periodic;
+        // Floor and walls share one ground temperature, from the H_g of both.
+        for (const auto& e : zone.GetConstructionElements())
+            if (e->GetBoundary() == 3 && e->GetTemperatureCorrection().FxCase() == BasementWallCase)
+                periodic.Hg += e->Area() * BasementWallUOf(o, soil.Lambda, ConstructionOf(building, *e).U());
+        flow.H = &element == floor ? o.FloorH
+                                   : element.Area() * BasementWallUOf(o, soil.Lambda, ConstructionOf(building, element).U());
+    } else {
+        periodic = CalculateHeatTransferToGroundDIN13370(SlabOf(zone, element), soil);
+        if (periodic.NoFlow) {
+            flow.NoFlow = true;
+            return flow;
+        }
+        flow.H = periodic.Hg;
+    }
+    for (int mo = 0; mo < MonthCount; ++mo)
+        flow.Theta[std::size_t(mo)] = GroundTemperature(periodic, thetaE, mo);
+    return flow;
+}
+
 int32_t OrientationCode(const P2ConstructionElement& element)
 {
     return element.Tilt() <= 0 ? 0 : int32_t(std::lround(element.Orientation()));
+}
+
+// F_F·A·g_eff·F_S·F_V of a window in a month and balance: its solar gain per W/m² on its plane.
+double WindowAperture(const DIN18599Building& building, const MethodParameters& parameters, P0Window& window,
+                      int32_t orientation, int32_t kind, bool cooling, int month)
+{
+    const P0WindowType& type = WindowTypeOf(building, window);
+    const double fw = window.Fw() > 0 ? window.Fw() : 0.9;
+    int32_t control = 0;
+    if (const P0SunProtection* p = building.GetSunProtection(window.SunProtectionID()))
+        control = p->SolarProtectionControl();
+    const double share = SolarProtectionKind(kind) == SolarProtectionKind::Movable
+                             ? SunProtectionShare(parameters.SunProtection, control, orientation, cooling, month)
+                             : 0.0;
+    const double g = EffectiveG(kind, type.G(), fw, window.GTot(), share);
+    const double fs = WindowShading(window, orientation, parameters.Shading, cooling);
+    return type.FrameFactor() * window.Area() * g * fs * window.Fv();
+}
+
+// A glazed unconditioned zone (sunspace, double-skin facade) passes sun to the inner windows
+// between it and a conditioned zone: I·F_F,u·g_u through its own glazing, then the inner
+// window's F_F·A·g_eff·F_S·F_V. What reaches the conditioned zone is taken from its gains.
+void AddSunspaceTransfer(const DIN18599Building& building, const CoP10ClimaticZone& climate,
+                         const MethodParameters& parameters, DayBalanceRun& run, P2ConstructionElement& element,
+                         std::size_t a, std::size_t b)
+{
+    BalanceBuilding& m = run.Model;
+    std::size_t inner = a, space = b;
+    if (!m.Zones[inner].Conditioned)
+        std::swap(inner, space);
+    if (!m.Zones[inner].Conditioned || m.Zones[space].Conditioned)
+        return;
+    const int32_t type = run.Zones[space]->UnconditionedType();
+    if (type != 1 && type != 2)
+        return;
+    const int32_t orientation = OrientationCode(element);
+    for (const auto& window : element.GetWindows()) {
+        const double ffu = window->SunspaceFrameFactor(), gu = window->SunspaceG();
+        if (!(ffu > 0) || !(gu > 0))
+            continue;
+        for (int mo = 0; mo < MonthCount; ++mo) {
+            const double irradiance = Irradiance(climate, int(std::lround(element.Orientation())), element.Tilt(), mo);
+            for (int bal = 0; bal < 2; ++bal) {
+                const double q = irradiance * ffu * gu *
+                                 WindowAperture(building, parameters, *window, orientation, window->SolarProtection(),
+                                                bal == 1, mo);
+                m.Zones[inner].SolarSources[std::size_t(bal)][std::size_t(mo)] += q;
+                m.Zones[space].SolarSources[std::size_t(bal)][std::size_t(mo)] -= q;
+            }
+        }
+    }
 }
 
 }  // namespace
@@ -185,7 +345,6 @@ DayBalanceRun BuildDayBalanceModel(DIN18599Building& building, const CoP10Climat
         return run;
 
     std::array<double, MonthCount> thetaE = m.ThetaE;
-    std::unique_ptr<GroundProperties> soil;
     for (std::size_t i = 0; i < run.Zones.size(); ++i) {
         P0Zone& zone = *run.Zones[i];
         for (const auto& element : zone.GetConstructionElements()) {
@@ -213,6 +372,8 @@ DayBalanceRun BuildDayBalanceModel(DIN18599Building& building, const CoP10Climat
             const bool between = boundary == 0 || boundary == 2 || boundary == 4;
             if (boundary == 5 || (boundary == 0 && other < 0))
                 continue;
+            if (between && other >= 0 && element->GetWindows().Count() > 0)
+                AddSunspaceTransfer(building, climate, parameters, run, *element, i, std::size_t(other));
             // An unconditioned zone's element toward a zone balanced in one day type is counted
             // by that zone through its Fx.
             if (!m.Zones[i].Conditioned && between && other < 0)
@@ -237,23 +398,11 @@ DayBalanceRun BuildDayBalanceModel(DIN18599Building& building, const CoP10Climat
                             z.SolarSinks[std::size_t(bal)][std::size_t(mo)] -= q;
                     }
                     for (const auto& window : element->GetWindows()) {
-                        const P0WindowType& type = WindowTypeOf(building, *window);
-                        const double fw = window->Fw() > 0 ? window->Fw() : 0.9;
                         const int32_t kind = z.Conditioned ? window->SolarProtection() : 0;
-                        int32_t control = 0;
-                        if (const P0SunProtection* p = building.GetSunProtection(window->SunProtectionID()))
-                            control = p->SolarProtectionControl();
-                        for (int bal = 0; bal < 2; ++bal) {
-                            const bool cooling = bal == 1;
-                            const double share =
-                                SolarProtectionKind(kind) == SolarProtectionKind::Movable
-                                    ? SunProtectionShare(parameters.SunProtection, control, orientation, cooling, mo)
-                                    : 0.0;
-                            const double g = EffectiveG(kind, type.G(), fw, window->GTot(), share);
-                            const double fs = WindowShading(*window, orientation, parameters.Shading, cooling);
+                        for (int bal = 0; bal < 2; ++bal)
                             z.SolarSources[std::size_t(bal)][std::size_t(mo)] +=
-                                type.FrameFactor() * window->Area() * g * fs * window->Fv() * irradiance;
-                        }
+                                WindowAperture(building, parameters, *window, orientation, kind, bal == 1, mo) *
+                                irradiance;
                     }
                 }
                 continue;
@@ -261,16 +410,15 @@ DayBalanceRun BuildDayBalanceModel(DIN18599Building& building, const CoP10Climat
             // Unconditioned zones always lose to the ground by the slab method: a table factor
             // belongs to a conditioned interior.
             if (boundary == 3 && (!fx.FxFromTable() || !m.Zones[i].Conditioned)) {
-                if (!soil)
-                    soil = std::make_unique<GroundProperties>(SoilOf(building));
-                const SlabOutcome slab = CalculateHeatTransferToGroundDIN13370(SlabOf(zone, *element), *soil);
-                if (slab.NoFlow)
+                const GroundFlow flow = GroundFlowOf(building, zone, *element, parameters, thetaE);
+                if (flow.NoFlow)
                     continue;
-                BalanceZone::GroundPart part;
-                part.H = slab.Hg;
-                for (int mo = 0; mo < MonthCount; ++mo)
-                    part.Theta[std::size_t(mo)] = GroundTemperature(slab, thetaE, mo);
-                m.Zones[i].Grounds.push_back(part);
+                if (flow.ToOutside) {
+                    m.Zones[i].Outside[0] += flow.H;
+                    m.Zones[i].Outside[1] += flow.H;
+                } else {
+                    m.Zones[i].Grounds.push_back({flow.H, flow.Theta});
+                }
                 continue;
             }
             if (between && other >= 0 && !fx.FxFromTable()) {
@@ -320,7 +468,6 @@ std::map<P0Zone*, ZoneHeatingOutcome> CalculateDayBalanceZones(DIN18599Building&
         for (const auto& g : run.Model.Zones[i].Grounds)
             ground[i] += g.H;
 
-    std::unique_ptr<GroundProperties> soil;
     for (std::size_t i = 0; i < run.Zones.size(); ++i) {
         P0Zone* zone = run.Zones[i];
         const BalanceZone& z = run.Model.Zones[i];
@@ -372,10 +519,8 @@ std::map<P0Zone*, ZoneHeatingOutcome> CalculateDayBalanceZones(DIN18599Building&
             if (boundary == 1 && FacesOutsideAir(*element)) {
                 fx = 1.0f;
             } else if (boundary == 3 && !tc.FxFromTable()) {
-                if (!soil)
-                    soil = std::make_unique<GroundProperties>(SoilOf(building));
-                const SlabOutcome slab = CalculateHeatTransferToGroundDIN13370(SlabOf(*zone, *element), *soil);
-                fx = ua.H > 0 ? float(slab.Hg / ua.H) : 0.0f;
+                const GroundFlow flow = GroundFlowOf(building, *zone, *element, parameters, run.Model.ThetaE);
+                fx = ua.H > 0 && !flow.NoFlow ? float(flow.H / ua.H) : 0.0f;
             } else if (boundary == 0 || boundary == 2 || boundary == 4) {
                 for (const std::string& id : {element->BoundaryZoneA(), element->BoundaryZoneB()}) {
                     const auto it = index.find(id);

@@ -306,6 +306,48 @@ TEST(DayBalance, AWindowTowardTheGroundGetsNoSun)
 
 // --- Coupling and the day balance -------------------------------------------------------------
 
+TEST(DayBalance, ASunspaceHandsItsShareToTheInnerWindow)
+{
+    // The store as a sunspace with a window of 4 m² in the wall toward the office; the sun it
+    // passes on (its glazing F_F,u 0,8, g_u 0,6) leaves its own gains, the sum stays.
+    const auto model = [](int32_t type, float ffu) {
+        auto b = buero::Office();
+        b->GetZone("z_B")->SetUnconditionedType(type);
+        P0Window* w = buero::AddWindow(b->GetConstructionElement("A_B"), "F_A_B", "fenster_A", 4, 0.9f);
+        w->SetSunspaceFrameFactor(ffu);
+        w->SetSunspaceG(0.6f);
+        return BuildDayBalanceModel(*b, *b->GetClimaticZone(), *buero::Parameters()).Model;
+    };
+    const BalanceBuilding plain = model(0, 0.8f), sunspace = model(1, 0.8f), unknown = model(1, -1);
+    for (int bal = 0; bal < 2; ++bal)
+        for (int m = 0; m < MonthCount; ++m) {
+            const auto at = [&](const BalanceBuilding& x, int z) {
+                return x.Zones[std::size_t(z)].SolarSources[std::size_t(bal)][std::size_t(m)];
+            };
+            // I (east, vertical)·F_F,u·g_u·F_F·A·F_W·g⊥·F_V.
+            const double share = Irradiance(t1::ClimateT1(), 4, 90, m) * 0.8 * 0.6 * 0.7 * 4 * 0.9 * 0.55 * 0.9;
+            EXPECT_GT(share, 0.0);
+            EXPECT_NEAR(at(sunspace, 0) - at(plain, 0), share, 1e-3 * share) << m;
+            EXPECT_NEAR(at(sunspace, 0) + at(sunspace, 1), at(plain, 0) + at(plain, 1), 1e-9) << m;
+            // Without the sunspace's glazing figures the inner window gets nothing.
+            EXPECT_DOUBLE_EQ(at(unknown, 0), at(plain, 0));
+        }
+    // Through the whole run the office needs less heat with the sun through the sunspace.
+    const auto heating = [](int32_t type) {
+        auto b = buero::Office();
+        b->GetZone("z_B")->SetUnconditionedType(type);
+        P0Window* w = buero::AddWindow(b->GetConstructionElement("A_B"), "F_A_B", "fenster_A", 4, 0.9f);
+        w->SetSunspaceFrameFactor(0.8f);
+        w->SetSunspaceG(0.6f);
+        auto nav = TKernelNavigator2018::Create();
+        nav->Connect();
+        nav->SetMethodParameters(buero::Parameters());
+        nav->CalculateForDIN18599Ver2018(*b);
+        return YearsOf(*b->GetZone("z_A")).heating;
+    };
+    EXPECT_LT(heating(1), heating(0) - 1.0);
+}
+
 TEST(DayBalance, UnconditionedZonesSolveTogether)
 {
     // Two stores beside each other and a zone at 20 °C, solved by hand:
