@@ -96,8 +96,9 @@ void TPipelineSchritte::CalcProjekt_Kernel(int aVar)
             "Es wurden Bio-Gas und Bio-Flüssiggas gleichzeitig verwendet, dies ist nicht zulässig."));
     k18599::DIN18599Building& building = Gebaeude.Building(aVar);
     // The kernel calculates only with a climate of the building: the project's climate.
+    // The selector shows the climate field, so its text is the field's.
     const QString klima = m_doc.PTabellen->ProjektTabelle.FieldByName(Q("Klima")).AsString();
-    SetKernelKlima(building, klima, klima, TKlimadaten{}, *kernel->m_KernelNavigator, *kernel->m_KernelNavigator2018);
+    SetKernelKlima(m_doc, building, klima, *kernel->m_KernelNavigator, *kernel->m_KernelNavigator2018);
     Gebaeude.m_RefBuilding.at(std::size_t(aVar)) =
         KernelCall([&] { return kernel->m_KernelNavigator2018->CalculateForDIN18599Ver2018(building); });
     if (events && events->KernelErrorFlag())
