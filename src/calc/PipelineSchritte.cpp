@@ -1,5 +1,6 @@
 #include "calc/PipelineSchritte.h"
 
+#include "calc/Beleuchtung.h"
 #include "calc/EventHandler.h"
 #include "calc/GebaeudeSchritt.h"
 #include "calc/KernelKlima.h"
@@ -36,6 +37,7 @@ TGebaeudeSchritt TPipelineSchritte::Envelope()
     TGebaeudeSchritt step(m_doc, Gebaeude, BauteilTypen ? BauteilTypen : catalogue ? &catalogue->BauteilTypTabelle : nullptr,
                           m_doc.Modus);
     step.Nachbarn.ResetLossRanking = [this](int aVar) { ClearOrder(m_doc, aVar); };
+    step.Nachbarn.CalcProjekt_Beleuchtung = [this](int aVar) { CalcProjekt_Beleuchtung(aVar); };
     return step;
 }
 
@@ -158,9 +160,10 @@ void TPipelineSchritte::CalcProjekt_Wintergarten(int aVar)
         Envelope().CalcProjekt_Wintergarten(aVar);
 }
 
-void TPipelineSchritte::CalcProjekt_Beleuchtung(int)
+void TPipelineSchritte::CalcProjekt_Beleuchtung(int aVar)
 {
-    // The lighting joins here.
+    if (HasKernelBuilding(aVar))
+        TBeleuchtungSchritt(m_doc, Gebaeude, m_doc.Modus).CalcProjekt_Beleuchtung(aVar);
 }
 
 void TPipelineSchritte::WriteEnvelopeShares(int aVar)
