@@ -61,7 +61,7 @@ void LightingAreas(benchmark::State& state)
         l.Append();
         Set(l, "ID", area), Set(l, "Bezeichnung", QStringLiteral("Bereich %1").arg(a)), Set(l, "Zone", zone);
         Set(l, "OperationMode", a % 2), Set(l, "Em", 500), Set(l, "Flaeche", 20.0), Set(l, "hBr", 0.8);
-        Set(l, "hSt", 2.2), Set(l, "ATL", 4.0);
+        Set(l, "hSt", 2.2), Set(l, "ATL", 6.0);
         l.Post();
         k18599::P0Zone* kz = gebaeude.m_Building[0]->GetZone("z_" + std::to_string(zone));
         for (int e = 0; e < elementsPerArea; ++e) {
@@ -87,6 +87,7 @@ void LightingAreas(benchmark::State& state)
     }
     SetMOutSink(nullptr);
     state.counters["windows"] = windows;
+    state.counters["messages"] = messages;
     if (gebaeude.Lighting(0).AreaCount() != areas || messages != 0)
         state.SkipWithError("the lighting areas did not reach the kernel as built");
 }

@@ -12,6 +12,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
+#include <vector>
 
 using namespace rechenfelder;
 
@@ -49,15 +51,32 @@ struct TElementZeile {
     int roomSort = 0;
 };
 
-// The element rows of the lighting area, in table order.
-std::vector<TElementZeile> ElementeDesBereichs(TMemTable& e, int bereichId)
-{
-    std::vector<TElementZeile> rows;
-    for (e.First(); !e.Eof(); e.Next())
-        if (I(e, Q("BeleuchtungID")) == bereichId)
-            rows.push_back({I(e, Q("ID")), S(e, Q("Bauteilname")), I(e, Q("Bauteiltyp")), I(e, Q("AufbauID")), 0});
-    return rows;
-}
+// The element rows in table order, by lighting area and by room: one walk of the table per run.
+struct TElementZeilen {
+    std::unordered_map<int, std::vector<TElementZeile>> byArea, byRoom;
+    explicit TElementZeilen(TMemTable& e)
+    {
+        const TField& id = e.FieldByName(Q("ID"));
+        const TField& name = e.FieldByName(Q("Bauteilname"));
+        const TField& typ = e.FieldByName(Q("Bauteiltyp"));
+        const TField& aufbau = e.FieldByName(Q("AufbauID"));
+        const TField& area = e.FieldByName(Q("BeleuchtungID"));
+        const TField& room = e.FieldByName(Q("RoomID"));
+        const TField& sort = e.FieldByName(Q("RoomSortOrder"));
+        for (e.First(); !e.Eof(); e.Next()) {
+            const TElementZeile row{int(id.AsInteger()), name.AsString(), int(typ.AsInteger()),
+                                    int(aufbau.AsInteger()), int(sort.AsInteger())};
+            byArea[int(area.AsInteger())].push_back(row);
+            byRoom[int(room.AsInteger())].push_back(row);
+        }
+    }
+    const std::vector<TElementZeile>& Of(const std::unordered_map<int, std::vector<TElementZeile>>& map, int key) const
+    {
+        static const std::vector<TElementZeile> none;
+        auto it = map.find(key);
+        return it == map.end() ? none : it->second;
+    }
+};
 
 }  // namespace
 
@@ -73,6 +92,8 @@ struct TBeleuchtungSchritt::TBereich {
     k18599::P4LightingArea* area = nullptr;
     TMemTable* l = nullptr;  // the lighting row is current
     TPrjTables2* set = nullptr;
+    const TElementZeilen* elemente = nullptr;
+    const std::vector<TElementZeile>& Elemente() const { return elemente->Of(elemente->byArea, id); }
 
     [[noreturn]] void Stop(const QString& text) const { ECalcException::Throw(p + text); }
 };
@@ -98,10 +119,11 @@ void TBeleuchtungSchritt::CalcProjekt_Beleuchtung(int aVar)
         MOut(Q("Es wurden noch keine Beleuchtungsbereiche eingegeben!"), moWarning);
     TMemTable& zonen = set.CalcZonenTabelle;
     TMemTable& raeume = set.CalcRoomTabelle;
+    const TElementZeilen elemente(set.CalcFlaechenTabelle);
 
     for (l.First(); !l.Eof(); l.Next()) {
         TBereich b;
-        b.aVar = aVar, b.l = &l, b.set = &set;
+        b.aVar = aVar, b.l = &l, b.set = &set, b.elemente = &elemente;
         b.id = I(l, Q("ID"));
         b.name = S(l, Q("Bezeichnung"));
         b.p = Q("Beleuchtungsbereich \"") + b.name + Q("\": ");
@@ -230,7 +252,7 @@ void TBeleuchtungSchritt::Fensterband(const TBereich& b)
 
     bool hasReference = false;
     float reference = 0;
-    for (const TElementZeile& row : ElementeDesBereichs(b.set->CalcFlaechenTabelle, b.id)) {
+    for (const TElementZeile& row : b.Elemente()) {
         k18599::P2ConstructionElement* el = b.zone->FindElement(KernelId(TKernelIdKind::Element, row.id));
         if (!el)
             b.Stop(Q("Das zugeordnete Bauteil \"") + row.name +
@@ -278,7 +300,7 @@ void TBeleuchtungSchritt::Nebeneinander(const TBereich& b)
     } else {
         area.SetUseRoomDepth(false);
     }
-    for (const TElementZeile& row : ElementeDesBereichs(b.set->CalcFlaechenTabelle, b.id)) {
+    for (const TElementZeile& row : b.Elemente()) {
         k18599::P2ConstructionElement* el = b.zone->FindElement(KernelId(TKernelIdKind::Element, row.id));
         if (!el)
             b.Stop(Q("Dem Beleuchtungsbereich sind Bauteile anderer Zonen zugeordnet."));
@@ -308,7 +330,7 @@ void TBeleuchtungSchritt::Typraum(const TBereich& b)
     if (hR < 0.01)
         b.Stop(QString::fromUtf8("Die Raumhöhe für den \"recheckigen Typraum\" hr muss festgelegt werden."));
     area.SetTypeRoom(float(atl), float(F(l, Q("Flaeche")) / atl), float(hR));
-    for (const TElementZeile& row : ElementeDesBereichs(b.set->CalcFlaechenTabelle, b.id)) {
+    for (const TElementZeile& row : b.Elemente()) {
         k18599::P2ConstructionElement* el = b.zone->FindElement(KernelId(TKernelIdKind::Element, row.id));
         if (!el)
             b.Stop(Q("Dem Beleuchtungsbereich sind Bauteile anderer Zonen zugeordnet. (") + row.name + Q(")"));
@@ -333,13 +355,9 @@ void TBeleuchtungSchritt::Raumweise(const TBereich& b)
     area.SetRoomHeight(float(b.roomHeight));
     area.GetRoomOrigin().Set(0, 0, 0);
 
-    TMemTable& e = b.set->CalcFlaechenTabelle;
     TMemTable& a = b.set->CalcAufbauTabelle;
     TMemTable& f = b.set->CalcFensterTabelle;
-    std::vector<TElementZeile> rows;
-    for (e.First(); !e.Eof(); e.Next())
-        if (I(e, Q("RoomID")) == b.roomId)
-            rows.push_back({I(e, Q("ID")), S(e, Q("Bauteilname")), 0, I(e, Q("AufbauID")), I(e, Q("RoomSortOrder"))});
+    std::vector<TElementZeile> rows = b.elemente->Of(b.elemente->byRoom, b.roomId);
     std::stable_sort(rows.begin(), rows.end(),
                      [](const TElementZeile& x, const TElementZeile& y) { return x.roomSort < y.roomSort; });
     for (TElementZeile& row : rows) {

@@ -249,8 +249,9 @@ TEST(Beleuchtung, TheWindowBandNeedsOneLightTransmittance)
         t.Element(b, {TFenster{1.0f, 1.5f, 0.70f}});
         t.Element(b, {TFenster{1.0f, 1.5f, 0.70f}, TFenster{1.0f, 1.5f, c.second}});
         EXPECT_EQ(t.Calc(), c.fails ? tau : QString()) << c.mode << " " << c.second;
-        if (!c.fails)
+        if (!c.fails) {
             EXPECT_EQ(t.Area()->Elements().size(), 2u);
+        }
     }
 }
 
@@ -343,7 +344,7 @@ TEST(Beleuchtung, TheRoomWiseCalculationTakesTheRoomsElements)
     TLicht t;
     const int room = TLicht::Append(t.Tables().CalcRoomTabelle, 900,
                                     {{"Bauteilname", QStringLiteral("Raum")}, {"Zone", t.zone}, {"Geometrie", QStringLiteral("L 0 0 5 0")}, {"Height", 2.9}}, {});
-    const int b = t.Bereich({{"OperationMode", 3}, {"RoomID", room}});
+    t.Bereich({{"OperationMode", 3}, {"RoomID", room}});
     const int wall = TLicht::Append(t.Tables().CalcAufbauTabelle, 800, {{"Bauteilname", QStringLiteral("A")}, {"Bauteiltyp", 1}}, {});
     const int roof = TLicht::Append(t.Tables().CalcAufbauTabelle, 801, {{"Bauteilname", QStringLiteral("A")}, {"Bauteiltyp", 4}}, {});
     const int inner = TLicht::Append(t.Tables().CalcAufbauTabelle, 802, {{"Bauteilname", QStringLiteral("A")}, {"Bauteiltyp", 5}}, {});
