@@ -42,6 +42,14 @@ TGebaeudeBeitraege& TKernelGebaeude::Beitraege(int variant)
     return *shares;
 }
 
+k18599::BuildingLighting& TKernelGebaeude::Lighting(int variant)
+{
+    auto& lighting = m_Lighting.at(std::size_t(variant));
+    if (!lighting)
+        lighting = std::make_shared<k18599::BuildingLighting>();
+    return *lighting;
+}
+
 void TGebaeudeBeitraege::ForgetElement(int id)
 {
     HeatCapacity.erase(id);
@@ -197,6 +205,7 @@ void CreateKernelBuilding(TProjektDokument& doc, k18599::TKernelNavigator& navig
 
     gebaeude.m_Building.at(i) = navigator.NewBuilding();
     gebaeude.m_Beitraege.at(i) = std::make_shared<TGebaeudeBeitraege>();
+    gebaeude.m_Lighting.at(i) = std::make_shared<k18599::BuildingLighting>();
     k18599::DIN18599Building& building = *gebaeude.m_Building[i];
     building.SetID(ToKernel(S(p, Q("ID"))));
     building.SetName(ToKernel(S(p, Q("Projektbezeichnung"))));

@@ -1,6 +1,7 @@
 #include "calc/KernelKlima.h"
 
 #include "calc/KernelLink.h"
+#include "model/ProjektDokument.h"
 
 QString NormalisedKlimaName(const QString& klimaName)
 {
@@ -62,4 +63,11 @@ void SetKernelKlima(k18599::DIN18599Building& building, const QString& projektKl
         building.SetClimaticZone(
             navigator2018.GetMethodParameters()->GetClimateData().FindClimaticZone("c_" + ToKernel(name)));
     });
+}
+
+void SetKernelKlima(const TProjektDokument& doc, k18599::DIN18599Building& building, const QString& klimaName,
+                    const k18599::KernelWrapper& navigator, const k18599::KernelWrapper& navigator2018)
+{
+    const QString projektKlima = doc.PTabellen->ProjektTabelle.FieldByName(QStringLiteral("Klima")).AsString();
+    SetKernelKlima(building, projektKlima, klimaName, doc.KDat, navigator, navigator2018);
 }

@@ -3,21 +3,13 @@
 // user-defined climate, or a climate location the kernel knows by name.
 
 #include "kernel/Navigator.h"
+#include "model/Klimadaten.h"
 
 #include <QString>
-#include <array>
-#include <cstdint>
 
-// The project's user-defined climate as the climate dialog fills it.
-struct TKlimadaten {
-    std::array<std::array<uint16_t, k18599::MonthCount>, k18599::IrradianceCaseCount> Daten{};  // W/m² per case
-    std::array<float, k18599::MonthCount> Temp{};  // °C, January first
-    std::array<float, k18599::IrradianceCaseCount> Annual{};
-    float AnnualAverage = 0;
-    QString KName;
-    QString Ort;
-    QString RegNr;
-};
+class TProjektDokument;
+
+static_assert(KlimaFallAnzahl == k18599::IrradianceCaseCount && KlimaMonate == k18599::MonthCount);
 
 // The climate name without blanks and hyphens and with "oe" for "ö".
 QString NormalisedKlimaName(const QString& klimaName);
@@ -28,3 +20,7 @@ QString NormalisedKlimaName(const QString& klimaName);
 void SetKernelKlima(k18599::DIN18599Building& building, const QString& projektKlima, const QString& klimaName,
                     const TKlimadaten& kdat, const k18599::KernelWrapper& navigator,
                     const k18599::KernelWrapper& navigator2018);
+
+// The same for the document: its climate field and its user-defined climate KDat.
+void SetKernelKlima(const TProjektDokument& doc, k18599::DIN18599Building& building, const QString& klimaName,
+                    const k18599::KernelWrapper& navigator, const k18599::KernelWrapper& navigator2018);

@@ -1,5 +1,6 @@
 #include "calc/PipelineSchritte.h"
 
+#include "calc/Beleuchtung.h"
 #include "calc/EventHandler.h"
 #include "calc/GebaeudeSchritt.h"
 #include "calc/KernelKlima.h"
@@ -36,6 +37,7 @@ TGebaeudeSchritt TPipelineSchritte::Envelope()
     TGebaeudeSchritt step(m_doc, Gebaeude, BauteilTypen ? BauteilTypen : catalogue ? &catalogue->BauteilTypTabelle : nullptr,
                           m_doc.Modus);
     step.Nachbarn.ResetLossRanking = [this](int aVar) { ClearOrder(m_doc, aVar); };
+    step.Nachbarn.CalcProjekt_Beleuchtung = [this](int aVar) { CalcProjekt_Beleuchtung(aVar); };
     return step;
 }
 
@@ -96,8 +98,9 @@ void TPipelineSchritte::CalcProjekt_Kernel(int aVar)
             "Es wurden Bio-Gas und Bio-Flüssiggas gleichzeitig verwendet, dies ist nicht zulässig."));
     k18599::DIN18599Building& building = Gebaeude.Building(aVar);
     // The kernel calculates only with a climate of the building: the project's climate.
+    // The selector shows the climate field, so its text is the field's.
     const QString klima = m_doc.PTabellen->ProjektTabelle.FieldByName(Q("Klima")).AsString();
-    SetKernelKlima(building, klima, klima, TKlimadaten{}, *kernel->m_KernelNavigator, *kernel->m_KernelNavigator2018);
+    SetKernelKlima(m_doc, building, klima, *kernel->m_KernelNavigator, *kernel->m_KernelNavigator2018);
     Gebaeude.m_RefBuilding.at(std::size_t(aVar)) =
         KernelCall([&] { return kernel->m_KernelNavigator2018->CalculateForDIN18599Ver2018(building); });
     if (events && events->KernelErrorFlag())
@@ -157,9 +160,10 @@ void TPipelineSchritte::CalcProjekt_Wintergarten(int aVar)
         Envelope().CalcProjekt_Wintergarten(aVar);
 }
 
-void TPipelineSchritte::CalcProjekt_Beleuchtung(int)
+void TPipelineSchritte::CalcProjekt_Beleuchtung(int aVar)
 {
-    // The lighting joins here.
+    if (HasKernelBuilding(aVar))
+        TBeleuchtungSchritt(m_doc, Gebaeude, m_doc.Modus).CalcProjekt_Beleuchtung(aVar);
 }
 
 void TPipelineSchritte::WriteEnvelopeShares(int aVar)

@@ -1,6 +1,6 @@
 #pragma once
 // The steps of a variant's calculation as the program runs them: the component records, the
-// kernel building with its zones and envelope, and the kernel calculation. The systems, the
+// kernel building with its zones, envelope and lighting, and the kernel calculation. The systems, the
 // economics and the life-cycle steps are named here and do nothing yet.
 
 #include "calc/KernelGebaeude.h"

@@ -80,6 +80,8 @@ public:
     P10DimensioningParameter& GetDimensioningParameterB() { return m_b; }
     P10DimensioningParameter& GetDimensioningParameterC() { return m_c; }
     const P10DimensioningParameter& GetDimensioningParameterA() const { return m_a; }
+    const P10DimensioningParameter& GetDimensioningParameterB() const { return m_b; }
+    const P10DimensioningParameter& GetDimensioningParameterC() const { return m_c; }
     // Monthly mean outdoor temperatures in °C and their annual mean.
     MonthlyValues& GetTemperature() { return m_temperature; }
     const MonthlyValues& GetTemperature() const { return m_temperature; }

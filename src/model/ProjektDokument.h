@@ -5,6 +5,7 @@
 
 #include "model/BTDaten.h"
 #include "model/IniList.h"
+#include "model/Klimadaten.h"
 #include "model/Optionen.h"
 #include "model/PrjInfo.h"
 #include "model/PrjTypes.h"
@@ -155,6 +156,7 @@ public:
     // FindZDatenIndex gives -1.
     int GetZDatenIndex(int variant, int zoneId) const;
     int FindZDatenIndex(int variant, int zoneId) const;
+    TKlimadaten KDat;  // the project's user-defined climate
     TDiffKlima DiffKlima;
     TDiffKlima2 DiffKlima2;
     // The record readers raise EGUIException instead of writing the problem to the message pane.

@@ -71,6 +71,30 @@ TEST(BoxDurchrechnung, TheStepsHandTheKernelTheReferenceBox)
     EXPECT_NEAR(box.AnnualDemand(), 15999.13, 0.1);
 }
 
+TEST(BoxDurchrechnung, TheProjectsOwnClimateReachesTheKernelInFreeMode)
+{
+    // T1 typed in as the project's user-defined climate: the kernel must give the same balance.
+    TBox box;
+    ASSERT_EQ(box.Steps(), QString());
+    const k18599::CoP10ClimaticZone t1 = t1::ClimateT1();
+    TKlimadaten& kdat = box.doc.KDat;
+    kdat.KName = QStringLiteral("T1");
+    for (int m = 0; m < k18599::MonthCount; ++m)
+        kdat.Temp[std::size_t(m)] = t1.GetTemperature().Month(m);
+    for (int i = 0; i < k18599::IrradianceCaseCount; ++i)
+        for (int m = 0; m < k18599::MonthCount; ++m)
+            kdat.Daten[std::size_t(i)][std::size_t(m)] =
+                uint16_t(t1.GetIntensitiesOfRadiation().FindCase(i)->MonthlyValues()[std::size_t(m)]);
+    box.Projekt({{"Klima", QStringLiteral("Eigenes Klima")}});
+    auto kernel = k18599::TKernelNavigator::Create();
+    ASSERT_EQ(Text([&] { SetKernelKlima(box.doc, box.Building(), QStringLiteral("benutzerdefiniertes Klima"), *kernel,
+                                        *kernel); }),
+              QString());
+    ASSERT_EQ(box.Building().GetClimaticZone()->ID(), "c_RefClimate_Dtl_T1");
+    ASSERT_EQ(Calculate(box, t1::Parameters()), QString());
+    EXPECT_NEAR(box.AnnualDemand(), 15999.13, 0.1);
+}
+
 TEST(BoxDurchrechnung, TheReferenceClimateGivesAPlausibleDemand)
 {
     // The shipped rows; the slab's Fx comes from the test's own row, as the shipped Fx table

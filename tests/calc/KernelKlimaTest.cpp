@@ -75,6 +75,12 @@ TEST(KernelKlima, TheUserClimateIsBuiltFromTheProjectsRecord)
         EXPECT_EQ(z->ID(), "c_RefClimate_Dtl_Eigenes");
         EXPECT_EQ(z->Name(), "Eigenes");
         EXPECT_FLOAT_EQ(z->GetDimensioningParameterA().DesignValue(), -12.0f);
+        EXPECT_FLOAT_EQ(z->GetDimensioningParameterB().DesignValue(), 25.0f);
+        EXPECT_EQ(z->GetDimensioningParameterB().DesignValues(),
+                  (std::array<float, DesignValueCount>{927, 605, 690, 690, 739, 739, 533, 533, 164}));
+        EXPECT_FLOAT_EQ(z->GetDimensioningParameterC().DesignValue(), 20.3f);
+        EXPECT_EQ(z->GetDimensioningParameterC().DesignValues(),
+                  (std::array<float, DesignValueCount>{709, 783, 785, 791, 645, 651, 321, 306, 132}));
         EXPECT_FLOAT_EQ(z->GetTemperature().Month(11), 9.0f);
         EXPECT_FLOAT_EQ(z->GetTemperature().Annual(), 3.5f);
         const IntensitiesOfRadiation& r = z->GetIntensitiesOfRadiation();
@@ -90,9 +96,26 @@ TEST(KernelKlima, TheUserClimateIsBuiltFromTheProjectsRecord)
     }
 }
 
+TEST(KernelKlima, AnEmptyUserClimatePassesZeros)
+{
+    Kernel k;
+    k.Set(QString(), QStringLiteral("benutzerdefiniertes Klima"));
+    const CoP10ClimaticZone* z = k.building.GetClimaticZone();
+    ASSERT_NE(z, nullptr);
+    EXPECT_EQ(z->ID(), "c_RefClimate_Dtl_");
+    EXPECT_FLOAT_EQ(z->GetTemperature().Annual(), 0.0f);
+    ASSERT_EQ(z->GetIntensitiesOfRadiation().Count(), IrradianceCaseCount);
+    for (int i = 0; i < IrradianceCaseCount; ++i) {
+        EXPECT_FLOAT_EQ(z->GetIntensitiesOfRadiation().Item(i)->AnnualValue(), 0.0f);
+        for (float v : z->GetIntensitiesOfRadiation().Item(i)->MonthlyValues())
+            EXPECT_FLOAT_EQ(v, 0.0f);
+    }
+}
+
 TEST(KernelKlima, ANamedLocationIsLookedUpNormalisedInTheDinNavigator)
 {
     EXPECT_EQ(NormalisedKlimaName(QStringLiteral("Hof - Möhren Nord")), QStringLiteral("HofMoehrenNord"));
+    EXPECT_EQ(NormalisedKlimaName(QStringLiteral("Bad Kötzting-Nord")), QStringLiteral("BadKoetztingNord"));
     Kernel k;
     k.nav2018->GetMethodParameters()->GetClimateData().Add(NamedZone("c_HofMoehrenNord"));
     k.Set(QStringLiteral("Hof"), QStringLiteral("Hof - Möhren Nord"));
