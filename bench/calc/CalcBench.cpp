@@ -197,6 +197,10 @@ void MakeCalculable(TProjektDokument& doc, int aVar)
         record(rowId, glazing, f.FieldByName(QStringLiteral("Bauteilname")).AsString(), 2, 1.3f);
         ++n;
     }
+    // The lighting areas of the sample name no rooms; the lighting step has its own benchmark.
+    t.BeleuchtungTabelle.First();
+    while (t.BeleuchtungTabelle.RecordCount() > 0)
+        t.BeleuchtungTabelle.Delete();
     TMemTable& wb = t.WbrueckenTabelle;
     for (const int rowId : Ids(wb)) {
         wb.Locate(QStringLiteral("ID"), rowId);
