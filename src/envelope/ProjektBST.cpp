@@ -158,7 +158,10 @@ void SyncProjektBSTToDB(TProjektDokument& doc, const TBSTKatalog& katalog, IProj
             continue;
         const QString guid = bst.FieldByName(GUIDField).AsString();
         const QString name = bst.FieldByName(NameField).AsString();
-        if (!guid.isEmpty() && db.Locate(GUIDField, guid, loCaseInsensitive)) {
+        // No construction can refer to a row without a GUID; there is nothing to compare.
+        if (guid.isEmpty())
+            continue;
+        if (db.Locate(GUIDField, guid, loCaseInsensitive)) {
             const TBSTVergleich vergleich = CompareBSTRows(bst, db);
             if (!vergleich.Abweichend())
                 continue;
