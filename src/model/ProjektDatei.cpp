@@ -412,6 +412,7 @@ QByteArray TProjektDatei::SaveVarianteAsProjekt()
 
     SaveTableToZIP(p.ProjektTabelle2, zip, QStringLiteral("Project2.csv"), false);
     SaveTableToZIP(p.EAWArchivTabelle, zip, QStringLiteral("ProjectEAW.csv"), false);
+    m_dienste.Baustoffe().RebuildProjektBST(m_doc);
     SaveTableToZIP(p.ProjektBST, zip, QStringLiteral("ProjectBST.csv"), false);
 
     TMemTable& tempVarianten = p.TempVariantenTabelle;

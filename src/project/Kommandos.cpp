@@ -24,7 +24,6 @@ const char* const Exchange = "data exchange";
 const char* const Report = "report engine";
 const char* const Certificate = "energy performance certificate";
 const char* const Roadmap = "renovation roadmap and life-cycle assessment";
-const char* const Materials = "project materials";
 const char* const Zones = "zones and geometry";
 const char* const Results = "results and economics";
 const char* const Services = "building services";
@@ -118,8 +117,8 @@ const TZeile Zeilen[] = {
     {"btnPrjKurztexte", "Kurztexte", "", kpGruppe, "grpProjektdaten", kfProjekt, khVarKurztext, ""},
     {"btnPrjTarife", "Energietarife", "", kpGruppe, "grpProjektdaten", kfStammdaten, khKeiner, Results},
     {"btnPrjKlima13788", "Daten DIN 13788", "", kpGruppe, "grpProjektdaten", kfStammdaten, khKeiner, ProjectData},
-    {"btnChangeBSTPrj", "Baustoff ersetzen...", "Baustoff im Projekt ersetzen", kpGruppe, "grpProjektdaten", kfProjekt, khKeiner, Materials},
-    {"btnChangeBSTVar", "Baustoff ersetzen...", "Baustoff in der Variante ersetzen", kpGruppe, "grpProjektdaten", kfProjekt, khKeiner, Materials},
+    {"btnChangeBSTPrj", "Baustoff ersetzen...", "Baustoff im Projekt ersetzen", kpGruppe, "grpProjektdaten", kfProjekt, khChangeBST, ""},
+    {"btnChangeBSTVar", "Baustoff ersetzen...", "Baustoff in der Variante ersetzen", kpGruppe, "grpProjektdaten", kfProjekt, khChangeBST, ""},
 
     // --- Bearbeiten: the data navigator on the table of the active project's page ---------
     {"PrjNavigatorFirst", "Erster", "Erster Datensatz", kpGruppe, "grpPrjNavigator", kfUnveraendert, khNavigator, ""},

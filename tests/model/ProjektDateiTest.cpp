@@ -973,7 +973,21 @@ TEST_F(ProjektDateiTest, VariantSavedAsProjectBecomesTheMasterData)
     p.VariantenTabelle.First();
     const std::vector<std::string> report = RowTexts(p.BerichtTabelle);
 
-    const QByteArray archive = TProjektDatei(*doc).SaveVarianteAsProjekt();
+    // The project's materials are rebuilt before they are written.
+    struct TMarkingBaustoffe : IProjektBaustoffe {
+        void RebuildProjektBST(TProjektDokument& d) override
+        {
+            TMemTable& bst = d.PTabellen->ProjektBST;
+            bst.EmptyTable();
+            bst.Append();
+            bst.FieldByName(QStringLiteral("Baustoff")).SetAsString(QStringLiteral("neu aufgebaut"));
+            bst.Post();
+        }
+    } baustoffe;
+    TProjektDateiDienste dienste;
+    dienste.baustoffe = &baustoffe;
+    const QByteArray archive = TProjektDatei(*doc, dienste).SaveVarianteAsProjekt();
+    EXPECT_TRUE(ReadMember(archive, QStringLiteral("ProjectBST.csv")).contains("neu aufgebaut"));
     EXPECT_EQ(RowTexts(p.BerichtTabelle), report);
     EXPECT_EQ(p.VariantenTabelle.FieldByName(QStringLiteral("Nr")).AsInteger(), 0);  // the grid's cursor stayed
 

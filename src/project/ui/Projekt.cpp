@@ -89,7 +89,15 @@ void Guarded(F&& step)
 
 TfrmProjekt::TfrmProjekt(IHauptfenster* main, QWidget* owner)
     : QWidget(owner), m_main(main), m_komponenten([this] { return m_doc.get(); },
-                                                  [this] { return m_main ? m_main->Catalogue() : nullptr; })
+                                                  [this] { return m_main ? m_main->Catalogue() : nullptr; }),
+      m_baustoffe(
+          [this] {
+              TData* data = m_main ? m_main->Catalogue() : nullptr;
+              if (!data || !data->BSTTabelle.HasStore())
+                  return TBSTKatalog{};
+              return TBSTKatalog{&data->BSTTabelle, &data->QNGMaterialTabelle};
+          },
+          m_bstDialoge)
 {
     setObjectName(S("frmProjekt"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -1191,12 +1199,35 @@ bool TfrmProjekt::RunCommand(const QString& name)
         return false;
     }
     try {
-        runHandler(k->Handler);
+        if (k->Handler == khChangeBST)
+            ChangeBSTClick(name == QLatin1String("btnChangeBSTPrj"));
+        else
+            runHandler(k->Handler);
     } catch (const EAbort&) {
     }
     if (m_main && isActiveProject())
         m_main->SetButtonLinks(this);
     return true;
+}
+
+void TfrmProjekt::ChangeBSTClick(bool ganzesProjekt)
+{
+    if (!m_doc)
+        return;
+    TData* catalogue = m_main ? m_main->Catalogue() : nullptr;
+    if (!catalogue || !catalogue->BSTTabelle.HasStore()) {
+        ShowError(S("Die Baustoff-Datenbank ist nicht geladen. Baustoffe können nicht ersetzt werden."));
+        return;
+    }
+    m_doc->PostAllTables();
+    try {
+        ChangeBST(*m_doc, ganzesProjekt, {&catalogue->BSTTabelle, &catalogue->QNGMaterialTabelle}, m_bstDialoge);
+    } catch (const EAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        // The constructions replaced so far stay replaced; the message says where it stopped.
+        MOut(QString::fromUtf8(e.what()), moError);
+    }
 }
 
 void TfrmProjekt::runHandler(TKommandoHandler handler)
@@ -1454,6 +1485,7 @@ IMdiProjekt* TProjektFactory::CreateProjekt(QWidget* owner, bool skizzarImport, 
     auto* window = new TfrmProjekt(m_main, owner);
     TProjektDateiDienste dienste;
     dienste.fenster = &window->DateiFenster();
+    dienste.baustoffe = &window->Baustoffe();
     TOffenesProjekt created = NeuesProjekt(mode, dienste, &window->ProjektFenster());
     if (!created.doc) {
         delete window;
@@ -1471,6 +1503,7 @@ IMdiProjekt* TProjektFactory::OpenProjekt(QWidget* owner, const QString& fileNam
     auto* window = new TfrmProjekt(m_main, owner);
     TProjektDateiDienste dienste;
     dienste.fenster = &window->DateiFenster();
+    dienste.baustoffe = &window->Baustoffe();
     TOffenesProjekt opened = ::OpenProjekt(fileName, dienste, &window->ProjektFenster());
     if (!opened.doc) {
         delete window;

@@ -17,6 +17,7 @@
 #include "project/ui/DiffAnzeige.h"
 #include "project/ui/FensterAdapter.h"
 #include "project/ui/KomponentenDienste.h"
+#include "envelope/ui/ProjektBSTDialoge.h"
 
 #include <QHash>
 #include <QPair>
@@ -204,6 +205,10 @@ public:
 
     // --- The adapters ------------------------------------------------------------------------
     IProjektDateiFenster& DateiFenster() { return m_dateiFenster; }
+    // The project's copy of its materials, compared with the catalogue after opening.
+    IProjektBaustoffe& Baustoffe() { return m_baustoffe; }
+    // "Baustoff ersetzen..." for the whole project or the active variant.
+    void ChangeBSTClick(bool ganzesProjekt);
     IProjektFenster& ProjektFenster() { return m_projektFenster; }
     IUndoFenster& UndoFenster() { return m_undoFenster; }
     IVariantenFenster& VariantenFenster() { return m_variantenFenster; }
@@ -272,6 +277,8 @@ private:
     std::unique_ptr<TProjektDokument> m_doc;
     std::unique_ptr<TProjektDatei> m_datei;
     TKomponentenDienste m_komponenten;
+    TProjektBSTDialoge m_bstDialoge{this};
+    TProjektBaustoffe m_baustoffe;
     std::unique_ptr<TTabellenRegeln> m_regeln;
     std::unique_ptr<TAfterPost> m_afterPost;
     std::unique_ptr<TEntrySync> m_entrySync;

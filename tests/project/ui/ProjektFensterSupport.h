@@ -7,6 +7,7 @@
 #include "platform/os/Prompt.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
@@ -45,4 +46,13 @@ inline QString ModalTitle(const std::function<void()>& action)
     });
     action();
     return title;
+}
+
+// Acts on the modal dialog a command opens, once it runs its loop.
+inline void WhenModal(std::function<void(QDialog*)> act)
+{
+    QTimer::singleShot(0, [act] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+            act(dialog);
+    });
 }

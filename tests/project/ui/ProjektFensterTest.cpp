@@ -510,19 +510,6 @@ TEST_F(ProjektRechnung, AnOpenedProjectHasARecordForEveryElementAndWindow)
 
 }  // namespace
 
-namespace {
-
-// Acts on the modal dialog a command opens, once it runs its loop.
-void WhenModal(std::function<void(QDialog*)> act)
-{
-    QTimer::singleShot(0, [act] {
-        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
-            act(dialog);
-    });
-}
-
-}  // namespace
-
 TEST_F(ProjektFenster, EveryVariantCommandReachesItsHandler)
 {
     TfrmProjekt* p = Open("wohnhaus.prj", QStringLiteral("Haus"));
