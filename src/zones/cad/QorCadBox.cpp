@@ -13,23 +13,12 @@ namespace {
 
 TFenestration fromWallWindow(const TBFenestration& f)
 {
-    TFenestration w;
     if (f.ID < 0) {
+        TFenestration w;
         w.Nr = -1;
         return w;
     }
-    w.Nr = f.ID;
-    w.ID = f.DeviceID;
-    w.Wall = f.WallID;
-    w.Point1 = f.Point1;
-    w.Point2 = f.Point2;
-    w.Point3 = f.Point3;
-    w.Point4 = f.Point4;
-    w.Width = f.Width;
-    w.Height = f.Height;
-    w.Area = f.Area;
-    w.Notes = f.Notes;
-    return w;
+    return FenestrationOf(f);
 }
 
 TBMMPoint mm(const TDPoint& p) { return PointToBMMPoint(DPointToPointMM(p)); }

@@ -97,6 +97,23 @@ TDPointArr ReadPointList(const QString& aValue)
     return points;
 }
 
+TFenestration FenestrationOf(const TBFenestration& f)
+{
+    TFenestration w;
+    w.Nr = f.ID;
+    w.ID = f.DeviceID;
+    w.Wall = f.WallID;
+    w.Point1 = f.Point1;
+    w.Point2 = f.Point2;
+    w.Point3 = f.Point3;
+    w.Point4 = f.Point4;
+    w.Width = f.Width;
+    w.Height = f.Height;
+    w.Area = f.Area;
+    w.Notes = f.Notes;
+    return w;
+}
+
 TRoom BuildRoom(const TQorScrollBox& aScrollBox)
 {
     TRoom room;
@@ -115,18 +132,8 @@ TRoom BuildRoom(const TQorScrollBox& aScrollBox)
 
     for (int i = 0; i < poly->LineCount(); ++i)
         for (const TBFenestration& f : poly->GetLineByIdx(i)->Fenestration()) {
-            TFenestration w;
+            TFenestration w = FenestrationOf(f);
             w.Nr = room.Fenestration.size() + 1;
-            w.ID = f.DeviceID;
-            w.Wall = f.WallID;
-            w.Point1 = f.Point1;
-            w.Point2 = f.Point2;
-            w.Point3 = f.Point3;
-            w.Point4 = f.Point4;
-            w.Width = f.Width;
-            w.Height = f.Height;
-            w.Area = f.Area;
-            w.Notes = f.Notes;
             room.Fenestration.append(w);
         }
     for (size_t k = 1; k < polys.size(); ++k) {

@@ -59,6 +59,8 @@ struct TRoomTextContent {
 // The record of the drawing's polygon 0 and its ceiling windows; empty without a polygon or when
 // any polygon has no line.
 TRoom BuildRoom(const TQorScrollBox& aScrollBox);
+// The room record's window of a wall's window; Nr is the drawing's identity.
+TFenestration FenestrationOf(const TBFenestration& f);
 // Always with the decimal comma and CR LF line ends, whatever separator is in force.
 QString RoomToText(const TRoom& aRoom);
 // Throws EConvertError with the German message when the text cannot give a room.
