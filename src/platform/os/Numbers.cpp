@@ -1,6 +1,7 @@
 #include "platform/os/Numbers.h"
 
 #include <QLocale>
+#include <charconv>
 #include <cmath>
 
 namespace {
@@ -47,9 +48,25 @@ bool parsePointNumber(const QString& normalised, double& value)
     }
     if (i != n)
         return false;
-    bool ok = false;
-    const double v = QLocale::c().toDouble(t, &ok);
-    if (!ok || !std::isfinite(v))
+    // Only ASCII is left after the scan above; from_chars rounds correctly and, unlike the
+    // locale's reader, does not build a temporary copy per call (room texts read thousands).
+    char buf[128];
+    const bool plus = t[0] == QLatin1Char('+');
+    const int len = n - (plus ? 1 : 0);
+    double v = 0;
+    if (len < int(sizeof buf)) {
+        for (int k = 0; k < len; ++k)
+            buf[k] = char(t[k + (plus ? 1 : 0)].unicode());
+        const auto r = std::from_chars(buf, buf + len, v);
+        if (r.ec != std::errc() || r.ptr != buf + len)
+            return false;
+    } else {
+        bool ok = false;
+        v = QLocale::c().toDouble(t, &ok);
+        if (!ok)
+            return false;
+    }
+    if (!std::isfinite(v))
         return false;
     value = v;
     return true;

@@ -50,7 +50,7 @@ TEST(NumberText, ParsesOnlyWithTheCurrentSeparator)
     const Case cases[] = {
         {"2,5", true, 2.5}, {" -3,25 ", true, -3.25}, {"1E3", true, 1000}, {"2.5", false, 0},
         {"", false, 0}, {"abc", false, 0}, {"1,2,3", false, 0}, {"inf", false, 0}, {"nan", false, 0},
-        {",5", true, 0.5}, {"5,", true, 5},
+        {",5", true, 0.5}, {"5,", true, 5}, {"+1,5", true, 1.5}, {"1E400", false, 0}, {"-", false, 0},
     };
     for (const auto& c : cases) {
         double v = 0;
@@ -64,6 +64,10 @@ TEST(NumberText, ParsesOnlyWithTheCurrentSeparator)
     EXPECT_TRUE(TryStrToFloat(QStringLiteral("2.5"), v));
     EXPECT_DOUBLE_EQ(v, 2.5);
     EXPECT_FALSE(TryStrToFloat(QStringLiteral("2,5"), v));
+    // Longer than any number the program writes: still read, not cut off.
+    const QString longText = QStringLiteral("1") + QString(150, QLatin1Char('0')) + QStringLiteral(".5");
+    EXPECT_TRUE(TryStrToFloat(longText, v));
+    EXPECT_DOUBLE_EQ(v, 1e150);
 }
 
 TEST(NumberText, NeutralFormReadsBackExactly)
