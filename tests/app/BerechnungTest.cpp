@@ -102,6 +102,7 @@ protected:
         schritte = dynamic_cast<TPipelineSchritte*>(&pipeline->Steps());
         ASSERT_NE(schritte, nullptr);
         schritte->BauteilTypen = &box->typen;
+        schritte->VorKernelrechnung = [this](int aVar) { TBox::CoverDemands(Doc(), aVar); };
         // The new project's first calculation had no building data yet.
         Doc().bHasPreviousCalcError = false;
         Doc().VarIsDirty[0] = true;
