@@ -38,6 +38,7 @@ QString TKernelSchrittDokumentFenster::KlimaText() const
 // The read-back of the results is written block by block; until a block is, it reads nothing.
 void RueckgabeFreierModus(TRueckgabe&) {}
 void RueckgabeNachweise(TRueckgabe&) {}
+void RueckgabeStrom(TRueckgabe&) {}
 void RueckgabeZonenschleife(TRueckgabe& r)
 {
     // The zone loop ends with a check point on the element and window tables it writes.
@@ -73,15 +74,19 @@ void TKernelSchritt::CalcProjekt_Kernel(int aVar)
     TPCommonDaten& record = m_doc.PResultsData.at(std::size_t(aVar));
     k18599::DIN18599Building* reference = nullptr;
     TRueckgabe r{m_doc, aVar, b, nullptr};
+    // The element modes calculate nothing; of the read-back they take the proof flags only.
     const bool elements = IsElementMode(m_doc.Modus);
     if (!elements) {
         calculate(aVar, b);
         reference = m_gebaeude.m_RefBuilding.at(std::size_t(aVar)).get();
         r.reference = reference;
-        if (m_doc.Modus == modeFree)
-            RueckgabeFreierModus(r);
-        PruefeZahlen(record);
-        RueckgabeNachweise(r);
+    }
+    if (m_doc.Modus == modeFree)
+        RueckgabeFreierModus(r);
+    PruefeZahlen(record);
+    RueckgabeNachweise(r);
+    if (!elements) {
+        RueckgabeStrom(r);
         RueckgabeZonenschleife(r);
         if (m_doc.Optionen.NWGVereinfacht)
             PruefeEinzonenmodell(b.GetGeometryResults().ReferenceFloorArea(), record.ABadLighting);

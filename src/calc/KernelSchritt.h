@@ -50,7 +50,8 @@ struct TRueckgabe {
 
 // The read-back blocks in the order the step runs them.
 void RueckgabeFreierModus(TRueckgabe& r);   // the results of the free mode
-void RueckgabeNachweise(TRueckgabe& r);     // proof flags, on-site electricity, storage
+void RueckgabeNachweise(TRueckgabe& r);     // the proof flags
+void RueckgabeStrom(TRueckgabe& r);         // on-site electricity per month, electricity storage
 void RueckgabeZonenschleife(TRueckgabe& r); // lighting, temperature-correction and shading factors
 void RueckgabeAnlagen(TRueckgabe& r);       // heating, hot water, ventilation, system ratings
 void RueckgabeZonen(TRueckgabe& r);         // the zone results
