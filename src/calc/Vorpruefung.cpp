@@ -207,25 +207,31 @@ std::vector<TAnlagenZeile> ReadAnlagen(TMemTable& e)
     std::vector<TAnlagenZeile> rows;
     if (!e.Active())
         return rows;
-    rows.reserve(std::size_t(e.RecordCount()));
-    const TBookmark keep = e.GetBookmark();
-    for (e.First(); !e.Eof(); e.Next()) {
+    // The stored rows in table order, each column found once: the checks read every row.
+    const QVector<TRowRef> stored = e.Rows();
+    rows.reserve(std::size_t(stored.size()));
+    const auto index = [&e](const char* name) { return e.FieldIndex(QString::fromLatin1(name)); };
+    const int id = index("ID"), typ = index("Typ"), funktion = index("Funktion"), subTyp = index("SubTyp"),
+              sbnr = index("SBNr"), uid = index("UID"), deckung = index("UDeckung"), zone = index("Zone"),
+              eeh1 = index("EEH1ID"), eeh2 = index("EEH2ID"), eeh3 = index("EEH3ID"), name = index("Bezeichnung");
+    for (const TRowRef& row : stored) {
+        const auto value = [&row](int field) { return field < 0 ? 0 : row.Value(field).toInt(); };
         TAnlagenZeile r;
-        r.ID = I(e, Q("ID"));
-        r.Typ = I(e, Q("Typ"));
-        r.Funktion = I(e, Q("Funktion"));
-        r.SubTyp = I(e, Q("SubTyp"));
-        r.SBNr = I(e, Q("SBNr"));
-        r.UID = I(e, Q("UID"));
-        r.UDeckung = I(e, Q("UDeckung"));
-        r.Zone = I(e, Q("Zone"));
-        r.EEH[0] = I(e, Q("EEH1ID"));
-        r.EEH[1] = I(e, Q("EEH2ID"));
-        r.EEH[2] = I(e, Q("EEH3ID"));
-        r.Bezeichnung = S(e, Q("Bezeichnung"));
+        r.ID = value(id);
+        r.Typ = value(typ);
+        r.Funktion = value(funktion);
+        r.SubTyp = value(subTyp);
+        r.SBNr = value(sbnr);
+        r.UID = value(uid);
+        r.UDeckung = value(deckung);
+        r.Zone = value(zone);
+        r.EEH[0] = value(eeh1);
+        r.EEH[1] = value(eeh2);
+        r.EEH[2] = value(eeh3);
+        if (name >= 0)
+            r.Bezeichnung = row.Value(name).toString();
         rows.push_back(std::move(r));
     }
-    e.GotoBookmark(keep);
     return rows;
 }
 

@@ -55,7 +55,7 @@ struct TVorpruefungEingabe {
     bool BioGas = false, BioGasLiquid = false;
 };
 
-// The rows of the systems and zone tables (cursors are left on their rows).
+// The rows of the systems and zone tables in table order; the cursors stay where they are.
 std::vector<TAnlagenZeile> ReadAnlagen(TMemTable& energie);
 std::vector<TZonenKonditionierung> ReadZonenKonditionierung(TMemTable& zonen);
 TVorpruefungEingabe VorpruefungEingabe(TProjektDokument& doc, int aVar);
