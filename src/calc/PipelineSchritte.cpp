@@ -3,6 +3,7 @@
 #include "calc/Beleuchtung.h"
 #include "calc/EventHandler.h"
 #include "calc/GebaeudeSchritt.h"
+#include "calc/KernelSchritt.h"
 #include "calc/KernelKlima.h"
 #include "calc/KernelLink.h"
 #include "calc/RechenSchritte.h"
@@ -88,28 +89,29 @@ void TPipelineSchritte::CalcProjekt_Kernel(int aVar)
         m_noKernel = true;
         return;
     }
-    LogElapsed(QString());
-    TEventHandler* events = m_events ? m_events() : nullptr;
-    if (events)
-        events->ClearKernelError();
-    const TPCommonDaten& r = m_doc.PResultsData.at(std::size_t(aVar));
-    if (r.bBioGasUsed && r.bBioGasLiquidUsed)
-        ECalcException::Throw(QString::fromUtf8(
-            "Es wurden Bio-Gas und Bio-Flüssiggas gleichzeitig verwendet, dies ist nicht zulässig."));
-    k18599::DIN18599Building& building = Gebaeude.Building(aVar);
-    // The kernel calculates only with a climate of the building: the project's climate.
-    // The selector shows the climate field, so its text is the field's.
-    const QString klima = m_doc.PTabellen->ProjektTabelle.FieldByName(Q("Klima")).AsString();
-    SetKernelKlima(m_doc, building, klima, *kernel->m_KernelNavigator, *kernel->m_KernelNavigator2018);
-    Gebaeude.m_RefBuilding.at(std::size_t(aVar)) =
-        KernelCall([&] { return kernel->m_KernelNavigator2018->CalculateForDIN18599Ver2018(building); });
-    if (events && events->KernelErrorFlag())
-        EKernelException::Throw(events->KernelErrorText());
-    if (TPrjTables2* set = m_doc.PrjTabellen.at(std::size_t(aVar)).get()) {
-        CheckPointTable(set->FensterTabelle, set->ChangeLogOf(set->FensterTabelle));
-        CheckPointTable(set->FlaechenTabelle, set->ChangeLogOf(set->FlaechenTabelle));
-    }
-    LogElapsed(Q("Calc KernelCalculation"));
+    if (VorKernelrechnung)
+        VorKernelrechnung(aVar);
+    TKernelGesetzesRechner rechner(*kernel);
+    const TKernelSchrittDokumentFenster page(m_doc);
+    TKernelSchritt step(m_doc, Gebaeude, rechner, m_events ? m_events() : nullptr,
+                        KernelFenster ? *KernelFenster : page);
+    step.TransferClimate = [this, kernel](k18599::DIN18599Building& building, const QString& klima) {
+        SetKernelKlima(m_doc, building, klima, *kernel->m_KernelNavigator, *kernel->m_KernelNavigator2018);
+    };
+    step.QNG.Copy = [kernel](const k18599::DIN18599Building& building) {
+        return KernelCall([&] { return kernel->m_IO->Copy(building); });
+    };
+    step.QNG.CalculateForQNG = [kernel](k18599::DIN18599Building& building) {
+        if (!kernel->m_BEG23LCA)
+            ECalcException::Throw(QString::fromUtf8(
+                "Der Rechenkern für QNG ist nicht geladen, die Berechnung ist nicht möglich."));
+        return KernelCall([&] { return kernel->m_BEG23LCA->CalculateForQNG(building); });
+    };
+    if (TData* catalogue = m_catalogue ? m_catalogue() : nullptr)
+        step.QNG.Klassen = QNGKlassenAus(catalogue->QNGClassTabelle);
+    else
+        step.QNG.Klassen = [](int) { return std::optional<TQNGKlassenZeile>(); };
+    step.CalcProjekt_Kernel(aVar);
 }
 
 void TPipelineSchritte::CalcOekonomie(int)

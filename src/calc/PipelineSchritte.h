@@ -51,6 +51,10 @@ public:
     TKernelGebaeude Gebaeude;
     // The component-type table the envelope step takes instead of the catalogue's (tests).
     const TMemTable* BauteilTypen = nullptr;
+    // The project page's choices for the kernel calculation (nullptr: as the document holds them).
+    const class IKernelSchrittFenster* KernelFenster = nullptr;
+    // Runs first in the kernel step (tests write the records of the systems step there).
+    std::function<void(int aVar)> VorKernelrechnung;
 
 private:
     TKernelWrappers* Kernel() const;

@@ -569,9 +569,12 @@ class EnEVRelatedInput {
     K18599_PROPERTY(bool, Extension, true)
 public:
     EnEVOptions& GetOptions() { return m_options; }
+    LawData& GetLawData() { return m_law; }
+    const LawData& GetLawData() const { return m_law; }
 
 private:
     EnEVOptions m_options;
+    LawData m_law;
 };
 
 // --- Building --------------------------------------------------------------------------------

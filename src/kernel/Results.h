@@ -3,6 +3,7 @@
 // calculation without physics fills them with zeros of the right shape (twelve months, two day
 // types, every zone, element and window); tests fill chosen numbers through the setters.
 
+#include "kernel/LawData.h"
 #include "kernel/Property.h"
 
 namespace k18599 {
@@ -386,6 +387,7 @@ struct BuildingResults {
     float ReferenceFinalEnergy = 0;
     ResultsGEG GEG;
     RenewablesResults Renewables;
+    LawResults Law;
 };
 
 }  // namespace k18599

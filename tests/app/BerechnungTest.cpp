@@ -102,6 +102,7 @@ protected:
         schritte = dynamic_cast<TPipelineSchritte*>(&pipeline->Steps());
         ASSERT_NE(schritte, nullptr);
         schritte->BauteilTypen = &box->typen;
+        schritte->VorKernelrechnung = [this](int aVar) { TBox::CoverDemands(Doc(), aVar); };
         // The new project's first calculation had no building data yet.
         Doc().bHasPreviousCalcError = false;
         Doc().VarIsDirty[0] = true;
@@ -158,6 +159,53 @@ TEST_F(BoxBerechnung, AnAreaEditCalculatesTheElementOnly)
     EXPECT_EQ(Labels(), (QStringList{Q("Calc KernelCalculation"), Q("Calc Oekonomie")}))
         << Lines().join(Q("\n")).toStdString();
     EXPECT_NE(Demand(), before);
+}
+
+// The kernel step in the running program: a circuit without emitter stops the master data
+// before the kernel with its message; once it has one, the box calculates; a law version the
+// mode cannot calculate is named.
+TEST_F(BoxBerechnung, TheKernelStepChecksTheSystemsAndTheLawVersion)
+{
+    TMemTable& e = Doc().PrjTabellen[0]->CalcEnergieTabelle;
+    e.Append();
+    e.FieldByName(Q("ID")).SetAsInteger(900);
+    e.FieldByName(Q("Typ")).SetAsInteger(3);
+    e.FieldByName(Q("Funktion")).SetAsInteger(1);
+    e.FieldByName(Q("Bezeichnung")).SetAsString(Q("Heizkreis"));
+    e.Post();
+    main->ClearMessages();
+    Doc().CalcProjekt_Navigator(0, calcAll, false, calcLCAAll);
+    EXPECT_TRUE(Lines().contains(QString::fromUtf8("FEHLER: Kreis \"Heizkreis\": Es wurde im Kreis keine Übergabe "
+                                                   "eingegeben!")))
+        << Lines().join(Q("\n")).toStdString();
+    EXPECT_TRUE(Doc().VarIsDirty[0]);
+
+    e.Append();
+    e.FieldByName(Q("ID")).SetAsInteger(901);
+    e.FieldByName(Q("Typ")).SetAsInteger(3);
+    e.FieldByName(Q("Funktion")).SetAsInteger(3);
+    e.FieldByName(Q("SBNr")).SetAsInteger(900);
+    e.FieldByName(Q("Bezeichnung")).SetAsString(Q("Heizkörper"));
+    e.Post();
+    main->ClearMessages();
+    Doc().bHasPreviousCalcError = false;
+    Doc().CalcProjekt_Navigator(0, calcAll, false, calcLCAAll);
+    EXPECT_EQ(Lines().filter(Q("FEHLER")), QStringList()) << Lines().join(Q("\n")).toStdString();
+    EXPECT_FALSE(Doc().VarIsDirty[0]);
+    EXPECT_EQ(Doc().strDINVersion, Q("DIN V 18599:2018-09"));
+    EXPECT_NEAR(Demand(), 15999.1, 0.1);
+
+    box->Projekt({{"Modus", int(modeGEG)}});
+    Doc().Optionen.GEGMode = 7;
+    Doc().strLawVersionShort = Q("GModG 2027");
+    main->ClearMessages();
+    Doc().bHasPreviousCalcError = false;
+    Doc().VarIsDirty[0] = true;
+    Doc().CalcProjekt_Navigator(0, calcAll, false, calcLCAAll);
+    EXPECT_TRUE(Lines().contains(
+        QString::fromUtf8("FEHLER: Eine Berechnung nach GModG 2027 ist in diesem Berechnungsmodus nicht möglich.")))
+        << Lines().join(Q("\n")).toStdString();
+    EXPECT_TRUE(Doc().VarIsDirty[0]);
 }
 
 }  // namespace

@@ -495,6 +495,8 @@ TEST_F(MainWindow, ACalculationCarriesTheEnvelopeIntoTheKernel)
     const int zone = z.FieldByName(QStringLiteral("ID")).AsInteger();
     TProjektDokument::KbmEdit(z);
     z.FieldByName(QStringLiteral("UserProfile")).SetAsString(QStringLiteral("w01_ResidentialBuilding_EFH"));
+    // Without a ventilation system, so the zone needs none connected in the systems.
+    z.FieldByName(QStringLiteral("VentilationType")).SetAsInteger(4);
     z.Post();
     row(set.CalcAufbauTabelle, {{"ID", 41}, {"Bauteilname", QStringLiteral("Wand")}, {"Bauteiltyp", 1}, {"UWert", 0.3}});
     row(set.CalcFlaechenTabelle, {{"ID", 42}, {"Bauteilname", QStringLiteral("Südwand")}, {"AufbauID", 41},

@@ -95,6 +95,18 @@ struct TBox : TRechenProjekt {
     }
     double AnnualDemand() { return Building().GetNetEnergyResults().Heating().Annual(); }
 
+    // Every demand of the zone records covered, as the systems step records a fully supplied zone.
+    static void CoverDemands(TProjektDokument& doc, int aVar)
+    {
+        TPPersistentData& data = doc.PPersistentData[std::size_t(aVar)];
+        for (TPZDaten18599& z : data.ZDaten) {
+            z.CoverWarmWater = z.HasWarmWater ? 100 : 0;
+            z.CoverStaticHeating = z.HasStaticHeating ? 100 : 0;
+            z.CoverStaticCooling = z.HasStaticCooling ? 100 : 0;
+            z.CoverAir = z.HasAirHeating || z.HasAirCooling ? 100 : 0;
+        }
+    }
+
     TMemTable typen{QStringLiteral("BauteilTypTabelle")};
     int zone = 0;
 };

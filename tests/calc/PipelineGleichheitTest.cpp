@@ -21,6 +21,7 @@ struct TBoxPipeline : TBox {
         auto steps = std::make_unique<TPipelineSchritte>(
             doc, [] { return nullptr; }, [this] { return kernel.get(); }, [this] { return &events; });
         steps->BauteilTypen = &typen;
+        steps->VorKernelrechnung = [this](int aVar) { CoverDemands(doc, aVar); };
         schritte = steps.get();
         pipeline = std::make_unique<TCalcPipeline>(doc, std::move(steps));
         doc.SetCalcNavigator(pipeline.get());
