@@ -30,16 +30,6 @@ struct TWalkAt {
     TSystemWalk walk;
 };
 
-QString Failure(const std::function<void()>& call)
-{
-    try {
-        call();
-    } catch (const ECalcException& e) {
-        return e.Message();
-    }
-    return {};
-}
-
 }  // namespace
 
 TEST(SystemRoutinen, AZoneListPlacesADistributionInItsZonesOrOutsideThem)
@@ -90,7 +80,7 @@ TEST(SystemRoutinen, AZoneListWithoutAnExistingZoneWarnsAndStops)
     TSystemProjekt p;
     p.Row(1, 20, 1, 4, 1, Q("Leitung"), {{"ZoneList", Q(";7;")}});
     TWalkAt at(p, 20);
-    EXPECT_EQ(Failure([&] { ReadZoneList(at.walk, Label); }), Label + U(": Es wurde keine gültige Zone zugeordnet!"));
+    EXPECT_EQ(CalcFailure([&] { ReadZoneList(at.walk, Label); }), Label + U(": Es wurde keine gültige Zone zugeordnet!"));
     EXPECT_EQ(p.messages.size(), 1);
     EXPECT_TRUE(p.messages.value(0).startsWith(Q("2WARNUNG: ")));
 }
@@ -116,9 +106,9 @@ TEST(SystemRoutinen, ASingleZoneCodeSetsKindAndZone)
     EXPECT_EQ(inZone.Zones(), std::vector<std::string>{"z_12"});
     EXPECT_EQ(none.LocationKind(), -1);
     k18599::Location missing;
-    EXPECT_EQ(Failure([&] { AssignLocation(at.walk, 13, missing, Label); }),
+    EXPECT_EQ(CalcFailure([&] { AssignLocation(at.walk, 13, missing, Label); }),
               Label + U(": Es wurde keine gültige Zone zugeordnet!"));
-    EXPECT_EQ(Failure([&] { AssignZone(at.walk, 13, missing, Label); }),
+    EXPECT_EQ(CalcFailure([&] { AssignZone(at.walk, 13, missing, Label); }),
               Label + U(": Es wurde keine gültige Zone zugeordnet!"));
 }
 
@@ -233,7 +223,7 @@ TEST(SystemRoutinen, ACircuitsUnitSharesMustAddUpToAHundred)
             p.systems.HeatingUnits.Create(unit, "Einheit");
         p.Row(1, 10, 3, 1, 1, Q("Kreis"), c.fields);
         TWalkAt at(p, 10);
-        EXPECT_EQ(Failure([&] { LinkCircuitGenerationUnits(at.walk, Q("H-Kreis"), Q("unitH_"), Q("circH_")); }),
+        EXPECT_EQ(CalcFailure([&] { LinkCircuitGenerationUnits(at.walk, Q("H-Kreis"), Q("unitH_"), Q("circH_")); }),
                   c.failure);
         ASSERT_EQ(p.systems.Links.Links().size(), c.links);
         if (c.links > 0) {
@@ -272,7 +262,7 @@ TEST(SystemRoutinen, UnitTemperaturesAreCheckedForTheGeneratorKind)
         p.Row(1, 5, 3, 2, 1, Q("Einheit"), {{"W1", c.w1}, {"W2", c.w2}});
         p.Row(1, 20, 3, 6, 3, Q("Kessel"), {{"SBNr", 5}});
         TWalkAt at(p, 20);
-        EXPECT_EQ(Failure([&] { ReadUnitTemperatures(at.walk, 5, c.condensing, c.heatPump); }), c.failure);
+        EXPECT_EQ(CalcFailure([&] { ReadUnitTemperatures(at.walk, 5, c.condensing, c.heatPump); }), c.failure);
         EXPECT_DOUBLE_EQ(at.walk.UnitFlowTemperature, c.flow);
         EXPECT_DOUBLE_EQ(at.walk.UnitReturnTemperature, c.ret);
         EXPECT_EQ(p.messages, c.messages);
@@ -288,12 +278,12 @@ TEST(SystemRoutinen, AFailedLookUpOfASuperiorBecomesTheComponentsMessage)
     p.Row(1, 20, 1, 4, 1, Q("Leitung"));
     TWalkAt at(p, 20);
     const QString expected = Label + U(": Es wurde kein passender TW-Kreis zugeordnet!");
-    EXPECT_EQ(Failure([&] {
+    EXPECT_EQ(CalcFailure([&] {
                   RequireSuperior<k18599::Circuit>(
                       at.walk, [] { return static_cast<k18599::Circuit*>(nullptr); }, fbTWKreis);
               }),
               expected);
-    EXPECT_EQ(Failure([&] {
+    EXPECT_EQ(CalcFailure([&] {
                   RequireSuperior<k18599::Circuit>(
                       at.walk, []() -> k18599::Circuit* { throw k18599::KernelError("not found"); }, fbTWKreis);
               }),

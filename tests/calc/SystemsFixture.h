@@ -27,6 +27,17 @@ inline void PrintTo(const QString& text, std::ostream* os)
     *os << '"' << text.toStdString() << '"';
 }
 
+// The text of the ECalcException the call raised; empty when none.
+inline QString CalcFailure(const std::function<void()>& call)
+{
+    try {
+        call();
+    } catch (const ECalcException& e) {
+        return e.Message();
+    }
+    return {};
+}
+
 using TSystemFelder = std::initializer_list<std::pair<const char*, QVariant>>;
 
 struct TSystemProjekt {
@@ -89,12 +100,7 @@ struct TSystemProjekt {
     void Run(int v) { TSystemTransfer(doc, &catalogue, handlers).CalcProjekt_Energie(v, building, systems, lists); }
     QString Failure(int v)
     {
-        try {
-            Run(v);
-        } catch (const ECalcException& e) {
-            return e.Message();
-        }
-        return {};
+        return CalcFailure([this, v] { Run(v); });
     }
 
     TProjektDokument doc;

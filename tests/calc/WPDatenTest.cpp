@@ -1,6 +1,7 @@
 // Heat-pump performance data into the kernel's generator: the grid of the INI form per mode and
 // the DIN EN 14825 test points of the table form.
 
+#include "SystemsFixture.h"
 #include "calc/systems/WPDaten.h"
 #include "kernel/Systems.h"
 #include "model/IniList.h"
@@ -19,16 +20,6 @@ TIniList Ini(const char* text)
     TIniList ini;
     ini.LoadFromStrings(QString::fromUtf8(text).split(QLatin1Char('\n')));
     return ini;
-}
-
-QString Failure(const std::function<void()>& call)
-{
-    try {
-        call();
-    } catch (const ECalcException& e) {
-        return e.Message();
-    }
-    return {};
 }
 
 std::vector<std::string> Names(const k18599::Generator& g, int mode)
@@ -98,7 +89,7 @@ TEST(WPDaten, ARelativeOutputAboveOneStopsOnlyWhereOutputsAreRelative)
         g.RelativeCapacity = c.relative;
         const QByteArray text = QByteArray("[SingleStage]\nSINKCOUNT=1\nSOURCECOUNT=1\n\n[SingleStage_SINK1_SOURCE1]\n"
                                            "COP=4,5\nPHI=") + c.phi + "\n";
-        EXPECT_EQ(Failure([&] { LoadHeatPumpModeData(Ini(text.constData()), g, 0, Q("SingleStage")); }), c.failure)
+        EXPECT_EQ(CalcFailure([&] { LoadHeatPumpModeData(Ini(text.constData()), g, 0, Q("SingleStage")); }), c.failure)
             << c.phi;
     }
 }
@@ -166,7 +157,7 @@ TEST(WPDaten, TestDataThatHoldNoTableRowStop)
     MakeWPDataTable(empty);
     for (const QString& text : {QString(), Q("x"), WPDataTableText(empty), Q("\"Theta_VL_WTOL\"\n\"keine Zahl\"\n")}) {
         k18599::Generator g("hgen8_5", "WP");
-        EXPECT_EQ(Failure([&] { SetHeatPump14825Data(g, text); }), stop) << text.toStdString();
+        EXPECT_EQ(CalcFailure([&] { SetHeatPump14825Data(g, text); }), stop) << text.toStdString();
         EXPECT_EQ(g.Data14825(), nullptr);
     }
 }
