@@ -226,11 +226,6 @@ TBereiche ReadRanges(const TReferenzTabellen& catalogue, TPrjMode mode)
 
 }  // namespace
 
-bool IsFamilyCombination(int typ, int funktion, int subTyp)
-{
-    return FamilyWalks(typ, funktion, subTyp) != 0;
-}
-
 TSystemTransfer::TSystemTransfer(TProjektDokument& doc, const TReferenzTabellen* catalogue,
                                  const TSystemHandlers& handlers)
     : m_doc(doc), m_catalogue(catalogue), m_handlers(handlers)

@@ -101,9 +101,6 @@ private:
 // The program's dispatch table, into which the component families register.
 TSystemHandlers& SystemHandlers();
 
-// Whether a combination belongs to a component family of the step (first or second walk).
-bool IsFamilyCombination(int typ, int funktion, int subTyp);
-
 class TSystemTransfer {
 public:
     // catalogue: the component kinds and their value ranges; nullptr leaves the ranges unchecked.
