@@ -50,6 +50,14 @@ k18599::BuildingLighting& TKernelGebaeude::Lighting(int variant)
     return *lighting;
 }
 
+k18599::BuildingSystems& TKernelGebaeude::Systems(int variant)
+{
+    auto& systems = m_Systems.at(std::size_t(variant));
+    if (!systems)
+        systems = std::make_shared<k18599::BuildingSystems>();
+    return *systems;
+}
+
 void TGebaeudeBeitraege::ForgetElement(int id)
 {
     HeatCapacity.erase(id);
@@ -206,6 +214,7 @@ void CreateKernelBuilding(TProjektDokument& doc, k18599::TKernelNavigator& navig
     gebaeude.m_Building.at(i) = navigator.NewBuilding();
     gebaeude.m_Beitraege.at(i) = std::make_shared<TGebaeudeBeitraege>();
     gebaeude.m_Lighting.at(i) = std::make_shared<k18599::BuildingLighting>();
+    gebaeude.m_Systems.at(i) = std::make_shared<k18599::BuildingSystems>();
     k18599::DIN18599Building& building = *gebaeude.m_Building[i];
     building.SetID(ToKernel(S(p, Q("ID"))));
     building.SetName(ToKernel(S(p, Q("Projektbezeichnung"))));

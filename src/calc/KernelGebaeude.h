@@ -5,6 +5,7 @@
 
 #include "kernel/Lighting.h"
 #include "kernel/Objects.h"
+#include "kernel/Systems.h"
 #include "model/PrjTypes.h"
 
 #include <array>
@@ -66,6 +67,8 @@ struct TKernelGebaeude {
     std::array<std::shared_ptr<TGebaeudeBeitraege>, VariantCount> m_Beitraege;
     // The lighting areas of each variant's building.
     std::array<std::shared_ptr<k18599::BuildingLighting>, VariantCount> m_Lighting;
+    // The systems side of each variant's building.
+    std::array<std::shared_ptr<k18599::BuildingSystems>, VariantCount> m_Systems;
 
     // The variant's building; raises EInternException when the preparation has not made it.
     k18599::DIN18599Building& Building(int variant) const;
@@ -73,6 +76,8 @@ struct TKernelGebaeude {
     TGebaeudeBeitraege& Beitraege(int variant);
     // The lighting of the variant's building (made empty when missing).
     k18599::BuildingLighting& Lighting(int variant);
+    // The systems side of the variant's building (made empty when missing).
+    k18599::BuildingSystems& Systems(int variant);
     // Drops the reference and life-cycle buildings of the variant.
     void ReleaseDerived(int variant);
 };

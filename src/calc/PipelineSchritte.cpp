@@ -7,6 +7,7 @@
 #include "calc/KernelKlima.h"
 #include "calc/KernelLink.h"
 #include "calc/RechenSchritte.h"
+#include "calc/systems/Energie.h"
 #include "envelope/BauteilRechnung.h"
 #include "model/datenmodul.h"
 #include "model/ProjektDokument.h"
@@ -75,11 +76,13 @@ void TPipelineSchritte::CalcBuilding(int aVar)
         Envelope().CalcBuilding(aVar);
 }
 
-void TPipelineSchritte::CalcProjekt_Energie(int)
+void TPipelineSchritte::CalcProjekt_Energie(int aVar)
 {
-    // The systems transfer joins here.
-    LogElapsed(QString());
-    LogElapsed(Q("Calc Energy"));
+    if (!HasKernelBuilding(aVar))
+        return;
+    TData* catalogue = m_catalogue ? m_catalogue() : nullptr;
+    TSystemTransfer(m_doc, catalogue, SystemHandlers())
+        .CalcProjekt_Energie(aVar, Gebaeude.Building(aVar), Gebaeude.Systems(aVar), Beschreibung[aVar]);
 }
 
 void TPipelineSchritte::CalcProjekt_Kernel(int aVar)

@@ -1,10 +1,11 @@
 #pragma once
 // The steps of a variant's calculation as the program runs them: the component records, the
-// kernel building with its zones, envelope and lighting, and the kernel calculation. The systems, the
+// kernel building with its zones, envelope, lighting and systems, and the kernel calculation. The
 // economics and the life-cycle steps are named here and do nothing yet.
 
 #include "calc/KernelGebaeude.h"
 #include "calc/Pipeline.h"
+#include "calc/systems/Beschreibung.h"
 
 #include <functional>
 
@@ -49,6 +50,8 @@ public:
 
     // The kernel buildings of the document's variants.
     TKernelGebaeude Gebaeude;
+    // The systems description lists of the document's variants, which the reports print.
+    TSystemBeschreibung Beschreibung;
     // The component-type table the envelope step takes instead of the catalogue's (tests).
     const TMemTable* BauteilTypen = nullptr;
     // The project page's choices for the kernel calculation (nullptr: as the document holds them).

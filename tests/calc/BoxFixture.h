@@ -9,12 +9,21 @@
 #include "model/Referenztabellen.h"
 
 // The box 10 × 10 × 6 m of two storeys in free mode: four walls with a window each, a flat roof
-// and a slab on ground, lump-sum bridges 0,05 W/(m²K), n50 1,0 measured, e 0,07.
+// and a slab on ground, lump-sum bridges 0,05 W/(m²K), n50 1,0 measured, e 0,07, and a boiler.
 struct TBox : TRechenProjekt {
     explicit TBox(float wallU = 0.28f, TProjektDokument* external = nullptr) : TRechenProjekt(prjWG, external)
     {
         Projekt({{"Modus", int(modeFree)}});
         Variant({{"Ewind", 0.07}, {"Fwind", 15.0}, {"DKategorie", 5}, {"n50", 1.0}, {"NG", 2}});
+        // A variant without systems rows is refused; the box is heated by a condensing boiler.
+        TMemTable& technik = Tables().EnergieTabelle;
+        technik.Append();
+        technik.FieldByName(QStringLiteral("ID")).SetAsInteger(nextId++);
+        technik.FieldByName(QStringLiteral("Typ")).SetAsInteger(3);
+        technik.FieldByName(QStringLiteral("Funktion")).SetAsInteger(6);
+        technik.FieldByName(QStringLiteral("SubTyp")).SetAsInteger(3);
+        technik.FieldByName(QStringLiteral("Bezeichnung")).SetAsString(QStringLiteral("Brennwertkessel"));
+        technik.Post();
         typen.SetFields(TReferenzTabellen::Schema(QStringLiteral("BauteilTypTabelle")));
         typen.Open();
         for (const auto& [nr, name] : {std::pair{1, "Außenwand"}, std::pair{4, "Dach gegen Außenluft"},

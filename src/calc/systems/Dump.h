@@ -1,0 +1,17 @@
+#pragma once
+// A readable text of what the systems transfer left for a variant: the systems objects of the
+// kernel building with identities, names, types and the properties set, the links, the five
+// description lists, the certificate's system records and the zones' coverage sums. Two runs
+// that leave the same state give the same text.
+
+#include <QString>
+
+class TProjektDokument;
+struct TBerechnungsListen;
+namespace k18599 {
+class BuildingSystems;
+}
+
+QString DumpSystems(const k18599::BuildingSystems& systems);
+QString DumpSystemTransfer(const TProjektDokument& doc, int aVar, const k18599::BuildingSystems& systems,
+                           const TBerechnungsListen& lists);

@@ -1,0 +1,369 @@
+#include "calc/systems/Energie.h"
+
+#include "kernel/Objects.h"
+#include "kernel/Systems.h"
+#include "model/IniList.h"
+#include "model/ProjektDokument.h"
+#include "model/Projekttabellen2.h"
+#include "model/Referenztabellen.h"
+#include "model/Varianten.h"
+#include "platform/db/MemTable.h"
+#include "platform/os/Errors.h"
+#include "platform/os/Helpers.h"
+#include "platform/os/MOut.h"
+
+#include <array>
+#include <optional>
+
+#define Q(text) QStringLiteral(text)
+#define U(text) QString::fromUtf8(text)
+
+namespace {
+
+TPrjTables2& TablesOf(TProjektDokument& doc, int aVar)
+{
+    TPrjTables2* set = doc.PrjTabellen.at(std::size_t(aVar)).get();
+    if (!set)
+        EInternException::Throw(Q("Interner Fehler! Die Tabellen der Variante sind nicht geöffnet."));
+    return *set;
+}
+
+QString Quoted(const QString& text)
+{
+    return QLatin1Char('"') + text + QLatin1Char('"');
+}
+
+}  // namespace
+
+TSystemWalk::TSystemWalk(TProjektDokument& d, int v, k18599::DIN18599Building& b, k18599::BuildingSystems& s,
+                         TBerechnungsListen& l)
+    : doc(d),
+      aVar(v),
+      building(b),
+      systems(s),
+      lists(l),
+      rows(TablesOf(d, v).CalcEnergieTabelle),
+      lookup(TablesOf(d, v).EnergieLookup),
+      zones(TablesOf(d, v).CalcZonenTabelle)
+{
+}
+
+TSystemWalk::~TSystemWalk() = default;
+
+void TSystemWalk::ClearSlots()
+{
+    CurrentDHWCircuit = nullptr;
+    CurrentDHWDistribution = nullptr;
+    CurrentDHWUnit = nullptr;
+    CurrentHeatingDistribution = nullptr;
+    CurrentHeatingCircuit = nullptr;
+    CurrentAirHeatingCircuit = nullptr;
+    CurrentAbsorptionHeatingCircuit = nullptr;
+    CurrentHeatingUnit = nullptr;
+    CurrentVentilationHeatingCircuit = nullptr;
+    CurrentCircuit = nullptr;
+}
+
+QString TSystemWalk::VariantName() const
+{
+    return doc.VariantenListe.value(VIndexOf(doc, aVar));
+}
+
+double TSystemWalk::Float(const char* field) const
+{
+    return rows.FieldByName(QString::fromLatin1(field)).AsFloat();
+}
+
+bool TSystemWalk::IsNull(const char* field) const
+{
+    return rows.FieldByName(QString::fromLatin1(field)).IsNull();
+}
+
+int TSystemWalk::Integer(const char* field) const
+{
+    return rows.FieldByName(QString::fromLatin1(field)).AsInteger();
+}
+
+QString TSystemWalk::Text(const char* field) const
+{
+    return rows.FieldByName(QString::fromLatin1(field)).AsString();
+}
+
+QStringList* TSystemWalk::List()
+{
+    return lists.OfTyp(Typ);
+}
+
+void TSystemHandlers::Register(TWalk walk, int typ, int funktion, int subTyp, TSystemHandler handler)
+{
+    m_handlers[{int(walk), typ, funktion, subTyp}] = std::move(handler);
+}
+
+const TSystemHandler* TSystemHandlers::Find(TWalk walk, int typ, int funktion, int subTyp) const
+{
+    auto it = m_handlers.find({int(walk), typ, funktion, subTyp});
+    return it == m_handlers.end() ? nullptr : &it->second;
+}
+
+TSystemHandlers& SystemHandlers()
+{
+    static TSystemHandlers handlers;
+    return handlers;
+}
+
+namespace {
+
+// The combinations of the component families: bit 1 first walk, bit 2 second walk.
+struct TFamilyKey {
+    int typ, funktion;
+    std::initializer_list<int> subTypen;
+    int walks;
+};
+
+const std::map<std::tuple<int, int, int>, int>& FamilyTable()
+{
+    static const std::map<std::tuple<int, int, int>, int> table = [] {
+        const TFamilyKey keys[] = {
+            {1, 1, {1, 2}, 3},
+            {1, 2, {1}, 1},
+            {1, 3, {1}, 1},
+            {1, 4, {1, 2, 3, 4}, 1},
+            {1, 5, {1, 2, 3, 4}, 1},
+            {1, 6, {2, 3, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 22}, 1},
+            {1, 6, {1, 4, 18, 19, 20, 21}, 2},
+            {2, 1, {1}, 3},
+            {2, 2, {1, 2, 3, 4, 5, 6}, 1},
+            {2, 3, {1, 2}, 1},
+            {2, 4, {1, 2, 3, 4, 5, 6}, 1},
+            {2, 6, {1, 2, 3}, 1},
+            {3, 1, {1, 2, 3}, 3},
+            {3, 2, {1}, 1},
+            {3, 3, {1, 2, 3, 4, 5, 6, 7, 10, 11, 12, 13, 14}, 1},
+            {3, 3, {8, 9}, 2},
+            {3, 4, {1, 2, 3, 4}, 1},
+            {3, 5, {1}, 1},
+            {3, 6, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27}, 1},
+            {4, 1, {1, 2, 3}, 3},
+            {4, 2, {1}, 1},
+            {4, 3, {1}, 2},
+            {4, 3, {2, 3}, 3},
+            {4, 3, {4, 5, 6}, 1},
+            {4, 4, {1, 2, 3, 4, 5, 6}, 1},
+            {4, 5, {1}, 1},
+            {4, 6, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, 1},
+            {5, 2, {1}, 1},
+            {5, 5, {1}, 1},
+            {5, 6, {1, 2}, 1},
+        };
+        std::map<std::tuple<int, int, int>, int> t;
+        for (const TFamilyKey& k : keys)
+            for (int s : k.subTypen)
+                t[{k.typ, k.funktion, s}] |= k.walks;
+        return t;
+    }();
+    return table;
+}
+
+int FamilyWalks(int typ, int funktion, int subTyp)
+{
+    auto it = FamilyTable().find({typ, funktion, subTyp});
+    return it == FamilyTable().end() ? 0 : it->second;
+}
+
+// The value ranges of the catalogue's component kinds of the project's kind, by name.
+struct TWertBereich {
+    bool described = false;
+    std::optional<double> min, max;
+    QString text;
+};
+using TBereiche = std::map<QString, std::array<TWertBereich, 13>>;
+
+TBereiche ReadRanges(const TReferenzTabellen& catalogue, TPrjMode mode)
+{
+    TBereiche ranges;
+    const TMemTable& kinds = catalogue.Anlagen2Tabelle;
+    const TMemTable& details = catalogue.AnlagenDetailTabelle;
+    if (!kinds.Active() || !details.Active())
+        return ranges;
+    const QString flag = mode == prjNWG ? Q("bForNWG") : Q("bForWG");
+    const int fFlag = kinds.FieldIndex(flag), fName = kinds.FieldIndex(Q("Name"));
+    const int fTyp = kinds.FieldIndex(Q("Typ")), fFunktion = kinds.FieldIndex(Q("Funktion")),
+              fSubTyp = kinds.FieldIndex(Q("SubTyp"));
+    if (fFlag < 0 || fName < 0 || fTyp < 0 || fFunktion < 0 || fSubTyp < 0)
+        return ranges;
+    std::map<std::tuple<qint64, qint64, qint64>, QString> names;
+    for (const TRowRef& row : kinds.Rows(rsAllRows))
+        if (row.AsBoolean(fFlag)) {
+            const QString name = row.AsString(fName);
+            if (ranges.count(name))
+                continue;  // the first row of a name is the one a locate finds
+            ranges[name];
+            names[{row.AsInteger(fTyp), row.AsInteger(fFunktion), row.AsInteger(fSubTyp)}] = name;
+        }
+    const int dTyp = details.FieldIndex(Q("Typ")), dFunktion = details.FieldIndex(Q("Funktion")),
+              dSubTyp = details.FieldIndex(Q("SubTyp")), dWNr = details.FieldIndex(Q("WNr")),
+              dText = details.FieldIndex(Q("Text")), dMin = details.FieldIndex(Q("Min")),
+              dMax = details.FieldIndex(Q("Max"));
+    if (dTyp < 0 || dFunktion < 0 || dSubTyp < 0 || dWNr < 0 || dText < 0 || dMin < 0 || dMax < 0)
+        return ranges;
+    for (const TRowRef& row : details.Rows(rsAllRows)) {
+        auto it = names.find({row.AsInteger(dTyp), row.AsInteger(dFunktion), row.AsInteger(dSubTyp)});
+        const qint64 wnr = row.AsInteger(dWNr);
+        if (it == names.end() || wnr < 1 || wnr > 12)
+            continue;
+        TWertBereich& range = ranges[it->second][std::size_t(wnr)];
+        if (range.described)
+            continue;
+        range.described = true;
+        range.text = row.AsString(dText);
+        if (!row.IsNull(dMin))
+            range.min = row.AsFloat(dMin);
+        if (!row.IsNull(dMax))
+            range.max = row.AsFloat(dMax);
+    }
+    return ranges;
+}
+
+}  // namespace
+
+TSystemTransfer::TSystemTransfer(TProjektDokument& doc, const TReferenzTabellen* catalogue,
+                                 const TSystemHandlers& handlers)
+    : m_doc(doc), m_catalogue(catalogue), m_handlers(handlers)
+{
+}
+
+namespace {
+
+void ReadRow(TSystemWalk& walk)
+{
+    walk.Typ = walk.Integer("Typ");
+    walk.Funktion = walk.Integer("Funktion");
+    walk.SubTyp = walk.Integer("SubTyp");
+    walk.SBNr = walk.Integer("SBNr");
+    walk.ID = walk.Text("ID");
+    walk.Bezeichnung = walk.Text("Bezeichnung");
+}
+
+QString ZoneTextOf(TSystemWalk& walk)
+{
+    const int zone = walk.Integer("Zone");
+    if (zone == 2)
+        return Q("Unbeheizt (extern)");
+    if (zone == 3)
+        return Q("Beheizt (extern)");
+    if (zone >= 4 && walk.zones.Locate(Q("ID"), zone))
+        return walk.zones.FieldByName(Q("Bezeichnung")).AsString();
+    return {};
+}
+
+}  // namespace
+
+void TSystemTransfer::CalcProjekt_Energie(int aVar, k18599::DIN18599Building& building,
+                                          k18599::BuildingSystems& systems, TBerechnungsListen& lists)
+{
+    LogElapsed(QString());
+    // Nothing of an earlier run stays reachable: the references into the systems side go
+    // before its collections are emptied.
+    systems.Clear();
+    lists.Clear();
+    for (TPZDaten18599& zone : m_doc.PPersistentData.at(std::size_t(aVar)).ZDaten)
+        zone.CoverStaticHeating = zone.CoverStaticCooling = zone.CoverAir = zone.CoverWarmWater = 0;
+
+    TSystemWalk walk(m_doc, aVar, building, systems, lists);
+    if (walk.rows.IsEmpty()) {
+        if (!m_doc.Optionen.Anbau)
+            ECalcException::Throw(Q("Es wurde noch keine Technik eingegeben."));
+        LogElapsed(Q("Calc Energy"));
+        return;
+    }
+    m_doc.PResultsData.at(std::size_t(aVar)).MaxHKTemp = 1;
+    // The identity breaks ties, so the walk is the same on every run.
+    if (walk.rows.HasIndex(Q("Idx1")))
+        walk.rows.SetIndexName(Q("Idx1"));
+    else
+        walk.rows.SortOn(Q("Typ;Funktion;SubTyp;ID"));
+    const TBereiche ranges = m_catalogue ? ReadRanges(*m_catalogue, m_doc.PrjMode) : TBereiche{};
+
+    QStringList notTransferred;
+    for (walk.rows.First(); !walk.rows.Eof(); walk.rows.Next()) {
+        ReadRow(walk);
+        if (walk.SubTyp == 0)
+            ECalcException::Throw(U("Variante ") + Quoted(walk.VariantName()) + U(": Technik-Komponente ") +
+                                  Quoted(walk.Bezeichnung) +
+                                  U(": Art/Typ dieser Komponente wurde noch nicht festgelegt."));
+        auto found = ranges.find(FunktionCode(walk.Funktion) + TypCode(walk.Typ) + QString::number(walk.SubTyp));
+        if (found != ranges.end())
+            for (int i = 1; i <= 12; ++i) {
+                const TWertBereich& range = found->second[std::size_t(i)];
+                const QByteArray field = "W" + QByteArray::number(i);
+                if (!range.described || walk.IsNull(field.constData()))
+                    continue;
+                const double value = walk.Float(field.constData());
+                const char* verdict = range.min && value < *range.min   ? "ist zu klein!"
+                                      : range.max && value > *range.max ? "ist zu groß!"
+                                                                        : nullptr;
+                if (verdict)
+                    ECalcException::Throw(U("Variante ") + Quoted(walk.VariantName()) + U(": Technik-Komponente ") +
+                                          Quoted(walk.Bezeichnung) + U(": Wert ") + Quoted(range.text) +
+                                          QLatin1Char(' ') + U(verdict));
+            }
+        walk.ClearSlots();
+        walk.ZoneText = ZoneTextOf(walk);
+        BookInvestment(walk);
+        if (walk.Typ < 1 || walk.Typ > 5)
+            continue;
+        const int walks = FamilyWalks(walk.Typ, walk.Funktion, walk.SubTyp);
+        const TSystemHandler* first = m_handlers.Find(TSystemHandlers::FirstWalk, walk.Typ, walk.Funktion, walk.SubTyp);
+        if (first)
+            (*first)(walk);
+        const bool missingFirst = (walks & 1) && !first;
+        const bool missingSecond =
+            (walks & 2) && !m_handlers.Find(TSystemHandlers::SecondWalk, walk.Typ, walk.Funktion, walk.SubTyp);
+        if (missingFirst || missingSecond)
+            notTransferred << walk.Bezeichnung;
+        walk.List()->append(AnchorLine(walk.Typ, walk.Funktion, walk.SubTyp, walk.ID));
+    }
+
+    for (walk.rows.First(); !walk.rows.Eof(); walk.rows.Next()) {
+        ReadRow(walk);
+        if (const TSystemHandler* second =
+                m_handlers.Find(TSystemHandlers::SecondWalk, walk.Typ, walk.Funktion, walk.SubTyp))
+            (*second)(walk);
+    }
+    if (!notTransferred.isEmpty())
+        ReportNotTransferred(walk, notTransferred);
+    LogElapsed(Q("Calc Energy"));
+}
+
+void TSystemTransfer::BookInvestment(const TSystemWalk& walk)
+{
+    if (walk.aVar < 1)
+        return;
+    const double invest = walk.Float("Investition"), total = walk.Float("InvestitionG");
+    if (invest > 0.001 && total < invest)
+        MOut(U("Technik ") + Quoted(walk.Bezeichnung) +
+                 U(": Die eingegebenen Gesamtkosten sind kleiner als die energetischen Kosten, bitte prüfen."),
+             moHint);
+    TOekoDaten& oeko = m_doc.OekoDaten.at(std::size_t(walk.aVar));
+    const float energetic = float(invest) * oeko.fReinvest;
+    oeko.InvestEnergie += energetic;
+    oeko.InvestTechnik += energetic;
+    oeko.InvestGesamt += float(total) * oeko.fReinvest;
+}
+
+void TSystemTransfer::ReportNotTransferred(const TSystemWalk& walk, const QStringList& names) const
+{
+    // Honest about the result: the balance then lacks these components' systems.
+    constexpr int shown = 3;
+    QStringList quoted;
+    for (int i = 0; i < names.size() && i < shown; ++i)
+        quoted << Quoted(names[i]);
+    QString list = quoted.join(Q(", "));
+    if (names.size() > shown)
+        list += U(" und %1 weitere").arg(names.size() - shown);
+    MOut(U("Variante ") + Quoted(walk.VariantName()) + U(": Die Technik-Komponente") +
+             (names.size() == 1 ? U(" ") + list + U(" wird") : U("n ") + list + U(" werden")) +
+             U(" von dieser Programmversion noch nicht in die Berechnung übernommen; die Ergebnisse "
+               "enthalten ihre Anlagentechnik nicht."),
+         moWarning);
+}

@@ -1,0 +1,282 @@
+#pragma once
+// The systems side of a building: generation units and circuits of heating, hot water, air
+// handling and cooling with their distribution, emission, storage and generators, the links
+// from units to the circuits they supply, and the electricity generation. Objects refer to each
+// other by identity, never by pointer, so emptying a collection leaves nothing dangling.
+
+#include "kernel/Property.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace k18599 {
+
+// A property with a kernel standard: the standard holds until the program writes a value and
+// clears the switch; reading gives the user's value or the standard the kernel used.
+template <typename T>
+class Value {
+public:
+    Value() = default;
+    explicit Value(T standard) : m_standard(standard) {}
+    T Get() const { return isDefault ? m_standard : m_value; }
+    void Set(T value) { m_value = value; }
+    T Standard() const { return m_standard; }
+    void SetStandard(T value) { m_standard = value; }
+    T UserValue() const { return m_value; }
+    bool isDefault = true;
+
+private:
+    T m_value{};
+    T m_standard{};
+};
+
+// Where a pipe, store or generator stands: 0 heated outside the zones, 1 unheated outside the
+// zones, 2 in the listed zones.
+class Location {
+    K18599_PROPERTY(int32_t, LocationKind, 0)
+public:
+    void AddLocationZone(const std::string& zoneId) { m_zones.push_back(zoneId); }
+    const std::vector<std::string>& Zones() const { return m_zones; }
+
+private:
+    std::vector<std::string> m_zones;
+};
+
+// A circuit's or pipe's own geometry instead of the standard one.
+struct SystemGeometry {
+    float L = 0, B = 0, hg = 0;
+    int32_t ng = 0;
+    float Angf = 0;
+};
+
+// Common to every systems object: identity, name, a type object by identity.
+class SystemObject {
+public:
+    SystemObject() = default;
+    SystemObject(std::string id, std::string name) : m_ID(std::move(id)), m_Name(std::move(name)) {}
+    virtual ~SystemObject() = default;
+    const std::string& ID() const { return m_ID; }
+    const std::string& Name() const { return m_Name; }
+    void SetName(const std::string& name) { m_Name = name; }
+    const std::string& TypeID() const { return m_type; }
+    void SetType(const std::string& typeId) { m_type = typeId; }
+    // The properties the program set, by name, for the dump of the systems side.
+    std::map<std::string, std::string> Properties;
+
+private:
+    std::string m_ID, m_Name, m_type;
+};
+
+class Pipe : public SystemObject {
+public:
+    using SystemObject::SystemObject;
+    Location& GetLocation() { return m_location; }
+    const Location& GetLocation() const { return m_location; }
+    bool UseStandardGeometry = true;
+    SystemGeometry Geometry;
+
+private:
+    Location m_location;
+};
+
+class Pump : public SystemObject {
+public:
+    using SystemObject::SystemObject;
+};
+
+// A list of owned objects by identity, in the order created.
+template <typename T>
+class SystemList {
+public:
+    T* Create(const std::string& id, const std::string& name)
+    {
+        m_items.push_back(std::make_unique<T>(id, name));
+        return m_items.back().get();
+    }
+    T* Find(const std::string& id) const
+    {
+        for (const auto& item : m_items)
+            if (item->ID() == id)
+                return item.get();
+        return nullptr;
+    }
+    void Clear() { m_items.clear(); }
+    int Count() const { return int(m_items.size()); }
+    T* Item(int i) const { return i >= 0 && i < Count() ? m_items[std::size_t(i)].get() : nullptr; }
+    auto begin() const { return m_items.begin(); }
+    auto end() const { return m_items.end(); }
+
+private:
+    std::vector<std::unique_ptr<T>> m_items;
+};
+
+class Distribution : public SystemObject {
+public:
+    using SystemObject::SystemObject;
+    SystemList<Pipe> Pipes;
+    SystemList<Pump> Pumps;
+};
+
+// The data points of one heat-pump operating mode over source and sink temperature.
+struct HeatPumpDataPoint {
+    std::string Name, Text;
+    float Source = 0, Sink = 0, COP = 0, PHI = 0;
+    float Extra = 0;  // the hot-water points' last value
+};
+
+// The test points of DIN EN 14825 of a heat pump, as the systems page gives them.
+class HeatPumpData14825 {
+public:
+    struct Point {
+        std::string Name;
+        float Power = 0, FlowTemperature = 0, OutdoorTemperature = 0, COP = 0, LoadRatio = 0;
+    };
+    int32_t FlowTemperatureLimit = 0, RatedOutdoorTemperature = 0, LowestOutdoorTemperature = 0;
+    std::string Name;
+    Point& AddLowTemperaturePoint(const std::string& name);
+    Point& AddMediumTemperaturePoint(const std::string& name);
+    std::vector<Point> LowTemperaturePoints, MediumTemperaturePoints;
+};
+
+class Generator : public SystemObject {
+public:
+    using SystemObject::SystemObject;
+    std::string ObjectID;
+    std::string EnergyCarrierID;
+    Value<float> PrimaryEnergyFactor;
+    int32_t UserCode = 0;
+    Location& GetLocation() { return m_location; }
+
+    // Heat-pump data: modes 0 to 4 heating, 5 hot water.
+    bool RelativeCapacity = true;
+    void BeginHeatPumpMode(int32_t mode) { m_currentMode = mode; m_modes[mode]; }
+    void AddHeatingDataPoint(int32_t mode, const std::string& name, const std::string& text, float source,
+                             float sink, float cop, float phi);
+    void AddDHWDataPoint(const std::string& name, const std::string& text, float source, float sink, float cop,
+                         float phi, float extra);
+    const std::vector<HeatPumpDataPoint>* ModeData(int32_t mode) const;
+    const std::map<int32_t, std::vector<HeatPumpDataPoint>>& Modes() const { return m_modes; }
+    void SetData14825(const HeatPumpData14825& data) { m_data14825 = std::make_unique<HeatPumpData14825>(data); }
+    const HeatPumpData14825* Data14825() const { return m_data14825.get(); }
+
+private:
+    Location m_location;
+    int32_t m_currentMode = -1;
+    std::map<int32_t, std::vector<HeatPumpDataPoint>> m_modes;
+    std::unique_ptr<HeatPumpData14825> m_data14825;
+};
+
+// COP and relative output of a mode at a source and sink temperature: bilinear in the grid of
+// the mode's points, held at the grid's edges. False when the mode has no points.
+bool InterpolateHeatPump(const std::vector<HeatPumpDataPoint>& points, float source, float sink, float& cop,
+                         float& phi);
+
+class Emission : public SystemObject {
+public:
+    using SystemObject::SystemObject;
+    Location& GetLocation() { return m_location; }
+
+private:
+    Location m_location;
+};
+
+class Storage : public SystemObject {
+public:
+    using SystemObject::SystemObject;
+    Location& GetLocation() { return m_location; }
+
+private:
+    Location m_location;
+};
+
+// A circuit: its distribution, emissions and own geometry.
+class Circuit : public SystemObject {
+public:
+    using SystemObject::SystemObject;
+    SystemList<Distribution> Distributions;
+    SystemList<Emission> Emissions;
+    Distribution* FindDistribution(const std::string& id) const { return Distributions.Find(id); }
+    bool UseStandardGeometry = true;
+    SystemGeometry Geometry;
+};
+
+// A generation unit: its own distribution, storage and generators.
+class GenerationUnit : public SystemObject {
+public:
+    using SystemObject::SystemObject;
+    SystemList<Distribution> Distributions;
+    SystemList<Storage> Storages;
+    SystemList<Generator> Generators;
+    Distribution* FindDistribution(const std::string& id) const { return Distributions.Find(id); }
+};
+
+struct UnitCircuitLink {
+    std::string Unit, Circuit;
+    float Fraction = 0;
+};
+
+// The links from generation units to circuits: the circuit's share of a unit, and a second
+// list of links between units.
+class UnitCircuitLinks {
+public:
+    void AddUnitCircuitLink(const std::string& unit, const std::string& circuit, float fraction)
+    {
+        m_links.push_back({unit, circuit, fraction});
+    }
+    void AddUnitUnitLink(const std::string& unit, const std::string& other, float fraction)
+    {
+        m_second.push_back({unit, other, fraction});
+    }
+    const std::vector<UnitCircuitLink>& Links() const { return m_links; }
+    const std::vector<UnitCircuitLink>& SecondList() const { return m_second; }
+    void Clear() { m_links.clear(); }
+    void ClearSecondList() { m_second.clear(); }
+
+private:
+    std::vector<UnitCircuitLink> m_links, m_second;
+};
+
+// Photovoltaics, wind turbines and batteries of the building.
+class ElectricityGeneration {
+public:
+    SystemList<Generator> List;
+    std::map<std::string, std::string> Properties;
+};
+
+// The fifteen unit and circuit collections, the type objects and the links.
+class BuildingSystems {
+public:
+    // Units.
+    SystemList<GenerationUnit> HeatingUnits, DHWUnits, AirHandlingUnits, VentilationUnits, CoolingUnits;
+    // Circuits.
+    SystemList<Circuit> HeatingCircuits, AirHeatingCircuits, AbsorptionHeatingCircuits, VentilationHeatingCircuits,
+        DHWCircuits, ChilledWaterCircuits, AirChilledWaterCircuits, AirCircuits, ResidentialAirCircuits,
+        DwellingCoolingCircuits;
+    // Product data of components, by identity; the components name them by identity.
+    SystemList<SystemObject> TypeObjects;
+    UnitCircuitLinks Links;
+    ElectricityGeneration Electricity;
+
+    Circuit* FindHeatingCircuit(const std::string& id) const { return HeatingCircuits.Find(id); }
+    Circuit* FindAirHeatingCircuit(const std::string& id) const { return AirHeatingCircuits.Find(id); }
+    Circuit* FindAbsorptionHeatingCircuit(const std::string& id) const { return AbsorptionHeatingCircuits.Find(id); }
+    Circuit* FindVentilationHeatingCircuit(const std::string& id) const
+    {
+        return VentilationHeatingCircuits.Find(id);
+    }
+    Circuit* FindDHWCircuit(const std::string& id) const { return DHWCircuits.Find(id); }
+    GenerationUnit* FindHeatingUnit(const std::string& id) const { return HeatingUnits.Find(id); }
+    GenerationUnit* FindDHWUnit(const std::string& id) const { return DHWUnits.Find(id); }
+    // Any unit of any kind with that identity (units of kinds differ by prefix).
+    GenerationUnit* FindAnyUnit(const std::string& id) const;
+
+    // Drops every reference into the systems side, then empties all of it: afterwards nothing
+    // of an earlier run is reachable.
+    void Clear();
+    bool IsEmpty() const;
+};
+
+}  // namespace k18599
