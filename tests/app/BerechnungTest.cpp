@@ -171,6 +171,7 @@ TEST_F(BoxBerechnung, TheKernelStepChecksTheSystemsAndTheLawVersion)
     e.FieldByName(Q("ID")).SetAsInteger(900);
     e.FieldByName(Q("Typ")).SetAsInteger(3);
     e.FieldByName(Q("Funktion")).SetAsInteger(1);
+    e.FieldByName(Q("SubTyp")).SetAsInteger(1);
     e.FieldByName(Q("Bezeichnung")).SetAsString(Q("Heizkreis"));
     e.Post();
     main->ClearMessages();
@@ -185,6 +186,7 @@ TEST_F(BoxBerechnung, TheKernelStepChecksTheSystemsAndTheLawVersion)
     e.FieldByName(Q("Typ")).SetAsInteger(3);
     e.FieldByName(Q("Funktion")).SetAsInteger(3);
     e.FieldByName(Q("SBNr")).SetAsInteger(900);
+    e.FieldByName(Q("SubTyp")).SetAsInteger(1);
     e.FieldByName(Q("Bezeichnung")).SetAsString(Q("Heizkörper"));
     e.Post();
     main->ClearMessages();

@@ -25,6 +25,8 @@ struct TBoxMitTechnik : TBox {
         pipeline = std::make_unique<TCalcPipeline>(doc, std::move(made));
         doc.SetCalcNavigator(pipeline.get());
         token = kernel->m_EventHandling->Connect(events);
+        // No family fills the zones' coverage yet; the box's zone counts as supplied.
+        steps->VorKernelrechnung = [this](int aVar) { CoverDemands(doc, aVar); };
         // The tests give the box their own systems rows.
         TMemTable& t = Tables().EnergieTabelle;
         t.First();
@@ -39,11 +41,13 @@ struct TBoxMitTechnik : TBox {
         doc.VarIsDirty[0] = true;
         pipeline->CalcProjekt_Navigator(0, calcAll, false, calcLCANone);
     }
-    void Technik(int id, int typ, int funktion, int subTyp, const char* name)
+    void Technik(int id, int typ, int funktion, int subTyp, const char* name, int sbNr = 0)
     {
         TMemTable& t = Tables().EnergieTabelle;
         t.Append();
         t.FieldByName(Q("ID")).SetAsInteger(id);
+        if (sbNr)
+            t.FieldByName(Q("SBNr")).SetAsInteger(sbNr);
         t.FieldByName(Q("Typ")).SetAsInteger(typ);
         t.FieldByName(Q("Funktion")).SetAsInteger(funktion);
         t.FieldByName(Q("SubTyp")).SetAsInteger(subTyp);
@@ -74,14 +78,17 @@ TEST(SystemPipeline, AFullRunRebuildsTheSystemsDescriptionAndCalculates)
     p.Technik(57, 3, 6, 3, "Brennwertkessel");
     p.Technik(10, 3, 1, 1, "Heizkreis");
     p.Technik(12, 1, 1, 1, "TW-Kreis");
+    // Every circuit has its emitter, or the checks before the kernel stop the run.
+    p.Technik(11, 3, 3, 1, "Heizkörper", 10);
+    p.Technik(13, 1, 3, 1, "Zapfstelle", 12);
     for (int run = 0; run < 2; ++run) {
         p.Run();
         EXPECT_FALSE(p.doc.VarIsDirty[0]) << p.messages.join(Q("\n")).toStdString();
         EXPECT_EQ(p.messages.filter(Q("FEHLER")), QStringList());
         EXPECT_EQ(p.messages.filter(Q("noch nicht in die Berechnung")).size(), 1);
         const TBerechnungsListen& lists = p.steps->Beschreibung[0];
-        EXPECT_EQ(lists.HBerechnung, (QStringList{Q("@:H;k;001;10"), Q("@:H;E;003;57")}));
-        EXPECT_EQ(lists.TWBerechnung, QStringList{Q("@:T;k;001;12")});
+        EXPECT_EQ(lists.HBerechnung, (QStringList{Q("@:H;k;001;10"), Q("@:H;U;001;11"), Q("@:H;E;003;57")}));
+        EXPECT_EQ(lists.TWBerechnung, (QStringList{Q("@:T;k;001;12"), Q("@:T;U;001;13")}));
         EXPECT_EQ(p.doc.PResultsData[0].MaxHKTemp, 1);
     }
     EXPECT_GT(p.steps->Gebaeude.Building(0).GetNetEnergyResults().Heating().Annual(), 0);
