@@ -5,6 +5,7 @@
 // size of their CSV members, and closing is timed on its own.
 
 #include "model/ProjektDatei.h"
+#include "model/Projekttabellen2.h"
 #include "platform/os/AppPaths.h"
 #include "platform/os/Prompt.h"
 
@@ -291,12 +292,34 @@ void BM_ZlibInflateSameBytes(benchmark::State& state)
     }
 }
 
+// The table sets of the variants, made while opening whatever the rows: their time and heap
+// per set (columns, field objects, twins, indexes and change logs of an empty variant).
+void BM_EmptyVariantTables(benchmark::State& state)
+{
+    InitBenchApplication("trv-bench-projectfile");
+    qint64 heap = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const qint64 before = HeapBytes();
+        state.ResumeTiming();
+        std::vector<std::unique_ptr<TPrjTables2>> sets;
+        for (int n = 0; n < VariantCount; ++n)
+            sets.push_back(std::make_unique<TPrjTables2>(prjNWG));
+        state.PauseTiming();
+        heap = HeapBytes() - before;
+        sets.clear();
+        state.ResumeTiming();
+    }
+    state.counters["kB_per_set"] = double(heap) / 1024 / VariantCount;
+}
+
 } // namespace
 
 #define TRV_SCALES ->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond)
 BENCHMARK(BM_SaveLargeProject) TRV_SCALES;
 BENCHMARK(BM_ZlibDeflateSameBytes) TRV_SCALES;
 BENCHMARK(BM_OpenLargeProject) TRV_SCALES;
+BENCHMARK(BM_EmptyVariantTables)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TypedLoaderSameMembers) TRV_SCALES;
 BENCHMARK(BM_ZlibInflateSameBytes) TRV_SCALES;
 BENCHMARK(BM_CloseLargeProject) TRV_SCALES;

@@ -2,6 +2,9 @@
 
 #include <QHash>
 
+#include <algorithm>
+#include <cstring>
+
 // ---- texts ----------------------------------------------------------------------------------
 
 quint32 TTextPool::Find(QStringView text, std::size_t hash, std::size_t& bucket) const
@@ -18,7 +21,9 @@ quint32 TTextPool::Find(QStringView text, std::size_t hash, std::size_t& bucket)
 
 void TTextPool::Grow()
 {
-    const std::size_t size = m_buckets.empty() ? 16 : m_buckets.size() * 2;
+    std::size_t size = m_buckets.empty() ? 16 : m_buckets.size() * 2;
+    while (size < (m_texts.size() + 1) * 2)  // an index dropped by Compact is built whole
+        size *= 2;
     m_buckets.assign(size, 0);
     const std::size_t mask = size - 1;
     for (std::size_t i = 0; i < m_texts.size(); ++i) {
@@ -29,32 +34,98 @@ void TTextPool::Grow()
     }
 }
 
+TTextPool::TTextPool(const TTextPool& other)
+    : m_texts(other.m_texts), m_hashes(other.m_hashes), m_buckets(other.m_buckets), m_indexed(other.m_indexed)
+{
+    // The copy shares the texts, never the free end of the buffer.
+}
+
+TTextPool& TTextPool::operator=(const TTextPool& other)
+{
+    if (this != &other)
+        *this = TTextPool(other);
+    return *this;
+}
+
+QString TTextPool::Shared(QStringView text)
+{
+    const qsizetype n = text.size();
+    if (m_buffer.isNull() || m_used + n + 1 > m_buffer.size()) {
+        // Buffers grow with the column, but not without bound: the free end of the last one is
+        // memory the column holds for nothing.
+        const qsizetype last = m_buffer.size();
+        const qsizetype size = std::max<qsizetype>(n + 1, std::clamp<qsizetype>(last * 2, 64, 8192));
+        m_buffer = QString(size, Qt::Uninitialized);
+        m_used = 0;
+        m_firstInBuffer = m_texts.size();
+    }
+    QString::DataPointer& buffer = m_buffer.data_ptr();
+    char16_t* at = buffer.data() + m_used;
+    if (n > 0)
+        std::memcpy(at, text.utf16(), std::size_t(n) * sizeof(char16_t));
+    at[n] = u'\0';
+    m_used += n + 1;
+    buffer.d_ptr()->ref();
+    return QString(QString::DataPointer(buffer.d_ptr(), at, n));
+}
+
+quint32 TTextPool::Add(QStringView text, std::size_t hash, std::size_t bucket)
+{
+    m_texts.push_back(Shared(text));
+    m_hashes.push_back(quint32(hash));
+    m_buckets[bucket] = quint32(m_texts.size());
+    return quint32(m_texts.size() - 1);
+}
+
+void TTextPool::Index()
+{
+    m_hashes.clear();
+    m_hashes.reserve(m_texts.size());
+    for (const QString& text : m_texts)
+        m_hashes.push_back(quint32(qHash(QStringView(text), QHashSeed::globalSeed())));
+    m_buckets.clear();
+    m_indexed = true;
+}
+
+void TTextPool::Compact()
+{
+    if (!m_buffer.isNull() && m_buffer.size() - m_used > 32) {
+        // The texts of the last buffer move to one of their own size.
+        QString fitted(std::max<qsizetype>(m_used, 1), Qt::Uninitialized);
+        QString::DataPointer& to = fitted.data_ptr();
+        const char16_t* from = m_buffer.data_ptr().data();
+        std::memcpy(to.data(), from, std::size_t(m_used) * sizeof(char16_t));
+        for (std::size_t i = m_firstInBuffer; i < m_texts.size(); ++i) {
+            QString& text = m_texts[i];
+            const qsizetype offset = text.data_ptr().data() - from;
+            const qsizetype n = text.size();
+            to.d_ptr()->ref();
+            text = QString(QString::DataPointer(to.d_ptr(), to.data() + offset, n));
+        }
+        m_buffer = QString();
+        m_used = 0;
+    }
+    std::vector<quint32>().swap(m_hashes);
+    std::vector<quint32>().swap(m_buckets);
+    m_indexed = m_texts.empty();
+}
+
 quint32 TTextPool::Intern(QStringView text)
 {
+    if (!m_indexed)
+        Index();
     if ((m_texts.size() + 1) * 2 > m_buckets.size())
         Grow();
     const std::size_t hash = qHash(text, QHashSeed::globalSeed());
     std::size_t bucket = 0;
     if (const quint32 found = Find(text, hash, bucket))
         return found - 1;
-    m_texts.push_back(text.toString());
-    m_hashes.push_back(quint32(hash));
-    m_buckets[bucket] = quint32(m_texts.size());
-    return quint32(m_texts.size() - 1);
+    return Add(text, hash, bucket);
 }
 
 quint32 TTextPool::Intern(const QString& text)
 {
-    if ((m_texts.size() + 1) * 2 > m_buckets.size())
-        Grow();
-    const std::size_t hash = qHash(QStringView(text), QHashSeed::globalSeed());
-    std::size_t bucket = 0;
-    if (const quint32 found = Find(text, hash, bucket))
-        return found - 1;
-    m_texts.push_back(text);  // shares the text's characters
-    m_hashes.push_back(quint32(hash));
-    m_buckets[bucket] = quint32(m_texts.size());
-    return quint32(m_texts.size() - 1);
+    return Intern(QStringView(text));
 }
 
 void TTextPool::Clear()
@@ -62,6 +133,10 @@ void TTextPool::Clear()
     m_texts.clear();
     m_hashes.clear();
     m_buckets.clear();
+    m_buffer = QString();
+    m_used = 0;
+    m_firstInBuffer = 0;
+    m_indexed = true;
 }
 
 // ---- one column -----------------------------------------------------------------------------
@@ -146,6 +221,24 @@ void TColumn::Reserve(std::size_t n)
     case kDateTime: Extra().dateTimes.reserve(n); break;
     case kBlob: Extra().blobs.reserve(n); break;
     case kNone: break;
+    }
+}
+
+void TColumn::Compact()
+{
+    // Columns are reserved from a line count, which texts running over several lines exceed.
+    const auto fit = [](auto& v) {
+        if (v.capacity() - v.size() > v.size() / 8 + 16)
+            v.shrink_to_fit();
+    };
+    fit(m_present);
+    fit(m_i32);
+    fit(m_i64);
+    fit(m_f64);
+    if (m_extra) {
+        fit(m_extra->dateTimes);
+        fit(m_extra->blobs);
+        m_extra->pool.Compact();
     }
 }
 
@@ -329,6 +422,12 @@ void TColumnBlock::Reserve(std::size_t n)
 {
     for (TColumn& c : m_columns)
         c.Reserve(n);
+}
+
+void TColumnBlock::Compact()
+{
+    for (TColumn& c : m_columns)
+        c.Compact();
 }
 
 void TColumnBlock::Clear()

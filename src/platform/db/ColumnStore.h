@@ -22,20 +22,39 @@
 #include <memory>
 #include <vector>
 
-// The distinct texts of one column, each kept once.
+// The distinct texts of one column, each kept once. Their characters lie one after another
+// (each closed by a zero) in a few large buffers the texts share, so a column with many texts
+// makes and frees a few allocations instead of one per text. A text handed out keeps its buffer
+// alive and is copied when it is changed, as any shared QString.
 class TTextPool {
 public:
+    TTextPool() = default;
+    TTextPool(const TTextPool& other);
+    TTextPool& operator=(const TTextPool& other);
+    TTextPool(TTextPool&&) noexcept = default;
+    TTextPool& operator=(TTextPool&&) noexcept = default;
+
     // The index of the text, added when it is new.
     quint32 Intern(QStringView text);
     quint32 Intern(const QString& text);
     const QString& Text(quint32 index) const { return m_texts[index]; }
     std::size_t Count() const { return m_texts.size(); }
     void Clear();
+    // After a bulk load: the free end of the last buffer and the look-up index are given back;
+    // the index is built again by the next new text.
+    void Compact();
 
 private:
     quint32 Find(QStringView text, std::size_t hash, std::size_t& bucket) const;
     void Grow();
+    void Index();  // the hashes and buckets of every text
+    quint32 Add(QStringView text, std::size_t hash, std::size_t bucket);
+    QString Shared(QStringView text);  // the text's characters copied into the buffer
 
+    QString m_buffer;  // where the next texts go; its characters past m_used are free
+    qsizetype m_used = 0;
+    std::size_t m_firstInBuffer = 0;  // the first text in m_buffer
+    bool m_indexed = true;            // m_hashes and m_buckets cover every text
     std::vector<QString> m_texts;
     std::vector<quint32> m_hashes;   // of each text, for growing the table
     std::vector<quint32> m_buckets;  // open addressing: text index + 1, 0 empty
@@ -56,6 +75,8 @@ public:
     std::size_t Size() const { return m_present.size(); }
     void Reserve(std::size_t n);
     void Clear();
+    // After a bulk load: memory reserved beyond the cells is given back.
+    void Compact();
 
     bool IsNull(std::size_t slot) const { return !m_present[slot]; }
     QVariant Get(std::size_t slot) const;
@@ -117,6 +138,7 @@ public:
 
     void Reserve(std::size_t n);
     void Clear();
+    void Compact();  // see TColumn::Compact
     // A new slot at the end with these values (missing ones null); its index.
     std::size_t Append(const QVector<QVariant>& values);
     void Set(std::size_t slot, const QVector<QVariant>& values);

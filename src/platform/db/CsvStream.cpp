@@ -220,7 +220,7 @@ TColumnBlock ConvertCsvRows(const TMemTable& table, const QByteArray& bytes, con
     // this view's field properties. They are values of the column types already.
     QVector<QVariant> defaults(count);
     for (int i = 0; i < count; ++i) {
-        const QString text = table.Fields(i).DefaultExpression();
+        const QString& text = table.FieldDefault(i);
         QVariant v;
         if (!fields[i].calculated && !text.isEmpty() && fields[i].TryValueFromText(text, v))
             defaults[i] = v;
@@ -297,6 +297,7 @@ TColumnBlock ConvertCsvRows(const TMemTable& table, const QByteArray& bytes, con
             rows.CountRow();
         }
     }
+    rows.Compact();
     return rows;
 }
 

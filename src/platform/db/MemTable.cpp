@@ -256,6 +256,7 @@ TMemTable::~TMemTable()
         twin->m_master = nullptr;
     if (m_store)
         m_store->DetachView(this);
+    ReleaseFieldObjects();
 }
 
 TRowStore& TMemTable::Store()
@@ -272,11 +273,43 @@ const TRowStore& TMemTable::Store() const
     return *m_store;
 }
 
+TField* TMemTable::MakeFieldObjects() const
+{
+    const std::lock_guard<std::mutex> lock(m_fieldsMutex);
+    if (TField* made = m_fieldObjects.load(std::memory_order_acquire))
+        return made;
+    if (m_fieldCount == 0)
+        return nullptr;
+    auto* block = static_cast<TField*>(::operator new(sizeof(TField) * std::size_t(m_fieldCount)));
+    int made = 0;
+    try {
+        for (; made < m_fieldCount; ++made)
+            new (block + made) TField(const_cast<TMemTable&>(*this), made);
+    } catch (...) {
+        while (made > 0)
+            block[--made].~TField();
+        ::operator delete(block);
+        throw;
+    }
+    m_fieldObjects.store(block, std::memory_order_release);
+    return block;
+}
+
+void TMemTable::ReleaseFieldObjects()
+{
+    TField* block = m_fieldObjects.exchange(nullptr, std::memory_order_acq_rel);
+    if (block) {
+        for (int i = m_fieldCount; i > 0; --i)
+            block[i - 1].~TField();
+        ::operator delete(block);
+    }
+    m_fieldCount = 0;
+}
+
 void TMemTable::CreateFieldObjects()
 {
-    m_fields.clear();
-    for (int i = 0; i < m_store->Fields().Count(); ++i)
-        m_fields.push_back(std::make_unique<TField>(*this, i));
+    ReleaseFieldObjects();
+    m_fieldCount = m_store->Fields().Count();
     m_indexes.clear();
     m_indexName.clear();
     m_order.reset();
@@ -317,8 +350,10 @@ void TMemTable::CopyStructure(const TMemTable& source)
     const TRowStore& src = source.Store();
     SetFields(src.Fields());
     m_store->m_calcs = src.m_calcs;
-    for (int i = 0; i < FieldCount(); ++i)
-        Fields(i).CopyPropertiesFrom(source.Fields(i));
+    // Fields not yet made still have their columns' properties, as fresh ones do.
+    if (source.FieldObjectsMade())
+        for (int i = 0; i < FieldCount(); ++i)
+            Fields(i).CopyPropertiesFrom(source.Fields(i));
     Open();
 }
 
@@ -341,8 +376,9 @@ void TMemTable::AttachTo(TMemTable& masterTable)
     m_master = &root;
     root.m_twins.push_back(this);
     CreateFieldObjects();
-    for (int i = 0; i < FieldCount(); ++i)
-        Fields(i).CopyPropertiesFrom(masterTable.Fields(i));
+    if (masterTable.FieldObjectsMade())
+        for (int i = 0; i < FieldCount(); ++i)
+            Fields(i).CopyPropertiesFrom(masterTable.Fields(i));
     NotifyStoreReplaced();
 }
 
@@ -352,10 +388,15 @@ void TMemTable::NotifyStoreReplaced()
         l->StoreReplaced(*this);
 }
 
+const QString& TMemTable::FieldDefault(int index) const
+{
+    return FieldObjectsMade() ? Fields(index).DefaultExpression() : Store().Fields()[index].defaultText;
+}
+
 TField* TMemTable::FindField(const QString& name) const
 {
     const int i = FieldIndex(name);
-    return i < 0 ? nullptr : m_fields[std::size_t(i)].get();
+    return i < 0 ? nullptr : &Fields(i);
 }
 
 TField& TMemTable::FieldByName(const QString& name) const

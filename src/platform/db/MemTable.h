@@ -257,11 +257,13 @@ public:
     // The store as a share: a holder keeps it alive (null without fields).
     const std::shared_ptr<TRowStore>& SharedStore() const { return m_store; }
 
-    int FieldCount() const { return int(m_fields.size()); }
-    TField& Fields(int index) const { return *m_fields[std::size_t(index)]; }
+    int FieldCount() const { return m_fieldCount; }
+    TField& Fields(int index) const { return FieldObjects()[index]; }
     TField& FieldByName(const QString& name) const;  // throws EDatabaseError
     TField* FindField(const QString& name) const;
     int FieldIndex(const QString& name) const;  // -1 when unknown
+    // The view's default expression of a field, without making the field objects.
+    const QString& FieldDefault(int index) const;
     // Shortcuts through FieldByName.
     QVariant FieldValue(const QString& name) const { return FieldByName(name).Value(); }
     void SetFieldValue(const QString& name, const QVariant& value) { FieldByName(name).SetValue(value); }
@@ -385,6 +387,16 @@ private:
     void StoreReset(bool emptied);
 
     void CreateFieldObjects();
+    // The field objects, made on first use: most twins of a large project never show or write
+    // a field, and their objects would be most of an empty table's memory.
+    TField* FieldObjects() const
+    {
+        TField* fields = m_fieldObjects.load(std::memory_order_acquire);
+        return fields ? fields : MakeFieldObjects();
+    }
+    TField* MakeFieldObjects() const;
+    void ReleaseFieldObjects();
+    bool FieldObjectsMade() const { return m_fieldObjects.load(std::memory_order_acquire) != nullptr; }
     void CheckActive() const;
     void CheckCanModify() const;
     void CheckEditing() const;
@@ -426,7 +438,9 @@ private:
     std::shared_ptr<TRowStore> m_store;
     TMemTable* m_master = nullptr;          // twin: the master table
     std::vector<TMemTable*> m_twins;        // master: attached twins
-    std::vector<std::unique_ptr<TField>> m_fields;
+    int m_fieldCount = 0;
+    mutable std::atomic<TField*> m_fieldObjects{nullptr};  // m_fieldCount objects in one block
+    mutable std::mutex m_fieldsMutex;                      // held while they are made
 
     TDataSetState m_state = dsInactive;
     bool m_readOnly = false;

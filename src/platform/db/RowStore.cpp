@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <utility>
 
 const TFieldDefs& TRowRef::Fields() const
 {
@@ -213,7 +214,7 @@ void TRowStore::SetCalculation(const QString& field, TCalcFunction calc)
     const int i = m_fields.IndexOf(field);
     if (i < 0)
         EDatabaseError::ThrowFmt(QStringLiteral("Feld '%1' nicht gefunden."), field);
-    if (!m_fields[i].calculated)
+    if (!std::as_const(m_fields)[i].calculated)  // const: the definitions stay shared
         EDatabaseError::ThrowFmt(QStringLiteral("Feld '%1' ist kein berechnetes Feld."), field);
     m_calcs[std::size_t(i)] = std::move(calc);
     m_generation = NextGeneration();

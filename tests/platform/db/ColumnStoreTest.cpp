@@ -1,3 +1,4 @@
+#include "platform/db/ColumnStore.h"
 #include "platform/db/CsvStream.h"
 #include "platform/db/MemTable.h"
 
@@ -5,6 +6,8 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -109,6 +112,93 @@ TEST(ColumnStore, EveryValueKindIsStoredAndReturnedExactly)
     for (int f = 0; f < fresh.size(); ++f)
         EXPECT_EQ(fresh[f].isNull(), f != 0) << t.Fields(f).FieldName().toStdString();
     EXPECT_EQ(t.RecordCount(), 3);
+}
+
+// The texts of a column share a few buffers. Whatever is done to the column afterwards (more
+// texts past several buffers, compacting after a load, a copy that grows on its own, clearing),
+// every text handed out or stored keeps its characters, ends in a zero, and equal texts keep
+// sharing one index.
+TEST(ColumnStore, TextsSharingBuffersStayIntact)
+{
+    const TFieldDef def = TFieldDef::Of(QStringLiteral("Name"), ftWideMemo);
+    TColumn column(def);
+    std::vector<QString> expected;
+    const QString longText(20000, QLatin1Char('x'));  // longer than any buffer
+    for (int i = 0; i < 3000; ++i) {
+        const QString text = i == 1500 ? longText : QStringLiteral("Bauteil %1").arg(i);
+        column.AppendText(text);
+        expected.push_back(text);
+    }
+    const QString heldOut = column.Text(10);
+    QString changed = column.Text(11);
+    changed.append(QStringLiteral(" geändert"));
+
+    column.Compact();
+    column.AppendText(QStringLiteral("Bauteil 7"));   // known before compacting
+    column.AppendText(QStringLiteral("Bauteil neu"));
+    expected.push_back(QStringLiteral("Bauteil 7"));
+    expected.push_back(QStringLiteral("Bauteil neu"));
+    EXPECT_EQ(column.Int32(3000), column.Int32(7));
+
+    TColumn copy(column);
+    copy.AppendText(QStringLiteral("nur in der Kopie"));
+    column.AppendText(QStringLiteral("nur im Original"));
+    expected.push_back(QStringLiteral("nur im Original"));
+
+    for (std::size_t slot = 0; slot < expected.size(); ++slot) {
+        const QString& text = column.Text(slot);
+        ASSERT_EQ(text, expected[slot]) << slot;
+        ASSERT_EQ(text.utf16()[text.size()], u'\0') << slot;
+        if (slot + 1 < expected.size())
+            ASSERT_EQ(copy.Text(slot), expected[slot]) << slot;
+    }
+    EXPECT_EQ(copy.Text(expected.size() - 1), QStringLiteral("nur in der Kopie"));
+    EXPECT_EQ(changed, QStringLiteral("Bauteil 11 geändert"));
+    EXPECT_EQ(column.Text(11), QStringLiteral("Bauteil 11"));
+
+    column.Clear();
+    copy.Clear();
+    EXPECT_EQ(heldOut, QStringLiteral("Bauteil 10"));
+}
+
+// Field objects are made when a view first needs them. A twin takes its master's properties as
+// they are when it attaches, whether or not the master's objects were made by then, and views
+// whose objects were never made load and save their rows with the column defaults.
+TEST(ColumnStore, FieldObjectsMadeOnDemandKeepTheirProperties)
+{
+    TMemTable master(QStringLiteral("T"));
+    master.SetFields(QStringLiteral("`ID` int; `Name` text 20 = \"neu\"; `Wert` float req"));
+    TMemTable plain(QStringLiteral("T1"));
+    plain.AttachTo(master);
+    master.FieldByName(QStringLiteral("Name")).SetDefaultExpression(QStringLiteral("alt"));
+    master.FieldByName(QStringLiteral("Wert")).SetRequired(false);
+    TMemTable copied(QStringLiteral("T2"));
+    copied.AttachTo(master);
+    EXPECT_EQ(plain.FieldByName(QStringLiteral("Name")).DefaultExpression(), QStringLiteral("neu"));
+    EXPECT_TRUE(plain.FieldByName(QStringLiteral("Wert")).Required());
+    EXPECT_EQ(copied.FieldByName(QStringLiteral("Name")).DefaultExpression(), QStringLiteral("alt"));
+    EXPECT_FALSE(copied.FieldByName(QStringLiteral("Wert")).Required());
+
+    TMemTable untouched(QStringLiteral("U"));
+    untouched.SetFields(QStringLiteral("`ID` int; `Name` text 20 = \"neu\""));
+    untouched.Open();
+    TCsvStreamFormat format;
+    LoadTableFromCsv(untouched, QByteArray("\"ID\"\r\n1\r\n2\r\n"), format);
+    EXPECT_EQ(untouched.FieldDefault(1), QStringLiteral("neu"));
+    EXPECT_EQ(untouched.FieldByName(QStringLiteral("Name")).AsString(), QStringLiteral("neu"));
+    EXPECT_EQ(SaveTableToCsv(untouched, format), QByteArray("\"ID\",\"Name\"\r\n1,\"neu\"\r\n2,\"neu\"\r\n"));
+
+    // The first use from several threads at once makes one set of objects.
+    TMemTable shared(QStringLiteral("S"));
+    shared.SetFields(QStringLiteral("`ID` int; `Name` text 20"));
+    std::vector<TField*> seen(4);
+    std::vector<std::thread> threads;
+    for (std::size_t i = 0; i < seen.size(); ++i)
+        threads.emplace_back([&, i] { seen[i] = &shared.FieldByName(QStringLiteral("Name")); });
+    for (std::thread& t : threads)
+        t.join();
+    for (TField* f : seen)
+        EXPECT_EQ(f, &shared.Fields(1));
 }
 
 }  // namespace
