@@ -235,6 +235,12 @@ void TVariantenFensterAdapter::ApplyProjectLockControls(bool locked)
     m_w.m_pcProjekt->widget(pgGebaeude)->setEnabled(!locked);
 }
 
+void TVariantenFensterAdapter::SpreadFlaecheChange(TField& field)
+{
+    if (TSheetFields* sheets = m_w.SheetFields())
+        sheets->SpreadFlaecheChange(field);
+}
+
 void TVariantenFensterAdapter::ModifiedEvent()
 {
     if (m_w.m_modifiedTimer)

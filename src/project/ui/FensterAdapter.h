@@ -87,6 +87,7 @@ public:
     void SetN50Enabled(bool enabled) override;
     void ApplyProjectLockControls(bool locked) override;
     void ModifiedEvent() override;
+    void SpreadFlaecheChange(TField& field) override;
     void AfterScroll(TMemTable& table) override;
     void ColourBuildingValues() override;
     void LinkRibbonDataset() override;

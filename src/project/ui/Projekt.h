@@ -17,6 +17,9 @@
 #include "project/ui/DiffAnzeige.h"
 #include "project/ui/FensterAdapter.h"
 #include "project/ui/KomponentenDienste.h"
+#include "project/ui/SheetFenster.h"
+#include "project/ProjektParser.h"
+#include "project/SheetFields.h"
 #include "envelope/ui/ProjektBSTDialoge.h"
 
 #include <QHash>
@@ -202,6 +205,10 @@ public:
     // "Synchronisieren" of an entry page; buttonTag is the negative table tag of the page.
     void VarSyncClick(int buttonTag);
     TDiffAnzeige& Differenzen() { return m_diff; }
+    // The button of a sheet-backed quantity's edit: its calculation sheet.
+    void SpreadsheetClick(int tag);
+    TSheetFensterAdapter& SheetFenster() { return m_sheetFenster; }
+    TSheetFields* SheetFields() { return m_sheetFields.get(); }
 
     // --- The adapters ------------------------------------------------------------------------
     IProjektDateiFenster& DateiFenster() { return m_dateiFenster; }
@@ -261,6 +268,15 @@ private:
     TPrjTables2* activeSet() const;
     void fillReferenzList();
     void showDescription(TMemTable& table);
+    // The detail panels of the zones, rooms, lighting and summer-proof pages (EntryPages.cpp).
+    QWidget* zonenPanel(QWidget* parent);
+    QWidget* roomPanel(QWidget* parent);
+    QWidget* beleuchtungPanel(QWidget* parent);
+    QWidget* raumPanel(QWidget* parent);
+    void operationModeChange(QWidget* panel, int mode);
+    void artificialLightingModeChange(QWidget* panel, int position);
+    void roomAreaDisplay(QWidget* panel);
+    TSpreadUmgebung spreadUmgebung();
 
     IHauptfenster* m_main;
     TDiffAnzeige m_diff{[this]() -> const TProjektDokument* { return m_doc.get(); }};
@@ -276,6 +292,9 @@ private:
     TBerechnungsAnschluss m_berechnung{*this};
     std::unique_ptr<TProjektDokument> m_doc;
     std::unique_ptr<TProjektDatei> m_datei;
+    TProjektParser m_parser;
+    TSheetFensterAdapter m_sheetFenster{*this, [this] { return spreadUmgebung(); }};
+    std::unique_ptr<TSheetFields> m_sheetFields;
     TKomponentenDienste m_komponenten;
     TProjektBSTDialoge m_bstDialoge{this};
     TProjektBaustoffe m_baustoffe;

@@ -1,0 +1,291 @@
+// The detail panels of the zones, rooms, lighting and summer-proof pages of the project window
+// and the handlers that follow their fields.
+
+#include "project/ui/Projekt.h"
+
+#include "model/ProjektDokument.h"
+#include "model/Projekttabellen.h"
+#include "model/Projekttabellen2.h"
+#include "model/TabellenHelfer.h"
+#include "platform/db/MemTable.h"
+#include "platform/os/Numbers.h"
+#include "platform/widgets/DBControls.h"
+#include "platform/widgets/DataSource.h"
+#include "project/EntryRules.h"
+#include "project/ui/PagePanel.h"
+
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace {
+
+QString S(const char* text) { return QString::fromUtf8(text); }
+
+template <class T>
+T* named(QWidget* root, const char* name)
+{
+    return root->findChild<T*>(S(name));
+}
+
+// Shows a control together with its caption in the form.
+void showRow(QWidget* root, const char* name, bool visible)
+{
+    QWidget* w = root->findChild<QWidget*>(S(name));
+    if (!w)
+        return;
+    if (auto* form = qobject_cast<QFormLayout*>(w->parentWidget() ? w->parentWidget()->layout() : nullptr))
+        form->setRowVisible(w, visible);
+    else
+        w->setVisible(visible);
+}
+
+QLabel* labelOf(QWidget* root, const char* name)
+{
+    QWidget* w = root->findChild<QWidget*>(S(name));
+    auto* form = w && w->parentWidget() ? qobject_cast<QFormLayout*>(w->parentWidget()->layout()) : nullptr;
+    return form ? qobject_cast<QLabel*>(form->labelForField(w)) : nullptr;
+}
+
+}  // namespace
+
+TSpreadUmgebung TfrmProjekt::spreadUmgebung()
+{
+    TSpreadUmgebung u;
+    u.parser = &m_parser;
+    if (m_doc) {
+        u.MeinFile = m_doc->MeinFile;
+        u.projektRecord = &m_doc->PTabellen->ProjektTabelle;
+    }
+    return u;
+}
+
+void TfrmProjekt::SpreadsheetClick(int tag)
+{
+    if (!m_sheetFields || CloseFlag)
+        return;
+    // The sheet evaluates with the project's parameters as they are now.
+    m_parser.ParameterListe = m_doc->ParameterListe;
+    TryDataAction([&] { m_sheetFields->CallSpreadsheet(tag); });
+}
+
+QWidget* TfrmProjekt::zonenPanel(QWidget* parent)
+{
+    const TPanelHooks hooks{[this](int tag) { SpreadsheetClick(tag); }};
+    TDataSource* zonen = Source(S("ZonenDataSource"));
+    QWidget* panel = BuildPagePanel(parent, zonen,
+                                    {
+                                        {"Bezeichnung", "Name der Zone", pcEdit, "dbedtZonen"},
+                                        {nullptr, "Nettogrundfläche [m²]", pcSheetEdit, nullptr, 30},
+                                        {nullptr, "Wohnfläche [m²]", pcSheetEdit, nullptr, 4},
+                                        {nullptr, "Brutto-Volumen [m³]", pcSheetEdit, nullptr, 5},
+                                        {nullptr, "Luftvolumen [m³]", pcSheetEdit, nullptr, 7},
+                                        {nullptr, "Netto-Luftvolumen [m³]", pcDisplay, "cbedtV"},
+                                        {"bRVIsDemandDepending", "Lüftungsanlage ist bedarfsgeführt", pcCheck,
+                                         "dbcbRVIsDemandDepending"},
+                                        {"nmechzul", "mechanischer Zuluft-Wechsel [1/h]", pcEdit, "dbedtnmech"},
+                                        {nullptr, "Standardwert [1/h]", pcDisplay, "edtnmech"},
+                                        {"PartialHeating", "Teilbeheizung berücksichtigen", pcCheck,
+                                         "dbcbPartialHeating"},
+                                        {"atb", "Verhältnis atb [-]", pcEdit, "dbedtAtb", 0, "lblAtb"},
+                                        {nullptr, "Standardwert atb [-]", pcDisplay, "edtAtb"},
+                                        {"WBZuschlag", "Wärmebrückenzuschlag", pcCombo, "dbcbWBZuschlag"},
+                                        {nullptr, "extern ermittelter Wärmebrückenzuschlag", pcDisplay,
+                                         "edtextWBZuschlag"},
+                                    },
+                                    hooks, S("pnlZoneDetails"));
+    if (auto* wb = named<TDBComboBox>(panel, "dbcbWBZuschlag")) {
+        wb->AddItem(S("0,10 W/m²K"), 1);
+        wb->AddItem(S("0,05 W/m²K (Kat. A)"), 2);
+        wb->AddItem(S("0,03 W/m²K (Kat. B)"), 6);
+        wb->AddItem(S("0,15 W/m²K (Innendämmung)"), 4);
+        wb->AddItem(S("Seite \"Wärmebrücken\""), 3);
+    }
+    // The displays follow the zone's fields; their errors leave them as they were.
+    connect(zonen, &TDataSource::dataChanged, panel, [this, panel](int) {
+        TMemTable* zone = Source(S("ZonenDataSource"))->DataSet();
+        if (!m_doc || !zone || zone->RecordCount() == 0)
+            return;
+        auto value = [zone](const char* f) {
+            const TField* field = zone->FindField(S(f));
+            return field ? field : nullptr;
+        };
+        const TField* demand = value("bRVIsDemandDepending");
+        if (auto* nmech = named<QLineEdit>(panel, "edtnmech"))
+            nmech->setText(NmechDefaultText(demand && demand->AsBoolean()));
+        const TMemTable& projekt = m_doc->PTabellen->ProjektTabelle;
+        const TField* dwellings = projekt.FindField(S("AnzWE"));
+        QString atb;
+        if (auto* display = named<QLineEdit>(panel, "edtAtb");
+            display && value("ANGF") &&
+            AtbDefaultText(m_doc->strDINVersion, value("ANGF")->AsFloat(), dwellings ? dwellings->AsInteger() : 0, atb))
+            display->setText(atb);
+        const TField* calcVolume = m_doc->PTabellen->ProjektTabelle2.FindField(S("CalcBuildingAirVolume"));
+        const TField* ng = m_doc->PTabellen->VariantenTabelle.FindField(S("NG"));
+        if (auto* netto = named<QLineEdit>(panel, "cbedtV"); netto && value("Volumen"))
+            netto->setText(NetAirVolumeText(m_doc->PrjMode == prjWG, calcVolume ? calcVolume->AsInteger() : 0,
+                                            value("Volumen")->AsFloat(), ng ? ng->AsInteger() : 0));
+        const TField* partial = value("PartialHeating");
+        if (QLabel* lbl = named<QLabel>(panel, "lblAtb"))
+            lbl->setEnabled((partial && partial->AsBoolean()) || m_doc->Modus == modeFree ||
+                            m_doc->Modus == modeExistingBuilding);
+        const TField* wbKfW = m_doc->PTabellen->VariantenTabelle.FindField(S("WBKfW"));
+        const bool external = wbKfW && !wbKfW->IsNull();
+        showRow(panel, "dbcbWBZuschlag", !external);
+        showRow(panel, "edtextWBZuschlag", external);
+        if (external)
+            if (auto* ext = named<QLineEdit>(panel, "edtextWBZuschlag"))
+                ext->setText(FormatFloat(wbKfW->AsFloat(), 2));
+    });
+    return panel;
+}
+
+QWidget* TfrmProjekt::roomPanel(QWidget* parent)
+{
+    const TPanelHooks hooks{[this](int tag) { SpreadsheetClick(tag); }};
+    QWidget* panel = BuildPagePanel(parent, Source(S("RoomDataSource")),
+                                    {
+                                        {"Bauteilname", "Bezeichnung des Raumes", pcEdit, "dbedtRoomBezeichnung"},
+                                        {"Zone", "Zone", pcLookup, "dblcbRoomZone"},
+                                        {nullptr, "Nettogrundfläche [m²]", pcSheetEdit, nullptr, 22},
+                                        {nullptr, "Brutto-Volumen [m³]", pcSheetEdit, nullptr, 23},
+                                        {nullptr, "Luftvolumen [m³]", pcSheetEdit, nullptr, 24},
+                                    },
+                                    hooks, S("pnlRoomDetails"));
+    if (auto* zone = named<TDBLookupComboBox>(panel, "dblcbRoomZone")) {
+        zone->SetListSource(Source(S("ZonenDataSource2")));
+        zone->SetKeyField(S("ID"));
+        zone->SetListField(S("Bezeichnung"));
+    }
+    return panel;
+}
+
+QWidget* TfrmProjekt::beleuchtungPanel(QWidget* parent)
+{
+    const TPanelHooks hooks{[this](int tag) { SpreadsheetClick(tag); }};
+    TDataSource* source = Source(S("BeleuchtungDataSource"));
+    QWidget* panel = BuildPagePanel(
+        parent, source,
+        {
+            {"Bezeichnung", "Bezeichnung des Beleuchtungsbereiches", pcEdit, "dbedtBeleuchtung"},
+            {"OperationMode", "Tageslichtberechnung", pcCombo, "dbcbOperationMode"},
+            {"Zone", "Zone", pcLookup, "dblcbBeleuchtungZoneRoom", 0, "lblZoneRoom"},
+            {nullptr, "Nettogrundfläche des Raumes [m²]", pcDisplay, "edtBeleuchtungFlaecheRoom"},
+            {"ATL", "a    [m]", pcEdit, "dbedtATL", 0, "lblATL1"},
+            {"hR", "Raumhöhe [m]", pcEdit, "dbedthR", 0, "lblhR1"},
+            {"hBr", "Brüstungshöhe [m]", pcEdit, "dbedthBr", 0, "lblhBr1"},
+            {"hSt", "Sturzhöhe [m]", pcEdit, "dbedthSt", 0, "lblhSt1"},
+            {nullptr, "Nettogrundfläche [m²]", pcSheetEdit, nullptr, 21},
+            {"ArtificialLightingMode", "spezifische elektrische Bewertungsleistung", pcCombo,
+             "dbcbArtificialLightingMode"},
+            {"Lamp", "Lampenart", pcCombo, "dbcbLampType", 0, "lblLampType"},
+            {"Lighting", "Beleuchtungsart", pcCombo, "dbcbLightingType", 0, "lblLightingType"},
+            {"PExtern", "p      [W/m²]", pcEdit, "dbedtPExtern", 0, "lblPExtern"},
+            {"LampType", "Art der bestehenden Leuchten", pcCombo, "dbcbLampReading", 0, "lblLampReading"},
+            {nullptr, "Wartungswert der Beleuchtungsstärke [lx]", pcDisplay, "edtEM"},
+            {nullptr, "Investitionskosten [€]", pcSheetEdit, nullptr, 20},
+            {nullptr, "Gesamtkosten [€]", pcSheetEdit, nullptr, 29},
+        },
+        hooks, S("pnlBeleuchtungDetails"));
+    if (auto* mode = named<TDBComboBox>(panel, "dbcbOperationMode")) {
+        const char* const modes[] = {"Näherung Fensterband", "Näherung Einzelfenster", "rechteckiger Typraum",
+                                     "raumweise Berechnung"};
+        for (int i = 0; i < 4; ++i)
+            mode->AddItem(S(modes[i]), i);
+        connect(mode, &QComboBox::currentIndexChanged, this, [this, panel](int i) { operationModeChange(panel, i); });
+    }
+    if (auto* artificial = named<TDBComboBox>(panel, "dbcbArtificialLightingMode")) {
+        artificial->AddItem(S("Tabellenverfahren"), 1);
+        artificial->AddItem(S("externe Fachplanung"), 0);
+        artificial->AddItem(S("Bestandsleuchten"), 3);
+        connect(artificial, &QComboBox::currentIndexChanged, this,
+                [this, panel](int i) { artificialLightingModeChange(panel, i); });
+    }
+    // The suffix beside the power edit.
+    if (QWidget* power = named<QWidget>(panel, "dbedtPExtern")) {
+        auto* form = qobject_cast<QFormLayout*>(panel->layout());
+        int row = -1;
+        QFormLayout::ItemRole role;
+        form->getWidgetPosition(power, &row, &role);
+        auto* suffix = new QLabel(panel);
+        suffix->setObjectName(S("lblPExtern2"));
+        form->insertRow(row + 1, QString(), suffix);
+    }
+    connect(source, &TDataSource::dataChanged, panel, [this, panel](int) { roomAreaDisplay(panel); });
+    operationModeChange(panel, 0);
+    artificialLightingModeChange(panel, 0);
+    return panel;
+}
+
+void TfrmProjekt::operationModeChange(QWidget* panel, int mode)
+{
+    auto* choice = named<TDBLookupComboBox>(panel, "dblcbBeleuchtungZoneRoom");
+    if (!choice || mode < 0)
+        return;
+    choice->setEnabled(false);
+    choice->Bind(nullptr, QString());
+    const TDaylightLayout layout = DaylightLayout(mode);
+    showRow(panel, "dbedtATL", layout.depthAndArea);
+    showRow(panel, "dbceBeleuchtungFlaeche", layout.depthAndArea);
+    showRow(panel, "dbedthR", layout.roomHeight);
+    showRow(panel, "dbedthBr", layout.parapetAndLintel);
+    showRow(panel, "dbedthSt", layout.parapetAndLintel);
+    if (QLabel* label = labelOf(panel, "dblcbBeleuchtungZoneRoom"))
+        label->setText(layout.byRoom ? S("Raum") : S("Zone"));
+    if (layout.byRoom) {
+        choice->SetListSource(Source(S("RoomLookupDataSource")));
+        choice->SetListField(S("Bauteilname"));
+    } else {
+        choice->SetListSource(Source(S("ZonenDataSource2")));
+        choice->SetListField(S("Bezeichnung"));
+    }
+    choice->SetKeyField(S("ID"));
+    choice->Bind(Source(S("BeleuchtungDataSource")), layout.byRoom ? S("RoomID") : S("Zone"));
+    choice->setEnabled(true);
+}
+
+void TfrmProjekt::artificialLightingModeChange(QWidget* panel, int position)
+{
+    TArtificialLightingLayout layout;
+    if (!ArtificialLightingLayout(position, layout))
+        return;
+    showRow(panel, "dbcbLampType", layout.lampTypes);
+    showRow(panel, "dbcbLightingType", layout.lampTypes);
+    showRow(panel, "dbedtPExtern", layout.power);
+    if (auto* suffix = named<QLabel>(panel, "lblPExtern2")) {
+        suffix->setVisible(layout.power);
+        suffix->setText(layout.powerSuffix);
+    }
+    if (QWidget* power = named<QWidget>(panel, "dbedtPExtern"))
+        power->setToolTip(layout.powerHint);
+    showRow(panel, "dbcbLampReading", layout.existingLuminaires);
+}
+
+void TfrmProjekt::roomAreaDisplay(QWidget* panel)
+{
+    auto* display = named<QLineEdit>(panel, "edtBeleuchtungFlaecheRoom");
+    TPrjTables2* set = activeSet();
+    TMemTable* area = Source(S("BeleuchtungDataSource"))->DataSet();
+    if (!display)
+        return;
+    QString text;
+    if (set && area && area->RecordCount() > 0 && set->CalcRoomTabelle.Active()) {
+        const TField* roomID = area->FindField(S("RoomID"));
+        const TRowRef row = roomID && !roomID->IsNull() ? RowWithID(set->CalcRoomTabelle, roomID->AsInteger())
+                                                        : TRowRef();
+        if (row.IsValid())
+            text = FormatFloat(row.Value(S("ANGF")).toDouble(), 2);
+    }
+    display->setText(text);
+}
+
+QWidget* TfrmProjekt::raumPanel(QWidget* parent)
+{
+    const TPanelHooks hooks{[this](int tag) { SpreadsheetClick(tag); }};
+    return BuildPagePanel(parent, Source(S("RaumDataSource")),
+                          {
+                              {"Bauteilname", "Raumbezeichnung", pcEdit, "dbeRaumBezeichnung"},
+                              {nullptr, "Netto-Grundfläche [m²]", pcSheetEdit, nullptr, 16},
+                          },
+                          hooks, S("pnlRaumDetails"));
+}
