@@ -10,10 +10,14 @@
 #include "platform/db/MemTable.h"
 #include "platform/os/Numbers.h"
 #include "platform/widgets/DBControls.h"
+#include "platform/widgets/DBNavigator.h"
 #include "platform/widgets/DataSource.h"
+#include "platform/widgets/PrintPreview.h"
 #include "project/EntryRules.h"
 #include "project/ui/PagePanel.h"
 
+#include <QAbstractItemView>
+#include <QBoxLayout>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -288,4 +292,73 @@ QWidget* TfrmProjekt::raumPanel(QWidget* parent)
                               {nullptr, "Netto-Grundfläche [m²]", pcSheetEdit, nullptr, 16},
                           },
                           hooks, S("pnlRaumDetails"));
+}
+
+namespace {
+
+// The navigators of the entry pages: the page or sub-page they sit on, their data source and
+// the page code that names the edit focused after an append.
+struct TNavigatorPlace {
+    const char* sheet;
+    const char* source;
+    int code;
+};
+const TNavigatorPlace NavigatorPlaces[] = {
+    {"TPZonen", "ZonenDataSource", 1},         {"BTTabFlaechen", "FlaechenDataSource", 2},
+    {"FTabFlaechen", "FensterDataSource", 3},  {"TPTechnik", "EnergieDataSource", 4},
+    {"TPWB", "WBrueckenDataSource", 5},        {"TPSoWS", "RaumDataSource", 6},
+    {"TPBeleuchtung", "BeleuchtungDataSource", 7}, {"BTTabAufbau", "AufbauDataSource", 8},
+    {"TPRoom", "RoomDataSource", 9},           {"FTabAufbau", "FAufbauDataSource", 10},
+    {"TPLCA", "QNGPositionsDataSource", 12},
+};
+
+struct TAppendFocus {
+    int code;
+    const char* edit;
+    bool onlyEnabled;
+};
+const TAppendFocus AppendFocus[] = {
+    {1, "dbedtZonen", false},    {2, "dbedtBauteil", true},        {3, "dbedtFenster", true},
+    {4, "dbeEnergieBezeichnung", false}, {5, "dbedtWBruecken", false}, {6, "dbeRaumBezeichnung", false},
+    {7, "dbedtBeleuchtung", false}, {8, "dbedtAufbau", false},     {9, "dbedtRoomBezeichnung", false},
+    {10, "dbedtFAufbau", false},
+};
+
+}  // namespace
+
+void TfrmProjekt::installNavigators()
+{
+    for (const TNavigatorPlace& place : NavigatorPlaces) {
+        QWidget* sheet = findChild<QWidget*>(S(place.sheet));
+        auto* layout = sheet ? qobject_cast<QBoxLayout*>(sheet->layout()) : nullptr;
+        if (!layout)
+            continue;
+        auto* navigator = new TDBNavigator(sheet);
+        navigator->setObjectName(S("nav") + S(place.sheet));
+        navigator->SetDataSource(Source(S(place.source)));
+        navigator->SetPageCode(place.code);
+        connect(navigator, &TDBNavigator::buttonClicked, this,
+                [this](int index, int code) { NavigatorButtonClick(index, code); });
+        // Below the page's button panel and help button.
+        layout->insertWidget(layout->count() > 1 ? 1 : 0, navigator);
+    }
+}
+
+void TfrmProjekt::NavigatorButtonClick(int index, int pageCode)
+{
+    if (index != TDBNavigator::nbAppend)
+        return;
+    for (const TAppendFocus& f : AppendFocus) {
+        if (f.code != pageCode)
+            continue;
+        QWidget* edit = findChild<QWidget*>(S(f.edit));
+        if (edit && (!f.onlyEnabled || edit->isEnabled()))
+            edit->setFocus();
+    }
+}
+
+void TfrmProjekt::printZonenTree()
+{
+    if (auto* tree = findChild<QAbstractItemView*>(S("cxTreeListZonen")))
+        ShowPrintPreview(this, *tree, S("Zonen"));
 }

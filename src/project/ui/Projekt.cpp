@@ -341,6 +341,7 @@ void TfrmProjekt::buildPages()
     connect(m_pcFenster, &QTabWidget::currentChanged, this, [this](int i) { subPageChanged(m_pcFenster, i); });
     for (QScrollArea* box : std::as_const(m_scrollBoxes))
         box->viewport()->installEventFilter(this);
+    installNavigators();
 }
 
 QWidget* TfrmProjekt::buildPage(int page)
@@ -1092,6 +1093,10 @@ void TfrmProjekt::RunNavigator(TNavigatorOp op)
     }
     if (action == naFAufbauDescription) {
         btnBeschreibungFAufbauClick();
+        return;
+    }
+    if (action == naPrintGrid && Lage().page == pgZonen) {
+        printZonenTree();
         return;
     }
     // The assistants, catalogue transfers, sketches, assignments and print lists are parts of

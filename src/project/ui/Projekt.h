@@ -209,6 +209,8 @@ public:
     void SpreadsheetClick(int tag);
     TSheetFensterAdapter& SheetFenster() { return m_sheetFenster; }
     TSheetFields* SheetFields() { return m_sheetFields.get(); }
+    // A button of an entry page's navigator: after Append the page's name edit takes the focus.
+    void NavigatorButtonClick(int index, int pageCode);
 
     // --- The adapters ------------------------------------------------------------------------
     IProjektDateiFenster& DateiFenster() { return m_dateiFenster; }
@@ -276,6 +278,8 @@ private:
     void operationModeChange(QWidget* panel, int mode);
     void artificialLightingModeChange(QWidget* panel, int position);
     void roomAreaDisplay(QWidget* panel);
+    void installNavigators();
+    void printZonenTree();
     TSpreadUmgebung spreadUmgebung();
 
     IHauptfenster* m_main;

@@ -12,6 +12,7 @@
 #include "platform/os/MOut.h"
 #include "platform/os/Prompt.h"
 #include "platform/widgets/DBControls.h"
+#include "platform/widgets/DBNavigator.h"
 #include "project/SheetFields.h"
 #include "project/Spread.h"
 #include "project/ui/Projekt.h"
@@ -23,6 +24,7 @@
 #include <QLineEdit>
 #include <QPalette>
 #include <QTest>
+#include <QToolButton>
 
 namespace {
 
@@ -167,4 +169,64 @@ TEST_F(SheetPages, TheLightingPageFollowsTheDaylightAndArtificialLightingMethods
     EXPECT_EQ(p->findChild<QLabel*>(u("lblPExtern2"))->text(), u("ext"));
     EXPECT_FALSE(shown("dbcbLampReading"));
     EXPECT_FALSE(shown("dbcbLampType"));
+}
+
+TEST_F(SheetPages, AppendOnAnEntryPagesNavigatorFocusesItsNameEdit)
+{
+    TfrmProjekt* p = Open();
+    ASSERT_NE(p, nullptr);
+    struct TCase {
+        int page;
+        const char* navigator;
+        const char* edit; // nullptr: the focus stays
+    };
+    const TCase cases[] = {
+        {pgZonen, "navTPZonen", "dbedtZonen"},
+        {pgRoom, "navTPRoom", "dbedtRoomBezeichnung"},
+        {pgBeleuchtung, "navTPBeleuchtung", "dbedtBeleuchtung"},
+        {pgSoWS, "navTPSoWS", "dbeRaumBezeichnung"},
+        {pgLCA, "navTPLCA", nullptr},
+    };
+    for (const TCase& c : cases) {
+        ASSERT_TRUE(p->SetActivePage(c.page)) << c.navigator;
+        auto* navigator = p->findChild<TDBNavigator*>(u(c.navigator));
+        ASSERT_NE(navigator, nullptr) << c.navigator;
+        QWidget* before = QApplication::focusWidget();
+        p->NavigatorButtonClick(TDBNavigator::nbAppend, navigator->PageCode());
+        QWidget* expected = c.edit ? p->findChild<QWidget*>(u(c.edit)) : before;
+        ASSERT_NE(expected, nullptr) << c.navigator;
+        EXPECT_EQ(QApplication::focusWidget(), expected) << c.navigator;
+    }
+    // Every entry page has one.
+    for (const char* name : {"navBTTabFlaechen", "navFTabFlaechen", "navTPTechnik", "navTPWB", "navBTTabAufbau",
+                             "navFTabAufbau"})
+        EXPECT_NE(p->findChild<TDBNavigator*>(u(name)), nullptr) << name;
+}
+
+TEST_F(SheetPages, TheNavigatorAppendsARowOfItsTable)
+{
+    TfrmProjekt* p = Open();
+    ASSERT_NE(p, nullptr);
+    ASSERT_TRUE(p->SetActivePage(pgRoom));
+    auto* navigator = p->findChild<TDBNavigator*>(u("navTPRoom"));
+    int clicked = -1;
+    QObject::connect(navigator, &TDBNavigator::buttonClicked, [&clicked](int index, int) { clicked = index; });
+    navigator->Click(TDBNavigator::nbAppend);
+    EXPECT_EQ(Set(*p).RoomTabelle.State(), dsInsert);
+    EXPECT_EQ(clicked, int(TDBNavigator::nbAppend));
+    EXPECT_TRUE(navigator->Button(TDBNavigator::nbCancel)->isEnabled());
+    navigator->Click(TDBNavigator::nbCancel);
+    EXPECT_EQ(Set(*p).RoomTabelle.State(), dsBrowse);
+}
+
+TEST_F(SheetPages, PrintListOnTheZonesPagePreviewsTheZoneTree)
+{
+    TfrmProjekt* p = Open();
+    ASSERT_NE(p, nullptr);
+    ASSERT_TRUE(p->SetActivePage(pgZonen));
+    QStringList lines;
+    SetMOutSink([&lines](int, const QString& line) { lines << line; });
+    const QString title = ModalTitle([p] { p->RunNavigator(navPrintGrid); });
+    EXPECT_EQ(title, u("Zonen"));
+    EXPECT_TRUE(lines.filter(u("zur Verfügung")).isEmpty()) << lines.join(u("|")).toStdString();
 }
