@@ -85,6 +85,10 @@ QWidget* TfrmProjekt::zonenPanel(QWidget* parent)
                                         {nullptr, "Brutto-Volumen [m³]", pcSheetEdit, nullptr, 5},
                                         {nullptr, "Luftvolumen [m³]", pcSheetEdit, nullptr, 7},
                                         {nullptr, "Netto-Luftvolumen [m³]", pcDisplay, "cbedtV"},
+                                        {"UserProfile", "Nutzung", pcLookup, "dblcbNutzung"},
+                                        {"DIN", "niedrig beh. (17°C)", pcCheck, "dbcbDIN"},
+                                        {"DHWProfile", "Nutzungsrandbedingung für Warmwasserbedarf", pcLookup,
+                                         "dblcbNutzungWW"},
                                         {"bRVIsDemandDepending", "Lüftungsanlage ist bedarfsgeführt", pcCheck,
                                          "dbcbRVIsDemandDepending"},
                                         {"nmechzul", "mechanischer Zuluft-Wechsel [1/h]", pcEdit, "dbedtnmech"},
@@ -361,4 +365,32 @@ void TfrmProjekt::printZonenTree()
 {
     if (auto* tree = findChild<QAbstractItemView*>(S("cxTreeListZonen")))
         ShowPrintPreview(this, *tree, S("Zonen"));
+}
+
+void TfrmProjekt::setEnabledNamed(std::initializer_list<const char*> names, bool enabled)
+{
+    for (const char* name : names)
+        if (QWidget* w = findChild<QWidget*>(S(name)))
+            w->setEnabled(enabled);
+}
+
+void TfrmProjekt::artificialLightingModeShown()
+{
+    QWidget* panel = findChild<QWidget*>(S("pnlBeleuchtungDetails"));
+    auto* mode = panel ? named<TDBComboBox>(panel, "dbcbArtificialLightingMode") : nullptr;
+    if (mode)
+        artificialLightingModeChange(panel, mode->currentIndex());
+}
+
+void TfrmProjekt::setIlluminanceText(const QString& text)
+{
+    if (auto* em = findChild<QLineEdit*>(S("edtEM")))
+        em->setText(text);
+}
+
+void TfrmProjekt::refreshZonenLookups()
+{
+    for (const char* name : {"dblcbRoomZone", "dblcbBeleuchtungZoneRoom"})
+        if (auto* lookup = findChild<TDBLookupComboBox*>(S(name)))
+            lookup->RefreshList();
 }

@@ -450,12 +450,10 @@ bool TTabellenFensterAdapter::AutomaticCircuitFocused()
 
 // --- TAfterPostFensterAdapter ---------------------------------------------------------------
 
-const TOffeneMethode TAfterPostFensterAdapter::Offen[22] = {
+const TOffeneMethode TAfterPostFensterAdapter::Offen[16] = {
     {"ShowEnergieFirstTab", Services},
     {"ResetEnergieTypeFilter", Services},
-    {"ResetBeleuchtungZoneFilter", Lighting},
     {"UpdateEnergieNodeCaption", Services},
-    {"RefreshZonenLookups", Zones},
     {"KomponentenChange", Services},
     {"SetElementEditorsEnabled", Elements},
     {"SetElementZoneSelectorEnabled", Elements},
@@ -469,20 +467,20 @@ const TOffeneMethode TAfterPostFensterAdapter::Offen[22] = {
     {"VerglasungChange", Windows},
     {"RaumDataSourceDataChange", Summer},
     {"ZoneConditionChange", Zones},
-    {"SetZoneUsageEnabled", Zones},
-    {"SetZoneDHWUsageEnabled", Zones},
-    {"ArtificialLightingModeChange", Lighting},
-    {"SetIlluminanceText", Lighting},
 };
 
 void TAfterPostFensterAdapter::ShowEnergieFirstTab() { NochOffen(Offen, "ShowEnergieFirstTab"); }
 void TAfterPostFensterAdapter::ResetEnergieTypeFilter() { NochOffen(Offen, "ResetEnergieTypeFilter"); }
-void TAfterPostFensterAdapter::ResetBeleuchtungZoneFilter() { NochOffen(Offen, "ResetBeleuchtungZoneFilter"); }
+void TAfterPostFensterAdapter::ResetBeleuchtungZoneFilter()
+{
+    if (TPrjTables2* set = m_w.activeSet())
+        set->RoomLookup.SetFiltered(false);
+}
 void TAfterPostFensterAdapter::UpdateEnergieNodeCaption(int, const QString&)
 {
     NochOffen(Offen, "UpdateEnergieNodeCaption");
 }
-void TAfterPostFensterAdapter::RefreshZonenLookups() { NochOffen(Offen, "RefreshZonenLookups"); }
+void TAfterPostFensterAdapter::RefreshZonenLookups() { m_w.refreshZonenLookups(); }
 void TAfterPostFensterAdapter::KomponentenChange() { NochOffen(Offen, "KomponentenChange"); }
 void TAfterPostFensterAdapter::SetElementEditorsEnabled(bool) { NochOffen(Offen, "SetElementEditorsEnabled"); }
 void TAfterPostFensterAdapter::SetElementZoneSelectorEnabled(bool)
@@ -507,10 +505,16 @@ void TAfterPostFensterAdapter::SetLCAFensterButtonHasPositions(bool)
 void TAfterPostFensterAdapter::VerglasungChange() { NochOffen(Offen, "VerglasungChange"); }
 void TAfterPostFensterAdapter::RaumDataSourceDataChange() { NochOffen(Offen, "RaumDataSourceDataChange"); }
 void TAfterPostFensterAdapter::ZoneConditionChange() { NochOffen(Offen, "ZoneConditionChange"); }
-void TAfterPostFensterAdapter::SetZoneUsageEnabled(bool) { NochOffen(Offen, "SetZoneUsageEnabled"); }
-void TAfterPostFensterAdapter::SetZoneDHWUsageEnabled(bool) { NochOffen(Offen, "SetZoneDHWUsageEnabled"); }
-void TAfterPostFensterAdapter::ArtificialLightingModeChange() { NochOffen(Offen, "ArtificialLightingModeChange"); }
-void TAfterPostFensterAdapter::SetIlluminanceText(const QString&) { NochOffen(Offen, "SetIlluminanceText"); }
+void TAfterPostFensterAdapter::SetZoneUsageEnabled(bool enabled)
+{
+    m_w.setEnabledNamed({"dblcbNutzung", "dbcbDIN"}, enabled);
+}
+void TAfterPostFensterAdapter::SetZoneDHWUsageEnabled(bool enabled)
+{
+    m_w.setEnabledNamed({"dblcbNutzungWW"}, enabled);
+}
+void TAfterPostFensterAdapter::ArtificialLightingModeChange() { m_w.artificialLightingModeShown(); }
+void TAfterPostFensterAdapter::SetIlluminanceText(const QString& text) { m_w.setIlluminanceText(text); }
 void TAfterPostFensterAdapter::SetEnergieSyncEnabled(bool enabled) { m_diff.SetEnergieSyncEnabled(enabled); }
 // The state text is the page's own: the display knows it by the tag.
 void TAfterPostFensterAdapter::ShowVariantDifference(int tag, const QString&) { m_diff.ShowChangeAgainstStammdaten(tag); }

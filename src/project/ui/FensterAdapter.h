@@ -121,8 +121,8 @@ private:
 // differences, none of them is on the window's pages yet.
 class TAfterPostFensterAdapter : public IAfterPostFenster {
 public:
-    static const TOffeneMethode Offen[22];
-    explicit TAfterPostFensterAdapter(TDiffAnzeige& diff) : m_diff(diff) {}
+    static const TOffeneMethode Offen[16];
+    TAfterPostFensterAdapter(TDiffAnzeige& diff, TfrmProjekt& w) : m_diff(diff), m_w(w) {}
     void ShowEnergieFirstTab() override;
     void ResetEnergieTypeFilter() override;
     void ResetBeleuchtungZoneFilter() override;
@@ -153,6 +153,7 @@ public:
 
 private:
     TDiffAnzeige& m_diff;
+    TfrmProjekt& m_w;
 };
 
 // The project pages the 40 ms timer of the modified events works on.

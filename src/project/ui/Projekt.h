@@ -244,6 +244,7 @@ private:
     friend class TDateiFensterAdapter;
     friend class TCalcFensterAdapter;
     friend class TBerechnungsAnschluss;
+    friend class TAfterPostFensterAdapter;
 
     void buildPages();
     void wireButtons();
@@ -279,6 +280,11 @@ private:
     void artificialLightingModeChange(QWidget* panel, int position);
     void roomAreaDisplay(QWidget* panel);
     void installNavigators();
+    // The after-scroll states of the zones and lighting pages.
+    void setEnabledNamed(std::initializer_list<const char*> names, bool enabled);
+    void artificialLightingModeShown();
+    void setIlluminanceText(const QString& text);
+    void refreshZonenLookups();
     void printZonenTree();
     TSpreadUmgebung spreadUmgebung();
 
@@ -289,7 +295,7 @@ private:
     TUndoFensterAdapter m_undoFenster{*this};
     TVariantenFensterAdapter m_variantenFenster{*this};
     TTabellenFensterAdapter m_tabellenFenster{*this};
-    TAfterPostFensterAdapter m_afterPostFenster{m_diff};
+    TAfterPostFensterAdapter m_afterPostFenster{m_diff, *this};
     TProjektSeitenAdapter m_seiten{*this};
     TDateiFensterAdapter m_dateiFenster{*this};
     TCalcFensterAdapter m_calcFenster{*this};

@@ -230,3 +230,28 @@ TEST_F(SheetPages, PrintListOnTheZonesPagePreviewsTheZoneTree)
     EXPECT_EQ(title, u("Zonen"));
     EXPECT_TRUE(lines.filter(u("zur Verfügung")).isEmpty()) << lines.join(u("|")).toStdString();
 }
+
+TEST_F(SheetPages, AZoneWithItsOwnProfilesDisablesTheUsageChoicesWhenScrolledTo)
+{
+    TfrmProjekt* p = Open();
+    ASSERT_NE(p, nullptr);
+    ASSERT_TRUE(p->SetActivePage(pgZonen));
+    TMemTable& zonen = Set(*p).ZonenTabelle;
+    ASSERT_GT(zonen.RecordCount(), 0);
+    auto enabled = [p](const char* name) { return p->findChild<QWidget*>(u(name))->isEnabled(); };
+    struct TCase {
+        bool userProfile;
+        bool dhwProfile;
+    };
+    for (const TCase c : {TCase{true, false}, TCase{false, true}, TCase{false, false}}) {
+        zonen.Edit();
+        zonen.FieldByName(u("UseUserProfile")).SetAsBoolean(c.userProfile);
+        zonen.FieldByName(u("UseDHWProfile")).SetAsBoolean(c.dhwProfile);
+        zonen.Post();
+        zonen.Last();
+        zonen.First();
+        EXPECT_EQ(enabled("dblcbNutzung"), !c.userProfile) << c.userProfile;
+        EXPECT_EQ(enabled("dbcbDIN"), !c.userProfile) << c.userProfile;
+        EXPECT_EQ(enabled("dblcbNutzungWW"), !c.dhwProfile) << c.dhwProfile;
+    }
+}
