@@ -1,5 +1,7 @@
 #include "project/EntryRules.h"
 
+#include "model/TabellenHelfer.h"
+#include "platform/db/MemTable.h"
 #include "platform/os/Errors.h"
 #include "platform/os/Numbers.h"
 
@@ -97,5 +99,34 @@ bool ArtificialLightingLayout(int position, TArtificialLightingLayout& layout)
         layout.powerHint = QStringLiteral("spezifische Lampenleistung im Bestand [W/m²]");
         return true;
     default: return false;
+    }
+}
+
+bool ApplyShadingFactor(TMemTable& raum, int n, const TMemTable& fcLookup, const TMemTable& calcFenster,
+                        const TMemTable& calcFAufbau)
+{
+    if (raum.State() != dsEdit && raum.State() != dsInsert)
+        return false;
+    const QString slot = QString::number(n);
+    const TField* typ = raum.FindField(QStringLiteral("FcTyp") + slot);
+    const TField* fid = raum.FindField(QStringLiteral("FID") + slot);
+    TField* fc = raum.FindField(QStringLiteral("Fc") + slot);
+    if (!typ || !fid || !fc || typ->IsNull() || typ->AsInteger() == 2 || fid->IsNull())
+        return false;
+    try {
+        const TRowRef shading = RowWithID(fcLookup, typ->AsInteger());
+        const TRowRef window = RowWithID(calcFenster, fid->AsInteger());
+        if (!shading.IsValid() || !window.IsValid())
+            return false;
+        const TRowRef buildUp = RowWithID(calcFAufbau, window.Value(QStringLiteral("AufbauID")).toInt());
+        if (!buildUp.IsValid())
+            return false;
+        const QString column = ShadingFactorColumn(buildUp.Value(QStringLiteral("ENEVGlazingType")).toInt(),
+                                                   buildUp.Value(QStringLiteral("G")).toDouble());
+        fc->SetAsFloat(shading.Value(column).toDouble());
+        return true;
+    } catch (const EBaseException&) {
+        // The room keeps its previous value.
+        return false;
     }
 }

@@ -44,3 +44,11 @@ struct TArtificialLightingLayout {
     QString powerHint;
 };
 bool ArtificialLightingLayout(int position, TArtificialLightingLayout& layout);
+
+class TMemTable;
+// Writes the shading factor of window slot n (1 to 4) of the summer-proof room being edited from
+// its shading type's row of the shading-factor table, by the glazing of the window's build-up.
+// False, with nothing written, when the room is not being edited, the type is the own value (2),
+// or the type, the window or its build-up cannot be found.
+bool ApplyShadingFactor(TMemTable& raum, int n, const TMemTable& fcLookup, const TMemTable& calcFenster,
+                        const TMemTable& calcFAufbau);

@@ -1,5 +1,6 @@
 #include "project/EntryRules.h"
 
+#include "platform/db/MemTable.h"
 #include "platform/os/Errors.h"
 #include "platform/os/Numbers.h"
 
@@ -78,4 +79,74 @@ TEST(EntryRules, LightingLayouts)
     EXPECT_TRUE(l.power && !l.existingLuminaires);
     EXPECT_EQ(l.powerSuffix, u("ext"));
     EXPECT_FALSE(ArtificialLightingLayout(-1, l));
+}
+
+namespace {
+
+// A summer-proof room whose first window slot holds window 20 with build-up 30, and the shading
+// type 7 with its four factors.
+struct TShadingFixture {
+    TMemTable raum, fc, fenster, aufbau;
+    TShadingFixture()
+    {
+        raum.SetFields(u("`ID` int; `FcTyp1` int; `FID1` int; `Fc1` float"));
+        fc.SetFields(u("`ID` int; `Fc1` float; `Fc2` float; `Fc3` float; `Fc4` float"));
+        fenster.SetFields(u("`ID` int; `AufbauID` int"));
+        aufbau.SetFields(u("`ID` int; `ENEVGlazingType` int; `G` float"));
+        for (TMemTable* t : {&raum, &fc, &fenster, &aufbau})
+            t->Open();
+        fc.Append();
+        fc.FieldByName(u("ID")).SetAsInteger(7);
+        for (int i = 1; i <= 4; ++i)
+            fc.FieldByName(u("Fc") + QString::number(i)).SetAsFloat(i / 10.0);
+        fc.Post();
+        fenster.Append();
+        fenster.FieldByName(u("ID")).SetAsInteger(20);
+        fenster.FieldByName(u("AufbauID")).SetAsInteger(30);
+        fenster.Post();
+        raum.Append();
+        raum.FieldByName(u("FcTyp1")).SetAsInteger(7);
+        raum.FieldByName(u("FID1")).SetAsInteger(20);
+        raum.FieldByName(u("Fc1")).SetAsFloat(1);
+    }
+    void BuildUp(int glazing, double g)
+    {
+        aufbau.Append();
+        aufbau.FieldByName(u("ID")).SetAsInteger(30);
+        aufbau.FieldByName(u("ENEVGlazingType")).SetAsInteger(glazing);
+        aufbau.FieldByName(u("G")).SetAsFloat(g);
+        aufbau.Post();
+    }
+    bool Apply() { return ApplyShadingFactor(raum, 1, fc, fenster, aufbau); }
+    double Fc() const { return raum.FieldByName(u("Fc1")).AsFloat(); }
+};
+
+}  // namespace
+
+TEST(EntryRules, ShadingFactorComesFromTheTypesRowByTheWindowsGlazing)
+{
+    struct TCase {
+        int glazing;
+        double g;
+        double expected;
+    };
+    for (const TCase c : {TCase{1, 0.5, 0.3}, TCase{1, 0.40001, 0.1}, TCase{3, 0.6, 0.4}}) {
+        TShadingFixture f;
+        f.BuildUp(c.glazing, c.g);
+        EXPECT_TRUE(f.Apply());
+        EXPECT_NEAR(f.Fc(), c.expected, 1e-6) << c.glazing << " " << c.g;
+    }
+    // A build-up that cannot be found, an own value and a room not being edited write nothing.
+    TShadingFixture missing;
+    EXPECT_FALSE(missing.Apply());
+    EXPECT_DOUBLE_EQ(missing.Fc(), 1);
+    TShadingFixture own;
+    own.BuildUp(1, 0.5);
+    own.raum.FieldByName(u("FcTyp1")).SetAsInteger(2);
+    EXPECT_FALSE(own.Apply());
+    EXPECT_DOUBLE_EQ(own.Fc(), 1);
+    TShadingFixture browsing;
+    browsing.BuildUp(1, 0.5);
+    browsing.raum.Post();
+    EXPECT_FALSE(browsing.Apply());
 }

@@ -7,6 +7,7 @@
 #include "model/Projekttabellen.h"
 #include "model/Projekttabellen2.h"
 #include "model/TabellenHelfer.h"
+#include "model/datenmodul.h"
 #include "platform/db/MemTable.h"
 #include "platform/os/Numbers.h"
 #include "platform/widgets/DBControls.h"
@@ -17,10 +18,12 @@
 #include "project/ui/PagePanel.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QBoxLayout>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 
 namespace {
 
@@ -75,7 +78,14 @@ void TfrmProjekt::SpreadsheetClick(int tag)
 
 QWidget* TfrmProjekt::zonenPanel(QWidget* parent)
 {
-    const TPanelHooks hooks{[this](int tag) { SpreadsheetClick(tag); }};
+    const TPanelHooks hooks{[this](int tag) { SpreadsheetClick(tag); },
+                            [this](int tag, const QString& name) {
+                                // The recalculation's scope goes by the control's Tag.
+                                if (m_modifiedTimer && !CloseFlag) {
+                                    const TModifiedSender sender{tag, name};
+                                    m_modifiedTimer->ModifiedEvent(&sender);
+                                }
+                            }};
     TDataSource* zonen = Source(S("ZonenDataSource"));
     QWidget* panel = BuildPagePanel(parent, zonen,
                                     {
@@ -85,6 +95,9 @@ QWidget* TfrmProjekt::zonenPanel(QWidget* parent)
                                         {nullptr, "Brutto-Volumen [m³]", pcSheetEdit, nullptr, 5},
                                         {nullptr, "Luftvolumen [m³]", pcSheetEdit, nullptr, 7},
                                         {nullptr, "Netto-Luftvolumen [m³]", pcDisplay, "cbedtV"},
+                                        {"Anc", "gekühlte Nutzfläche der Zone [m²]", pcEdit, "dbedtAnc", 1},
+                                        {"Ak", "Teilfläche der Zone, welche durch WLA belüftet wird [m²]", pcEdit,
+                                         "dbedtAk", 1},
                                         {"UserProfile", "Nutzung", pcLookup, "dblcbNutzung"},
                                         {"DIN", "niedrig beh. (17°C)", pcCheck, "dbcbDIN"},
                                         {"DHWProfile", "Nutzungsrandbedingung für Warmwasserbedarf", pcLookup,
@@ -150,7 +163,8 @@ QWidget* TfrmProjekt::zonenPanel(QWidget* parent)
 
 QWidget* TfrmProjekt::roomPanel(QWidget* parent)
 {
-    const TPanelHooks hooks{[this](int tag) { SpreadsheetClick(tag); }};
+    TPanelHooks hooks;
+    hooks.sheetClick = [this](int tag) { SpreadsheetClick(tag); };
     QWidget* panel = BuildPagePanel(parent, Source(S("RoomDataSource")),
                                     {
                                         {"Bauteilname", "Bezeichnung des Raumes", pcEdit, "dbedtRoomBezeichnung"},
@@ -170,7 +184,8 @@ QWidget* TfrmProjekt::roomPanel(QWidget* parent)
 
 QWidget* TfrmProjekt::beleuchtungPanel(QWidget* parent)
 {
-    const TPanelHooks hooks{[this](int tag) { SpreadsheetClick(tag); }};
+    TPanelHooks hooks;
+    hooks.sheetClick = [this](int tag) { SpreadsheetClick(tag); };
     TDataSource* source = Source(S("BeleuchtungDataSource"));
     QWidget* panel = BuildPagePanel(
         parent, source,
@@ -289,13 +304,57 @@ void TfrmProjekt::roomAreaDisplay(QWidget* panel)
 
 QWidget* TfrmProjekt::raumPanel(QWidget* parent)
 {
-    const TPanelHooks hooks{[this](int tag) { SpreadsheetClick(tag); }};
-    return BuildPagePanel(parent, Source(S("RaumDataSource")),
-                          {
-                              {"Bauteilname", "Raumbezeichnung", pcEdit, "dbeRaumBezeichnung"},
-                              {nullptr, "Netto-Grundfläche [m²]", pcSheetEdit, nullptr, 16},
-                          },
-                          hooks, S("pnlRaumDetails"));
+    TPanelHooks hooks;
+    hooks.sheetClick = [this](int tag) { SpreadsheetClick(tag); };
+    QWidget* panel = BuildPagePanel(parent, Source(S("RaumDataSource")),
+                                    {
+                                        {"Bauteilname", "Raumbezeichnung", pcEdit, "dbeRaumBezeichnung"},
+                                        {nullptr, "Netto-Grundfläche [m²]", pcSheetEdit, nullptr, 16},
+                                        {"FcTyp1", "Sonnenschutz Fenster 1", pcLookup, "dbcbSonnenschutz1", 1},
+                                        {"Fc1", "Fc", pcEdit, "dbedtFc1"},
+                                        {"FcTyp2", "Sonnenschutz Fenster 2", pcLookup, "dbcbSonnenschutz2", 2},
+                                        {"Fc2", "Fc", pcEdit, "dbedtFc2"},
+                                        {"FcTyp3", "Sonnenschutz Fenster 3", pcLookup, "dbcbSonnenschutz3", 3},
+                                        {"Fc3", "Fc", pcEdit, "dbedtFc3"},
+                                        {"FcTyp4", "Sonnenschutz Fenster 4", pcLookup, "dbcbSonnenschutz4", 4},
+                                        {"Fc4", "Fc", pcEdit, "dbedtFc4"},
+                                    },
+                                    hooks, S("pnlRaumDetails"));
+    auto* fcSource = addSource(S("FcLookupDataSource"));
+    for (int n = 1; n <= 4; ++n) {
+        auto* choice = panel->findChild<TDBLookupComboBox*>(S("dbcbSonnenschutz") + QString::number(n));
+        choice->SetListSource(fcSource);
+        choice->SetKeyField(S("ID"));
+        choice->SetListField(S("Sonnenschutz"));
+        // After the choice has written the type.
+        connect(choice, &QComboBox::activated, this, [this, n] { dbcbSonnenschutzChange(n); });
+    }
+    return panel;
+}
+
+void TfrmProjekt::dbcbSonnenschutzChange(int n)
+{
+    TDataSource* raumSource = Source(S("RaumDataSource"));
+    TMemTable* raum = raumSource->DataSet();
+    TPrjTables2* set = activeSet();
+    if (!m_doc || !raum || !raum->Active() || !set || m_doc->NoCalcFlag || m_pcProjekt->currentIndex() != pgSoWS ||
+        raum->RecordCount() == 0)
+        return;
+    TData* catalogue = m_main ? m_main->Catalogue() : nullptr;
+    TDataSource* fcSource = Source(S("FcLookupDataSource"));
+    if (catalogue && fcSource->DataSet() != &catalogue->FcLookup)
+        fcSource->SetDataSet(&catalogue->FcLookup);
+    auto* edit = findChild<TDBEdit*>(S("dbedtFc") + QString::number(n));
+    const TField* typ = raum->FindField(S("FcTyp") + QString::number(n));
+    if (!edit || !typ)
+        return;
+    const bool own = typ->AsInteger() == 2;
+    edit->setReadOnly(!own);
+    QPalette palette = edit->palette();
+    palette.setColor(QPalette::Base, QApplication::palette().color(own ? QPalette::Base : QPalette::Button));
+    edit->setPalette(palette);
+    if (!own && catalogue)
+        ApplyShadingFactor(*raum, n, catalogue->FcLookup, set->CalcFensterTabelle, set->CalcFAufbauTabelle);
 }
 
 namespace {

@@ -412,9 +412,9 @@ void TVariantenFensterAdapter::ColourBuildingValues() { m_w.m_diff.MarkChangedBu
 
 // --- TTabellenFensterAdapter ----------------------------------------------------------------
 
-const TOffeneMethode TTabellenFensterAdapter::Offen[6] = {
+const TOffeneMethode TTabellenFensterAdapter::Offen[5] = {
     {"ShowTypPage00", Services},        {"AufbauFlaecheVisible", Windows},
-    {"AufbauFlaecheText", Windows},      {"SonnenschutzChange", Summer},     {"EnergieTab", Services},
+    {"AufbauFlaecheText", Windows},      {"EnergieTab", Services},
     {"AutomaticCircuitFocused", Services},
 };
 
@@ -435,7 +435,11 @@ QString TTabellenFensterAdapter::AufbauFlaecheText()
     NochOffen(Offen, "AufbauFlaecheText");
     return {};
 }
-void TTabellenFensterAdapter::SonnenschutzChange() { NochOffen(Offen, "SonnenschutzChange"); }
+void TTabellenFensterAdapter::SonnenschutzChange()
+{
+    for (int n = 1; n <= 4; ++n)
+        m_w.dbcbSonnenschutzChange(n);
+}
 // Without the systems page, its first tab is the one shown and no circuit tree has a focus.
 int TTabellenFensterAdapter::EnergieTab()
 {

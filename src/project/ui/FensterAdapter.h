@@ -100,7 +100,7 @@ private:
 // The grids and page controls the table rules ask about.
 class TTabellenFensterAdapter : public ITabellenFenster {
 public:
-    static const TOffeneMethode Offen[6];
+    static const TOffeneMethode Offen[5];
     explicit TTabellenFensterAdapter(TfrmProjekt& w) : m_w(w) {}
     QList<int> SelectedIDs(int tag) override;
     void GridCheckFocusedRow(int tag) override;

@@ -82,6 +82,9 @@ void AddPanelEntries(QFormLayout* form, TDataSource* source, const QVector<TPane
             edit->setObjectName(U(entry.name));
             edit->SetTag(entry.tag);
             edit->Bind(source, U(entry.field));
+            if (entry.tag != 0 && hooks.modified)
+                QObject::connect(edit, &QLineEdit::editingFinished, edit,
+                                 [edit, modified = hooks.modified] { modified(edit->Tag(), edit->objectName()); });
             form->addRow(captionLabel(parent, entry), edit);
             break;
         }

@@ -31,8 +31,10 @@ struct TPanelEntry {
 };
 
 // The buttons of sheet-backed quantities call sheetClick with their Tag.
+// An edit with a Tag reports the end of its editing to modified with its Tag and name.
 struct TPanelHooks {
     std::function<void(int tag)> sheetClick;
+    std::function<void(int tag, const QString& name)> modified;
 };
 
 // Builds the entries into a new form widget over source.

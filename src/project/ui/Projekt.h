@@ -211,6 +211,9 @@ public:
     TSheetFields* SheetFields() { return m_sheetFields.get(); }
     // A button of an entry page's navigator: after Append the page's name edit takes the focus.
     void NavigatorButtonClick(int index, int pageCode);
+    // A shading type of the summer-proof room changed (n = 1 to 4): the factor edit's state and
+    // the factor from the shading-factor table.
+    void dbcbSonnenschutzChange(int n);
 
     // --- The adapters ------------------------------------------------------------------------
     IProjektDateiFenster& DateiFenster() { return m_dateiFenster; }
