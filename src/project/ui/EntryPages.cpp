@@ -15,9 +15,11 @@
 #include "platform/widgets/DataSource.h"
 #include "platform/widgets/PrintPreview.h"
 #include "project/EntryRules.h"
+#include "project/ui/BBer.h"
 #include "project/ui/PagePanel.h"
 
 #include <QAbstractItemView>
+#include <QAction>
 #include <QApplication>
 #include <QBoxLayout>
 #include <QFormLayout>
@@ -110,11 +112,22 @@ QWidget* TfrmProjekt::zonenPanel(QWidget* parent)
                                          "dbcbPartialHeating"},
                                         {"atb", "Verhältnis atb [-]", pcEdit, "dbedtAtb", 0, "lblAtb"},
                                         {nullptr, "Standardwert atb [-]", pcDisplay, "edtAtb"},
+                                        {"BBoden", "B´ Bodenplatte [m]", pcEdit, "cxDBButtonEditBBoden"},
                                         {"WBZuschlag", "Wärmebrückenzuschlag", pcCombo, "dbcbWBZuschlag"},
                                         {nullptr, "extern ermittelter Wärmebrückenzuschlag", pcDisplay,
                                          "edtextWBZuschlag"},
                                     },
                                     hooks, S("pnlZoneDetails"));
+    // B' of the ground slab from the slab's area and perimeter.
+    if (auto* bBoden = named<TDBEdit>(panel, "cxDBButtonEditBBoden")) {
+        QAction* calc = bBoden->addAction(QIcon(), QLineEdit::TrailingPosition);
+        calc->setObjectName(S("actBBer"));
+        calc->setText(S("..."));
+        connect(calc, &QAction::triggered, this, [this] {
+            if (!CloseFlag)
+                RunBBer(this, Source(S("ZonenDataSource")), S("BBoden"), 1);
+        });
+    }
     if (auto* wb = named<TDBComboBox>(panel, "dbcbWBZuschlag")) {
         wb->AddItem(S("0,10 W/m²K"), 1);
         wb->AddItem(S("0,05 W/m²K (Kat. A)"), 2);

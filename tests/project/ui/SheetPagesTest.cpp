@@ -19,6 +19,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -254,4 +255,74 @@ TEST_F(SheetPages, AZoneWithItsOwnProfilesDisablesTheUsageChoicesWhenScrolledTo)
         EXPECT_EQ(enabled("dbcbDIN"), !c.userProfile) << c.userProfile;
         EXPECT_EQ(enabled("dblcbNutzungWW"), !c.dhwProfile) << c.dhwProfile;
     }
+}
+
+TEST_F(SheetPages, TheGroundSlabDialogWritesBOnlyAboveOneSquareMetre)
+{
+    TfrmProjekt* p = Open();
+    ASSERT_NE(p, nullptr);
+    ASSERT_TRUE(p->SetActivePage(pgZonen));
+    TMemTable& zonen = Set(*p).ZonenTabelle;
+    auto* calc = p->findChild<QAction*>(u("actBBer"));
+    ASSERT_NE(calc, nullptr);
+    struct TCase {
+        const char* area;
+        const char* perimeter;
+        double expected; // 0: BBoden stays empty
+    };
+    for (const TCase c : {TCase{"1", "40", 0}, TCase{"100", "40", 5}}) {
+        zonen.Edit();
+        zonen.FieldByName(u("BBoden")).Clear();
+        zonen.Post();
+        WhenModal([&c](QDialog* dialog) {
+            auto* area = dialog->findChild<QLineEdit*>(u("edtABoden"));
+            auto* perimeter = dialog->findChild<QLineEdit*>(u("edtPBoden"));
+            area->selectAll();
+            QTest::keyClicks(area, u(c.area));
+            perimeter->selectAll();
+            QTest::keyClicks(perimeter, u(c.perimeter));
+            QMetaObject::invokeMethod(dialog->findChild<QDialogButtonBox*>(), "accepted");
+        });
+        calc->trigger();
+        if (c.expected == 0)
+            EXPECT_TRUE(zonen.FieldByName(u("BBoden")).IsNull()) << c.area;
+        else
+            EXPECT_DOUBLE_EQ(zonen.FieldByName(u("BBoden")).AsFloat(), c.expected);
+    }
+}
+
+TEST_F(SheetPages, AShadingTypeActsOnlyOnTheSummerProofPageWithCalculationsOn)
+{
+    TfrmProjekt* p = Open();
+    ASSERT_NE(p, nullptr);
+    TMemTable& raum = Set(*p).RaumTabelle;
+    if (raum.IsEmpty()) {
+        raum.Append();
+        raum.FieldByName(u("Bauteilname")).SetAsString(u("Büro"));
+        raum.FieldByName(u("Flaeche")).SetAsFloat(20);
+        raum.Post();
+    }
+    raum.Edit();
+    raum.FieldByName(u("FcTyp1")).SetAsInteger(1);
+    raum.Post();
+    auto* fc = p->findChild<QLineEdit*>(u("dbedtFc1"));
+    ASSERT_NE(fc, nullptr);
+    fc->setReadOnly(false);
+    ASSERT_TRUE(p->SetActivePage(pgZonen));
+    p->dbcbSonnenschutzChange(1);
+    EXPECT_FALSE(fc->isReadOnly());
+    ASSERT_TRUE(p->SetActivePage(pgSoWS));
+    fc->setReadOnly(false);
+    p->Dokument().NoCalcFlag = true;
+    p->dbcbSonnenschutzChange(1);
+    EXPECT_FALSE(fc->isReadOnly());
+    p->Dokument().NoCalcFlag = false;
+    p->dbcbSonnenschutzChange(1);
+    EXPECT_TRUE(fc->isReadOnly());
+    // The own value is typed in.
+    raum.Edit();
+    raum.FieldByName(u("FcTyp1")).SetAsInteger(2);
+    p->dbcbSonnenschutzChange(1);
+    EXPECT_FALSE(fc->isReadOnly());
+    raum.Cancel();
 }
