@@ -301,7 +301,7 @@ QString SheetLineText(const TSpreadRow& cells)
     return line;
 }
 
-float EvaluateSheetRow(TProjektParser& parser, TSpreadRow& cells)
+float EvaluateSheetRow(TProjektParser& parser, TSpreadRow& cells, bool* ok)
 {
     for (int k = 0; k < 6; ++k) {
         const QString& text = cells[static_cast<size_t>(scX + k)];
@@ -311,8 +311,11 @@ float EvaluateSheetRow(TProjektParser& parser, TSpreadRow& cells)
     float value = 0;
     long double result = 0;
     // A result beyond single precision cannot be added up; it counts as a failed formula.
-    if (!formula.isEmpty() && parser.Evaluate(formula, result) && std::fabs(result) <= FLT_MAX)
+    const bool evaluated = !formula.isEmpty() && parser.Evaluate(formula, result) && std::fabs(result) <= FLT_MAX;
+    if (evaluated)
         value = static_cast<float>(result);
+    if (ok)
+        *ok = evaluated;
     cells[scErgebnis] = std::fabs(value) > 0.001f ? FormatFloat(value, 2) : QString();
     return value;
 }

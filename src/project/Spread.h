@@ -78,8 +78,8 @@ TSpreadRow ReadSheetLine(const QString& line);
 QString SheetLineText(const TSpreadRow& row);
 // Evaluates one row with the project parser: the result column shows the value when its
 // magnitude exceeds 0,001; the value, shown or not, is returned for the sum. A formula that
-// fails gives 0.
-float EvaluateSheetRow(TProjektParser& parser, TSpreadRow& row);
+// fails gives 0; ok, when given, tells whether the formula was evaluated.
+float EvaluateSheetRow(TProjektParser& parser, TSpreadRow& row, bool* ok = nullptr);
 
 // Comma text as the clipboard carries it: fields with blanks, commas or quotes are quoted.
 QString SpreadCommaText(const QStringList& fields);

@@ -204,6 +204,10 @@ void TVariantenWechsel::ShowAktiveVariante()
             m_fenster.RepaintOekoVariante();
             TControlsDisabled redraw(varianten);
         }
+        // The shown variant's costs may be typed over their sheets.
+        for (const char* name : {"Investition", "Investition Technik"})
+            if (TField* field = varianten.FindField(QString::fromLatin1(name)))
+                field->OnChange = [this](TField& f) { m_fenster.SpreadFlaecheChange(f); };
 
         TMemTable& bericht = m_doc.PTabellen->BerichtTabelle;
         bericht.SetFilterText(QStringLiteral("VarFilter=") + QString::number(active));

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 
+class TField;
 class TMemTable;
 class TPrjTables2;
 class TProjektDokument;
@@ -55,6 +56,8 @@ public:
     virtual void ApplyProjectLockControls(bool locked) { (void)locked; }
     // The exit handling of the project page (the modified event without sender).
     virtual void ModifiedEvent() {}
+    // The change handler of the variant's two sheet-backed cost fields.
+    virtual void SpreadFlaecheChange(TField& field) { (void)field; }
     // The after-scroll handling of the table of the active variant.
     virtual void AfterScroll(TMemTable& table) { (void)table; }
     // Colours the building values that differ from the master data.

@@ -235,6 +235,12 @@ void TVariantenFensterAdapter::ApplyProjectLockControls(bool locked)
     m_w.m_pcProjekt->widget(pgGebaeude)->setEnabled(!locked);
 }
 
+void TVariantenFensterAdapter::SpreadFlaecheChange(TField& field)
+{
+    if (TSheetFields* sheets = m_w.SheetFields())
+        sheets->SpreadFlaecheChange(field);
+}
+
 void TVariantenFensterAdapter::ModifiedEvent()
 {
     if (m_w.m_modifiedTimer)
@@ -406,9 +412,9 @@ void TVariantenFensterAdapter::ColourBuildingValues() { m_w.m_diff.MarkChangedBu
 
 // --- TTabellenFensterAdapter ----------------------------------------------------------------
 
-const TOffeneMethode TTabellenFensterAdapter::Offen[6] = {
+const TOffeneMethode TTabellenFensterAdapter::Offen[5] = {
     {"ShowTypPage00", Services},        {"AufbauFlaecheVisible", Windows},
-    {"AufbauFlaecheText", Windows},      {"SonnenschutzChange", Summer},     {"EnergieTab", Services},
+    {"AufbauFlaecheText", Windows},      {"EnergieTab", Services},
     {"AutomaticCircuitFocused", Services},
 };
 
@@ -429,7 +435,11 @@ QString TTabellenFensterAdapter::AufbauFlaecheText()
     NochOffen(Offen, "AufbauFlaecheText");
     return {};
 }
-void TTabellenFensterAdapter::SonnenschutzChange() { NochOffen(Offen, "SonnenschutzChange"); }
+void TTabellenFensterAdapter::SonnenschutzChange()
+{
+    for (int n = 1; n <= 4; ++n)
+        m_w.dbcbSonnenschutzChange(n);
+}
 // Without the systems page, its first tab is the one shown and no circuit tree has a focus.
 int TTabellenFensterAdapter::EnergieTab()
 {
@@ -444,12 +454,10 @@ bool TTabellenFensterAdapter::AutomaticCircuitFocused()
 
 // --- TAfterPostFensterAdapter ---------------------------------------------------------------
 
-const TOffeneMethode TAfterPostFensterAdapter::Offen[22] = {
+const TOffeneMethode TAfterPostFensterAdapter::Offen[16] = {
     {"ShowEnergieFirstTab", Services},
     {"ResetEnergieTypeFilter", Services},
-    {"ResetBeleuchtungZoneFilter", Lighting},
     {"UpdateEnergieNodeCaption", Services},
-    {"RefreshZonenLookups", Zones},
     {"KomponentenChange", Services},
     {"SetElementEditorsEnabled", Elements},
     {"SetElementZoneSelectorEnabled", Elements},
@@ -463,20 +471,20 @@ const TOffeneMethode TAfterPostFensterAdapter::Offen[22] = {
     {"VerglasungChange", Windows},
     {"RaumDataSourceDataChange", Summer},
     {"ZoneConditionChange", Zones},
-    {"SetZoneUsageEnabled", Zones},
-    {"SetZoneDHWUsageEnabled", Zones},
-    {"ArtificialLightingModeChange", Lighting},
-    {"SetIlluminanceText", Lighting},
 };
 
 void TAfterPostFensterAdapter::ShowEnergieFirstTab() { NochOffen(Offen, "ShowEnergieFirstTab"); }
 void TAfterPostFensterAdapter::ResetEnergieTypeFilter() { NochOffen(Offen, "ResetEnergieTypeFilter"); }
-void TAfterPostFensterAdapter::ResetBeleuchtungZoneFilter() { NochOffen(Offen, "ResetBeleuchtungZoneFilter"); }
+void TAfterPostFensterAdapter::ResetBeleuchtungZoneFilter()
+{
+    if (TPrjTables2* set = m_w.activeSet())
+        set->RoomLookup.SetFiltered(false);
+}
 void TAfterPostFensterAdapter::UpdateEnergieNodeCaption(int, const QString&)
 {
     NochOffen(Offen, "UpdateEnergieNodeCaption");
 }
-void TAfterPostFensterAdapter::RefreshZonenLookups() { NochOffen(Offen, "RefreshZonenLookups"); }
+void TAfterPostFensterAdapter::RefreshZonenLookups() { m_w.refreshZonenLookups(); }
 void TAfterPostFensterAdapter::KomponentenChange() { NochOffen(Offen, "KomponentenChange"); }
 void TAfterPostFensterAdapter::SetElementEditorsEnabled(bool) { NochOffen(Offen, "SetElementEditorsEnabled"); }
 void TAfterPostFensterAdapter::SetElementZoneSelectorEnabled(bool)
@@ -501,10 +509,16 @@ void TAfterPostFensterAdapter::SetLCAFensterButtonHasPositions(bool)
 void TAfterPostFensterAdapter::VerglasungChange() { NochOffen(Offen, "VerglasungChange"); }
 void TAfterPostFensterAdapter::RaumDataSourceDataChange() { NochOffen(Offen, "RaumDataSourceDataChange"); }
 void TAfterPostFensterAdapter::ZoneConditionChange() { NochOffen(Offen, "ZoneConditionChange"); }
-void TAfterPostFensterAdapter::SetZoneUsageEnabled(bool) { NochOffen(Offen, "SetZoneUsageEnabled"); }
-void TAfterPostFensterAdapter::SetZoneDHWUsageEnabled(bool) { NochOffen(Offen, "SetZoneDHWUsageEnabled"); }
-void TAfterPostFensterAdapter::ArtificialLightingModeChange() { NochOffen(Offen, "ArtificialLightingModeChange"); }
-void TAfterPostFensterAdapter::SetIlluminanceText(const QString&) { NochOffen(Offen, "SetIlluminanceText"); }
+void TAfterPostFensterAdapter::SetZoneUsageEnabled(bool enabled)
+{
+    m_w.setEnabledNamed({"dblcbNutzung", "dbcbDIN"}, enabled);
+}
+void TAfterPostFensterAdapter::SetZoneDHWUsageEnabled(bool enabled)
+{
+    m_w.setEnabledNamed({"dblcbNutzungWW"}, enabled);
+}
+void TAfterPostFensterAdapter::ArtificialLightingModeChange() { m_w.artificialLightingModeShown(); }
+void TAfterPostFensterAdapter::SetIlluminanceText(const QString& text) { m_w.setIlluminanceText(text); }
 void TAfterPostFensterAdapter::SetEnergieSyncEnabled(bool enabled) { m_diff.SetEnergieSyncEnabled(enabled); }
 // The state text is the page's own: the display knows it by the tag.
 void TAfterPostFensterAdapter::ShowVariantDifference(int tag, const QString&) { m_diff.ShowChangeAgainstStammdaten(tag); }

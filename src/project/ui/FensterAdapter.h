@@ -87,6 +87,7 @@ public:
     void SetN50Enabled(bool enabled) override;
     void ApplyProjectLockControls(bool locked) override;
     void ModifiedEvent() override;
+    void SpreadFlaecheChange(TField& field) override;
     void AfterScroll(TMemTable& table) override;
     void ColourBuildingValues() override;
     void LinkRibbonDataset() override;
@@ -99,7 +100,7 @@ private:
 // The grids and page controls the table rules ask about.
 class TTabellenFensterAdapter : public ITabellenFenster {
 public:
-    static const TOffeneMethode Offen[6];
+    static const TOffeneMethode Offen[5];
     explicit TTabellenFensterAdapter(TfrmProjekt& w) : m_w(w) {}
     QList<int> SelectedIDs(int tag) override;
     void GridCheckFocusedRow(int tag) override;
@@ -120,8 +121,8 @@ private:
 // differences, none of them is on the window's pages yet.
 class TAfterPostFensterAdapter : public IAfterPostFenster {
 public:
-    static const TOffeneMethode Offen[22];
-    explicit TAfterPostFensterAdapter(TDiffAnzeige& diff) : m_diff(diff) {}
+    static const TOffeneMethode Offen[16];
+    TAfterPostFensterAdapter(TDiffAnzeige& diff, TfrmProjekt& w) : m_diff(diff), m_w(w) {}
     void ShowEnergieFirstTab() override;
     void ResetEnergieTypeFilter() override;
     void ResetBeleuchtungZoneFilter() override;
@@ -152,6 +153,7 @@ public:
 
 private:
     TDiffAnzeige& m_diff;
+    TfrmProjekt& m_w;
 };
 
 // The project pages the 40 ms timer of the modified events works on.

@@ -3,6 +3,7 @@
 #include "envelope/BauteilRechnung.h"
 #include "platform/db/MemTable.h"
 #include "platform/os/Errors.h"
+#include "project/SheetFields.h"
 #include "project/SyncDecision.h"
 #include "project/ui/SynchronWarnung.h"
 
@@ -69,7 +70,13 @@ const TOffeneMethode TKomponentenDienste::Offen[19] = {
     {"UsedIlluminance", "calculation driver"},
 };
 
-void TKomponentenDienste::SpreadFlaecheChange(TField&) { NochOffen(Offen, "SpreadFlaecheChange"); }
+void TKomponentenDienste::SpreadFlaecheChange(TField& field)
+{
+    if (m_sheets)
+        m_sheets->SpreadFlaecheChange(field);
+    else
+        NochOffen(Offen, "SpreadFlaecheChange");
+}
 void TKomponentenDienste::UwChange(TField&) { NochOffen(Offen, "UwChange"); }
 void TKomponentenDienste::FAufbauChange(TField&) { NochOffen(Offen, "FAufbauChange"); }
 void TKomponentenDienste::Uw2Change(TField&) { NochOffen(Offen, "Uw2Change"); }

@@ -15,6 +15,7 @@ class QWidget;
 class TBauteilRechnung;
 class TData;
 class TProjektDokument;
+class TSheetFields;
 
 class TKomponentenDienste : public ITabellenDienste, public IAfterPostDienste {
 public:
@@ -23,6 +24,8 @@ public:
     TKomponentenDienste(std::function<TProjektDokument*()> doc, std::function<TData*()> catalogue);
     // The window the synchronisation question is shown over.
     void SetOwner(QWidget* owner) { m_owner = owner; }
+    // The window's sheet-backed quantities, which answer the change of a sheet-backed field.
+    void SetSheetFields(TSheetFields* sheets) { m_sheets = sheets; }
 
     // --- The envelope's records ------------------------------------------------------------
     void AddBTRechnung(int variant, int id) override;
@@ -64,4 +67,5 @@ private:
     std::function<TProjektDokument*()> m_doc;
     std::function<TData*()> m_catalogue;
     QWidget* m_owner = nullptr;
+    TSheetFields* m_sheets = nullptr;
 };

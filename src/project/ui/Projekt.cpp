@@ -134,6 +134,8 @@ TfrmProjekt::~TfrmProjekt()
     for (TDataSource* source : std::as_const(m_sources))
         source->SetDataSet(nullptr);
     m_varKommandos.reset();
+    m_komponenten.SetSheetFields(nullptr);
+    m_sheetFields.reset();
     m_entrySync.reset();
     m_wechsel.reset();
     m_modifiedTimer.reset();
@@ -339,6 +341,7 @@ void TfrmProjekt::buildPages()
     connect(m_pcFenster, &QTabWidget::currentChanged, this, [this](int i) { subPageChanged(m_pcFenster, i); });
     for (QScrollArea* box : std::as_const(m_scrollBoxes))
         box->viewport()->installEventFilter(this);
+    installNavigators();
 }
 
 QWidget* TfrmProjekt::buildPage(int page)
@@ -477,7 +480,7 @@ QWidget* TfrmProjekt::buildPage(int page)
         auto* zone = new QWidget;
         zone->setObjectName(S("TabSheetZone"));
         auto* zl = new QFormLayout(zone);
-        Edit(zl, Source(S("ZonenDataSource")), "Bezeichnung", "Name der Zone");
+        zl->addRow(zonenPanel(zone));
         m_diff.RegisterPanel(tagZonen, zone);
         m_pcZonen->addTab(zone, S("Zone"));
         auto* rlt = new QWidget;
@@ -501,7 +504,7 @@ QWidget* TfrmProjekt::buildPage(int page)
                               {S("Zone"), S("Zone")}});
         setChoices(grid, S("Zone"), zonenChoices);
         listPage(S("cxSplitter3"), grid, tagRoom, S("cxScrollBoxRoom"),
-                 {Button(sheet, "btnRoomKopieren")});
+                 {roomPanel(sheet), Button(sheet, "btnRoomKopieren")});
         break;
     }
     case pgBeleuchtung: {
@@ -509,7 +512,7 @@ QWidget* TfrmProjekt::buildPage(int page)
         tree->setObjectName(S("treeBeleuchtung"));
         tree->setHeaderLabels({S("Beleuchtungsbereich")});
         listPage(S("cxSplitter4"), tree, tagBeleuchtung, S("cxScrollBoxBeleuchtung"),
-                 {Button(sheet, "btnBeleuchtungKopieren")});
+                 {beleuchtungPanel(sheet), Button(sheet, "btnBeleuchtungKopieren")});
         break;
     }
     case pgBauteile: {
@@ -705,7 +708,7 @@ QWidget* TfrmProjekt::buildPage(int page)
                              {{S("Bauteilname"), S("Raum")}, {S("Flaeche"), S("Fläche [m²]"), 2},
                               {S("Bauteiltyp"), S("Bauart")}});
         listPage(S("cxSplitter11"), grid, tagRaum, S("cxScrollBoxSoWS"),
-                 {Button(sheet, "btnRaumKopieren")});
+                 {raumPanel(sheet), Button(sheet, "btnRaumKopieren")});
         break;
     }
     case pgLCA: {
@@ -749,6 +752,8 @@ void TfrmProjekt::Adopt(std::unique_ptr<TProjektDokument> doc, std::unique_ptr<T
     m_entrySync = std::make_unique<TEntrySync>(d, *m_regeln, m_tabellenFenster, m_komponenten, m_komponenten,
                                                [this](TMemTable& t) { m_afterPost->TabelleAfterScroll(t); });
     d.SetTabellenEreignisse(m_regeln.get());
+    m_sheetFields = std::make_unique<TSheetFields>(d, m_parser, m_komponenten, m_sheetFenster, m_sheetFenster);
+    m_komponenten.SetSheetFields(m_sheetFields.get());
     m_modifiedTimer = std::make_unique<TModifiedTimer>(d, m_seiten);
     m_wechsel = std::make_unique<TVariantenWechsel>(d, m_variantenFenster);
     m_varKommandos = std::make_unique<TVariantenKommandos>(*this, m_main);
@@ -1088,6 +1093,10 @@ void TfrmProjekt::RunNavigator(TNavigatorOp op)
     }
     if (action == naFAufbauDescription) {
         btnBeschreibungFAufbauClick();
+        return;
+    }
+    if (action == naPrintGrid && Lage().page == pgZonen) {
+        printZonenTree();
         return;
     }
     // The assistants, catalogue transfers, sketches, assignments and print lists are parts of

@@ -17,6 +17,9 @@
 #include "project/ui/DiffAnzeige.h"
 #include "project/ui/FensterAdapter.h"
 #include "project/ui/KomponentenDienste.h"
+#include "project/ui/SheetFenster.h"
+#include "project/ProjektParser.h"
+#include "project/SheetFields.h"
 #include "envelope/ui/ProjektBSTDialoge.h"
 
 #include <QHash>
@@ -202,6 +205,15 @@ public:
     // "Synchronisieren" of an entry page; buttonTag is the negative table tag of the page.
     void VarSyncClick(int buttonTag);
     TDiffAnzeige& Differenzen() { return m_diff; }
+    // The button of a sheet-backed quantity's edit: its calculation sheet.
+    void SpreadsheetClick(int tag);
+    TSheetFensterAdapter& SheetFenster() { return m_sheetFenster; }
+    TSheetFields* SheetFields() { return m_sheetFields.get(); }
+    // A button of an entry page's navigator: after Append the page's name edit takes the focus.
+    void NavigatorButtonClick(int index, int pageCode);
+    // A shading type of the summer-proof room changed (n = 1 to 4): the factor edit's state and
+    // the factor from the shading-factor table.
+    void dbcbSonnenschutzChange(int n);
 
     // --- The adapters ------------------------------------------------------------------------
     IProjektDateiFenster& DateiFenster() { return m_dateiFenster; }
@@ -235,6 +247,7 @@ private:
     friend class TDateiFensterAdapter;
     friend class TCalcFensterAdapter;
     friend class TBerechnungsAnschluss;
+    friend class TAfterPostFensterAdapter;
 
     void buildPages();
     void wireButtons();
@@ -261,6 +274,22 @@ private:
     TPrjTables2* activeSet() const;
     void fillReferenzList();
     void showDescription(TMemTable& table);
+    // The detail panels of the zones, rooms, lighting and summer-proof pages (EntryPages.cpp).
+    QWidget* zonenPanel(QWidget* parent);
+    QWidget* roomPanel(QWidget* parent);
+    QWidget* beleuchtungPanel(QWidget* parent);
+    QWidget* raumPanel(QWidget* parent);
+    void operationModeChange(QWidget* panel, int mode);
+    void artificialLightingModeChange(QWidget* panel, int position);
+    void roomAreaDisplay(QWidget* panel);
+    void installNavigators();
+    // The after-scroll states of the zones and lighting pages.
+    void setEnabledNamed(std::initializer_list<const char*> names, bool enabled);
+    void artificialLightingModeShown();
+    void setIlluminanceText(const QString& text);
+    void refreshZonenLookups();
+    void printZonenTree();
+    TSpreadUmgebung spreadUmgebung();
 
     IHauptfenster* m_main;
     TDiffAnzeige m_diff{[this]() -> const TProjektDokument* { return m_doc.get(); }};
@@ -269,13 +298,16 @@ private:
     TUndoFensterAdapter m_undoFenster{*this};
     TVariantenFensterAdapter m_variantenFenster{*this};
     TTabellenFensterAdapter m_tabellenFenster{*this};
-    TAfterPostFensterAdapter m_afterPostFenster{m_diff};
+    TAfterPostFensterAdapter m_afterPostFenster{m_diff, *this};
     TProjektSeitenAdapter m_seiten{*this};
     TDateiFensterAdapter m_dateiFenster{*this};
     TCalcFensterAdapter m_calcFenster{*this};
     TBerechnungsAnschluss m_berechnung{*this};
     std::unique_ptr<TProjektDokument> m_doc;
     std::unique_ptr<TProjektDatei> m_datei;
+    TProjektParser m_parser;
+    TSheetFensterAdapter m_sheetFenster{*this, [this] { return spreadUmgebung(); }};
+    std::unique_ptr<TSheetFields> m_sheetFields;
     TKomponentenDienste m_komponenten;
     TProjektBSTDialoge m_bstDialoge{this};
     TProjektBaustoffe m_baustoffe;

@@ -12,6 +12,7 @@
 #include "platform/os/Prompt.h"
 #include "platform/os/Settings.h"
 #include "platform/widgets/DBGrid.h"
+#include "platform/widgets/DBNavigator.h"
 #include "platform/widgets/Ribbon.h"
 #include "project/Kommandos.h"
 #include "project/ui/Projekt.h"
@@ -283,6 +284,9 @@ TEST_F(ProjektEingabe, EveryButtonOfTheWindowAnswersWhenClicked)
             continue;
         // The tab bars' own scroll buttons are Qt's.
         if (button->objectName().isEmpty() || !button->isEnabled() || qobject_cast<QTabBar*>(button->parentWidget()))
+            continue;
+        // A record navigator answers with the cursor or the table's state, not with a message.
+        if (qobject_cast<TDBNavigator*>(button->parentWidget()))
             continue;
         lines.clear();
         prompt.Clear();

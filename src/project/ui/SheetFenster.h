@@ -1,0 +1,32 @@
+#pragma once
+// The project window's side of the sheet-backed quantities: finds a quantity's edit and label
+// among the window's children and runs the calculation sheet modally over it.
+
+#include "project/SheetFields.h"
+#include "project/ui/Spread.h"
+
+#include <functional>
+
+class QWidget;
+
+class TSheetFensterAdapter : public ISheetFenster, public ISheetRunner {
+public:
+    // root holds the edits; umgebung gives what a sheet reaches through the window.
+    TSheetFensterAdapter(QWidget& root, std::function<TSpreadUmgebung()> umgebung)
+        : m_root(root), m_umgebung(std::move(umgebung))
+    {
+    }
+
+    QString EditText(const TSheetQuantity& q) override;
+    void SetLabelColour(TSheetForm form, const QString& label, bool fromSheet) override;
+    void FocusEdit(const TSheetQuantity& q) override;
+
+    bool Run(TSheetRun& run) override;
+    // Tests script the sheet runs; nullptr: the sheet window.
+    void SetRunner(ISheetRunner* runner) { m_runner = runner; }
+
+private:
+    QWidget& m_root;
+    std::function<TSpreadUmgebung()> m_umgebung;
+    ISheetRunner* m_runner = nullptr;
+};
