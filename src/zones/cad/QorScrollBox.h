@@ -135,6 +135,11 @@ public:
     // A closed chain of free lines runs through the point.
     bool ClosedChainThrough(const TBMMPoint& aMMPoint) const;
 
+    // The room check: the number of the first fault (0 for none), kept with its message.
+    int LastErrorNumber();
+    QString LastErrorMessage() const { return fLastErrorMessage; }
+    bool ValidRoomConstruction() { return LastErrorNumber() == 0; }
+
     // The dialog for rectangles and windows; none gives no polygon.
     TQorGetRectWHDialog GetRectWHDialog;
 
@@ -210,4 +215,5 @@ private:
     TQorPickPoint* fCapture = nullptr;
     bool fHandleDragging = false;
     TQorPopupRequest fPopup;
+    QString fLastErrorMessage;
 };

@@ -1,0 +1,122 @@
+// The room sketch reached as a user reaches it: the rooms page of a non-residential project,
+// "Geometrie" on the room, a room in the drawing, closing, posting, and the rows that follow.
+
+#include "AppTestFolders.h"
+#include "MainTestSupport.h"
+#include "ProjektFensterSupport.h"
+#include "../RoomSketchFixture.h"
+#include "app/ui/Main.h"
+#include "model/ProjektDokument.h"
+#include "platform/db/MemTable.h"
+#include "platform/widgets/Ribbon.h"
+#include "project/ui/Projekt.h"
+#include "zones/cad/ui/QorCadBoxWidget.h"
+#include "zones/ui/RoomCAD.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QFile>
+#include <QTimer>
+
+namespace {
+
+class RoomCADFenster : public TMainWindowTest {
+protected:
+    std::unique_ptr<TProjektFactory> factory;
+
+    void SetUp() override
+    {
+        TMainWindowTest::SetUp();
+        factory = std::make_unique<TProjektFactory>(main.get());
+        main->SetProjektFactory(factory.get());
+    }
+    TfrmProjekt* Open()
+    {
+        const QString file = Root() + QStringLiteral("Schule.prj");
+        QFile::copy(QStringLiteral(TRV_FIXTURE_DIR "projects/schule.prj"), file);
+        QFile(file).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        return dynamic_cast<TfrmProjekt*>(main->OpenProjekt(file));
+    }
+    static TPrjTables2& Set(TfrmProjekt& p) { return *p.Dokument().PrjTabellen[0]; }
+    static int Owned(TMemTable& t, int room)
+    {
+        int n = 0;
+        for (const TRowRef& r : t.Rows())
+            if (r.Value(QStringLiteral("RoomID")).toInt() == room && r.Value(QStringLiteral("IsOwnedByRoom")).toBool())
+                ++n;
+        return n;
+    }
+    // Runs "Geometrie" on the rooms page and acts on the form while it is shown.
+    void Sketch(std::function<void(TfrmRoomCAD&)> act)
+    {
+        bool shown = false;
+        QTimer::singleShot(0, [&] {
+            auto* form = qobject_cast<TfrmRoomCAD*>(QApplication::activeModalWidget());
+            if (!form)
+                return;
+            shown = true;
+            act(*form);
+            form->Action(QStringLiteral("actBeenden"))->trigger();
+        });
+        main->Ribbon()->Action(QStringLiteral("btnPrjGeometrie"))->trigger();
+        EXPECT_TRUE(shown);
+    }
+};
+
+TEST_F(RoomCADFenster, ARoomSketchedOnTheRoomsPageBecomesElementAndWindowRows)
+{
+    TfrmProjekt* p = Open();
+    ASSERT_NE(p, nullptr);
+    TMemTable& rooms = Set(*p).RoomTabelle;
+    ASSERT_TRUE(p->SetActivePage(pgRoom));
+    rooms.Append();
+    rooms.FieldByName(QStringLiteral("Bauteilname")).SetValue(QStringLiteral("Büro"));
+    rooms.FieldByName(QStringLiteral("Zone")).SetValue(Set(*p).ZonenTabelle.FieldByName(QStringLiteral("ID")).Value());
+    rooms.FieldByName(QStringLiteral("UseConstructions")).SetValue(true);
+    rooms.FieldByName(QStringLiteral("Faktor")).SetValue(2);
+    rooms.Post();
+    const int room = rooms.FieldByName(QStringLiteral("ID")).AsInteger();
+    const int elementsBefore = Set(*p).FlaechenTabelle.RecordCount();
+
+    TRoomSketchIds none;
+    for (int& w : none.Walls)
+        w = 0;
+    none.Window = 0;
+    Sketch([&](TfrmRoomCAD& form) {
+        EXPECT_EQ(form.windowTitle(), QStringLiteral("CAD Raum/Raumgruppe"));
+        EXPECT_TRUE(form.Action(QStringLiteral("actDrawPolygon"))->isChecked());
+        form.edtRoomHeight->setValue(2.5);
+        DrawSampleRoom(form.CadBoxWidget()->CadBox(), true, none);
+        form.RefreshElementList();
+        EXPECT_EQ(form.cxImageComboBoxElements->count(), 8);
+    });
+    ASSERT_FALSE(rooms.FieldByName(QStringLiteral("Geometrie")).IsNull());
+    rooms.Post();
+
+    TMemTable& elements = Set(*p).FlaechenTabelle;
+    EXPECT_EQ(elements.RecordCount(), elementsBefore + 6);
+    EXPECT_EQ(Owned(elements, room), 6);
+    EXPECT_EQ(Owned(Set(*p).FensterTabelle, room), 1);
+    const TRoomTextContent text = ReadRoomText(rooms.FieldByName(QStringLiteral("Geometrie")).AsString());
+    ASSERT_TRUE(elements.Locate(QStringLiteral("ID"), text.Walls[2].ID));
+    EXPECT_DOUBLE_EQ(elements.FieldByName(QStringLiteral("Flaeche")).AsFloat(), 20.0);
+    EXPECT_EQ(elements.FieldByName(QStringLiteral("Ausrichtung")).AsInteger(), 1);
+
+    // Reopening shows the same sketch.
+    Sketch([](TfrmRoomCAD& form) {
+        EXPECT_EQ(form.CadBoxWidget()->CadBox().Room().Walls.size(), 6);
+        EXPECT_EQ(form.CadBoxWidget()->CadBox().Room().Fenestration.size(), 1);
+    });
+    rooms.Post();
+    EXPECT_EQ(Owned(elements, room), 6);
+
+    // Deleting the room takes its rows along.
+    ASSERT_TRUE(rooms.Locate(QStringLiteral("ID"), room));
+    rooms.Delete();
+    EXPECT_EQ(Owned(elements, room), 0);
+    EXPECT_EQ(Owned(Set(*p).FensterTabelle, room), 0);
+}
+
+}  // namespace
