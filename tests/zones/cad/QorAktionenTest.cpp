@@ -48,7 +48,10 @@ TEST_F(RoomCheck, TheFirstFaultOfTheDrawingGivesItsNumberAndMessage)
         return p;
     };
     auto ceilingWindow = [](TQorScrollBox& b, const TBMMPointArr& pts) {
-        b.DrawPolygon(pts, false)->SetPolyType(ptCeilingWindow);
+        // Beside the room: drawing a polygon on its own starts a new drawing.
+        TQorPolygon* cw = b.PolygonAdd();
+        cw->DrawPoly(pts);
+        cw->SetPolyType(ptCeilingWindow);
     };
     // The bottom wall runs 8 m from right to left, 2,5 m high.
     auto wallWindow = [room](TQorScrollBox& b, const TBFenestration& f) {

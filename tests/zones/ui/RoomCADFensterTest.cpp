@@ -3,7 +3,7 @@
 
 #include "AppTestFolders.h"
 #include "MainTestSupport.h"
-#include "ProjektFensterSupport.h"
+#include "../../project/ui/ProjektFensterSupport.h"
 #include "../RoomSketchFixture.h"
 #include "app/ui/Main.h"
 #include "model/ProjektDokument.h"
