@@ -3,6 +3,11 @@
 #include "platform/cadgeom/QorCalc.h"
 #include "zones/cad/QorObjects.h"
 #include "zones/cad/QorScrollBox.h"
+#include "platform/os/Prompt.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <cmath>
 
 namespace {
 
@@ -153,4 +158,319 @@ int TQorScrollBox::LastErrorNumber()
     const TRoomCheck check = CheckRoomConstruction(*this);
     fLastErrorMessage = check.Message;
     return check.Number;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The reactions to the menu actions of free lines and polygons. Each checks what raised it and
+// leaves the drawing as it was when refused.
+
+namespace {
+
+constexpr int kMinPixels = 8;
+constexpr int kCopyOffset = 200;  // a window copy lies this far right of and below the original
+
+const QString kRefusedOnTop = QStringLiteral("Aufeinandersetzen abgewiesen.");
+
+TQorGLine* wallOfHandle(const TQorPolygon& poly, const TQorPickPoint* pp)
+{
+    for (int i = 0; i < poly.LineCount(); ++i) {
+        TQorGLine* l = poly.GetLineByIdx(i);
+        if (l->PickPoint1() == pp || l->PickPoint2() == pp)
+            return l;
+    }
+    return nullptr;
+}
+
+TBMMPoint along(const TBMMPoint& from, const TBMMPoint& to, double distance, double length)
+{
+    const double t = length > 0 ? distance / length : 0;
+    return BMMPoint(QorRound(from.X + (to.X - from.X) * t), QorRound(from.Y + (to.Y - from.Y) * t));
+}
+
+// The wall segment of the polygon that holds the point of the straight wall from p1 to p2.
+TQorGLine* segmentHolding(const TQorPolygon& poly, const TBMMPoint& p1, const TBMMPoint& p2, const TBMMPoint& p)
+{
+    const double dx = p2.X - p1.X, dy = p2.Y - p1.Y;
+    const double len2 = dx * dx + dy * dy;
+    if (len2 <= 0)
+        return nullptr;
+    auto param = [&](const TBMMPoint& q) { return ((q.X - p1.X) * dx + (q.Y - p1.Y) * dy) / len2; };
+    auto onWall = [&](const TBMMPoint& q) {
+        return std::abs((q.X - p1.X) * dy - (q.Y - p1.Y) * dx) / std::sqrt(len2) < 2.0;
+    };
+    const double t = param(p);
+    for (int i = 0; i < poly.LineCount(); ++i) {
+        TQorGLine* l = poly.GetLineByIdx(i);
+        if (!onWall(l->MMPoint1()) || !onWall(l->MMPoint2()))
+            continue;
+        const double a = param(l->MMPoint1()), b = param(l->MMPoint2());
+        if (t > std::min(a, b) && t < std::max(a, b))
+            return l;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void TQorScrollBox::closeChain(const TBMMPoint& aStart)
+{
+    const QPoint start = fPaintBox.MMPoint2Point(aStart);
+    QList<QPoint> chain{start};
+    std::vector<bool> taken(fQorLines.size(), false);
+    QPoint at = start;
+    for (;;) {
+        bool moved = false;
+        for (size_t i = 0; i < fQorLines.size(); ++i) {
+            if (taken[i])
+                continue;
+            const QPoint p1 = fPaintBox.MMPoint2Point(fQorLines[i]->MMPoint1());
+            const QPoint p2 = fPaintBox.MMPoint2Point(fQorLines[i]->MMPoint2());
+            if (p1 != at && p2 != at)
+                continue;
+            taken[i] = true;
+            at = p1 == at ? p2 : p1;
+            moved = true;
+            break;
+        }
+        if (!moved || at == start)
+            break;
+        chain.append(at);
+    }
+    if (chain.size() <= 2)
+        return;
+    TBMMPointArr points;
+    const int scale = fPaintBox.ScalePX2MM();
+    for (const QPoint& p : chain)
+        points.append(BMMPoint(p.x() * scale, p.y() * scale));
+    for (size_t i = 0; i < fQorLines.size(); ++i)
+        fQorLines[i]->SetToDelete(taken[i]);
+    DeleteLineByDelFlag();
+    while (PolygonCount() > 0)
+        DeletePolygonByIdx(0);
+    TQorPolygon* poly = PolygonAdd();
+    poly->DrawPoly(points);
+    invalidate();
+    if (OnDrawPolygon)
+        OnDrawPolygon(poly);
+}
+
+void TQorScrollBox::bindActions(TQorLLine* line)
+{
+    line->OnLineAdd = [this](TQorBLine* sender, TQorPickPoint* pp) {
+        auto* l = dynamic_cast<TQorLLine*>(sender);
+        int len = 0, angle = 0;
+        if (!l || !pp || !l->GetDialogAddLine(pp, len, angle))
+            return;
+        int x2 = 0, y2 = 0;
+        fCalc->GetLineEndpoint(pp->MMX(), pp->MMY(), len, angle, x2, y2);
+        const TBMMPoint a = pp->MMPoint(), b = BMMPoint(x2, y2);
+        if (fCalc->GetLineLength(fPaintBox.MMPoint2Point(a), fPaintBox.MMPoint2Point(b)) >= kMinPixels)
+            LineAdd(a, b);
+        for (const auto& fl : fQorLines)
+            fl->SetActivated(false);
+        invalidate();
+        if (OnDrawSingleLine)
+            OnDrawSingleLine(l);
+    };
+    line->OnClosePolyline = [this](TQorBLine* sender, TQorPickPoint* pp) {
+        if (dynamic_cast<TQorLLine*>(sender) && pp)
+            closeChain(pp->MMPoint());
+    };
+    line->OnSetPointPosition = [this](TQorBLine* sender, TQorPickPoint* pp) {
+        auto* l = dynamic_cast<TQorLLine*>(sender);
+        int x = 0, y = 0;
+        if (!l || !pp || !l->GetDialogPointPosition(pp, x, y))
+            return;
+        const TBMMPoint other = pp == l->PickPoint1() ? l->MMPoint2() : l->MMPoint1();
+        const TBMMPoint target = BMMPoint(x, y);
+        if (fCalc->GetLineLength(fPaintBox.MMPoint2Point(other), fPaintBox.MMPoint2Point(target)) < kMinPixels) {
+            ShowError(kRefusedOnTop);
+            return;
+        }
+        l->SetNewPosition(other, target);
+        invalidate();
+        if (OnPickPointMoved)
+            OnPickPointMoved(pp);
+    };
+}
+
+void TQorScrollBox::bindActions(TQorPolygon* poly)
+{
+    poly->OnSetPointPosition = [this](TQorPolygon* sender, TQorPickPoint* pp) {
+        TQorGLine* l = sender ? wallOfHandle(*sender, pp) : nullptr;
+        int x = 0, y = 0;
+        if (!l || !l->GetDialogPointPosition(pp, x, y))
+            return;
+        const TBMMPoint target = BMMPoint(x, y);
+        if (sender->GetPickPointByMMPoint(target, pp->Tag(), false)) {
+            ShowError(kRefusedOnTop);
+            return;
+        }
+        sender->SetPointPosition(pp->MMPoint(), target);
+        sender->ClearPickPointSelection();
+        invalidate();
+        if (OnPickPointMoved)
+            OnPickPointMoved(pp);
+    };
+    poly->OnDeletePoint = [this](TQorPolygon* sender, TQorPickPoint* pp) {
+        if (!sender || !pp)
+            return;
+        sender->ClearPickPointSelection();
+        sender->DeletePoint(pp);
+        invalidate();
+        if (OnGeometryChanged)
+            OnGeometryChanged(sender);
+    };
+    poly->OnMovePolyPoint = [this](TQorPolygon* sender, TQorPickPoint* pp) {
+        int dx = 0, dy = 0;
+        if (!sender || !pp || !sender->GetDialogMovePoly(pp, dx, dy))
+            return;
+        sender->Move(dx, dy);
+        sender->ClearPickPointSelection();
+        invalidate();
+        if (OnPickPointMoved)
+            OnPickPointMoved(pp);
+    };
+    poly->OnDuplicateFen = [this](TQorPolygon* sender, TQorPickPoint*) {
+        if (!sender)
+            return;
+        int highest = 0;
+        for (const auto& p : fQorPolygons)
+            if (p->PolyType() == ptWallWindow || p->PolyType() == ptCeilingWindow)
+                highest = std::max(highest, p->ID());
+        TBMMPointArr points;
+        sender->GetMMPoints(points);
+        for (TBMMPoint& p : points)
+            p = BMMPoint(p.X + kCopyOffset, p.Y + kCopyOffset);
+        TQorPolygon* copy = PolygonAdd();
+        copy->DrawPoly(points);
+        copy->SetWindowRefMMBottomLeft(sender->WindowRefMMBottomLeft());
+        copy->SetWindowRefMMTopRight(sender->WindowRefMMTopRight());
+        copy->SetPolyType(fFenestrationMode ? ptWallWindow : ptCeilingWindow);
+        copy->SetPickPointColor(sender->PickPointColor());
+        copy->SetID(highest + 1);
+        DeactivateAllQorObjects();
+        invalidate();
+        if (OnDrawPolygon)
+            OnDrawPolygon(copy);
+    };
+    poly->OnAddPoint = [this](TQorPolygon* sender, TQorGLine* line) {
+        if (!sender || !line)
+            return;
+        if (!line->Fenestration().isEmpty()) {
+            ShowError(QStringLiteral(
+                "Punkt hinzufügen ist nicht möglich, da bereits Fenster auf der Wand platziert wurden."));
+            return;
+        }
+        sender->AddPoint(line, line->ClickedLineMMPoint(), true);
+        invalidate();
+        if (OnGeometryChanged)
+            OnGeometryChanged(sender);
+    };
+    poly->OnAddRect = [this](TQorPolygon* sender, TQorGLine* line) {
+        if (!sender || !line)
+            return;
+        if (!line->Fenestration().isEmpty()) {
+            ShowError(QStringLiteral(
+                "Rechteck anfügen ist nicht möglich, da bereits Fenster auf der Wand platziert wurden."));
+            return;
+        }
+        const TBMMPoint p1 = line->MMPoint1(), p2 = line->MMPoint2();
+        const double length = std::hypot(double(p2.X - p1.X), double(p2.Y - p1.Y));
+        int w = 0, d = 0;
+        bool inside = false;
+        if (!AddRectDialog || !AddRectDialog(QorRound(length) - 2 * CanvasGridRaster().iMM, w, d, inside))
+            return;
+        const double direction = sender->OutsideDirection(line) + (inside ? 180 : 0);
+        const double s = (length - w) / 2;
+        TQorGLine original(&fPaintBox, fCalc, p1, p2, true);
+        original.CopyPropsFromLine(line);
+        const TBMMPoint A = along(p1, p2, length - s, length);
+        const TBMMPoint B = along(p1, p2, length - s - 5, length);
+        const TBMMPoint C = along(p1, p2, s + 5, length);
+        const TBMMPoint D = along(p1, p2, s, length);
+        TQorGLine* toEnd = sender->AddPoint(line, A, false);
+        if (toEnd)
+            toEnd->CopyPropsFromLine(&original);
+        for (const TBMMPoint& p : {B, C, D})
+            if (TQorGLine* part = segmentHolding(*sender, p1, p2, p))
+                sender->AddPoint(part, p, false);
+        bool clamped = false;
+        const int maxX = fPaintBox.ScalePX2MM() * fClientSize.width();
+        const int maxY = fPaintBox.ScalePX2MM() * fClientSize.height();
+        auto clamp = [&](double v, int max) {
+            int r = QorRound(v);
+            if (r < 0) {
+                clamped = true;
+                r = 0;
+            } else if (r > max) {
+                clamped = true;
+                r = max - 10;
+            }
+            return r;
+        };
+        auto push = [&](const TBMMPoint& from, const TBMMPoint& moving) {
+            double x = 0, y = 0;
+            fCalc->GetLineEndpoint2(from.X, from.Y, d, direction, x, y);
+            sender->SetPointPosition(moving, BMMPoint(clamp(x, maxX), clamp(y, maxY)));
+        };
+        push(A, B);
+        push(D, C);
+        sender->SetActivated(true);
+        invalidate();
+        if (OnGeometryChanged)
+            OnGeometryChanged(sender);
+        if (clamped)
+            ShowHint(QStringLiteral("Bitte beachten Sie, dass bestimmte Höhenkoordinaten angepaßt werden mussten, "
+                                    "da andernfalls die betreffenden Punkte außerhalb der Zeichenfläche gelegen "
+                                    "hätten."),
+                     QStringLiteral("Information"));
+    };
+    poly->OnSetLineWProperties = [this](TQorPolygon* sender, TQorGLine*& line) {
+        if (sender && line && OnSetWallProperties)
+            OnSetWallProperties(sender, line);
+    };
+    poly->OnSetLinePProperties = [this](TQorPolygon* sender) {
+        if (!sender)
+            return;
+        if (sender->PolyType() == ptWallWindow || sender->PolyType() == ptCeilingWindow) {
+            if (OnSetFenProperties)
+                OnSetFenProperties(sender);
+        } else if (OnSetProjProperties) {
+            OnSetProjProperties(sender);
+        }
+    };
+    poly->OnWindowAdd = [this](TQorPolygon* sender, TQorGLine*& line) {
+        if (!sender || !line)
+            return;
+        if (line->MMHeight() == 0) {
+            ShowError(QStringLiteral("Sie müssen erst die Wand- bzw. Raumhöhe festlegen, bevor Fenster hinzugefügt "
+                                     "werden können."));
+            return;
+        }
+        if (!WindowEditor)
+            return;
+        TQorWindowEditRequest request;
+        request.Config = Config();
+        request.WallMMWidth = line->MMLength();
+        request.WallMMHeight = line->MMHeight();
+        request.WallID = line->ID();
+        request.WallIDleft = sender->GetLeftWallID(line->ID());
+        request.WallIDright = sender->GetRightWallID(line->ID());
+        TBFenestrationArr list = line->Fenestration();
+        if (!WindowEditor(request, list))
+            return;
+        line->SetFenestration(list);
+        invalidate();
+        if (OnUpdFenByDialog)
+            OnUpdFenByDialog(sender, line);
+    };
+    poly->OnTest = [](TQorPolygon* sender) {
+        if (!sender)
+            return;
+        const QString text = sender->TextGeometry();
+        if (AskOKCancel(text, QStringLiteral("Information"), mrOk) == mrOk)
+            if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+                app->clipboard()->setText(text);
+    };
 }
