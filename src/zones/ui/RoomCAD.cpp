@@ -6,6 +6,7 @@
 #include "platform/os/Helpers.h"
 #include "platform/os/Prompt.h"
 #include "zones/cad/ui/QorCadBoxWidget.h"
+#include "zones/cad/ui/QorFrmFenestration.h"
 #include "zones/cad/ui/QorGuiTools.h"
 #include "zones/cad/ui/SetWallProperties.h"
 
@@ -138,6 +139,20 @@ TfrmRoomCAD::TfrmRoomCAD(TMemTable& room, std::function<int()> newID, QWidget* p
     pressMode(QStringLiteral("actDrawPolygon"), dmDrawPolygon);
 
     box.OnChangeStatusText = [this](void*, const QString& text) { StatusPanel->setText(text); };
+    box.ScrollBox().WindowEditor = [this](const TQorWindowEditRequest& r, TBFenestrationArr& list) {
+        TfrmQorFenestration editor(this);
+        editor.m_Config = r.Config;
+        editor.m_WallMMWidth = r.WallMMWidth;
+        editor.m_WallMMHeight = r.WallMMHeight;
+        editor.m_WallID = r.WallID;
+        editor.m_WallIDleft = r.WallIDleft;
+        editor.m_WallIDright = r.WallIDright;
+        editor.m_Fenestration = list;
+        if (editor.exec() != QDialog::Accepted)
+            return false;
+        list = editor.m_Fenestration;
+        return true;
+    };
     box.OnSetWallProperties = [this](TQorPolygon* poly, double& height, double& thickness, bool& outer, int&,
                                      QString& notes) { wallDialog(poly, height, thickness, outer, notes); };
     box.OnDrawSingleLine = [this](void*) { pressMode(QStringLiteral("actHandleLine"), dmHandleLine); };
@@ -203,6 +218,7 @@ TfrmRoomCAD::~TfrmRoomCAD()
     box.OnGeometryChanged = nullptr;
     box.OnUpdFenByDialog = nullptr;
     box.OnWallLeftClicked = nullptr;
+    box.ScrollBox().WindowEditor = nullptr;
 }
 
 QAction* TfrmRoomCAD::addAction(QToolBar* bar, const QString& name, const QString& hint, bool checkable)
