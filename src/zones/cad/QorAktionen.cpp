@@ -7,15 +7,27 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <algorithm>
 #include <cmath>
 
 namespace {
 
 QPoint pt(const TBMMPoint& p) { return QPoint(p.X, p.Y); }
 
+// A crossing lies within the tolerance of both segments, so segments whose boxes, widened by
+// it, do not meet cannot cross; most pairs of a large room end here.
+bool boxesApart(const TBMMPoint& a1, const TBMMPoint& a2, const TBMMPoint& b1, const TBMMPoint& b2)
+{
+    const int t = int(std::ceil(RoomCheckLineTolerance));
+    return std::max(a1.X, a2.X) + t < std::min(b1.X, b2.X) || std::max(b1.X, b2.X) + t < std::min(a1.X, a2.X) ||
+           std::max(a1.Y, a2.Y) + t < std::min(b1.Y, b2.Y) || std::max(b1.Y, b2.Y) + t < std::min(a1.Y, a2.Y);
+}
+
 bool crosses(const TQorCalc& calc, const TBMMPoint& a1, const TBMMPoint& a2, const TBMMPoint& b1,
              const TBMMPoint& b2)
 {
+    if (boxesApart(a1, a2, b1, b2))
+        return false;
     return calc.IntersectionExists(pt(a1), pt(a2), pt(b1), pt(b2), RoomCheckLineTolerance, RoomCheckEndTolerance);
 }
 
@@ -80,6 +92,20 @@ bool wallWindowsInside(const TQorGLine& wall)
 bool ceilingWindowsOverlap(const TQorCalc& calc, const TQorPolygon& a, const TQorPolygon& b)
 {
     const TBMMPointArr pa = corners(a), pb = corners(b);
+    if (pa.isEmpty() || pb.isEmpty())
+        return false;
+    auto box = [](const TBMMPointArr& pts) {
+        TBMMPoint lo = pts.first(), hi = pts.first();
+        for (const TBMMPoint& p : pts) {
+            lo = BMMPoint(std::min(lo.X, p.X), std::min(lo.Y, p.Y));
+            hi = BMMPoint(std::max(hi.X, p.X), std::max(hi.Y, p.Y));
+        }
+        return std::pair{lo, hi};
+    };
+    const auto [alo, ahi] = box(pa);
+    const auto [blo, bhi] = box(pb);
+    if (boxesApart(alo, ahi, blo, bhi))
+        return false;
     for (const TBMMPoint& c : pa)
         if (b.PointIsInside(c))
             return true;
