@@ -494,7 +494,6 @@ void OpenRoomSketch(QWidget* owner, TProjektDokument& doc, TMemTable& room)
         return;
     if (room.IsEmpty())
         return;
-    TProjektDokument::KbmEdit(room);
     TfrmRoomCAD form(room, [&doc] { return doc.GetNewID(); }, owner);
     try {
         form.Core().Open();
@@ -503,6 +502,7 @@ void OpenRoomSketch(QWidget* owner, TProjektDokument& doc, TMemTable& room)
         ShowError(e.Message());
         return;
     }
+    TProjektDokument::KbmEdit(room);
     form.exec();
     form.Core().Close();
 }
