@@ -108,6 +108,10 @@ TEST_F(RoomCADFenster, ARoomSketchedOnTheRoomsPageBecomesElementAndWindowRows)
         TQorGLine* south = room->GetLineByIdx(2);
         room->OnWindowAdd(room, south);
         EXPECT_EQ(form.cxImageComboBoxElements->count(), 8);
+        // "neuer Raum" answered No keeps the room.
+        prompt.Answer(mrNo);
+        form.Action(QStringLiteral("actNewRoom"))->trigger();
+        EXPECT_EQ(form.CadBoxWidget()->CadBox().ScrollBox().PolygonCount(), 1);
     });
     ASSERT_FALSE(rooms.FieldByName(QStringLiteral("Geometrie")).IsNull());
     rooms.Post();
