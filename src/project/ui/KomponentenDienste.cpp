@@ -6,6 +6,7 @@
 #include "project/SheetFields.h"
 #include "project/SyncDecision.h"
 #include "project/ui/SynchronWarnung.h"
+#include "zones/RoomSurfaces.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ void TKomponentenDienste::ReadBTRechnungFenster(int variant, TMemTable& fenster)
 }
 void TKomponentenDienste::CalcBauteile2(int variant, int aufbauID) { Rechnung().CalcBauteile2(variant, aufbauID); }
 
-const TOffeneMethode TKomponentenDienste::Offen[19] = {
+const TOffeneMethode TKomponentenDienste::Offen[17] = {
     {"SpreadFlaecheChange", "calculation sheets of the entry pages"},
     {"UwChange", "window U-value calculation"},
     {"FAufbauChange", "window build-ups"},
@@ -60,13 +61,11 @@ const TOffeneMethode TKomponentenDienste::Offen[19] = {
     {"CalcPA", "window U-value calculation"},
     {"CalcUW2", "window U-value calculation"},
     {"Calcgtot", "window build-ups"},
-    {"DeleteRoomElements", "zones and geometry"},
     {"BuildZonenTree", "zones and geometry"},
     {"BuildBeleuchtungTree", "zones and geometry"},
     {"BuildEnergieTrees", "building services"},
     {"RunRoomSimulation", "summer heat protection"},
     {"CalcFenster", "window build-ups"},
-    {"RebuildRoomElements", "zones and geometry"},
     {"UsedIlluminance", "calculation driver"},
 };
 
@@ -115,7 +114,11 @@ TSyncMode TKomponentenDienste::AskSyncMode(bool hideNoChange, std::array<bool, V
     return ::AskSyncMode(*doc, frage, hideNoChange, varSync);
 }
 
-void TKomponentenDienste::DeleteRoomElements(int, int) { NochOffen(Offen, "DeleteRoomElements"); }
+void TKomponentenDienste::DeleteRoomElements(int variant, int roomID)
+{
+    if (TProjektDokument* doc = m_doc ? m_doc() : nullptr)
+        ::DeleteRoomElements(*doc, roomID, variant);
+}
 void TKomponentenDienste::BuildZonenTree() { NochOffen(Offen, "BuildZonenTree"); }
 void TKomponentenDienste::BuildBeleuchtungTree() { NochOffen(Offen, "BuildBeleuchtungTree"); }
 void TKomponentenDienste::BuildEnergieTrees() { NochOffen(Offen, "BuildEnergieTrees"); }
@@ -126,7 +129,11 @@ bool TKomponentenDienste::RunRoomSimulation(int, TMemTable&, double&, double&)
     return false;
 }
 void TKomponentenDienste::CalcFenster(int, int) { NochOffen(Offen, "CalcFenster"); }
-void TKomponentenDienste::RebuildRoomElements(int, int) { NochOffen(Offen, "RebuildRoomElements"); }
+void TKomponentenDienste::RebuildRoomElements(int variant, int roomID)
+{
+    if (TProjektDokument* doc = m_doc ? m_doc() : nullptr)
+        BuildRoomSurfacesFromCAD(*doc, roomID, variant, [this](int v) { CalcBauteile(v); });
+}
 // The kernel computes no balance yet, so it used no illuminance.
 bool TKomponentenDienste::UsedIlluminance(int, int, int, double&)
 {

@@ -39,7 +39,7 @@ public:
 
     // --- Still the row's own values ---------------------------------------------------------
     // The parts that fill these are named in Offen.
-    static const TOffeneMethode Offen[19];
+    static const TOffeneMethode Offen[17];
     void SpreadFlaecheChange(TField&) override;
     void UwChange(TField&) override;
     void FAufbauChange(TField&) override;
@@ -52,13 +52,13 @@ public:
     double CalcUW2(int variant, TMemTable& fenster) override;
     double Calcgtot(int variant, TMemTable& fAufbau) override;
     TSyncMode AskSyncMode(bool hideNoChange, std::array<bool, VariantCount>& varSync) override;
-    void DeleteRoomElements(int, int) override;
+    void DeleteRoomElements(int variant, int roomID) override;
     void BuildZonenTree() override;
     void BuildBeleuchtungTree() override;
     void BuildEnergieTrees() override;
     bool RunRoomSimulation(int, TMemTable&, double&, double&) override;
     void CalcFenster(int, int) override;
-    void RebuildRoomElements(int, int) override;
+    void RebuildRoomElements(int variant, int roomID) override;
     bool UsedIlluminance(int, int, int, double&) override;
 
 private:

@@ -23,6 +23,7 @@
 #include "envelope/ui/BauteilBearbeiten.h"
 #include "envelope/ui/Description.h"
 #include "envelope/ui/ZuordnungFenster.h"
+#include "zones/ui/RoomCAD.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -1097,6 +1098,11 @@ void TfrmProjekt::RunNavigator(TNavigatorOp op)
     }
     if (action == naPrintGrid && Lage().page == pgZonen) {
         printZonenTree();
+        return;
+    }
+    if (action == naRoomSketch) {
+        if (TPrjTables2* set = activeSet())
+            OpenRoomSketch(this, *m_doc, set->RoomTabelle);
         return;
     }
     // The assistants, catalogue transfers, sketches, assignments and print lists are parts of

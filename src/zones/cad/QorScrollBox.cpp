@@ -131,13 +131,24 @@ TQorPolygon* TQorScrollBox::Polygon(int aIdx) const
 TQorPolygon* TQorScrollBox::PolygonAdd()
 {
     auto poly = std::make_unique<TQorPolygon>(&fPaintBox, fCalc);
-    // Mouse input reaches the polygon's handles through the hit test here; the actions of its
-    // menus are bound by the form that hosts the drawing.
+    // Mouse input reaches the polygon's handles through the hit test here.
     TQorPolygon* raw = poly.get();
     raw->SetColor(fPaintBox.PenColor());
     raw->SetShowLineLength(fPaintBox.Dimensioning());
     fQorPolygons.push_back(std::move(poly));
     raw->SetID(PolygonCount());
+    bindActions(raw);
+    return raw;
+}
+
+TQorLLine* TQorScrollBox::LineAdd(const TBMMPoint& aMMPoint1, const TBMMPoint& aMMPoint2)
+{
+    auto line = std::make_unique<TQorLLine>(&fPaintBox, fCalc, aMMPoint1, aMMPoint2, false);
+    line->SetColor(fPaintBox.PenColor());
+    line->SetShowLineLength(fPaintBox.Dimensioning());
+    TQorLLine* raw = line.get();
+    fQorLines.push_back(std::move(line));
+    bindActions(raw);
     return raw;
 }
 
@@ -849,12 +860,9 @@ void TQorScrollBox::canvasUp(const QPoint&, Qt::MouseButton button, Qt::Keyboard
     const double pixels = fCalc->GetLineLength(fPaintBox.MMPoint2Point(a), fPaintBox.MMPoint2Point(b));
     hideHandles();
     if (pixels >= kMinLinePixels) {
-        auto line = std::make_unique<TQorLLine>(&fPaintBox, fCalc, a, b, false);
-        line->SetColor(fPaintBox.PenColor());
-        line->SetShowLineLength(fPaintBox.Dimensioning());
-        fQorLines.push_back(std::move(line));
+        TQorLLine* line = LineAdd(a, b);
         if (OnDrawSingleLine)
-            OnDrawSingleLine(fQorLines.back().get());
+            OnDrawSingleLine(line);
     }
     invalidate();
 }

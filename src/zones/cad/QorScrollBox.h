@@ -38,6 +38,22 @@ using TQorGetRectWHDialog =
     std::function<bool(TModeGetRectWH aMode, int aMMWidthMax, int aMMHeightMax, int& aMMLeft, int& aMMTop,
                        int& aMMWidth, int& aMMHeight)>;
 
+// The bay or recess dialog: the largest width in, width, depth and "Rechteck innen anfügen" out,
+// millimetres; true after OK.
+using TQorAddRectDialog = std::function<bool(int aMMWidthMax, int& aMMWidth, int& aMMDepth, bool& aInside)>;
+
+// What the window editor of a wall is opened with.
+struct TQorWindowEditRequest {
+    TBConfig Config;
+    int WallMMWidth = 0;
+    int WallMMHeight = 0;
+    int WallID = 0;
+    int WallIDleft = 0;
+    int WallIDright = 0;
+};
+// The window editor: the wall's windows in, the edited list out; true after OK.
+using TQorWindowEditor = std::function<bool(const TQorWindowEditRequest& aRequest, TBFenestrationArr& aFenestration)>;
+
 // What a right click opens: the handle menu or the line menu of a line.
 struct TQorPopupRequest {
     TQorMenu* Menu = nullptr;
@@ -98,6 +114,8 @@ public:
 
     // Objects.
     TQorPolygon* PolygonAdd();
+    // A free line, with its menu actions bound.
+    TQorLLine* LineAdd(const TBMMPoint& aMMPoint1, const TBMMPoint& aMMPoint2);
     void Reset();
     void DeleteActivatedObject();
     void DeleteActivatedLine();
@@ -135,8 +153,15 @@ public:
     // A closed chain of free lines runs through the point.
     bool ClosedChainThrough(const TBMMPoint& aMMPoint) const;
 
+    // The room check: the number of the first fault (0 for none), kept with its message.
+    int LastErrorNumber();
+    QString LastErrorMessage() const { return fLastErrorMessage; }
+    bool ValidRoomConstruction() { return LastErrorNumber() == 0; }
+
     // The dialog for rectangles and windows; none gives no polygon.
     TQorGetRectWHDialog GetRectWHDialog;
+    TQorAddRectDialog AddRectDialog;
+    TQorWindowEditor WindowEditor;
 
     TQorScrollBoxMouseEvent OnMouseDown;
     TQorScrollBoxMouseMoveEvent OnMouseMove;
@@ -157,6 +182,12 @@ public:
     std::function<void()> OnInvalidate;
 
 private:
+    // The reactions to the objects' menu actions (QorAktionen.cpp).
+    void bindActions(TQorPolygon* poly);
+    void bindActions(TQorLLine* line);
+    // Deletes the chain's lines, the handle's line among them: run outside that line's handler.
+    void closeChain(const TBMMPoint& aStart);
+
     void invalidate();
     bool nearBorder(const QPoint& aPos) const;
     // The handle placement rule; false when the handle was left where it was.
@@ -210,4 +241,5 @@ private:
     TQorPickPoint* fCapture = nullptr;
     bool fHandleDragging = false;
     TQorPopupRequest fPopup;
+    QString fLastErrorMessage;
 };

@@ -3,7 +3,7 @@
 #include "platform/cadgeom/QorCalc.h"
 #include "zones/cad/QorDialogChecks.h"
 #include "zones/cad/ui/QorEnhEdit.h"
-#include "zones/cad/ui/QorPaintBox.h"
+#include "zones/cad/QorPaintBoxState.h"
 
 #include <QComboBox>
 #include <QCompleter>
@@ -13,7 +13,7 @@
 
 namespace {
 
-int gridMM(const TQorPaintBox* box) { return box ? box->GridRaster().iMM : 0; }
+int gridMM(const TQorPaintBoxState* box) { return box ? box->GridRaster().iMM : 0; }
 
 } // namespace
 

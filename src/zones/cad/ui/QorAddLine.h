@@ -11,7 +11,7 @@ class QLabel;
 class QPushButton;
 class TQorCalc;
 class TQorEnhEdit;
-class TQorPaintBox;
+class TQorPaintBoxState;
 
 class TfrmQorAddLine : public TfrmQorBasic {
     Q_OBJECT
@@ -20,7 +20,7 @@ public:
 
     // Set before showing.
     const TQorCalc* m_Calc = nullptr;
-    const TQorPaintBox* m_PaintBox = nullptr;
+    const TQorPaintBoxState* m_PaintBox = nullptr;
     TBMMPoint m_MMPoint;
     int m_MMXmax = 0;
     int m_MMYmax = 0;

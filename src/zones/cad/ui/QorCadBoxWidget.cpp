@@ -2,10 +2,12 @@
 
 #include "zones/cad/QorPaintBoxState.h"
 #include "zones/cad/ui/QorConfig.h"
+#include "zones/cad/ui/QorDialoge.h"
 #include "zones/cad/ui/QorGetRectWH.h"
 #include "zones/cad/ui/QorMemo.h"
 #include "zones/cad/ui/QorMenu.h"
 
+#include <QCheckBox>
 #include <QContextMenuEvent>
 #include <QGraphicsScene>
 #include <QKeyEvent>
@@ -59,9 +61,35 @@ TQorCanvasView::TQorCanvasView(TQorScrollBox& aCore, QWidget* parent)
         h = dialog.m_MMHeight;
         return true;
     };
+    fCore.AddRectDialog = [this](int maxW, int& w, int& d, bool& inside) {
+        TfrmQorGetRectWH dialog(this);
+        dialog.m_PaintBox = &fCore.PaintBox();
+        dialog.m_Mode = grAddRect;
+        dialog.m_MMWidthMax = maxW;
+        dialog.m_MMHeightMax = fCore.CanvasMMHeight();
+        dialog.chkInside->setVisible(true);
+        dialog.adjustSize();
+        dialog.move(mapToGlobal(rect().center()) - QPoint(dialog.width() / 2, dialog.height() / 2));
+        if (dialog.exec() != QDialog::Accepted)
+            return false;
+        w = dialog.m_MMWidth;
+        d = dialog.m_MMHeight;
+        inside = dialog.chkInside->isChecked();
+        return true;
+    };
+    fDialoge = std::make_unique<TQorDialogeUi>(viewport());
+    fCore.PaintBox().SetDialoge(fDialoge.get());
     connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { scrolled(); });
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { scrolled(); });
     SyncSize();
+}
+
+TQorCanvasView::~TQorCanvasView()
+{
+    fCore.PaintBox().SetDialoge(nullptr);
+    fCore.OnInvalidate = nullptr;
+    fCore.GetRectWHDialog = nullptr;
+    fCore.AddRectDialog = nullptr;
 }
 
 void TQorCanvasView::scrolled() { fCore.SetScrollPos(horizontalScrollBar()->value(), verticalScrollBar()->value()); }

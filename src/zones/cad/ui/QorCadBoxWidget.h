@@ -7,7 +7,10 @@
 #include <QGraphicsView>
 #include <QWidget>
 
+#include <memory>
+
 class QGraphicsScene;
+class TQorDialogeUi;
 
 // The scroll box: paints background, grid, scale line and the drawing through the core's
 // objects, draws rubber bands and the cross-hair on top, and hands mouse, keys and scrolling to
@@ -16,6 +19,7 @@ class TQorCanvasView : public QGraphicsView {
     Q_OBJECT
 public:
     TQorCanvasView(TQorScrollBox& aCore, QWidget* parent = nullptr);
+    ~TQorCanvasView() override;
 
     // The cross-hair in canvas pixels; none while the mouse is outside.
     QPoint Hair() const { return fHair; }
@@ -41,6 +45,8 @@ private:
     TQorScrollBox& fCore;
     QGraphicsScene* fScene;
     QPoint fHair{-1, -1};
+    // The dialogs the drawing's handles open.
+    std::unique_ptr<TQorDialogeUi> fDialoge;
 };
 
 // The panel: the rulers in a 22-pixel frame around the view, painted from the core's ticks.

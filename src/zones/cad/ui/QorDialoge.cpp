@@ -41,12 +41,12 @@ bool TQorDialogeUi::PointPosition(const QPoint& aHandle, int& aMMX, int& aMMY, i
     return true;
 }
 
-bool TQorDialogeUi::AddLine(const QPoint& aHandle, const TQorCalc& aCalc, const TQorPaintBoxState&,
+bool TQorDialogeUi::AddLine(const QPoint& aHandle, const TQorCalc& aCalc, const TQorPaintBoxState& aPaintBox,
                             const TBMMPoint& aMMPoint, int aMMXmax, int aMMYmax, int& aMMLen, int& aAngle)
 {
     TfrmQorAddLine dialog(fPaintBox);
     dialog.m_Calc = &aCalc;
-    dialog.m_PaintBox = fPaintBox;
+    dialog.m_PaintBox = &aPaintBox;
     dialog.m_MMPoint = aMMPoint;
     dialog.m_MMXmax = aMMXmax;
     dialog.m_MMYmax = aMMYmax;

@@ -12,7 +12,8 @@ void PlaceDialogAtHandle(QWidget* dialog, const QWidget* surface, const QPoint& 
 
 class TQorDialogeUi : public IQorDialoge {
 public:
-    explicit TQorDialogeUi(TQorPaintBox* aPaintBox) : fPaintBox(aPaintBox) {}
+    // The dialogs open over the surface, next to the handle.
+    explicit TQorDialogeUi(QWidget* aSurface) : fPaintBox(aSurface) {}
 
     bool PointPosition(const QPoint& aHandle, int& aMMX, int& aMMY, int aMMXmax, int aMMYmax) override;
     bool AddLine(const QPoint& aHandle, const TQorCalc& aCalc, const TQorPaintBoxState& aPaintBox,
@@ -21,5 +22,5 @@ public:
                   int aMMDeltaX2, int aMMDeltaY1, int aMMDeltaY2, int& aMMDeltaX, int& aMMDeltaY) override;
 
 private:
-    TQorPaintBox* fPaintBox;
+    QWidget* fPaintBox;
 };

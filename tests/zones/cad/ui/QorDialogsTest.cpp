@@ -97,7 +97,7 @@ TEST_F(QorDialogs, AddLineReadsLengthAndDirection)
     TfrmQorAddLine dialog;
     const TQorCalc calc;
     dialog.m_Calc = &calc;
-    dialog.m_PaintBox = &box;
+    dialog.m_PaintBox = &box.State();
     dialog.m_MMPoint = BMMPoint(1000, 1000);
     dialog.m_MMXmax = 10000;
     dialog.m_MMYmax = 10000;

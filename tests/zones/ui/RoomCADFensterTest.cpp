@@ -1,0 +1,190 @@
+// The room sketch reached as a user reaches it: the rooms page of a non-residential project,
+// "Geometrie" on the room, a room in the drawing, closing, posting, and the rows that follow.
+
+#include "AppTestFolders.h"
+#include "MainTestSupport.h"
+#include "../../project/ui/ProjektFensterSupport.h"
+#include "../RoomSketchFixture.h"
+#include "app/ui/Main.h"
+#include "model/ProjektDokument.h"
+#include "platform/db/MemTable.h"
+#include "platform/widgets/Ribbon.h"
+#include "project/ui/Projekt.h"
+#include "zones/cad/ui/QorCadBoxWidget.h"
+#include "zones/cad/ui/QorFrmFenestration.h"
+#include "zones/ui/RoomCAD.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QFile>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+
+class RoomCADFenster : public TMainWindowTest {
+protected:
+    std::unique_ptr<TProjektFactory> factory;
+
+    void SetUp() override
+    {
+        TMainWindowTest::SetUp();
+        factory = std::make_unique<TProjektFactory>(main.get());
+        main->SetProjektFactory(factory.get());
+    }
+    TfrmProjekt* Open()
+    {
+        const QString file = Root() + QStringLiteral("Schule.prj");
+        QFile::copy(QStringLiteral(TRV_FIXTURE_DIR "projects/schule.prj"), file);
+        QFile(file).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        return dynamic_cast<TfrmProjekt*>(main->OpenProjekt(file));
+    }
+    static TPrjTables2& Set(TfrmProjekt& p) { return *p.Dokument().PrjTabellen[0]; }
+    static int Owned(TMemTable& t, int room)
+    {
+        int n = 0;
+        for (const TRowRef& r : t.Rows())
+            if (r.Value(QStringLiteral("RoomID")).toInt() == room && r.Value(QStringLiteral("IsOwnedByRoom")).toBool())
+                ++n;
+        return n;
+    }
+    // Runs "Geometrie" on the rooms page and acts on the form while it is shown.
+    void Sketch(std::function<void(TfrmRoomCAD&)> act)
+    {
+        bool shown = false;
+        QTimer::singleShot(0, [&] {
+            auto* form = qobject_cast<TfrmRoomCAD*>(QApplication::activeModalWidget());
+            if (!form)
+                return;
+            shown = true;
+            act(*form);
+            form->Action(QStringLiteral("actBeenden"))->trigger();
+        });
+        main->Ribbon()->Action(QStringLiteral("btnPrjGeometrie"))->trigger();
+        EXPECT_TRUE(shown);
+    }
+};
+
+TEST_F(RoomCADFenster, ARoomSketchedOnTheRoomsPageBecomesElementAndWindowRows)
+{
+    TfrmProjekt* p = Open();
+    ASSERT_NE(p, nullptr);
+    TMemTable& rooms = Set(*p).RoomTabelle;
+    ASSERT_TRUE(p->SetActivePage(pgRoom));
+    rooms.Append();
+    rooms.FieldByName(QStringLiteral("Bauteilname")).SetValue(QStringLiteral("Büro"));
+    rooms.FieldByName(QStringLiteral("Zone")).SetValue(Set(*p).ZonenTabelle.FieldByName(QStringLiteral("ID")).Value());
+    rooms.FieldByName(QStringLiteral("UseConstructions")).SetValue(true);
+    rooms.FieldByName(QStringLiteral("Faktor")).SetValue(2);
+    rooms.Post();
+    const int room = rooms.FieldByName(QStringLiteral("ID")).AsInteger();
+    const int elementsBefore = Set(*p).FlaechenTabelle.RecordCount();
+
+    TRoomSketchIds none;
+    for (int& w : none.Walls)
+        w = 0;
+    none.Window = 0;
+    Sketch([&](TfrmRoomCAD& form) {
+        EXPECT_EQ(form.windowTitle(), QStringLiteral("CAD Raum/Raumgruppe"));
+        EXPECT_TRUE(form.Action(QStringLiteral("actDrawPolygon"))->isChecked());
+        form.edtRoomHeight->setValue(2.5);
+        DrawSampleRoom(form.CadBoxWidget()->CadBox(), false, none);
+        form.RefreshElementList();
+        EXPECT_EQ(form.cxImageComboBoxElements->count(), 7);
+        // The south wall's window, placed in the wall's editor from the wall's menu.
+        QTimer::singleShot(0, [] {
+            auto* editor = qobject_cast<TfrmQorFenestration*>(QApplication::activeModalWidget());
+            ASSERT_NE(editor, nullptr);
+            TQorFensterEditor& e = editor->Editor();
+            const TBMMPoint bl = e.WallMMBottomLeft(), tr = e.WallMMTopRight();
+            const int x1 = bl.X + 500, x2 = bl.X + 1700, y1 = tr.Y + 800, y2 = tr.Y + 1800;
+            e.AdoptWindow(editor->cadboxFen->CadBox().DrawRectangle(BMMPoint(x1, y1), BMMPoint(x2, y1),
+                                                                    BMMPoint(x2, y2), BMMPoint(x1, y2)));
+            editor->btnOK->click();
+        });
+        TQorPolygon* room = form.CadBoxWidget()->CadBox().ScrollBox().Polygon(0);
+        TQorGLine* south = room->GetLineByIdx(2);
+        room->OnWindowAdd(room, south);
+        EXPECT_EQ(form.cxImageComboBoxElements->count(), 8);
+        // "neuer Raum" answered No keeps the room.
+        prompt.Answer(mrNo);
+        form.Action(QStringLiteral("actNewRoom"))->trigger();
+        EXPECT_EQ(form.CadBoxWidget()->CadBox().ScrollBox().PolygonCount(), 1);
+    });
+    ASSERT_FALSE(rooms.FieldByName(QStringLiteral("Geometrie")).IsNull());
+    rooms.Post();
+
+    TMemTable& elements = Set(*p).FlaechenTabelle;
+    EXPECT_EQ(elements.RecordCount(), elementsBefore + 6);
+    EXPECT_EQ(Owned(elements, room), 6);
+    EXPECT_EQ(Owned(Set(*p).FensterTabelle, room), 1);
+    const TRoomTextContent text = ReadRoomText(rooms.FieldByName(QStringLiteral("Geometrie")).AsString());
+    ASSERT_TRUE(elements.Locate(QStringLiteral("ID"), text.Walls[2].ID));
+    EXPECT_DOUBLE_EQ(elements.FieldByName(QStringLiteral("Flaeche")).AsFloat(), 20.0);
+    EXPECT_EQ(elements.FieldByName(QStringLiteral("Ausrichtung")).AsInteger(), 1);
+    TMemTable& windows = Set(*p).FensterTabelle;
+    ASSERT_TRUE(windows.Locate(QStringLiteral("ID"), text.Fenestration[0].ID));
+    EXPECT_EQ(windows.FieldByName(QStringLiteral("BauteilNr")).AsInteger(), text.Walls[2].ID);
+    EXPECT_NEAR(windows.FieldByName(QStringLiteral("hBr")).AsFloat(), 0.7, 1e-9);
+    EXPECT_NEAR(windows.FieldByName(QStringLiteral("X2")).AsFloat(), 1.7, 1e-9);
+    EXPECT_DOUBLE_EQ(windows.FieldByName(QStringLiteral("HFe")).AsFloat(), 1.0);
+
+    // Reopening shows the same sketch.
+    Sketch([](TfrmRoomCAD& form) {
+        EXPECT_EQ(form.CadBoxWidget()->CadBox().Room().Walls.size(), 6);
+        EXPECT_EQ(form.CadBoxWidget()->CadBox().Room().Fenestration.size(), 1);
+    });
+    rooms.Post();
+    EXPECT_EQ(Owned(elements, room), 6);
+
+    // Deleting the room takes its rows along.
+    ASSERT_TRUE(rooms.Locate(QStringLiteral("ID"), room));
+    rooms.Delete();
+    EXPECT_EQ(Owned(elements, room), 0);
+    EXPECT_EQ(Owned(Set(*p).FensterTabelle, room), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RoomCADFenster, ALockedProjectOpensNoSketchAndAnUnreadableTextIsKept)
+{
+    TfrmProjekt* p = Open();
+    ASSERT_NE(p, nullptr);
+    TMemTable& rooms = Set(*p).RoomTabelle;
+    ASSERT_TRUE(p->SetActivePage(pgRoom));
+    const QString bad = QStringLiteral("[Room]\r\nHeight=2,5\r\nWallNumber=0\r\n");
+    rooms.Append();
+    rooms.FieldByName(QStringLiteral("Bauteilname")).SetValue(QStringLiteral("Lager"));
+    rooms.FieldByName(QStringLiteral("Zone")).SetValue(Set(*p).ZonenTabelle.FieldByName(QStringLiteral("ID")).Value());
+    rooms.FieldByName(QStringLiteral("Geometrie")).SetValue(bad);
+    rooms.Post();
+
+    prompt.Clear();
+    bool shown = false;
+    QTimer::singleShot(0, [&] {
+        if (QWidget* w = QApplication::activeModalWidget()) {
+            shown = true;
+            w->close();
+        }
+    });
+    main->Ribbon()->Action(QStringLiteral("btnPrjGeometrie"))->trigger();
+    EXPECT_FALSE(shown);
+    EXPECT_EQ(prompt.AskedTexts(), QStringList{"Der Schlüssel \"WallNumber\" fehlt in Sektion \"Room\"."});
+    EXPECT_EQ(rooms.FieldByName(QStringLiteral("Geometrie")).AsString(), bad);
+    rooms.Cancel();
+
+    TMemTable& projekt = p->Dokument().PTabellen->ProjektTabelle;
+    projekt.Edit();
+    projekt.FieldByName(QStringLiteral("EAWLocked")).SetValue(true);
+    projekt.Post();
+    prompt.Clear();
+    main->Ribbon()->Action(QStringLiteral("btnPrjGeometrie"))->trigger();
+    EXPECT_TRUE(prompt.AskedTexts().isEmpty());
+    EXPECT_EQ(rooms.State(), dsBrowse);
+}
+
+}  // namespace
