@@ -161,7 +161,7 @@ const TZeile Zeilen[] = {
     // --- Datenbanken ---------------------------------------------------------------------
     {"btnDBBaustoffe", "DB Baustoffe", "", kpGruppe, "grpDatenbanken", kfProgramm, khKeiner, Catalogues},
     {"btnDBBauteile", "DB Bauteile", "", kpGruppe, "grpDatenbanken", kfProgramm, khKatalog, ""},
-    {"btnDBFenster", "DB Fenster", "", kpGruppe, "grpDatenbanken", kfProgramm, khKeiner, Catalogues},
+    {"btnDBFenster", "DB Fenster", "", kpGruppe, "grpDatenbanken", kfProgramm, khKatalog, ""},
     {"btnDBHeizungsdaten", "DB Anlagen", "", kpGruppe, "grpDatenbanken", kfProgramm, khKeiner, Catalogues},
     {"btnDBWärmebrücken", "DB Wärmebrücken", "", kpGruppe, "grpDatenbanken", kfProgramm, khKeiner, Catalogues},
     {"btnDBTarife", "DB Energietarife", "", kpGruppe, "grpDatenbanken", kfProgramm, khKeiner, Catalogues},

@@ -444,7 +444,7 @@ bool TTabellenFensterAdapter::AutomaticCircuitFocused()
 
 // --- TAfterPostFensterAdapter ---------------------------------------------------------------
 
-const TOffeneMethode TAfterPostFensterAdapter::Offen[22] = {
+const TOffeneMethode TAfterPostFensterAdapter::Offen[21] = {
     {"ShowEnergieFirstTab", Services},
     {"ResetEnergieTypeFilter", Services},
     {"ResetBeleuchtungZoneFilter", Lighting},
@@ -459,7 +459,6 @@ const TOffeneMethode TAfterPostFensterAdapter::Offen[22] = {
     {"SetHostOrientationText", Windows},
     {"SetWindowEditorsEnabled", Windows},
     {"SetWindowAreaEditorEnabled", Windows},
-    {"SetLCAFensterButtonHasPositions", Lca},
     {"VerglasungChange", Windows},
     {"RaumDataSourceDataChange", Summer},
     {"ZoneConditionChange", Zones},
@@ -494,9 +493,10 @@ bool TAfterPostFensterAdapter::WindowElementSelected()
 void TAfterPostFensterAdapter::SetHostOrientationText(const QString&) { NochOffen(Offen, "SetHostOrientationText"); }
 void TAfterPostFensterAdapter::SetWindowEditorsEnabled(bool) { NochOffen(Offen, "SetWindowEditorsEnabled"); }
 void TAfterPostFensterAdapter::SetWindowAreaEditorEnabled(bool) { NochOffen(Offen, "SetWindowAreaEditorEnabled"); }
-void TAfterPostFensterAdapter::SetLCAFensterButtonHasPositions(bool)
+void TAfterPostFensterAdapter::SetLCAFensterButtonHasPositions(bool hasPositions)
 {
-    NochOffen(Offen, "SetLCAFensterButtonHasPositions");
+    if (LCAFensterButton)
+        LCAFensterButton(hasPositions);
 }
 void TAfterPostFensterAdapter::VerglasungChange() { NochOffen(Offen, "VerglasungChange"); }
 void TAfterPostFensterAdapter::RaumDataSourceDataChange() { NochOffen(Offen, "RaumDataSourceDataChange"); }

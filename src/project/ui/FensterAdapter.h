@@ -17,6 +17,7 @@
 
 class TDiffAnzeige;
 
+#include <functional>
 #include <memory>
 
 class TfrmProjekt;
@@ -120,8 +121,10 @@ private:
 // differences, none of them is on the window's pages yet.
 class TAfterPostFensterAdapter : public IAfterPostFenster {
 public:
-    static const TOffeneMethode Offen[22];
+    static const TOffeneMethode Offen[21];
     explicit TAfterPostFensterAdapter(TDiffAnzeige& diff) : m_diff(diff) {}
+    // The caption colour of "LCA-Tabelle..." on the window build-up page.
+    std::function<void(bool hasPositions)> LCAFensterButton;
     void ShowEnergieFirstTab() override;
     void ResetEnergieTypeFilter() override;
     void ResetBeleuchtungZoneFilter() override;

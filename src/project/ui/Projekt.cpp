@@ -574,6 +574,7 @@ QWidget* TfrmProjekt::buildPage(int page)
             auto* dl = new QVBoxLayout(details);
             dl->addWidget(variantStrip(details, tagFAufbau));
             dl->addWidget(Button(details, "btnFAufbauKopieren"));
+            addFAufbauButtons(details, dl);
             dl->addStretch();
             al->addWidget(FixedSplitter(S("cxSplitter7"), aufbau, grid, details), 1);
         }
@@ -599,6 +600,7 @@ QWidget* TfrmProjekt::buildPage(int page)
             auto* dl = new QVBoxLayout(details);
             dl->addWidget(variantStrip(details, tagFenster));
             dl->addWidget(Button(details, "btnFensterKopieren"));
+            addFensterButtons(details, dl);
             dl->addWidget(typisch);
             dl->addStretch();
             fl->addWidget(FixedSplitter(S("cxSplitter8"), fenster, grid, details), 1);
@@ -1088,6 +1090,14 @@ void TfrmProjekt::RunNavigator(TNavigatorOp op)
     }
     if (action == naFAufbauDescription) {
         btnBeschreibungFAufbauClick();
+        return;
+    }
+    if (action == naFAufbauFromCatalogue) {
+        btnFAufbauDBHolenClick();
+        return;
+    }
+    if (action == naFAufbauToCatalogue) {
+        btnFAufbauAblegenClick();
         return;
     }
     // The assistants, catalogue transfers, sketches, assignments and print lists are parts of

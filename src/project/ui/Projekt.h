@@ -35,6 +35,7 @@ class QLabel;
 class QRadioButton;
 class QScrollArea;
 class QTabWidget;
+class QVBoxLayout;
 class QToolButton;
 class TData;
 class TDataSource;
@@ -46,6 +47,8 @@ class TProjektDatei;
 class TProjektDokument;
 class TPrjTables2;
 class TVariantenKommandos;
+class TfrmUFenster;
+class TfrmUFenster2;
 
 
 // What the main window needs of a project window.
@@ -195,6 +198,18 @@ public:
     // "Beschreibung" on the construction and window build-up pages.
     void btnBeschreibungAufbauClick();
     void btnBeschreibungFAufbauClick();
+    // The Uw dialog of the window build-up, the Uw dialog of the window, the g_tot dialog, and
+    // "Kopie in Datenbank" and "Datenbank" of the window build-ups.
+    void cxDBButtonEditStandardUwPropertiesButtonClick();
+    void cxDBButtonUwPropertiesButtonClick();
+    void btnGtotClick();
+    void btnFAufbauAblegenClick();
+    void btnFAufbauDBHolenClick();
+    // "LCA-Tabelle...": the life-cycle positions of the current window build-up.
+    void btnLCAFensterClick();
+    // The window dialogs while they are open.
+    TfrmUFenster* frmUFenster = nullptr;
+    TfrmUFenster2* frmUFenster2 = nullptr;
     // The help context of the page shown.
     int HelpContext() const { return m_helpContext; }
     // The shift state of the last key event.
@@ -261,6 +276,10 @@ private:
     TPrjTables2* activeSet() const;
     void fillReferenzList();
     void showDescription(TMemTable& table);
+    bool eawLocked() const;
+    void addFAufbauButtons(QWidget* details, QVBoxLayout* layout);
+    void addFensterButtons(QWidget* details, QVBoxLayout* layout);
+    const TMemTable* qngMaterials() const;
 
     IHauptfenster* m_main;
     TDiffAnzeige m_diff{[this]() -> const TProjektDokument* { return m_doc.get(); }};
