@@ -9,6 +9,7 @@
 #include "platform/widgets/DataSource.h"
 #include "platform/widgets/FormPlacement.h"
 #include "platform/widgets/ui/LexTree.h"
+#include "roadmap/ui/LCAFenster.h"
 
 #include <QCloseEvent>
 #include <QFormLayout>
@@ -108,12 +109,16 @@ TfrmFensterDB::TfrmFensterDB(QWidget* owner, TData& data)
     btnSuchen->setObjectName(QStringLiteral("btnSuchen"));
     btnKopieren = new QPushButton(S("Kopieren"), this);
     btnKopieren->setObjectName(QStringLiteral("btnKopieren"));
+    btnLCAFenster = new QPushButton(S("LCA-Daten..."), this);
+    btnLCAFenster->setObjectName(QStringLiteral("btnLCAFenster"));
+    connect(btnLCAFenster, &QPushButton::clicked, this, &TfrmFensterDB::btnLCAFensterClick);
     auto* schliessen = new QPushButton(S("Schließen"), this);
     connect(btnSuchen, &QPushButton::clicked, this, &TfrmFensterDB::btnSuchenClick);
     connect(btnKopieren, &QPushButton::clicked, this, &TfrmFensterDB::btnKopierenClick);
     connect(schliessen, &QPushButton::clicked, this, &QWidget::close);
     bar->addWidget(btnSuchen);
     bar->addWidget(btnKopieren);
+    bar->addWidget(btnLCAFenster);
     bar->addStretch();
     bar->addWidget(schliessen);
 
@@ -134,6 +139,34 @@ TfrmFensterDB::~TfrmFensterDB() { FormClose(); }
 void TfrmFensterDB::FensterDataSourceDataChange()
 {
     lblAnzahl->setText(QStringLiteral("%1 Einträge").arg(m_table.Active() ? m_table.RecordCount() : 0));
+    btnLCAFenster->setStyleSheet(HasPositions() ? QStringLiteral("color: blue;") : QStringLiteral("color: red;"));
+}
+
+bool TfrmFensterDB::HasPositions() const
+{
+    const TMemTable& positions = m_data.FensterQNGTabelle;
+    const int link = positions.FieldIndex(QStringLiteral("AufbauGUID"));
+    const TField* guid = m_table.FindField(QStringLiteral("GUID"));
+    if (!positions.HasStore() || link < 0 || !guid || !m_table.Active() || m_table.IsEmpty())
+        return false;
+    const QString key = guid->AsString();
+    for (const TRowRef& r : positions.Rows(rsAllRows))
+        if (r.AsString(link) == key)
+            return true;
+    return false;
+}
+
+void TfrmFensterDB::btnLCAFensterClick()
+{
+    if (!m_table.Active() || m_table.IsEmpty() || !m_data.FensterQNGTabelle.Active())
+        return;
+    TfrmLCAFenster::TZiel ziel;
+    ziel.aufbauGUID = m_table.FieldByName(QStringLiteral("GUID")).AsString();
+    {
+        TfrmLCAFenster dialog(this, m_data.FensterQNGTabelle, &m_data.QNGMaterialTabelle, ziel);
+        dialog.exec();
+    }
+    FensterDataSourceDataChange();
 }
 
 void TfrmFensterDB::btnSuchenClick()

@@ -22,15 +22,18 @@ public:
     QLabel* lblAnzahl = nullptr;  // the row count below the grid
     QPushButton* btnSuchen = nullptr;
     QPushButton* btnKopieren = nullptr;
+    QPushButton* btnLCAFenster = nullptr;  // "LCA-Daten...": blue with positions, red without
 
     void btnSuchenClick();
     void btnKopierenClick();
+    void btnLCAFensterClick();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
     void FensterDataSourceDataChange();
+    bool HasPositions() const;
     void FormClose();
 
     TData& m_data;

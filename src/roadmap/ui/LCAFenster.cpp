@@ -147,6 +147,25 @@ TfrmLCAFenster::TfrmLCAFenster(QWidget* owner, TMemTable& positions, TMemTable* 
     dbcbMassCalculationMode->SetDataSource(m_source);
     dbcbMassCalculationMode->SetDataField(QStringLiteral("MassCalculationMode"));
     form->addRow(S("Art der Massenberechnung"), dbcbMassCalculationMode);
+    cbExistingLayer = new TDBCheckBox(S("bestehende Bauteilschicht im Umbau"), this);
+    cbExistingLayer->setObjectName(QStringLiteral("cbExistingLayer"));
+    cbIsCalculated = new TDBCheckBox(S("berechnete Position"), this);
+    cbIsCalculated->setObjectName(QStringLiteral("cbIsCalculated"));
+    cbIsCalculated->setEnabled(false);
+    if (m_ziel.newID) {
+        cbExistingLayer->SetDataSource(m_source);
+        cbExistingLayer->SetDataField(QStringLiteral("ExistingLayer"));
+        cbIsCalculated->SetDataSource(m_source);
+        cbIsCalculated->SetDataField(QStringLiteral("IsCalculated"));
+    } else {
+        // The catalogue positions have neither.
+        for (QWidget* w : {static_cast<QWidget*>(cbExistingLayer), static_cast<QWidget*>(cbIsCalculated)}) {
+            w->setEnabled(false);
+            w->hide();
+        }
+    }
+    form->addRow(cbExistingLayer);
+    form->addRow(cbIsCalculated);
     layout->addLayout(form);
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setObjectName(QStringLiteral("btnOK"));
@@ -255,6 +274,8 @@ void TfrmLCAFenster::showRow()
                        static_cast<QWidget*>(dbcbMassCalculationMode)})
         w->setEnabled(!calculated);
     dbedtFaktor->setReadOnly(calculated);
+    if (m_ziel.newID)
+        cbExistingLayer->setEnabled(!calculated);
     dbedtND->setReadOnly(calculated);
     const int mode = intOf("MassCalculationMode");
     const int typ = intOf("Typ");

@@ -6,9 +6,11 @@
 
 #include <QDialog>
 #include <functional>
+#include <memory>
 
 class QLabel;
 class TDataSource;
+class TDBCheckBox;
 class TDBComboBox;
 class TDBEdit;
 class TDBGrid;
@@ -48,6 +50,8 @@ public:
     TDBEdit* dbedtFaktor = nullptr;
     TDBEdit* dbedtND = nullptr;
     TDBComboBox* dbcbMassCalculationMode = nullptr;
+    TDBCheckBox* cbExistingLayer = nullptr;
+    TDBCheckBox* cbIsCalculated = nullptr;
     QLabel* lblFaktor = nullptr;
     QLabel* lblBezug = nullptr;
 
