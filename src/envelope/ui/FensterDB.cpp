@@ -134,7 +134,12 @@ TfrmFensterDB::TfrmFensterDB(QWidget* owner, TData& data)
     FensterDataSourceDataChange();
 }
 
-TfrmFensterDB::~TfrmFensterDB() { FormClose(); }
+TfrmFensterDB::~TfrmFensterDB()
+{
+    FormClose();
+    // The controls let go of the source while they are whole.
+    delete m_source;
+}
 
 void TfrmFensterDB::FensterDataSourceDataChange()
 {

@@ -73,6 +73,9 @@ Tfrmgtot::Tfrmgtot(QWidget* owner, TMemTable& fAufbau)
     layout->addWidget(btnOK, 0, Qt::AlignRight);
 }
 
+// The controls let go of the source while they are whole.
+Tfrmgtot::~Tfrmgtot() { delete m_source; }
+
 void Tfrmgtot::done(int result)
 {
     if (result == QDialog::Accepted) {

@@ -13,6 +13,7 @@ class Tfrmgtot : public QDialog {
     Q_OBJECT
 public:
     Tfrmgtot(QWidget* owner, TMemTable& fAufbau);
+    ~Tfrmgtot() override;
 
     TDBComboBox* dbcbPosShading;
     TDBComboBox* dbcbOpeningShading;

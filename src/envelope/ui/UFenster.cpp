@@ -233,7 +233,12 @@ void TfrmUFenster::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
 }
 
-TfrmUFenster::~TfrmUFenster() = default;
+// The controls let go of the sources while they are whole.
+TfrmUFenster::~TfrmUFenster()
+{
+    delete m_source;
+    delete m_qngSource;
+}
 
 bool TfrmUFenster::Wide() const { return !m_lcaPart->isHidden(); }
 
@@ -393,7 +398,7 @@ void TfrmUFenster2::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
 }
 
-TfrmUFenster2::~TfrmUFenster2() = default;
+TfrmUFenster2::~TfrmUFenster2() { delete m_source; }
 
 void TfrmUFenster2::DBChange()
 {

@@ -574,7 +574,13 @@ QWidget* TfrmProjekt::buildPage(int page)
             auto* dl = new QVBoxLayout(details);
             dl->addWidget(variantStrip(details, tagFAufbau));
             dl->addWidget(Button(details, "btnFAufbauKopieren"));
-            addFAufbauButtons(details, dl);
+            dl->addWidget(Button(details, "btnFAufbauUw"));
+            dl->addWidget(Button(details, "btnFAufbauGtot"));
+            QPushButton* lca = Button(details, "btnLCAFenster");
+            dl->addWidget(lca);
+            m_afterPostFenster.LCAFensterButton = [lca](bool hasPositions) {
+                lca->setStyleSheet(hasPositions ? S("color: blue;") : S("color: red;"));
+            };
             dl->addStretch();
             al->addWidget(FixedSplitter(S("cxSplitter7"), aufbau, grid, details), 1);
         }
@@ -600,7 +606,7 @@ QWidget* TfrmProjekt::buildPage(int page)
             auto* dl = new QVBoxLayout(details);
             dl->addWidget(variantStrip(details, tagFenster));
             dl->addWidget(Button(details, "btnFensterKopieren"));
-            addFensterButtons(details, dl);
+            dl->addWidget(Button(details, "btnFensterUw"));
             dl->addWidget(typisch);
             dl->addStretch();
             fl->addWidget(FixedSplitter(S("cxSplitter8"), fenster, grid, details), 1);
@@ -1270,6 +1276,10 @@ void TfrmProjekt::runHandler(TKommandoHandler handler)
     case khNavDescription: RunNavigator(navDescription); break;
     case khFensterZuordnen: FenstZuordBitBtnClick(); break;
     case khBTBearbeiten: BTBearbeitenBitBtnClick(); break;
+    case khFAufbauUw: cxDBButtonEditStandardUwPropertiesButtonClick(); break;
+    case khFAufbauGtot: btnGtotClick(); break;
+    case khLCAFenster: btnLCAFensterClick(); break;
+    case khFensterUw: cxDBButtonUwPropertiesButtonClick(); break;
     default: MeldeNichtVerfuegbar(); break;
     }
 }

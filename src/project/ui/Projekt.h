@@ -35,7 +35,6 @@ class QLabel;
 class QRadioButton;
 class QScrollArea;
 class QTabWidget;
-class QVBoxLayout;
 class QToolButton;
 class TData;
 class TDataSource;
@@ -277,8 +276,6 @@ private:
     void fillReferenzList();
     void showDescription(TMemTable& table);
     bool eawLocked() const;
-    void addFAufbauButtons(QWidget* details, QVBoxLayout* layout);
-    void addFensterButtons(QWidget* details, QVBoxLayout* layout);
     const TMemTable* qngMaterials() const;
 
     IHauptfenster* m_main;

@@ -14,8 +14,6 @@
 #include "roadmap/ui/LCAFenster.h"
 
 #include <QLabel>
-#include <QPushButton>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -165,29 +163,4 @@ void TfrmProjekt::btnLCAFensterClick()
         return;
     m_doc->SetModified(true);
     m_doc->CalcProjekt_Navigator(m_doc->AktiveVariante, calcAll, true, calcLCAFenestrations);
-}
-
-void TfrmProjekt::addFAufbauButtons(QWidget* details, QVBoxLayout* layout)
-{
-    const auto add = [&](const char* name, const char* caption, void (TfrmProjekt::*click)()) {
-        auto* button = new QPushButton(S(caption), details);
-        button->setObjectName(S(name));
-        connect(button, &QPushButton::clicked, this, click);
-        layout->addWidget(button);
-        return button;
-    };
-    add("btnFAufbauUw", "Uw berechnen...", &TfrmProjekt::cxDBButtonEditStandardUwPropertiesButtonClick);
-    add("btnFAufbauGtot", "gtot berechnen...", &TfrmProjekt::btnGtotClick);
-    QPushButton* lca = add("btnLCAFenster", "LCA-Tabelle...", &TfrmProjekt::btnLCAFensterClick);
-    m_afterPostFenster.LCAFensterButton = [lca](bool hasPositions) {
-        lca->setStyleSheet(hasPositions ? S("color: blue;") : S("color: red;"));
-    };
-}
-
-void TfrmProjekt::addFensterButtons(QWidget* details, QVBoxLayout* layout)
-{
-    auto* button = new QPushButton(S("Uw berechnen..."), details);
-    button->setObjectName(S("btnFensterUw"));
-    connect(button, &QPushButton::clicked, this, &TfrmProjekt::cxDBButtonUwPropertiesButtonClick);
-    layout->addWidget(button);
 }

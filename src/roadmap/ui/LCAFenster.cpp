@@ -179,7 +179,12 @@ TfrmLCAFenster::TfrmLCAFenster(QWidget* owner, TMemTable& positions, TMemTable* 
     resize(700, 500);
 }
 
-TfrmLCAFenster::~TfrmLCAFenster() { attach(false); }
+TfrmLCAFenster::~TfrmLCAFenster()
+{
+    attach(false);
+    // The controls let go of the source while they are whole.
+    delete m_source;
+}
 
 void TfrmLCAFenster::attach(bool on)
 {
