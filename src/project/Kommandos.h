@@ -41,6 +41,8 @@ enum TKommandoHandler {
     khVarLoeschen, khVarSpeichernAls, khVarDeleteInvest, khVarAktiv, khVarSort, khVarKombi,
     khVarKurztext, khNavAssistent, khNavCopyEntry, khNavEntryFromDB, khNavEntryToDB, khNavGeometrie,
     khNavPrintGrid, khNavZuordnung, khNavDescription, khFensterZuordnen, khHilfe, khBTBearbeiten,
+    // The window dialogs of the window pages.
+    khFAufbauUw, khFAufbauGtot, khLCAFenster, khFensterUw,
     // "Baustoff ersetzen...": the command's name tells the whole project from the variant.
     khChangeBST,
     // The entry pages' "Synchronisieren": the button's Tag names the page's table.

@@ -660,6 +660,7 @@ TEST_F(MainWindow, CatalogueButtonsOpenOneWindowOfTheirKindAndBringItBack)
         const char* window;
         const char* caption;
     } kinds[] = {{"btnDBBauteile", "TfrmBauteilDB", "Datenbank Bauteile"},
+                 {"btnDBFenster", "TfrmFensterDB", "Fenster-Datenbank"},
                  {"btnKostendaten", "TfrmKosten", "Datenbank QIV Kostenkennwerte"}};
     for (const auto& kind : kinds) {
         const auto windows = [this, &kind] {

@@ -19,6 +19,7 @@
 #include "platform/os/Numbers.h"
 #include "platform/os/Prompt.h"
 #include "envelope/ui/BauteilDB.h"
+#include "envelope/ui/FensterDB.h"
 #include "project/ui/Kosten.h"
 #include "platform/os/Settings.h"
 #include "platform/os/SettingsStore.h"
@@ -309,6 +310,8 @@ const std::vector<TKatalogFenster>& KatalogFenster()
     static const std::vector<TKatalogFenster> kinds = {
         {2, &TfrmBauteilDB::staticMetaObject,
          [](TfrmMain& main, TData& data) -> QWidget* { return new TfrmBauteilDB(&main, data); }},
+        {3, &TfrmFensterDB::staticMetaObject,
+         [](TfrmMain& main, TData& data) -> QWidget* { return new TfrmFensterDB(&main, data); }},
         {12, &TfrmKosten::staticMetaObject,
          [](TfrmMain& main, TData& data) -> QWidget* {
              return new TfrmKosten(&main, TfrmKosten::kmBrowser, data.KostenTabelle, data.KGTabelle);

@@ -454,7 +454,7 @@ bool TTabellenFensterAdapter::AutomaticCircuitFocused()
 
 // --- TAfterPostFensterAdapter ---------------------------------------------------------------
 
-const TOffeneMethode TAfterPostFensterAdapter::Offen[16] = {
+const TOffeneMethode TAfterPostFensterAdapter::Offen[15] = {
     {"ShowEnergieFirstTab", Services},
     {"ResetEnergieTypeFilter", Services},
     {"UpdateEnergieNodeCaption", Services},
@@ -467,7 +467,6 @@ const TOffeneMethode TAfterPostFensterAdapter::Offen[16] = {
     {"SetHostOrientationText", Windows},
     {"SetWindowEditorsEnabled", Windows},
     {"SetWindowAreaEditorEnabled", Windows},
-    {"SetLCAFensterButtonHasPositions", Lca},
     {"VerglasungChange", Windows},
     {"RaumDataSourceDataChange", Summer},
     {"ZoneConditionChange", Zones},
@@ -502,9 +501,10 @@ bool TAfterPostFensterAdapter::WindowElementSelected()
 void TAfterPostFensterAdapter::SetHostOrientationText(const QString&) { NochOffen(Offen, "SetHostOrientationText"); }
 void TAfterPostFensterAdapter::SetWindowEditorsEnabled(bool) { NochOffen(Offen, "SetWindowEditorsEnabled"); }
 void TAfterPostFensterAdapter::SetWindowAreaEditorEnabled(bool) { NochOffen(Offen, "SetWindowAreaEditorEnabled"); }
-void TAfterPostFensterAdapter::SetLCAFensterButtonHasPositions(bool)
+void TAfterPostFensterAdapter::SetLCAFensterButtonHasPositions(bool hasPositions)
 {
-    NochOffen(Offen, "SetLCAFensterButtonHasPositions");
+    if (LCAFensterButton)
+        LCAFensterButton(hasPositions);
 }
 void TAfterPostFensterAdapter::VerglasungChange() { NochOffen(Offen, "VerglasungChange"); }
 void TAfterPostFensterAdapter::RaumDataSourceDataChange() { NochOffen(Offen, "RaumDataSourceDataChange"); }

@@ -17,6 +17,7 @@
 
 class TDiffAnzeige;
 
+#include <functional>
 #include <memory>
 
 class TfrmProjekt;
@@ -121,8 +122,10 @@ private:
 // differences, none of them is on the window's pages yet.
 class TAfterPostFensterAdapter : public IAfterPostFenster {
 public:
-    static const TOffeneMethode Offen[16];
+    static const TOffeneMethode Offen[15];
     TAfterPostFensterAdapter(TDiffAnzeige& diff, TfrmProjekt& w) : m_diff(diff), m_w(w) {}
+    // The caption colour of "LCA-Tabelle..." on the window build-up page.
+    std::function<void(bool hasPositions)> LCAFensterButton;
     void ShowEnergieFirstTab() override;
     void ResetEnergieTypeFilter() override;
     void ResetBeleuchtungZoneFilter() override;

@@ -1,6 +1,9 @@
 #include "project/ui/KomponentenDienste.h"
 
 #include "envelope/BauteilRechnung.h"
+#include "envelope/Fenster.h"
+#include "model/ProjektDokument.h"
+#include "model/datenmodul.h"
 #include "platform/db/MemTable.h"
 #include "platform/os/Errors.h"
 #include "project/SheetFields.h"
@@ -49,23 +52,39 @@ void TKomponentenDienste::ReadBTRechnungFenster(int variant, TMemTable& fenster)
 }
 void TKomponentenDienste::CalcBauteile2(int variant, int aufbauID) { Rechnung().CalcBauteile2(variant, aufbauID); }
 
-const TOffeneMethode TKomponentenDienste::Offen[17] = {
+TFensterRechnung TKomponentenDienste::FensterRechnung() const
+{
+    TProjektDokument* doc = m_doc ? m_doc() : nullptr;
+    if (!doc)
+        EInternException::Throw(QStringLiteral("Interner Fehler: Fensterberechnung ohne Projekt!"));
+    TData* catalogue = m_catalogue ? m_catalogue() : nullptr;
+    return TFensterRechnung(*doc, catalogue ? &catalogue->QNGMaterialTabelle : nullptr);
+}
+
+void TKomponentenDienste::UwChange(TField& field) { FensterRechnung().UwChange(field); }
+void TKomponentenDienste::FAufbauChange(TField& field) { FensterRechnung().FAufbauChange(field); }
+void TKomponentenDienste::Uw2Change(TField& field) { FensterRechnung().Uw2Change(field); }
+void TKomponentenDienste::GtotChange(TField& field) { FensterRechnung().GtotChange(field); }
+void TKomponentenDienste::CalcFenster(int variant, int aufbauID) { FensterRechnung().CalcFenster(variant, aufbauID); }
+double TKomponentenDienste::CalcRA(int, TMemTable& fenster) { return ::CalcRA(&fenster); }
+double TKomponentenDienste::CalcPA(int, TMemTable& fenster) { return ::CalcPA(&fenster); }
+// The calculation twin of the build-ups, so that the grid of the build-ups keeps its row.
+double TKomponentenDienste::CalcUW2(int variant, TMemTable& fenster)
+{
+    TProjektDokument* doc = m_doc ? m_doc() : nullptr;
+    TMemTable* fAufbau = doc ? doc->VariantCalcTableByTag(variant, tagFAufbau) : nullptr;
+    return ::CalcUW2(&fenster, fAufbau);
+}
+double TKomponentenDienste::Calcgtot(int, TMemTable& fAufbau) { return ::Calcgtot(&fAufbau); }
+
+const TOffeneMethode TKomponentenDienste::Offen[8] = {
     {"SpreadFlaecheChange", "calculation sheets of the entry pages"},
-    {"UwChange", "window U-value calculation"},
-    {"FAufbauChange", "window build-ups"},
-    {"Uw2Change", "window U-value calculation"},
-    {"GtotChange", "window build-ups"},
     {"PsiChange", "thermal bridges"},
     {"WbrueckenTabelleChange", "thermal bridges"},
-    {"CalcRA", "window U-value calculation"},
-    {"CalcPA", "window U-value calculation"},
-    {"CalcUW2", "window U-value calculation"},
-    {"Calcgtot", "window build-ups"},
     {"BuildZonenTree", "zones and geometry"},
     {"BuildBeleuchtungTree", "zones and geometry"},
     {"BuildEnergieTrees", "building services"},
     {"RunRoomSimulation", "summer heat protection"},
-    {"CalcFenster", "window build-ups"},
     {"UsedIlluminance", "calculation driver"},
 };
 
@@ -76,34 +95,8 @@ void TKomponentenDienste::SpreadFlaecheChange(TField& field)
     else
         NochOffen(Offen, "SpreadFlaecheChange");
 }
-void TKomponentenDienste::UwChange(TField&) { NochOffen(Offen, "UwChange"); }
-void TKomponentenDienste::FAufbauChange(TField&) { NochOffen(Offen, "FAufbauChange"); }
-void TKomponentenDienste::Uw2Change(TField&) { NochOffen(Offen, "Uw2Change"); }
-void TKomponentenDienste::GtotChange(TField&) { NochOffen(Offen, "GtotChange"); }
 void TKomponentenDienste::PsiChange(TField&) { NochOffen(Offen, "PsiChange"); }
 void TKomponentenDienste::WbrueckenTabelleChange(TMemTable&) { NochOffen(Offen, "WbrueckenTabelleChange"); }
-
-// Until the window calculation is there, a window keeps the values its row holds.
-double TKomponentenDienste::CalcRA(int, TMemTable& fenster)
-{
-    NochOffen(Offen, "CalcRA");
-    return stored(fenster, "Rahmenanteil");
-}
-double TKomponentenDienste::CalcPA(int, TMemTable& fenster)
-{
-    NochOffen(Offen, "CalcPA");
-    return stored(fenster, "Paneelanteil");
-}
-double TKomponentenDienste::CalcUW2(int, TMemTable& fenster)
-{
-    NochOffen(Offen, "CalcUW2");
-    return stored(fenster, "Uw");
-}
-double TKomponentenDienste::Calcgtot(int, TMemTable& fAufbau)
-{
-    NochOffen(Offen, "Calcgtot");
-    return stored(fAufbau, "gtot");
-}
 
 TSyncMode TKomponentenDienste::AskSyncMode(bool hideNoChange, std::array<bool, VariantCount>& varSync)
 {
@@ -128,7 +121,6 @@ bool TKomponentenDienste::RunRoomSimulation(int, TMemTable&, double&, double&)
     NochOffen(Offen, "RunRoomSimulation");
     return false;
 }
-void TKomponentenDienste::CalcFenster(int, int) { NochOffen(Offen, "CalcFenster"); }
 void TKomponentenDienste::RebuildRoomElements(int variant, int roomID)
 {
     if (TProjektDokument* doc = m_doc ? m_doc() : nullptr)

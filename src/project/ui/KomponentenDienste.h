@@ -13,6 +13,7 @@
 
 class QWidget;
 class TBauteilRechnung;
+class TFensterRechnung;
 class TData;
 class TProjektDokument;
 class TSheetFields;
@@ -37,32 +38,35 @@ public:
     void ReadBTRechnungFenster(int variant, TMemTable& fenster) override;
     void CalcBauteile2(int variant, int aufbauID) override;
 
-    // --- Still the row's own values ---------------------------------------------------------
-    // The parts that fill these are named in Offen.
-    static const TOffeneMethode Offen[17];
-    void SpreadFlaecheChange(TField&) override;
-    void UwChange(TField&) override;
-    void FAufbauChange(TField&) override;
-    void Uw2Change(TField&) override;
-    void GtotChange(TField&) override;
-    void PsiChange(TField&) override;
-    void WbrueckenTabelleChange(TMemTable&) override;
+    // --- Windows ------------------------------------------------------------------------------
+    void UwChange(TField& field) override;
+    void FAufbauChange(TField& field) override;
+    void Uw2Change(TField& field) override;
+    void GtotChange(TField& field) override;
     double CalcRA(int variant, TMemTable& fenster) override;
     double CalcPA(int variant, TMemTable& fenster) override;
     double CalcUW2(int variant, TMemTable& fenster) override;
     double Calcgtot(int variant, TMemTable& fAufbau) override;
+    void CalcFenster(int variant, int aufbauID) override;
+
+    // --- Still the row's own values ---------------------------------------------------------
+    // The parts that fill these are named in Offen.
+    static const TOffeneMethode Offen[8];
+    void SpreadFlaecheChange(TField&) override;
+    void PsiChange(TField&) override;
+    void WbrueckenTabelleChange(TMemTable&) override;
     TSyncMode AskSyncMode(bool hideNoChange, std::array<bool, VariantCount>& varSync) override;
     void DeleteRoomElements(int variant, int roomID) override;
     void BuildZonenTree() override;
     void BuildBeleuchtungTree() override;
     void BuildEnergieTrees() override;
     bool RunRoomSimulation(int, TMemTable&, double&, double&) override;
-    void CalcFenster(int, int) override;
     void RebuildRoomElements(int variant, int roomID) override;
     bool UsedIlluminance(int, int, int, double&) override;
 
 private:
     TBauteilRechnung Rechnung() const;
+    TFensterRechnung FensterRechnung() const;
 
     std::function<TProjektDokument*()> m_doc;
     std::function<TData*()> m_catalogue;

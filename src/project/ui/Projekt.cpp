@@ -578,6 +578,13 @@ QWidget* TfrmProjekt::buildPage(int page)
             auto* dl = new QVBoxLayout(details);
             dl->addWidget(variantStrip(details, tagFAufbau));
             dl->addWidget(Button(details, "btnFAufbauKopieren"));
+            dl->addWidget(Button(details, "btnFAufbauUw"));
+            dl->addWidget(Button(details, "btnFAufbauGtot"));
+            QPushButton* lca = Button(details, "btnLCAFenster");
+            dl->addWidget(lca);
+            m_afterPostFenster.LCAFensterButton = [lca](bool hasPositions) {
+                lca->setStyleSheet(hasPositions ? S("color: blue;") : S("color: red;"));
+            };
             dl->addStretch();
             al->addWidget(FixedSplitter(S("cxSplitter7"), aufbau, grid, details), 1);
         }
@@ -603,6 +610,7 @@ QWidget* TfrmProjekt::buildPage(int page)
             auto* dl = new QVBoxLayout(details);
             dl->addWidget(variantStrip(details, tagFenster));
             dl->addWidget(Button(details, "btnFensterKopieren"));
+            dl->addWidget(Button(details, "btnFensterUw"));
             dl->addWidget(typisch);
             dl->addStretch();
             fl->addWidget(FixedSplitter(S("cxSplitter8"), fenster, grid, details), 1);
@@ -1105,6 +1113,14 @@ void TfrmProjekt::RunNavigator(TNavigatorOp op)
             OpenRoomSketch(this, *m_doc, set->RoomTabelle);
         return;
     }
+    if (action == naFAufbauFromCatalogue) {
+        btnFAufbauDBHolenClick();
+        return;
+    }
+    if (action == naFAufbauToCatalogue) {
+        btnFAufbauAblegenClick();
+        return;
+    }
     // The assistants, catalogue transfers, sketches, assignments and print lists are parts of
     // the program still to come; until then the command says so instead of doing nothing.
     const QStringList names = KommandoNamen(TKommandoHandler(khNavAssistent + int(op)));
@@ -1275,6 +1291,10 @@ void TfrmProjekt::runHandler(TKommandoHandler handler)
     case khNavDescription: RunNavigator(navDescription); break;
     case khFensterZuordnen: FenstZuordBitBtnClick(); break;
     case khBTBearbeiten: BTBearbeitenBitBtnClick(); break;
+    case khFAufbauUw: cxDBButtonEditStandardUwPropertiesButtonClick(); break;
+    case khFAufbauGtot: btnGtotClick(); break;
+    case khLCAFenster: btnLCAFensterClick(); break;
+    case khFensterUw: cxDBButtonUwPropertiesButtonClick(); break;
     default: MeldeNichtVerfuegbar(); break;
     }
 }

@@ -49,6 +49,8 @@ class TProjektDatei;
 class TProjektDokument;
 class TPrjTables2;
 class TVariantenKommandos;
+class TfrmUFenster;
+class TfrmUFenster2;
 
 
 // What the main window needs of a project window.
@@ -198,6 +200,18 @@ public:
     // "Beschreibung" on the construction and window build-up pages.
     void btnBeschreibungAufbauClick();
     void btnBeschreibungFAufbauClick();
+    // The Uw dialog of the window build-up, the Uw dialog of the window, the g_tot dialog, and
+    // "Kopie in Datenbank" and "Datenbank" of the window build-ups.
+    void cxDBButtonEditStandardUwPropertiesButtonClick();
+    void cxDBButtonUwPropertiesButtonClick();
+    void btnGtotClick();
+    void btnFAufbauAblegenClick();
+    void btnFAufbauDBHolenClick();
+    // "LCA-Tabelle...": the life-cycle positions of the current window build-up.
+    void btnLCAFensterClick();
+    // The window dialogs while they are open.
+    TfrmUFenster* frmUFenster = nullptr;
+    TfrmUFenster2* frmUFenster2 = nullptr;
     // The help context of the page shown.
     int HelpContext() const { return m_helpContext; }
     // The shift state of the last key event.
@@ -290,6 +304,8 @@ private:
     void refreshZonenLookups();
     void printZonenTree();
     TSpreadUmgebung spreadUmgebung();
+    bool eawLocked() const;
+    const TMemTable* qngMaterials() const;
 
     IHauptfenster* m_main;
     TDiffAnzeige m_diff{[this]() -> const TProjektDokument* { return m_doc.get(); }};

@@ -655,3 +655,57 @@ TEST_F(ProjektFenster, TheRibbonDescriptionOfBothBuildUpPagesEditsTheCurrentRows
         c.table->Cancel();
     }
 }
+
+TEST_F(ProjektFenster, TheWindowBuildUpPageReachesTheWindowDialogsAndTheWindowCatalogue)
+{
+    TData data;
+    TMemTable& db = data.FenstDBTabelle;
+    db.SetFields(QStringLiteral("`Fenster` atext 100; `Ug` float; `Uf` float; `Up` float; `Psig` float; `Psip` float; "
+                                "`g` float; `dU` float; `Typ` int; `Update` int; `tD65` float; `GUID` atext 50"));
+    db.Open();
+    TMemTable& dbPositions = data.FensterQNGTabelle;
+    dbPositions.SetFields(QStringLiteral("`AufbauGUID` atext 50; `GUID` atext 50; `Typ` int; `Faktor` float; `ND` int; "
+                                         "`Einheit` atext 50; `MassCalculationMode` int = 0; `IsCalculated` bool"));
+    dbPositions.Open();
+    main->SetCatalogue(&data);
+    struct TRelease {
+        TfrmMain& main;
+        ~TRelease() { main.SetCatalogue(nullptr); }
+    } release{*main};
+    TfrmProjekt* p = Open("wohnhaus.prj", QStringLiteral("Haus"));
+    ASSERT_NE(p, nullptr);
+    TPrjTables2& set = *p->Dokument().PrjTabellen[p->Dokument().AktiveVariante];
+    ASSERT_TRUE(p->SetActivePage(pgFenster));
+    ASSERT_TRUE(p->SetSubPage(p->pcFenster(), spAufbau));
+    ASSERT_FALSE(set.FAufbauTabelle.IsEmpty());
+    const struct {
+        const char* button;
+        const char* title;
+    } dialogs[] = {{"btnFAufbauUw", "Materialwerte und Berechnung Uw Fenster-Aufbau"},
+                   {"btnFAufbauGtot", "Berechnung gtot"},
+                   {"btnLCAFenster", "LCA/QNG Fensteraufbau"}};
+    const qsizetype runs = calc.runs.size();
+    for (const auto& d : dialogs) {
+        auto* button = p->findChild<QPushButton*>(QString::fromLatin1(d.button));
+        ASSERT_NE(button, nullptr) << d.button;
+        QString title;
+        WhenModal([&title](QDialog* w) {
+            title = w->windowTitle();
+            w->reject();
+        });
+        button->click();
+        EXPECT_EQ(title, QString::fromUtf8(d.title));
+        QApplication::processEvents();
+    }
+    // Closing the positions without a change calculates nothing.
+    EXPECT_EQ(calc.runs.size(), runs);
+
+    // "Kopien in DB" of the ribbon stores the build-up in the catalogue.
+    set.FAufbauTabelle.Cancel();
+    const QString name = set.FAufbauTabelle.FieldByName(QStringLiteral("Bauteilname")).AsString();
+    prompt.Answer(mrYes);
+    Action("btnPrjEintragInDatenbank")->trigger();
+    ASSERT_EQ(db.RecordCount(), 1) << prompt.AskedTexts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(db.FieldByName(QStringLiteral("Fenster")).AsString(), name);
+    set.FAufbauTabelle.Cancel();
+}
