@@ -8,6 +8,7 @@
 #include "platform/widgets/DBGrid.h"
 #include "platform/widgets/DataSource.h"
 #include "platform/widgets/FormPlacement.h"
+#include "platform/widgets/PrintPreview.h"
 #include "platform/widgets/ui/LexTree.h"
 #include "roadmap/ui/LCAFenster.h"
 
@@ -112,6 +113,9 @@ TfrmFensterDB::TfrmFensterDB(QWidget* owner, TData& data)
     btnLCAFenster = new QPushButton(S("LCA-Daten..."), this);
     btnLCAFenster->setObjectName(QStringLiteral("btnLCAFenster"));
     connect(btnLCAFenster, &QPushButton::clicked, this, &TfrmFensterDB::btnLCAFensterClick);
+    btnDrucken = new QPushButton(S("Drucken"), this);
+    btnDrucken->setObjectName(QStringLiteral("btnDrucken"));
+    connect(btnDrucken, &QPushButton::clicked, this, &TfrmFensterDB::btnDruckenClick);
     auto* schliessen = new QPushButton(S("Schließen"), this);
     connect(btnSuchen, &QPushButton::clicked, this, &TfrmFensterDB::btnSuchenClick);
     connect(btnKopieren, &QPushButton::clicked, this, &TfrmFensterDB::btnKopierenClick);
@@ -119,6 +123,7 @@ TfrmFensterDB::TfrmFensterDB(QWidget* owner, TData& data)
     bar->addWidget(btnSuchen);
     bar->addWidget(btnKopieren);
     bar->addWidget(btnLCAFenster);
+    bar->addWidget(btnDrucken);
     bar->addStretch();
     bar->addWidget(schliessen);
 
@@ -188,6 +193,8 @@ void TfrmFensterDB::btnSuchenClick()
     tree.DisplayHeaderName = QStringLiteral("Ug");
     tree.exec();
 }
+
+void TfrmFensterDB::btnDruckenClick() { ShowPrintPreview(this, *Grid, S("Fenster-Datenbank")); }
 
 void TfrmFensterDB::btnKopierenClick()
 {

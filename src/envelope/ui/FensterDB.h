@@ -23,9 +23,12 @@ public:
     QPushButton* btnSuchen = nullptr;
     QPushButton* btnKopieren = nullptr;
     QPushButton* btnLCAFenster = nullptr;  // "LCA-Daten...": blue with positions, red without
+    QPushButton* btnDrucken = nullptr;
 
     void btnSuchenClick();
     void btnKopierenClick();
+    // The preview of the grid as shown.
+    void btnDruckenClick();
     void btnLCAFensterClick();
 
 protected:

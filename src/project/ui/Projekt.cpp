@@ -22,6 +22,7 @@
 #include "envelope/MoistureClimate.h"
 #include "envelope/ui/BauteilBearbeiten.h"
 #include "envelope/ui/Description.h"
+#include "envelope/ui/UFenster.h"
 #include "envelope/ui/ZuordnungFenster.h"
 #include "zones/ui/RoomCAD.h"
 
@@ -762,6 +763,15 @@ void TfrmProjekt::Adopt(std::unique_ptr<TProjektDokument> doc, std::unique_ptr<T
                                                [this](TMemTable& t) { m_afterPost->TabelleAfterScroll(t); });
     d.SetTabellenEreignisse(m_regeln.get());
     m_sheetFields = std::make_unique<TSheetFields>(d, m_parser, m_komponenten, m_sheetFenster, m_sheetFenster);
+    m_sheetFenster.OpenForm = [this](TSheetForm form) -> QWidget* {
+        switch (form) {
+        case sfUFenster: return frmUFenster;
+        case sfUFenster2: return frmUFenster2;
+        case sfLCAFenster: return findChild<QWidget*>(QStringLiteral("frmLCAFenster"));
+        case sfProjekt: break;
+        }
+        return nullptr;
+    };
     m_komponenten.SetSheetFields(m_sheetFields.get());
     m_modifiedTimer = std::make_unique<TModifiedTimer>(d, m_seiten);
     m_wechsel = std::make_unique<TVariantenWechsel>(d, m_variantenFenster);

@@ -305,6 +305,7 @@ private:
     void printZonenTree();
     TSpreadUmgebung spreadUmgebung();
     bool eawLocked() const;
+    bool windowFormSheet(int tag);
     const TMemTable* qngMaterials() const;
 
     IHauptfenster* m_main;

@@ -47,6 +47,7 @@ void TfrmProjekt::cxDBButtonEditStandardUwPropertiesButtonClick()
         TData* catalogue = m_main ? m_main->Catalogue() : nullptr;
         TfrmUFenster dialog(this, b, catalogue ? &catalogue->QNGMaterialTabelle : nullptr);
         frmUFenster = &dialog;
+        dialog.CallSpreadsheet = [this](int tag) { return windowFormSheet(tag); };
         dialog.DBChange();
         dialog.exec();
         frmUFenster = nullptr;
@@ -75,6 +76,7 @@ void TfrmProjekt::cxDBButtonUwPropertiesButtonClick()
     // The calculation twin, so the grid of the build-ups keeps its row.
     TfrmUFenster2 dialog(this, f, set->CalcFAufbauTabelle);
     frmUFenster2 = &dialog;
+    dialog.CallSpreadsheet = [this](int tag) { return windowFormSheet(tag); };
     dialog.DBChange();
     dialog.exec();
     frmUFenster2 = nullptr;
@@ -152,6 +154,7 @@ void TfrmProjekt::btnLCAFensterClick()
         ziel.newID = [this] { return m_doc->GetNewID(); };
         ziel.aufbauID = id;
         TfrmLCAFenster dialog(this, positions, catalogue ? &catalogue->QNGMaterialTabelle : nullptr, ziel);
+        dialog.CallSpreadsheet = [this](TMemTable&) { windowFormSheet(40); };
         dialog.exec();
         modified = dialog.Modified();
     }
@@ -163,4 +166,13 @@ void TfrmProjekt::btnLCAFensterClick()
         return;
     m_doc->SetModified(true);
     m_doc->CalcProjekt_Navigator(m_doc->AktiveVariante, calcAll, true, calcLCAFenestrations);
+}
+
+// A sheet button of an open window form: the sheet of that quantity, over the form.
+bool TfrmProjekt::windowFormSheet(int tag)
+{
+    if (!m_sheetFields || CloseFlag)
+        return false;
+    m_parser.ParameterListe = m_doc->ParameterListe;
+    return TryDataAction([&] { m_sheetFields->CallSpreadsheet(tag); });
 }

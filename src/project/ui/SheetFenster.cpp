@@ -6,21 +6,28 @@
 #include <QLineEdit>
 #include <QPalette>
 
-namespace {
-
-// The project window's own edits; the embedded window forms come with their own widgets.
-QWidget* child(QWidget& root, const TSheetQuantity& q, const char* name)
+bool TSheetFensterAdapter::FormOpen(TSheetForm form) const
 {
-    if (q.form != sfProjekt)
-        return nullptr;
-    return root.findChild<QWidget*>(QString::fromUtf8(name));
+    return form == sfProjekt || (OpenForm && OpenForm(form));
 }
 
-}  // namespace
+// The project window's own edits, or those of the open window form, which names its bound edits
+// after their fields ("dbedt" + field).
+QWidget* TSheetFensterAdapter::child(const TSheetQuantity& q, const char* name) const
+{
+    if (q.form == sfProjekt)
+        return m_root.findChild<QWidget*>(QString::fromUtf8(name));
+    QWidget* form = OpenForm ? OpenForm(q.form) : nullptr;
+    if (!form)
+        return nullptr;
+    if (auto* w = form->findChild<QWidget*>(QString::fromUtf8(name)))
+        return w;
+    return name == q.edit ? form->findChild<QWidget*>(QStringLiteral("dbedt") + QString::fromUtf8(q.target)) : nullptr;
+}
 
 QString TSheetFensterAdapter::EditText(const TSheetQuantity& q)
 {
-    auto* edit = qobject_cast<QLineEdit*>(child(m_root, q, q.edit));
+    auto* edit = qobject_cast<QLineEdit*>(child(q, q.edit));
     return edit ? edit->text() : QString();
 }
 
@@ -39,7 +46,7 @@ void TSheetFensterAdapter::SetLabelColour(TSheetForm form, const QString& label,
 
 void TSheetFensterAdapter::FocusEdit(const TSheetQuantity& q)
 {
-    if (QWidget* edit = child(m_root, q, q.edit))
+    if (QWidget* edit = child(q, q.edit))
         edit->setFocus();
 }
 

@@ -21,11 +21,18 @@ public:
     void SetLabelColour(TSheetForm form, const QString& label, bool fromSheet) override;
     void FocusEdit(const TSheetQuantity& q) override;
 
+    // The window forms open over the project window (the window U-value forms, the window
+    // life-cycle positions); unset, none is open.
+    std::function<QWidget*(TSheetForm)> OpenForm;
+    bool FormOpen(TSheetForm form) const override;
+
     bool Run(TSheetRun& run) override;
     // Tests script the sheet runs; nullptr: the sheet window.
     void SetRunner(ISheetRunner* runner) { m_runner = runner; }
 
 private:
+    QWidget* child(const TSheetQuantity& q, const char* name) const;
+
     QWidget& m_root;
     std::function<TSpreadUmgebung()> m_umgebung;
     ISheetRunner* m_runner = nullptr;

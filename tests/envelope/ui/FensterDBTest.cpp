@@ -8,6 +8,7 @@
 #include "platform/widgets/ui/LexTree.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
@@ -62,6 +63,17 @@ TEST(FensterDB, CountsCopiesSearchesAndKeepsItsLayout)
     });
     window->btnSuchenClick();
     EXPECT_EQ(roots, (QStringList{"Unbekannt", "Einfachverglasung", "Zweifachverglasung"}));
+
+    // "Drucken" previews the grid under the window's title.
+    QString preview;
+    QTimer::singleShot(0, [&preview] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            preview = dialog->windowTitle();
+            dialog->reject();
+        }
+    });
+    window->btnDrucken->click();
+    EXPECT_EQ(preview, QStringLiteral("Fenster-Datenbank"));
 
     window->close();
     QApplication::processEvents();

@@ -24,6 +24,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
+#include <QPushButton>
 #include <QTest>
 #include <QToolButton>
 
@@ -69,10 +70,10 @@ protected:
         SetMOutSink({});
         TMainWindowTest::TearDown();
     }
-    TfrmProjekt* Open()
+    TfrmProjekt* Open(const char* fixture = "schule.prj")
     {
-        const QString file = Root() + QStringLiteral("Schule.prj");
-        QFile::copy(QStringLiteral(TRV_FIXTURE_DIR "projects/schule.prj"), file);
+        const QString file = Root() + QString::fromLatin1(fixture);
+        QFile::copy(QStringLiteral(TRV_FIXTURE_DIR "projects/") + QString::fromLatin1(fixture), file);
         QFile(file).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         auto* p = dynamic_cast<TfrmProjekt*>(main->OpenProjekt(file));
         if (p)
@@ -325,4 +326,34 @@ TEST_F(SheetPages, AShadingTypeActsOnlyOnTheSummerProofPageWithCalculationsOn)
     p->dbcbSonnenschutzChange(1);
     EXPECT_FALSE(fc->isReadOnly());
     raum.Cancel();
+}
+
+// The sheet buttons of the window build-up form open the sheet of their quantity over the form:
+// the area of the build-up comes from the sheet with its lines and flag.
+TEST_F(SheetPages, TheWindowBuildUpFormsSheetButtonsWriteTheirQuantity)
+{
+    TfrmProjekt* p = Open("wohnhaus.prj");
+    ASSERT_NE(p, nullptr);
+    TMemTable& b = Set(*p).FAufbauTabelle;
+    ASSERT_TRUE(p->SetActivePage(pgFenster));
+    ASSERT_TRUE(p->SetSubPage(p->pcFenster(), spAufbau));
+    ASSERT_FALSE(b.IsEmpty());
+    auto* uw = p->findChild<QPushButton*>(QStringLiteral("btnFAufbauUw"));
+    ASSERT_NE(uw, nullptr);
+    bool shown = false;
+    WhenModal([&shown](QDialog* w) {
+        if (auto* sheet = w->findChild<QPushButton*>(QStringLiteral("btnSheet34"))) {
+            shown = sheet->isVisibleTo(w);
+            sheet->click();
+        }
+        w->accept();
+    });
+    uw->click();
+    QApplication::processEvents();
+    EXPECT_TRUE(shown);
+    ASSERT_FALSE(runner.captions.isEmpty());
+    EXPECT_TRUE(runner.captions.last().startsWith(u("Flächenberechnung Fensteraufbau "))) << runner.captions.last().toStdString();
+    EXPECT_DOUBLE_EQ(b.FieldByName(QStringLiteral("Flaeche")).AsFloat(), 6.0);
+    EXPECT_TRUE(b.FieldByName(QStringLiteral("MemoUsed")).AsBoolean());
+    EXPECT_FALSE(b.FieldByName(QStringLiteral("FMemo")).AsString().isEmpty());
 }
