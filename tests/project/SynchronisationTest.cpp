@@ -341,6 +341,7 @@ TEST_F(EntrySync, ATransferAppendsWhereTheEntryIsMissingAndReachesTheMasterData)
     EXPECT_EQ(p.Table(1, tagWbruecken).RecordCount(), 1);
     EXPECT_TRUE(p.doc.VarIsDirty[0]);
     EXPECT_TRUE(p.doc.VarIsDirty[1]);
+    ASSERT_FALSE(p.Undo().isEmpty());
     EXPECT_EQ(p.Undo().last(), QStringLiteral("Rückgängig Synchronisieren: Wärmebrücke WB"));
 }
 

@@ -136,6 +136,9 @@ class VariantOpsTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        // The operations are tested without undo snapshots; the setting is the program's own and
+        // goes back for the tests that follow.
+        noUndoBefore = Settings().Bool(eixNoUndo);
         Settings().SetValue(eixNoUndo, true);
         SetMOutSink([this](int level, const QString& line) { messages << QStringLiteral("%1 %2").arg(level).arg(line); });
         doc = std::make_unique<TProjektDokument>(prjNWG, AppPaths().TempDir, QString());
@@ -147,8 +150,13 @@ protected:
         wechsel = std::make_unique<TVariantenWechsel>(*doc, fenster);
         ops = std::make_unique<TVariantOps>(*doc, *wechsel, fenster, fenster);
     }
-    void TearDown() override { SetMOutSink(nullptr); }
+    void TearDown() override
+    {
+        SetMOutSink(nullptr);
+        Settings().SetValue(eixNoUndo, noUndoBefore);
+    }
 
+    bool noUndoBefore = false;
     TPrjTables2& Set(int nr) { return *doc->PrjTabellen[std::size_t(nr)]; }
     int Create(const QString& name, int source = 0, const QString& kurz1 = {}, const QString& kurz2 = {})
     {
