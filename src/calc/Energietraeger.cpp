@@ -1,8 +1,10 @@
 #include "calc/Energietraeger.h"
 
+#include "calc/KernelGebaeude.h"
 #include "calc/RechenFelder.h"
 #include "calc/RechenSchritte.h"
 #include "kernel/Events.h"
+#include "kernel/Systems.h"
 #include "model/ProjektDokument.h"
 #include "model/VariantenDaten.h"
 #include "platform/os/Errors.h"
@@ -147,4 +149,19 @@ int GetIndexOfETR(const QString& s, int aVar, TProjektDokument& doc, const IKern
     if (generator)
         doc.VariantCarriers.at(std::size_t(aVar)).fp.at(std::size_t(result)) = generator->PrimaryEnergyFactor;
     return result;
+}
+
+bool TKernelGebaeudeErzeugerSuche::HasUnit(int aVar, const std::string& unitId) const
+{
+    return m_gebaeude.Systems(aVar).FindAnyUnit(unitId) != nullptr;
+}
+
+std::optional<TKernelErzeuger> TKernelGebaeudeErzeugerSuche::FindGenerator(int aVar, const std::string& unitId,
+                                                                           const std::string& generatorId) const
+{
+    const k18599::GenerationUnit* unit = m_gebaeude.Systems(aVar).FindAnyUnit(unitId);
+    const k18599::Generator* generator = unit ? unit->Generators.Find(generatorId) : nullptr;
+    if (!generator)
+        return std::nullopt;
+    return TKernelErzeuger{generator->EnergyCarrierID, generator->PrimaryEnergyFactor.Get()};
 }

@@ -67,6 +67,20 @@ public:
                                                          const std::string& generatorId) const = 0;
 };
 
+struct TKernelGebaeude;
+
+// The look-up over the systems side of the variants' kernel buildings as the systems step fills it.
+class TKernelGebaeudeErzeugerSuche : public IKernelErzeugerSuche {
+public:
+    explicit TKernelGebaeudeErzeugerSuche(TKernelGebaeude& gebaeude) : m_gebaeude(gebaeude) {}
+    bool HasUnit(int aVar, const std::string& unitId) const override;
+    std::optional<TKernelErzeuger> FindGenerator(int aVar, const std::string& unitId,
+                                                 const std::string& generatorId) const override;
+
+private:
+    TKernelGebaeude& m_gebaeude;
+};
+
 // The carrier number of a kernel identity, compared exactly; 0 for one outside the table.
 // A CHP reference ("cogen_" + the generator's identity, the prefix in any letter case, the
 // systems row's ID from the 13th character) gives 22 when the generator burns carrier 11, 12,

@@ -7,8 +7,10 @@
 #include "RechenSchritteFixture.h"
 
 #include "calc/Energietraeger.h"
+#include "calc/KernelGebaeude.h"
 #include "kernel/CarrierBalance.h"
 #include "kernel/Events.h"
+#include "kernel/Systems.h"
 
 #include <gtest/gtest.h>
 
@@ -257,6 +259,24 @@ TEST(GetIndexOfETR, AChpReferenceThatCannotBeFoundRaises)
     TKwkProjekt p;
     EXPECT_THROW(GetIndexOfETR(Q("cogen_hgen7_12"), 0, p.doc, nullptr), k18599::KernelError);
     EXPECT_EQ(CogenReference(Q("hgen7_12")), Q("cogen_hgen7_12"));
+}
+
+// The look-up the systems step hands over reads the units and generators of the variant's kernel
+// building: a CHP generator in a heating unit of variant 0 is found there and not in variant 1.
+TEST(GetIndexOfETR, TheKernelBuildingsSystemsSideAnswersTheChpLookUp)
+{
+    TKwkProjekt p;
+    TKernelGebaeude gebaeude;
+    k18599::GenerationUnit* unit = gebaeude.Systems(0).HeatingUnits.Create("unitH_7", "BHKW");
+    k18599::Generator* chp = unit->Generators.Create("hgen7_12", "BHKW");
+    chp->EnergyCarrierID = "id_NaturalGas";
+    chp->PrimaryEnergyFactor.SetStandard(0.7f);
+    const TKernelGebaeudeErzeugerSuche suche(gebaeude);
+    EXPECT_EQ(GetIndexOfETR(Q("cogen_hgen7_12"), 0, p.doc, &suche), 21);
+    EXPECT_FLOAT_EQ(p.doc.VariantCarriers[0].fp[21], 0.7f);
+    EXPECT_TRUE(suche.HasUnit(0, "unitH_7"));
+    EXPECT_FALSE(suche.HasUnit(1, "unitH_7"));
+    EXPECT_FALSE(suche.FindGenerator(0, "unitH_7", "hgen7_13").has_value());
 }
 
 // A kernel building of the pipeline whose bought-in bio share has a primary-energy factor.
