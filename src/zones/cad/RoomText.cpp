@@ -13,7 +13,6 @@ TDPoint metres(const TBMMPoint& p) { return DPoint(p.X / 1000.0, p.Y / 1000.0); 
 TBMMPoint millimetres(const TDPoint& p) { return PointToBMMPoint(DPointToPointMM(p)); }
 
 QString num(double v) { return FormatFloat(v, 3); }
-QString pointText(const TDPoint& p) { return num(p.X) + QLatin1Char(';') + num(p.Y); }
 
 double readCoordinate(QString s)
 {
@@ -188,36 +187,74 @@ QString RoomToText(const TRoom& aRoom)
 {
     // Stored texts always carry the decimal comma, also when written while a point is in force.
     TDecimalSeparatorScope comma(QLatin1Char(','));
-    QStringList lines;
-    lines << QStringLiteral("[Room]") << QStringLiteral("Height=") + num(aRoom.Height)
-          << QStringLiteral("WallNumber=%1").arg(aRoom.Walls.size())
-          << QStringLiteral("FenestrationNumber=%1").arg(aRoom.Fenestration.size())
-          << QStringLiteral("Area=") + num(aRoom.Area) << QStringLiteral("AreaInner=") + num(aRoom.AreaInner)
-          << QStringLiteral("AreaOuter=") + num(aRoom.AreaOuter) << QStringLiteral("Notes=") + EscapeNotes(aRoom.Notes)
-          << QString();
+    // One text written in place: a large room has thousands of lines.
+    QString text;
+    text.reserve(256 + 220 * (aRoom.Walls.size() + aRoom.Fenestration.size()));
+    auto line = [&text](QLatin1String key, const QString& value) {
+        text += key;
+        text += value;
+        text += QLatin1String("\r\n");
+    };
+    auto integer = [&line](QLatin1String key, qsizetype value) { line(key, QString::number(value)); };
+    auto point = [&text](const TDPoint& p) {
+        text += num(p.X);
+        text += QLatin1Char(';');
+        text += num(p.Y);
+    };
+    auto pointLine = [&](QLatin1String key, const TDPoint& p) {
+        text += key;
+        point(p);
+        text += QLatin1String("\r\n");
+    };
+    const QString end;
+    line(QLatin1String("[Room]"), end);
+    line(QLatin1String("Height="), num(aRoom.Height));
+    integer(QLatin1String("WallNumber="), aRoom.Walls.size());
+    integer(QLatin1String("FenestrationNumber="), aRoom.Fenestration.size());
+    line(QLatin1String("Area="), num(aRoom.Area));
+    line(QLatin1String("AreaInner="), num(aRoom.AreaInner));
+    line(QLatin1String("AreaOuter="), num(aRoom.AreaOuter));
+    line(QLatin1String("Notes="), EscapeNotes(aRoom.Notes));
+    line(QLatin1String(""), end);
     for (qsizetype i = 0; i < aRoom.Walls.size(); ++i) {
         const TWall& w = aRoom.Walls[i];
-        QStringList pts;
-        for (const TDPoint& p : w.Points)
-            pts << pointText(p);
-        lines << QStringLiteral("[Wall%1]").arg(i + 1) << QStringLiteral("Nr=%1").arg(w.Nr)
-              << QStringLiteral("ID=%1").arg(w.ID) << QStringLiteral("d=") + num(w.d)
-              << QStringLiteral("Typ=%1").arg(w.Typ) << QStringLiteral("Length=") + num(w.Length)
-              << QStringLiteral("Points=") + pts.join(QLatin1Char('|')) << QStringLiteral("Area=") + num(w.Area)
-              << QStringLiteral("Notes=") + EscapeNotes(w.Notes) << QString();
+        text += QLatin1String("[Wall");
+        text += QString::number(i + 1);
+        line(QLatin1String("]"), end);
+        integer(QLatin1String("Nr="), w.Nr);
+        integer(QLatin1String("ID="), w.ID);
+        line(QLatin1String("d="), num(w.d));
+        integer(QLatin1String("Typ="), w.Typ);
+        line(QLatin1String("Length="), num(w.Length));
+        text += QLatin1String("Points=");
+        for (qsizetype k = 0; k < w.Points.size(); ++k) {
+            if (k)
+                text += QLatin1Char('|');
+            point(w.Points[k]);
+        }
+        text += QLatin1String("\r\n");
+        line(QLatin1String("Area="), num(w.Area));
+        line(QLatin1String("Notes="), EscapeNotes(w.Notes));
+        line(QLatin1String(""), end);
     }
     for (qsizetype i = 0; i < aRoom.Fenestration.size(); ++i) {
         const TFenestration& f = aRoom.Fenestration[i];
-        lines << QStringLiteral("[Fenestration%1]").arg(i + 1) << QStringLiteral("Nr=%1").arg(f.Nr)
-              << QStringLiteral("ID=%1").arg(f.ID) << QStringLiteral("Wall=%1").arg(f.Wall)
-              << QStringLiteral("Point1=") + pointText(f.Point1) << QStringLiteral("Point2=") + pointText(f.Point2)
-              << QStringLiteral("Point3=") + pointText(f.Point3) << QStringLiteral("Point4=") + pointText(f.Point4)
-              << QStringLiteral("Width=") + num(f.Width) << QStringLiteral("Height=") + num(f.Height)
-              << QStringLiteral("Area=") + num(f.Area) << QStringLiteral("Notes=") + EscapeNotes(f.Notes) << QString();
+        text += QLatin1String("[Fenestration");
+        text += QString::number(i + 1);
+        line(QLatin1String("]"), end);
+        integer(QLatin1String("Nr="), f.Nr);
+        integer(QLatin1String("ID="), f.ID);
+        integer(QLatin1String("Wall="), f.Wall);
+        pointLine(QLatin1String("Point1="), f.Point1);
+        pointLine(QLatin1String("Point2="), f.Point2);
+        pointLine(QLatin1String("Point3="), f.Point3);
+        pointLine(QLatin1String("Point4="), f.Point4);
+        line(QLatin1String("Width="), num(f.Width));
+        line(QLatin1String("Height="), num(f.Height));
+        line(QLatin1String("Area="), num(f.Area));
+        line(QLatin1String("Notes="), EscapeNotes(f.Notes));
+        line(QLatin1String(""), end);
     }
-    QString text;
-    for (const QString& l : lines)
-        text += l + QStringLiteral("\r\n");
     return text;
 }
 
