@@ -306,6 +306,7 @@ private:
     TSpreadUmgebung spreadUmgebung();
     bool eawLocked() const;
     bool windowFormSheet(int tag);
+    TData* windowCatalogue();
     const TMemTable* qngMaterials() const;
 
     IHauptfenster* m_main;

@@ -91,16 +91,25 @@ void TfrmProjekt::btnGtotClick()
     dialog.exec();
 }
 
+// The catalogue module with its window catalogue loaded; says so and gives nothing otherwise.
+TData* TfrmProjekt::windowCatalogue()
+{
+    TData* catalogue = m_main ? m_main->Catalogue() : nullptr;
+    if (!catalogue || !catalogue->FenstDBTabelle.Active()) {
+        ShowError(S("Die Fenster-Datenbank ist nicht geladen."));
+        return nullptr;
+    }
+    return catalogue;
+}
+
 void TfrmProjekt::btnFAufbauAblegenClick()
 {
     TPrjTables2* set = activeSet();
-    TData* catalogue = m_main ? m_main->Catalogue() : nullptr;
     if (!m_doc || !set || set->FAufbauTabelle.IsEmpty())
         return;
-    if (!catalogue || !catalogue->FenstDBTabelle.Active()) {
-        ShowError(S("Die Fenster-Datenbank ist nicht geladen."));
+    TData* catalogue = windowCatalogue();
+    if (!catalogue)
         return;
-    }
     TryDataAction([&] {
         TFensterRechnung(*m_doc, qngMaterials())
             .FAufbauAblegen(*set, set->FAufbauTabelle, catalogue->FenstDBTabelle, catalogue->FensterQNGTabelle);
@@ -110,13 +119,11 @@ void TfrmProjekt::btnFAufbauAblegenClick()
 void TfrmProjekt::btnFAufbauDBHolenClick()
 {
     TPrjTables2* set = activeSet();
-    TData* catalogue = m_main ? m_main->Catalogue() : nullptr;
     if (!m_doc || !set || set->FAufbauTabelle.IsEmpty())
         return;
-    if (!catalogue || !catalogue->FenstDBTabelle.Active()) {
-        ShowError(S("Die Fenster-Datenbank ist nicht geladen."));
+    TData* catalogue = windowCatalogue();
+    if (!catalogue)
         return;
-    }
     TfrmLexSuch search(this);
     search.LexikonTabelle = &catalogue->FenstDBTabelle;
     search.LexikonFeld = S("Fenster");
