@@ -1,21 +1,12 @@
 #include "zones/cad/FensterEditor.h"
 
+#include "CadWindows.h"
+
 #include <gtest/gtest.h>
 
 namespace {
 
-// A window by its top-left corner and size in metres of the elevation.
-TBFenestration Window(double x, double y, double w, double h)
-{
-    TBFenestration f;
-    f.Point1 = DPoint(x, y);
-    f.Point2 = DPoint(x, y + h);
-    f.Point3 = DPoint(x + w, y + h);
-    f.Point4 = DPoint(x + w, y);
-    f.Width = w;
-    f.Height = h;
-    return f;
-}
+TBFenestration Window(double x, double y, double w, double h) { return ElevationWindow(x, y, w, h); }
 
 class FensterEditor : public ::testing::Test {
 protected:

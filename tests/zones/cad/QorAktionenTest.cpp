@@ -1,5 +1,6 @@
 #include "zones/cad/QorAktionen.h"
 
+#include "CadWindows.h"
 #include "platform/cadgeom/QorCalc.h"
 #include "zones/cad/QorScrollBox.h"
 
@@ -18,18 +19,7 @@ TBMMPointArr Rect(int x, int y, int w, int h)
     return {BMMPoint(x, y), BMMPoint(x + w, y), BMMPoint(x + w, y + h), BMMPoint(x, y + h)};
 }
 
-TBFenestration Window(double x, double y, double w, double h)
-{
-    TBFenestration f;
-    f.ID = 1;
-    f.Point1 = DPoint(x, y);
-    f.Point2 = DPoint(x, y + h);
-    f.Point3 = DPoint(x + w, y + h);
-    f.Point4 = DPoint(x + w, y);
-    f.Width = w;
-    f.Height = h;
-    return f;
-}
+TBFenestration Window(double x, double y, double w, double h) { return ElevationWindow(x, y, w, h, 1); }
 
 struct TCase {
     const char* name;

@@ -1,5 +1,6 @@
 #include "zones/cad/ui/QorFrmFenestration.h"
 
+#include "../CadWindows.h"
 #include "platform/os/Prompt.h"
 #include "zones/cad/ui/QorCadBoxWidget.h"
 
@@ -10,19 +11,7 @@
 
 namespace {
 
-TBFenestration Window(double x, double y, double w, double h)
-{
-    TBFenestration f;
-    f.ID = 1;
-    f.DeviceID = 77;
-    f.Point1 = DPoint(x, y);
-    f.Point2 = DPoint(x, y + h);
-    f.Point3 = DPoint(x + w, y + h);
-    f.Point4 = DPoint(x + w, y);
-    f.Width = w;
-    f.Height = h;
-    return f;
-}
+TBFenestration Window(double x, double y, double w, double h) { return ElevationWindow(x, y, w, h, 1, 77); }
 
 // Acts on the editor once it is shown modally.
 void WhenShown(std::function<void(TfrmQorFenestration&)> act)
