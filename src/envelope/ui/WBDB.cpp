@@ -287,12 +287,8 @@ void TfrmWBDB::btnDruckenClick() { ShowPrintPreview(this, *Grid, S("Wärmebrück
 
 void TfrmWBDB::btnOstravinClick()
 {
-    std::unique_ptr<IWBServer> server = CreateWBServer();
-    if (!server || !server->Connect()) {
-        ShowError(WBServerNichtInstalliertText());
-        return;
-    }
-    // No server exists for this platform; one installed later gets its host window here.
+    // The product exists only for another platform: no server can be made here, and the window
+    // that would host one is not built. The user is told so; nothing of the detail changes.
     ShowError(WBServerNichtInstalliertText());
 }
 
