@@ -131,7 +131,7 @@ void TTabellenRegeln::AttachFieldHandlers(TMemTable& table, bool attach)
         break;
     case tagEnergie: on({"Investition", "InvestitionG"}, spread); break;
     case tagWbruecken:
-        on({"Anzahl", "Laenge"}, [&d](TField& f) { d.WbrueckenTabelleChange(f.DataSet()); });
+        on({"Anzahl", "Laenge"}, [&d](TField& f) { d.WbrueckenTabelleChange(f.DataSet(), &f); });
         on({"WBVFaktor"}, [&d](TField& f) { d.PsiChange(f); });
         on({"Investition", "InvestitionG"}, spread);
         break;
@@ -388,7 +388,7 @@ void TTabellenRegeln::AufbauBeforePost(TMemTable& table)
 void TTabellenRegeln::WbrueckenBeforePost(TMemTable& table)
 {
     if (!table.IsTwin())
-        m_dienste.WbrueckenTabelleChange(table);
+        m_dienste.WbrueckenTabelleChange(table, nullptr);
     CheckUniqueName(table);
     const TMemTable* flaechen = m_doc.VariantTableByTag(m_doc.AktiveVariante, tagFlaechen);
     const TField& zone = table.FieldByName(QStringLiteral("Zone"));

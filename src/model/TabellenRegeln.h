@@ -64,8 +64,9 @@ public:
     virtual void GtotChange(TField& field) = 0;
     virtual void PsiChange(TField& field) = 0;
     virtual void UChange(TField& field) = 0;
-    // Recomputes the loss value of the current thermal bridge of the table.
-    virtual void WbrueckenTabelleChange(TMemTable& table) = 0;
+    // Recomputes the loss value of the current thermal bridge of the table; changed is the field
+    // whose change asked for it, null before a post.
+    virtual void WbrueckenTabelleChange(TMemTable& table, TField* changed) = 0;
     // Window values from the variant's window build-ups, for the window being posted.
     virtual double CalcRA(int variant, TMemTable& fenster) = 0;
     virtual double CalcPA(int variant, TMemTable& fenster) = 0;

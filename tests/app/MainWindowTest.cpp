@@ -661,6 +661,7 @@ TEST_F(MainWindow, CatalogueButtonsOpenOneWindowOfTheirKindAndBringItBack)
         const char* caption;
     } kinds[] = {{"btnDBBauteile", "TfrmBauteilDB", "Datenbank Bauteile"},
                  {"btnDBFenster", "TfrmFensterDB", "Fenster-Datenbank"},
+                 {"btnDBWärmebrücken", "TfrmWBDB", "Wärmebrücken-Datenbank"},
                  {"btnKostendaten", "TfrmKosten", "Datenbank QIV Kostenkennwerte"}};
     for (const auto& kind : kinds) {
         const auto windows = [this, &kind] {

@@ -45,7 +45,7 @@ public:
     void GtotChange(TField& f) override { calls << QStringLiteral("GtotChange ") + f.FieldName(); }
     void PsiChange(TField& f) override { calls << QStringLiteral("PsiChange ") + f.FieldName(); }
     void UChange(TField& f) override { calls << QStringLiteral("UChange ") + f.FieldName(); }
-    void WbrueckenTabelleChange(TMemTable& t) override { calls << QStringLiteral("WbrueckenTabelleChange ") + t.Name(); }
+    void WbrueckenTabelleChange(TMemTable& t, TField*) override { calls << QStringLiteral("WbrueckenTabelleChange ") + t.Name(); }
     double CalcRA(int, TMemTable&) override { return ra; }
     double CalcPA(int, TMemTable&) override { return pa; }
     double CalcUW2(int, TMemTable&) override { return uw; }

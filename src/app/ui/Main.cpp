@@ -20,6 +20,7 @@
 #include "platform/os/Prompt.h"
 #include "envelope/ui/BauteilDB.h"
 #include "envelope/ui/FensterDB.h"
+#include "envelope/ui/WBDB.h"
 #include "project/ui/Kosten.h"
 #include "platform/os/Settings.h"
 #include "platform/os/SettingsStore.h"
@@ -312,6 +313,8 @@ const std::vector<TKatalogFenster>& KatalogFenster()
          [](TfrmMain& main, TData& data) -> QWidget* { return new TfrmBauteilDB(&main, data); }},
         {3, &TfrmFensterDB::staticMetaObject,
          [](TfrmMain& main, TData& data) -> QWidget* { return new TfrmFensterDB(&main, data); }},
+        {5, &TfrmWBDB::staticMetaObject,
+         [](TfrmMain& main, TData& data) -> QWidget* { return new TfrmWBDB(&main, data, TfrmWBDB::mdKatalog); }},
         {12, &TfrmKosten::staticMetaObject,
          [](TfrmMain& main, TData& data) -> QWidget* {
              return new TfrmKosten(&main, TfrmKosten::kmBrowser, data.KostenTabelle, data.KGTabelle);

@@ -2,6 +2,7 @@
 
 #include "envelope/BauteilRechnung.h"
 #include "envelope/Fenster.h"
+#include "envelope/Waermebruecken.h"
 #include "model/ProjektDokument.h"
 #include "model/datenmodul.h"
 #include "platform/db/MemTable.h"
@@ -77,10 +78,8 @@ double TKomponentenDienste::CalcUW2(int variant, TMemTable& fenster)
 }
 double TKomponentenDienste::Calcgtot(int, TMemTable& fAufbau) { return ::Calcgtot(&fAufbau); }
 
-const TOffeneMethode TKomponentenDienste::Offen[8] = {
+const TOffeneMethode TKomponentenDienste::Offen[6] = {
     {"SpreadFlaecheChange", "calculation sheets of the entry pages"},
-    {"PsiChange", "thermal bridges"},
-    {"WbrueckenTabelleChange", "thermal bridges"},
     {"BuildZonenTree", "zones and geometry"},
     {"BuildBeleuchtungTree", "zones and geometry"},
     {"BuildEnergieTrees", "building services"},
@@ -95,8 +94,11 @@ void TKomponentenDienste::SpreadFlaecheChange(TField& field)
     else
         NochOffen(Offen, "SpreadFlaecheChange");
 }
-void TKomponentenDienste::PsiChange(TField&) { NochOffen(Offen, "PsiChange"); }
-void TKomponentenDienste::WbrueckenTabelleChange(TMemTable&) { NochOffen(Offen, "WbrueckenTabelleChange"); }
+void TKomponentenDienste::PsiChange(TField& field) { ::PsiChange(field); }
+void TKomponentenDienste::WbrueckenTabelleChange(TMemTable& table, TField* changed)
+{
+    ::WbrueckenTabelleChange(table, changed, [this](TField& f) { SpreadFlaecheChange(f); });
+}
 
 TSyncMode TKomponentenDienste::AskSyncMode(bool hideNoChange, std::array<bool, VariantCount>& varSync)
 {

@@ -49,12 +49,15 @@ public:
     double Calcgtot(int variant, TMemTable& fAufbau) override;
     void CalcFenster(int variant, int aufbauID) override;
 
+    // --- Thermal bridges ----------------------------------------------------------------------
+    void PsiChange(TField& field) override;
+    // A length change also updates the length's calculation sheet.
+    void WbrueckenTabelleChange(TMemTable& table, TField* changed) override;
+
     // --- Still the row's own values ---------------------------------------------------------
     // The parts that fill these are named in Offen.
-    static const TOffeneMethode Offen[8];
+    static const TOffeneMethode Offen[6];
     void SpreadFlaecheChange(TField&) override;
-    void PsiChange(TField&) override;
-    void WbrueckenTabelleChange(TMemTable&) override;
     TSyncMode AskSyncMode(bool hideNoChange, std::array<bool, VariantCount>& varSync) override;
     void DeleteRoomElements(int variant, int roomID) override;
     void BuildZonenTree() override;

@@ -1131,6 +1131,14 @@ void TfrmProjekt::RunNavigator(TNavigatorOp op)
         btnFAufbauAblegenClick();
         return;
     }
+    if (action == naWBFromCatalogue) {
+        btnHoleWerteWBClick();
+        return;
+    }
+    if (action == naWBToCatalogue) {
+        btnWBKopieDatenbankClick();
+        return;
+    }
     // The assistants, catalogue transfers, sketches, assignments and print lists are parts of
     // the program still to come; until then the command says so instead of doing nothing.
     const QStringList names = KommandoNamen(TKommandoHandler(khNavAssistent + int(op)));

@@ -207,6 +207,9 @@ public:
     void btnGtotClick();
     void btnFAufbauAblegenClick();
     void btnFAufbauDBHolenClick();
+    // "Datenbank Wärmebrücken" and "Kopie in Datenbank" of the thermal-bridge page.
+    void btnHoleWerteWBClick();
+    void btnWBKopieDatenbankClick();
     // "LCA-Tabelle...": the life-cycle positions of the current window build-up.
     void btnLCAFensterClick();
     // The window dialogs while they are open.
