@@ -113,6 +113,7 @@ TfrmProjekt::TfrmProjekt(IHauptfenster* main, QWidget* owner)
     for (const char* name : ProjectSources)
         addSource(S(name));
     buildPages();
+    m_zonenBaum->SetPages(m_pcProjekt);
     installGridColours();
     wireButtons();
     // F1 opens the help of the page shown, as its help button does.
