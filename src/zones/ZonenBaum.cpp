@@ -103,7 +103,18 @@ std::vector<TBaumKnoten> ZonenBaum(const TZonenBaumQuelle& q)
     const int sTyp = energie.Spalte("Typ"), sFunktion = energie.Spalte("Funktion"), sZone = energie.Spalte("Zone"),
               sName = energie.Spalte("Bezeichnung"), sDeckung = energie.Spalte("UDeckung");
 
-    // Windows by their element, elements by the lighting area they light: one pass each.
+    // The rows by the node they hang below, one pass over each table.
+    using TGruppen = QHash<qint64, QVector<const TRowRef*>>;
+    auto gruppiert = [](const TZeilen& zeilen, int spalte) {
+        TGruppen gruppen;
+        for (const TRowRef& r : zeilen.Rows())
+            gruppen[I(r, spalte)].append(&r);
+        return gruppen;
+    };
+    const TGruppen raeumeJeZone = nwg ? gruppiert(rooms, rZone) : TGruppen();
+    const TGruppen bauteileJeZone = gruppiert(flaechen, eZone);
+    const TGruppen bereicheJeZone = nwg ? gruppiert(licht, lZone) : TGruppen();
+    const TGruppen systemeJeZone = gruppiert(energie, sZone);
     QHash<qint64, QVector<const TRowRef*>> fensterJeBauteil;
     for (const TRowRef& w : fenster.Rows())
         fensterJeBauteil[I(w, wHost)].append(&w);
@@ -154,9 +165,8 @@ std::vector<TBaumKnoten> ZonenBaum(const TZonenBaumQuelle& q)
 
         if (nwg) {
             TBaumKnoten raeume = ZonenKnoten(S("enthaltene Räume"));
-            for (const TRowRef& r : rooms.Rows()) {
-                if (I(r, rZone) != id)
-                    continue;
+            for (const TRowRef* rp : raeumeJeZone.value(id)) {
+                const TRowRef& r = *rp;
                 TBaumKnoten raum = ZonenKnoten(T(r, rName));
                 if (B(r, rGeo)) {
                     raum.texte[tlVe] = N1(F(r, rVe));
@@ -181,9 +191,8 @@ std::vector<TBaumKnoten> ZonenBaum(const TZonenBaumQuelle& q)
         zone.texte[tlAWohn] = N1(wohn);
 
         TBaumKnoten bauteile = ZonenKnoten(S("Bauteile und Fenster"), S("A [m²]"));
-        for (const TRowRef& e : flaechen.Rows()) {
-            if (I(e, eZone) != id)
-                continue;
+        for (const TRowRef* ep : bauteileJeZone.value(id)) {
+            const TRowRef& e = *ep;
             TBaumKnoten bauteil = ZonenKnoten(T(e, eName), N2(F(e, eA)));
             for (const TRowRef* w : fensterJeBauteil.value(I(e, eID)))
                 bauteil.kinder.push_back(ZonenKnoten(T(*w, wName), N2(F(*w, wA))));
@@ -193,9 +202,8 @@ std::vector<TBaumKnoten> ZonenBaum(const TZonenBaumQuelle& q)
 
         if (nwg) {
             TBaumKnoten bereiche = ZonenKnoten(S("Beleuchtungsbereiche"), S("A [m²]"));
-            for (const TRowRef& l : licht.Rows()) {
-                if (I(l, lZone) != id)
-                    continue;
+            for (const TRowRef* lp : bereicheJeZone.value(id)) {
+                const TRowRef& l = *lp;
                 TBaumKnoten bereich = ZonenKnoten(T(l, lName), N2(F(l, lA)));
                 for (const TRowRef* e : bauteileJeBereich.value(I(l, lID)))
                     bereich.kinder.push_back(ZonenKnoten(T(*e, eName), N2(F(*e, eA))));
@@ -208,8 +216,9 @@ std::vector<TBaumKnoten> ZonenBaum(const TZonenBaumQuelle& q)
         for (int typ = 1; typ <= 4; ++typ) {
             TBaumKnoten gruppe = ZonenKnoten(S(Gruppen[typ - 1]));
             double summe = 0;
-            for (const TRowRef& s : energie.Rows()) {
-                if (I(s, sTyp) != typ || I(s, sFunktion) != 3 || I(s, sZone) != id)
+            for (const TRowRef* sp : systemeJeZone.value(id)) {
+                const TRowRef& s = *sp;
+                if (I(s, sTyp) != typ || I(s, sFunktion) != 3)
                     continue;
                 summe += F(s, sDeckung);
                 gruppe.kinder.push_back(ZonenKnoten(T(s, sName), Prozent(F(s, sDeckung))));
