@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
+#include <QAction>
 #include <QToolButton>
 #include <QTreeView>
 
@@ -86,13 +87,16 @@ public:
     }
 };
 
-QToolButton* Knopf(QWidget* parent, const char* name, const char* text, const char* hint)
+// The view's own actions: they change what the tree shows, nothing of the project.
+QAction* Ansicht(QWidget* parent, QBoxLayout* row, const char* name, const char* text, const char* hint)
 {
+    auto* a = new QAction(S(text), parent);
+    a->setObjectName(S(name));
+    a->setToolTip(S(hint));
     auto* b = new QToolButton(parent);
-    b->setObjectName(S(name));
-    b->setText(S(text));
-    b->setToolTip(S(hint));
-    return b;
+    b->setDefaultAction(a);
+    row->addWidget(b);
+    return a;
 }
 
 }  // namespace
@@ -117,10 +121,8 @@ QWidget* TZonenBaumAnzeige::ZonenBaumWidget()
     auto* layout = new QVBoxLayout(box);
     layout->setContentsMargins(0, 0, 0, 0);
     auto* buttons = new QHBoxLayout;
-    QToolButton* expand = Knopf(box, "btnExpandZonen", "+", "Ansicht expandieren");
-    QToolButton* collapse = Knopf(box, "btnCollapseZonen", "−", "Ansicht kollabieren");
-    buttons->addWidget(expand);
-    buttons->addWidget(collapse);
+    QAction* expand = Ansicht(box, buttons, "btnExpandZonen", "+", "Ansicht expandieren");
+    QAction* collapse = Ansicht(box, buttons, "btnCollapseZonen", "−", "Ansicht kollabieren");
     buttons->addStretch();
     layout->addLayout(buttons);
     m_zonenView = new QTreeView(box);
@@ -142,8 +144,8 @@ QWidget* TZonenBaumAnzeige::ZonenBaumWidget()
     };
     footer();
     connect(m_zonenModel, &TTreeModel::footerChanged, m_footer, footer);
-    connect(expand, &QToolButton::clicked, m_zonenView, &QTreeView::expandAll);
-    connect(collapse, &QToolButton::clicked, m_zonenView, &QTreeView::collapseAll);
+    connect(expand, &QAction::triggered, m_zonenView, &QTreeView::expandAll);
+    connect(collapse, &QAction::triggered, m_zonenView, &QTreeView::collapseAll);
     connect(m_zonenView->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex&, const QModelIndex&) { ZoneFocused(); });
     return box;

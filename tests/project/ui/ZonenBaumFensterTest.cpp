@@ -11,6 +11,7 @@
 #include "platform/widgets/TreeModel.h"
 #include "project/ui/Projekt.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
@@ -70,6 +71,13 @@ TEST_F(ZonenBaumFenster, TheZonePageShowsItsZonesAndAFocusedZoneMovesTheZoneTabl
     auto* footer = p->findChild<QLabel*>(u("lblZonenFooter"));
     ASSERT_NE(footer, nullptr);
     EXPECT_TRUE(footer->text().startsWith(QString::number(count) + u(" Zonen"))) << footer->text().toStdString();
+
+    auto* expand = p->findChild<QAction*>(u("btnExpandZonen"));
+    ASSERT_NE(expand, nullptr);
+    expand->trigger();
+    EXPECT_TRUE(view->isExpanded(model->index(0, 0)));
+    p->findChild<QAction*>(u("btnCollapseZonen"))->trigger();
+    EXPECT_FALSE(view->isExpanded(model->index(0, 0)));
 
     // Focusing the last zone moves the table there; a child node leaves it.
     zonen.First();
