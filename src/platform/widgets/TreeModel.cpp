@@ -1,8 +1,10 @@
 #include "platform/widgets/TreeModel.h"
 
-// internalId: 0 for a top-level node, otherwise its parent's row + 1.
+// internalPointer: the node itself; the root is never shown.
 
 TTreeModel::TTreeModel(int columns, QObject* parent) : QAbstractItemModel(parent), m_columns(std::max(columns, 1)) {}
+
+TTreeModel::~TTreeModel() = default;
 
 void TTreeModel::SetColumnCount(int columns)
 {
@@ -15,6 +17,13 @@ void TTreeModel::SetHeaders(const QStringList& headers)
 {
     m_headers = headers;
     Q_EMIT headerDataChanged(Qt::Horizontal, 0, m_columns - 1);
+}
+
+void TTreeModel::SetImages(const QList<QIcon>& images)
+{
+    BeginUpdate();
+    m_images = images;
+    EndUpdate();
 }
 
 void TTreeModel::BeginUpdate()
@@ -32,15 +41,47 @@ void TTreeModel::EndUpdate()
 void TTreeModel::Clear()
 {
     BeginUpdate();
-    m_nodes.clear();
+    m_root.children.clear();
+    EndUpdate();
+}
+
+TTreeModel::TNode* TTreeModel::Append(TNode& parent, const QStringList& texts, const QVariant& value)
+{
+    auto node = std::make_unique<TNode>();
+    node->texts = texts;
+    node->value = value;
+    node->parent = &parent;
+    node->row = int(parent.children.size());
+    parent.children.push_back(std::move(node));
+    return parent.children.back().get();
+}
+
+void TTreeModel::AppendItem(TNode& parent, const TItem& item)
+{
+    TNode* node = Append(parent, item.texts, item.value);
+    node->kind = item.kind;
+    node->enabled = item.enabled;
+    node->images = item.images;
+    node->children.reserve(item.children.size());
+    for (const TItem& child : item.children)
+        AppendItem(*node, child);
+}
+
+void TTreeModel::SetItems(const std::vector<TItem>& items)
+{
+    BeginUpdate();
+    m_root.children.clear();
+    m_root.children.reserve(items.size());
+    for (const TItem& item : items)
+        AppendItem(m_root, item);
     EndUpdate();
 }
 
 int TTreeModel::FindTopLevel(const QString& text) const
 {
-    for (std::size_t i = 0; i < m_nodes.size(); ++i) {
-        if (m_nodes[i].texts.value(0) == text)
-            return int(i);
+    for (const auto& node : m_root.children) {
+        if (node->texts.value(0) == text)
+            return node->row;
     }
     return -1;
 }
@@ -48,40 +89,31 @@ int TTreeModel::FindTopLevel(const QString& text) const
 int TTreeModel::AddTopLevel(const QStringList& texts, const QVariant& value)
 {
     BeginUpdate();
-    m_nodes.push_back(TNode{texts, value, {}});
+    const int row = Append(m_root, texts, value)->row;
     EndUpdate();
-    return int(m_nodes.size()) - 1;
+    return row;
 }
 
 int TTreeModel::AddChild(int topLevel, const QStringList& texts, const QVariant& value)
 {
-    if (topLevel < 0 || std::size_t(topLevel) >= m_nodes.size())
+    if (topLevel < 0 || std::size_t(topLevel) >= m_root.children.size())
         return -1;
     BeginUpdate();
-    auto& children = m_nodes[std::size_t(topLevel)].children;
-    children.push_back(TNode{texts, value, {}});
+    const int row = Append(*m_root.children[std::size_t(topLevel)], texts, value)->row;
     EndUpdate();
-    return int(children.size()) - 1;
+    return row;
 }
 
 int TTreeModel::ChildCount(int topLevel) const
 {
-    return topLevel >= 0 && std::size_t(topLevel) < m_nodes.size()
-               ? int(m_nodes[std::size_t(topLevel)].children.size())
+    return topLevel >= 0 && std::size_t(topLevel) < m_root.children.size()
+               ? int(m_root.children[std::size_t(topLevel)]->children.size())
                : 0;
 }
 
 const TTreeModel::TNode* TTreeModel::Node(const QModelIndex& index) const
 {
-    if (!index.isValid())
-        return nullptr;
-    if (index.internalId() == 0)
-        return std::size_t(index.row()) < m_nodes.size() ? &m_nodes[std::size_t(index.row())] : nullptr;
-    const std::size_t parentRow = std::size_t(index.internalId() - 1);
-    if (parentRow >= m_nodes.size())
-        return nullptr;
-    const auto& children = m_nodes[parentRow].children;
-    return std::size_t(index.row()) < children.size() ? &children[std::size_t(index.row())] : nullptr;
+    return index.isValid() && index.model() == this ? static_cast<const TNode*>(index.internalPointer()) : nullptr;
 }
 
 QString TTreeModel::Text(const QModelIndex& index, int column) const
@@ -96,33 +128,65 @@ QVariant TTreeModel::Value(const QModelIndex& index) const
     return node ? node->value : QVariant();
 }
 
+int TTreeModel::Kind(const QModelIndex& index) const
+{
+    const TNode* node = Node(index);
+    return node ? node->kind : 0;
+}
+
+bool TTreeModel::IsLeaf(const QModelIndex& index) const
+{
+    const TNode* node = Node(index);
+    return node && node->parent != &m_root;
+}
+
+QModelIndex TTreeModel::FindIn(const TNode& node, int kind, const QVariant& value) const
+{
+    for (const auto& child : node.children) {
+        if (child->kind == kind && child->value == value)
+            return createIndex(child->row, 0, child.get());
+        const QModelIndex found = FindIn(*child, kind, value);
+        if (found.isValid())
+            return found;
+    }
+    return QModelIndex();
+}
+
+QModelIndex TTreeModel::Find(int kind, const QVariant& value) const
+{
+    return FindIn(m_root, kind, value);
+}
+
+void TTreeModel::SetFooter(const QStringList& texts)
+{
+    m_footer = texts;
+    Q_EMIT footerChanged();
+}
+
 QModelIndex TTreeModel::index(int row, int column, const QModelIndex& parent) const
 {
     if (row < 0 || column < 0 || column >= m_columns)
         return QModelIndex();
-    if (!parent.isValid())
-        return std::size_t(row) < m_nodes.size() ? createIndex(row, column, quintptr(0)) : QModelIndex();
-    if (parent.internalId() != 0 || std::size_t(parent.row()) >= m_nodes.size())
+    const TNode* owner = parent.isValid() ? Node(parent) : &m_root;
+    if (!owner || (parent.isValid() && parent.column() != 0) || std::size_t(row) >= owner->children.size())
         return QModelIndex();
-    if (std::size_t(row) >= m_nodes[std::size_t(parent.row())].children.size())
-        return QModelIndex();
-    return createIndex(row, column, quintptr(parent.row() + 1));
+    return createIndex(row, column, owner->children[std::size_t(row)].get());
 }
 
 QModelIndex TTreeModel::parent(const QModelIndex& child) const
 {
-    if (!child.isValid() || child.internalId() == 0)
+    const TNode* node = Node(child);
+    if (!node || !node->parent || node->parent == &m_root)
         return QModelIndex();
-    return createIndex(int(child.internalId() - 1), 0, quintptr(0));
+    return createIndex(node->parent->row, 0, node->parent);
 }
 
 int TTreeModel::rowCount(const QModelIndex& parent) const
 {
     if (!parent.isValid())
-        return int(m_nodes.size());
-    if (parent.internalId() != 0 || parent.column() != 0)
-        return 0;
-    return ChildCount(parent.row());
+        return int(m_root.children.size());
+    const TNode* node = Node(parent);
+    return node && parent.column() == 0 ? int(node->children.size()) : 0;
 }
 
 int TTreeModel::columnCount(const QModelIndex&) const
@@ -135,11 +199,21 @@ QVariant TTreeModel::data(const QModelIndex& index, int role) const
     const TNode* node = Node(index);
     if (!node)
         return QVariant();
-    if (role == Qt::DisplayRole || role == Qt::EditRole)
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::EditRole:
         return node->texts.value(index.column());
-    if (role == NodeValueRole)
+    case Qt::DecorationRole: {
+        const int image = node->images.value(index.column(), -1);
+        return image >= 0 && image < m_images.size() ? QVariant(m_images[image]) : QVariant();
+    }
+    case NodeValueRole:
         return node->value;
-    return QVariant();
+    case NodeKindRole:
+        return node->kind;
+    default:
+        return QVariant();
+    }
 }
 
 QVariant TTreeModel::headerData(int section, Qt::Orientation orientation, int role) const
@@ -151,5 +225,8 @@ QVariant TTreeModel::headerData(int section, Qt::Orientation orientation, int ro
 
 Qt::ItemFlags TTreeModel::flags(const QModelIndex& index) const
 {
-    return index.isValid() ? Qt::ItemIsSelectable | Qt::ItemIsEnabled : Qt::NoItemFlags;
+    const TNode* node = Node(index);
+    if (!node)
+        return Qt::NoItemFlags;
+    return node->enabled ? Qt::ItemIsSelectable | Qt::ItemIsEnabled : Qt::NoItemFlags;
 }

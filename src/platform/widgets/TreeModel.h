@@ -1,36 +1,64 @@
 #pragma once
-// Item model of the two-level trees: category nodes at the top, leaves below them. Each node
-// has one text per column and a value of its own (a row identity, a key).
+// Item model of the read-only trees: nodes of any depth, each with one text per column, a value
+// of its own (a row identity, a key), a kind the caller gives it, an enabled state and an image
+// per column; below the last row a footer line with one text per column.
 
 #include <QAbstractItemModel>
+#include <QIcon>
+#include <QList>
 #include <QStringList>
 #include <QVariant>
+#include <QVector>
+#include <memory>
 #include <vector>
 
 class TTreeModel : public QAbstractItemModel {
     Q_OBJECT
 public:
     static constexpr int NodeValueRole = Qt::UserRole + 1;
+    static constexpr int NodeKindRole = Qt::UserRole + 2;
+
+    // A node handed over whole: its children below it.
+    struct TItem {
+        QStringList texts;
+        QVariant value;
+        int kind = 0;
+        bool enabled = true;
+        QVector<int> images;  // image index per column, -1 for none
+        std::vector<TItem> children;
+    };
 
     explicit TTreeModel(int columns = 1, QObject* parent = nullptr);
+    ~TTreeModel() override;
 
     void SetColumnCount(int columns);
     void SetHeaders(const QStringList& headers);
+    // The pictures behind the image indexes.
+    void SetImages(const QList<QIcon>& images);
 
     // Changes between BeginUpdate and EndUpdate show as one reset.
     void BeginUpdate();
     void EndUpdate();
     void Clear();
+    // Replaces all nodes.
+    void SetItems(const std::vector<TItem>& items);
     // Top-level node whose first text equals text exactly; -1 when none.
     int FindTopLevel(const QString& text) const;
     int AddTopLevel(const QStringList& texts, const QVariant& value = QVariant());
     int AddChild(int topLevel, const QStringList& texts, const QVariant& value = QVariant());
 
-    int TopLevelCount() const { return int(m_nodes.size()); }
+    int TopLevelCount() const { return int(m_root.children.size()); }
     int ChildCount(int topLevel) const;
     QString Text(const QModelIndex& index, int column = 0) const;
     QVariant Value(const QModelIndex& index) const;
-    bool IsLeaf(const QModelIndex& index) const { return index.isValid() && index.internalId() != 0; }
+    int Kind(const QModelIndex& index) const;
+    // Any node below the top level.
+    bool IsLeaf(const QModelIndex& index) const;
+    // The first node, depth first, whose kind and value are these; invalid when none.
+    QModelIndex Find(int kind, const QVariant& value) const;
+
+    void SetFooter(const QStringList& texts);
+    const QStringList& Footer() const { return m_footer; }
 
     QModelIndex index(int row, int column, const QModelIndex& parent = QModelIndex()) const override;
     QModelIndex parent(const QModelIndex& child) const override;
@@ -40,16 +68,29 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
+Q_SIGNALS:
+    void footerChanged();
+
 private:
     struct TNode {
         QStringList texts;
         QVariant value;
-        std::vector<TNode> children;
+        int kind = 0;
+        bool enabled = true;
+        QVector<int> images;
+        TNode* parent = nullptr;
+        int row = 0;
+        std::vector<std::unique_ptr<TNode>> children;
     };
     const TNode* Node(const QModelIndex& index) const;
+    TNode* Append(TNode& parent, const QStringList& texts, const QVariant& value);
+    void AppendItem(TNode& parent, const TItem& item);
+    QModelIndex FindIn(const TNode& node, int kind, const QVariant& value) const;
 
     int m_columns;
     QStringList m_headers;
-    std::vector<TNode> m_nodes;
+    QList<QIcon> m_images;
+    QStringList m_footer;
+    TNode m_root;
     int m_updates = 0;
 };

@@ -18,6 +18,7 @@
 #include "project/ui/DiffAnzeige.h"
 #include "project/ui/Projekt.h"
 #include "project/ui/VarOeffnen.h"
+#include "project/ui/ZonenBaumAnzeige.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -382,20 +383,24 @@ void TDateiFensterAdapter::ProjectClosing()
 
 // --- TUndoFensterAdapter --------------------------------------------------------------------
 
-const TOffeneMethode TUndoFensterAdapter::Offen[2] = {
+const TOffeneMethode TUndoFensterAdapter::Offen[1] = {
     {"RebuildReportSourceTree", Report},
-    {"RebuildShownPageTree", Zones},
 };
 
 void TUndoFensterAdapter::RebindGrids() { m_w.BindGridDataSources(); }
 void TUndoFensterAdapter::RebuildReportSourceTree() { NochOffen(Offen, "RebuildReportSourceTree"); }
-void TUndoFensterAdapter::RebuildShownPageTree() { NochOffen(Offen, "RebuildShownPageTree"); }
+// Each builder acts only while its page is shown.
+void TUndoFensterAdapter::RebuildShownPageTree()
+{
+    m_w.m_komponenten.BuildZonenTree();
+    m_w.m_komponenten.BuildBeleuchtungTree();
+    m_w.m_komponenten.BuildEnergieTrees();
+}
 
 // --- TVariantenFensterAdapter ---------------------------------------------------------------
 
-const TOffeneMethode TVariantenFensterAdapter::Offen[2] = {
+const TOffeneMethode TVariantenFensterAdapter::Offen[1] = {
     {"RepaintOekoVariante", "results and economics"},
-    {"RebuildShownPageTree", Zones},
 };
 
 void TVariantenFensterAdapter::ProcessMessages()
@@ -407,7 +412,12 @@ void TVariantenFensterAdapter::UnbindGridDataSources() { m_w.UnbindGridDataSourc
 void TVariantenFensterAdapter::BindGridDataSources() { m_w.BindGridDataSources(); }
 void TVariantenFensterAdapter::UpdateVariantControls() { m_w.UpdateVariantControls(); }
 void TVariantenFensterAdapter::RepaintOekoVariante() { NochOffen(Offen, "RepaintOekoVariante"); }
-void TVariantenFensterAdapter::RebuildShownPageTree() { NochOffen(Offen, "RebuildShownPageTree"); }
+void TVariantenFensterAdapter::RebuildShownPageTree()
+{
+    m_w.m_komponenten.BuildZonenTree();
+    m_w.m_komponenten.BuildBeleuchtungTree();
+    m_w.m_komponenten.BuildEnergieTrees();
+}
 void TVariantenFensterAdapter::ColourBuildingValues() { m_w.m_diff.MarkChangedBuildingValues(&m_w); }
 
 // --- TTabellenFensterAdapter ----------------------------------------------------------------
@@ -454,7 +464,7 @@ bool TTabellenFensterAdapter::AutomaticCircuitFocused()
 
 // --- TAfterPostFensterAdapter ---------------------------------------------------------------
 
-const TOffeneMethode TAfterPostFensterAdapter::Offen[15] = {
+const TOffeneMethode TAfterPostFensterAdapter::Offen[14] = {
     {"ShowEnergieFirstTab", Services},
     {"ResetEnergieTypeFilter", Services},
     {"UpdateEnergieNodeCaption", Services},
@@ -469,7 +479,6 @@ const TOffeneMethode TAfterPostFensterAdapter::Offen[15] = {
     {"SetWindowAreaEditorEnabled", Windows},
     {"VerglasungChange", Windows},
     {"RaumDataSourceDataChange", Summer},
-    {"ZoneConditionChange", Zones},
 };
 
 void TAfterPostFensterAdapter::ShowEnergieFirstTab() { NochOffen(Offen, "ShowEnergieFirstTab"); }
@@ -508,7 +517,11 @@ void TAfterPostFensterAdapter::SetLCAFensterButtonHasPositions(bool hasPositions
 }
 void TAfterPostFensterAdapter::VerglasungChange() { NochOffen(Offen, "VerglasungChange"); }
 void TAfterPostFensterAdapter::RaumDataSourceDataChange() { NochOffen(Offen, "RaumDataSourceDataChange"); }
-void TAfterPostFensterAdapter::ZoneConditionChange() { NochOffen(Offen, "ZoneConditionChange"); }
+void TAfterPostFensterAdapter::ZoneConditionChange()
+{
+    if (m_w.m_doc)
+        ApplyZoneConditionChange(m_w, *m_w.m_doc, m_w.m_pcZonen);
+}
 void TAfterPostFensterAdapter::SetZoneUsageEnabled(bool enabled)
 {
     m_w.setEnabledNamed({"dblcbNutzung", "dbcbDIN"}, enabled);

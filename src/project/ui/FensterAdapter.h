@@ -53,7 +53,7 @@ private:
 // The undo and redo buttons and the page a restore shows.
 class TUndoFensterAdapter : public IUndoFenster {
 public:
-    static const TOffeneMethode Offen[2];
+    static const TOffeneMethode Offen[1];
     explicit TUndoFensterAdapter(TfrmProjekt& w) : m_w(w) {}
     void SetUndoEnabled(bool enabled) override;
     void SetRedoEnabled(bool enabled) override;
@@ -70,7 +70,7 @@ private:
 // The window's part in showing another variant.
 class TVariantenFensterAdapter : public IVariantenFenster {
 public:
-    static const TOffeneMethode Offen[2];
+    static const TOffeneMethode Offen[1];
     explicit TVariantenFensterAdapter(TfrmProjekt& w) : m_w(w) {}
     void ProcessMessages() override;
     void SaveBerichtVorgabe() override;
@@ -122,7 +122,7 @@ private:
 // differences, none of them is on the window's pages yet.
 class TAfterPostFensterAdapter : public IAfterPostFenster {
 public:
-    static const TOffeneMethode Offen[15];
+    static const TOffeneMethode Offen[14];
     TAfterPostFensterAdapter(TDiffAnzeige& diff, TfrmProjekt& w) : m_diff(diff), m_w(w) {}
     // The caption colour of "LCA-Tabelle..." on the window build-up page.
     std::function<void(bool hasPositions)> LCAFensterButton;

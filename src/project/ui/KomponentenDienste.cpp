@@ -10,6 +10,7 @@
 #include "project/SheetFields.h"
 #include "project/SyncDecision.h"
 #include "project/ui/SynchronWarnung.h"
+#include "project/ui/ZonenBaumAnzeige.h"
 #include "zones/RoomSurfaces.h"
 
 namespace {
@@ -78,10 +79,8 @@ double TKomponentenDienste::CalcUW2(int variant, TMemTable& fenster)
 }
 double TKomponentenDienste::Calcgtot(int, TMemTable& fAufbau) { return ::Calcgtot(&fAufbau); }
 
-const TOffeneMethode TKomponentenDienste::Offen[6] = {
+const TOffeneMethode TKomponentenDienste::Offen[4] = {
     {"SpreadFlaecheChange", "calculation sheets of the entry pages"},
-    {"BuildZonenTree", "zones and geometry"},
-    {"BuildBeleuchtungTree", "zones and geometry"},
     {"BuildEnergieTrees", "building services"},
     {"RunRoomSimulation", "summer heat protection"},
     {"UsedIlluminance", "calculation driver"},
@@ -114,8 +113,16 @@ void TKomponentenDienste::DeleteRoomElements(int variant, int roomID)
     if (TProjektDokument* doc = m_doc ? m_doc() : nullptr)
         ::DeleteRoomElements(*doc, roomID, variant);
 }
-void TKomponentenDienste::BuildZonenTree() { NochOffen(Offen, "BuildZonenTree"); }
-void TKomponentenDienste::BuildBeleuchtungTree() { NochOffen(Offen, "BuildBeleuchtungTree"); }
+void TKomponentenDienste::BuildZonenTree()
+{
+    if (m_zonenBaum)
+        m_zonenBaum->BuildZonenTree();
+}
+void TKomponentenDienste::BuildBeleuchtungTree()
+{
+    if (m_zonenBaum)
+        m_zonenBaum->BuildBeleuchtungTree();
+}
 void TKomponentenDienste::BuildEnergieTrees() { NochOffen(Offen, "BuildEnergieTrees"); }
 // No room simulation yet: the rule sees none run.
 bool TKomponentenDienste::RunRoomSimulation(int, TMemTable&, double&, double&)

@@ -17,6 +17,7 @@ class TFensterRechnung;
 class TData;
 class TProjektDokument;
 class TSheetFields;
+class TZonenBaumAnzeige;
 
 class TKomponentenDienste : public ITabellenDienste, public IAfterPostDienste {
 public:
@@ -27,6 +28,8 @@ public:
     void SetOwner(QWidget* owner) { m_owner = owner; }
     // The window's sheet-backed quantities, which answer the change of a sheet-backed field.
     void SetSheetFields(TSheetFields* sheets) { m_sheets = sheets; }
+    // The window's zone and lighting trees.
+    void SetZonenBaum(TZonenBaumAnzeige* trees) { m_zonenBaum = trees; }
 
     // --- The envelope's records ------------------------------------------------------------
     void AddBTRechnung(int variant, int id) override;
@@ -56,7 +59,7 @@ public:
 
     // --- Still the row's own values ---------------------------------------------------------
     // The parts that fill these are named in Offen.
-    static const TOffeneMethode Offen[6];
+    static const TOffeneMethode Offen[4];
     void SpreadFlaecheChange(TField&) override;
     TSyncMode AskSyncMode(bool hideNoChange, std::array<bool, VariantCount>& varSync) override;
     void DeleteRoomElements(int variant, int roomID) override;
@@ -75,4 +78,5 @@ private:
     std::function<TData*()> m_catalogue;
     QWidget* m_owner = nullptr;
     TSheetFields* m_sheets = nullptr;
+    TZonenBaumAnzeige* m_zonenBaum = nullptr;
 };

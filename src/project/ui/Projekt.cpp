@@ -1,4 +1,5 @@
 #include "project/ui/Projekt.h"
+#include "project/ui/ZonenBaumAnzeige.h"
 
 #include "model/Backup.h"
 #include "model/ProjektDatei.h"
@@ -104,11 +105,15 @@ TfrmProjekt::TfrmProjekt(IHauptfenster* main, QWidget* owner)
     setObjectName(S("frmProjekt"));
     setAttribute(Qt::WA_DeleteOnClose);
     m_komponenten.SetOwner(this);
+    m_zonenBaum = new TZonenBaumAnzeige([this] { return m_doc.get(); },
+                                        [this] { return m_main ? m_main->Catalogue() : nullptr; }, this);
+    m_komponenten.SetZonenBaum(m_zonenBaum);
     for (const char* name : VariantSources)
         addSource(S(name));
     for (const char* name : ProjectSources)
         addSource(S(name));
     buildPages();
+    m_zonenBaum->SetPages(m_pcProjekt);
     installGridColours();
     wireButtons();
     // F1 opens the help of the page shown, as its help button does.
@@ -137,6 +142,10 @@ TfrmProjekt::~TfrmProjekt()
         source->SetDataSet(nullptr);
     m_varKommandos.reset();
     m_komponenten.SetSheetFields(nullptr);
+    // The trees go while the document they read is still there.
+    m_komponenten.SetZonenBaum(nullptr);
+    delete m_zonenBaum;
+    m_zonenBaum = nullptr;
     m_sheetFields.reset();
     m_entrySync.reset();
     m_wechsel.reset();
@@ -474,9 +483,7 @@ QWidget* TfrmProjekt::buildPage(int page)
         break;
     }
     case pgZonen: {
-        auto* tree = new QTreeWidget;
-        tree->setObjectName(S("cxTreeListZonen"));
-        tree->setHeaderLabels({S("Zone")});
+        QWidget* tree = m_zonenBaum->ZonenBaumWidget();
         m_pcZonen = new QTabWidget;
         m_pcZonen->setObjectName(S("pcZonen"));
         auto* zone = new QWidget;
@@ -510,9 +517,7 @@ QWidget* TfrmProjekt::buildPage(int page)
         break;
     }
     case pgBeleuchtung: {
-        auto* tree = new QTreeWidget;
-        tree->setObjectName(S("treeBeleuchtung"));
-        tree->setHeaderLabels({S("Beleuchtungsbereich")});
+        QWidget* tree = m_zonenBaum->BeleuchtungBaumWidget();
         listPage(S("cxSplitter4"), tree, tagBeleuchtung, S("cxScrollBoxBeleuchtung"),
                  {beleuchtungPanel(sheet), Button(sheet, "btnBeleuchtungKopieren")});
         break;
@@ -970,9 +975,13 @@ void TfrmProjekt::pageEntered()
     if (showEdit && m_main && isActiveProject())
         m_main->ShowRibbonTab(S("Bearbeiten"));
     switch (page) {
+    case pgZonen:
+        m_komponenten.BuildZonenTree();
+        break;
     case pgBeleuchtung:
         if (TPrjTables2* set = activeSet())
             m_variantenFenster.AfterScroll(set->BeleuchtungTabelle);
+        m_komponenten.BuildBeleuchtungTree();
         break;
     case pgBericht: {
         const QString file = BerichtVorgabeDatei(m_doc->AktiveVariante);

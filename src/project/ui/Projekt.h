@@ -31,6 +31,7 @@
 #include <functional>
 #include <memory>
 
+class TZonenBaumAnzeige;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -330,6 +331,8 @@ private:
     TSheetFensterAdapter m_sheetFenster{*this, [this] { return spreadUmgebung(); }};
     std::unique_ptr<TSheetFields> m_sheetFields;
     TKomponentenDienste m_komponenten;
+    // The zone and lighting trees; a child object of the window.
+    TZonenBaumAnzeige* m_zonenBaum = nullptr;
     TProjektBSTDialoge m_bstDialoge{this};
     TProjektBaustoffe m_baustoffe;
     std::unique_ptr<TTabellenRegeln> m_regeln;
