@@ -18,6 +18,7 @@
 #include "project/ui/FensterAdapter.h"
 #include "project/ui/KomponentenDienste.h"
 #include "project/ui/SheetFenster.h"
+#include "project/OptionsPage.h"
 #include "project/ProjektParser.h"
 #include "project/SheetFields.h"
 #include "envelope/ui/ProjektBSTDialoge.h"
@@ -33,6 +34,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QFormLayout;
 class QGroupBox;
 class QLabel;
 class QRadioButton;
@@ -229,6 +231,17 @@ public:
     // the factor from the shading-factor table.
     void dbcbSonnenschutzChange(int n);
 
+    // --- Project data pages (ProjectPages.cpp) -------------------------------------------------
+    // A law, mode or option control changed (by its object name).
+    void ConfigItemChange(const QString& sender);
+    // Option controls to the options record, and back.
+    void ReadOptionen();
+    void WriteOptionen();
+    // The controls the calculation mode enables.
+    void SetModusControls();
+    // The places of a postcode in the catalogue.
+    QStringList PlacesOf(const QString& postcode) const;
+
     // --- The adapters ------------------------------------------------------------------------
     IProjektDateiFenster& DateiFenster() { return m_dateiFenster; }
     // The project's copy of its materials, compared with the catalogue after opening.
@@ -297,6 +310,22 @@ private:
     void artificialLightingModeChange(QWidget* panel, int position);
     void roomAreaDisplay(QWidget* panel);
     void installNavigators();
+    void buildProjektFields(QFormLayout* form, TDataSource* projekt);
+    void buildGrundlagenOptions(QFormLayout* form, TDataSource* projekt);
+    void buildGebaeudeFields(QFormLayout* form, TDataSource* varianten, TDataSource* projekt);
+    // An edit of the project pages ended: the modified handler with the control's Tag.
+    void pageModified(int tag, const QString& name);
+    void dbedtPrjBaujahrExit();
+    void dbrgDENAModeChanged();
+    void dbcbEEAusnahmeClick();
+    // Unlocking takes back a certificate's validity.
+    void UnlockClearsValidity();
+    TOptionsPage optionsPageState() const;
+    void showOptionsPage(const TOptionsPage& page);
+    TOptionsProjekt optionsProjekt() const;
+    void applyConfigStates(TOptionBox changed);
+    // The help contexts of the pages follow the building kind.
+    void applyKindHelp();
     // The after-scroll states of the zones and lighting pages.
     void setEnabledNamed(std::initializer_list<const char*> names, bool enabled);
     void artificialLightingModeShown();
@@ -356,6 +385,7 @@ private:
     std::function<void(const QString&)> m_recentFile;
     bool m_closeAnswered = false;
     bool m_closed = false;
+    bool m_noConfigChange = false;
 };
 
 class TProjektFactory : public IProjektFactory {
