@@ -15,7 +15,11 @@
 #include "project/OptionsPage.h"
 #include "project/ProjectKind.h"
 #include "project/ui/PagePanel.h"
-#include "envelope/ui/DENAKurz2.h"
+#include "project/ui/SelectName.h"
+#include "platform/os/Errors.h"
+#include "platform/os/Prompt.h"
+#include "platform/os/Settings.h"
+#include "envelope/ui/Klimadaten.h"
 #include "project/Kommandos.h"
 
 #include <QAbstractButton>
@@ -152,8 +156,7 @@ void TfrmProjekt::buildProjektFields(QFormLayout* form, TDataSource* projekt)
     name->setObjectName(S("cxDBButtonEditBHName"));
     name->Bind(projekt, S("BHName"));
     form->addRow(S("Kunde"), name);
-    // The contacts of the e-mail client are not reached yet.
-    connect(name, &TDBButtonEdit::buttonClicked, this, [] { MeldeNichtVerfuegbar(S("Kundendaten aus den Kontakten")); });
+    connect(name, &TDBButtonEdit::buttonClicked, this, &TfrmProjekt::CallOutlook);
     AddPanelEntries(form, projekt,
                     {{"BHVorname", "Vorname"},
                      {"BHStraße", "Straße Kunde"},
@@ -236,13 +239,10 @@ void TfrmProjekt::buildGrundlagenOptions(QFormLayout* form, TDataSource* projekt
     dena->AddItem(S("vereinfachte Datenerhebung"), S("2"));
     form->addRow(S("Datenerhebung"), dena);
     connect(dena, &QComboBox::activated, this, [this] { dbrgDENAModeChanged(); });
+    // Opened through the command list, as every button of the window.
     auto* denaButton = new QPushButton(S("Angaben zur Datenerhebung"), parent);
     denaButton->setObjectName(S("btnDENAKurz"));
     form->addRow(denaButton);
-    connect(denaButton, &QPushButton::clicked, this, [this] {
-        if (m_doc)
-            EditDatenerhebung(this, *m_doc);
-    });
 
     TDataSource* projekt2 = Source(S("Projekt2DataSource"));
     auto* ee = new QGroupBox(S("erneuerbare Energie"), parent);
@@ -353,6 +353,45 @@ void TfrmProjekt::dbedtPrjBaujahrExit()
         }
     }
     pageModified(0, year->objectName());
+}
+
+void TfrmProjekt::CallOutlook()
+{
+    if (!m_doc || !Settings().Bool(eixOutlook))
+        return;
+    std::unique_ptr<IKontaktQuelle> quelle;
+    if (KontaktQuelle) {
+        quelle = KontaktQuelle();
+    } else {
+        const QString file = ChooseContactFile(this);
+        if (!file.isEmpty())
+            quelle = std::make_unique<TVCardKontaktQuelle>(file);
+    }
+    if (!quelle)
+        return;
+    TfrmSelectOutlookName chooser(*quelle, this);
+    try {
+        chooser.btnRefreshClick();
+    } catch (const EBaseException&) {
+        ShowError(S("Beim Öffnen von Outlook ist ein Fehler aufgetreten."), S("Fehler"));
+        return;
+    }
+    if (chooser.exec() != QDialog::Accepted)
+        return;
+    // OK without a chosen entry leaves the client as it was.
+    const TKontakt* kontakt = chooser.SelectedKontakt();
+    if (!kontakt)
+        return;
+    m_doc->SetModified(true);
+    KontaktInProjekt(m_doc->PTabellen->ProjektTabelle, *kontakt);
+}
+
+void TfrmProjekt::btnDiffKlimaClick()
+{
+    if (!m_doc)
+        return;
+    // The climate-temperature list comes with the climate grid; until then it is empty.
+    EditDiffKlima(this, *m_doc, m_doc->DiffKlima, m_doc->DiffKlima2, {});
 }
 
 void TfrmProjekt::dbrgDENAModeChanged()

@@ -1,5 +1,6 @@
 #include "project/ui/Projekt.h"
 #include "project/ProjectKind.h"
+#include "envelope/ui/DENAKurz2.h"
 
 #include "model/Backup.h"
 #include "model/ProjektDatei.h"
@@ -1301,6 +1302,8 @@ void TfrmProjekt::runHandler(TKommandoHandler handler)
     case khFAufbauGtot: btnGtotClick(); break;
     case khLCAFenster: btnLCAFensterClick(); break;
     case khFensterUw: cxDBButtonUwPropertiesButtonClick(); break;
+    case khDiffKlima: btnDiffKlimaClick(); break;
+    case khDatenerhebung: EditDatenerhebung(this, *m_doc); break;
     default: MeldeNichtVerfuegbar(); break;
     }
 }

@@ -12,6 +12,7 @@
 #include "model/Undo.h"
 #include "project/EntrySync.h"
 #include "project/Kommandos.h"
+#include "project/Kontakte.h"
 #include "project/ProjektSeiten.h"
 #include "project/VariantenWechsel.h"
 #include "project/ui/DiffAnzeige.h"
@@ -241,6 +242,12 @@ public:
     void SetModusControls();
     // The places of a postcode in the catalogue.
     QStringList PlacesOf(const QString& postcode) const;
+    // "Klima-Daten DIN EN ISO 13788": the monthly climate of the project and its moisture climates.
+    void btnDiffKlimaClick();
+    // The client-name button: a contact into the client fields, when the setting allows it.
+    void CallOutlook();
+    // Where the contacts come from; without one the user chooses a vCard file.
+    std::function<std::unique_ptr<IKontaktQuelle>()> KontaktQuelle;
 
     // --- The adapters ------------------------------------------------------------------------
     IProjektDateiFenster& DateiFenster() { return m_dateiFenster; }

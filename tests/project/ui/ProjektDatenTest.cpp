@@ -12,9 +12,16 @@
 #include "platform/db/MemTable.h"
 #include "platform/os/MOut.h"
 #include "platform/widgets/DBControls.h"
+#include "platform/widgets/Ribbon.h"
+#include "project/Kommandos.h"
 #include "project/ui/Projekt.h"
+#include "project/ui/SelectName.h"
+#include "platform/os/Errors.h"
+#include "platform/os/Settings.h"
 
+#include <QAction>
 #include <QCheckBox>
+#include <QListWidget>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -109,8 +116,9 @@ TEST_F(ProjektDaten, TheKindSetsHelpDefaultsAndProfilesOfEveryVariant)
     W<QRadioButton>(*p, "cbTypeNWG")->click();
     EXPECT_EQ(zonenHelp->property("Tag").toInt(), 2014);
     for (const auto& set : p->Dokument().PrjTabellen) {
-        if (set)
-            EXPECT_EQ(set->FensterTabelle.FieldByName(QStringLiteral("Fv")).DefaultExpression(), QStringLiteral("0,9"));
+        if (!set)
+            continue;
+        EXPECT_EQ(set->FensterTabelle.FieldByName(QStringLiteral("Fv")).DefaultExpression(), QStringLiteral("0,9"));
     }
     ASSERT_TRUE(p->SetActivePage(pgZonen));
     EXPECT_EQ(p->HelpContext(), 2014);
@@ -295,4 +303,84 @@ TEST_F(ProjektDaten, BuildingValuesReachTheModifiedHandlerWithTheirTags)
 
     Type(W<TDBEdit>(*p, "dbedtWBKfW"), QStringLiteral("0,05"));
     EXPECT_EQ(W<QLineEdit>(*p, "edtextWBZuschlag")->text(), QStringLiteral("extern 0,050 W/m²K"));
+}
+
+TEST_F(ProjektDaten, ClimateAndDataCollectionButtonsOpenTheirDialogs)
+{
+    TfrmProjekt* p = Open("wohnhaus.prj");
+    ASSERT_NE(p, nullptr);
+    main->SetActiveProject(p);
+    ASSERT_TRUE(p->SetActivePage(pgGrundlagen));
+    lines.clear();
+    auto* klima = W<QPushButton>(*p, "btnDiffKlima");
+    ASSERT_TRUE(klima->isEnabled());
+    EXPECT_FALSE(ModalTitle([&] { klima->click(); }).isEmpty());
+    QAction* ribbon = main->Ribbon()->Action(QStringLiteral("btnPrjKlima13788"));
+    ASSERT_NE(ribbon, nullptr);
+    EXPECT_FALSE(ModalTitle([&] { ribbon->trigger(); }).isEmpty());
+    auto* dena = W<QPushButton>(*p, "btnDENAKurz");
+    dena->setEnabled(true);
+    EXPECT_FALSE(ModalTitle([&] { dena->click(); }).isEmpty());
+    for (const QString& line : std::as_const(lines))
+        EXPECT_FALSE(line.contains(NichtVerfuegbarText)) << line.toStdString();
+}
+
+namespace {
+
+class TFesteKontakte : public IKontaktQuelle {
+public:
+    explicit TFesteKontakte(bool fails) : m_fails(fails) {}
+    QList<TKontakt> Kontakte() override
+    {
+        if (m_fails)
+            throw EFileError(QStringLiteral("Die Kontakte sind nicht lesbar."));
+        TKontakt k;
+        k.FileAs = QStringLiteral("Muster, Erika");
+        k.Name = QStringLiteral("Muster");
+        k.Vorname = QStringLiteral("Erika");
+        k.Ort = QStringLiteral("München");
+        return {k};
+    }
+
+private:
+    bool m_fails;
+};
+
+}  // namespace
+
+TEST_F(ProjektDaten, TheClientNameButtonTakesAContactWhenTheSettingAllowsIt)
+{
+    TfrmProjekt* p = Open("wohnhaus.prj");
+    ASSERT_NE(p, nullptr);
+    int asked = 0;
+    bool fails = false;
+    p->KontaktQuelle = [&] {
+        ++asked;
+        return std::make_unique<TFesteKontakte>(fails);
+    };
+    TMemTable& prj = Projekt(*p);
+    const QString before = prj.FieldByName(QStringLiteral("BHName")).AsString();
+    Settings().SetValue(eixOutlook, false);
+    p->CallOutlook();
+    EXPECT_EQ(asked, 0);
+
+    Settings().SetValue(eixOutlook, true);
+    p->Dokument().SetModified(false);
+    WhenModal([](QDialog* d) {
+        auto* chooser = static_cast<TfrmSelectOutlookName*>(d);
+        chooser->ListBox->setCurrentRow(0);
+        chooser->accept();
+    });
+    p->CallOutlook();
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(prj.FieldByName(QStringLiteral("BHName")).AsString(), QStringLiteral("Muster"));
+    EXPECT_EQ(prj.FieldByName(QStringLiteral("BHOrt")).AsString(), QStringLiteral("München"));
+    EXPECT_TRUE(p->Dokument().Modified());
+
+    fails = true;
+    prj.Post();
+    p->CallOutlook();
+    EXPECT_TRUE(prompt.AskedTexts().join(QLatin1Char('|')).contains(QStringLiteral("Beim Öffnen von Outlook ist ein Fehler aufgetreten.")));
+    EXPECT_EQ(prj.FieldByName(QStringLiteral("BHName")).AsString(), QStringLiteral("Muster"));
+    (void)before;
 }
