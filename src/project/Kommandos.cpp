@@ -27,7 +27,6 @@ const char* const Roadmap = "renovation roadmap and life-cycle assessment";
 const char* const Zones = "zones and geometry";
 const char* const Results = "results and economics";
 const char* const Services = "building services";
-const char* const ProjectData = "project data pages";
 const char* const Catalogues = "catalogue windows";
 const char* const Copying = "copying entries";
 const char* const Editor = "text editor";
@@ -116,7 +115,7 @@ const TZeile Zeilen[] = {
     {"btnPrjiSFP", "iSFP", "", kpGruppe, "grpProjektdaten", kfProjekt, khKeiner, Roadmap},
     {"btnPrjKurztexte", "Kurztexte", "", kpGruppe, "grpProjektdaten", kfProjekt, khVarKurztext, ""},
     {"btnPrjTarife", "Energietarife", "", kpGruppe, "grpProjektdaten", kfStammdaten, khKeiner, Results},
-    {"btnPrjKlima13788", "Daten DIN 13788", "", kpGruppe, "grpProjektdaten", kfStammdaten, khKeiner, ProjectData},
+    {"btnPrjKlima13788", "Daten DIN 13788", "", kpGruppe, "grpProjektdaten", kfStammdaten, khDiffKlima, ""},
     {"btnChangeBSTPrj", "Baustoff ersetzen...", "Baustoff im Projekt ersetzen", kpGruppe, "grpProjektdaten", kfProjekt, khChangeBST, ""},
     {"btnChangeBSTVar", "Baustoff ersetzen...", "Baustoff in der Variante ersetzen", kpGruppe, "grpProjektdaten", kfProjekt, khChangeBST, ""},
 
@@ -223,7 +222,8 @@ const TZeile Zeilen[] = {
     {"btnClose2", "Beenden", "Programm beenden", kpOhneKnopf, "", kfProgramm, khBeenden, ""},
 
     // --- Buttons of the project window, by page -------------------------------------------
-    {"btnDiffKlima", "Klima-Daten DIN EN ISO 13788", "", kpProjektFenster, "Grundlagen", kfFensterSeite, khKeiner, ProjectData},
+    {"btnDiffKlima", "Klima-Daten DIN EN ISO 13788", "", kpProjektFenster, "Grundlagen", kfFensterSeite, khDiffKlima, ""},
+    {"btnDENAKurz", "Angaben zur Datenerhebung", "", kpProjektFenster, "Grundlagen", kfFensterSeite, khDatenerhebung, ""},
     {"btnEnergie", "Energietarife", "", kpProjektFenster, "Grundlagen", kfFensterSeite, khKeiner, Results},
     {"btnVarKurzText", "Kurztexte Variante", "", kpProjektFenster, "Gebäude", kfFensterSeite, khVarKurztext, ""},
     {"btnRoomKopieren", "Raum kopieren", "", kpProjektFenster, "Räume", kfFensterSeite, khKeiner, Copying},

@@ -45,6 +45,10 @@ enum TKommandoHandler {
     khFAufbauUw, khFAufbauGtot, khLCAFenster, khFensterUw,
     // "Baustoff ersetzen...": the command's name tells the whole project from the variant.
     khChangeBST,
+    // The project's moisture climates (the basics page's button and the ribbon's).
+    khDiffKlima,
+    // "Angaben zur Datenerhebung" of the basics page.
+    khDatenerhebung,
     // The entry pages' "Synchronisieren": the button's Tag names the page's table.
     khVarSync,
 };

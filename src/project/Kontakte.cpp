@@ -1,5 +1,6 @@
 #include "project/Kontakte.h"
 
+#include "platform/db/MemTable.h"
 #include "platform/os/Errors.h"
 #include "platform/os/TextCodec.h"
 
@@ -218,4 +219,17 @@ QList<TKontakt> TVCardKontaktQuelle::Kontakte()
     if (!file.open(QIODevice::ReadOnly))
         EFileError::Throw(QStringLiteral("Die Kontaktdatei \"%1\" kann nicht gelesen werden.").arg(m_fileName));
     return ReadVCards(file.readAll());
+}
+
+void KontaktInProjekt(TMemTable& projekt, const TKontakt& k)
+{
+    const std::pair<const char*, const QString*> fields[] = {
+        {"BHAnrede", &k.Anrede},   {"BHVorname", &k.Vorname}, {"BHName", &k.Name},
+        {"BHStraße", &k.Strasse},  {"BHPLZ", &k.PLZ},         {"BHOrt", &k.Ort},
+        {"BHBüro", &k.Buero},      {"BHTelefon", &k.Telefon}, {"BHFax", &k.Fax},
+    };
+    if (projekt.State() != dsEdit && projekt.State() != dsInsert)
+        projekt.Edit();
+    for (const auto& [field, value] : fields)
+        projekt.FieldByName(QString::fromUtf8(field)).SetAsString(*value);
 }

@@ -41,3 +41,8 @@ public:
 private:
     QString m_fileName;
 };
+
+class TMemTable;
+// Writes the contact into the nine client fields of the project row, empty values too; the row
+// is put into edit state.
+void KontaktInProjekt(TMemTable& projekt, const TKontakt& kontakt);

@@ -36,8 +36,7 @@ TEST(Kommandos, CommandsStillToComeNameTheirOwner)
     } cases[] = {
         {"btnExportXVZ", "renovation roadmap and life-cycle assessment"},
         {"btnDBBaustoffe", "catalogue windows"},
-        {"btnPrjKlima13788", "project data pages"},
-        {"btnDiffKlima", "project data pages"},
+        {"btnEnergie", "results and economics"},
         {"btnAuswertungBericht", "report engine"},
     };
     for (const auto& c : cases) {

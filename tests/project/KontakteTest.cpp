@@ -1,4 +1,5 @@
 #include "project/Kontakte.h"
+#include "platform/db/MemTable.h"
 
 #include "platform/os/AppPaths.h"
 #include "platform/os/Errors.h"
@@ -88,4 +89,32 @@ TEST(VCard, SourceReadsTheChosenFileAndReportsAMissingOne)
     } catch (const EFileError& e) {
         EXPECT_TRUE(e.Message().startsWith(QStringLiteral("Die Kontaktdatei \""))) << e.Message().toStdString();
     }
+}
+
+TEST(Kontakte, AContactOverwritesAllNineClientFieldsEmptyOnesToo)
+{
+    TMemTable projekt;
+    projekt.SetFields(QStringLiteral("`BHAnrede` text 20; `BHVorname` text 40; `BHName` text 60; `BHStraße` text 40; "
+                                     "`BHPLZ` text 5; `BHOrt` text 50; `BHBüro` text 40; `BHTelefon` text 20; "
+                                     "`BHFax` text 20; `BHEMail` text 120"));
+    projekt.Open();
+    projekt.Append();
+    for (const char* field : {"BHAnrede", "BHFax", "BHEMail"})
+        projekt.FieldByName(QString::fromUtf8(field)).SetAsString(QStringLiteral("alt"));
+    projekt.Post();
+    TKontakt k;
+    k.Name = QStringLiteral("Muster");
+    k.Vorname = QStringLiteral("Erika");
+    k.PLZ = QStringLiteral("80331");
+    k.Buero = QStringLiteral("Muster GmbH");
+    k.EMail = QStringLiteral("neu@example.org");
+    KontaktInProjekt(projekt, k);
+    projekt.Post();
+    EXPECT_EQ(projekt.FieldByName(QStringLiteral("BHName")).AsString(), QStringLiteral("Muster"));
+    EXPECT_EQ(projekt.FieldByName(QStringLiteral("BHBüro")).AsString(), QStringLiteral("Muster GmbH"));
+    EXPECT_EQ(projekt.FieldByName(QStringLiteral("BHPLZ")).AsString(), QStringLiteral("80331"));
+    EXPECT_TRUE(projekt.FieldByName(QStringLiteral("BHAnrede")).AsString().isEmpty());
+    EXPECT_TRUE(projekt.FieldByName(QStringLiteral("BHFax")).AsString().isEmpty());
+    // The e-mail address is not among the fields a contact fills.
+    EXPECT_EQ(projekt.FieldByName(QStringLiteral("BHEMail")).AsString(), QStringLiteral("alt"));
 }

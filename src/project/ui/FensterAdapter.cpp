@@ -345,6 +345,7 @@ void TDateiFensterAdapter::ProjectFileRead()
         return;
     m_w.fillReferenzList();
     m_w.applyTippItems();
+    m_w.WriteOptionen();
 }
 
 void TDateiFensterAdapter::SetCaption(const QString& caption) { m_w.setWindowTitle(caption); }
@@ -544,27 +545,43 @@ void TAfterPostFensterAdapter::ShowMasterDifference(int tag) { m_diff.ShowVarian
 
 // --- TProjektSeitenAdapter ------------------------------------------------------------------
 
-const TOffeneMethode TProjektSeitenAdapter::Offen[5] = {
-    {"UpdateDependentStates", Building},
-    {"SetWBZuschlagText", Zones},                    {"RecalcGeometryFromStoreys", Zones},
-    {"ControlItemIndex", Building},                  {"LookupOrtsname", Building},
+const TOffeneMethode TProjektSeitenAdapter::Offen[1] = {
+    {"RecalcGeometryFromStoreys", Zones},
 };
 
 void TProjektSeitenAdapter::RefreshBuildingDifferenceMarks() { m_w.m_diff.MarkChangedBuildingValues(&m_w); }
-void TProjektSeitenAdapter::UpdateDependentStates() { NochOffen(Offen, "UpdateDependentStates"); }
-void TProjektSeitenAdapter::SetWBZuschlagText(const QString&) { NochOffen(Offen, "SetWBZuschlagText"); }
-void TProjektSeitenAdapter::EnableEconomics() { m_w.EnableOekoControls(m_w.m_doc && m_w.m_doc->AktiveVariante == 0); }
-void TProjektSeitenAdapter::RecalcGeometryFromStoreys() { NochOffen(Offen, "RecalcGeometryFromStoreys"); }
-// Without the selectors on the pages, no item is chosen and no place name is known.
-int TProjektSeitenAdapter::ControlItemIndex(const QString&)
+void TProjektSeitenAdapter::UpdateDependentStates()
 {
-    NochOffen(Offen, "ControlItemIndex");
-    return -1;
+    auto* kategorie = m_w.findChild<QComboBox*>(S("dbcbDKategorie"));
+    // Only a measured airtightness has an n50 of its own.
+    const bool measured = kategorie && kategorie->currentIndex() == 4;
+    for (const char* name : {"lbln50", "dbedtN50"})
+        if (auto* w = m_w.findChild<QWidget*>(S(name)))
+            w->setEnabled(measured);
 }
-bool TProjektSeitenAdapter::LookupOrtsname(const QString&, QString&)
+void TProjektSeitenAdapter::SetWBZuschlagText(const QString& text)
 {
-    NochOffen(Offen, "LookupOrtsname");
-    return false;
+    if (auto* display = m_w.findChild<QLineEdit*>(S("edtextWBZuschlag")))
+        display->setText(text);
+}
+void TProjektSeitenAdapter::EnableEconomics() { m_w.EnableOekoControls(m_w.m_doc && m_w.m_doc->AktiveVariante == 0); }
+void TProjektSeitenAdapter::RecalcGeometryFromStoreys()
+{
+    ++RecalcGeometryCalls;
+    NochOffen(Offen, "RecalcGeometryFromStoreys");
+}
+int TProjektSeitenAdapter::ControlItemIndex(const QString& control)
+{
+    auto* combo = m_w.findChild<QComboBox*>(control);
+    return combo ? combo->currentIndex() : -1;
+}
+bool TProjektSeitenAdapter::LookupOrtsname(const QString& plz, QString& ort)
+{
+    const QStringList places = m_w.PlacesOf(plz);
+    if (places.isEmpty())
+        return false;
+    ort = places.first();
+    return true;
 }
 
 // --- TDateiFensterAdapter -------------------------------------------------------------------

@@ -1,5 +1,7 @@
 #include "project/ui/Projekt.h"
 #include "project/ui/ZonenBaumAnzeige.h"
+#include "project/ProjectKind.h"
+#include "envelope/ui/DENAKurz2.h"
 
 #include "model/Backup.h"
 #include "model/ProjektDatei.h"
@@ -384,16 +386,7 @@ QWidget* TfrmProjekt::buildPage(int page)
     case pgProjekt: {
         auto* content = new QWidget;
         auto* form = new QFormLayout(content);
-        Edit(form, projekt, "ID", "Projektnummer");
-        Edit(form, projekt, "Projektbezeichnung", "Projektbezeichnung");
-        Edit(form, projekt, "Straße", "Straße");
-        Edit(form, projekt, "PLZ", "PLZ", "dbedtPLZBV");
-        Edit(form, projekt, "Ort", "Ort");
-        Edit(form, projekt, "Bearbeiter", "Bearbeiter");
-        Edit(form, projekt, "BHName", "Kunde");
-        Edit(form, projekt, "BHPLZ", "PLZ Kunde", "dbedtPLZKunde");
-        Edit(form, projekt, "BHOrt", "Ort Kunde");
-        Edit(form, projekt, "RegNr", "Registriernummer", "DBEdit6");
+        buildProjektFields(form, projekt);
         // The lock box stays outside the scroll box, which the lock disables, so a locked project
         // can be unlocked again.
         auto* lock = new TDBCheckBox(S("Projekt ist gesperrt (EAW)"), sheet);
@@ -409,6 +402,8 @@ QWidget* TfrmProjekt::buildPage(int page)
                      S("Hinweis"));
             if (m_wechsel)
                 m_wechsel->ApplyProjectLock();
+            if (!checked && m_doc)
+                UnlockClearsValidity();
             if (m_main && isActiveProject())
                 m_main->GetActiveDataset();
         });
@@ -456,7 +451,7 @@ QWidget* TfrmProjekt::buildPage(int page)
             connect(r, &QRadioButton::clicked, this, &TfrmProjekt::gbGebaeudetypClick);
         form->addRow(kind);
         Edit(form, projekt, "Klima", "Klima");
-        Edit(form, projekt, "Baujahr", "Baujahr des Gebäudes");
+        buildGrundlagenOptions(form, projekt);
         form->addRow(Button(content, "btnDiffKlima"));
         form->addRow(Button(content, "btnEnergie"));
         layout->addWidget(scrollBox(S("cxScrollBoxGrundlagen"), content), 1);
@@ -479,6 +474,7 @@ QWidget* TfrmProjekt::buildPage(int page)
         form->insertRow(form->rowCount() - 1, wlaLabel);
         wla->setVisible(false);
         wlaLabel->setVisible(false);
+        buildGebaeudeFields(form, varianten, projekt);
         layout->addWidget(scrollBox(S("cxScrollBoxGebaeude"), content), 1);
         break;
     }
@@ -852,6 +848,7 @@ void TfrmProjekt::ApplyPrjMode()
     const QSignalBlocker blockNWG(m_cbTypeNWG);
     m_cbTypeWG->setChecked(m_doc->PrjMode == prjWG);
     m_cbTypeNWG->setChecked(nwg);
+    applyKindHelp();
 }
 
 void TfrmProjekt::gbGebaeudetypClick()
@@ -963,7 +960,7 @@ void TfrmProjekt::pageEntered()
     if (!m_doc)
         return;
     const int page = m_pcProjekt->currentIndex();
-    m_helpContext = ProjektPageInfo(page).helpContext;
+    m_helpContext = HelpContextOf(page, m_doc ? m_doc->PrjMode : prjNWG);
     if (m_main && isActiveProject())
         m_main->GetActiveDataset();
     SetMainFormBtns();
@@ -1322,6 +1319,8 @@ void TfrmProjekt::runHandler(TKommandoHandler handler)
     case khFAufbauGtot: btnGtotClick(); break;
     case khLCAFenster: btnLCAFensterClick(); break;
     case khFensterUw: cxDBButtonUwPropertiesButtonClick(); break;
+    case khDiffKlima: btnDiffKlimaClick(); break;
+    case khDatenerhebung: EditDatenerhebung(this, *m_doc); break;
     default: MeldeNichtVerfuegbar(); break;
     }
 }

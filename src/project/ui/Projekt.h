@@ -12,12 +12,14 @@
 #include "model/Undo.h"
 #include "project/EntrySync.h"
 #include "project/Kommandos.h"
+#include "project/Kontakte.h"
 #include "project/ProjektSeiten.h"
 #include "project/VariantenWechsel.h"
 #include "project/ui/DiffAnzeige.h"
 #include "project/ui/FensterAdapter.h"
 #include "project/ui/KomponentenDienste.h"
 #include "project/ui/SheetFenster.h"
+#include "project/OptionsPage.h"
 #include "project/ProjektParser.h"
 #include "project/SheetFields.h"
 #include "envelope/ui/ProjektBSTDialoge.h"
@@ -34,6 +36,7 @@
 class TZonenBaumAnzeige;
 class QCheckBox;
 class QComboBox;
+class QFormLayout;
 class QGroupBox;
 class QLabel;
 class QRadioButton;
@@ -233,6 +236,23 @@ public:
     // the factor from the shading-factor table.
     void dbcbSonnenschutzChange(int n);
 
+    // --- Project data pages (ProjectPages.cpp) -------------------------------------------------
+    // A law, mode or option control changed (by its object name).
+    void ConfigItemChange(const QString& sender);
+    // Option controls to the options record, and back.
+    void ReadOptionen();
+    void WriteOptionen();
+    // The controls the calculation mode enables.
+    void SetModusControls();
+    // The places of a postcode in the catalogue.
+    QStringList PlacesOf(const QString& postcode) const;
+    // "Klima-Daten DIN EN ISO 13788": the monthly climate of the project and its moisture climates.
+    void btnDiffKlimaClick();
+    // The client-name button: a contact into the client fields, when the setting allows it.
+    void CallOutlook();
+    // Where the contacts come from; without one the user chooses a vCard file.
+    std::function<std::unique_ptr<IKontaktQuelle>()> KontaktQuelle;
+
     // --- The adapters ------------------------------------------------------------------------
     IProjektDateiFenster& DateiFenster() { return m_dateiFenster; }
     // The project's copy of its materials, compared with the catalogue after opening.
@@ -301,6 +321,22 @@ private:
     void artificialLightingModeChange(QWidget* panel, int position);
     void roomAreaDisplay(QWidget* panel);
     void installNavigators();
+    void buildProjektFields(QFormLayout* form, TDataSource* projekt);
+    void buildGrundlagenOptions(QFormLayout* form, TDataSource* projekt);
+    void buildGebaeudeFields(QFormLayout* form, TDataSource* varianten, TDataSource* projekt);
+    // An edit of the project pages ended: the modified handler with the control's Tag.
+    void pageModified(int tag, const QString& name);
+    void dbedtPrjBaujahrExit();
+    void dbrgDENAModeChanged();
+    void dbcbEEAusnahmeClick();
+    // Unlocking takes back a certificate's validity.
+    void UnlockClearsValidity();
+    TOptionsPage optionsPageState() const;
+    void showOptionsPage(const TOptionsPage& page);
+    TOptionsProjekt optionsProjekt() const;
+    void applyConfigStates(TOptionBox changed);
+    // The help contexts of the pages follow the building kind.
+    void applyKindHelp();
     // The after-scroll states of the zones and lighting pages.
     void setEnabledNamed(std::initializer_list<const char*> names, bool enabled);
     void artificialLightingModeShown();
@@ -363,6 +399,7 @@ private:
     std::function<void(const QString&)> m_recentFile;
     bool m_closeAnswered = false;
     bool m_closed = false;
+    bool m_noConfigChange = false;
 };
 
 class TProjektFactory : public IProjektFactory {

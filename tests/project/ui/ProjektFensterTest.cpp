@@ -100,11 +100,12 @@ TEST_F(ProjektFenster, AnOpenedProjectShowsItsFourteenPagesWithCaptionsAndHelpCo
     TfrmProjekt* p = Open("wohnhaus.prj", QStringLiteral("Haus"));
     ASSERT_NE(p, nullptr);
     const std::tuple<const char*, const char*, int> pages[] = {
-        {"TPProjekt", "Projekt", 2010},         {"TPGrundlagen", "Grundlagen", 2048},
-        {"TPGebaeude", "Gebäude", 2070},        {"TPZonen", "Zonen", 2014},
+        // A residential project: the pages with residential help carry its topics.
+        {"TPProjekt", "Projekt", 3010},         {"TPGrundlagen", "Grundlagen", 3048},
+        {"TPGebaeude", "Gebäude", 3070},        {"TPZonen", "Zonen", 3014},
         {"TPRoom", "Räume", 2632},              {"TPBeleuchtung", "Beleuchtung", 2500},
-        {"TPBauteile", "Bauteile", 2009},       {"TPFenster", "Fenster", 2011},
-        {"TPTechnik", "Technik", 2006},         {"TPWB", "Wärmebrücken", 2013},
+        {"TPBauteile", "Bauteile", 3009},       {"TPFenster", "Fenster", 3011},
+        {"TPTechnik", "Technik", 3006},         {"TPWB", "Wärmebrücken", 3013},
         {"TPOekonomie", "Ökonomie", 1079},      {"TPSoWS", "sommerlicher WS", 1080},
         {"TPLCA", "LCA", 1091},                 {"TPBericht", "Bericht", 1001}};
     QTabWidget* pc = p->pcProjekt();
@@ -118,7 +119,7 @@ TEST_F(ProjektFenster, AnOpenedProjectShowsItsFourteenPagesWithCaptionsAndHelpCo
         EXPECT_EQ(button->property("Tag").toInt(), help);
     }
     EXPECT_EQ(pc->currentIndex(), int(pgProjekt));
-    EXPECT_EQ(p->HelpContext(), 2010);
+    EXPECT_EQ(p->HelpContext(), 3010);
     EXPECT_TRUE(p->windowTitle().endsWith(QStringLiteral("Haus (Stammdaten)"))) << p->windowTitle().toStdString();
     EXPECT_FALSE(p->Dokument().Modified());
 }
