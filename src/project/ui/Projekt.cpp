@@ -1,8 +1,8 @@
 #include "project/ui/Projekt.h"
-#include "project/ui/ZonenBaumAnzeige.h"
-#include "project/ProjectKind.h"
-#include "envelope/ui/DENAKurz2.h"
 
+#include "envelope/ui/DENAKurz2.h"
+#include "project/ProjectKind.h"
+#include "project/ui/ZonenBaumAnzeige.h"
 #include "model/Backup.h"
 #include "model/ProjektDatei.h"
 #include "model/ProjektDokument.h"
