@@ -77,6 +77,8 @@ void TKernelSchritt::CalcProjekt_Kernel(int aVar)
     // The element modes calculate nothing; of the read-back they take the proof flags only.
     const bool elements = IsElementMode(m_doc.Modus);
     if (!elements) {
+        // The balance runs the process chains on what the systems transfer built.
+        b.SetSystems(m_gebaeude.m_Systems.at(std::size_t(aVar)));
         calculate(aVar, b);
         reference = m_gebaeude.m_RefBuilding.at(std::size_t(aVar)).get();
         r.reference = reference;

@@ -1,6 +1,8 @@
 #include "kernel/Navigator.h"
 
 #include "kernel/Balance.h"
+#include "kernel/Systems.h"
+#include "kernel/SystemsChain.h"
 #include "kernel/ZoneBalance.h"
 
 #include <map>
@@ -59,56 +61,89 @@ void CalculateBalance(DIN18599Building& building, Procedure procedure, EventHand
         std::unique_ptr<ZoneHeatingOutcome> heating;
     };
     const CoP10ClimaticZone* climate = ClimateOf(building, procedure, parameters);
+    BuildingSystems* systems = building.GetSystems();
+    const bool chains = climate && systems && !systems->IsEmpty();
+    if (chains)
+        ApplyVentilationSystems(building, *systems, parameters);
     std::vector<ZoneOutcome> outcomes;
-    outcomes.reserve(std::size_t(building.GetZones().Count()));
     bool heatingLoadWarned = false;
-    // Non-residential zones are balanced together with the unconditioned zones, by day types.
-    std::map<P0Zone*, ZoneHeatingOutcome> dayBalances;
-    std::map<P0Zone*, std::unique_ptr<ZoneResults>> dayResults;
-    if (climate) {
-        std::map<P0Zone*, ZoneResults*> targets;
-        for (const auto& zone : building.GetZones())
-            if (zone->GetConstructionElements().Count() > 0 && UsesDayBalances(building, *zone, parameters))
-                targets[zone.get()] = (dayResults[zone.get()] = std::make_unique<ZoneResults>()).get();
-        if (!targets.empty())
-            dayBalances = CalculateDayBalanceZones(building, *climate, parameters, targets, IsLawProcedure(procedure));
-    }
-    for (const auto& zone : building.GetZones()) {
-        if (zone->Conditioned() && zone->GetConstructionElements().Count() == 0 && events)
-            events->RaiseWarning({"DIN18599Building",
-                                  "Die Zone (" + zone->ID() + ") hat keine Bauteile.", std::string(),
-                                  MessageID(CalculatorWarningCategory, ZoneWithoutElementsWarning)});
-        ZoneOutcome outcome{zone.get(), std::make_unique<ZoneResults>(), {}, nullptr};
-        if (const auto day = dayBalances.find(zone.get()); day != dayBalances.end()) {
-            outcome.results = std::move(dayResults[zone.get()]);
-            outcome.heating = std::make_unique<ZoneHeatingOutcome>(std::move(day->second));
-        } else if (climate && zone->Conditioned() && zone->GetConstructionElements().Count() > 0) {
-            outcome.heating = std::make_unique<ZoneHeatingOutcome>(
-                CalculateZoneHeating(building, *zone, *climate, parameters, *outcome.results));
-            // The balance does not need the design value; only the heating load is left out.
-            if (outcome.heating->HeatingLoadMissing && events && !heatingLoadWarned) {
-                heatingLoadWarned = true;
+    int pass = 0;
+    // One pass of the zone balance. gains: losses of the services placed in the zones by the last
+    // pass of the process chains (kWh a month by zone identity).
+    auto balanceZones = [&](const std::map<std::string, MonthSeries>& gains) {
+        // The heating stage feeds the gains into the balance.
+        (void)gains;
+        const bool firstPass = pass++ == 0;
+        outcomes.clear();
+        outcomes.reserve(std::size_t(building.GetZones().Count()));
+        // Non-residential zones are balanced together with the unconditioned zones, by day types.
+        std::map<P0Zone*, ZoneHeatingOutcome> dayBalances;
+        std::map<P0Zone*, std::unique_ptr<ZoneResults>> dayResults;
+        if (climate) {
+            std::map<P0Zone*, ZoneResults*> targets;
+            for (const auto& zone : building.GetZones())
+                if (zone->GetConstructionElements().Count() > 0 && UsesDayBalances(building, *zone, parameters))
+                    targets[zone.get()] = (dayResults[zone.get()] = std::make_unique<ZoneResults>()).get();
+            if (!targets.empty())
+                dayBalances = CalculateDayBalanceZones(building, *climate, parameters, targets, IsLawProcedure(procedure));
+        }
+        for (const auto& zone : building.GetZones()) {
+            if (firstPass && zone->Conditioned() && zone->GetConstructionElements().Count() == 0 && events)
                 events->RaiseWarning({"DIN18599Building",
-                                      "Der Klimazone \"" + climate->Name() +
-                                          "\" fehlt der Auslegungswert A (Norm-Außentemperatur): die Heizlast "
-                                          "wird nicht berechnet.",
-                                      std::string(),
-                                      MessageID(CalculatorWarningCategory, HeatingLoadWithoutDesignValueWarning)});
+                                      "Die Zone (" + zone->ID() + ") hat keine Bauteile.", std::string(),
+                                      MessageID(CalculatorWarningCategory, ZoneWithoutElementsWarning)});
+            ZoneOutcome outcome{zone.get(), std::make_unique<ZoneResults>(), {}, nullptr};
+            if (const auto day = dayBalances.find(zone.get()); day != dayBalances.end()) {
+                outcome.results = std::move(dayResults[zone.get()]);
+                outcome.heating = std::make_unique<ZoneHeatingOutcome>(std::move(day->second));
+            } else if (climate && zone->Conditioned() && zone->GetConstructionElements().Count() > 0) {
+                outcome.heating = std::make_unique<ZoneHeatingOutcome>(
+                    CalculateZoneHeating(building, *zone, *climate, parameters, *outcome.results));
+                // The balance does not need the design value; only the heating load is left out.
+                if (outcome.heating->HeatingLoadMissing && events && !heatingLoadWarned) {
+                    heatingLoadWarned = true;
+                    events->RaiseWarning({"DIN18599Building",
+                                          "Der Klimazone \"" + climate->Name() +
+                                              "\" fehlt der Auslegungswert A (Norm-Außentemperatur): die Heizlast "
+                                              "wird nicht berechnet.",
+                                          std::string(),
+                                          MessageID(CalculatorWarningCategory, HeatingLoadWithoutDesignValueWarning)});
+                }
             }
+            int index = 0;
+            for (const auto& element : zone->GetConstructionElements()) {
+                auto results = std::make_unique<ElementResults>();
+                results->Parameter.SetFx(outcome.heating ? outcome.heating->ElementFx[std::size_t(index)]
+                                                         : element->GetTemperatureCorrection().Factor());
+                outcome.elements.emplace_back(element.get(), std::move(results));
+                ++index;
+            }
+            outcomes.push_back(std::move(outcome));
         }
-        int index = 0;
-        for (const auto& element : zone->GetConstructionElements()) {
-            auto results = std::make_unique<ElementResults>();
-            results->Parameter.SetFx(outcome.heating ? outcome.heating->ElementFx[std::size_t(index)]
-                                                     : element->GetTemperatureCorrection().Factor());
-            outcome.elements.emplace_back(element.get(), std::move(results));
-            ++index;
-        }
-        outcomes.push_back(std::move(outcome));
-    }
+    };
+    SystemsChainState chain;
+    if (chains)
+        RunSystemsChain(building, *systems, climate, parameters,
+                        [&](const std::map<std::string, MonthSeries>& gains, SystemsChainState& state) {
+                            balanceZones(gains);
+                            state.HeatingDemand.clear();
+                            state.CoolingDemand.clear();
+                            for (const ZoneOutcome& outcome : outcomes)
+                                if (outcome.heating) {
+                                    MonthSeries& heating = state.HeatingDemand[outcome.zone->ID()];
+                                    MonthSeries& cooling = state.CoolingDemand[outcome.zone->ID()];
+                                    for (int m = 0; m < MonthCount; ++m) {
+                                        heating[std::size_t(m)] = outcome.heating->NetHeating[std::size_t(m)];
+                                        cooling[std::size_t(m)] = outcome.heating->NetCooling[std::size_t(m)];
+                                    }
+                                }
+                        },
+                        chain);
+    else
+        balanceZones({});
 
-    // Nothing below throws: an exception from a sink or the balance above leaves the building as
-    // it was.
+    // Nothing below throws but the sum per carrier at the end: an exception from a sink, the
+    // balance or a process chain above leaves the building as it was.
     BuildingResults results;
     results.GEG.SetSimplifiedProcedureCalculated(procedure != Procedure::Plain);
     if (climate)
@@ -148,6 +183,8 @@ void CalculateBalance(DIN18599Building& building, Procedure procedure, EventHand
         for (auto& [element, elementResults] : outcome.elements)
             element->SetResults(std::move(elementResults));
     }
+    if (chains)
+        SumEnergyCarriers(building, chain.Draws());
 }
 
 }  // namespace

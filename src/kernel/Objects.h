@@ -16,6 +16,7 @@
 
 namespace k18599 {
 
+class BuildingSystems;
 class DIN18599Building;
 class P0Zone;
 class P2ConstructionElement;
@@ -654,6 +655,12 @@ public:
     void SetClimaticZone(const CoP10ClimaticZone& zone) { m_climate.reset(std::make_unique<CoP10ClimaticZone>(zone)); }
     const CoP10ClimaticZone* GetClimaticZone() const { return m_climate.get(); }
 
+    // --- Building services ---
+    // The systems side the balance runs its process chains on (none: the net demands only). A
+    // copy of the building shares it.
+    void SetSystems(std::shared_ptr<BuildingSystems> systems) { m_systems = std::move(systems); }
+    BuildingSystems* GetSystems() const { return m_systems.get(); }
+
     // The object model's bookkeeping for the identities of objects below zones; throws for an
     // identity in use after reporting it.
     template <typename T>
@@ -686,6 +693,7 @@ private:
     DIN13370GroundProperties m_ground;
     BuildingResults m_results;
     Owned<CoP10ClimaticZone> m_climate;
+    std::shared_ptr<BuildingSystems> m_systems;
 
     IdIndex<P0Zone> m_zoneIndex;
     IdIndex<CoP10UserProfile> m_profileIndex;

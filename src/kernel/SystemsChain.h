@@ -1,0 +1,85 @@
+#pragma once
+// The process chains of a building's services on top of the zones' net demands: heating, hot
+// water, cooling and electricity generation, month by month. Each stage reads the systems side
+// and the demands, and adds what its generators draw per carrier, what its auxiliaries draw,
+// and the losses it leaves inside the zones. Losses placed in zones are gains to the zone
+// balance: the balance and the heating and hot-water stages are run again until the heating
+// demand settles.
+//
+// Ventilation systems act before the balance: they set each zone's mechanical air change and
+// the heat recovery the balance credits.
+
+#include <array>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "kernel/CarrierBalance.h"
+
+namespace k18599 {
+
+class BuildingSystems;
+class CoP10ClimaticZone;
+class DIN18599Building;
+class MethodParameters;
+
+using MonthSeries = std::array<double, 12>;
+
+// What the stages share in one calculation of a building. Energies in kWh a month.
+struct SystemsChainState {
+    // From the zone balance of the current pass, by zone identity.
+    std::map<std::string, MonthSeries> HeatingDemand;  // Q_h,b
+    std::map<std::string, MonthSeries> CoolingDemand;  // Q_c,b
+    // Filled by the hot-water stage from the zones' demand objects.
+    std::map<std::string, MonthSeries> DHWDemand;  // Q_w,b
+
+    // Outputs of a pass; emptied at its head.
+    std::map<std::string, MonthSeries> ZoneGains;    // losses placed in a zone, by zone identity
+    std::map<std::string, MonthSeries> FinalEnergy;  // what generators and auxiliaries draw, by carrier
+    MonthSeries AuxiliaryElectricity{};              // pumps and fans (also in FinalEnergy)
+    // The electricity stage: produced on site, and what of it the building uses in the month.
+    MonthSeries ElectricityProduced{}, ElectricityCredited{};
+
+    // How many balance passes the heating demand needed to settle (1 without feedback).
+    int Passes = 0;
+    bool Converged = true;
+
+    void ClearPassOutputs();
+    void AddFinal(const std::string& carrier, int month, double kWh);
+    void AddGain(const std::string& zone, int month, double kWh);
+    // The annual draw per carrier, for SumEnergyCarriers.
+    std::vector<CarrierDraw> Draws() const;
+    // What the carrier's generators and auxiliaries draw in one month.
+    double ElectricityNeed(const std::string& electricityCarrier, int month) const;
+};
+
+// The stages, each in its own source; every one throws KernelError with a German message when a
+// standard value it needs is missing ("Für <Kennung> fehlen die Standardwerte (<Datei>).").
+void ApplyVentilationSystems(DIN18599Building& building, const BuildingSystems& systems,
+                             const MethodParameters& parameters);
+void CalculateHeatingChain(DIN18599Building& building, const BuildingSystems& systems,
+                           const MethodParameters& parameters, SystemsChainState& state);
+void CalculateDHWChain(DIN18599Building& building, const BuildingSystems& systems,
+                       const MethodParameters& parameters, SystemsChainState& state);
+void CalculateCoolingChain(DIN18599Building& building, const BuildingSystems& systems,
+                           const MethodParameters& parameters, SystemsChainState& state);
+void CalculateElectricityChain(DIN18599Building& building, const BuildingSystems& systems,
+                               const CoP10ClimaticZone* climate, const MethodParameters& parameters,
+                               SystemsChainState& state);
+
+// The text of a missing standard value.
+std::string MissingStandardValues(const std::string& key, const std::string& file);
+
+// Runs the chains. balance runs the zone balance with the gains of the last pass (empty on the
+// first) and fills the demands of the state; it is called at least once. The caller sums the
+// draws per carrier into the building (SumEnergyCarriers) once its results are in place.
+constexpr int MaxBalancePasses = 10;
+constexpr double BalanceTolerance = 0.1;  // kWh of the annual heating demand
+void RunSystemsChain(DIN18599Building& building, const BuildingSystems& systems, const CoP10ClimaticZone* climate,
+                     const MethodParameters& parameters,
+                     const std::function<void(const std::map<std::string, MonthSeries>& gains,
+                                              SystemsChainState& state)>& balance,
+                     SystemsChainState& state);
+
+}  // namespace k18599
