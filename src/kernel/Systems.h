@@ -91,10 +91,14 @@ public:
 template <typename T>
 class SystemList {
 public:
-    T* Create(const std::string& id, const std::string& name)
+    // U: a kind of T with the data its process chain needs.
+    template <typename U = T>
+    U* Create(const std::string& id, const std::string& name)
     {
-        m_items.push_back(std::make_unique<T>(id, name));
-        return m_items.back().get();
+        auto item = std::make_unique<U>(id, name);
+        U* created = item.get();
+        m_items.push_back(std::move(item));
+        return created;
     }
     T* Find(const std::string& id) const
     {
@@ -102,6 +106,12 @@ public:
             if (item->ID() == id)
                 return item.get();
         return nullptr;
+    }
+    // The object of that identity if it is of kind U.
+    template <typename U>
+    U* FindAs(const std::string& id) const
+    {
+        return dynamic_cast<U*>(Find(id));
     }
     void Clear() { m_items.clear(); }
     int Count() const { return int(m_items.size()); }
@@ -141,9 +151,22 @@ public:
     std::vector<Point> LowTemperaturePoints, MediumTemperaturePoints;
 };
 
+// What a generator is, for the process chains; the creator of the transfer sets it.
+enum class GeneratorKind {
+    Unknown,
+    // Heating.
+    Boiler, DirectElectric, DistrictHeating, BiomassStove, FuelHeater, HallHeater, CHP, ElectricHeatPump,
+    GasHeatPump, SorptionHeatPump, ExhaustAirHeatPump, FuelCell,
+    // Hot water.
+    SolarThermal, ElectricDHWHeater, GasStorageHeater, FreshWaterStation, DHWHeatPump,
+    // Cooling and electricity.
+    Chiller, Photovoltaics, WindTurbine, Battery,
+};
+
 class Generator : public SystemObject {
 public:
     using SystemObject::SystemObject;
+    GeneratorKind Kind = GeneratorKind::Unknown;
     std::string ObjectID;
     std::string EnergyCarrierID;
     Value<float> PrimaryEnergyFactor;
