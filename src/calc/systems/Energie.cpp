@@ -107,7 +107,11 @@ const TSystemHandler* TSystemHandlers::Find(TWalk walk, int typ, int funktion, i
 
 TSystemHandlers& SystemHandlers()
 {
-    static TSystemHandlers handlers;
+    static TSystemHandlers handlers = [] {
+        TSystemHandlers table;
+        // The component families, one line each.
+        return table;
+    }();
     return handlers;
 }
 
