@@ -32,6 +32,14 @@ const char* const SonnenschutzSpalten =
     "`Steuerung` int; `Orientierung` int; `Bilanz` text 1; `a1` float; `a2` float; `a3` float; `a4` float; "
     "`a5` float; `a6` float; `a7` float; `a8` float; `a9` float; `a10` float; `a11` float; `a12` float";
 const char* const VerschattungSpalten = "`Art` text 20; `Orientierung` int; `Winkel` float; `Fh` float; `Fc` float";
+const char* const UebergabeSpalten =
+    "`Art` int; `Regelung` int; `Ort` int; `System` int; `Daemmung` int; `Abgleich` int; `eta_L` float; "
+    "`eta_C` float; `eta_B` float; `f_hydr` float; `f_im` float; `f_rad` float; `Abschnitt` text 100";
+const char* const VerteilungSpalten =
+    "`Kennwert` text 50; `Fall` text 50; `Wert` float; `Einheit` text 20; `Abschnitt` text 100";
+const char* const SpeicherSpalten = "`VolumenVon` float; `VolumenBis` float; `qB` float; `Abschnitt` text 100";
+const char* const ErzeugerSpalten =
+    "`Art` text 50; `Kennwert` text 50; `Fall` text 50; `Wert` float; `Einheit` text 20; `Abschnitt` text 100";
 
 namespace {
 
@@ -257,5 +265,53 @@ std::shared_ptr<k18599::MethodParameters> LoadKernelTables(const QString& folder
         row.Cooling = Value(schatten, QStringLiteral("Fc"));
         p->Shading.push_back(row);
     }
+
+    // The heating chain. A row with an empty figure is no row: the calculation then names what it
+    // lacks.
+    auto key = [](const TMemTable& t, const char* field) {
+        const TField& f = t.FieldByName(QString::fromLatin1(field));
+        return f.IsNull() ? -1 : int32_t(f.AsInteger());
+    };
+    auto text = [](const TMemTable& t, const char* field) {
+        return t.FieldByName(QString::fromLatin1(field)).AsString().toStdString();
+    };
+    TMemTable uebergabe(QStringLiteral("Uebergabe"));
+    Load(uebergabe, dir, QStringLiteral("Uebergabe.adb"), UebergabeSpalten);
+    for (; !uebergabe.Eof(); uebergabe.Next()) {
+        k18599::EmissionStandardRow row;
+        row.Kind = key(uebergabe, "Art");
+        row.ControlType = key(uebergabe, "Regelung");
+        row.Location = key(uebergabe, "Ort");
+        row.System = key(uebergabe, "System");
+        row.Insulation = key(uebergabe, "Daemmung");
+        row.HydraulicBalancing = key(uebergabe, "Abgleich");
+        float* figures[] = {&row.EtaL, &row.EtaC, &row.EtaB, &row.FHydr, &row.FIm, &row.FRad};
+        const char* names[] = {"eta_L", "eta_C", "eta_B", "f_hydr", "f_im", "f_rad"};
+        bool complete = true;
+        for (int i = 0; i < 6; ++i) {
+            *figures[i] = Value(uebergabe, QString::fromLatin1(names[i]));
+            complete = complete && !std::isnan(*figures[i]);
+        }
+        if (complete)
+            p->Heating.Emission.push_back(row);
+    }
+    TMemTable verteilung(QStringLiteral("Verteilung"));
+    Load(verteilung, dir, QStringLiteral("Verteilung.adb"), VerteilungSpalten);
+    for (; !verteilung.Eof(); verteilung.Next())
+        if (const float v = Value(verteilung, QStringLiteral("Wert")); !std::isnan(v))
+            p->Heating.Distribution.push_back({text(verteilung, "Kennwert"), text(verteilung, "Fall"), v});
+    TMemTable speicher(QStringLiteral("Speicher"));
+    Load(speicher, dir, QStringLiteral("Speicher.adb"), SpeicherSpalten);
+    for (; !speicher.Eof(); speicher.Next()) {
+        const float from = Value(speicher, QStringLiteral("VolumenVon")), to = Value(speicher, QStringLiteral("VolumenBis")),
+                    q = Value(speicher, QStringLiteral("qB"));
+        if (!std::isnan(from) && !std::isnan(to) && !std::isnan(q))
+            p->Heating.Storage.push_back({from, to, q});
+    }
+    TMemTable erzeuger(QStringLiteral("Erzeuger"));
+    Load(erzeuger, dir, QStringLiteral("Erzeuger.adb"), ErzeugerSpalten);
+    for (; !erzeuger.Eof(); erzeuger.Next())
+        if (const float v = Value(erzeuger, QStringLiteral("Wert")); !std::isnan(v))
+            p->Heating.Generator.push_back({text(erzeuger, "Art"), text(erzeuger, "Kennwert"), text(erzeuger, "Fall"), v});
     return p;
 }

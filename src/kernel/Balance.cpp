@@ -269,7 +269,7 @@ double N50Of(P0Zone& zone, const MethodParameters& parameters)
 
 ZoneHeatingOutcome CalculateZoneHeating(DIN18599Building& building, P0Zone& zone,
                                         const CoP10ClimaticZone& climate, const MethodParameters& parameters,
-                                        ZoneResults& results)
+                                        ZoneResults& results, const std::array<double, MonthCount>* gains)
 {
     ZoneHeatingOutcome outcome;
     const UsageProfileRow profile = ProfileOf(building, zone, parameters);
@@ -317,6 +317,8 @@ ZoneHeatingOutcome CalculateZoneHeating(DIN18599Building& building, P0Zone& zone
         in.thetaE = climate.GetTemperature().Month(m);
         in.hours = 24.0 * days;
         in.internalGains = qI * area * days / 1000.0;
+        if (gains)
+            in.internalGains += (*gains)[std::size_t(m)];
         // Solar terms of the elements toward outside air and of their windows.
         for (const auto& element : zone.GetConstructionElements()) {
             if (!FacesOutsideAir(*element))

@@ -114,9 +114,10 @@ struct ZoneHeatingOutcome {
 
 // The monthly heating balance of a conditioned zone under the climate, written into results.
 // Throws KernelError with a German message when a figure the balance needs is missing; without
-// the climate's design value A only the heating load stays 0 (HeatingLoadMissing).
+// the climate's design value A only the heating load stays 0 (HeatingLoadMissing). gains: heat
+// the building services leave in the zone (kWh a month), an uncontrolled internal source.
 ZoneHeatingOutcome CalculateZoneHeating(DIN18599Building& building, P0Zone& zone,
                                         const CoP10ClimaticZone& climate, const MethodParameters& parameters,
-                                        ZoneResults& results);
+                                        ZoneResults& results, const std::array<double, MonthCount>* gains = nullptr);
 
 }  // namespace k18599

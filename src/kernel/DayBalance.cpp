@@ -419,7 +419,8 @@ std::vector<ZoneBalanceOutcome> CalculateDayBalances(const BalanceBuilding& b)
                     u.Ground += g.H;
                     u.GroundTheta += g.H * g.Theta[std::size_t(m)];
                 }
-                u.Gains = z.SolarSources[std::size_t(bal)][std::size_t(m)] - z.SolarSinks[std::size_t(bal)][std::size_t(m)];
+                u.Gains = z.SolarSources[std::size_t(bal)][std::size_t(m)] - z.SolarSinks[std::size_t(bal)][std::size_t(m)] +
+                          z.ServiceGains[std::size_t(m)] / 24.0;
             }
             for (const BalanceLink& l : b.Links) {
                 const int na = node[std::size_t(l.ZoneA)], nb = node[std::size_t(l.ZoneB)];
@@ -468,7 +469,7 @@ std::vector<ZoneBalanceOutcome> CalculateDayBalances(const BalanceBuilding& b)
                     }
                     in.SolarSources = z.SolarSources[std::size_t(bal)][std::size_t(m)];
                     in.SolarSinks = z.SolarSinks[std::size_t(bal)][std::size_t(m)];
-                    in.InternalGains = d == 0 ? z.InternalGains * z.Area : 0.0;
+                    in.InternalGains = (d == 0 ? z.InternalGains * z.Area : 0.0) + z.ServiceGains[std::size_t(m)];
                     const double tau = o.Tau[std::size_t(d)];
                     in.A = bal == 0 ? 1.0 + tau / 16.0 : k.CoolingA0 + (k.CoolingTau0 > 0 ? tau / k.CoolingTau0 : 0.0);
                     day.Balance[std::size_t(bal)] = BalanceDay(in);

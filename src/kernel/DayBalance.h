@@ -199,6 +199,8 @@ struct BalanceZone {
     double AnnualUsageDays = 365;
     double HeatingHours = 24;      // t_h per usage day
     double InternalGains = 0;      // Wh/(m² d) on usage days
+    // Heat the building services leave in the zone, on every day of the month (Wh/d).
+    std::array<double, MonthCount> ServiceGains{};
     AirChangeInput Air;
     // Every zone. Toward outside air per balance (0 heating, 1 cooling): elements, their
     // thermal bridges, elements whose Fx comes from the table; unconditioned zones add their air.

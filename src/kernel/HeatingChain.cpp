@@ -1,8 +1,288 @@
 // The heating chain: emission, distribution, storage and generation of the heating circuits.
+//
+// Per month, from the zones' static heating demand Q_h,b: each emission takes its share of its
+// zone's demand times its expenditure e_ce; the circuit adds the losses of its pipes; each
+// generation unit takes its link share of its circuits, adds its own pipes and buffer store, and
+// hands the sum to its generators, which draw their carrier. Pipes and stores inside zones give
+// their losses back to those zones as gains; pumps draw electricity.
+//
+// A circuit runs in a month with heating demand, for the whole month: the pipes lose heat at the
+// circuit's mean design temperature against their surroundings.
+#include "kernel/Climate.h"
+#include "kernel/Events.h"
+#include "kernel/Heating.h"
+#include "kernel/Objects.h"
 #include "kernel/SystemsChain.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace k18599 {
 
-void CalculateHeatingChain(DIN18599Building&, const BuildingSystems&, const MethodParameters&, SystemsChainState&) {}
+double EmissionExpenditure(const EmissionStandardRow& row)
+{
+    const double etaCe = 1.0 / (4.0 - (double(row.EtaL) + double(row.EtaC) + double(row.EtaB)));
+    return double(row.FHydr) * double(row.FIm) * double(row.FRad) / etaCe;
+}
+
+namespace {
+
+bool Matches(int32_t key, int32_t value)
+{
+    return key < 0 || key == value;
+}
+
+std::string Quoted(const std::string& name)
+{
+    return "\"" + name + "\"";
+}
+
+// The setting of an emission kind that decides its placement figures: the location of free
+// heating surfaces, the arrangement of hall floor heating.
+int32_t LocationOf(const HeatEmissionType& type)
+{
+    return type.Kind == 4 ? type.Arrangement : type.Location;
+}
+
+}  // namespace
+
+const EmissionStandardRow& FindEmissionRow(const std::vector<EmissionStandardRow>& rows,
+                                           const HeatEmissionType& type, int32_t hydraulicBalancing)
+{
+    for (const EmissionStandardRow& row : rows)
+        if (row.Kind == type.Kind && Matches(row.ControlType, type.ControlType) &&
+            Matches(row.Location, LocationOf(type)) && Matches(row.System, type.System) &&
+            Matches(row.Insulation, type.Insulation) && Matches(row.HydraulicBalancing, hydraulicBalancing))
+            return row;
+    throw KernelError(MissingStandardValues("die Übergabe " + Quoted(type.Name()) + " (Art " +
+                                                std::to_string(type.Kind) + ")",
+                                            "Uebergabe.adb"));
+}
+
+namespace {
+
+constexpr std::array<int, 12> Days{31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+
+const DistributionStandardRow* FindDistributionRow(const std::vector<DistributionStandardRow>& rows,
+                                                   const std::string& key, const std::string& c)
+{
+    for (const DistributionStandardRow& row : rows)
+        if (row.Key == key && row.Case == c)
+            return &row;
+    return nullptr;
+}
+
+double DistributionFigure(const MethodParameters& p, const std::string& key, const std::string& c,
+                          const std::string& what)
+{
+    if (const DistributionStandardRow* row = FindDistributionRow(p.Heating.Distribution, key, c))
+        return row->Value;
+    throw KernelError(MissingStandardValues(what, "Verteilung.adb"));
+}
+
+// Where a loss stays: in the listed zones, split evenly; outside the zones it is lost.
+void PlaceLoss(const Location& location, int month, double kWh, SystemsChainState& state)
+{
+    if (location.LocationKind() != 2 || location.Zones().empty() || kWh <= 0)
+        return;
+    const double share = kWh / double(location.Zones().size());
+    for (const std::string& zone : location.Zones())
+        state.AddGain(zone, month, share);
+}
+
+struct Temperatures {
+    double Flow = 0, Return = 0;
+    double Mean() const { return (Flow + Return) / 2.0; }
+};
+
+// The pipe losses and pump electricity of a distribution in the months it runs; returns the
+// pipe losses per month.
+HeatingMonths DistributionLosses(const Distribution& d, const Temperatures& t, const std::array<bool, 12>& running,
+                                 const BuildingSystems& systems, const MethodParameters& p,
+                                 const std::string& electricity, SystemsChainState& state)
+{
+    HeatingMonths losses{};
+    for (const auto& item : d.Pipes) {
+        const auto* pipe = dynamic_cast<const HeatingPipe*>(item.get());
+        if (!pipe)
+            continue;
+        pipe->Loss = {};
+        const std::string name = "die Heizungsleitung " + Quoted(pipe->Name());
+        if (pipe->Length.isDefault)
+            throw KernelError(MissingStandardValues(name + " (Länge)", "Verteilung.adb"));
+        double u = pipe->U.Get();
+        if (pipe->U.isDefault) {
+            const auto* type = systems.TypeObjects.FindAs<HeatingPipeType>(pipe->TypeID());
+            u = DistributionFigure(p, "U", std::to_string(type ? type->InsulationClass : 0), name + " (U-Wert)");
+        }
+        const double ambient =
+            DistributionFigure(p, "theta_amb", std::to_string(pipe->GetLocation().LocationKind()), name + " (Umgebung)");
+        const double perHour = u * pipe->Length.Get() * std::max(0.0, t.Mean() - ambient) / 1000.0;
+        for (int m = 0; m < 12; ++m) {
+            if (!running[std::size_t(m)])
+                continue;
+            const double loss = perHour * 24.0 * Days[std::size_t(m)];
+            pipe->Loss[std::size_t(m)] = loss;
+            losses[std::size_t(m)] += loss;
+            PlaceLoss(pipe->GetLocation(), m, loss, state);
+        }
+    }
+    for (const auto& item : d.Pumps) {
+        const auto* pump = dynamic_cast<const HeatingPump*>(item.get());
+        if (!pump)
+            continue;
+        pump->Electricity = {};
+        // The power in W: the pump type's figure, else the pump's own.
+        const auto* type = systems.TypeObjects.FindAs<HeatingPumpType>(pump->TypeID());
+        const Value<float>* power = type && !type->Value1.isDefault ? &type->Value1 : &pump->Value1;
+        if (power->isDefault)
+            throw KernelError(MissingStandardValues("die Heizkreispumpe " + Quoted(pump->Name()), "Verteilung.adb"));
+        for (int m = 0; m < 12; ++m) {
+            if (!running[std::size_t(m)])
+                continue;
+            const double kWh = power->Get() * 24.0 * Days[std::size_t(m)] / 1000.0;
+            pump->Electricity[std::size_t(m)] = kWh;
+            state.AddFinal(electricity, m, kWh);
+            state.AuxiliaryElectricity[std::size_t(m)] += kWh;
+        }
+    }
+    return losses;
+}
+
+std::array<bool, 12> Running(const HeatingMonths& heat)
+{
+    std::array<bool, 12> r{};
+    for (int m = 0; m < 12; ++m)
+        r[std::size_t(m)] = heat[std::size_t(m)] > 0;
+    return r;
+}
+
+double StandbyLoss(const BufferStorage& s, const MethodParameters& p)
+{
+    if (!s.Value2.isDefault)
+        return s.Value2.Get();
+    const std::string name = "den Pufferspeicher " + Quoted(s.Name());
+    if (s.Value1.isDefault)
+        throw KernelError(MissingStandardValues(name + " (Volumen)", "Speicher.adb"));
+    const float volume = s.Value1.Get();
+    for (const StorageStandardRow& row : p.Heating.Storage)
+        if (volume >= row.VolumeFrom && volume < row.VolumeTo)
+            return row.StandbyLoss;
+    throw KernelError(MissingStandardValues(name, "Speicher.adb"));
+}
+
+void CalculateCircuit(const HeatingCircuit& c, const BuildingSystems& systems, const MethodParameters& p,
+                      const std::string& electricity, SystemsChainState& state)
+{
+    c.EmissionInput = {};
+    c.EmissionLoss = {};
+    c.Demand = {};
+    const auto* distribution = c.Distributions.Count() ? dynamic_cast<const HeatingDistribution*>(c.Distributions.Item(0))
+                                                       : nullptr;
+    const int32_t balancing = distribution ? distribution->HydraulicBalancing : 0;
+    for (const auto& item : c.Emissions) {
+        const auto* emission = dynamic_cast<const HeatEmission*>(item.get());
+        if (!emission)
+            continue;
+        const auto* type = systems.TypeObjects.FindAs<HeatEmissionType>(emission->TypeID());
+        if (!type)
+            throw KernelError("Der Übergabe " + Quoted(emission->Name()) + " ist kein Übergabetyp zugeordnet.");
+        const double e = EmissionExpenditure(FindEmissionRow(p.Heating.Emission, *type, balancing));
+        for (const auto& [zone, share] : emission->Zones()) {
+            const auto demand = state.HeatingDemand.find(zone);
+            if (demand == state.HeatingDemand.end())
+                continue;
+            for (int m = 0; m < 12; ++m) {
+                const double need = double(share) * demand->second[std::size_t(m)];
+                c.EmissionInput[std::size_t(m)] += need * e;
+                c.EmissionLoss[std::size_t(m)] += need * (e - 1.0);
+            }
+        }
+    }
+    c.Demand = c.EmissionInput;
+    if (c.Distributions.Count()) {
+        const HeatingMonths pipes = DistributionLosses(*c.Distributions.Item(0), {c.FlowTemperature, c.ReturnTemperature},
+                                                       Running(c.EmissionInput), systems, p, electricity, state);
+        for (int m = 0; m < 12; ++m)
+            c.Demand[std::size_t(m)] += pipes[std::size_t(m)];
+    }
+}
+
+std::string GeneratorKindText(const Generator& g)
+{
+    return "den Wärmeerzeuger " + Quoted(g.Name());
+}
+
+void CalculateUnit(const HeatingUnit& u, const BuildingSystems& systems, const MethodParameters& p,
+                   const std::string& electricity, SystemsChainState& state)
+{
+    u.Delivered = {};
+    u.FinalEnergy = {};
+    Temperatures t;
+    for (const UnitCircuitLink& link : systems.Links.Links()) {
+        if (link.Unit != u.ID())
+            continue;
+        const auto* c = systems.HeatingCircuits.FindAs<HeatingCircuit>(link.Circuit);
+        if (!c)
+            continue;
+        t.Flow = std::max(t.Flow, double(c->FlowTemperature));
+        t.Return = std::max(t.Return, double(c->ReturnTemperature));
+        for (int m = 0; m < 12; ++m)
+            u.Delivered[std::size_t(m)] += double(link.Fraction) * c->Demand[std::size_t(m)];
+    }
+    const std::array<bool, 12> running = Running(u.Delivered);
+    HeatingMonths heat = u.Delivered;
+    if (u.Distributions.Count()) {
+        const HeatingMonths pipes =
+            DistributionLosses(*u.Distributions.Item(0), t, running, systems, p, electricity, state);
+        for (int m = 0; m < 12; ++m)
+            heat[std::size_t(m)] += pipes[std::size_t(m)];
+    }
+    for (const auto& item : u.Storages) {
+        const auto* s = dynamic_cast<const BufferStorage*>(item.get());
+        if (!s)
+            continue;
+        s->Loss = {};
+        const double perDay = StandbyLoss(*s, p);
+        for (int m = 0; m < 12; ++m) {
+            if (!running[std::size_t(m)])
+                continue;
+            const double loss = perDay * Days[std::size_t(m)];
+            s->Loss[std::size_t(m)] = loss;
+            heat[std::size_t(m)] += loss;
+            PlaceLoss(const_cast<BufferStorage*>(s)->GetLocation(), m, loss, state);
+        }
+    }
+    // A unit without generators covers nothing: the transfer has told the user which rows it
+    // could not take over.
+    const int generators = u.Generators.Count();
+    for (const auto& g : u.Generators) {
+        if (g->Kind != GeneratorKind::DirectElectric)
+            // The part-load methods of the other kinds need their standard values.
+            throw KernelError(MissingStandardValues(GeneratorKindText(*g), "Erzeuger.adb"));
+        const std::string& carrier = g->EnergyCarrierID.empty() ? electricity : g->EnergyCarrierID;
+        for (int m = 0; m < 12; ++m) {
+            const double kWh = heat[std::size_t(m)] / double(generators);  // e_g = 1
+            if (kWh == 0)
+                continue;
+            state.AddFinal(carrier, m, kWh);
+            u.FinalEnergy[std::size_t(m)] += kWh;
+        }
+    }
+}
+
+}  // namespace
+
+void CalculateHeatingChain(DIN18599Building& building, const BuildingSystems& systems,
+                           const MethodParameters& parameters, SystemsChainState& state)
+{
+    const std::string electricity = building.GetSettings().ElectricityEnergySourceID();
+    for (const auto& item : systems.HeatingCircuits)
+        if (const auto* c = dynamic_cast<const HeatingCircuit*>(item.get()))
+            CalculateCircuit(*c, systems, parameters, electricity, state);
+    for (const auto& item : systems.HeatingUnits)
+        if (const auto* u = dynamic_cast<const HeatingUnit*>(item.get()))
+            CalculateUnit(*u, systems, parameters, electricity, state);
+}
 
 }  // namespace k18599

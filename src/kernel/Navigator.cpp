@@ -71,8 +71,6 @@ void CalculateBalance(DIN18599Building& building, Procedure procedure, EventHand
     // One pass of the zone balance. gains: losses of the services placed in the zones by the last
     // pass of the process chains (kWh a month by zone identity).
     auto balanceZones = [&](const std::map<std::string, MonthSeries>& gains) {
-        // The heating stage feeds the gains into the balance.
-        (void)gains;
         const bool firstPass = pass++ == 0;
         outcomes.clear();
         outcomes.reserve(std::size_t(building.GetZones().Count()));
@@ -85,7 +83,8 @@ void CalculateBalance(DIN18599Building& building, Procedure procedure, EventHand
                 if (zone->GetConstructionElements().Count() > 0 && UsesDayBalances(building, *zone, parameters))
                     targets[zone.get()] = (dayResults[zone.get()] = std::make_unique<ZoneResults>()).get();
             if (!targets.empty())
-                dayBalances = CalculateDayBalanceZones(building, *climate, parameters, targets, IsLawProcedure(procedure));
+                dayBalances = CalculateDayBalanceZones(building, *climate, parameters, targets, IsLawProcedure(procedure),
+                                                       &gains);
         }
         for (const auto& zone : building.GetZones()) {
             if (firstPass && zone->Conditioned() && zone->GetConstructionElements().Count() == 0 && events)
@@ -97,8 +96,10 @@ void CalculateBalance(DIN18599Building& building, Procedure procedure, EventHand
                 outcome.results = std::move(dayResults[zone.get()]);
                 outcome.heating = std::make_unique<ZoneHeatingOutcome>(std::move(day->second));
             } else if (climate && zone->Conditioned() && zone->GetConstructionElements().Count() > 0) {
+                const auto own = gains.find(zone->ID());
                 outcome.heating = std::make_unique<ZoneHeatingOutcome>(
-                    CalculateZoneHeating(building, *zone, *climate, parameters, *outcome.results));
+                    CalculateZoneHeating(building, *zone, *climate, parameters, *outcome.results,
+                                         own == gains.end() ? nullptr : &own->second));
                 // The balance does not need the design value; only the heating load is left out.
                 if (outcome.heating->HeatingLoadMissing && events && !heatingLoadWarned) {
                     heatingLoadWarned = true;
@@ -122,6 +123,7 @@ void CalculateBalance(DIN18599Building& building, Procedure procedure, EventHand
         }
     };
     SystemsChainState chain;
+    std::vector<double> heatingPerPass;
     if (chains)
         RunSystemsChain(building, *systems, climate, parameters,
                         [&](const std::map<std::string, MonthSeries>& gains, SystemsChainState& state) {
@@ -137,6 +139,11 @@ void CalculateBalance(DIN18599Building& building, Procedure procedure, EventHand
                                         cooling[std::size_t(m)] = outcome.heating->NetCooling[std::size_t(m)];
                                     }
                                 }
+                            double annual = 0;
+                            for (const auto& [zone, months] : state.HeatingDemand)
+                                for (double m : months)
+                                    annual += m;
+                            heatingPerPass.push_back(annual);
                         },
                         chain);
     else
@@ -146,6 +153,12 @@ void CalculateBalance(DIN18599Building& building, Procedure procedure, EventHand
     // balance or a process chain above leaves the building as it was.
     BuildingResults results;
     results.GEG.SetSimplifiedProcedureCalculated(procedure != Procedure::Plain);
+    if (chains) {
+        results.Law.IterationSteps = chain.Passes;
+        results.Law.Converged = chain.Converged;
+        for (std::size_t i = 0; i < heatingPerPass.size() && i < results.Law.HeatingPerIteration.size(); ++i)
+            results.Law.HeatingPerIteration[i] = float(heatingPerPass[i]);
+    }
     if (climate)
         for (int m = 0; m < MonthCount; ++m)
             results.Building.GetClimate().OutsideTemperature().SetMonth(m, climate->GetTemperature().Month(m));

@@ -446,12 +446,20 @@ std::map<P0Zone*, ZoneHeatingOutcome> CalculateDayBalanceZones(DIN18599Building&
                                                                const CoP10ClimaticZone& climate,
                                                                const MethodParameters& parameters,
                                                                const std::map<P0Zone*, ZoneResults*>& results,
-                                                               bool setbackByLaw)
+                                                               bool setbackByLaw,
+                                                               const std::map<std::string, std::array<double, MonthCount>>*
+                                                                   serviceGains)
 {
     std::map<P0Zone*, ZoneHeatingOutcome> outcomes;
-    const DayBalanceRun run = BuildDayBalanceModel(building, climate, parameters, setbackByLaw);
+    DayBalanceRun run = BuildDayBalanceModel(building, climate, parameters, setbackByLaw);
     if (run.Zones.empty())
         return outcomes;
+    if (serviceGains)
+        for (std::size_t i = 0; i < run.Zones.size(); ++i)
+            if (const auto g = serviceGains->find(run.Zones[i]->ID()); g != serviceGains->end())
+                for (int m = 0; m < MonthCount; ++m)
+                    run.Model.Zones[i].ServiceGains[std::size_t(m)] =
+                        g->second[std::size_t(m)] * 1000.0 / DaysOfMonth[std::size_t(m)];
     const std::vector<ZoneBalanceOutcome> balances = CalculateDayBalances(run.Model);
     std::map<std::string, std::size_t> index;
     for (std::size_t i = 0; i < run.Zones.size(); ++i)

@@ -35,7 +35,9 @@ std::map<P0Zone*, ZoneHeatingOutcome> CalculateDayBalanceZones(DIN18599Building&
                                                                const CoP10ClimaticZone& climate,
                                                                const MethodParameters& parameters,
                                                                const std::map<P0Zone*, ZoneResults*>& results,
-                                                               bool setbackByLaw = false);
+                                                               bool setbackByLaw = false,
+                                                               const std::map<std::string, std::array<double, MonthCount>>*
+                                                                   serviceGains = nullptr);
 
 // Whether a conditioned zone is balanced with day types: its profile is not residential.
 bool UsesDayBalances(const DIN18599Building& building, P0Zone& zone, const MethodParameters& parameters);

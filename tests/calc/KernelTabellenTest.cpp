@@ -65,6 +65,10 @@ TEST(KernelTabellen, TheShippedFilesCarryTheirColumnsAndLoad)
     EXPECT_EQ(HeaderOf(kShipped + QStringLiteral("Bilanzparameter.adb")), NamesOf(BilanzparameterSpalten));
     EXPECT_EQ(HeaderOf(kShipped + QStringLiteral("Sonnenschutz.adb")), NamesOf(SonnenschutzSpalten));
     EXPECT_EQ(HeaderOf(kShipped + QStringLiteral("Verschattung.adb")), NamesOf(VerschattungSpalten));
+    EXPECT_EQ(HeaderOf(kShipped + QStringLiteral("Uebergabe.adb")), NamesOf(UebergabeSpalten));
+    EXPECT_EQ(HeaderOf(kShipped + QStringLiteral("Verteilung.adb")), NamesOf(VerteilungSpalten));
+    EXPECT_EQ(HeaderOf(kShipped + QStringLiteral("Speicher.adb")), NamesOf(SpeicherSpalten));
+    EXPECT_EQ(HeaderOf(kShipped + QStringLiteral("Erzeuger.adb")), NamesOf(ErzeugerSpalten));
 
     const auto p = LoadKernelTables(kShipped);
     const k18599::UsageProfileRow* efh = p->FindProfile("w01_ResidentialBuilding_EFH");

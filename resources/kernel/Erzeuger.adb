@@ -1,0 +1,1 @@
+"Art","Kennwert","Fall","Wert","Einheit","Abschnitt"

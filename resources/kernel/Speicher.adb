@@ -1,0 +1,1 @@
+"VolumenVon","VolumenBis","qB","Abschnitt"

@@ -1,0 +1,1 @@
+"Kennwert","Fall","Wert","Einheit","Abschnitt"

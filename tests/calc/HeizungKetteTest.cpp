@@ -1,0 +1,218 @@
+// The heating chain through the kernel: the box under T1 heated by two emissions on one circuit
+// and two direct-electric units, with the emission figures of the test's own table rows.
+
+#include "../kernel/TestBoxT1.h"
+#include "calc/KernelTabellen.h"
+#include "kernel/Heating.h"
+#include "kernel/Navigator.h"
+
+#include <gtest/gtest.h>
+
+#include <numeric>
+
+using namespace k18599;
+
+namespace {
+
+std::shared_ptr<MethodParameters> ParametersH()
+{
+    auto p = t1::Parameters();
+    p->Heating = LoadKernelTables(QStringLiteral(TRV_FIXTURE_DIR "kernel/heizung/"))->Heating;
+    return p;
+}
+
+struct TCaseH {
+    std::shared_ptr<DIN18599Building> b = t1::Box();
+    std::shared_ptr<BuildingSystems> s = std::make_shared<BuildingSystems>();
+    HeatingCircuit* circuit = nullptr;
+    HeatingDistribution* distribution = nullptr;
+    HeatingUnit *a = nullptr, *bUnit = nullptr;
+
+    TCaseH()
+    {
+        b->CreateUserEnergySource("power", "Strom", 3, 0, 2, 1.8f, 1).SetCO2EmissionFactor(560);
+        b->GetSettings().SetElectricityEnergySourceID("power");
+        circuit = s->HeatingCircuits.Create<HeatingCircuit>("circH_1", "Raumheizung");
+        circuit->UserTemperatures = true;
+        circuit->FlowTemperature = 55;
+        circuit->ReturnTemperature = 45;
+        distribution = circuit->Distributions.Create<HeatingDistribution>("distH_1", "Raumheizung");
+        distribution->HydraulicBalancing = 2;
+        Emission(1, 0.6f, [](HeatEmissionType& t) {
+            t.ControlType = 3;
+            t.Location = 1;
+        });
+        Emission(2, 0.4f, [](HeatEmissionType& t) {
+            t.ControlType = 4;
+            t.System = 0;
+            t.Insulation = 1;
+        });
+        a = Unit("unitH_2", "A", 0.7f);
+        bUnit = Unit("unitH_3", "B", 0.3f);
+        b->SetSystems(s);
+    }
+    template <typename F>
+    void Emission(int kind, float share, F settings)
+    {
+        const std::string n = std::to_string(kind);
+        auto* t = s->TypeObjects.Create<HeatEmissionType>("emisH" + n + "Type_1" + n, "Art " + n);
+        t->Kind = kind;
+        settings(*t);
+        auto* e = circuit->Emissions.Create<HeatEmission>("emisH" + n + "_1" + n, "Art " + n);
+        e->SetType(t->ID());
+        e->AddZone("z_1", share);
+    }
+    HeatingUnit* Unit(const std::string& id, const std::string& name, float fraction)
+    {
+        auto* u = s->HeatingUnits.Create<HeatingUnit>(id, name);
+        u->Generators.Create("hgen1_" + id, "Direktheizung " + name)->Kind = GeneratorKind::DirectElectric;
+        s->Links.AddUnitCircuitLink(id, "circH_1", fraction);
+        return u;
+    }
+    void Calculate(std::shared_ptr<MethodParameters> p = ParametersH())
+    {
+        auto nav = TKernelNavigator2018::Create();
+        nav->Connect();
+        nav->SetMethodParameters(std::move(p));
+        nav->CalculateForDIN18599Ver2018(*b);
+    }
+};
+
+double Sum(const HeatingMonths& m)
+{
+    return std::accumulate(m.begin(), m.end(), 0.0);
+}
+
+std::string FailureOf(TCaseH& h, std::shared_ptr<MethodParameters> p = ParametersH())
+{
+    try {
+        h.Calculate(std::move(p));
+    } catch (const KernelError& e) {
+        return e.Message();
+    }
+    return {};
+}
+
+}  // namespace
+
+TEST(HeizungKette, EmissionExpenditureFollowsTheTableRowOfItsSettings)
+{
+    const auto p = ParametersH();
+    struct TCase {
+        int kind, control, location, system, insulation;
+        double e;
+    } cases[] = {{1, 3, 1, 0, 0, 1.10}, {2, 4, 0, 0, 1, 1.13}};
+    for (const TCase& c : cases) {
+        HeatEmissionType t("t", "Übergabe");
+        t.Kind = c.kind;
+        t.ControlType = c.control;
+        t.Location = c.location;
+        t.System = c.system;
+        t.Insulation = c.insulation;
+        EXPECT_NEAR(EmissionExpenditure(FindEmissionRow(p->Heating.Emission, t, 2)), c.e, 1e-6) << c.kind;
+    }
+    HeatEmissionType other("t", "Heizkörper");
+    other.Kind = 1;
+    other.ControlType = 5;
+    try {
+        FindEmissionRow(p->Heating.Emission, other, 2);
+        FAIL();
+    } catch (const KernelError& e) {
+        EXPECT_EQ(e.Message(), "Für die Übergabe \"Heizkörper\" (Art 1) fehlen die Standardwerte (Uebergabe.adb).");
+    }
+}
+
+TEST(HeizungKette, WorkedCaseHGivesFinalPrimaryEnergyAndCO2)
+{
+    TCaseH h;
+    h.Calculate();
+    struct TMonth {
+        int m;
+        double kWh;
+    } months[] = {{0, 3438.73}, {3, 1235.97}, {6, 0.06}, {11, 3308.65}};
+    for (const TMonth& m : months)
+        EXPECT_NEAR(h.a->FinalEnergy[std::size_t(m.m)] + h.bUnit->FinalEnergy[std::size_t(m.m)], m.kWh, 0.02) << m.m;
+    EXPECT_NEAR(h.b->GetNetEnergyResults().Heating().Annual(), 15999.13, 0.1);
+    EXPECT_NEAR(Sum(h.circuit->EmissionLoss), 1791.90, 0.1);
+    EXPECT_NEAR(Sum(h.a->FinalEnergy), 12453.73, 0.1);
+    EXPECT_NEAR(Sum(h.bUnit->FinalEnergy), 5337.31, 0.1);
+    const auto& carriers = h.b->GetEnergyResults().GetEnergyCarriers();
+    ASSERT_EQ(carriers.Count(), 1);
+    EXPECT_EQ(carriers.Item(0)->ID(), "power");
+    EXPECT_NEAR(carriers.Item(0)->GetTotals().Total().Annual(), 17791.04, 0.1);
+    EXPECT_NEAR(h.b->GetPrimaryEnergyResults().Total(), 32023.87, 0.1);
+    EXPECT_NEAR(h.b->GetEmissionResults().CO2(), 9963, 0.5);
+    // Nothing is placed in the zone: one pass.
+    EXPECT_EQ(h.b->Results().Law.IterationSteps, 1);
+}
+
+TEST(HeizungKette, APipeInTheZoneFeedsItsLossBackAndTheIterationConverges)
+{
+    TCaseH h;
+    auto* type = h.s->TypeObjects.Create<HeatingPipeType>("pipeHType_5", "Verteiler");
+    auto* pipe = h.distribution->Pipes.Create<HeatingPipe>("pipeHV_5", "Verteiler");
+    pipe->SetType(type->ID());
+    pipe->Length.Set(80);
+    pipe->Length.isDefault = false;  // U from the insulation class's row
+    pipe->GetLocation().SetLocationKind(2);
+    pipe->GetLocation().AddLocationZone("z_1");
+    h.Calculate();
+
+    const LawResults& law = h.b->Results().Law;
+    EXPECT_GT(law.IterationSteps, 1);
+    EXPECT_LE(law.IterationSteps, 10);
+    EXPECT_TRUE(law.Converged);
+    const int last = law.IterationSteps - 1;
+    EXPECT_LT(std::fabs(law.HeatingPerIteration[std::size_t(last)] - law.HeatingPerIteration[std::size_t(last - 1)]),
+              0.1);
+    // 0,2 W/(mK) · 80 m · (50 − 20) K in a month of demand.
+    EXPECT_NEAR(pipe->Loss[0], 0.2 * 80 * 30 * 24 * 31 / 1000.0, 1e-4);
+    const double qhb = h.b->GetNetEnergyResults().Heating().Annual();
+    // The gain lowers the demand, by less than the loss itself (not all of it is used).
+    EXPECT_LT(qhb, 15999.13 - 0.5 * Sum(pipe->Loss));
+    EXPECT_GT(qhb, 15999.13 - Sum(pipe->Loss));
+    // The units cover emission input and pipe losses.
+    EXPECT_NEAR(Sum(h.a->FinalEnergy) + Sum(h.bUnit->FinalEnergy), Sum(h.circuit->EmissionInput) + Sum(pipe->Loss),
+                0.1);
+}
+
+TEST(HeizungKette, MissingStandardValuesStopWithTheirFile)
+{
+    {
+        TCaseH h;
+        EXPECT_EQ(FailureOf(h, t1::Parameters()),
+                  "Für die Übergabe \"Art 1\" (Art 1) fehlen die Standardwerte (Uebergabe.adb).");
+    }
+    {
+        TCaseH h;
+        h.a->Generators.Item(0)->Kind = GeneratorKind::Boiler;
+        EXPECT_EQ(FailureOf(h), "Für den Wärmeerzeuger \"Direktheizung A\" fehlen die Standardwerte (Erzeuger.adb).");
+    }
+    {
+        TCaseH h;
+        h.distribution->Pipes.Create<HeatingPipe>("pipeHV_5", "Steigstrang");
+        EXPECT_EQ(FailureOf(h), "Für die Heizungsleitung \"Steigstrang\" (Länge) fehlen die Standardwerte (Verteilung.adb).");
+    }
+    {
+        TCaseH h;
+        h.distribution->Pumps.Create<HeatingPump>("pumpH_6", "Pumpe");
+        EXPECT_EQ(FailureOf(h), "Für die Heizkreispumpe \"Pumpe\" fehlen die Standardwerte (Verteilung.adb).");
+    }
+}
+
+TEST(HeizungKette, PumpAndBufferStoreAddElectricityAndLosses)
+{
+    TCaseH h;
+    auto* pump = h.distribution->Pumps.Create<HeatingPump>("pumpH_6", "Pumpe");
+    pump->Value1.Set(25);
+    pump->Value1.isDefault = false;
+    auto* store = h.a->Storages.Create<BufferStorage>("hstor_7", "Puffer");
+    store->Value1.Set(500);
+    store->Value1.isDefault = false;  // the standby loss from the volume's row
+    h.Calculate();
+    EXPECT_NEAR(pump->Electricity[0], 25 * 24 * 31 / 1000.0, 1e-9);
+    EXPECT_NEAR(store->Loss[0], 1.5 * 31, 1e-6);
+    // A direct-electric unit covers its store's loss as well; the pump draws the same carrier.
+    const double final = h.b->GetEnergyResults().GetEnergyCarriers().Item(0)->GetTotals().Total().Annual();
+    EXPECT_NEAR(final, 17791.04 + Sum(pump->Electricity) + Sum(store->Loss), 0.1);
+}
