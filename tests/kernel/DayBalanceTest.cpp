@@ -469,3 +469,35 @@ TEST(DayBalance, AlternativeLowHeatingHoldsTheZoneAt17Degrees)
     EXPECT_NEAR(r.GetMonthlyBalances()->Item(0).GetUsageDay().InsideTemperature(),
                 17 - 0.25 * 13 / 24 * std::exp(-28.904 / 200) * 17, 1e-3);
 }
+
+TEST(DayBalance, HeatTheServicesLeaveInAZoneIsAnUncontrolledSource)
+{
+    BalanceBuilding b;
+    b.Constants.CouplingMinimum = 5, b.Constants.CoolingA0 = 1, b.Constants.CoolingTau0 = 16;
+    BalanceZone room;
+    room.Outside = {100, 100};
+    room.Area = 100, room.Volume = 300, room.Capacity = 5000;
+    room.Air.Area = 100, room.Air.Volume = 300;
+    room.AnnualUsageDays = 250;
+    BalanceZone cellar;
+    cellar.Conditioned = false;
+    cellar.Outside = {50, 50};
+    b.Zones = {room, cellar};
+    b.Links.push_back({0, 1, 20});
+    b.ThetaE.fill(0.0);
+    const auto before = CalculateDayBalances(b);
+    b.Zones[0].ServiceGains.fill(2400);  // Wh/d
+    b.Zones[1].ServiceGains.fill(2400);  // 100 W
+    const auto after = CalculateDayBalances(b);
+    // The cellar warms by 100 W over its 70 W/K, and the room loses less toward it.
+    const double warmer = after[1].Months[0].ThetaU[0] - before[1].Months[0].ThetaU[0];
+    EXPECT_NEAR(warmer, 100.0 / 70.0, 1e-9);
+    for (int d = 0; d < 2; ++d) {
+        SCOPED_TRACE(d);
+        const DayBalanceOutcome& was = before[0].Months[0].Day[std::size_t(d)].Balance[0];
+        const DayBalanceOutcome& is = after[0].Months[0].Day[std::size_t(d)].Balance[0];
+        EXPECT_NEAR(is.QI - was.QI, 2400, 1e-6);  // on usage and non-usage days alike
+        EXPECT_NEAR(was.QT - is.QT, 20 * warmer * 24, 1e-6);
+        EXPECT_LT(is.Demand, was.Demand);
+    }
+}

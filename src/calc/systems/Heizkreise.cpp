@@ -11,25 +11,42 @@
 #define Q(text) QStringLiteral(text)
 #define U(text) QString::fromUtf8(text)
 
-namespace {
-
-QString Pick(std::initializer_list<const char*> texts, int value)
+QString PickText(std::initializer_list<const char*> texts, int value)
 {
     if (value < 0 || value >= int(texts.size()))
         return {};
     return QString::fromUtf8(texts.begin()[value]);
 }
 
-}  // namespace
+bool RowFlag(const TSystemWalk& w, const char* field)
+{
+    return w.rows.FieldByName(QString::fromLatin1(field)).AsBoolean();
+}
+
+void AddLine(TSystemWalk& w, const QString& line)
+{
+    if (!line.isEmpty())
+        w.List()->append(line);
+}
+
+bool SetRowValue(TSystemWalk& w, const char* field, k18599::Value<float>& value, bool switchOff)
+{
+    if (w.IsNull(field))
+        return false;
+    value.Set(float(w.Float(field)));
+    if (switchOff)
+        value.isDefault = false;
+    return true;
+}
 
 QString PipeSystemText(int value)
 {
-    return Pick({"Art der Verteilung:\tEinrohrheizung", "Art der Verteilung:\tZweirohrheizung"}, value);
+    return PickText({"Art der Verteilung:\tEinrohrheizung", "Art der Verteilung:\tZweirohrheizung"}, value);
 }
 
 QString NetworkTypeText(int value)
 {
-    return Pick({"Netztyp I: Etagenring", "Netztyp IIa: Etagenverteiler Heizkörper", "Netztyp III: Steigstrang",
+    return PickText({"Netztyp I: Etagenring", "Netztyp IIa: Etagenverteiler Heizkörper", "Netztyp III: Steigstrang",
                  "Netztyp IV: Strahlungsheizung/Luftheizung", "Netztyp IIb: Etagenverteiler Fußbodenheizung"},
                 value);
 }
@@ -38,7 +55,7 @@ QString BuildingGroupText(int value, bool nonResidential)
 {
     if (!nonResidential)
         return U("Gruppe 1: Wohnen");
-    return Pick({"Gruppe 1: Wohnen, Büro, Praxen, Hotels, Seminar, Bettenzimmer, Wohnheime, Kindergarten, Pflegeheime",
+    return PickText({"Gruppe 1: Wohnen, Büro, Praxen, Hotels, Seminar, Bettenzimmer, Wohnheime, Kindergarten, Pflegeheime",
                  "Gruppe 2: Schulen, Veranstaltungshallen, Flughafenhallen, OP-Gebäude, Laborgebäude, Rechenzentrum, "
                  "Bibliothek, Museum, Theater, Hörsaal",
                  "Gruppe 3: Verkaufsgebäude, Küchen, Restaurants, Kantine, auch Fleischerei, Bäckerei, Frisöre",
@@ -49,7 +66,7 @@ QString BuildingGroupText(int value, bool nonResidential)
 
 QString HydraulicBalancingText(int value)
 {
-    return Pick({"- kein hydraulischer Abgleich",
+    return PickText({"- kein hydraulischer Abgleich",
                  "- statischer hydraulischer Abgleich oder mehr als 8 Heizkörper/Heizflächen pro "
                  "Volumenstromregler/Differenzdruckregler",
                  "- hydraulischer Abgleich mit max. 8 Heizkörper/Heizflächen pro "
@@ -59,23 +76,12 @@ QString HydraulicBalancingText(int value)
 
 QString FlowTemperatureAdaptationText(int value)
 {
-    return Pick({"- keine Vorlauftemperaturadaption", "- unbegrenzte Vorlauftemperaturadaption",
+    return PickText({"- keine Vorlauftemperaturadaption", "- unbegrenzte Vorlauftemperaturadaption",
                  "- begrenzte Vorlauftemperaturadaption"},
                 value);
 }
 
 namespace {
-
-bool Flag(const TSystemWalk& w, const char* field)
-{
-    return w.rows.FieldByName(QString::fromLatin1(field)).AsBoolean();
-}
-
-void Add(TSystemWalk& w, const QString& line)
-{
-    if (!line.isEmpty())
-        w.List()->append(line);
-}
 
 // The kinds of circuit: heading, label of the supply links, circuit and distribution prefix.
 struct TCircuitKind {
@@ -99,14 +105,14 @@ const TCircuitKind& KindOf(int subTyp)
 
 void HeadingAndCoverage(TSystemWalk& w, const TCircuitKind& kind)
 {
-    Add(w, U(kind.heading) + w.Bezeichnung);
+    AddLine(w, U(kind.heading) + w.Bezeichnung);
     for (int i = 1; i <= 3; ++i) {
         const QByteArray idField = "EEH" + QByteArray::number(i) + "ID";
         const QByteArray shareField = "EEH" + QByteArray::number(i) + "D";
         const int unit = w.Integer(idField.constData());
         if (unit < 1 || !w.lookup.Locate(Q("ID"), unit))
             continue;
-        Add(w, FormatLine(U("Bedarfsdeckung durch Erzeugungseinheit \"%s\":\t%.0f %%"),
+        AddLine(w, FormatLine(U("Bedarfsdeckung durch Erzeugungseinheit \"%s\":\t%.0f %%"),
                           {w.lookup.FieldByName(Q("Bezeichnung")).AsString(), w.Float(shareField.constData())}));
     }
 }
@@ -123,7 +129,7 @@ void RoomHeatingCircuit(TSystemWalk& w)
             ECalcException::Throw(U("Heizkreis \"") + w.Bezeichnung +
                                   U("\": die Vorlauftemperatur muss größer sein als die Rücklauftemperatur."));
     }
-    const bool ownGeometry = Flag(w, "UseGeometry");
+    const bool ownGeometry = RowFlag(w, "UseGeometry");
     if (ownGeometry) {
         c->Geometry.L = float(w.Float("L"));
         c->Geometry.B = float(w.Float("B"));
@@ -143,27 +149,27 @@ void RoomHeatingCircuit(TSystemWalk& w)
     d->BuildingGroup = int16_t(nonResidential ? w.Integer("I3") : 0);
     d->HydraulicBalancing = int16_t(w.Integer("I5"));
     d->FlowTemperatureAdaptation = int16_t(w.Integer("I4"));
-    d->ReturnTemperatureLimitation = Flag(w, "B1") ? 1 : 0;
-    d->OverflowValve = Flag(w, "B2");
+    d->ReturnTemperatureLimitation = RowFlag(w, "B1") ? 1 : 0;
+    d->OverflowValve = RowFlag(w, "B2");
 
     HeadingAndCoverage(w, KindOf(1));
-    Add(w, PipeSystemText(d->PipeSystem));
-    Add(w, NetworkTypeText(d->NetworkType));
-    Add(w, BuildingGroupText(d->BuildingGroup, nonResidential));
-    Add(w, HydraulicBalancingText(d->HydraulicBalancing));
-    Add(w, FlowTemperatureAdaptationText(d->FlowTemperatureAdaptation));
+    AddLine(w, PipeSystemText(d->PipeSystem));
+    AddLine(w, NetworkTypeText(d->NetworkType));
+    AddLine(w, BuildingGroupText(d->BuildingGroup, nonResidential));
+    AddLine(w, HydraulicBalancingText(d->HydraulicBalancing));
+    AddLine(w, FlowTemperatureAdaptationText(d->FlowTemperatureAdaptation));
     if (d->ReturnTemperatureLimitation == 1)
-        Add(w, U("- es ist ein Rücklauftemperaturbegrenzung vorhanden"));
+        AddLine(w, U("- es ist ein Rücklauftemperaturbegrenzung vorhanden"));
     if (d->OverflowValve)
-        Add(w, U("- es ist ein Überströmventil oder eine gleichwertige Einrichtung vorhanden"));
+        AddLine(w, U("- es ist ein Überströmventil oder eine gleichwertige Einrichtung vorhanden"));
     if (ownGeometry) {
         const k18599::SystemGeometry& g = c->Geometry;
-        Add(w, U("vom Gebäude abweichende geometrische Daten:"));
-        Add(w, FormatLine(U("charakteristische Länge L:\t%.2f m"), {double(g.L)}));
-        Add(w, FormatLine(U("charakteristische Breite B:\t%.2f m"), {double(g.B)}));
-        Add(w, FormatLine(U("Geschosshöhe h|Dg:\t%.2f m"), {double(g.hg)}));
-        Add(w, FormatLine(U("Anzahl Geschosse n|Dg:\t%d"), {int(g.ng)}));
-        Add(w, FormatLine(U("Nettogrundfläche A|DN|DG|DF:\t%.2f m²"), {double(g.Angf)}));
+        AddLine(w, U("vom Gebäude abweichende geometrische Daten:"));
+        AddLine(w, FormatLine(U("charakteristische Länge L:\t%.2f m"), {double(g.L)}));
+        AddLine(w, FormatLine(U("charakteristische Breite B:\t%.2f m"), {double(g.B)}));
+        AddLine(w, FormatLine(U("Geschosshöhe h|Dg:\t%.2f m"), {double(g.hg)}));
+        AddLine(w, FormatLine(U("Anzahl Geschosse n|Dg:\t%d"), {int(g.ng)}));
+        AddLine(w, FormatLine(U("Nettogrundfläche A|DN|DG|DF:\t%.2f m²"), {double(g.Angf)}));
     }
     w.List()->append(QString());
 }
@@ -196,7 +202,7 @@ void HeatingUnit(TSystemWalk& w)
     ReadUnitTemperatures(w, ok ? number : 0, false, false);
     w.CurrentHeatingUnit = unit;
     w.CurrentHeatingDistribution = unit->Distributions.Create<k18599::HeatingDistribution>("udistH_" + id, name);
-    Add(w, U("#FHeizung Erzeugungseinheit: ") + w.Bezeichnung);
+    AddLine(w, U("#FHeizung Erzeugungseinheit: ") + w.Bezeichnung);
     w.List()->append(QString());
 }
 

@@ -1,11 +1,11 @@
 #include "calc/systems/Heizuebergabe.h"
 
+#include "calc/systems/Heizkreise.h"
 #include "calc/systems/Routinen.h"
 #include "kernel/Objects.h"
 #include "model/ProjektDokument.h"
 #include "platform/db/MemTable.h"
 
-#include <cfenv>
 #include <cmath>
 
 #define U(text) QString::fromUtf8(text)
@@ -48,32 +48,6 @@ const THeizuebergabeArt* HeizuebergabeArt(int subTyp)
 
 namespace {
 
-QString Pick(std::initializer_list<const char*> texts, int value)
-{
-    if (value < 0 || value >= int(texts.size()))
-        return {};
-    return QString::fromUtf8(texts.begin()[value]);
-}
-
-bool Flag(const TSystemWalk& w, const char* field)
-{
-    return w.rows.FieldByName(QString::fromLatin1(field)).AsBoolean();
-}
-
-void Add(TSystemWalk& w, const QString& line)
-{
-    if (!line.isEmpty())
-        w.List()->append(line);
-}
-
-void SetValue(TSystemWalk& w, const char* field, k18599::Value<float>& value)
-{
-    if (w.IsNull(field))
-        return;
-    value.Set(float(w.Float(field)));
-    value.isDefault = false;
-}
-
 QString Control(const char* const* texts, int count, int value)
 {
     if (value < 0 || value >= count)
@@ -89,14 +63,14 @@ QString TextA(int v) { return Control(TextsA, 6, v); }
 QString TextB(int v) { return Control(TextsB, 6, v); }
 QString TextS(int v)
 {
-    return Pick({"Einzelraumregelung:\tkeine Einzelraumregelung", "Einzelraumregelung:\teigenständig",
+    return PickText({"Einzelraumregelung:\tkeine Einzelraumregelung", "Einzelraumregelung:\teigenständig",
                  "Einzelraumregelung:\teigenständig mit selbstständiger Start/Stopp-Anpassung",
                  "Einzelraumregelung:\tNetzwerkbetrieb mit selbstständiger Anpassung und Interaktion"},
                 v);
 }
 QString TextR(int v)
 {
-    return Pick({"Art des Reglers:\telektromotorischer Stellantrieb", "Art des Reglers:\telektrothermischer Stellantrieb",
+    return PickText({"Art des Reglers:\telektromotorischer Stellantrieb", "Art des Reglers:\telektrothermischer Stellantrieb",
                  "Art des Reglers:\telektromagnetischer Stellantrieb"},
                 v);
 }
@@ -108,13 +82,13 @@ QString HallVariant(int v, bool ceilingPanels)
 {
     if (ceilingPanels && v == 3)
         return U("- Warmwasserdeckenstrahlplatten");
-    return Pick({"- normales Induktionsverhältnis", "- erhöhtes Induktionsverhältnis",
+    return PickText({"- normales Induktionsverhältnis", "- erhöhtes Induktionsverhältnis",
                  "- mit geregelter vertikaler Rezirkulation"},
                 v);
 }
 QString AirOutlet(int v)
 {
-    return Pick({"Luftauslass:\tWand", "Luftauslass:\tDecke"}, v);
+    return PickText({"Luftauslass:\tWand", "Luftauslass:\tDecke"}, v);
 }
 
 // Writes the row's settings into the type before the emission is made (kind 5 adds its two
@@ -123,21 +97,21 @@ void WriteType(TSystemWalk& w, k18599::HeatEmissionType& t)
 {
     const int i1 = w.Integer("I1"), i2 = w.Integer("I2"), i3 = w.Integer("I3"), i4 = w.Integer("I4"),
               i5 = w.Integer("I5"), i6 = w.Integer("I6");
-    const bool b2 = Flag(w, "B2");
+    const bool b2 = RowFlag(w, "B2");
     switch (t.Kind) {
     case 1:
         t.ControlType = i1;
         if (t.ControlType == 2)
             t.ControlType = 6;
         t.Location = i2;
-        t.OnePipeNotRenovated = Flag(w, "B1");
+        t.OnePipeNotRenovated = RowFlag(w, "B1");
         t.IntermittentOperation = b2;
-        t.CertifiedProduct = Flag(w, "B3");
+        t.CertifiedProduct = RowFlag(w, "B3");
         t.Actuator = i5;
         t.SingleRoomControl = i6;
         t.NumberOfEmitters = t.NumberOfEmitters2 = i4;
         t.FurtherFlag = false;
-        SetValue(w, "W2", t.Value2);
+        SetRowValue(w, "W2", t.Value2);
         break;
     case 2:
         t.Variant = 0;
@@ -145,12 +119,12 @@ void WriteType(TSystemWalk& w, k18599::HeatEmissionType& t)
         t.System = i2;
         t.Insulation = i3;
         t.IntermittentOperation = b2;
-        t.CertifiedProduct = Flag(w, "B3");
+        t.CertifiedProduct = RowFlag(w, "B3");
         t.Actuator = i5;
         t.SingleRoomControl = i6;
         t.NumberOfEmitters = t.NumberOfEmitters2 = i4;
         t.FurtherFlag = false;
-        SetValue(w, "W2", t.Value2);
+        SetRowValue(w, "W2", t.Value2);
         break;
     case 3:
         t.System = i2;
@@ -177,11 +151,8 @@ void WriteType(TSystemWalk& w, k18599::HeatEmissionType& t)
         if (i1 >= 0 && i1 < 8)
             t.RadiatorType = radiator[i1];
         t.SecondFlag = !(i1 == 1 || i1 == 4);
-        // Halves go to the even neighbour.
-        const int mode = std::fegetround();
-        std::fesetround(FE_TONEAREST);
+        // Halves go to the even neighbour (the default rounding mode).
         t.NumberOfDevices = int(std::nearbyint(w.Float("W1")));
-        std::fesetround(mode);
         t.Decentral = true;
         t.Height = float(i4);
         t.ControlType = i5;
@@ -220,8 +191,8 @@ void WriteType(TSystemWalk& w, k18599::HeatEmissionType& t)
         t.FurtherSetting = 0;
         t.IntermittentOperation = b2;
         t.NumberOfUnits = {i4, i4, i4};
-        SetValue(w, "W1", t.Value1);
-        SetValue(w, "W2", t.Value2);
+        SetRowValue(w, "W1", t.Value1);
+        SetRowValue(w, "W2", t.Value2);
         break;
     case 14:
         t.ControlType = i1;
@@ -235,104 +206,104 @@ void WriteType(TSystemWalk& w, k18599::HeatEmissionType& t)
 // The kind's lines of the description, read back from the type where the kind's text says so.
 void Describe(TSystemWalk& w, const k18599::HeatEmissionType& t, const k18599::HeatingDistribution* d)
 {
-    const bool b2 = Flag(w, "B2"), b3 = Flag(w, "B3");
+    const bool b2 = RowFlag(w, "B2"), b3 = RowFlag(w, "B3");
     const int i1 = w.Integer("I1"), i4 = w.Integer("I4");
     switch (t.Kind) {
     case 1:
         if (t.OnePipeNotRenovated && d && d->PipeSystem == 0)
-            Add(w, U("- die Einrohrheizung ist nicht saniert"));
+            AddLine(w, U("- die Einrohrheizung ist nicht saniert"));
         if (b3)
-            Add(w, U("- das verwendete Produkt ist zertifiziert"));
-        Add(w, Intermittent(b2));
-        Add(w, TextA(t.ControlType));
-        Add(w, TextS(t.SingleRoomControl));
-        Add(w, Pick({"Ort der Übergabe:\tInnenwand", "Ort der Übergabe:\tAußenwand", "Ort der Übergabe:\tGlasfläche",
+            AddLine(w, U("- das verwendete Produkt ist zertifiziert"));
+        AddLine(w, Intermittent(b2));
+        AddLine(w, TextA(t.ControlType));
+        AddLine(w, TextS(t.SingleRoomControl));
+        AddLine(w, PickText({"Ort der Übergabe:\tInnenwand", "Ort der Übergabe:\tAußenwand", "Ort der Übergabe:\tGlasfläche",
                      "Ort der Übergabe:\tGlasfläche mit Strahlungsschutz"},
                     t.Location));
-        Add(w, TextR(t.Actuator));
-        Add(w, U("Anzahl der Übergaben:\t") + QString::number(i4));
+        AddLine(w, TextR(t.Actuator));
+        AddLine(w, U("Anzahl der Übergaben:\t") + QString::number(i4));
         break;
     case 2:
         if (b3)
-            Add(w, U("- das verwendete Produkt ist zertifiziert"));
-        Add(w, Intermittent(b2));
-        Add(w, Pick({"Art der Regelung:\tungeregelt", "Art der Regelung:\tzentrale Vorlauftemperaturregelung",
+            AddLine(w, U("- das verwendete Produkt ist zertifiziert"));
+        AddLine(w, Intermittent(b2));
+        AddLine(w, PickText({"Art der Regelung:\tungeregelt", "Art der Regelung:\tzentrale Vorlauftemperaturregelung",
                      "Art der Regelung:\tMittelwertbildung", "Art der Regelung:\tFührungsraum",
                      "Art der Regelung:\tZweipunkt-/P-Regler", "Art der Regelung:\tPI-Regler"},
                     t.ControlType));
-        Add(w, TextS(t.SingleRoomControl));
-        Add(w, Pick({"System:\tFußbodenheizung Nasssystem", "System:\tFußbodenheizung Trockensystem",
+        AddLine(w, TextS(t.SingleRoomControl));
+        AddLine(w, PickText({"System:\tFußbodenheizung Nasssystem", "System:\tFußbodenheizung Trockensystem",
                      "System:\tFußbodenheizung Trockensystem mit ger. Überdeckung", "System:\tWandheizung",
                      "System:\tDeckenheizung"},
                     t.System));
-        Add(w, Pick({"Dämmung:\tohne Mindestdämmung DIN EN 1264", "Dämmung:\tmit Mindestdämmung DIN EN 1264",
+        AddLine(w, PickText({"Dämmung:\tohne Mindestdämmung DIN EN 1264", "Dämmung:\tmit Mindestdämmung DIN EN 1264",
                      "Dämmung:\tmit doppelter Mindestdämmung DIN EN 1264"},
                     t.Insulation));
-        Add(w, TextR(t.Actuator));
-        Add(w, U("Anzahl der Übergaben:\t") + QString::number(i4));
+        AddLine(w, TextR(t.Actuator));
+        AddLine(w, U("Anzahl der Übergaben:\t") + QString::number(i4));
         break;
     case 3:
     case 10:
     case 11:
-        Add(w, Intermittent(b2));
+        AddLine(w, Intermittent(b2));
         break;
     case 4:
-        Add(w, Intermittent(b2));
-        Add(w, TextB(t.ControlType));
-        Add(w, Pick({"Art der Anordnung im Bauteil:\tbauteilintegriert", "Art der Anordnung im Bauteil:\tthermisch entkoppelt"},
+        AddLine(w, Intermittent(b2));
+        AddLine(w, TextB(t.ControlType));
+        AddLine(w, PickText({"Art der Anordnung im Bauteil:\tbauteilintegriert", "Art der Anordnung im Bauteil:\tthermisch entkoppelt"},
                     t.Arrangement));
-        Add(w, Pick({"Art der Dämmung:\tohne Dämmung", "Art der Dämmung:\tMindestdämmung DIN 4108-2",
+        AddLine(w, PickText({"Art der Dämmung:\tohne Dämmung", "Art der Dämmung:\tMindestdämmung DIN 4108-2",
                      "Art der Dämmung:\tMindestdämmung DIN EN 1264", "Art der Dämmung:\tthermisch entkoppelt"},
                     t.Insulation));
-        Add(w, Pick({"Überdeckung im Bauteil:\t<= 10cm", "Überdeckung im Bauteil:\t> 10cm"}, t.CoverDepth));
+        AddLine(w, PickText({"Überdeckung im Bauteil:\t<= 10cm", "Überdeckung im Bauteil:\t> 10cm"}, t.CoverDepth));
         break;
     case 5:
-        Add(w, Intermittent(b2));
-        Add(w, TextB(t.ControlType));
-        Add(w, Pick({"Art des Strahlers:\tDeckenstrahler", "Art des Strahlers:\tDunkelstrahler",
+        AddLine(w, Intermittent(b2));
+        AddLine(w, TextB(t.ControlType));
+        AddLine(w, PickText({"Art des Strahlers:\tDeckenstrahler", "Art des Strahlers:\tDunkelstrahler",
                      "Art des Strahlers:\tDunkelstrahler", "Art des Strahlers:\tHellstrahler",
                      "Art des Strahlers:\tverbesserter Dunkelstrahler", "Art des Strahlers:\tverbesserter Dunkelstrahler",
                      "Art des Strahlers:\tverbesserter Hellstrahler", "Art des Strahlers:\tverbesserter Deckenstrahler"},
                     i1));
-        Add(w, U("Anzahl der Geräte:\t") + QString::number(t.NumberOfDevices));
+        AddLine(w, U("Anzahl der Geräte:\t") + QString::number(t.NumberOfDevices));
         break;
     case 6:
-        Add(w, HallVariant(t.Variant, false));
-        Add(w, Pick({"- atmosphärischer Brenner mit Umluft-Axialventilator", "- Gebläsebrenner mit Umluft-Radialventilator"},
+        AddLine(w, HallVariant(t.Variant, false));
+        AddLine(w, PickText({"- atmosphärischer Brenner mit Umluft-Axialventilator", "- Gebläsebrenner mit Umluft-Radialventilator"},
                     t.BurnerAndFan));
-        Add(w, Intermittent(b2));
-        Add(w, TextB(t.ControlType));
-        Add(w, AirOutlet(t.AirOutlet));
+        AddLine(w, Intermittent(b2));
+        AddLine(w, TextB(t.ControlType));
+        AddLine(w, AirOutlet(t.AirOutlet));
         break;
     case 7:
-        Add(w, HallVariant(t.Variant, true));
-        Add(w, Pick({"- Lufterhitzer im Nutzraum", "- vertikale Rezirkulationsgebläse"}, t.AirHeaterKind));
-        Add(w, Intermittent(b2));
-        Add(w, TextB(t.ControlType));
-        Add(w, AirOutlet(t.AirOutlet));
+        AddLine(w, HallVariant(t.Variant, true));
+        AddLine(w, PickText({"- Lufterhitzer im Nutzraum", "- vertikale Rezirkulationsgebläse"}, t.AirHeaterKind));
+        AddLine(w, Intermittent(b2));
+        AddLine(w, TextB(t.ControlType));
+        AddLine(w, AirOutlet(t.AirOutlet));
         break;
     case 12:
-        Add(w, U("- Warmwasserdeckenstrahlplatten"));
-        Add(w, Intermittent(b2));
-        Add(w, TextB(t.ControlType));
+        AddLine(w, U("- Warmwasserdeckenstrahlplatten"));
+        AddLine(w, Intermittent(b2));
+        AddLine(w, TextB(t.ControlType));
         break;
     case 13:
-        Add(w, U("Anzahl der Übergabe-Einheiten:\t") + QString::number(i4));
-        Add(w, Pick({"- Nachheizung der Zuluft (Nachheizer)", "- Umluftheizung (Induktionsgeräte, Ventilatorkonvektoren)"},
+        AddLine(w, U("Anzahl der Übergabe-Einheiten:\t") + QString::number(i4));
+        AddLine(w, PickText({"- Nachheizung der Zuluft (Nachheizer)", "- Umluftheizung (Induktionsgeräte, Ventilatorkonvektoren)"},
                     t.HeatingMode));
-        Add(w, Pick({"- Regelgröße Raumtemperatur", "- Regelgröße Raumtemperatur (Kaskadenregelung Zulufttemperatur)",
+        AddLine(w, PickText({"- Regelgröße Raumtemperatur", "- Regelgröße Raumtemperatur (Kaskadenregelung Zulufttemperatur)",
                      "- Regelgröße Ablufttemperatur"},
                     t.ControlledVariable));
-        Add(w, Pick({"- elektromechanischer Stellantrieb", "- elektrothermischer Stellantrieb",
+        AddLine(w, PickText({"- elektromechanischer Stellantrieb", "- elektrothermischer Stellantrieb",
                      "- elektromagnetischer Stellantrieb", "- Expansionsventil VRF-Gerät"},
                     t.Actuator));
-        Add(w, U("Anzahl der Übergaben:\t") + QString::number(i4));
-        Add(w, Intermittent(b2));
-        Add(w, Pick({"Güte der Regelung:\tgering", "Güte der Regelung:\thoch"}, t.ControlQuality));
+        AddLine(w, U("Anzahl der Übergaben:\t") + QString::number(i4));
+        AddLine(w, Intermittent(b2));
+        AddLine(w, PickText({"Güte der Regelung:\tgering", "Güte der Regelung:\thoch"}, t.ControlQuality));
         break;
     case 14:
-        Add(w, Intermittent(b2));
-        Add(w, Pick({"Art der Regelung:\tkonstante Vorlauftemperatur",
+        AddLine(w, Intermittent(b2));
+        AddLine(w, PickText({"Art der Regelung:\tkonstante Vorlauftemperatur",
                      "Art der Regelung:\tzentrale Vorlauftemperaturregelung"},
                     t.ControlType));
         break;
@@ -372,15 +343,15 @@ void HeatEmission(TSystemWalk& w)
         ComponentError(w, FehlenderBezugText(fbZone));
     emission->AddZone(zoneId, float(share) / 100.0f);
     if (art->subTyp == 5) {
-        SetValue(w, "W2", type->Value2);
-        SetValue(w, "W3", type->Value3);
+        SetRowValue(w, "W2", type->Value2);
+        SetRowValue(w, "W3", type->Value3);
     }
     TPZDaten18599& record =
         w.doc.PPersistentData.at(std::size_t(w.aVar)).ZDaten.at(std::size_t(w.doc.GetZDatenIndex(w.aVar, zone)));
     record.CoverStaticHeating += share;
 
-    Add(w, U(art->heading) + w.Bezeichnung);
-    Add(w, FormatLine(U("Deckungsanteil H an Zone \"%s\":\t%.d %%"), {record.Name, share}));
+    AddLine(w, U(art->heading) + w.Bezeichnung);
+    AddLine(w, FormatLine(U("Deckungsanteil H an Zone \"%s\":\t%.d %%"), {record.Name, share}));
     Describe(w, *type, distribution);
     w.List()->append(QString());
     w.doc.PResultsData.at(std::size_t(w.aVar)).MaxHKTemp = art->maxHKTemp;

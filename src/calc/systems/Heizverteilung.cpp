@@ -1,5 +1,6 @@
 #include "calc/systems/Heizverteilung.h"
 
+#include "calc/systems/Heizkreise.h"
 #include "calc/systems/Routinen.h"
 #include "kernel/Heating.h"
 #include "platform/db/MemTable.h"
@@ -8,35 +9,6 @@
 #define U(text) QString::fromUtf8(text)
 
 namespace {
-
-QString Pick(std::initializer_list<const char*> texts, int value)
-{
-    if (value < 0 || value >= int(texts.size()))
-        return {};
-    return QString::fromUtf8(texts.begin()[value]);
-}
-
-bool Flag(const TSystemWalk& w, const char* field)
-{
-    return w.rows.FieldByName(QString::fromLatin1(field)).AsBoolean();
-}
-
-void Add(TSystemWalk& w, const QString& line)
-{
-    if (!line.isEmpty())
-        w.List()->append(line);
-}
-
-// A given field goes into the value and switches its standard off.
-bool SetValue(TSystemWalk& w, const char* field, k18599::Value<float>& value, bool switchOff = true)
-{
-    if (w.IsNull(field))
-        return false;
-    value.Set(float(w.Float(field)));
-    if (switchOff)
-        value.isDefault = false;
-    return true;
-}
 
 struct TPipeKind {
     int subTyp;
@@ -79,17 +51,17 @@ void HeatingPipe(TSystemWalk& w)
     AssignDistributionLocation(w, pipe->GetLocation(), w.ComponentLabel);
     pipe->SetType(typeId);
     CopyCircuitGeometry(w, pipe);
-    SetValue(w, "W1", pipe->Length);
+    SetRowValue(w, "W1", pipe->Length);
     if (!w.IsNull("W2")) {
         type->U = float(w.Float("W2"));
-        SetValue(w, "W2", pipe->U);
+        SetRowValue(w, "W2", pipe->U);
     }
-    Add(w, U(kind.heading) + w.Bezeichnung);
-    Add(w, w.ZoneText);
+    AddLine(w, U(kind.heading) + w.Bezeichnung);
+    AddLine(w, w.ZoneText);
     if (pipe->U.isDefault)
-        Add(w, PipeInsulationText(type->InsulationClass));
+        AddLine(w, PipeInsulationText(type->InsulationClass));
     else
-        Add(w, FormatLine(U("Isolierung der Leitung:\texterne Ermitlung (U = %.2f W/(mK))"), {double(pipe->U.Get())}));
+        AddLine(w, FormatLine(U("Isolierung der Leitung:\texterne Ermitlung (U = %.2f W/(mK))"), {double(pipe->U.Get())}));
     w.List()->append(QString());
 }
 
@@ -109,34 +81,34 @@ void CircuitPump(TSystemWalk& w)
         pump->Geometry = w.CurrentHeatingCircuit->Geometry;
         pump->UseStandardGeometry = false;
     }
-    pump->IntermittentOperation = Flag(w, "B1");
+    pump->IntermittentOperation = RowFlag(w, "B1");
     pump->HydraulicBalancing = true;
-    pump->OverflowValves = Flag(w, "B3");
+    pump->OverflowValves = RowFlag(w, "B3");
     // The first value is the type's: its switch is the one that selects the user's figure.
-    if (SetValue(w, "W1", pump->Value1, false)) {
+    if (SetRowValue(w, "W1", pump->Value1, false)) {
         type->Value1.Set(pump->Value1.UserValue());
         type->Value1.isDefault = false;
     }
-    SetValue(w, "W2", pump->Value2);
-    SetValue(w, "W3", pump->Value3, false);
-    SetValue(w, "W5", pump->Value5);
+    SetRowValue(w, "W2", pump->Value2);
+    SetRowValue(w, "W3", pump->Value3, false);
+    SetRowValue(w, "W5", pump->Value5);
     if (!w.IsNull("W6"))
-        SetValue(w, "W6", pump->Ratio);
+        SetRowValue(w, "W6", pump->Ratio);
     else if (pump->OverflowValves)
         ComponentError(w, U(": Bei Überströmventilen muss der Verhältniswert Vmin/aVar angegeben werden."));
-    SetValue(w, "W7", pump->Value7);
-    SetValue(w, "W8", pump->Value8);
+    SetRowValue(w, "W7", pump->Value7);
+    SetRowValue(w, "W8", pump->Value8);
 
-    Add(w, U("#FHeizung Heizkreispumpe: ") + w.Bezeichnung);
+    AddLine(w, U("#FHeizung Heizkreispumpe: ") + w.Bezeichnung);
     if (pump->IntermittentOperation)
-        Add(w, U("- intermittierender Betrieb"));
+        AddLine(w, U("- intermittierender Betrieb"));
     if (pump->HydraulicBalancing)
-        Add(w, U("- hydraulischer Abgleich erfolgt"));
+        AddLine(w, U("- hydraulischer Abgleich erfolgt"));
     if (pump->OverflowValves)
-        Add(w, U("- Überströmventile vorhanden"));
-    Add(w, Pick({"Dimensionierung der Heizkreispumpe\tüberdimensioniert", "Dimensionierung der Heizkreispumpe\toptimiert"},
+        AddLine(w, U("- Überströmventile vorhanden"));
+    AddLine(w, PickText({"Dimensionierung der Heizkreispumpe\tüberdimensioniert", "Dimensionierung der Heizkreispumpe\toptimiert"},
                 type->Sizing));
-    Add(w, Pick({"Regelung der Heizkreispumpe\tungeregelt", "Regelung der Heizkreispumpe\t|SDp konstant",
+    AddLine(w, PickText({"Regelung der Heizkreispumpe\tungeregelt", "Regelung der Heizkreispumpe\t|SDp konstant",
                  "Regelung der Heizkreispumpe\t|SDp variabel"},
                 pump->Control));
     w.List()->append(QString());
@@ -161,15 +133,15 @@ void BufferStorage(TSystemWalk& w)
     storage->Arrangement = int16_t(w.Integer("I1"));
     storage->Flag = true;
     type->Flag = false;
-    SetValue(w, "W1", storage->Value1) && SetValue(w, "W1", type->Value1, false);
-    SetValue(w, "W2", storage->Value2) && SetValue(w, "W2", type->Value2, false);
-    SetValue(w, "W3", storage->Value3) && SetValue(w, "W3", type->Value3, false);
-    type->AdditionalChargingPump = Flag(w, "B1");
+    SetRowValue(w, "W1", storage->Value1) && SetRowValue(w, "W1", type->Value1, false);
+    SetRowValue(w, "W2", storage->Value2) && SetRowValue(w, "W2", type->Value2, false);
+    SetRowValue(w, "W3", storage->Value3) && SetRowValue(w, "W3", type->Value3, false);
+    type->AdditionalChargingPump = RowFlag(w, "B1");
 
-    Add(w, U("#FHeizung Pufferspeicher: ") + w.Bezeichnung);
-    Add(w, U("Speicher liegt in Zone: ") + w.ZoneText);
-    Add(w, Pick({"Aufstellung des Speichers\tvertikal", "Aufstellung des Speichers\thorizontal"}, storage->Arrangement));
-    Add(w, type->AdditionalChargingPump ? U("zusätzliche Ladepumpe\tvorhanden") : U("zusätzliche Ladepumpe\tnicht vorhanden"));
+    AddLine(w, U("#FHeizung Pufferspeicher: ") + w.Bezeichnung);
+    AddLine(w, U("Speicher liegt in Zone: ") + w.ZoneText);
+    AddLine(w, PickText({"Aufstellung des Speichers\tvertikal", "Aufstellung des Speichers\thorizontal"}, storage->Arrangement));
+    AddLine(w, type->AdditionalChargingPump ? U("zusätzliche Ladepumpe\tvorhanden") : U("zusätzliche Ladepumpe\tnicht vorhanden"));
     w.List()->append(QString());
 }
 
@@ -177,7 +149,7 @@ void BufferStorage(TSystemWalk& w)
 
 QString PipeInsulationText(int insulationClass)
 {
-    return Pick({"Isolierung der Leitung:\tStandard nach 1995", "Isolierung der Leitung:\tStandard 1980-1995",
+    return PickText({"Isolierung der Leitung:\tStandard nach 1995", "Isolierung der Leitung:\tStandard 1980-1995",
                  "Isolierung der Leitung:\tStandard vor 1980", "Isolierung der Leitung:\tkeine Isolation",
                  "Isolierung der Leitung:\tkeine Isolation, in der ungedämmten Außenwand",
                  "Isolierung der Leitung:\tkeine Isolation, in der gedämmten Außenwand",
