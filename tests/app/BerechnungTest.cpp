@@ -173,6 +173,25 @@ TEST_F(BoxBerechnung, TheKernelStepChecksTheSystemsAndTheLawVersion)
     e.FieldByName(Q("Funktion")).SetAsInteger(1);
     e.FieldByName(Q("SubTyp")).SetAsInteger(1);
     e.FieldByName(Q("Bezeichnung")).SetAsString(Q("Heizkreis"));
+    // Supplied by a unit with a direct-electric heater.
+    e.FieldByName(Q("EEH1ID")).SetAsInteger(902);
+    e.FieldByName(Q("EEH1D")).SetAsFloat(100);
+    e.Post();
+    e.Append();
+    e.FieldByName(Q("ID")).SetAsInteger(902);
+    e.FieldByName(Q("Typ")).SetAsInteger(3);
+    e.FieldByName(Q("Funktion")).SetAsInteger(2);
+    e.FieldByName(Q("SubTyp")).SetAsInteger(1);
+    e.FieldByName(Q("Bezeichnung")).SetAsString(Q("Erzeugungseinheit"));
+    e.Post();
+    e.Append();
+    e.FieldByName(Q("ID")).SetAsInteger(903);
+    e.FieldByName(Q("Typ")).SetAsInteger(3);
+    e.FieldByName(Q("Funktion")).SetAsInteger(6);
+    e.FieldByName(Q("SubTyp")).SetAsInteger(6);
+    e.FieldByName(Q("SBNr")).SetAsInteger(902);
+    e.FieldByName(Q("Energie")).SetAsInteger(10);
+    e.FieldByName(Q("Bezeichnung")).SetAsString(Q("Elektroheizung"));
     e.Post();
     main->ClearMessages();
     Doc().CalcProjekt_Navigator(0, calcAll, false, calcLCAAll);
@@ -188,6 +207,8 @@ TEST_F(BoxBerechnung, TheKernelStepChecksTheSystemsAndTheLawVersion)
     e.FieldByName(Q("SBNr")).SetAsInteger(900);
     e.FieldByName(Q("SubTyp")).SetAsInteger(1);
     e.FieldByName(Q("Bezeichnung")).SetAsString(Q("Heizkörper"));
+    e.FieldByName(Q("Zone")).SetAsInteger(box->zone);
+    e.FieldByName(Q("UDeckung")).SetAsInteger(100);
     e.Post();
     main->ClearMessages();
     Doc().bHasPreviousCalcError = false;

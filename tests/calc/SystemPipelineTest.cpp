@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+
 #define Q(text) QStringLiteral(text)
 #define U(text) QString::fromUtf8(text)
 
@@ -54,6 +56,14 @@ struct TBoxMitTechnik : TBox {
         t.FieldByName(Q("Bezeichnung")).SetAsString(U(name));
         t.Post();
     }
+    void Feld(int id, const char* field, const QVariant& value)
+    {
+        TMemTable& t = Tables().EnergieTabelle;
+        t.Locate(Q("ID"), id);
+        t.Edit();
+        t.FieldByName(QString::fromLatin1(field)).SetValue(value);
+        t.Post();
+    }
 
     std::unique_ptr<TKernelWrappers> kernel;
     TEventHandler events;
@@ -75,11 +85,16 @@ TEST(SystemPipeline, AVariantWithoutSystemsIsRefusedAndStaysDirty)
 TEST(SystemPipeline, AFullRunRebuildsTheSystemsDescriptionAndCalculates)
 {
     TBoxMitTechnik p;
-    p.Technik(57, 3, 6, 3, "Brennwertkessel");
+    p.Technik(57, 3, 6, 3, "Brennwertkessel", 20);
     p.Technik(10, 3, 1, 1, "Heizkreis");
+    p.Feld(10, "EEH1ID", 20);
+    p.Feld(10, "EEH1D", 100.0);
+    p.Technik(20, 3, 2, 1, "Erzeugungseinheit");
     p.Technik(12, 1, 1, 1, "TW-Kreis");
     // Every circuit has its emitter, or the checks before the kernel stop the run.
     p.Technik(11, 3, 3, 1, "Heizkörper", 10);
+    p.Feld(11, "Zone", p.zone);
+    p.Feld(11, "UDeckung", 100);
     p.Technik(13, 1, 3, 1, "Zapfstelle", 12);
     for (int run = 0; run < 2; ++run) {
         p.Run();
@@ -87,7 +102,9 @@ TEST(SystemPipeline, AFullRunRebuildsTheSystemsDescriptionAndCalculates)
         EXPECT_EQ(p.messages.filter(Q("FEHLER")), QStringList());
         EXPECT_EQ(p.messages.filter(Q("noch nicht in die Berechnung")).size(), 1);
         const TBerechnungsListen& lists = p.steps->Beschreibung[0];
-        EXPECT_EQ(lists.HBerechnung, (QStringList{Q("@:H;k;001;10"), Q("@:H;U;001;11"), Q("@:H;E;003;57")}));
+        EXPECT_EQ(lists.HBerechnung.filter(QRegularExpression(Q("^@"))),
+                  (QStringList{Q("@:H;k;001;10"), Q("@:H;g;001;20"), Q("@:H;U;001;11"), Q("@:H;E;003;57")}));
+        EXPECT_TRUE(lists.HBerechnung.contains(U("#FHeizung Übergabe freie Heizflächen: Heizkörper")));
         EXPECT_EQ(lists.TWBerechnung, (QStringList{Q("@:T;k;001;12"), Q("@:T;U;001;13")}));
         EXPECT_EQ(p.doc.PResultsData[0].MaxHKTemp, 1);
     }

@@ -14,6 +14,8 @@ inline std::shared_ptr<k18599::MethodParameters> T1AlsReferenzklima()
 {
     auto p = t1::Parameters();
     p->EnergySources = LoadKernelTables(QStringLiteral(TRV_SOURCE_RESOURCE_DIR "kernel/"))->EnergySources;
+    // The test's own emission rows (free heating surfaces without losses among them).
+    p->Heating = LoadKernelTables(QStringLiteral(TRV_FIXTURE_DIR "kernel/heizung/"))->Heating;
     k18599::CoP10ClimaticZone zone = t1::ClimateT1();
     zone.SetID(k18599::ReferenceClimateID);
     p->GetClimateData().Add(std::move(zone));
