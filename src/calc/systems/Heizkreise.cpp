@@ -47,8 +47,8 @@ QString PipeSystemText(int value)
 QString NetworkTypeText(int value)
 {
     return PickText({"Netztyp I: Etagenring", "Netztyp IIa: Etagenverteiler Heizkörper", "Netztyp III: Steigstrang",
-                 "Netztyp IV: Strahlungsheizung/Luftheizung", "Netztyp IIb: Etagenverteiler Fußbodenheizung"},
-                value);
+                     "Netztyp IV: Strahlungsheizung/Luftheizung", "Netztyp IIb: Etagenverteiler Fußbodenheizung"},
+                    value);
 }
 
 QString BuildingGroupText(int value, bool nonResidential)
@@ -56,29 +56,29 @@ QString BuildingGroupText(int value, bool nonResidential)
     if (!nonResidential)
         return U("Gruppe 1: Wohnen");
     return PickText({"Gruppe 1: Wohnen, Büro, Praxen, Hotels, Seminar, Bettenzimmer, Wohnheime, Kindergarten, Pflegeheime",
-                 "Gruppe 2: Schulen, Veranstaltungshallen, Flughafenhallen, OP-Gebäude, Laborgebäude, Rechenzentrum, "
-                 "Bibliothek, Museum, Theater, Hörsaal",
-                 "Gruppe 3: Verkaufsgebäude, Küchen, Restaurants, Kantine, auch Fleischerei, Bäckerei, Frisöre",
-                 "Gruppe 4: Schwimmhalle, Turnhalle, Umkleiden, auch Umkleidegebäude von Produktionsstätten",
-                 "Gruppe 5: Produktionseinrichtungen, Werkhallen, Werkstätten"},
-                value);
+                     "Gruppe 2: Schulen, Veranstaltungshallen, Flughafenhallen, OP-Gebäude, Laborgebäude, Rechenzentrum, "
+                     "Bibliothek, Museum, Theater, Hörsaal",
+                     "Gruppe 3: Verkaufsgebäude, Küchen, Restaurants, Kantine, auch Fleischerei, Bäckerei, Frisöre",
+                     "Gruppe 4: Schwimmhalle, Turnhalle, Umkleiden, auch Umkleidegebäude von Produktionsstätten",
+                     "Gruppe 5: Produktionseinrichtungen, Werkhallen, Werkstätten"},
+                    value);
 }
 
 QString HydraulicBalancingText(int value)
 {
     return PickText({"- kein hydraulischer Abgleich",
-                 "- statischer hydraulischer Abgleich oder mehr als 8 Heizkörper/Heizflächen pro "
-                 "Volumenstromregler/Differenzdruckregler",
-                 "- hydraulischer Abgleich mit max. 8 Heizkörper/Heizflächen pro "
-                 "Volumenstromregler/Differenzdruckregler"},
-                value);
+                     "- statischer hydraulischer Abgleich oder mehr als 8 Heizkörper/Heizflächen pro "
+                     "Volumenstromregler/Differenzdruckregler",
+                     "- hydraulischer Abgleich mit max. 8 Heizkörper/Heizflächen pro "
+                     "Volumenstromregler/Differenzdruckregler"},
+                    value);
 }
 
 QString FlowTemperatureAdaptationText(int value)
 {
     return PickText({"- keine Vorlauftemperaturadaption", "- unbegrenzte Vorlauftemperaturadaption",
-                 "- begrenzte Vorlauftemperaturadaption"},
-                value);
+                     "- begrenzte Vorlauftemperaturadaption"},
+                    value);
 }
 
 namespace {

@@ -64,15 +64,15 @@ QString TextB(int v) { return Control(TextsB, 6, v); }
 QString TextS(int v)
 {
     return PickText({"Einzelraumregelung:\tkeine Einzelraumregelung", "Einzelraumregelung:\teigenständig",
-                 "Einzelraumregelung:\teigenständig mit selbstständiger Start/Stopp-Anpassung",
-                 "Einzelraumregelung:\tNetzwerkbetrieb mit selbstständiger Anpassung und Interaktion"},
-                v);
+                     "Einzelraumregelung:\teigenständig mit selbstständiger Start/Stopp-Anpassung",
+                     "Einzelraumregelung:\tNetzwerkbetrieb mit selbstständiger Anpassung und Interaktion"},
+                    v);
 }
 QString TextR(int v)
 {
     return PickText({"Art des Reglers:\telektromotorischer Stellantrieb", "Art des Reglers:\telektrothermischer Stellantrieb",
-                 "Art des Reglers:\telektromagnetischer Stellantrieb"},
-                v);
+                     "Art des Reglers:\telektromagnetischer Stellantrieb"},
+                    v);
 }
 QString Intermittent(bool on)
 {
@@ -83,8 +83,8 @@ QString HallVariant(int v, bool ceilingPanels)
     if (ceilingPanels && v == 3)
         return U("- Warmwasserdeckenstrahlplatten");
     return PickText({"- normales Induktionsverhältnis", "- erhöhtes Induktionsverhältnis",
-                 "- mit geregelter vertikaler Rezirkulation"},
-                v);
+                     "- mit geregelter vertikaler Rezirkulation"},
+                    v);
 }
 QString AirOutlet(int v)
 {

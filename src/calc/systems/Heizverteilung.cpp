@@ -150,11 +150,11 @@ void BufferStorage(TSystemWalk& w)
 QString PipeInsulationText(int insulationClass)
 {
     return PickText({"Isolierung der Leitung:\tStandard nach 1995", "Isolierung der Leitung:\tStandard 1980-1995",
-                 "Isolierung der Leitung:\tStandard vor 1980", "Isolierung der Leitung:\tkeine Isolation",
-                 "Isolierung der Leitung:\tkeine Isolation, in der ungedämmten Außenwand",
-                 "Isolierung der Leitung:\tkeine Isolation, in der gedämmten Außenwand",
-                 "Isolierung der Leitung:\tkeine Isolation, Außenwand U=0,4 W/(m²K)"},
-                insulationClass);
+                     "Isolierung der Leitung:\tStandard vor 1980", "Isolierung der Leitung:\tkeine Isolation",
+                     "Isolierung der Leitung:\tkeine Isolation, in der ungedämmten Außenwand",
+                     "Isolierung der Leitung:\tkeine Isolation, in der gedämmten Außenwand",
+                     "Isolierung der Leitung:\tkeine Isolation, Außenwand U=0,4 W/(m²K)"},
+                    insulationClass);
 }
 
 void RegisterHeizverteilungHandlers(TSystemHandlers& table)
