@@ -152,6 +152,12 @@ struct UsageProfileRow {
 };
 
 // The tables behind the calculation, handed over by the program at start-up.
+// One standard value of the cooling chain: a group, a key of codes within it ("0/1/2"), the value.
+struct CoolingStandardRow {
+    std::string Group, Key;
+    float Value = 0;
+};
+
 class MethodParameters {
 public:
     ClimateData& GetClimateData() { return m_climate; }
@@ -165,6 +171,7 @@ public:
     std::vector<BalanceConstantRow> BalanceConstants;
     std::vector<SunProtectionRow> SunProtection;
     std::vector<ShadingRow> Shading;
+    std::vector<CoolingStandardRow> Cooling;
 
     const UsageProfileRow* FindProfile(const std::string& key) const;
 
