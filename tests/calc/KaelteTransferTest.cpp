@@ -3,12 +3,14 @@
 // checks, description blocks, certificate records and flags.
 
 #include "SystemsFixture.h"
+#include "calc/systems/Dump.h"
 #include "calc/systems/Kaeltekreise.h"
 #include "kernel/Cooling.h"
 #include "model/Referenztabellen.h"
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <tuple>
 
 #define Q(text) QStringLiteral(text)
@@ -19,7 +21,7 @@ using namespace k18599;
 namespace {
 
 struct TKaelteProjekt : TSystemProjekt {
-    TKaelteProjekt()
+    explicit TKaelteProjekt(TPrjMode mode = prjWG) : TSystemProjekt(mode)
     {
         RegisterKaelteHandlers(handlers);
         doc.strForValidIDElectrical = Q("id_Electrical");
@@ -551,4 +553,74 @@ TEST(KaelteErzeuger, GroundCoolingWritesItsPumpAndSoilLines)
                            // A soil kind outside the table writes no line.
                            U("#FKälteerzeuger geothermische Kühlung Erdsondenfeld: Sonden"), U("- Standardpumpe"),
                            U("- geregelt"), U("- 2U"), U("Energieträger:\tStrom"), QString()}));
+}
+
+namespace {
+
+// The transfer's whole outcome against its reviewed text in the fixtures; TRV_WRITE_FIXTURES=1
+// writes the text instead, for review.
+void ExpectTransfer(TKaelteProjekt& p, const char* file)
+{
+    const QString path = QStringLiteral(TRV_FIXTURE_DIR "kaelte/") + QString::fromLatin1(file);
+    const QString text = DumpSystemTransfer(p.doc, 1, p.systems, p.lists);
+    if (qEnvironmentVariableIsSet("TRV_WRITE_FIXTURES")) {
+        QFile out(path);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(text.toUtf8());
+        return;
+    }
+    QFile in(path);
+    ASSERT_TRUE(in.open(QIODevice::ReadOnly)) << path.toStdString();
+    EXPECT_EQ(text, QString::fromUtf8(in.readAll()));
+}
+
+}  // namespace
+
+TEST(KaelteSammlung, ANonResidentialPlantReachesTheKernelWhole)
+{
+    TTraeger strom(10, "Strom", 1.8), gas(2, "Erdgas", 1.1);
+    TKaelteProjekt p(prjNWG);
+    p.AddZone(1, 14, Q("Flur"));
+    p.doc.PPersistentData[1].ZDaten.back().Name = Q("Flur");
+    p.doc.PPersistentData[1].ZCount = 2;
+    p.Row(1, 1, 4, 1, 1, Q("Raumkühlung"), {{"EEH1ID", 20}, {"EEH1D", 100.0}});
+    p.Row(1, 2, 4, 1, 2, Q("RLT-Kühlung"), {{"EEH1ID", 20}, {"EEH1D", 100.0}, {"W1", 8.0}});
+    p.Row(1, 3, 4, 1, 1, Q("Direktkreis"), {{"EEH1ID", 21}, {"EEH1D", 100.0}});
+    p.Row(1, 20, 4, 2, 1, Q("Kaltwassersatz"), {{"I1", 0}});
+    p.Row(1, 21, 4, 2, 1, Q("Split-Einheit"), {{"I1", 1}, {"W1", 8.0}, {"W2", 14.0}});
+    p.Row(1, 30, 4, 3, 2, Q("Split-Innengerät"), {{"SBNr", 3}, {"Zone", 14}, {"UDeckung", 100}, {"I1", 1}});
+    p.Row(1, 31, 4, 3, 3, Q("Kühldecke"), {{"SBNr", 1}, {"Zone", 12}, {"UDeckung", 100}, {"I1", 2}});
+    p.Row(1, 40, 4, 4, 1, Q("Verteilung RLT"), {{"SBNr", 2}, {"I1", 1}, {"ZoneList", Q(";14;")}});
+    p.Row(1, 41, 4, 4, 2, Q("Verteilung Decke"), {{"SBNr", 1}, {"ZoneList", Q(";12;14;")}});
+    p.Row(1, 42, 4, 4, 3, Q("Pumpe RLT"), {{"SBNr", 2}, {"UID", 40}, {"I2", 1}, {"W3", 0.5}});
+    p.Row(1, 43, 4, 4, 4, Q("Pumpe Decke"), {{"SBNr", 1}, {"UID", 41}, {"I1", 0}, {"B3", true}});
+    p.Row(1, 44, 4, 4, 5, Q("Primärpumpe"), {{"SBNr", 20}});
+    p.Row(1, 45, 4, 4, 6, Q("Rückkühlpumpe"), {{"SBNr", 20}, {"I1", 3}, {"W10", 2.0}});
+    p.Row(1, 50, 4, 5, 1, Q("Eisspeicher"), {{"SBNr", 20}, {"Zone", 14}, {"I1", 2}});
+    p.Row(1, 60, 4, 6, 1, Q("KKM wassergekühlt"),
+          {{"SBNr", 20}, {"W1", 3.2}, {"W2", 1.1}, {"I1", 1}, {"I2", 2}, {"Baujahr", 2012}});
+    p.Row(1, 61, 4, 6, 2, Q("KKM luftgekühlt"), {{"SBNr", 20}, {"I4", 2}, {"B6", true}});
+    p.Row(1, 62, 4, 6, 3, Q("Raumklima"), {{"SBNr", 21}, {"I1", 3}, {"I2", 1}});
+    p.Row(1, 63, 4, 6, 4, Q("Absorber"), {{"SBNr", 20}, {"I3", 1}});
+    p.Row(1, 64, 4, 6, 5, Q("Brunnen"), {{"SBNr", 20}});
+    p.Row(1, 65, 4, 6, 6, Q("Sonden"), {{"SBNr", 20}});
+    p.Row(1, 66, 4, 6, 10, Q("Gas-KM"), {{"SBNr", 20}, {"Energie", 2}});
+    p.Run(1);
+    ExpectTransfer(p, "nwg.txt");
+}
+
+TEST(KaelteSammlung, AResidentialPlantReachesTheKernelWhole)
+{
+    TTraeger strom(10, "Strom", 1.8);
+    TKaelteProjekt p;
+    p.Row(1, 1, 4, 1, 3, Q("Wohnungskühlung"), {{"EEH1ID", 20}, {"EEH1D", 100.0}, {"W3", 40.0}, {"W4", 25.0}});
+    p.Row(1, 20, 4, 2, 1, Q("Erzeugung"), {{"I1", 1}});
+    p.Row(1, 30, 4, 3, 4, Q("Fußboden"), {{"SBNr", 1}, {"Zone", 12}, {"UDeckung", 50}, {"I2", 2}});
+    p.Row(1, 31, 4, 3, 5, Q("Split"), {{"SBNr", 1}, {"Zone", 12}, {"UDeckung", 30}, {"I2", 3}});
+    p.Row(1, 32, 4, 3, 6, Q("Lüftung"), {{"SBNr", 1}, {"Zone", 12}, {"UDeckung", 20}, {"I1", 1}});
+    p.Row(1, 60, 4, 6, 7, Q("WP-Kühlung"), {{"SBNr", 20}, {"I1", 0}, {"I2", 2}, {"I3", 3}, {"I4", 1}, {"W6", 3.5}});
+    p.Row(1, 61, 4, 6, 8, Q("Absorber"), {{"SBNr", 20}, {"I1", 2}, {"I2", 1}, {"I4", 0}, {"I5", 3}, {"W5", 1.0}});
+    p.Row(1, 62, 4, 6, 9, Q("Nachtlüftung"), {{"SBNr", 20}, {"I1", 1}, {"I3", 0}, {"B1", true}});
+    p.Run(1);
+    ExpectTransfer(p, "wg.txt");
 }
