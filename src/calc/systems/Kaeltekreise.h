@@ -9,8 +9,9 @@
 #include "kernel/Systems.h"
 
 #include <QString>
-#include <sstream>
+#include <charconv>
 #include <string>
+#include <type_traits>
 
 // Registers the whole cooling family.
 void RegisterKaelteHandlers(TSystemHandlers& table);
@@ -27,12 +28,13 @@ template <typename T, typename V>
 void Put(k18599::SystemObject& object, const char* name, T& field, V value)
 {
     field = T(value);
-    std::ostringstream text;
-    if constexpr (std::is_same_v<T, bool>)
-        text << (field ? "true" : "false");
-    else
-        text << field;
-    object.Properties[name] = text.str();
+    if constexpr (std::is_same_v<T, bool>) {
+        object.Properties[name] = field ? "true" : "false";
+    } else {
+        char text[32];
+        const auto end = std::to_chars(text, text + sizeof text, field).ptr;
+        object.Properties[name] = std::string(text, end);
+    }
 }
 
 // The row's kernel id: prefix and the row's ID.
