@@ -51,25 +51,32 @@ CoolingCircuit* CreateCircuit(TSystemWalk& walk, SystemList<Circuit>& list, cons
     return c;
 }
 
-void RoomCircuit(TSystemWalk& walk)
+// The two chilled-water circuits: for room cooling and for the coils of air-handling units.
+struct TKaltwasserkreis {
+    const char* art;
+    SystemList<Circuit> BuildingSystems::*list;
+    const char* prefix;
+    CoolingCircuitKind kind;
+    float flow, ret;
+    const char* heading;
+};
+
+void ChilledWaterCircuit(TSystemWalk& walk, const TKaltwasserkreis& k)
 {
-    walk.ComponentLabel = Label("Kaltwasserkreis (direkt)", walk.Bezeichnung);
-    CreateCircuit(walk, walk.systems.ChilledWaterCircuits, "circC_", CoolingCircuitKind::Room, 16, 18);
+    walk.ComponentLabel = Label(k.art, walk.Bezeichnung);
+    CreateCircuit(walk, walk.systems.*k.list, k.prefix, k.kind, k.flow, k.ret);
     QStringList& list = *walk.List();
-    list << U("#FKühlung Kaltwasserkreis Raumkühlung (direkt): ") + walk.Bezeichnung;
+    list << U(k.heading) + walk.Bezeichnung;
     CoverageLines(walk, list);
     list << QString();
 }
 
-void CoilCircuit(TSystemWalk& walk)
-{
-    walk.ComponentLabel = Label("Kaltwasserkreis für RLT-Systemeinheit", walk.Bezeichnung);
-    CreateCircuit(walk, walk.systems.AirChilledWaterCircuits, "circCAC_", CoolingCircuitKind::Coil, 6, 12);
-    QStringList& list = *walk.List();
-    list << U("#FKühlung Kaltwasserkreis für RLT-Kühlregister: ") + walk.Bezeichnung;
-    CoverageLines(walk, list);
-    list << QString();
-}
+const TKaltwasserkreis RoomCircuit{"Kaltwasserkreis (direkt)", &BuildingSystems::ChilledWaterCircuits, "circC_",
+                                   CoolingCircuitKind::Room, 16, 18,
+                                   "#FKühlung Kaltwasserkreis Raumkühlung (direkt): "};
+const TKaltwasserkreis CoilCircuit{"Kaltwasserkreis für RLT-Systemeinheit", &BuildingSystems::AirChilledWaterCircuits,
+                                   "circCAC_", CoolingCircuitKind::Coil, 6, 12,
+                                   "#FKühlung Kaltwasserkreis für RLT-Kühlregister: "};
 
 void ResidentialCircuit(TSystemWalk& walk)
 {
@@ -194,8 +201,8 @@ bool kaelte::Flag(const TSystemWalk& walk, const char* field)
 void RegisterKaeltekreise(TSystemHandlers& table)
 {
     using W = TSystemHandlers;
-    table.Register(W::FirstWalk, 4, 1, 1, RoomCircuit);
-    table.Register(W::FirstWalk, 4, 1, 2, CoilCircuit);
+    table.Register(W::FirstWalk, 4, 1, 1, [](TSystemWalk& w) { ChilledWaterCircuit(w, RoomCircuit); });
+    table.Register(W::FirstWalk, 4, 1, 2, [](TSystemWalk& w) { ChilledWaterCircuit(w, CoilCircuit); });
     table.Register(W::FirstWalk, 4, 1, 3, ResidentialCircuit);
     table.Register(W::FirstWalk, 4, 2, 1, Unit);
     for (int s : {2, 3})
