@@ -31,6 +31,7 @@ const char* const BilanzparameterSpalten = "`Kennwert` text 50; `Wert` float; `E
 const char* const SonnenschutzSpalten =
     "`Steuerung` int; `Orientierung` int; `Bilanz` text 1; `a1` float; `a2` float; `a3` float; `a4` float; "
     "`a5` float; `a6` float; `a7` float; `a8` float; `a9` float; `a10` float; `a11` float; `a12` float";
+const char* const KaelteSpalten = "`Gruppe` text 30; `Schluessel` text 50; `Wert` float; `Einheit` text 20; `Abschnitt` text 100";
 const char* const VerschattungSpalten = "`Art` text 20; `Orientierung` int; `Winkel` float; `Fh` float; `Fc` float";
 const char* const UebergabeSpalten =
     "`Art` int; `Regelung` int; `Ort` int; `System` int; `Daemmung` int; `Abgleich` int; `eta_L` float; "
@@ -313,5 +314,11 @@ std::shared_ptr<k18599::MethodParameters> LoadKernelTables(const QString& folder
     for (; !erzeuger.Eof(); erzeuger.Next())
         if (const float v = Value(erzeuger, QStringLiteral("Wert")); !std::isnan(v))
             p->Heating.Generator.push_back({text(erzeuger, "Art"), text(erzeuger, "Kennwert"), text(erzeuger, "Fall"), v});
+    TMemTable kaelte(QStringLiteral("Kaelte"));
+    Load(kaelte, dir, QStringLiteral("Kaelte.adb"), KaelteSpalten);
+    for (; !kaelte.Eof(); kaelte.Next())
+        p->Cooling.push_back({kaelte.FieldByName(QStringLiteral("Gruppe")).AsString().toStdString(),
+                              kaelte.FieldByName(QStringLiteral("Schluessel")).AsString().toStdString(),
+                              Value(kaelte, QStringLiteral("Wert"))});
     return p;
 }

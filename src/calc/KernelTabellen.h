@@ -25,6 +25,7 @@ extern const char* const UebergabeSpalten;
 extern const char* const VerteilungSpalten;
 extern const char* const SpeicherSpalten;
 extern const char* const ErzeugerSpalten;
+extern const char* const KaelteSpalten;
 
 // The folder of the shipped kernel tables.
 QString KernelTabellenOrdner();

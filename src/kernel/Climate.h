@@ -153,6 +153,12 @@ struct UsageProfileRow {
 };
 
 // The tables behind the calculation, handed over by the program at start-up.
+// One standard value of the cooling chain: a group, a key of codes within it ("0/1/2"), the value.
+struct CoolingStandardRow {
+    std::string Group, Key;
+    float Value = 0;
+};
+
 class MethodParameters {
 public:
     ClimateData& GetClimateData() { return m_climate; }
@@ -167,6 +173,7 @@ public:
     std::vector<SunProtectionRow> SunProtection;
     std::vector<ShadingRow> Shading;
     HeatingStandardValues Heating;  // Uebergabe, Verteilung, Speicher, Erzeuger
+    std::vector<CoolingStandardRow> Cooling;
 
     const UsageProfileRow* FindProfile(const std::string& key) const;
 

@@ -1,8 +1,201 @@
-// The cooling chain: emission, distribution, storage and the cooling generators.
+// The cooling chain: each zone's static cooling demand is shared out to the emissions that serve
+// it, carried with the losses of emission and distribution to the circuit's generation units,
+// with the storage losses to their generators, and turned into what the generators and pumps
+// draw. Every loss and auxiliary figure is a share of the cold that passes the component; the
+// figures come from the cooling table (Kaelte.adb), the generators' efficiency from the user's
+// values or the same table.
+#include "kernel/Cooling.h"
+#include "kernel/Events.h"
+#include "kernel/Objects.h"
 #include "kernel/SystemsChain.h"
+
+#include <cmath>
+#include <map>
+#include <string>
 
 namespace k18599 {
 
-void CalculateCoolingChain(DIN18599Building&, const BuildingSystems&, const MethodParameters&, SystemsChainState&) {}
+namespace {
+
+constexpr const char* CoolingTable = "Kaelte.adb";
+
+std::string Key(std::initializer_list<int> codes)
+{
+    std::string key;
+    for (int c : codes) {
+        if (!key.empty())
+            key += '/';
+        key += std::to_string(c);
+    }
+    return key;
+}
+
+class Standards {
+public:
+    explicit Standards(const MethodParameters& p) : m_rows(p.Cooling) {}
+    float Get(const std::string& group, const std::string& key) const
+    {
+        const CoolingStandardRow* row = FindCoolingStandard(m_rows, group, key);
+        if (!row || std::isnan(row->Value))
+            throw KernelError(MissingStandardValues(group + " " + key, CoolingTable));
+        return row->Value;
+    }
+
+private:
+    const std::vector<CoolingStandardRow>& m_rows;
+};
+
+double Sum(const MonthSeries& s)
+{
+    double t = 0;
+    for (double m : s)
+        t += m;
+    return t;
+}
+
+void AddScaled(MonthSeries& to, const MonthSeries& from, double factor)
+{
+    for (std::size_t m = 0; m < to.size(); ++m)
+        to[m] += from[m] * factor;
+}
+
+int CircuitCode(const CoolingCircuit& c)
+{
+    return c.Kind == CoolingCircuitKind::Room ? 0 : c.Kind == CoolingCircuitKind::Coil ? 1 : 2;
+}
+
+// The electricity of the pumps of a list: each draws its share of the cold it moves.
+void PumpElectricity(const SystemList<Pump>& pumps, int role, const MonthSeries& cold, const Standards& standards,
+                     const std::string& electricity, SystemsChainState& state)
+{
+    for (const auto& pump : pumps) {
+        const auto* p = dynamic_cast<const CoolingPump*>(pump.get());
+        const double share = standards.Get("Pumpe", Key({role, p ? p->OperationMode : 0}));
+        for (int m = 0; m < 12; ++m) {
+            const double kWh = cold[std::size_t(m)] * share;
+            state.AddFinal(electricity, m, kWh);
+            state.AuxiliaryElectricity[std::size_t(m)] += kWh;
+        }
+    }
+}
+
+// What one generator draws per kWh of cold it delivers, and on which carrier.
+double SpecificDraw(const CoolingGenerator& g, const SystemsChainState&, const BuildingSystems& systems,
+                    const Standards& standards)
+{
+    const auto* type = dynamic_cast<const CoolingGeneratorType*>(systems.TypeObjects.Find(g.TypeID()));
+    const auto* residential = dynamic_cast<const ResidentialCoolingGenerator*>(&g);
+    const int generatorClass = type ? type->GeneratorClass : 0;
+    if (generatorClass == 0) {
+        // Compression: SEER = EER · PLV_AV, the user's figures where given.
+        std::string key;
+        if (residential)
+            key = Key({9, residential->DeviceKind, residential->ResidentialControl});
+        else if (type)
+            key = Key({type->CompressionKind, type->CompressorKind, type->CompressorControl, type->RoomUnitKind,
+                       type->RecoolingKind});
+        const double eer = g.EERGiven ? g.EER : standards.Get("EER", key);
+        const double plv = g.PLV_AVGiven ? g.PLV_AV : standards.Get("PLV_AV", key);
+        const double seer = eer * plv;
+        if (!(seer > 0))
+            throw KernelError("Der Kälteerzeuger \"" + g.Name() + "\" hat keine gültige Jahresarbeitszahl (EER · PLV_AV).");
+        return 1.0 / seer;
+    }
+    if (generatorClass == 1) {
+        // Absorption: the electricity of the chiller's auxiliaries per kWh of cold.
+        const float flow = residential ? residential->HeatingMediumFlowTemperature
+                                       : (type ? type->HeatingMediumFlowTemperature : 0);
+        return standards.Get("Absorption", Key({int(flow), type ? type->RecoolingKind : -1}));
+    }
+    if (residential)
+        return standards.Get("Passiv", Key({residential->DeviceKind}));
+    if (const auto* w = dynamic_cast<const GroundWaterCooling*>(&g))
+        return standards.Get("Grundwasser", Key({w->PumpKind, w->PumpControl}));
+    if (const auto* b = dynamic_cast<const BoreholeFieldCooling*>(&g))
+        return standards.Get("Erdsonde", Key({b->PumpKind, b->PumpControl, b->SoilKind, b->ProbeKind}));
+    throw KernelError("Der Kälteerzeuger \"" + g.Name() + "\" ist von unbekannter Bauart.");
+}
+
+}  // namespace
+
+void CalculateCoolingChain(DIN18599Building& building, const BuildingSystems& systems,
+                           const MethodParameters& parameters, SystemsChainState& state)
+{
+    const Standards standards(parameters);
+    const std::string electricity = building.GetSettings().ElectricityEnergySourceID();
+    // The cold each unit has to deliver, by unit identity.
+    std::map<std::string, MonthSeries> unitCold;
+
+    for (const SystemList<Circuit>* list :
+         {&systems.ChilledWaterCircuits, &systems.AirChilledWaterCircuits, &systems.DwellingCoolingCircuits})
+        for (const auto& item : *list) {
+            const auto* circuit = dynamic_cast<const CoolingCircuit*>(item.get());
+            if (!circuit)
+                continue;
+            MonthSeries cold{};
+            for (const auto& e : circuit->Emissions) {
+                const auto* emission = dynamic_cast<const CoolingEmission*>(e.get());
+                if (!emission)
+                    continue;
+                const auto* type = dynamic_cast<const CoolingEmissionType*>(systems.TypeObjects.Find(emission->TypeID()));
+                const double loss =
+                    !type               ? 0.0
+                    : type->Residential ? standards.Get("UebergabeWohnung", Key({type->TransferKind, type->FanKind}))
+                                        : standards.Get("Uebergabe", Key({type->TransferSystem}));
+                for (const auto& [zone, share] : emission->Zones()) {
+                    const auto demand = state.CoolingDemand.find(zone);
+                    if (demand != state.CoolingDemand.end())
+                        AddScaled(cold, demand->second, double(share) * (1 + loss));
+                }
+            }
+            for (const auto& d : circuit->Distributions) {
+                const double loss = standards.Get("Verteilung", Key({CircuitCode(*circuit)}));
+                const MonthSeries before = cold;
+                AddScaled(cold, before, loss);
+                PumpElectricity(d->Pumps, 0, cold, standards, electricity, state);
+            }
+            if (Sum(cold) <= 0)
+                continue;
+            bool linked = false;
+            for (const UnitCircuitLink& link : systems.Links.Links())
+                if (link.Circuit == circuit->ID() && systems.CoolingUnits.Find(link.Unit)) {
+                    AddScaled(unitCold[link.Unit], cold, link.Fraction);
+                    linked = true;
+                }
+            if (!linked)
+                throw KernelError("Der Kältekreis \"" + circuit->Name() +
+                                  "\" ist keiner Kälte-Erzeugungseinheit zugeordnet.");
+        }
+
+    for (const auto& item : systems.CoolingUnits) {
+        const auto found = unitCold.find(item->ID());
+        if (found == unitCold.end())
+            continue;
+        MonthSeries cold = found->second;
+        const auto* unit = dynamic_cast<const CoolingUnit*>(item.get());
+        if (unit && unit->StorageKind > 0) {
+            const MonthSeries before = cold;
+            AddScaled(cold, before, standards.Get("Speicher", Key({unit->StorageKind})));
+        }
+        if (unit) {
+            PumpElectricity(unit->PrimaryPumps, 1, cold, standards, electricity, state);
+            PumpElectricity(unit->RecoolingPumps, 2, cold, standards, electricity, state);
+        }
+        std::vector<const CoolingGenerator*> generators;
+        for (const auto& g : item->Generators)
+            if (const auto* c = dynamic_cast<const CoolingGenerator*>(g.get()))
+                generators.push_back(c);
+        if (generators.empty())
+            throw KernelError("Die Kälte-Erzeugungseinheit \"" + item->Name() + "\" hat keinen Kälteerzeuger.");
+        // The generators of a unit share its cold evenly.
+        const double share = 1.0 / double(generators.size());
+        for (const CoolingGenerator* g : generators) {
+            const double draw = SpecificDraw(*g, state, systems, standards) * share;
+            const std::string& carrier = g->EnergyCarrierID.empty() ? electricity : g->EnergyCarrierID;
+            for (int m = 0; m < 12; ++m)
+                state.AddFinal(carrier, m, cold[std::size_t(m)] * draw);
+        }
+    }
+}
 
 }  // namespace k18599

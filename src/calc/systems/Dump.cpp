@@ -1,6 +1,7 @@
 #include "calc/systems/Dump.h"
 
 #include "calc/systems/Beschreibung.h"
+#include "kernel/Cooling.h"
 #include "kernel/Systems.h"
 #include "model/ProjektDokument.h"
 
@@ -37,6 +38,8 @@ void Distributions(QTextStream& out, int depth, const SystemList<Distribution>& 
 {
     for (const auto& d : list) {
         Object(out, depth, "distribution", *d);
+        if (const auto* c = dynamic_cast<const CoolingDistribution*>(d.get()))
+            Place(out, depth + 1, c->GetLocation());
         for (const auto& p : d->Pipes) {
             Object(out, depth + 1, "pipe", *p);
             Place(out, depth + 2, p->GetLocation());
@@ -83,6 +86,14 @@ void Units(QTextStream& out, const char* title, const SystemList<GenerationUnit>
         Distributions(out, 1, u->Distributions);
         for (const auto& s : u->Storages)
             Object(out, 1, "storage", *s);
+        if (const auto* c = dynamic_cast<const CoolingUnit*>(u.get())) {
+            for (const auto& p : c->PrimaryPumps)
+                Object(out, 1, "primary pump", *p);
+            for (const auto& p : c->RecoolingPumps)
+                Object(out, 1, "recooling pump", *p);
+            if (c->StorageKind != 0)
+                Place(out, 1, c->StorageLocation());
+        }
         Generators(out, 1, u->Generators);
     }
 }

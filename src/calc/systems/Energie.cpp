@@ -1,6 +1,7 @@
 #include "calc/systems/Energie.h"
 
 #include "calc/systems/Heizkreise.h"
+#include "calc/systems/Kaeltekreise.h"
 
 #include "kernel/Objects.h"
 #include "kernel/Systems.h"
@@ -113,6 +114,7 @@ TSystemHandlers& SystemHandlers()
         TSystemHandlers table;
         // The component families, one line each.
         RegisterHeizkreisHandlers(table);
+        RegisterKaelteHandlers(table);
         return table;
     }();
     return handlers;

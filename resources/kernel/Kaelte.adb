@@ -1,0 +1,1 @@
+"Gruppe","Schluessel","Wert","Einheit","Abschnitt"

@@ -1,0 +1,132 @@
+// The cooling chain of the kernel: the zones' cooling demand through emission, distribution and
+// storage to the generators, what they and the pumps draw, and the stop where a standard value
+// is missing.
+
+#include "calc/KernelTabellen.h"
+#include "kernel/CarrierBalance.h"
+#include "kernel/Cooling.h"
+#include "kernel/Events.h"
+#include "kernel/Objects.h"
+#include "kernel/SystemsChain.h"
+
+#include <gtest/gtest.h>
+
+using namespace k18599;
+
+namespace {
+
+// One zone cooled by a room circuit with one emission, fed by one chilled-water unit with a
+// water-cooled compression chiller; 300 kWh of cooling demand a month.
+struct TKaelteKette {
+    TKaelteKette()
+    {
+        building.AddZone("z_1", "Büro");
+        building.CreateUserEnergySource("id_Electrical", "Strom", 3, 0, 1.8f, 1.8f, 1);
+        building.GetSettings().SetElectricityEnergySourceID("id_Electrical");
+        auto* circuit = systems.ChilledWaterCircuits.Create<CoolingCircuit>("circC_1", "Kreis");
+        systems.TypeObjects.Create<CoolingEmissionType>("emisCType_2", "Decke");
+        auto* emission = circuit->Emissions.Create<CoolingEmission>("emisC_2", "Decke");
+        emission->SetType("emisCType_2");
+        emission->AddZone("z_1", 1.0f);
+        unit = systems.CoolingUnits.Create<CoolingUnit>("unitC_3", "Einheit");
+        auto* type = systems.TypeObjects.Create<CoolingGeneratorType>("cgen1Type_4", "KKM");
+        type->CompressionKind = 0;
+        type->CompressorKind = 0;
+        type->CompressorControl = 2;
+        type->RecoolingKind = 0;
+        chiller = unit->Generators.Create<CompressionChiller>("cgen1_4", "KKM");
+        chiller->SetType("cgen1Type_4");
+        systems.Links.AddUnitCircuitLink("unitC_3", "circC_1", 1.0f);
+        state.CoolingDemand["z_1"].fill(300);
+    }
+    double Final(const std::string& carrier) const
+    {
+        double sum = 0;
+        for (const CarrierDraw& d : state.Draws())
+            if (d.CarrierID == carrier)
+                sum += d.FinalEnergy;
+        return sum;
+    }
+    DIN18599Building building;
+    BuildingSystems systems;
+    CoolingUnit* unit = nullptr;
+    CompressionChiller* chiller = nullptr;
+    SystemsChainState state;
+};
+
+}  // namespace
+
+TEST(KaelteKette, AWaterCooledChillerDrawsTheColdOverItsSeasonalEfficiency)
+{
+    // The worked case: EER 3,0 and PLV_AV 1,2 from the row, losses 0 from the fixture table.
+    const auto parameters = LoadKernelTables(QStringLiteral(TRV_FIXTURE_DIR "kernel/"));
+    TKaelteKette k;
+    k.chiller->EER = 3.0f;
+    k.chiller->EERGiven = true;
+    k.chiller->PLV_AV = 1.2f;
+    k.chiller->PLV_AVGiven = true;
+    CalculateCoolingChain(k.building, k.systems, *parameters, k.state);
+    for (int m = 0; m < 12; ++m)
+        EXPECT_NEAR(k.state.FinalEnergy.at("id_Electrical")[std::size_t(m)], 300 / 3.6, 1e-4) << m;
+    EXPECT_NEAR(k.Final("id_Electrical"), 1000.00, 0.005);
+    SumEnergyCarriers(k.building, k.state.Draws());
+    EXPECT_NEAR(k.building.GetPrimaryEnergyResults().Total(), 1800.00, 0.01);
+}
+
+TEST(KaelteKette, LossesPumpsAndStandardEfficiencyFollowTheTable)
+{
+    // Invented figures of the test, one per step.
+    MethodParameters parameters;
+    parameters.Cooling = {{"Uebergabe", "0", 0.0f},   {"Verteilung", "0", 0.1f},  {"Speicher", "2", 0.05f},
+                          {"Pumpe", "1/3", 0.01f},    {"Pumpe", "0/0", 0.02f},    {"EER", "0/0/2/-1/0", 2.5f},
+                          {"PLV_AV", "0/0/2/-1/0", 1.0f}};
+    TKaelteKette k;
+    k.unit->StorageKind = 2;
+    auto* pump = k.unit->PrimaryPumps.Create<CoolingPump>("cpumpPRI_5", "Primär");
+    pump->OperationMode = 3;
+    k.systems.ChilledWaterCircuits.Find("circC_1")->Distributions.Create<CoolingDistribution>("cdist_6", "Verteilung")
+        ->Pumps.Create<CoolingPump>("cpump_7", "Verteilerpumpe");
+    CalculateCoolingChain(k.building, k.systems, parameters, k.state);
+    const double distributed = 3600 * 1.1, stored = distributed * 1.05;
+    const double pumps = distributed * 0.02 + stored * 0.01;
+    double aux = 0;
+    for (double m : k.state.AuxiliaryElectricity)
+        aux += m;
+    EXPECT_NEAR(aux, pumps, 1e-3);
+    EXPECT_NEAR(k.Final("id_Electrical"), stored / 2.5 + pumps, 1e-3);
+}
+
+TEST(KaelteKette, AMissingFigureOrUnitStopsWithAGermanMessage)
+{
+    // The shipped table has its columns only: the chain stops where it needs a figure.
+    const auto shipped = LoadKernelTables(QStringLiteral(TRV_SOURCE_RESOURCE_DIR "kernel/"));
+    EXPECT_TRUE(shipped->Cooling.empty());
+    struct TCase {
+        std::vector<CoolingStandardRow> rows;
+        bool userFigures, linked;
+        std::string message;
+    } cases[] = {
+        {{}, true, true, "Für Uebergabe 0 fehlen die Standardwerte (Kaelte.adb)."},
+        {{{"Uebergabe", "0", 0}}, false, true, "Für EER 0/0/2/-1/0 fehlen die Standardwerte (Kaelte.adb)."},
+        {{{"Uebergabe", "0", 0}, {"EER", "0/0/2/-1/0", 3}}, false, true,
+         "Für PLV_AV 0/0/2/-1/0 fehlen die Standardwerte (Kaelte.adb)."},
+        {{{"Uebergabe", "0", 0}}, true, false, "Der Kältekreis \"Kreis\" ist keiner Kälte-Erzeugungseinheit zugeordnet."},
+    };
+    for (const TCase& c : cases) {
+        MethodParameters parameters;
+        parameters.Cooling = c.rows;
+        TKaelteKette k;
+        k.chiller->EERGiven = k.chiller->PLV_AVGiven = c.userFigures;
+        k.chiller->EER = 3;
+        k.chiller->PLV_AV = 1;
+        if (!c.linked)
+            k.systems.Links.Clear();
+        std::string message;
+        try {
+            CalculateCoolingChain(k.building, k.systems, parameters, k.state);
+        } catch (const KernelError& e) {
+            message = e.Message();
+        }
+        EXPECT_EQ(message, c.message);
+    }
+}
