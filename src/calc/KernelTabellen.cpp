@@ -32,6 +32,8 @@ const char* const SonnenschutzSpalten =
     "`Steuerung` int; `Orientierung` int; `Bilanz` text 1; `a1` float; `a2` float; `a3` float; `a4` float; "
     "`a5` float; `a6` float; `a7` float; `a8` float; `a9` float; `a10` float; `a11` float; `a12` float";
 const char* const VerschattungSpalten = "`Art` text 20; `Orientierung` int; `Winkel` float; `Fh` float; `Fc` float";
+const char* const StromSpalten =
+    "`Art` text 20; `Kennwert` text 50; `Wert` float; `Einheit` text 20; `Abschnitt` text 100";
 
 namespace {
 
@@ -257,5 +259,13 @@ std::shared_ptr<k18599::MethodParameters> LoadKernelTables(const QString& folder
         row.Cooling = Value(schatten, QStringLiteral("Fc"));
         p->Shading.push_back(row);
     }
+    TMemTable strom(QStringLiteral("Strom"));
+    Load(strom, dir, QStringLiteral("Strom.adb"), StromSpalten);
+    for (; !strom.Eof(); strom.Next())
+        p->Electricity.push_back({strom.FieldByName(QStringLiteral("Art")).AsString().toStdString(),
+                                  strom.FieldByName(QStringLiteral("Kennwert")).AsString().toStdString(),
+                                  Value(strom, QStringLiteral("Wert")),
+                                  strom.FieldByName(QStringLiteral("Einheit")).AsString().toStdString(),
+                                  strom.FieldByName(QStringLiteral("Abschnitt")).AsString().toStdString()});
     return p;
 }

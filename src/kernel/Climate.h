@@ -6,6 +6,7 @@
 
 #include "kernel/EnergySources.h"
 #include "kernel/DayBalance.h"
+#include "kernel/Electricity.h"
 #include "kernel/Property.h"
 
 #include <array>
@@ -165,6 +166,7 @@ public:
     std::vector<BalanceConstantRow> BalanceConstants;
     std::vector<SunProtectionRow> SunProtection;
     std::vector<ShadingRow> Shading;
+    std::vector<ElectricityStandardRow> Electricity;  // wind turbines and batteries
 
     const UsageProfileRow* FindProfile(const std::string& key) const;
 

@@ -1,5 +1,8 @@
 #include "calc/systems/Energie.h"
 
+#include "calc/systems/Strom.h"
+#include "calc/systems/Verknuepfungen.h"
+
 #include "kernel/Objects.h"
 #include "kernel/Systems.h"
 #include "model/IniList.h"
@@ -110,6 +113,8 @@ TSystemHandlers& SystemHandlers()
     static TSystemHandlers handlers = [] {
         TSystemHandlers table;
         // The component families, one line each.
+        RegisterStromHandlers(table);
+        RegisterVerknuepfungenHandlers(table);
         return table;
     }();
     return handlers;
