@@ -4,6 +4,7 @@
 
 #include "SystemsFixture.h"
 
+#include "calc/systems/Dump.h"
 #include "calc/systems/Strom.h"
 #include "kernel/Electricity.h"
 #include "platform/os/Numbers.h"
@@ -61,6 +62,10 @@ TEST(StromTransfer, TenModulesReachTheKernelWithTheirDescriptionAndTotals)
     EXPECT_FLOAT_EQ(p.Results().PV_GrossTotalArea, 17);
     EXPECT_NEAR(p.Results().PV_TotalNominalPower, 3094, 1e-3);
     EXPECT_EQ(p.Results().strRegEnergieArt, U("Fotovoltaik"));
+    EXPECT_TRUE(DumpSystems(p.systems).contains(
+        U("generator PV_7 \"Dach Süd\" CellTechnology=0 ConstructionYear=2020 ModuleArea=17 ModuleType=0 "
+          "ModuleVentilation=1 Orientation=1 PerformanceFactor=0.75 Tilt=90\n")))
+        << DumpSystems(p.systems).toStdString();
     EXPECT_EQ(p.lists.RBerechnung,
               (QStringList{Q("@:R;g;001;1"), U("#FStrom aus regenerativer Energie - PV-Anlage: Dach Süd"),
                            U("Anzahl Module:\t10"), U("Modulfläche Netto (ohne Randeinfassung):\t1,70 m²"),

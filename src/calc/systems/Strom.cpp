@@ -5,6 +5,7 @@
 #include "kernel/Electricity.h"
 #include "kernel/Systems.h"
 #include "model/ProjektDokument.h"
+#include "model/TabellenHelfer.h"
 #include "platform/db/MemTable.h"
 #include "platform/os/Errors.h"
 #include "platform/os/MOut.h"
@@ -27,14 +28,15 @@ const TPVTechnologie Technologien[] = {
     {6, "- organisch", 3, false, {0.90, 0.89, 0.88}},
 };
 
-QString Quoted(const QString& text)
-{
-    return QLatin1Char('"') + text + QLatin1Char('"');
-}
-
 std::string Std(const QString& text)
 {
     return text.toStdString();
+}
+
+// What the row set on the kernel object, for the dump of the systems side.
+void Put(k18599::SystemObject& object, const char* name, double value)
+{
+    object.Properties[name] = QString::number(value).toStdString();
 }
 
 // The renewable generation unit a generator row names must be a row of the table.
@@ -63,13 +65,16 @@ void BatteryRow(TSystemWalk& walk)
     k18599::Battery* battery = k18599::CreateBattery(walk.systems.Electricity, Std(U("Bat_") + walk.ID),
                                                      Std(walk.Bezeichnung));
     battery->BatteryTechnology = walk.Integer("I1");
+    Put(*battery, "BatteryTechnology", battery->BatteryTechnology);
     if (!walk.IsNull("W1")) {
         battery->StorageCapacity.Set(float(walk.Float("W1")));
         battery->StorageCapacity.isDefault = false;
+        Put(*battery, "StorageCapacity", battery->StorageCapacity.Get());
     }
     if (!walk.IsNull("W2")) {
         battery->BatteryValueW2.Set(float(walk.Float("W2")));
         battery->BatteryValueW2.isDefault = false;
+        Put(*battery, "BatteryValueW2", battery->BatteryValueW2.Get());
     }
     QStringList& list = walk.lists.RBerechnung;
     list << U("#FStrom-Speicher: ") + walk.Bezeichnung << U("Technologie des Strom-Speichers:");
@@ -145,6 +150,19 @@ void PVRow(TSystemWalk& walk)
         ComponentError(walk, rangeText);
     if (!walk.IsNull("W3"))
         Write18599MonthlyValues(pv->GetMonthlyYield(), Q("W3"), walk.rows);
+    for (const auto& [name, value] : {std::pair<const char*, double>{"Orientation", pv->Orientation},
+                                      {"Tilt", pv->Tilt},
+                                      {"CellTechnology", pv->CellTechnology},
+                                      {"ModuleVentilation", pv->ModuleVentilation},
+                                      {"ConstructionYear", pv->ConstructionYear},
+                                      {"ModuleArea", pv->ModuleArea},
+                                      {"ModuleType", pv->ModuleType},
+                                      {"PerformanceFactor", pv->PerformanceFactor}})
+        Put(*pv, name, value);
+    if (!pv->PeakPower.isDefault)
+        Put(*pv, "PeakPower", pv->PeakPower.Get());
+    if (const k18599::P0MonthlyValue* yield = pv->MonthlyYield())
+        Put(*pv, "MonthlyYield", yield->Total());
 
     TPCommonDaten& results = walk.doc.PResultsData.at(std::size_t(walk.aVar));
     results.PV_TotalNominalPower += float(w1 * i3 * kpk * 1000);
@@ -174,6 +192,8 @@ void WindRow(TSystemWalk& walk)
         k18599::CreateWindTurbine(walk.systems.Electricity, Std(U("Wind_") + walk.ID), Std(walk.Bezeichnung));
     wind->RotorArea = float(walk.Float("W1"));
     wind->HubHeight = float(walk.Float("W2"));
+    Put(*wind, "RotorArea", wind->RotorArea);
+    Put(*wind, "HubHeight", wind->HubHeight);
     walk.lists.RBerechnung << U("#FStrom aus regenerativer Energie - Windkraft-Anlage: ") + walk.Bezeichnung
                            << FormatLine(U("Rotorfläche A|DR|Do|Dt|Do|Dr:\t%.1n m²"), {double(wind->RotorArea)})
                            << FormatLine(U("Nabenhöhe:\t%.1n m"), {double(wind->HubHeight)}) << QString();

@@ -4,6 +4,7 @@
 #include "kernel/Electricity.h"
 #include "kernel/Systems.h"
 #include "model/ProjektDokument.h"
+#include "model/TabellenHelfer.h"
 #include "platform/db/MemTable.h"
 #include "platform/os/Errors.h"
 
@@ -17,11 +18,6 @@ namespace {
 using k18599::BuildingSystems;
 using k18599::Circuit;
 using k18599::UnitEmission;
-
-QString Quoted(const QString& text)
-{
-    return QLatin1Char('"') + text + QLatin1Char('"');
-}
 
 std::string Std(const QString& text)
 {
@@ -145,11 +141,14 @@ void BuildUnitEmission(TSystemWalk& walk, const TEinheitUebergabe& kind)
                                                              Std(walk.Bezeichnung));
     emission->SetType(typeId);
     const int share = walk.Integer("UDeckung");
+    const std::string unitId = Std(U(kind.unitPrefix) + walk.Text("UID"));
     try {
-        (emission->*kind.assign)(walk.systems, Std(U(kind.unitPrefix) + walk.Text("UID")), float(share / 100.0));
+        (emission->*kind.assign)(walk.systems, unitId, float(share / 100.0));
     } catch (const std::exception&) {
         ComponentError(walk, FehlenderBezugText(kind.missingUnit));
     }
+    emission->Properties["Unit"] = unitId;
+    emission->Properties["Fraction"] = QString::number(emission->Fraction()).toStdString();
     QStringList* list = walk.List();
     *list << U(kind.heading) + walk.Bezeichnung << FormatLine(U(kind.shareLine), {share}) << QString();
 }
@@ -179,7 +178,9 @@ std::optional<int> CoolingSystemKind(const BuildingSystems& systems, const std::
     const auto it = unit->Properties.find("CoolingSystemKind");
     if (it == unit->Properties.end())
         return std::nullopt;
-    return std::stoi(it->second);
+    bool ok = false;
+    const int kind = QString::fromStdString(it->second).toInt(&ok);
+    return ok ? std::optional<int>(kind) : std::nullopt;
 }
 
 void CheckCoolingUnitKinds(TSystemWalk& walk)
