@@ -79,9 +79,10 @@ TEST(SystemPipeline, AFullRunRebuildsTheSystemsDescriptionAndCalculates)
 {
     TBoxMitTechnik p;
     p.Technik(57, 3, 6, 3, "Brennwertkessel");
-    // A heating circuit needs its supplying unit, which this version does not transfer yet.
+    p.Technik(10, 3, 1, 1, "Heizkreis");
     p.Technik(12, 1, 1, 1, "TW-Kreis");
     // Every circuit has its emitter, or the checks before the kernel stop the run.
+    p.Technik(11, 3, 3, 1, "Heizkörper", 10);
     p.Technik(13, 1, 3, 1, "Zapfstelle", 12);
     for (int run = 0; run < 2; ++run) {
         p.Run();
@@ -89,7 +90,7 @@ TEST(SystemPipeline, AFullRunRebuildsTheSystemsDescriptionAndCalculates)
         EXPECT_EQ(p.messages.filter(Q("FEHLER")), QStringList());
         EXPECT_EQ(p.messages.filter(Q("noch nicht in die Berechnung")).size(), 1);
         const TBerechnungsListen& lists = p.steps->Beschreibung[0];
-        EXPECT_EQ(lists.HBerechnung, (QStringList{Q("@:H;E;003;57")}));
+        EXPECT_EQ(lists.HBerechnung, (QStringList{Q("@:H;k;001;10"), Q("@:H;U;001;11"), Q("@:H;E;003;57")}));
         EXPECT_EQ(lists.TWBerechnung, (QStringList{Q("@:T;k;001;12"), Q("@:T;U;001;13")}));
         EXPECT_EQ(p.doc.PResultsData[0].MaxHKTemp, 1);
     }

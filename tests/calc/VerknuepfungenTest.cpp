@@ -163,9 +163,6 @@ TEST(Verknuepfungen, CircuitLinksCarryTheLabelOfTheirKind)
         const char* label;
     } cases[] = {
         {2, 1, "Luftkreis"},
-        {3, 1, "H-Kreis"},
-        {3, 2, "H-Kreis für RLT-Systemeinheit"},
-        {3, 3, "H-Kreis für Absorptionskältemaschine"},
         {4, 1, "Kaltwasserkreis (direkt)"},
         {4, 2, "Kaltwasserkreis für RLT-Systemeinheit"},
         {4, 3, "Kaltwasserkreis (direkt)"},

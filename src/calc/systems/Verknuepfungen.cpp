@@ -32,10 +32,8 @@ struct TKreisVerknuepfung {
     const char* circuitPrefix;
 };
 const TKreisVerknuepfung KreisVerknuepfungen[] = {
+    // Heating circuits link with the heating family's circuit rows.
     {2, 1, "Luftkreis", "unitAC_", "circACH_"},
-    {3, 1, "H-Kreis", "unitH_", "circH_"},
-    {3, 2, "H-Kreis für RLT-Systemeinheit", "unitH_", "circHAC_"},
-    {3, 3, "H-Kreis für Absorptionskältemaschine", "unitH_", "circHC_"},
     {4, 1, "Kaltwasserkreis (direkt)", "unitC_", "circC_"},
     {4, 2, "Kaltwasserkreis für RLT-Systemeinheit", "unitC_", "circCAC_"},
     {4, 3, "Kaltwasserkreis (direkt)", "unitC_", "circC_"},
