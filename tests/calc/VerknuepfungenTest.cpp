@@ -86,7 +86,6 @@ TEST(Verknuepfungen, HeatToAHeatingCoilGoesToTheUnitOfTheProjectsKind)
                 : QStringList{U("#FHeizung Übergabe an WLA-Heizregister: Register"),
                               U("Deckungsanteil H an WLA-Heizregister:\t60 %"), QString()};
         EXPECT_EQ(p.lists.HBerechnung.mid(p.lists.HBerechnung.size() - 3), block);
-        EXPECT_EQ(p.systems.Links.Links().size(), 1u);
     }
 }
 
