@@ -41,6 +41,8 @@ const char* const VerteilungSpalten =
 const char* const SpeicherSpalten = "`VolumenVon` float; `VolumenBis` float; `qB` float; `Abschnitt` text 100";
 const char* const ErzeugerSpalten =
     "`Art` text 50; `Kennwert` text 50; `Fall` text 50; `Wert` float; `Einheit` text 20; `Abschnitt` text 100";
+const char* const StromSpalten =
+    "`Art` text 20; `Kennwert` text 50; `Wert` float; `Einheit` text 20; `Abschnitt` text 100";
 
 namespace {
 
@@ -320,5 +322,13 @@ std::shared_ptr<k18599::MethodParameters> LoadKernelTables(const QString& folder
         p->Cooling.push_back({kaelte.FieldByName(QStringLiteral("Gruppe")).AsString().toStdString(),
                               kaelte.FieldByName(QStringLiteral("Schluessel")).AsString().toStdString(),
                               Value(kaelte, QStringLiteral("Wert"))});
+    TMemTable strom(QStringLiteral("Strom"));
+    Load(strom, dir, QStringLiteral("Strom.adb"), StromSpalten);
+    for (; !strom.Eof(); strom.Next())
+        p->Electricity.push_back({strom.FieldByName(QStringLiteral("Art")).AsString().toStdString(),
+                                  strom.FieldByName(QStringLiteral("Kennwert")).AsString().toStdString(),
+                                  Value(strom, QStringLiteral("Wert")),
+                                  strom.FieldByName(QStringLiteral("Einheit")).AsString().toStdString(),
+                                  strom.FieldByName(QStringLiteral("Abschnitt")).AsString().toStdString()});
     return p;
 }

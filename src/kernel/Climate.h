@@ -7,6 +7,7 @@
 #include "kernel/EnergySources.h"
 #include "kernel/DayBalance.h"
 #include "kernel/Heating.h"
+#include "kernel/Electricity.h"
 #include "kernel/Property.h"
 
 #include <array>
@@ -174,6 +175,7 @@ public:
     std::vector<ShadingRow> Shading;
     HeatingStandardValues Heating;  // Uebergabe, Verteilung, Speicher, Erzeuger
     std::vector<CoolingStandardRow> Cooling;
+    std::vector<ElectricityStandardRow> Electricity;  // wind turbines and batteries
 
     const UsageProfileRow* FindProfile(const std::string& key) const;
 

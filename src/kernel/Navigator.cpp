@@ -1,6 +1,7 @@
 #include "kernel/Navigator.h"
 
 #include "kernel/Balance.h"
+#include "kernel/Electricity.h"
 #include "kernel/Systems.h"
 #include "kernel/SystemsChain.h"
 #include "kernel/ZoneBalance.h"
@@ -179,6 +180,8 @@ void CalculateBalance(DIN18599Building& building, Procedure procedure, EventHand
     }
     results.NetEnergy.Heating().SetAnnual(float(annual));
     results.NetEnergy.Cooling(0).SetAnnual(float(annualCooling));
+    if (chains)
+        StoreElectricityResults(chain, results);
     building.Results() = std::move(results);
     for (ZoneOutcome& outcome : outcomes) {
         P0ZoneResultsParameter& parameter = outcome.zone->GetResultsParameter();

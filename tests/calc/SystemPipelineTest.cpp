@@ -43,7 +43,8 @@ struct TBoxMitTechnik : TBox {
         doc.VarIsDirty[0] = true;
         pipeline->CalcProjekt_Navigator(0, calcAll, false, calcLCANone);
     }
-    void Technik(int id, int typ, int funktion, int subTyp, const char* name, int sbNr = 0)
+    void Technik(int id, int typ, int funktion, int subTyp, const char* name, int sbNr = 0,
+                 std::initializer_list<std::pair<const char*, QVariant>> more = {})
     {
         TMemTable& t = Tables().EnergieTabelle;
         t.Append();
@@ -54,6 +55,8 @@ struct TBoxMitTechnik : TBox {
         t.FieldByName(Q("Funktion")).SetAsInteger(funktion);
         t.FieldByName(Q("SubTyp")).SetAsInteger(subTyp);
         t.FieldByName(Q("Bezeichnung")).SetAsString(U(name));
+        for (const auto& [field, value] : more)
+            t.FieldByName(QString::fromLatin1(field)).SetValue(value);
         t.Post();
     }
     void Feld(int id, const char* field, const QVariant& value)
@@ -109,4 +112,19 @@ TEST(SystemPipeline, AFullRunRebuildsTheSystemsDescriptionAndCalculates)
         EXPECT_EQ(p.doc.PResultsData[0].MaxHKTemp, 1);
     }
     EXPECT_GT(p.steps->Gebaeude.Building(0).GetNetEnergyResults().Heating().Annual(), 0);
+}
+
+TEST(SystemPipeline, TenModulesOnTheBoxYieldUnderTheClimate)
+{
+    TBoxMitTechnik p;
+    p.Technik(57, 3, 6, 3, "Brennwertkessel");
+    p.Technik(60, 5, 2, 1, "Reg-Einheit");
+    p.Technik(61, 5, 6, 1, "PV Süd", 60,
+              {{"I1", 0}, {"I2", 1}, {"I3", 10}, {"I4", 5}, {"I5", 90}, {"W1", 1.7}, {"Baujahr", 2020}});
+    p.Run();
+    EXPECT_FALSE(p.doc.VarIsDirty[0]) << p.messages.join(Q("\n")).toStdString();
+    EXPECT_NEAR(p.doc.PResultsData[0].PV_TotalNominalPower, 3094, 1e-2);
+    k18599::ProducedElectricity& produced = p.steps->Gebaeude.Building(0).GetEnergyResults().GetProducedTotal();
+    EXPECT_NEAR(produced.Photovoltaic().Annual(), 1415.13, 0.1);
+    EXPECT_NEAR(produced.Photovoltaic().Month(5), 142.01, 0.02);
 }

@@ -2,6 +2,8 @@
 
 #include "calc/systems/Heizkreise.h"
 #include "calc/systems/Kaeltekreise.h"
+#include "calc/systems/Strom.h"
+#include "calc/systems/Verknuepfungen.h"
 
 #include "kernel/Objects.h"
 #include "kernel/Systems.h"
@@ -115,6 +117,8 @@ TSystemHandlers& SystemHandlers()
         // The component families, one line each.
         RegisterHeizkreisHandlers(table);
         RegisterKaelteHandlers(table);
+        RegisterStromHandlers(table);
+        RegisterVerknuepfungenHandlers(table);
         return table;
     }();
     return handlers;

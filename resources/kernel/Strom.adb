@@ -1,0 +1,1 @@
+"Art","Kennwert","Wert","Einheit","Abschnitt"
