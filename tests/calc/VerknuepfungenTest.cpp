@@ -5,6 +5,7 @@
 #include "SystemsFixture.h"
 
 #include "calc/systems/Verknuepfungen.h"
+#include "kernel/Cooling.h"
 #include "kernel/Electricity.h"
 
 #include <gtest/gtest.h>
@@ -41,8 +42,8 @@ struct TLinks : TSystemProjekt {
         first(4, 1, 1, [](W& w) { w.systems.ChilledWaterCircuits.Create(IdOf(w, "circC_"), "C"); });
         first(4, 1, 2, [](W& w) { w.systems.AirChilledWaterCircuits.Create(IdOf(w, "circCAC_"), "CAC"); });
         first(4, 2, 1, [](W& w) {
-            w.systems.CoolingUnits.Create(IdOf(w, "unitC_"), "C")->Properties["CoolingSystemKind"] =
-                std::to_string(w.Integer("I1"));
+            w.systems.CoolingUnits.Create<k18599::CoolingUnit>(IdOf(w, "unitC_"), "C")->CoolingSystemKind =
+                w.Integer("I1");
         });
     }
     // A circuit row supplied wholly by one unit.

@@ -1,6 +1,7 @@
 #include "calc/systems/Verknuepfungen.h"
 
 #include "calc/systems/Routinen.h"
+#include "kernel/Cooling.h"
 #include "kernel/Electricity.h"
 #include "kernel/Systems.h"
 #include "model/ProjektDokument.h"
@@ -167,18 +168,13 @@ void ColdToAirHandlingUnit(TSystemWalk& walk)
 }
 
 // The kind of a cooling unit (0 chilled water, 1 direct evaporation) as its row set it; none
-// when the building lacks the unit or the unit carries no kind.
+// when the building lacks the unit.
 std::optional<int> CoolingSystemKind(const BuildingSystems& systems, const std::string& unitId)
 {
-    const k18599::GenerationUnit* unit = systems.CoolingUnits.Find(unitId);
+    const auto* unit = systems.CoolingUnits.FindAs<k18599::CoolingUnit>(unitId);
     if (!unit)
         return std::nullopt;
-    const auto it = unit->Properties.find("CoolingSystemKind");
-    if (it == unit->Properties.end())
-        return std::nullopt;
-    bool ok = false;
-    const int kind = QString::fromStdString(it->second).toInt(&ok);
-    return ok ? std::optional<int>(kind) : std::nullopt;
+    return unit->CoolingSystemKind;
 }
 
 void CheckCoolingUnitKinds(TSystemWalk& walk)
