@@ -20,6 +20,7 @@ extern const char* const EnergietraegerSpalten;
 extern const char* const BilanzparameterSpalten;
 extern const char* const SonnenschutzSpalten;
 extern const char* const VerschattungSpalten;
+extern const char* const TWKennwertSpalten;  // the four hot-water tables
 
 // The folder of the shipped kernel tables.
 QString KernelTabellenOrdner();

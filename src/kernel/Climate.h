@@ -6,6 +6,7 @@
 
 #include "kernel/EnergySources.h"
 #include "kernel/DayBalance.h"
+#include "kernel/DHW.h"
 #include "kernel/Property.h"
 
 #include <array>
@@ -165,6 +166,8 @@ public:
     std::vector<BalanceConstantRow> BalanceConstants;
     std::vector<SunProtectionRow> SunProtection;
     std::vector<ShadingRow> Shading;
+    // The hot-water chain's standard values: demand, distribution, stores, generators.
+    std::vector<DHWStandardRow> DHWDemand, DHWDistribution, DHWStorage, DHWGenerators;
 
     const UsageProfileRow* FindProfile(const std::string& key) const;
 

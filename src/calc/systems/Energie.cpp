@@ -1,4 +1,5 @@
 #include "calc/systems/Energie.h"
+#include "calc/systems/TWKreise.h"
 
 #include "kernel/Objects.h"
 #include "kernel/Systems.h"
@@ -110,6 +111,7 @@ TSystemHandlers& SystemHandlers()
     static TSystemHandlers handlers = [] {
         TSystemHandlers table;
         // The component families, one line each.
+        RegisterTWHandlers(table);
         return table;
     }();
     return handlers;
