@@ -18,6 +18,8 @@ constexpr const char* DemandFile = "Trinkwarmwasser.adb";
 constexpr const char* DistributionFile = "TWVerteilung.adb";
 constexpr const char* StorageFile = "TWSpeicher.adb";
 constexpr const char* GeneratorFile = "TWErzeuger.adb";
+// The demand row of dwellings, per m² of their floor area.
+constexpr const char* ResidentialKey = "Wohnen";
 // The test condition of a store's standby loss: 65 °C store in a 20 °C room.
 constexpr double StandbyTestDifference = 45.0;
 
@@ -54,6 +56,12 @@ void FillDemand(const DIN18599Building& building, const MethodParameters& parame
     state.DHWDemand.clear();
     for (const auto& zone : building.GetZones()) {
         P0ZoneBoundaryConditions& conditions = zone->GetBoundaryConditions();
+        // A dwelling zone has no demand object: its demand follows the residential rule.
+        if (conditions.DHWDemandCount() == 0 && zone->GetVentilation().Residential()) {
+            const double specific = Figure(parameters.DHWDemand, ResidentialKey, DemandFile);
+            state.DHWDemand[zone->ID()] = ByDays(specific * zone->GetGeometry().NetFloorArea());
+            continue;
+        }
         for (int i = 0; i < conditions.DHWDemandCount(); ++i) {
             const DHWDemand& demand = conditions.GetDHWDemand(i);
             double specific = 0;  // kWh/(m² a)
