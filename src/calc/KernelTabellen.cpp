@@ -32,6 +32,8 @@ const char* const SonnenschutzSpalten =
     "`Steuerung` int; `Orientierung` int; `Bilanz` text 1; `a1` float; `a2` float; `a3` float; `a4` float; "
     "`a5` float; `a6` float; `a7` float; `a8` float; `a9` float; `a10` float; `a11` float; `a12` float";
 const char* const KaelteSpalten = "`Gruppe` text 30; `Schluessel` text 50; `Wert` float; `Einheit` text 20; `Abschnitt` text 100";
+const char* const TWKennwertSpalten =
+    "`Kennwert` text 100; `Art` int; `VonV` float; `BisV` float; `Wert` float; `Einheit` text 20; `Abschnitt` text 100";
 const char* const VerschattungSpalten = "`Art` text 20; `Orientierung` int; `Winkel` float; `Fh` float; `Fc` float";
 const char* const UebergabeSpalten =
     "`Art` int; `Regelung` int; `Ort` int; `System` int; `Daemmung` int; `Abgleich` int; `eta_L` float; "
@@ -330,5 +332,26 @@ std::shared_ptr<k18599::MethodParameters> LoadKernelTables(const QString& folder
                                   Value(strom, QStringLiteral("Wert")),
                                   strom.FieldByName(QStringLiteral("Einheit")).AsString().toStdString(),
                                   strom.FieldByName(QStringLiteral("Abschnitt")).AsString().toStdString()});
+    // The hot-water chain's tables share one layout: a figure by key, kind and volume range.
+    const std::pair<const char*, std::vector<k18599::DHWStandardRow>*> warmwasser[] = {
+        {"Trinkwarmwasser.adb", &p->DHWDemand},
+        {"TWVerteilung.adb", &p->DHWDistribution},
+        {"TWSpeicher.adb", &p->DHWStorage},
+        {"TWErzeuger.adb", &p->DHWGenerators},
+    };
+    for (const auto& [file, target] : warmwasser) {
+        TMemTable tw(QStringLiteral("TW"));
+        Load(tw, dir, QString::fromLatin1(file), TWKennwertSpalten);
+        for (; !tw.Eof(); tw.Next()) {
+            k18599::DHWStandardRow row;
+            row.Key = tw.FieldByName(QStringLiteral("Kennwert")).AsString().toStdString();
+            const TField& art = tw.FieldByName(QStringLiteral("Art"));
+            row.Kind = art.IsNull() ? -1 : int32_t(art.AsInteger());
+            row.VolumeFrom = Value(tw, QStringLiteral("VonV"));
+            row.VolumeTo = Value(tw, QStringLiteral("BisV"));
+            row.Value = Value(tw, QStringLiteral("Wert"));
+            target->push_back(row);
+        }
+    }
     return p;
 }

@@ -26,6 +26,7 @@ extern const char* const VerteilungSpalten;
 extern const char* const SpeicherSpalten;
 extern const char* const ErzeugerSpalten;
 extern const char* const KaelteSpalten;
+extern const char* const TWKennwertSpalten;  // the four hot-water tables
 
 // The folder of the shipped kernel tables.
 QString KernelTabellenOrdner();

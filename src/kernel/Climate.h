@@ -8,6 +8,7 @@
 #include "kernel/DayBalance.h"
 #include "kernel/Heating.h"
 #include "kernel/Electricity.h"
+#include "kernel/DHW.h"
 #include "kernel/Property.h"
 
 #include <array>
@@ -176,6 +177,8 @@ public:
     HeatingStandardValues Heating;  // Uebergabe, Verteilung, Speicher, Erzeuger
     std::vector<CoolingStandardRow> Cooling;
     std::vector<ElectricityStandardRow> Electricity;  // wind turbines and batteries
+    // The hot-water chain's standard values: demand, distribution, stores, generators.
+    std::vector<DHWStandardRow> DHWDemand, DHWDistribution, DHWStorage, DHWGenerators;
 
     const UsageProfileRow* FindProfile(const std::string& key) const;
 

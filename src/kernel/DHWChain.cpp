@@ -1,8 +1,293 @@
-// The hot-water chain: emission, circulation, storage, solar and generation of the hot-water units.
+// The hot-water chain: the zones' demand through emission and circulation to the stores, solar
+// and generation of the hot-water units, month by month. Losses of pipes and stores placed in
+// zones are gains there.
+#include "kernel/Balance.h"
+#include "kernel/Climate.h"
+#include "kernel/DHW.h"
+#include "kernel/Events.h"
+#include "kernel/Objects.h"
 #include "kernel/SystemsChain.h"
+
+#include <cmath>
 
 namespace k18599 {
 
-void CalculateDHWChain(DIN18599Building&, const BuildingSystems&, const MethodParameters&, SystemsChainState&) {}
+namespace {
+
+constexpr const char* DemandFile = "Trinkwarmwasser.adb";
+constexpr const char* DistributionFile = "TWVerteilung.adb";
+constexpr const char* StorageFile = "TWSpeicher.adb";
+constexpr const char* GeneratorFile = "TWErzeuger.adb";
+// The demand row of dwellings, per m² of their floor area.
+constexpr const char* ResidentialKey = "Wohnen";
+// The test condition of a store's standby loss: 65 °C store in a 20 °C room.
+constexpr double StandbyTestDifference = 45.0;
+
+double Figure(const std::vector<DHWStandardRow>& rows, const std::string& key, const std::string& file, int kind = -1,
+              float volume = NAN)
+{
+    const DHWStandardRow* row = FindDHWStandard(rows, key, kind, volume);
+    if (!row)
+        throw KernelError(MissingStandardValues(key, file));
+    return row->Value;
+}
+
+MonthSeries ByDays(double annual)
+{
+    MonthSeries out{};
+    for (int m = 0; m < MonthCount; ++m)
+        out[std::size_t(m)] = annual * DaysOfMonth[std::size_t(m)] / 365.0;
+    return out;
+}
+
+// A loss spread over the zones of a location, each an equal part; none outside the zones.
+void PlaceLoss(const Location& location, int month, double kWh, SystemsChainState& state)
+{
+    if (location.LocationKind() != 2 || location.Zones().empty())
+        return;
+    const double part = kWh / double(location.Zones().size());
+    for (const std::string& zone : location.Zones())
+        state.AddGain(zone, month, part);
+}
+
+// Q_w,b of every zone that covers hot water, by the covering zone's identity.
+void FillDemand(const DIN18599Building& building, const MethodParameters& parameters, SystemsChainState& state)
+{
+    state.DHWDemand.clear();
+    for (const auto& zone : building.GetZones()) {
+        P0ZoneBoundaryConditions& conditions = zone->GetBoundaryConditions();
+        // A dwelling zone has no demand object: its demand follows the residential rule.
+        if (conditions.DHWDemandCount() == 0 && zone->GetVentilation().Residential()) {
+            const double specific = Figure(parameters.DHWDemand, ResidentialKey, DemandFile);
+            state.DHWDemand[zone->ID()] = ByDays(specific * zone->GetGeometry().NetFloorArea());
+            continue;
+        }
+        for (int i = 0; i < conditions.DHWDemandCount(); ++i) {
+            const DHWDemand& demand = conditions.GetDHWDemand(i);
+            double specific = 0;  // kWh/(m² a)
+            const CoP10ApproximateDHWDemandParameter* own = building.GetDHWDemandParameter(demand.ParameterID());
+            if (own && own->SpecificDemand() > 0)
+                specific = own->SpecificDemand();
+            else
+                specific = Figure(parameters.DHWDemand, demand.ParameterID(), DemandFile);
+            const double area = demand.ReferenceArea() > 0 ? demand.ReferenceArea()
+                                                           : zone->GetGeometry().NetFloorArea();
+            const std::string covering = demand.CoveringZoneID().empty() ? zone->ID() : demand.CoveringZoneID();
+            MonthSeries& target = state.DHWDemand[covering];
+            const MonthSeries months = ByDays(specific * area);
+            for (int m = 0; m < MonthCount; ++m)
+                target[std::size_t(m)] += months[std::size_t(m)];
+        }
+    }
+}
+
+// Pipe losses and circulation-pump electricity of a distribution; the losses in kWh a month.
+MonthSeries DistributionLosses(const Distribution& distribution, const BuildingSystems& systems,
+                               const MethodParameters& parameters,
+                               const std::string& electricity, double floorArea, SystemsChainState& state)
+{
+    MonthSeries losses{};
+    const auto* dhw = dynamic_cast<const DHWDistribution*>(&distribution);
+    if (distribution.Pipes.Count() == 0 && distribution.Pumps.Count() == 0)
+        return losses;
+    const auto& rows = parameters.DHWDistribution;
+    const int circulation = dhw ? dhw->CirculationKind : 1;
+    const double hoursPerDay = dhw && !dhw->RunningTime.isDefault
+                                   ? dhw->RunningTime.Get()
+                                   : Figure(rows, "t_Betrieb", DistributionFile, circulation);
+    const double water = Figure(rows, "theta_w_m", DistributionFile, circulation);
+    for (const auto& item : distribution.Pipes) {
+        const auto* pipe = dynamic_cast<const DHWPipe*>(item.get());
+        if (!pipe)
+            continue;
+        // Our rule until the standard lengths are at hand: a length per m² of the zones' floor area.
+        const double length = pipe->Length.isDefault ? Figure(rows, "L", DistributionFile, pipe->PipeKind) * floorArea
+                                                     : pipe->Length.Get();
+        double u = pipe->UValue.Get();
+        if (pipe->UValue.isDefault) {
+            const auto* type = dynamic_cast<const DHWPipeType*>(systems.TypeObjects.Find(pipe->TypeID()));
+            u = Figure(rows, "U", DistributionFile, type ? type->InsulationStandard : 0);
+        }
+        const double ambient = Figure(rows, "theta_amb", DistributionFile, pipe->GetLocation().LocationKind());
+        for (int m = 0; m < MonthCount; ++m) {
+            const double loss = u * length * (water - ambient) * hoursPerDay * DaysOfMonth[std::size_t(m)] / 1000.0;
+            losses[std::size_t(m)] += loss;
+            PlaceLoss(pipe->GetLocation(), m, loss, state);
+        }
+    }
+    for (const auto& item : distribution.Pumps) {
+        const auto* pump = dynamic_cast<const DHWPump*>(item.get());
+        if (!pump || !pump->Enabled)
+            continue;
+        const double power = pump->PumpPower > 0 ? pump->PumpPower : Figure(rows, "P_Zirk", DistributionFile);
+        for (int m = 0; m < MonthCount; ++m) {
+            const double kWh = power * hoursPerDay * DaysOfMonth[std::size_t(m)] / 1000.0;
+            state.AddFinal(electricity, m, kWh);
+            state.AuxiliaryElectricity[std::size_t(m)] += kWh;
+        }
+    }
+    return losses;
+}
+
+// The standby loss of a store in kWh a month, placed in its zone when it stands in one.
+MonthSeries StoreLosses(const DHWStorage& store, const BuildingSystems& systems, const MethodParameters& parameters,
+                        SystemsChainState& state)
+{
+    const auto* type = dynamic_cast<const DHWStorageType*>(systems.TypeObjects.Find(store.TypeID()));
+    const int kind = type ? type->StorageKind : 0;
+    const auto& rows = parameters.DHWStorage;
+    const float volume = store.Volume.isDefault ? NAN : store.Volume.Get();
+    const double qbs = store.StandbyLoss.isDefault ? Figure(rows, "q_BS", StorageFile, kind, volume)
+                                                   : store.StandbyLoss.Get();
+    const double mean = Figure(rows, "theta_s", StorageFile, kind);
+    const Location& place = const_cast<DHWStorage&>(store).GetLocation();
+    const double ambient = Figure(rows, "theta_amb", StorageFile, place.LocationKind());
+    const double connection = Figure(rows, "f_Anschluss", StorageFile, kind);
+    const double perDay = qbs * (mean - ambient) / StandbyTestDifference * connection;
+    MonthSeries losses{};
+    for (int m = 0; m < MonthCount; ++m) {
+        losses[std::size_t(m)] = std::max(0.0, perDay) * DaysOfMonth[std::size_t(m)];
+        PlaceLoss(place, m, losses[std::size_t(m)], state);
+    }
+    return losses;
+}
+
+// The hot-water share of the solar systems that feed the unit: in the unit, or a combined
+// system in a heating unit that names it.
+std::vector<const SolarGenerator*> SolarOf(const GenerationUnit& unit, const BuildingSystems& systems)
+{
+    std::vector<const SolarGenerator*> found;
+    for (const auto& g : unit.Generators)
+        if (const auto* solar = dynamic_cast<const SolarGenerator*>(g.get()))
+            found.push_back(solar);
+    for (const auto& heating : systems.HeatingUnits)
+        for (const auto& g : heating->Generators)
+            if (const auto* solar = dynamic_cast<const SolarGenerator*>(g.get()); solar && solar->DHWUnitID == unit.ID())
+                found.push_back(solar);
+    return found;
+}
+
+// The expenditure factor of a generator other than solar.
+double ExpenditureFactor(const Generator& generator, const BuildingSystems& systems,
+                         const MethodParameters& parameters)
+{
+    const auto& rows = parameters.DHWGenerators;
+    switch (generator.Kind) {
+    case GeneratorKind::ElectricDHWHeater:
+        return 1.0;
+    case GeneratorKind::GasStorageHeater:
+        return Figure(rows, "e_g_Gasspeicher", GeneratorFile);
+    case GeneratorKind::DistrictHeating:
+        return Figure(rows, "e_g_Fernwaerme", GeneratorFile);
+    case GeneratorKind::Boiler: {
+        const auto* type = dynamic_cast<const DHWBoilerType*>(systems.TypeObjects.Find(generator.TypeID()));
+        return Figure(rows, "e_g_Kessel", GeneratorFile, type ? type->BoilerKind : -1);
+    }
+    default:
+        throw KernelError("Für den TW-Erzeuger \"" + generator.Name() +
+                          "\" ist kein Rechenverfahren vorhanden.");
+    }
+}
+
+}  // namespace
+
+void CalculateDHWChain(DIN18599Building& building, const BuildingSystems& systems, const MethodParameters& parameters,
+                       SystemsChainState& state)
+{
+    if (systems.DHWCircuits.Count() == 0 && systems.DHWUnits.Count() == 0)
+        return;
+    FillDemand(building, parameters, state);
+    const std::string electricity = building.GetSettings().ElectricityEnergySourceID();
+    double floorArea = 0;
+    for (const auto& zone : building.GetZones())
+        floorArea += zone->GetGeometry().NetFloorArea();
+
+    // What each circuit asks of its units: the emissions' shares of the zones' demand and the
+    // losses of its distribution.
+    std::map<std::string, MonthSeries> circuitNeed;
+    for (const auto& circuit : systems.DHWCircuits) {
+        MonthSeries& need = circuitNeed[circuit->ID()];
+        need = {};
+        for (const auto& item : circuit->Emissions)
+            if (const auto* emission = dynamic_cast<const DHWEmission*>(item.get()))
+                for (const DHWZoneShare& share : emission->Zones) {
+                    const auto demand = state.DHWDemand.find(share.Zone);
+                    if (demand == state.DHWDemand.end())
+                        continue;
+                    for (int m = 0; m < MonthCount; ++m)
+                        need[std::size_t(m)] += share.Share * demand->second[std::size_t(m)];
+                }
+        for (const auto& distribution : circuit->Distributions) {
+            const MonthSeries losses = DistributionLosses(*distribution, systems, parameters, electricity, floorArea, state);
+            for (int m = 0; m < MonthCount; ++m)
+                need[std::size_t(m)] += losses[std::size_t(m)];
+        }
+    }
+
+    for (const auto& unit : systems.DHWUnits) {
+        MonthSeries need{};
+        for (const UnitCircuitLink& link : systems.Links.Links())
+            if (link.Unit == unit->ID())
+                if (const auto c = circuitNeed.find(link.Circuit); c != circuitNeed.end())
+                    for (int m = 0; m < MonthCount; ++m)
+                        need[std::size_t(m)] += link.Fraction * c->second[std::size_t(m)];
+        for (const auto& distribution : unit->Distributions) {
+            const MonthSeries losses = DistributionLosses(*distribution, systems, parameters, electricity, floorArea, state);
+            for (int m = 0; m < MonthCount; ++m)
+                need[std::size_t(m)] += losses[std::size_t(m)];
+        }
+        for (const auto& item : unit->Storages)
+            if (const auto* store = dynamic_cast<const DHWStorage*>(item.get())) {
+                const MonthSeries losses = StoreLosses(*store, systems, parameters, state);
+                for (int m = 0; m < MonthCount; ++m)
+                    need[std::size_t(m)] += losses[std::size_t(m)];
+            }
+
+        // Solar first: each month's yield up to what the store needs; the surplus is lost.
+        MonthSeries backup = need;
+        for (const SolarGenerator* solar : SolarOf(*unit, systems)) {
+            const P0MonthlyValue* yields = solar->DHWYields();
+            if (!yields)
+                throw KernelError(MissingStandardValues("Solaranlage \"" + solar->Name() + "\"", GeneratorFile));
+            const std::string pumpCarrier = electricity;
+            for (int m = 0; m < MonthCount; ++m) {
+                const double credited = std::min(double(yields->Item(m)), backup[std::size_t(m)]);
+                backup[std::size_t(m)] -= std::max(0.0, credited);
+                double hours = solar->SolarPumpHours.Item(m);
+                if (solar->SolarPumpHours.Total() <= 0)
+                    hours = 24.0 * DaysOfMonth[std::size_t(m)];
+                const double pump = solar->SolarPumpPower * hours / 1000.0;
+                if (pump > 0) {
+                    state.AddFinal(pumpCarrier, m, pump);
+                    state.AuxiliaryElectricity[std::size_t(m)] += pump;
+                }
+            }
+        }
+
+        // The back-up in equal parts from the unit's other generators.
+        std::vector<const Generator*> generators;
+        for (const auto& g : unit->Generators)
+            if (!dynamic_cast<const SolarGenerator*>(g.get()))
+                generators.push_back(g.get());
+        double annualBackup = 0;
+        for (double m : backup)
+            annualBackup += m;
+        if (generators.empty()) {
+            if (annualBackup > 0.001)
+                throw KernelError("Die TW-Erzeugungseinheit \"" + unit->Name() +
+                                  "\" hat keinen Erzeuger, der den Wärmebedarf deckt.");
+            continue;
+        }
+        const double part = 1.0 / double(generators.size());
+        for (const Generator* generator : generators) {
+            const double eg = ExpenditureFactor(*generator, systems, parameters);
+            std::string carrier = generator->EnergyCarrierID;
+            if (carrier.empty() && generator->Kind == GeneratorKind::ElectricDHWHeater)
+                carrier = electricity;
+            for (int m = 0; m < MonthCount; ++m)
+                state.AddFinal(carrier, m, backup[std::size_t(m)] * part * eg);
+        }
+    }
+}
 
 }  // namespace k18599

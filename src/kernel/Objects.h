@@ -146,6 +146,7 @@ class P0ZoneBoundaryConditions {
     K18599_PROPERTY(bool, AlternativeLowHeating, false)
     K18599_PROPERTY(bool, PartialHeating, false)
     K18599_PROPERTY(float, PartialHeatingRatio, 0)
+    K18599_PROPERTY(int32_t, HydraulicHeaterMark, 0)  // the zone's hot water from a hydraulic heater
 public:
     // The usage profile by identity: a catalogue profile or one of the building's own.
     void UseProfile(const std::string& profileId) { m_profileId = profileId; }

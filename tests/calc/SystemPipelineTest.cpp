@@ -6,6 +6,7 @@
 #include "T1Kernel.h"
 
 #include "calc/EventHandler.h"
+#include "calc/KernelTabellen.h"
 #include "calc/PipelineSchritte.h"
 
 #include <gtest/gtest.h>
@@ -93,12 +94,10 @@ TEST(SystemPipeline, AFullRunRebuildsTheSystemsDescriptionAndCalculates)
     p.Feld(10, "EEH1ID", 20);
     p.Feld(10, "EEH1D", 100.0);
     p.Technik(20, 3, 2, 1, "Erzeugungseinheit");
-    p.Technik(12, 1, 1, 1, "TW-Kreis");
     // Every circuit has its emitter, or the checks before the kernel stop the run.
     p.Technik(11, 3, 3, 1, "Heizkörper", 10);
     p.Feld(11, "Zone", p.zone);
     p.Feld(11, "UDeckung", 100);
-    p.Technik(13, 1, 3, 1, "Zapfstelle", 12);
     for (int run = 0; run < 2; ++run) {
         p.Run();
         EXPECT_FALSE(p.doc.VarIsDirty[0]) << p.messages.join(Q("\n")).toStdString();
@@ -108,7 +107,7 @@ TEST(SystemPipeline, AFullRunRebuildsTheSystemsDescriptionAndCalculates)
         EXPECT_EQ(lists.HBerechnung.filter(QRegularExpression(Q("^@"))),
                   (QStringList{Q("@:H;k;001;10"), Q("@:H;g;001;20"), Q("@:H;U;001;11"), Q("@:H;E;003;57")}));
         EXPECT_TRUE(lists.HBerechnung.contains(U("#FHeizung Übergabe freie Heizflächen: Heizkörper")));
-        EXPECT_EQ(lists.TWBerechnung, (QStringList{Q("@:T;k;001;12"), Q("@:T;U;001;13")}));
+        EXPECT_EQ(lists.TWBerechnung, QStringList());
         EXPECT_EQ(p.doc.PResultsData[0].MaxHKTemp, 1);
     }
     EXPECT_GT(p.steps->Gebaeude.Building(0).GetNetEnergyResults().Heating().Annual(), 0);
@@ -127,4 +126,40 @@ TEST(SystemPipeline, TenModulesOnTheBoxYieldUnderTheClimate)
     k18599::ProducedElectricity& produced = p.steps->Gebaeude.Building(0).GetEnergyResults().GetProducedTotal();
     EXPECT_NEAR(produced.Photovoltaic().Annual(), 1415.13, 0.1);
     EXPECT_NEAR(produced.Photovoltaic().Month(5), 142.01, 0.02);
+}
+
+TEST(SystemPipeline, TheHotWaterOfTheBoxFromItsRowsToPrimaryEnergy)
+{
+    // Fixture rows: 12 kWh/(m²a) of hot water in dwellings, the store at 60 °C in a 20 °C room.
+    const char* const gains =
+        "[DHW]\nGAIN1=100\nGAIN2=100\nGAIN3=100\nGAIN4=100\nGAIN5=100\nGAIN6=100\nGAIN7=%1\nGAIN8=100\n"
+        "GAIN9=100\nGAIN10=100\nGAIN11=100\nGAIN12=100\n";
+    for (const auto& [july, primary] : {std::pair{100, 2433.6}, std::pair{250, 2230.80}}) {
+        TBoxMitTechnik p;
+        const auto tables = LoadKernelTables(QStringLiteral(TRV_FIXTURE_DIR "kernel/tww/"));
+        k18599::MethodParameters& parameters = *p.kernel->m_KernelNavigator->GetMethodParameters();
+        parameters.DHWDemand = tables->DHWDemand;
+        parameters.DHWStorage = tables->DHWStorage;
+        TMemTable& t = p.Tables().EnergieTabelle;
+        const auto row = [&](int id, int typ, int funktion, int subTyp, const char* name, TFieldValues values) {
+            p.Technik(id, typ, funktion, subTyp, name);
+            t.Locate(Q("ID"), id);
+            TBox::Set(t, values);
+        };
+        row(2, 1, 2, 1, "Einheit", {});
+        row(10, 1, 1, 1, "Kreis", {{"I1", 1}, {"EEH1ID", 2}, {"EEH1D", 100.0}});
+        row(11, 1, 3, 1, "Zapfstellen", {{"SBNr", 10}, {"Zone", p.zone}, {"UDeckung", 100.0}});
+        row(12, 1, 5, 2, "Speicher", {{"SBNr", 2}, {"W1", 300.0}, {"W4", 200.0}, {"W2", 1.8}, {"Zone", 3}});
+        row(13, 1, 6, 2, "Durchlauferhitzer", {{"SBNr", 2}, {"I1", 1}, {"Zone", 3}});
+        QString pumpHours;
+        for (int m = 1; m <= 12; ++m)
+            pumpHours += Q("M%1=100\n").arg(m);
+        row(14, 1, 6, 4, "Solar",
+            {{"SBNr", 2}, {"UseWPData", true}, {"WPData", QString::fromLatin1(gains).arg(july)}, {"W3", 40.0},
+             {"W4", 1.0}, {"MonthlyValuesList", Q("[W4]\n") + pumpHours}});
+        p.Run();
+        EXPECT_EQ(p.messages.filter(Q("FEHLER")), QStringList());
+        EXPECT_FALSE(p.doc.VarIsDirty[0]) << p.messages.join(Q("\n")).toStdString();
+        EXPECT_NEAR(p.steps->Gebaeude.Building(0).GetPrimaryEnergyResults().Total(), primary, 0.1);
+    }
 }

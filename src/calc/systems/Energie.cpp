@@ -1,4 +1,5 @@
 #include "calc/systems/Energie.h"
+#include "calc/systems/TWKreise.h"
 
 #include "calc/systems/Heizkreise.h"
 #include "calc/systems/Kaeltekreise.h"
@@ -119,6 +120,7 @@ TSystemHandlers& SystemHandlers()
         RegisterKaelteHandlers(table);
         RegisterStromHandlers(table);
         RegisterVerknuepfungenHandlers(table);
+        RegisterTWHandlers(table);
         return table;
     }();
     return handlers;

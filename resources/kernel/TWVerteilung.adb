@@ -1,0 +1,1 @@
+"Kennwert","Art","VonV","BisV","Wert","Einheit","Abschnitt"

@@ -1,0 +1,203 @@
+#pragma once
+// The hot-water side of a building's services: circuits with their distribution, emissions into
+// the zones, pipes and circulation pumps, generation units with their own distribution, stores,
+// and the generators of hot water (solar, electric heaters, gas-fired stores, boilers, district
+// heating). Type objects carry the product data; the components name them by identity.
+
+#include "kernel/MonthlyValues.h"
+#include "kernel/Systems.h"
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace k18599 {
+
+// A row of the hot-water standard-value tables: a figure by key, optionally for one kind
+// (Kind -1: any) and for a volume range [VolumeFrom, VolumeTo) in litres (NaN: open).
+struct DHWStandardRow {
+    std::string Key;
+    int32_t Kind = -1;
+    float VolumeFrom = NAN, VolumeTo = NAN;
+    float Value = NAN;
+};
+// The first row of the key that fits the kind and the volume; nullptr when none has a figure.
+const DHWStandardRow* FindDHWStandard(const std::vector<DHWStandardRow>& rows, const std::string& key,
+                                      int kind = -1, float volume = NAN);
+
+// The distribution of a hot-water circuit or of a hot-water unit.
+class DHWDistribution : public Distribution {
+public:
+    using Distribution::Distribution;
+    int32_t CirculationKind = 0;  // 0 circulation lines, 1 none, 2 trace heating
+    int32_t DecentralSupply = 0;
+    int32_t CirculationPumpFlag = 0;
+    int32_t NetworkType = 0;
+    int32_t UsageGroup = 0;
+    Value<float> RunningTime;  // h/d of the circulation pump or trace heating
+    // What a store of the unit learns of the unit's distribution: its pipes and its pumps.
+    float UnitConnectionA() const { return float(Pipes.Count()); }
+    float UnitConnectionB() const { return float(Pumps.Count()); }
+};
+
+class DHWUnit : public GenerationUnit {
+public:
+    using GenerationUnit::GenerationUnit;
+    bool Enabled = false;
+};
+
+// A share of a zone's hot water that one emission supplies.
+struct DHWZoneShare {
+    std::string Zone;
+    float Share = 0;  // 0 to 1
+};
+
+class DHWEmission : public Emission {
+public:
+    using Emission::Emission;
+    std::vector<DHWZoneShare> Zones;
+};
+
+class DHWPipeType : public SystemObject {
+public:
+    using SystemObject::SystemObject;
+    int32_t InsulationStandard = 0;
+    float UValue = 0;
+};
+
+class DHWPipe : public Pipe {
+public:
+    using Pipe::Pipe;
+    int32_t PipeKind = 0;  // 0 distribution pipe, 1 riser, 2 branch pipe
+    Value<float> Length;   // m
+    Value<float> UValue;   // W/(mK)
+    int32_t DecentralSetting = 0;
+    Value<int32_t> DecentralDeviceCount;
+};
+
+class DHWPumpType : public SystemObject {
+public:
+    using SystemObject::SystemObject;
+    int32_t Dimensioning = 0;
+    Value<float> PumpPower;  // W
+    Value<float> PumpTypeValue3;
+};
+
+class DHWPump : public Pump {
+public:
+    using Pump::Pump;
+    bool Enabled = false;
+    int32_t PumpControl = 0;
+    float PumpPower = 0;
+    Value<float> HeaterPressureDrop, MaxPipeLength;
+};
+
+class DHWStorageType : public SystemObject {
+public:
+    using SystemObject::SystemObject;
+    int32_t StorageKind = 0;  // 0 indirect, 1 bivalent solar, 2 electric, 3 directly gas-fired
+    int32_t ConstructionYear = 0;
+    int32_t ElectricStorageSetting = 0;
+    bool StorageTypeFlag = false;
+    float Volume = 0, StandbyLoss = 0, ChargingPumpPower = 0, StandbyPartVolume = 0, SolarPartVolume = 0;
+};
+
+class DHWStorage : public Storage {
+public:
+    using Storage::Storage;
+    int32_t StorageSettingI1 = 0;
+    bool StorageFlag = false;
+    bool StorageSwitch = false;
+    Value<float> Volume;             // l
+    Value<float> StandbyLoss;        // q_B,S in kWh/d at the test condition
+    Value<float> ChargingPumpPower;  // W
+    Value<float> StandbyPartVolume, SolarPartVolume;
+};
+
+class SolarType : public SystemObject {
+public:
+    using SystemObject::SystemObject;
+    int32_t CollectorKind = 0;  // 0 flat plate, else evacuated tube
+    int32_t ConstructionYear = 0;
+    bool SolarTypeSwitch = false;
+    Value<float> SolarTypeValue5, SolarTypeValue6, SolarTypeValue7, SolarTypeValue8;
+};
+
+// A solar system feeding a hot-water store (and, combined, a heating unit).
+class SolarGenerator : public Generator {
+public:
+    using Generator::Generator;
+    bool SolarSwitchA = false, SolarSwitchB = false;
+    int32_t SolarHeatingMode = 0;
+    std::string HeatingStorageID, DHWUnitID, StorageID;
+    int32_t SolarPresetA = 0, SolarPresetB = 0, SolarPresetC = 0;
+    float Orientation = 0, Tilt = 0;
+    Value<float> CollectorArea;
+    float SolarPumpPower = 0;  // W
+    P0MonthlyValue SolarPumpHours;
+    // Yields of an external simulation in kWh a month; none: the kernel's own method.
+    void SetDHWYields(std::unique_ptr<P0MonthlyValue> v) { m_dhw = std::move(v); }
+    void SetHeatingYields(std::unique_ptr<P0MonthlyValue> v) { m_heating = std::move(v); }
+    P0MonthlyValue* DHWYields() const { return m_dhw.get(); }
+    P0MonthlyValue* HeatingYields() const { return m_heating.get(); }
+
+private:
+    std::unique_ptr<P0MonthlyValue> m_dhw, m_heating;
+};
+
+class ElectricDHWHeaterType : public SystemObject {
+public:
+    using SystemObject::SystemObject;
+    int32_t ConstructionYear = 0;
+    int32_t ControlKind = 0;  // 0 hydraulic, 1 electronic
+};
+
+class GasStorageHeaterType : public SystemObject {
+public:
+    using SystemObject::SystemObject;
+    int32_t ConstructionYear = 0;
+    Value<float> TypeValue1;
+};
+
+class GasStorageHeater : public Generator {
+public:
+    using Generator::Generator;
+    std::string LinkedDHWStorage;
+    void LinkDHWStorage(const std::string& id) { LinkedDHWStorage = id; }
+};
+
+class DHWBoilerType : public SystemObject {
+public:
+    using SystemObject::SystemObject;
+    int32_t BoilerKind = 0;     // 2 standard, 3 low temperature, 4 condensing, 6/7 combination
+    int32_t BoilerVariant = -1;  // -1: not set
+    int32_t BurnerKind = 0;
+    bool ElectricBoilerControl = false;
+    int32_t ConstructionYear = 0;
+    float StandbyLossQB70 = 0, EfficiencyNominalLoad = 0, BoilerValue5 = 0, BoilerValue7 = 0, NominalPower = 0;
+};
+
+class DHWBoiler : public Generator {
+public:
+    using Generator::Generator;
+    Value<float> StandbyLossQB70, EfficiencyNominalLoad, BoilerValue5, BoilerValue7, NominalPower;
+};
+
+class DistrictHeatingType : public SystemObject {
+public:
+    using SystemObject::SystemObject;
+    int32_t HeatTransferMedium = 0;
+    int32_t InsulationClass = 0;
+    int32_t ConstructionYear = 0;
+};
+
+class DHWDistrictHeating : public Generator {
+public:
+    using Generator::Generator;
+    bool FlowControlInSubstation = false;
+    std::string PartnerStation;
+};
+
+}  // namespace k18599

@@ -1,0 +1,155 @@
+// The hot-water chain of the reference box: demand split by days, the store's standby loss, a
+// solar system with external yields credited up to the store's need, the electric back-up and
+// the solar pump, weighed as primary energy; and a store inside a zone heats that zone.
+
+#include "BoxFixture.h"
+
+#include "../kernel/TestKlimaT1.h"
+#include "calc/KernelTabellen.h"
+#include "kernel/Balance.h"
+#include "kernel/DHW.h"
+#include "kernel/Navigator.h"
+#include "kernel/SystemsChain.h"
+
+#include <gtest/gtest.h>
+
+using namespace k18599;
+
+namespace {
+
+// The fixture rows of the worked case: 12 kWh/(m²a), store at 60 °C in a 20 °C room.
+std::shared_ptr<MethodParameters> ParametersW()
+{
+    auto p = t1::Parameters();
+    const auto rows = LoadKernelTables(QStringLiteral(TRV_FIXTURE_DIR "kernel/tww/"));
+    p->DHWDemand = rows->DHWDemand;
+    p->DHWDistribution = rows->DHWDistribution;
+    p->DHWStorage = rows->DHWStorage;
+    p->DHWGenerators = rows->DHWGenerators;
+    return p;
+}
+
+// The hot-water side of case W on a building whose zone covers its own demand.
+std::shared_ptr<BuildingSystems> SystemsW(const std::string& zone, float july = 100, int storePlace = 0)
+{
+    auto s = std::make_shared<BuildingSystems>();
+    Circuit* circuit = s->DHWCircuits.Create<Circuit>("circDHW_10", "Kreis");
+    circuit->Distributions.Create<DHWDistribution>("distDHW_10", "Kreis")->CirculationKind = 1;
+    circuit->Emissions.Create<DHWEmission>("emisDHW_11", "Zapfstellen")->Zones.push_back({zone, 1.0f});
+    auto* unit = s->DHWUnits.Create<DHWUnit>("unitDHW_2", "Einheit");
+    unit->Distributions.Create<DHWDistribution>("udistDHW_2", "Einheit");
+    s->Links.AddUnitCircuitLink("unitDHW_2", "circDHW_10", 1.0f);
+    s->TypeObjects.Create<DHWStorageType>("wstorType_12", "Speicher")->StorageKind = 1;
+    auto* store = unit->Storages.Create<DHWStorage>("wstor_12", "Speicher");
+    store->SetType("wstorType_12");
+    store->StandbyLoss.Set(1.8f);
+    store->StandbyLoss.isDefault = false;
+    store->GetLocation().SetLocationKind(storePlace);
+    if (storePlace == 2)
+        store->GetLocation().AddLocationZone(zone);
+    unit->Generators.Create<Generator>("wgen2_13", "Durchlauferhitzer")->Kind = GeneratorKind::ElectricDHWHeater;
+    auto* solar = unit->Generators.Create<SolarGenerator>("wgen4_14", "Solar");
+    solar->Kind = GeneratorKind::SolarThermal;
+    solar->EnergyCarrierID = "id_Environmental";
+    solar->SolarPumpPower = 40;
+    auto yields = CoP0MonthlyValue();
+    for (int m = 0; m < MonthCount; ++m) {
+        yields->SetItem(m, m == 6 ? july : 100);
+        solar->SolarPumpHours.SetItem(m, 100);
+    }
+    solar->SetDHWYields(std::move(yields));
+    return s;
+}
+
+struct TBoxW : TBox {
+    TBoxW()
+    {
+        EXPECT_EQ(Steps(), QString());
+        Building().SetClimaticZone(t1::ClimateT1());
+        DHWDemand& d = KernelZone(zone).GetBoundaryConditions().AddDHWDemand("dhw_1", "TW-Bedarf");
+        d.SetParameterID("w_Test");
+        d.SetCoveringZoneID(ZoneID());
+        Building().CreateUserEnergySource("strom_test", "Strom", 3, 0, 1.8f, 1.8f, 1);
+        Building().GetSettings().SetElectricityEnergySourceID("strom_test");
+    }
+    std::string ZoneID() const { return "z_" + std::to_string(zone); }
+    double Sum(const MonthSeries& s) const
+    {
+        double sum = 0;
+        for (double v : s)
+            sum += v;
+        return sum;
+    }
+};
+
+}  // namespace
+
+TEST(TWKette, WorkedCaseMonthByMonth)
+{
+    struct TCase {
+        float july;
+        double julyCredited, backup, final;
+    } cases[] = {{100, 100, 1304, 1352}, {250, 212.67, 1191.33, 1239.33}};
+    for (const TCase& c : cases) {
+        TBoxW box;
+        const auto systems = SystemsW(box.ZoneID(), c.july);
+        SystemsChainState state;
+        CalculateDHWChain(box.Building(), *systems, *ParametersW(), state);
+        const MonthSeries& demand = state.DHWDemand.at(box.ZoneID());
+        EXPECT_NEAR(demand[0], 163.07, 0.02);
+        EXPECT_NEAR(demand[1], 147.29, 0.02);
+        EXPECT_NEAR(box.Sum(demand), 1920, 0.1);
+        const MonthSeries& power = state.FinalEnergy.at("strom_test");
+        // July: demand and 31 days of 1,6 kWh standby need 212,67; the rest of the yield is lost.
+        const double julyNeed = 163.07 + 49.6;
+        EXPECT_NEAR(power[6], julyNeed - c.julyCredited + 4.0, 0.02);
+        EXPECT_NEAR(power[1], 147.29 + 1.6 * 28 - 100 + 4.0, 0.02);
+        EXPECT_NEAR(box.Sum(power), c.final, 0.1);
+        EXPECT_NEAR(box.Sum(state.AuxiliaryElectricity), 48, 0.01);
+        EXPECT_NEAR(box.Sum(power) - box.Sum(state.AuxiliaryElectricity), c.backup, 0.1);
+        EXPECT_TRUE(state.ZoneGains.empty());  // the store stands outside the zones
+    }
+}
+
+TEST(TWKette, WorkedCaseThroughTheKernel)
+{
+    for (const auto& [july, primary] : {std::pair{100.0f, 2433.6}, std::pair{250.0f, 2230.80}}) {
+        TBoxW box;
+        box.Building().SetSystems(SystemsW(box.ZoneID(), july));
+        auto kernel = TKernelNavigator2018::Create();
+        kernel->Connect();
+        kernel->SetMethodParameters(ParametersW());
+        ASSERT_NO_THROW(kernel->CalculateForDIN18599Ver2018(box.Building()));
+        EXPECT_NEAR(box.Building().GetPrimaryEnergyResults().Total(), primary, 0.1);
+    }
+}
+
+TEST(TWKette, AStoreInAZoneHeatsItAndMissingFiguresStop)
+{
+    TBoxW box;
+    const auto inZone = SystemsW(box.ZoneID(), 100, 2);
+    SystemsChainState state;
+    CalculateDHWChain(box.Building(), *inZone, *ParametersW(), state);
+    ASSERT_EQ(state.ZoneGains.count(box.ZoneID()), 1u);
+    EXPECT_NEAR(state.ZoneGains.at(box.ZoneID())[0], 1.6 * 31, 0.01);
+    EXPECT_NEAR(box.Sum(state.ZoneGains.at(box.ZoneID())), 584, 0.1);
+
+    const auto message = [&](const std::function<void(MethodParameters&)>& change) {
+        auto p = ParametersW();
+        change(*p);
+        SystemsChainState s;
+        try {
+            CalculateDHWChain(box.Building(), *inZone, *p, s);
+        } catch (const KernelError& e) {
+            return e.Message();
+        }
+        return std::string();
+    };
+    EXPECT_EQ(message([](MethodParameters& p) { p.DHWDemand.clear(); }),
+              "Für w_Test fehlen die Standardwerte (Trinkwarmwasser.adb).");
+    EXPECT_EQ(message([](MethodParameters& p) { p.DHWStorage.clear(); }),
+              "Für theta_s fehlen die Standardwerte (TWSpeicher.adb).");
+    // A store without its own standby loss needs the table's figure for its kind and volume.
+    inZone->DHWUnits.Item(0)->Storages.FindAs<DHWStorage>("wstor_12")->StandbyLoss.isDefault = true;
+    EXPECT_EQ(message([](MethodParameters&) {}), "Für q_BS fehlen die Standardwerte (TWSpeicher.adb).");
+}
