@@ -31,6 +31,9 @@ const char* const BilanzparameterSpalten = "`Kennwert` text 50; `Wert` float; `E
 const char* const SonnenschutzSpalten =
     "`Steuerung` int; `Orientierung` int; `Bilanz` text 1; `a1` float; `a2` float; `a3` float; `a4` float; "
     "`a5` float; `a6` float; `a7` float; `a8` float; `a9` float; `a10` float; `a11` float; `a12` float";
+const char* const LueftungSpalten =
+    "`Kennwert` text 50; `Art` int; `Klasse` int; `Wert` float; `Einheit` text 20; `Abschnitt` text 100";
+const char* const RLTSpalten = LueftungSpalten;
 const char* const VerschattungSpalten = "`Art` text 20; `Orientierung` int; `Winkel` float; `Fh` float; `Fc` float";
 
 namespace {
@@ -256,6 +259,17 @@ std::shared_ptr<k18599::MethodParameters> LoadKernelTables(const QString& folder
         row.Heating = Value(schatten, QStringLiteral("Fh"));
         row.Cooling = Value(schatten, QStringLiteral("Fc"));
         p->Shading.push_back(row);
+    }
+
+    for (const auto& [name, target] : {std::pair{QStringLiteral("Lueftung.adb"), &p->VentilationStandards},
+                                       std::pair{QStringLiteral("RLT.adb"), &p->AirHandlingStandards}}) {
+        TMemTable t(name);
+        Load(t, dir, name, LueftungSpalten);
+        for (; !t.Eof(); t.Next())
+            target->push_back({t.FieldByName(QStringLiteral("Kennwert")).AsString().toStdString(),
+                               int32_t(t.FieldByName(QStringLiteral("Art")).AsInteger()),
+                               int32_t(t.FieldByName(QStringLiteral("Klasse")).AsInteger()),
+                               Value(t, QStringLiteral("Wert"))});
     }
     return p;
 }

@@ -2,8 +2,8 @@
 // The tables the calculation kernel works with, read at start-up from the kernel folder of the
 // resources ("Klimazonen.adb", "Fx.adb", "Luftdichtheit.adb", "Nutzungsprofile.adb", "Energietraeger.adb") through the
 // resources ("Klimazonen.adb", "Fx.adb", "Luftdichtheit.adb", "Nutzungsprofile.adb", and for the
-// day balances "Bilanzparameter.adb", "Sonnenschutz.adb", "Verschattung.adb") through the
-// table engine and handed to the kernel as plain data. A missing file gives an empty table: the
+// day balances "Bilanzparameter.adb", "Sonnenschutz.adb", "Verschattung.adb", and for the
+// ventilation "Lueftung.adb", "RLT.adb") through the table engine and handed to the kernel as plain data. A missing file gives an empty table: the
 // calculation then stops with its own message where it needs a figure.
 
 #include "kernel/Climate.h"
@@ -20,6 +20,8 @@ extern const char* const EnergietraegerSpalten;
 extern const char* const BilanzparameterSpalten;
 extern const char* const SonnenschutzSpalten;
 extern const char* const VerschattungSpalten;
+extern const char* const LueftungSpalten;  // "Lueftung.adb"
+extern const char* const RLTSpalten;       // "RLT.adb"
 
 // The folder of the shipped kernel tables.
 QString KernelTabellenOrdner();

@@ -1,5 +1,6 @@
 #include "calc/systems/Energie.h"
 
+#include "calc/systems/Luftkreise.h"
 #include "kernel/Objects.h"
 #include "kernel/Systems.h"
 #include "model/IniList.h"
@@ -110,6 +111,7 @@ TSystemHandlers& SystemHandlers()
     static TSystemHandlers handlers = [] {
         TSystemHandlers table;
         // The component families, one line each.
+        RegisterLuftHandlers(table);
         return table;
     }();
     return handlers;
