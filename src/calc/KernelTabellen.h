@@ -3,8 +3,9 @@
 // resources ("Klimazonen.adb", "Fx.adb", "Luftdichtheit.adb", "Nutzungsprofile.adb", "Energietraeger.adb") through the
 // resources ("Klimazonen.adb", "Fx.adb", "Luftdichtheit.adb", "Nutzungsprofile.adb", and for the
 // day balances "Bilanzparameter.adb", "Sonnenschutz.adb", "Verschattung.adb", and for the
-// ventilation "Lueftung.adb", "RLT.adb") through the table engine and handed to the kernel as plain data. A missing file gives an empty table: the
-// calculation then stops with its own message where it needs a figure.
+// ventilation "Lueftung.adb", "RLT.adb") through the table engine and handed to the kernel as
+// plain data. A missing file gives an empty table: the calculation then stops with its own
+// message where it needs a figure.
 
 #include "kernel/Climate.h"
 

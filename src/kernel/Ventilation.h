@@ -8,20 +8,27 @@
 
 #include "kernel/Systems.h"
 
-#include <optional>
-#include <sstream>
+#include <charconv>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace k18599 {
 
-// The text of a recorded value: numbers as the C locale writes them, switches as 0 and 1.
+// The text of a recorded value: switches as 0 and 1, numbers in their shortest exact form with a
+// decimal point (no stream: the transfer records every setter).
 template <typename T>
 std::string RecordedText(T value)
 {
-    std::ostringstream s;
-    s << value;
-    return s.str();
+    if constexpr (std::is_same_v<T, bool>) {
+        return value ? "1" : "0";
+    } else if constexpr (std::is_integral_v<T>) {
+        return std::to_string(value);
+    } else {
+        char text[32];
+        const auto end = std::to_chars(text, text + sizeof text, value).ptr;
+        return std::string(text, end);
+    }
 }
 
 // A property with a setter that records it.

@@ -3,12 +3,8 @@
 // electricity, given the systems side directly and through the whole pipeline. The figures
 // worked by hand are in the fixture file.
 
-#include "BoxFixture.h"
-#include "T1Kernel.h"
+#include "BoxPipelineFixture.h"
 
-#include "calc/EventHandler.h"
-#include "calc/PipelineSchritte.h"
-#include "calc/systems/Energie.h"
 #include "kernel/Balance.h"
 #include "kernel/Navigator.h"
 #include "kernel/SystemsChain.h"
@@ -188,47 +184,18 @@ TEST(LueftungDurchrechnung, AUnitWithoutItsOwnEfficiencyAndAnAirHandlingUnitStop
 
 namespace {
 
-// The box through the whole pipeline with its ventilation rows instead of the boiler.
-struct TLueftungsPipeline : TLueftungsBox {
-    TLueftungsPipeline() : kernel(T1Kernel())
+// The box through the whole pipeline with its ventilation rows and the zone's mechanical air
+// change 0,4 1/h.
+struct TLueftungsPipeline : TBoxPipeline {
+    TLueftungsPipeline()
     {
-        auto made = std::make_unique<TPipelineSchritte>(
-            doc, [] { return nullptr; }, [this] { return kernel.get(); }, [this] { return &events; });
-        made->BauteilTypen = &typen;
-        steps = made.get();
-        pipeline = std::make_unique<TCalcPipeline>(doc, std::move(made));
-        doc.SetCalcNavigator(pipeline.get());
-        token = kernel->m_EventHandling->Connect(events);
-        steps->VorKernelrechnung = [this](int aVar) { CoverDemands(doc, aVar); };
-        TMemTable& t = Tables().EnergieTabelle;
-        t.First();
-        while (!t.IsEmpty())
-            t.Delete();
-        Row(70, 1, 1, "Luftkreis", {{"EEH1ID", 71}, {"EEH1D", 100}});
-        Row(71, 2, 1, "Lüftungsgerät", {{"I1", 0}, {"B4", 1}, {"B6", 1}, {"W5", 0.8}});
-        Row(72, 3, 2, "Zuluft Wohnen", {{"SBNr", 70}, {"Zone", zone}, {"UDeckung", 100}});
-        Row(73, 4, 5, "Ventilatoren", {{"SBNr", 70}, {"I2", 2}, {"W1", 15.0}});
-    }
-    ~TLueftungsPipeline() { kernel->m_EventHandling->Disconnect(token); }
-
-    void Row(int id, int funktion, int subTyp, const char* name, TFieldValues values)
-    {
-        TMemTable& t = Tables().EnergieTabelle;
-        t.Append();
-        t.FieldByName(Q("ID")).SetAsInteger(id);
-        t.FieldByName(Q("Typ")).SetAsInteger(2);
-        t.FieldByName(Q("Funktion")).SetAsInteger(funktion);
-        t.FieldByName(Q("SubTyp")).SetAsInteger(subTyp);
-        t.FieldByName(Q("Bezeichnung")).SetAsString(U(name));
-        for (const auto& [field, value] : values)
-            t.FieldByName(QString::fromLatin1(field)).SetValue(value);
-        t.Post();
-    }
-    void Run()
-    {
-        messages.clear();
-        doc.VarIsDirty[0] = true;
-        pipeline->CalcProjekt_Navigator(0, calcAll, false, calcLCANone);
+        TMemTable& z = Tables().ZonenTabelle;
+        z.Locate(Q("ID"), zone);
+        Set(z, {{"nmechzul", 0.4}, {"VentilationType", 1}});
+        Technik(70, 2, 1, 1, "Luftkreis", 0, {{"EEH1ID", 71}, {"EEH1D", 100}});
+        Technik(71, 2, 2, 1, "Lüftungsgerät", 0, {{"I1", 0}, {"B4", 1}, {"B6", 1}, {"W5", 0.8}});
+        Technik(72, 2, 3, 2, "Zuluft Wohnen", 70, {{"Zone", zone}, {"UDeckung", 100}});
+        Technik(73, 2, 4, 5, "Ventilatoren", 70, {{"I2", 2}, {"W1", 15.0}});
     }
     double Electricity()
     {
@@ -237,12 +204,6 @@ struct TLueftungsPipeline : TLueftungsBox {
                 return c->GetTotals().Total().Annual();
         return 0;
     }
-
-    std::unique_ptr<TKernelWrappers> kernel;
-    TEventHandler events;
-    TPipelineSchritte* steps = nullptr;
-    std::unique_ptr<TCalcPipeline> pipeline;
-    int32_t token = 0;
 };
 
 }  // namespace

@@ -18,11 +18,6 @@ using namespace k18599;
 
 namespace {
 
-QString Quoted(const QString& text)
-{
-    return QLatin1Char('"') + text + QLatin1Char('"');
-}
-
 std::string Id(const char* prefix, const QString& number)
 {
     return prefix + number.toStdString();
@@ -32,7 +27,7 @@ std::string Id(const char* prefix, const QString& number)
 // The air-handling unit of the row's superior number; the component's message when there is none.
 AirHandlingGenerationUnit& SuperiorUnit(TSystemWalk& walk, const char* label)
 {
-    walk.ComponentLabel = U(label) + QLatin1Char(' ') + Quoted(walk.Bezeichnung);
+    LuftLabel(walk, label);
     const std::string id = Id("unitAC_", QString::number(walk.SBNr));
     return *RequireSuperior<AirHandlingGenerationUnit>(
         walk, [&] { return walk.systems.AirHandlingUnits.FindAs<AirHandlingGenerationUnit>(id); },
@@ -40,6 +35,11 @@ AirHandlingGenerationUnit& SuperiorUnit(TSystemWalk& walk, const char* label)
 }
 
 }  // namespace
+
+void LuftLabel(TSystemWalk& walk, const char* label)
+{
+    walk.ComponentLabel = U(label) + U(" \"") + walk.Bezeichnung + QLatin1Char('"');
+}
 
 const std::array<TDampfTraeger, 8>& DampfTraegerTabelle()
 {
@@ -96,7 +96,8 @@ void TransferRLTEinheit(TSystemWalk& walk)
     QStringList& list = *walk.List();
     auto* unit = walk.systems.AirHandlingUnits.Create<AirHandlingGenerationUnit>(Id("unitAC_", walk.ID),
                                                                                 walk.Bezeichnung.toStdString());
-    const QString head = U("RLT-Erzeugungseinheit ") + Quoted(walk.Bezeichnung);
+    LuftLabel(walk, "RLT-Erzeugungseinheit");
+    const QString head = walk.ComponentLabel;
     unit->SetUnitKind(walk.SubTyp);
     unit->SetUnitSwitchA(true);
     unit->SetUnitSwitchB(false);

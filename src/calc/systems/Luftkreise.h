@@ -11,6 +11,9 @@
 // Registers the handlers of every ventilation row.
 void RegisterLuftHandlers(TSystemHandlers& table);
 
+// The label of the row's messages: the component's label and its name in double quotes.
+void LuftLabel(TSystemWalk& walk, const char* label);
+
 // The carrier of a steam humidifier by its fuel choice I1.
 struct TDampfTraeger {
     int FuelKind;         // 0 electricity, 1 gas, 2 oil, 3 and 4 district heat

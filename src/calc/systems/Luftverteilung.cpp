@@ -1,5 +1,6 @@
 #include "calc/systems/Luftverteilung.h"
 
+#include "calc/systems/Luftkreise.h"
 #include "calc/systems/Routinen.h"
 #include "kernel/Objects.h"
 #include "kernel/Ventilation.h"
@@ -13,16 +14,6 @@
 using namespace k18599;
 
 namespace {
-
-QString Quoted(const QString& text)
-{
-    return QLatin1Char('"') + text + QLatin1Char('"');
-}
-
-void Label(TSystemWalk& walk, const char* label)
-{
-    walk.ComponentLabel = U(label) + QLatin1Char(' ') + Quoted(walk.Bezeichnung);
-}
 
 std::string Own(const char* prefix, const TSystemWalk& walk)
 {
@@ -77,7 +68,7 @@ ResidentialAirDistribution& ResidentialDistribution(TSystemWalk& walk)
 
 void TransferLuftuebergabe(TSystemWalk& walk)
 {
-    Label(walk, "Luftübergabe");
+    LuftLabel(walk, "Luftübergabe");
     AirCircuit& circuit = *RequireSuperior<AirCircuit>(
         walk, [&] { return walk.systems.AirCircuits.FindAs<AirCircuit>(Superior("circACH_", walk)); }, fbLuftkreis);
     auto* type = walk.systems.TypeObjects.Create<AirEmissionType>(Own("emistypeACH_", walk), walk.Bezeichnung.toStdString());
@@ -96,7 +87,7 @@ void TransferLuftuebergabe(TSystemWalk& walk)
 
 void TransferWohnungsLuftuebergabe(TSystemWalk& walk)
 {
-    Label(walk, "Luftübergabe");
+    LuftLabel(walk, "Luftübergabe");
     ResidentialAirCircuit& circuit = *RequireSuperior<ResidentialAirCircuit>(
         walk,
         [&] { return walk.systems.ResidentialAirCircuits.FindAs<ResidentialAirCircuit>(Superior("circACH_", walk)); },
@@ -139,7 +130,7 @@ void TransferWohnungsLuftuebergabe(TSystemWalk& walk)
 
 void TransferRLTLuftkanal(TSystemWalk& walk)
 {
-    Label(walk, "RLT Luftkanal (Verteilung)");
+    LuftLabel(walk, "RLT Luftkanal (Verteilung)");
     AirCircuit& circuit = *RequireSuperior<AirCircuit>(
         walk, [&] { return walk.systems.AirCircuits.FindAs<AirCircuit>(Superior("circACH_", walk)); }, fbLuftkreis);
     auto* duct =
@@ -170,7 +161,7 @@ void TransferWLAKanal(TSystemWalk& walk)
             kanal = &k;
     if (!kanal)
         return;
-    Label(walk, kanal->label);
+    LuftLabel(walk, kanal->label);
     ResidentialAirDistribution& distribution = ResidentialDistribution(walk);
     auto* type = walk.systems.TypeObjects.Create<AirDuctType>(Own("pipeWLAType_", walk), walk.Bezeichnung.toStdString());
     auto* duct = distribution.Pipes.Create<AirDuct>(Own(kanal->prefix, walk), walk.Bezeichnung.toStdString());
@@ -191,7 +182,7 @@ void TransferWLAKanal(TSystemWalk& walk)
 
 void TransferWLAVentilatoren(TSystemWalk& walk)
 {
-    Label(walk, "WLA Ventilatoren (Verteilung)");
+    LuftLabel(walk, "WLA Ventilatoren (Verteilung)");
     ResidentialAirDistribution& distribution = ResidentialDistribution(walk);
     auto* type = walk.systems.TypeObjects.Create<FanType>(Own("pumpWLAType_", walk), walk.Bezeichnung.toStdString());
     auto* fans = distribution.Pumps.Create<ResidentialFans>(Own("pumpWLA_", walk), walk.Bezeichnung.toStdString());
