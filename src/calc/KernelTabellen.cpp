@@ -34,6 +34,9 @@ const char* const SonnenschutzSpalten =
 const char* const KaelteSpalten = "`Gruppe` text 30; `Schluessel` text 50; `Wert` float; `Einheit` text 20; `Abschnitt` text 100";
 const char* const TWKennwertSpalten =
     "`Kennwert` text 100; `Art` int; `VonV` float; `BisV` float; `Wert` float; `Einheit` text 20; `Abschnitt` text 100";
+const char* const LueftungSpalten =
+    "`Kennwert` text 50; `Art` int; `Klasse` int; `Wert` float; `Einheit` text 20; `Abschnitt` text 100";
+const char* const RLTSpalten = LueftungSpalten;
 const char* const VerschattungSpalten = "`Art` text 20; `Orientierung` int; `Winkel` float; `Fh` float; `Fc` float";
 const char* const UebergabeSpalten =
     "`Art` int; `Regelung` int; `Ort` int; `System` int; `Daemmung` int; `Abgleich` int; `eta_L` float; "
@@ -352,6 +355,15 @@ std::shared_ptr<k18599::MethodParameters> LoadKernelTables(const QString& folder
             row.Value = Value(tw, QStringLiteral("Wert"));
             target->push_back(row);
         }
+    for (const auto& [name, target] : {std::pair{QStringLiteral("Lueftung.adb"), &p->VentilationStandards},
+                                       std::pair{QStringLiteral("RLT.adb"), &p->AirHandlingStandards}}) {
+        TMemTable t(name);
+        Load(t, dir, name, LueftungSpalten);
+        for (; !t.Eof(); t.Next())
+            target->push_back({t.FieldByName(QStringLiteral("Kennwert")).AsString().toStdString(),
+                               int32_t(t.FieldByName(QStringLiteral("Art")).AsInteger()),
+                               int32_t(t.FieldByName(QStringLiteral("Klasse")).AsInteger()),
+                               Value(t, QStringLiteral("Wert"))});
     }
     return p;
 }

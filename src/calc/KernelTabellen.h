@@ -6,6 +6,10 @@
 // chain "Uebergabe.adb", "Verteilung.adb", "Speicher.adb", "Erzeuger.adb") through the
 // table engine and handed to the kernel as plain data. A missing file gives an empty table: the
 // calculation then stops with its own message where it needs a figure.
+// day balances "Bilanzparameter.adb", "Sonnenschutz.adb", "Verschattung.adb", and for the
+// ventilation "Lueftung.adb", "RLT.adb") through the table engine and handed to the kernel as
+// plain data. A missing file gives an empty table: the calculation then stops with its own
+// message where it needs a figure.
 
 #include "kernel/Climate.h"
 
@@ -27,6 +31,8 @@ extern const char* const SpeicherSpalten;
 extern const char* const ErzeugerSpalten;
 extern const char* const KaelteSpalten;
 extern const char* const TWKennwertSpalten;  // the four hot-water tables
+extern const char* const LueftungSpalten;  // "Lueftung.adb"
+extern const char* const RLTSpalten;       // "RLT.adb"
 
 // The folder of the shipped kernel tables.
 QString KernelTabellenOrdner();

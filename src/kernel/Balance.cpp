@@ -151,10 +151,11 @@ double VentilationVolume(bool residential, double grossVolume, double netVolume,
     return (storeys <= 3 ? 0.76 : 0.8) * grossVolume;
 }
 
-double AirChangeRate(double n50, double e, double hygienic, double mechanical)
+double AirChangeRate(double n50, double e, double hygienic, double mechanical, double heatRecovery)
 {
     const double infiltration = n50 * e;
-    return infiltration + std::max(0.0, hygienic - infiltration) + mechanical;
+    const double windows = std::max(0.0, hygienic - infiltration - mechanical);
+    return infiltration + windows + mechanical * (1.0 - std::clamp(heatRecovery, 0.0, 1.0));
 }
 
 double VentilationCoefficient(double volume, double airChange)
@@ -297,7 +298,8 @@ ZoneHeatingOutcome CalculateZoneHeating(DIN18599Building& building, P0Zone& zone
     const double mechanical = vent.GetVentilationUnit() ? vent.GetVentilationUnit()->MechanicalAirChange()
                                                         : vent.GetAirHandlingUnit().MechanicalAirChange();
     const double e = zone.WindProtectionE() > 0 ? zone.WindProtectionE() : 0.07;
-    const double hv = VentilationCoefficient(volume, AirChangeRate(N50Of(zone, parameters), e, hygienic, mechanical));
+    const double hv = VentilationCoefficient(volume, AirChangeRate(N50Of(zone, parameters), e, hygienic, mechanical,
+                                                                vent.HeatRecoveryCredit()));
     const double tau = TimeConstant(zone.HeatCapacity(), transmission.HT, hv);
     const double thetaI = profile.HeatingSetpoint;
     // With one day type the gains of a non-residential profile, given per usage day, are spread

@@ -51,8 +51,10 @@ TransmissionCoefficients ZoneTransmission(const DIN18599Building& building, P0Zo
 // The net air volume in m³: residential 0,76·Ve up to three storeys, else 0,8·Ve; otherwise the
 // zone's net volume.
 double VentilationVolume(bool residential, double grossVolume, double netVolume, int storeys);
-// n in 1/h: infiltration n50·e, the windows up to the hygienic air change, and the mechanical part.
-double AirChangeRate(double n50, double e, double hygienic, double mechanical);
+// n in 1/h: infiltration n50·e, the windows up to the hygienic air change left by infiltration
+// and the mechanical air change, and the mechanical part less the heat recovered from it
+// (heatRecovery: the credited efficiency η_WRG).
+double AirChangeRate(double n50, double e, double hygienic, double mechanical, double heatRecovery = 0);
 // H_V in W/K.
 double VentilationCoefficient(double volume, double airChange);
 

@@ -154,6 +154,14 @@ struct UsageProfileRow {
     float VentilationStart = 0, VentilationEnd = 24;
 };
 
+// A standard value of ventilation or air handling: a key, the kind and class it is given for
+// (0 where the key has none), the value (NaN: not given).
+struct VentilationStandardRow {
+    std::string Key;
+    int32_t Kind = 0, Class = 0;
+    float Value = NAN;
+};
+
 // The tables behind the calculation, handed over by the program at start-up.
 // One standard value of the cooling chain: a group, a key of codes within it ("0/1/2"), the value.
 struct CoolingStandardRow {
@@ -167,6 +175,8 @@ public:
     const ClimateData& GetClimateData() const { return m_climate; }
     std::vector<FxRow> Fx;
     std::vector<AirtightnessRow> Airtightness;
+    std::vector<VentilationStandardRow> VentilationStandards;   // residential ventilation
+    std::vector<VentilationStandardRow> AirHandlingStandards;   // air-handling units
     std::vector<UsageProfileRow> Profiles;
     std::vector<EnergySourceRow> EnergySources;
     const EnergySourceRow* FindEnergySourceRow(const std::string& id, const std::string& kind) const;

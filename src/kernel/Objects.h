@@ -197,6 +197,7 @@ class P0ZoneVentilation {
     K18599_PROPERTY(float, N50, 0)
     K18599_PROPERTY(int32_t, Location, 0)
     K18599_PROPERTY(float, ExhaustShare, 0)
+    K18599_PROPERTY(float, HeatRecoveryCredit, 0)  // η_WRG the ventilation systems credit the zone
 public:
     // Air passing over from (or to) another zone.
     void SetAirTransfer(float flow, const std::string& linkedZoneId) { m_transferFlow = flow, m_linkedZone = linkedZoneId; }

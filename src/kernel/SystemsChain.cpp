@@ -85,6 +85,7 @@ void RunSystemsChain(DIN18599Building& building, const BuildingSystems& systems,
         last = now;
         gains = state.ZoneGains;
     }
+    CalculateVentilationFans(building, systems, parameters, state);
     CalculateCoolingChain(building, systems, parameters, state);
     CalculateElectricityChain(building, systems, climate, parameters, state);
 }

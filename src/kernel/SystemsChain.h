@@ -58,6 +58,10 @@ struct SystemsChainState {
 // standard value it needs is missing ("Für <Kennung> fehlen die Standardwerte (<Datei>).").
 void ApplyVentilationSystems(DIN18599Building& building, const BuildingSystems& systems,
                              const MethodParameters& parameters);
+// The residential fans' electricity, drawn as auxiliary electricity: all year when a unit of
+// their circuit runs all year, else in the months with a heating demand.
+void CalculateVentilationFans(DIN18599Building& building, const BuildingSystems& systems,
+                              const MethodParameters& parameters, SystemsChainState& state);
 void CalculateHeatingChain(DIN18599Building& building, const BuildingSystems& systems,
                            const MethodParameters& parameters, SystemsChainState& state);
 void CalculateDHWChain(DIN18599Building& building, const BuildingSystems& systems,

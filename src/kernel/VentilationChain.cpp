@@ -1,8 +1,120 @@
-// Ventilation systems: the zones' mechanical air change and the heat recovery the balance credits.
+// Ventilation systems: the heat recovery the zone balance credits to each zone's mechanical air
+// change, and the electricity of the residential fans.
+#include "kernel/Balance.h"
+#include "kernel/Events.h"
 #include "kernel/SystemsChain.h"
+#include "kernel/Ventilation.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace k18599 {
 
-void ApplyVentilationSystems(DIN18599Building&, const BuildingSystems&, const MethodParameters&) {}
+namespace {
+
+const VentilationStandardRow* FindStandard(const std::vector<VentilationStandardRow>& table, const std::string& key,
+                                           int32_t kind, int32_t cls)
+{
+    for (const VentilationStandardRow& row : table)
+        if (row.Key == key && row.Kind == kind && row.Class == cls && !std::isnan(row.Value))
+            return &row;
+    return nullptr;
+}
+
+// The efficiency a residential unit's heat recovery is credited with: 0 without heat recovery
+// (and for exhaust-only and supply-only units), the unit's own value, else the standard.
+double CreditedEfficiency(const ResidentialVentilationUnit& unit, const MethodParameters& parameters)
+{
+    if (unit.UnitKind() != 1 || !unit.HeatRecoveryOn())
+        return 0;
+    if (!unit.HeatRecoveryEfficiency.isDefault)
+        return unit.HeatRecoveryEfficiency.Get();
+    const VentilationStandardRow* row =
+        FindStandard(parameters.VentilationStandards, "eta_WRG", 1, unit.ImprovedRecoveryDefault() ? 1 : 0);
+    if (!row)
+        throw KernelError(
+            MissingStandardValues("die Wärmerückgewinnung der Lüftungsanlage \"" + unit.Name() + "\"", "Lueftung.adb"));
+    return row->Value;
+}
+
+// The units linked to a circuit with their shares.
+template <typename F>
+void ForEachUnitOf(const BuildingSystems& systems, const Circuit& circuit, F&& f)
+{
+    for (const UnitCircuitLink& link : systems.Links.Links())
+        if (link.Circuit == circuit.ID())
+            if (auto* unit = systems.VentilationUnits.FindAs<ResidentialVentilationUnit>(link.Unit))
+                f(*unit, double(link.Fraction));
+}
+
+}  // namespace
+
+void ApplyVentilationSystems(DIN18599Building& building, const BuildingSystems& systems,
+                             const MethodParameters& parameters)
+{
+    for (const auto& zone : building.GetZones())
+        zone->GetVentilation().SetHeatRecoveryCredit(0);
+
+    // The supply-air conditioning of air-handling units needs their standard values.
+    for (const auto& unit : systems.AirHandlingUnits)
+        if (const auto* ahu = dynamic_cast<const AirHandlingGenerationUnit*>(unit.get());
+            ahu && !FindStandard(parameters.AirHandlingStandards, "SFP", ahu->UnitKind(), 0))
+            throw KernelError(MissingStandardValues("die RLT-Erzeugungseinheit \"" + ahu->Name() + "\"", "RLT.adb"));
+
+    std::map<P0Zone*, double> credit;
+    for (const auto& circuit : systems.ResidentialAirCircuits) {
+        double efficiency = 0;
+        ForEachUnitOf(systems, *circuit, [&](const ResidentialVentilationUnit& unit, double share) {
+            efficiency += share * CreditedEfficiency(unit, parameters);
+        });
+        // The zone's mechanical air change is split over its emissions by their shares.
+        for (const auto& emission : circuit->Emissions)
+            if (const auto* air = dynamic_cast<const AirEmission*>(emission.get()))
+                for (const AirZoneLink& link : air->Zones())
+                    if (P0Zone* zone = building.FindZone(link.Zone))
+                        credit[zone] += double(link.Share) * efficiency;
+    }
+    for (const auto& [zone, value] : credit)
+        zone->GetVentilation().SetHeatRecoveryCredit(float(std::clamp(value, 0.0, 1.0)));
+}
+
+void CalculateVentilationFans(DIN18599Building& building, const BuildingSystems& systems,
+                              const MethodParameters& parameters, SystemsChainState& state)
+{
+    // The heating months: those with a heating demand in the building.
+    std::array<bool, MonthCount> heating{};
+    for (const auto& [zone, months] : state.HeatingDemand)
+        for (int m = 0; m < MonthCount; ++m)
+            heating[std::size_t(m)] = heating[std::size_t(m)] || months[std::size_t(m)] > 0;
+    const std::string carrier = building.GetSettings().ElectricityEnergySourceID();
+    for (const auto& circuit : systems.ResidentialAirCircuits) {
+        bool allYear = false;
+        ForEachUnitOf(systems, *circuit, [&](const ResidentialVentilationUnit& unit, double) {
+            allYear = allYear || unit.YearRoundOperation() == 2;
+        });
+        for (const auto& distribution : circuit->Distributions)
+            for (const auto& pump : distribution->Pumps) {
+                const auto* fans = dynamic_cast<const ResidentialFans*>(pump.get());
+                if (!fans || fans->FanCount() <= 0)
+                    continue;
+                double power = fans->FanPower.Get();
+                if (fans->FanPower.isDefault) {
+                    const VentilationStandardRow* row =
+                        FindStandard(parameters.VentilationStandards, "P_Ventilator", fans->MotorKind(), 0);
+                    if (!row)
+                        throw KernelError(MissingStandardValues(
+                            "die Ventilatoren \"" + fans->Name() + "\"", "Lueftung.adb"));
+                    power = row->Value;
+                }
+                for (int m = 0; m < MonthCount; ++m) {
+                    if (!allYear && !heating[std::size_t(m)])
+                        continue;
+                    const double kWh = power * fans->FanCount() * 24.0 * DaysOfMonth[std::size_t(m)] / 1000.0;
+                    state.AddFinal(carrier, m, kWh);
+                    state.AuxiliaryElectricity[std::size_t(m)] += kWh;
+                }
+            }
+    }
+}
 
 }  // namespace k18599

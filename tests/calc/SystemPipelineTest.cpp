@@ -2,12 +2,9 @@
 // refused and stays dirty; with rows the step empties and rebuilds the systems side and its
 // description, tells the user which rows are not yet transferred and the kernel calculates.
 
-#include "BoxFixture.h"
-#include "T1Kernel.h"
+#include "BoxPipelineFixture.h"
 
-#include "calc/EventHandler.h"
 #include "calc/KernelTabellen.h"
-#include "calc/PipelineSchritte.h"
 
 #include <gtest/gtest.h>
 
@@ -18,63 +15,7 @@
 
 namespace {
 
-struct TBoxMitTechnik : TBox {
-    TBoxMitTechnik() : kernel(T1Kernel())
-    {
-        auto made = std::make_unique<TPipelineSchritte>(
-            doc, [] { return nullptr; }, [this] { return kernel.get(); }, [this] { return &events; });
-        made->BauteilTypen = &typen;
-        steps = made.get();
-        pipeline = std::make_unique<TCalcPipeline>(doc, std::move(made));
-        doc.SetCalcNavigator(pipeline.get());
-        token = kernel->m_EventHandling->Connect(events);
-        // No family fills the zones' coverage yet; the box's zone counts as supplied.
-        steps->VorKernelrechnung = [this](int aVar) { CoverDemands(doc, aVar); };
-        // The tests give the box their own systems rows.
-        TMemTable& t = Tables().EnergieTabelle;
-        t.First();
-        while (!t.IsEmpty())
-            t.Delete();
-    }
-    ~TBoxMitTechnik() { kernel->m_EventHandling->Disconnect(token); }
-
-    void Run()
-    {
-        messages.clear();
-        doc.VarIsDirty[0] = true;
-        pipeline->CalcProjekt_Navigator(0, calcAll, false, calcLCANone);
-    }
-    void Technik(int id, int typ, int funktion, int subTyp, const char* name, int sbNr = 0,
-                 std::initializer_list<std::pair<const char*, QVariant>> more = {})
-    {
-        TMemTable& t = Tables().EnergieTabelle;
-        t.Append();
-        t.FieldByName(Q("ID")).SetAsInteger(id);
-        if (sbNr)
-            t.FieldByName(Q("SBNr")).SetAsInteger(sbNr);
-        t.FieldByName(Q("Typ")).SetAsInteger(typ);
-        t.FieldByName(Q("Funktion")).SetAsInteger(funktion);
-        t.FieldByName(Q("SubTyp")).SetAsInteger(subTyp);
-        t.FieldByName(Q("Bezeichnung")).SetAsString(U(name));
-        for (const auto& [field, value] : more)
-            t.FieldByName(QString::fromLatin1(field)).SetValue(value);
-        t.Post();
-    }
-    void Feld(int id, const char* field, const QVariant& value)
-    {
-        TMemTable& t = Tables().EnergieTabelle;
-        t.Locate(Q("ID"), id);
-        t.Edit();
-        t.FieldByName(QString::fromLatin1(field)).SetValue(value);
-        t.Post();
-    }
-
-    std::unique_ptr<TKernelWrappers> kernel;
-    TEventHandler events;
-    TPipelineSchritte* steps = nullptr;
-    std::unique_ptr<TCalcPipeline> pipeline;
-    int32_t token = 0;
-};
+using TBoxMitTechnik = TBoxPipeline;
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include "calc/systems/Strom.h"
 #include "calc/systems/Verknuepfungen.h"
 
+#include "calc/systems/Luftkreise.h"
 #include "kernel/Objects.h"
 #include "kernel/Systems.h"
 #include "model/IniList.h"
@@ -121,6 +122,7 @@ TSystemHandlers& SystemHandlers()
         RegisterStromHandlers(table);
         RegisterVerknuepfungenHandlers(table);
         RegisterTWHandlers(table);
+        RegisterLuftHandlers(table);
         return table;
     }();
     return handlers;

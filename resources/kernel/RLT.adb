@@ -1,0 +1,1 @@
+"Kennwert","Art","Klasse","Wert","Einheit","Abschnitt"
