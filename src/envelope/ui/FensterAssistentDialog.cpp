@@ -312,7 +312,7 @@ TfrmFensterAssistent::TfrmFensterAssistent(QWidget* parent, TMemTable& ftyp, con
     connect(btnWeiter, &QPushButton::clicked, this, &TfrmFensterAssistent::Weiter);
     connect(btnZurueck, &QPushButton::clicked, this, &TfrmFensterAssistent::Zurueck);
     connect(btnEnde, &QPushButton::clicked, this, [this] {
-        if (Seite() == PageManager->count() - 1)
+        if (Seite() == PageManager->count())
             accept();
         else
             reject();

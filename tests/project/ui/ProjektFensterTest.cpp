@@ -728,12 +728,17 @@ TEST_F(ProjektFenster, TheRibbonAssistantsOfBothWindowPagesWriteWindowsAndBuildU
     ASSERT_FALSE(prompt.AskedTexts().isEmpty());
     EXPECT_TRUE(prompt.AskedTexts().last().startsWith(QStringLiteral("Der Fenster-Assistent kann erst verwendet")));
 
+    TMemTable& aufbau = set.AufbauTabelle;
+    aufbau.Append();
+    aufbau.FieldByName(QStringLiteral("Bauteilname")).SetAsString(QStringLiteral("Mauerwerk"));
+    ASSERT_NO_THROW(aufbau.Post()) << prompt.AskedTexts().join(QLatin1Char('|')).toStdString();
     TMemTable& flaechen = set.FlaechenTabelle;
     flaechen.Append();
+    flaechen.FieldByName(QStringLiteral("AufbauID")).SetAsInteger(aufbau.FieldByName(QStringLiteral("ID")).AsInteger());
     flaechen.FieldByName(QStringLiteral("Bauteilname")).SetAsString(QStringLiteral("Außenwand Süd"));
     flaechen.FieldByName(QStringLiteral("Flaeche")).SetAsFloat(20);
     flaechen.FieldByName(QStringLiteral("Ausrichtung")).SetAsInteger(1);
-    flaechen.Post();
+    ASSERT_NO_THROW(flaechen.Post()) << prompt.AskedTexts().join(QLatin1Char('|')).toStdString();
     const int element = flaechen.FieldByName(QStringLiteral("ID")).AsInteger();
 
     WhenModal([](QDialog* w) {
@@ -759,7 +764,8 @@ TEST_F(ProjektFenster, TheRibbonAssistantsOfBothWindowPagesWriteWindowsAndBuildU
     });
     const qsizetype runs = calc.runs.size();
     Action("btnPrjAssistent")->trigger();
-    ASSERT_EQ(set.FensterTabelle.RecordCount(), 1) << prompt.AskedTexts().join(QLatin1Char('|')).toStdString();
+    ASSERT_EQ(set.FensterTabelle.RecordCount(), 1) << prompt.AskedTexts().join(QLatin1Char('|')).toStdString()
+                                                   << lines.join(QLatin1Char('|')).toStdString();
     set.FensterTabelle.First();
     EXPECT_EQ(set.FensterTabelle.FieldByName(QStringLiteral("Bauteilname")).AsString(), QStringLiteral("Fenster S (1)"));
     EXPECT_EQ(set.FensterTabelle.FieldByName(QStringLiteral("Faktor")).AsInteger(), 2);
