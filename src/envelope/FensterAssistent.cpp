@@ -273,13 +273,8 @@ QString FaFreierAufbauName(const TMemTable& aufbau, const QString& name, int own
     return candidate;
 }
 
-namespace {
-
-void appendAufbau(TProjektDokument& doc, TMemTable& aufbau, const QString& name, const TFaVerglasung& v)
+void FaMaterialwerteSchreiben(TMemTable& aufbau, const TFaVerglasung& v)
 {
-    aufbau.Append();
-    field(aufbau, "ID").SetAsInteger(doc.GetNewID());
-    field(aufbau, "Bauteilname").SetAsString(name);
     field(aufbau, "G").SetAsFloat(v.g);
     field(aufbau, "Ug").SetAsFloat(v.Ug);
     field(aufbau, "Uf").SetAsFloat(v.Uf);
@@ -289,6 +284,16 @@ void appendAufbau(TProjektDokument& doc, TMemTable& aufbau, const QString& name,
     field(aufbau, "dU").SetAsFloat(v.dU);
     field(aufbau, "tD65").SetAsFloat(v.tD65);
     field(aufbau, "ENEVGlazingType").SetAsInteger(0);
+}
+
+namespace {
+
+void appendAufbau(TProjektDokument& doc, TMemTable& aufbau, const QString& name, const TFaVerglasung& v)
+{
+    aufbau.Append();
+    field(aufbau, "ID").SetAsInteger(doc.GetNewID());
+    field(aufbau, "Bauteilname").SetAsString(name);
+    FaMaterialwerteSchreiben(aufbau, v);
     aufbau.Post();
 }
 

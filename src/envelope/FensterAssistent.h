@@ -75,6 +75,9 @@ struct TFaVerglasung {
     float Ug = 0.7f, Uf = 1.2f, g = 0.56f, Psig = 0.04f, Up = 0, Psip = 0, dU = 0, tD65 = 0.7f;
 };
 
+// The material values into a build-up row being edited, with the glazing kind 0.
+void FaMaterialwerteSchreiben(TMemTable& aufbau, const TFaVerglasung& v);
+
 struct TFaDaten {
     TFaEingaben eingaben{};
     QList<TFaFormel> formeln;

@@ -283,15 +283,7 @@ int Fa2Schreiben(TProjektDokument& doc, TMemTable& b, int mode, const QString& n
             id = field(b, "ID").AsInteger();
             field(b, "Bauteilname").SetAsString(frei);
             field(b, "CalcFlaechenType").SetAsInteger(2);
-            field(b, "G").SetAsFloat(w.g);
-            field(b, "Ug").SetAsFloat(w.Ug);
-            field(b, "Uf").SetAsFloat(w.Uf);
-            field(b, "Psig").SetAsFloat(w.Psig);
-            field(b, "Up").SetAsFloat(w.Up);
-            field(b, "Psip").SetAsFloat(w.Psip);
-            field(b, "dU").SetAsFloat(w.dU);
-            field(b, "tD65").SetAsFloat(w.tD65);
-            field(b, "ENEVGlazingType").SetAsInteger(0);
+            FaMaterialwerteSchreiben(b, w);
             field(b, "UwMemoUsed").SetAsBoolean(true);
 
             const TFa2Geometrie g = Fa2Geometrie(m);

@@ -3,6 +3,8 @@
 // their clamps, the lengths of outer frame, sash frames, glass edge and joint derived from them
 // with their calculation sheets, the sketch's lines, and the writing of a build-up.
 
+#include "envelope/FensterAssistent.h"
+
 #include <QLineF>
 #include <QList>
 #include <QRectF>
@@ -26,9 +28,8 @@ struct TFa2Masse {
     bool festePfosten = true;
 };
 
-struct TFa2Werte {
-    float Ug = 0.7f, Uf = 1.2f, Psig = 0.04f, g = 0.56f, tD65 = 0.7f, Up = 0, Psip = 0, dU = 0;
-};
+// The material values of page 3; their name is not used.
+using TFa2Werte = TFaVerglasung;
 
 // 1 when the transom light is checked and has a height, else 0.
 int Fa2nOL(const TFa2Masse& m);

@@ -73,23 +73,6 @@ double orZero(const QLineEdit* edit)
     return TryStrToFloat(edit->text().trimmed(), v) ? v : 0.0;
 }
 
-// The wizard buttons of both assistants.
-void wizardButtons(QDialog* dialog, QVBoxLayout* layout, QPushButton*& back, QPushButton*& next, QPushButton*& end)
-{
-    auto* row = new QHBoxLayout;
-    back = new QPushButton(S("<< Zurück"), dialog);
-    back->setObjectName(QStringLiteral("btnZurueck"));
-    next = new QPushButton(S("Weiter >>"), dialog);
-    next->setObjectName(QStringLiteral("btnWeiter"));
-    end = new QPushButton(S("Abbruch"), dialog);
-    end->setObjectName(QStringLiteral("btnEnde"));
-    row->addStretch();
-    row->addWidget(back);
-    row->addWidget(next);
-    row->addWidget(end);
-    layout->addLayout(row);
-}
-
 QLabel* text(QWidget* parent, const QString& content)
 {
     auto* label = new QLabel(content, parent);
@@ -187,18 +170,88 @@ bool TFaVerglasungPage::Read(TFaVerglasung& v)
     return true;
 }
 
-// --- Window assistant -------------------------------------------------------------------------
+// --- Page sequence ----------------------------------------------------------------------------
 
-TfrmFensterAssistent::TfrmFensterAssistent(QWidget* parent, TMemTable& ftyp, const TMemTable& flaechen,
-                                           const TMemTable& aufbau, const TMemTable& fenster)
-    : QDialog(parent), m_ftyp(ftyp), m_flaechen(flaechen), m_fenster(fenster)
+TFaSeitenDialog::TFaSeitenDialog(QWidget* parent, const QString& name) : QDialog(parent)
 {
-    setObjectName(QStringLiteral("frmFensterAssistent"));
+    setObjectName(name);
     setWindowTitle(S("Assistent für Fenstertypen"));
     auto* layout = new QVBoxLayout(this);
     PageManager = new QStackedWidget(this);
     PageManager->setObjectName(QStringLiteral("PageManager"));
     layout->addWidget(PageManager, 1);
+}
+
+void TFaSeitenDialog::FinishPages()
+{
+    auto* row = new QHBoxLayout;
+    btnZurueck = new QPushButton(S("<< Zurück"), this);
+    btnZurueck->setObjectName(QStringLiteral("btnZurueck"));
+    btnWeiter = new QPushButton(S("Weiter >>"), this);
+    btnWeiter->setObjectName(QStringLiteral("btnWeiter"));
+    btnEnde = new QPushButton(S("Abbruch"), this);
+    btnEnde->setObjectName(QStringLiteral("btnEnde"));
+    row->addStretch();
+    row->addWidget(btnZurueck);
+    row->addWidget(btnWeiter);
+    row->addWidget(btnEnde);
+    static_cast<QVBoxLayout*>(layout())->addLayout(row);
+    connect(btnWeiter, &QPushButton::clicked, this, &TFaSeitenDialog::Weiter);
+    connect(btnZurueck, &QPushButton::clicked, this, &TFaSeitenDialog::Zurueck);
+    connect(btnEnde, &QPushButton::clicked, this, [this] {
+        if (Seite() == PageManager->count())
+            accept();
+        else
+            reject();
+    });
+    for (QLineEdit* e : findChildren<QLineEdit*>())
+        e->installEventFilter(this);
+    PageChanged();
+}
+
+bool TFaSeitenDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && FaNumberKeyFilter(qobject_cast<QLineEdit*>(watched),
+                                                               static_cast<QKeyEvent*>(event)))
+        return true;
+    return QDialog::eventFilter(watched, event);
+}
+
+int TFaSeitenDialog::Seite() const { return PageManager->currentIndex() + 1; }
+
+void TFaSeitenDialog::Weiter()
+{
+    if (Seite() >= PageManager->count() || !PageLeave(Seite()))
+        return;
+    PageManager->setCurrentIndex(PageManager->currentIndex() + 1);
+    PageChanged();
+}
+
+void TFaSeitenDialog::Zurueck()
+{
+    if (Seite() <= 1)
+        return;
+    PageManager->setCurrentIndex(PageManager->currentIndex() - 1);
+    PageChanged();
+}
+
+void TFaSeitenDialog::PageChanged()
+{
+    const bool last = Seite() == PageManager->count();
+    btnZurueck->setEnabled(Seite() > 1);
+    btnWeiter->setEnabled(!last);
+    btnEnde->setText(last ? S("Fertig") : S("Abbruch"));
+    btnEnde->setDefault(last);
+    btnWeiter->setDefault(!last);
+}
+
+// --- Window assistant -------------------------------------------------------------------------
+
+TfrmFensterAssistent::TfrmFensterAssistent(QWidget* parent, TMemTable& ftyp, const TMemTable& flaechen,
+                                           const TMemTable& aufbau, const TMemTable& fenster)
+    : TFaSeitenDialog(parent, QStringLiteral("frmFensterAssistent")), m_ftyp(ftyp), m_flaechen(flaechen),
+      m_fenster(fenster)
+{
 
     // 1 Introduction.
     PageManager->addWidget(text(this, S("Der Assistent legt mehrere gleiche Fenster auf einmal an: Wählen Sie eine "
@@ -308,18 +361,7 @@ TfrmFensterAssistent::TfrmFensterAssistent(QWidget* parent, TMemTable& ftyp, con
     // 5 Summary.
     PageManager->addWidget(text(this, S("Mit \"Fertig\" werden die Fenster und ihre Fensteraufbauten angelegt.")));
 
-    wizardButtons(this, layout, btnZurueck, btnWeiter, btnEnde);
-    connect(btnWeiter, &QPushButton::clicked, this, &TfrmFensterAssistent::Weiter);
-    connect(btnZurueck, &QPushButton::clicked, this, &TfrmFensterAssistent::Zurueck);
-    connect(btnEnde, &QPushButton::clicked, this, [this] {
-        if (Seite() == PageManager->count())
-            accept();
-        else
-            reject();
-    });
-    for (QLineEdit* edit : findChildren<QLineEdit*>())
-        edit->installEventFilter(this);
-    PageChanged();
+    FinishPages();
     FTypChanged();
 }
 
@@ -327,42 +369,6 @@ void TfrmFensterAssistent::showEvent(QShowEvent* event)
 {
     verglasung->btnSuchen->setEnabled(bool(DatenbankSuchen) && rbNeu->isChecked());
     QDialog::showEvent(event);
-}
-
-bool TfrmFensterAssistent::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::KeyPress && FaNumberKeyFilter(qobject_cast<QLineEdit*>(watched),
-                                                               static_cast<QKeyEvent*>(event)))
-        return true;
-    return QDialog::eventFilter(watched, event);
-}
-
-int TfrmFensterAssistent::Seite() const { return PageManager->currentIndex() + 1; }
-
-void TfrmFensterAssistent::Weiter()
-{
-    if (Seite() >= PageManager->count() || !PageLeave(Seite()))
-        return;
-    PageManager->setCurrentIndex(PageManager->currentIndex() + 1);
-    PageChanged();
-}
-
-void TfrmFensterAssistent::Zurueck()
-{
-    if (Seite() <= 1)
-        return;
-    PageManager->setCurrentIndex(PageManager->currentIndex() - 1);
-    PageChanged();
-}
-
-void TfrmFensterAssistent::PageChanged()
-{
-    const bool last = Seite() == PageManager->count();
-    btnZurueck->setEnabled(Seite() > 1);
-    btnWeiter->setEnabled(!last);
-    btnEnde->setText(last ? S("Fertig") : S("Abbruch"));
-    btnEnde->setDefault(last);
-    btnWeiter->setDefault(!last);
 }
 
 void TfrmFensterAssistent::FTypChanged()
@@ -480,14 +486,9 @@ void TFa2Skizze_Widget::paintEvent(QPaintEvent*)
         p.drawLine(l);
 }
 
-TfrmFensterAssistent2::TfrmFensterAssistent2(QWidget* parent) : QDialog(parent)
+TfrmFensterAssistent2::TfrmFensterAssistent2(QWidget* parent)
+    : TFaSeitenDialog(parent, QStringLiteral("frmFensterAssistent2"))
 {
-    setObjectName(QStringLiteral("frmFensterAssistent2"));
-    setWindowTitle(S("Assistent für Fenstertypen"));
-    auto* layout = new QVBoxLayout(this);
-    PageManager = new QStackedWidget(this);
-    PageManager->setObjectName(QStringLiteral("PageManager"));
-    layout->addWidget(PageManager, 1);
 
     auto* first = new QWidget(this);
     {
@@ -551,27 +552,8 @@ TfrmFensterAssistent2::TfrmFensterAssistent2(QWidget* parent) : QDialog(parent)
 
     PageManager->addWidget(text(this, S("Mit \"Fertig\" werden die Werte in den Fensteraufbau geschrieben.")));
 
-    wizardButtons(this, layout, btnZurueck, btnWeiter, btnEnde);
-    connect(btnWeiter, &QPushButton::clicked, this, &TfrmFensterAssistent2::Weiter);
-    connect(btnZurueck, &QPushButton::clicked, this, &TfrmFensterAssistent2::Zurueck);
-    connect(btnEnde, &QPushButton::clicked, this, [this] {
-        if (Seite() == PageManager->count())
-            accept();
-        else
-            reject();
-    });
-    for (QLineEdit* e : findChildren<QLineEdit*>())
-        e->installEventFilter(this);
-    PageChanged();
+    FinishPages();
     EditChange();
-}
-
-bool TfrmFensterAssistent2::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::KeyPress && FaNumberKeyFilter(qobject_cast<QLineEdit*>(watched),
-                                                               static_cast<QKeyEvent*>(event)))
-        return true;
-    return QDialog::eventFilter(watched, event);
 }
 
 void TfrmFensterAssistent2::Start(const QString& name, const TFa2Masse& m, const TFa2Werte& w)
@@ -591,16 +573,7 @@ void TfrmFensterAssistent2::Start(const QString& name, const TFa2Masse& m, const
     cbOberlicht->setChecked(m.oberlicht);
     cbFestePfosten->setChecked(m.festePfosten);
     m_busy = false;
-    TFaVerglasung v;
-    v.Ug = w.Ug;
-    v.Uf = w.Uf;
-    v.Psig = w.Psig;
-    v.g = w.g;
-    v.tD65 = w.tD65;
-    v.Up = w.Up;
-    v.Psip = w.Psip;
-    v.dU = w.dU;
-    verglasung->Show(v);
+    verglasung->Show(w);
     m_werte = w;
     EditChange();
 }
@@ -657,32 +630,9 @@ void TfrmFensterAssistent2::EditChange()
     m_busy = false;
 }
 
-int TfrmFensterAssistent2::Seite() const { return PageManager->currentIndex() + 1; }
-
-void TfrmFensterAssistent2::Weiter()
-{
-    if (Seite() >= PageManager->count() || !PageLeave(Seite()))
-        return;
-    PageManager->setCurrentIndex(PageManager->currentIndex() + 1);
-    PageChanged();
-}
-
-void TfrmFensterAssistent2::Zurueck()
-{
-    if (Seite() <= 1)
-        return;
-    PageManager->setCurrentIndex(PageManager->currentIndex() - 1);
-    PageChanged();
-}
-
 void TfrmFensterAssistent2::PageChanged()
 {
-    const bool last = Seite() == PageManager->count();
-    btnZurueck->setEnabled(Seite() > 1);
-    btnWeiter->setEnabled(!last);
-    btnEnde->setText(last ? S("Fertig") : S("Abbruch"));
-    btnEnde->setDefault(last);
-    btnWeiter->setDefault(!last);
+    TFaSeitenDialog::PageChanged();
     verglasung->btnSuchen->setEnabled(bool(DatenbankSuchen));
 }
 
@@ -692,12 +642,10 @@ bool TfrmFensterAssistent2::PageLeave(int page)
         EditChange();
     if (page != 3)
         return true;
-    TFaVerglasung v;
-    if (!verglasung->Read(v)) {
+    if (!verglasung->Read(m_werte)) {
         ShowError(kEingabeFehler);
         return false;
     }
-    m_werte = {v.Ug, v.Uf, v.Psig, v.g, v.tD65, v.Up, v.Psip, v.dU};
     return true;
 }
 

@@ -43,7 +43,29 @@ public:
     QPushButton* btnSuchen;
 };
 
-class TfrmFensterAssistent : public QDialog {
+// The page sequence of both assistants: "<< Zurück", "Weiter >>" and the end button, which
+// cancels on every page but the last and finishes there; leaving a page runs its check.
+class TFaSeitenDialog : public QDialog {
+    Q_OBJECT
+public:
+    void Weiter();
+    void Zurueck();
+    int Seite() const;
+    // The checks of leaving a page; false keeps it.
+    virtual bool PageLeave(int page) = 0;
+
+    QStackedWidget* PageManager;
+    QPushButton *btnZurueck = nullptr, *btnWeiter = nullptr, *btnEnde = nullptr;
+
+protected:
+    TFaSeitenDialog(QWidget* parent, const QString& name);
+    // Once the pages are there: the buttons, and the number filter on every edit.
+    void FinishPages();
+    virtual void PageChanged();
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};
+
+class TfrmFensterAssistent : public TFaSeitenDialog {
     Q_OBJECT
 public:
     // ftyp holds the shapes; the element and build-up lists come from the variant, the window
@@ -57,15 +79,8 @@ public:
 
     // The entries, read when the pages were left.
     const TFaDaten& Daten() const { return m_daten; }
+    bool PageLeave(int page) override;
 
-    void Weiter();
-    void Zurueck();
-    int Seite() const;
-    // The checks of leaving a page; false keeps it.
-    bool PageLeave(int page);
-
-    QStackedWidget* PageManager;
-    QPushButton *btnZurueck, *btnWeiter, *btnEnde;
     QComboBox* cbForm;
     QLabel* imgForm;
     QLabel* lblMemo;
@@ -81,11 +96,9 @@ public:
     std::array<QToolButton*, 4> btnUp{}, btnDown{};
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
-    void PageChanged();
     void FTypChanged();
     void rbFAufbauClick();
     void btnSuchenClick();
@@ -107,7 +120,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 };
 
-class TfrmFensterAssistent2 : public QDialog {
+class TfrmFensterAssistent2 : public TFaSeitenDialog {
     Q_OBJECT
 public:
     explicit TfrmFensterAssistent2(QWidget* parent);
@@ -119,16 +132,10 @@ public:
     QString Name() const;
     TFa2Masse Masse() const;
     const TFa2Werte& Werte() const { return m_werte; }
-
-    void Weiter();
-    void Zurueck();
-    int Seite() const;
-    bool PageLeave(int page);
+    bool PageLeave(int page) override;
     // The input check of a changed dimension, count or check box; also redraws the sketch.
     void EditChange();
 
-    QStackedWidget* PageManager;
-    QPushButton *btnZurueck, *btnWeiter, *btnEnde;
     QLineEdit* edtName;
     QLineEdit *edtW, *edtH, *edtBf, *edtBbr, *edtBfr, *edtHOL, *edtBPf, *edtBRi;
     QSpinBox *seP, *seR;
@@ -137,10 +144,9 @@ public:
     TFaVerglasungPage* verglasung;
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    void PageChanged() override;
 
 private:
-    void PageChanged();
     void btnSuchenClick();
     TFa2Masse readMasse() const;
 
