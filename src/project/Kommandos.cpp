@@ -237,6 +237,8 @@ const TZeile Zeilen[] = {
     {"btnFAufbauGtot", "gtot berechnen...", "", kpProjektFenster, "Fenster", kfFensterSeite, khFAufbauGtot, ""},
     {"btnLCAFenster", "LCA-Tabelle...", "", kpProjektFenster, "Fenster", kfFensterSeite, khLCAFenster, ""},
     {"btnFensterUw", "Uw berechnen...", "", kpProjektFenster, "Fenster", kfFensterSeite, khFensterUw, ""},
+    {"btnFensterAss", "Assistent Fenster", "", kpProjektFenster, "Fenster", kfFensterSeite, khFensterAssistent, ""},
+    {"btnFAufbauAssistent", "Assistent Aufbau", "", kpProjektFenster, "Fenster", kfFensterSeite, khFAufbauAssistent, ""},
     {"btnFensterKopieren", "Fenster kopieren", "", kpProjektFenster, "Fenster", kfFensterSeite, khKeiner, Copying},
     {"btnRaumKopieren", "Raum kopieren", "", kpProjektFenster, "sommerlicher WS", kfFensterSeite, khKeiner, Copying},
     {"btnZoneSync", "Synchronisieren", "", kpProjektFenster, "Zonen", kfFensterSeite, khVarSync, ""},

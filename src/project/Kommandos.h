@@ -43,6 +43,8 @@ enum TKommandoHandler {
     khNavPrintGrid, khNavZuordnung, khNavDescription, khFensterZuordnen, khHilfe, khBTBearbeiten,
     // The window dialogs of the window pages.
     khFAufbauUw, khFAufbauGtot, khLCAFenster, khFensterUw,
+    // The window assistant and the window build-up assistant.
+    khFensterAssistent, khFAufbauAssistent,
     // "Baustoff ersetzen...": the command's name tells the whole project from the variant.
     khChangeBST,
     // The project's moisture climates (the basics page's button and the ribbon's).

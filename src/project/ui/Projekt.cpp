@@ -620,6 +620,20 @@ QWidget* TfrmProjekt::buildPage(int page)
         m_pcFenster->addTab(aufbau, S("Aufbauten"));
         m_pcFenster->addTab(fenster, S("Flächen"));
         layout->addWidget(m_pcFenster, 1);
+        // The assistants in the page's button panels, next to the page's own panel.
+        if (auto* panel = sheet->findChild<QWidget*>(S("pnlFAufbauBtns"))) {
+            auto* pl = new QHBoxLayout(panel);
+            pl->setContentsMargins(0, 0, 0, 0);
+            pl->addWidget(Button(panel, "btnFAufbauAssistent"));
+            auto* windows = new QWidget(panel->parentWidget());
+            windows->setObjectName(S("pnlFensterBtns"));
+            windows->setVisible(false);
+            auto* wl = new QHBoxLayout(windows);
+            wl->setContentsMargins(0, 0, 0, 0);
+            wl->addWidget(Button(windows, "btnFensterAss"));
+            pl->addWidget(windows);
+            m_buttonPanels.append(windows);
+        }
         break;
     }
     case pgTechnik: {
@@ -1129,6 +1143,14 @@ void TfrmProjekt::RunNavigator(TNavigatorOp op)
             OpenRoomSketch(this, *m_doc, set->RoomTabelle);
         return;
     }
+    if (action == naFensterAssistant) {
+        btnFensterAssClick();
+        return;
+    }
+    if (action == naFAufbauAssistant) {
+        btnFAufbauAssistentClick();
+        return;
+    }
     if (action == naFAufbauFromCatalogue) {
         btnFAufbauDBHolenClick();
         return;
@@ -1319,6 +1341,8 @@ void TfrmProjekt::runHandler(TKommandoHandler handler)
     case khFAufbauGtot: btnGtotClick(); break;
     case khLCAFenster: btnLCAFensterClick(); break;
     case khFensterUw: cxDBButtonUwPropertiesButtonClick(); break;
+    case khFensterAssistent: btnFensterAssClick(); break;
+    case khFAufbauAssistent: btnFAufbauAssistentClick(); break;
     case khDiffKlima: btnDiffKlimaClick(); break;
     case khDatenerhebung: EditDatenerhebung(this, *m_doc); break;
     default: MeldeNichtVerfuegbar(); break;

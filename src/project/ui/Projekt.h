@@ -55,6 +55,7 @@ class TPrjTables2;
 class TVariantenKommandos;
 class TfrmUFenster;
 class TfrmUFenster2;
+struct TFaVerglasung;
 
 
 // What the main window needs of a project window.
@@ -216,6 +217,13 @@ public:
     void btnWBKopieDatenbankClick();
     // "LCA-Tabelle...": the life-cycle positions of the current window build-up.
     void btnLCAFensterClick();
+    // The window assistant and the window build-up assistant of the window pages; the second
+    // returns the identity of the build-up it wrote (0: none). Mode 0 appends a build-up, mode 1
+    // overwrites the table's current one.
+    void btnFensterAssClick();
+    void CallFensterAssi(TMemTable& fenster, TMemTable& flaechen, TMemTable& aufbau);
+    void btnFAufbauAssistentClick();
+    int CallFensterAssi2(TMemTable& aufbau, int mode);
     // The window dialogs while they are open.
     TfrmUFenster* frmUFenster = nullptr;
     TfrmUFenster2* frmUFenster2 = nullptr;
@@ -347,6 +355,8 @@ private:
     bool eawLocked() const;
     bool windowFormSheet(int tag);
     TData* windowCatalogue();
+    bool assistantAllowed();
+    bool searchWindowCatalogue(TFaVerglasung& v);
     const TMemTable* qngMaterials() const;
 
     IHauptfenster* m_main;

@@ -48,6 +48,7 @@ void TfrmProjekt::cxDBButtonEditStandardUwPropertiesButtonClick()
         TfrmUFenster dialog(this, b, catalogue ? &catalogue->QNGMaterialTabelle : nullptr);
         frmUFenster = &dialog;
         dialog.CallSpreadsheet = [this](int tag) { return windowFormSheet(tag); };
+        dialog.RunAssistent = [this](TMemTable& aufbau) { CallFensterAssi2(aufbau, 1); };
         dialog.DBChange();
         dialog.exec();
         frmUFenster = nullptr;

@@ -22,6 +22,7 @@
 #include "platform/widgets/Ribbon.h"
 #include "project/ui/Projekt.h"
 #include "envelope/ui/BauteilBearbeiten.h"
+#include "envelope/ui/FensterAssistentDialog.h"
 #include "platform/widgets/DBControls.h"
 
 #include <QAction>
@@ -709,4 +710,126 @@ TEST_F(ProjektFenster, TheWindowBuildUpPageReachesTheWindowDialogsAndTheWindowCa
     ASSERT_EQ(db.RecordCount(), 1) << prompt.AskedTexts().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(db.FieldByName(QStringLiteral("Fenster")).AsString(), name);
     set.FAufbauTabelle.Cancel();
+}
+
+TEST_F(ProjektFenster, TheRibbonAssistantsOfBothWindowPagesWriteWindowsAndBuildUps)
+{
+    QStringList lines;
+    SetMOutSink([&lines](int, const QString& line) { lines << line; });
+    auto* p = dynamic_cast<TfrmProjekt*>(main->NewProjekt(prjWG));
+    ASSERT_NE(p, nullptr);
+    TProjektDokument& doc = p->Dokument();
+    TPrjTables2& set = *doc.PrjTabellen[doc.AktiveVariante];
+    ASSERT_TRUE(p->SetActivePage(pgFenster));
+    ASSERT_TRUE(p->SetSubPage(p->pcFenster(), spFlaechen));
+
+    // Without an element there is nothing to put windows in.
+    Action("btnPrjAssistent")->trigger();
+    ASSERT_FALSE(prompt.AskedTexts().isEmpty());
+    EXPECT_TRUE(prompt.AskedTexts().last().startsWith(QStringLiteral("Der Fenster-Assistent kann erst verwendet")));
+
+    TMemTable& aufbau = set.AufbauTabelle;
+    aufbau.Append();
+    aufbau.FieldByName(QStringLiteral("Bauteilname")).SetAsString(QStringLiteral("Mauerwerk"));
+    ASSERT_NO_THROW(aufbau.Post()) << prompt.AskedTexts().join(QLatin1Char('|')).toStdString();
+    TMemTable& flaechen = set.FlaechenTabelle;
+    flaechen.Append();
+    flaechen.FieldByName(QStringLiteral("AufbauID")).SetAsInteger(aufbau.FieldByName(QStringLiteral("ID")).AsInteger());
+    flaechen.FieldByName(QStringLiteral("Bauteilname")).SetAsString(QStringLiteral("Außenwand Süd"));
+    flaechen.FieldByName(QStringLiteral("Flaeche")).SetAsFloat(20);
+    flaechen.FieldByName(QStringLiteral("Ausrichtung")).SetAsInteger(1);
+    ASSERT_NO_THROW(flaechen.Post()) << prompt.AskedTexts().join(QLatin1Char('|')).toStdString();
+    const int element = flaechen.FieldByName(QStringLiteral("ID")).AsInteger();
+
+    WhenModal([](QDialog* w) {
+        auto* a = qobject_cast<TfrmFensterAssistent*>(w);
+        if (!a) {
+            w->reject();
+            return;
+        }
+        a->Weiter();
+        a->cbForm->setCurrentIndex(0);
+        for (QLineEdit* e : a->edtMass)
+            e->setText(e->isEnabled() ? QStringLiteral("0,1") : QString());
+        a->edtMass[0]->setText(QStringLiteral("1,2"));
+        a->edtMass[1]->setText(QStringLiteral("1,4"));
+        a->Weiter();
+        a->Weiter();
+        a->edtFensterName->setText(QStringLiteral("Fenster"));
+        a->cbBauteil[0]->setCurrentIndex(1);
+        a->btnUp[0]->click();
+        a->btnUp[0]->click();
+        a->Weiter();
+        a->btnEnde->click();
+    });
+    const qsizetype runs = calc.runs.size();
+    Action("btnPrjAssistent")->trigger();
+    ASSERT_EQ(set.FensterTabelle.RecordCount(), 1) << prompt.AskedTexts().join(QLatin1Char('|')).toStdString()
+                                                   << lines.join(QLatin1Char('|')).toStdString();
+    set.FensterTabelle.First();
+    EXPECT_EQ(set.FensterTabelle.FieldByName(QStringLiteral("Bauteilname")).AsString(), QStringLiteral("Fenster S (1)"));
+    EXPECT_EQ(set.FensterTabelle.FieldByName(QStringLiteral("Faktor")).AsInteger(), 2);
+    EXPECT_EQ(set.FensterTabelle.FieldByName(QStringLiteral("BauteilNr")).AsInteger(), element);
+    EXPECT_NEAR(set.FensterTabelle.FieldByName(QStringLiteral("Flaeche")).AsFloat(), 1.68, 1e-6);
+    EXPECT_GT(calc.runs.size(), runs);
+    EXPECT_FALSE(doc.NoCalcFlag);
+
+    // The build-up assistant on the build-up page, with its defaults.
+    ASSERT_TRUE(p->SetSubPage(p->pcFenster(), spAufbau));
+    const int buildUps = set.FAufbauTabelle.RecordCount();
+    WhenModal([](QDialog* w) {
+        auto* a = qobject_cast<TfrmFensterAssistent2*>(w);
+        if (!a) {
+            w->reject();
+            return;
+        }
+        a->Weiter();
+        a->Weiter();
+        a->Weiter();
+        a->btnEnde->click();
+    });
+    Action("btnPrjAssistent")->trigger();
+    ASSERT_EQ(set.FAufbauTabelle.RecordCount(), buildUps + 1);
+    EXPECT_EQ(set.FAufbauTabelle.FieldByName(QStringLiteral("Bauteilname")).AsString(), QStringLiteral("Fensteraufbau"));
+    EXPECT_NEAR(set.FAufbauTabelle.FieldByName(QStringLiteral("Uw")).AsFloat(), 0.97, 1e-6);
+    EXPECT_FALSE(lines.contains(NichtVerfuegbarText));
+
+    // The build-up dialog's "Assistent Aufbau" overwrites its build-up only when confirmed.
+    const double area = set.FAufbauTabelle.FieldByName(QStringLiteral("Flaeche")).AsFloat();
+    prompt.Answer(mrNo);
+    WhenModal([](QDialog* w) {
+        auto* button = w->findChild<QPushButton*>(QStringLiteral("btnAssistent"));
+        QTimer::singleShot(0, [w] {
+            if (auto* a = qobject_cast<TfrmFensterAssistent2*>(QApplication::activeModalWidget())) {
+                a->Weiter();
+                a->edtW->setText(QStringLiteral("150"));
+                a->EditChange();
+                a->Weiter();
+                a->Weiter();
+                a->btnEnde->click();
+            }
+            QTimer::singleShot(0, w, [w] { w->reject(); });
+        });
+        if (button)
+            button->click();
+    });
+    p->findChild<QPushButton*>(QStringLiteral("btnFAufbauUw"))->click();
+    EXPECT_TRUE(prompt.AskedTexts().last().startsWith(QStringLiteral("Sollen die Daten des Fensteraufbaus")));
+    EXPECT_DOUBLE_EQ(set.FAufbauTabelle.FieldByName(QStringLiteral("Flaeche")).AsFloat(), area);
+    set.FAufbauTabelle.Cancel();
+    SetMOutSink(nullptr);
+}
+
+TEST_F(ProjektFenster, TheWindowAssistantsAreRefusedInAProjectWithVariants)
+{
+    TfrmProjekt* p = Open("wohnhaus.prj", QStringLiteral("Haus"));
+    ASSERT_NE(p, nullptr);
+    ASSERT_GT(p->Dokument().VariantenListe.size(), 1);
+    ASSERT_TRUE(p->SetActivePage(pgFenster));
+    for (const int sub : {spAufbau, spFlaechen}) {
+        ASSERT_TRUE(p->SetSubPage(p->pcFenster(), sub));
+        EXPECT_EQ(ModalTitle([this] { Action("btnPrjAssistent")->trigger(); }), QString());
+        EXPECT_TRUE(prompt.AskedTexts().last().startsWith(QStringLiteral("Es existieren Varianten in diesem Projekt.")))
+            << sub;
+    }
 }
