@@ -1,6 +1,7 @@
 #include "services/KomponentenEditor.h"
 
 #include "model/IniList.h"
+#include "platform/os/Numbers.h"
 
 #include <QSet>
 #include <exception>
@@ -31,7 +32,7 @@ QString NumberOrDash(const QVariant& v)
 {
     if (v.isNull())
         return S("-");
-    return QString::number(v.toDouble());
+    return FloatToStr(v.toDouble());
 }
 
 void SetChange(TKomponentenZustand& z, const QString& field, const QVariant& value)
@@ -162,7 +163,7 @@ void Build(const TKomponentenQuelle& q, TKomponentenZustand& z)
         p.readOnly = Wert(slot, S("bRO")).toBool();
         const QVariant prec = Wert(slot, S("Prec"));
         if (defaults)
-            p.defaultText = QString::asprintf("%.*f", prec.isNull() ? 2 : prec.toInt(), double((*defaults)[size_t(n - 1)]));
+            p.defaultText = FormatFloat(double((*defaults)[size_t(n - 1)]), prec.isNull() ? 2 : prec.toInt());
         const bool empty = Current(z, row, p.field).isNull();
         if (p.calc) {
             p.showButton = true;

@@ -34,7 +34,7 @@ struct TEditorFixture : TAnlagenFixture {
         kind("EREG1", 5, 6, 1, 1);
         kind("gH1", 3, 2, 1, 1);
         AddRow(details, {{"Typ", 3}, {"Funktion", 6}, {"SubTyp", 1}, {"WNr", 1}, {"Pos", 1}, {"Label", S("q|DB,70")},
-                         {"Einh", S("%")}, {"Min", 0}, {"Max", 5}, {"Prec", 3}, {"Hint", S("Bereitschaftsverlust")}});
+                         {"Einh", S("%")}, {"Min", 0}, {"Max", 2.5}, {"Prec", 3}, {"Hint", S("Bereitschaftsverlust")}});
         AddRow(details, {{"Typ", 3}, {"Funktion", 6}, {"SubTyp", 1}, {"WNr", 3}, {"Pos", 2}, {"Label", S("Monat")},
                          {"Calc", true}});
         AddRow(details, {{"Typ", 3}, {"Funktion", 6}, {"SubTyp", 1}, {"WNr", 8}, {"Pos", 5}, {"Label", S("fest")},
@@ -190,9 +190,9 @@ TEST(KomponentenEditor, SlotPanelsShowCaptionsHintsAndGreenDefaults)
     EXPECT_TRUE(w1.visible);
     EXPECT_EQ(w1.wnr, 1);
     EXPECT_EQ(w1.caption, S("q|DB,70 [%]"));
-    EXPECT_EQ(w1.hint, S("Bereitschaftsverlust\r\nEinheit: %\r\nMin: 0 Max: 5"));
+    EXPECT_EQ(w1.hint, S("Bereitschaftsverlust\r\nEinheit: %\r\nMin: 0 Max: 2,5"));
     EXPECT_EQ(w1.field, S("W1"));
-    EXPECT_EQ(w1.defaultText, S("1.250"));
+    EXPECT_EQ(w1.defaultText, S("1,250"));  // the program's decimal comma
     EXPECT_TRUE(w1.showDisplay);  // no own value: the default shows
     const TSlotPanel& w3 = z.slots[1];
     EXPECT_TRUE(w3.calc && w3.showButton && w3.showDisplay);
@@ -201,7 +201,7 @@ TEST(KomponentenEditor, SlotPanelsShowCaptionsHintsAndGreenDefaults)
     const TSlotPanel& w8 = z.slots[4];
     EXPECT_TRUE(w8.readOnly);
     EXPECT_TRUE(w8.showDisplay);  // the value cannot override a fixed default
-    EXPECT_EQ(w8.defaultText, S("8.25"));
+    EXPECT_EQ(w8.defaultText, S("8,25"));
     EXPECT_FALSE(z.slots[2].visible);
     EXPECT_EQ(z.slots[2].caption, S(" "));
 

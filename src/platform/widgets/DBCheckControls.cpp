@@ -91,11 +91,11 @@ void TDBCheckListBox::UserChanged(QListWidgetItem* changed)
     if (ClickCheck)
         ClickCheck(Tags(), states, row(changed));
     SetCheckStates(states);
+    // Taken before the edit starts: entering edit state shows the stored text again.
+    const QString text = EditValue();
     TField* field = Field();
-    if (field && !m_link.ControlsDisabled() && m_link.Edit()) {
-        const QString text = EditValue();
+    if (field && !m_link.ControlsDisabled() && m_link.Edit())
         TryDataAction([&] { field->SetAsString(text); });
-    }
     UpdateDisplay();
 }
 
