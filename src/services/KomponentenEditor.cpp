@@ -159,6 +159,7 @@ void Build(const TKomponentenQuelle& q, TKomponentenZustand& z)
                  NumberOrDash(Wert(slot, S("Min"))) + S(" Max: ") + NumberOrDash(Wert(slot, S("Max")));
         p.caption = Wert(slot, S("Label")).toString() + S(" [") + unit + S("]");
         p.field = S("W%1").arg(n);
+        p.text = Wert(slot, S("Text")).toString();
         p.calc = Wert(slot, S("Calc")).toBool();
         p.readOnly = Wert(slot, S("bRO")).toBool();
         const QVariant prec = Wert(slot, S("Prec"));
@@ -227,7 +228,7 @@ QString AutomaticName(const TMemTable& energie, int typ, int funktion)
     if (index >= 0)
         for (const TRowRef& row : energie.Rows(rsAllRows))
             names.insert(row.AsString(index));
-    const QString stem = TypName(typ) + S(" - ") + FunktionName(funktion) + S(" ");
+    const QString stem = AnlagenTypName(typ) + S(" - ") + AnlagenFunktionName(funktion) + S(" ");
     for (int n = 1;; ++n)
         if (!names.contains(stem + QString::number(n)))
             return stem + QString::number(n);

@@ -18,6 +18,7 @@ struct TSlotPanel {
     bool visible = false;
     int wnr = 0;              // slot number n (the display's Tag); 0 for an unused panel
     QString caption;          // "Label [unit]"; a blank for an unused panel
+    QString text;             // the long text, caption of the monthly-value window
     QString hint;
     QString field;            // "W" + n
     QString defaultText;      // the default value, "%.<Prec>f"; empty when none is known

@@ -59,7 +59,7 @@ int LinkKey(const TZeile& z)
 TTechnikKnoten Knoten(const TZeile& z, const QString& funktion = QString())
 {
     TTechnikKnoten k;
-    k.texte = QStringList{z.name, TypName(z.typ), funktion.isEmpty() ? FunktionName(z.funktion) : funktion,
+    k.texte = QStringList{z.name, AnlagenTypName(z.typ), funktion.isEmpty() ? AnlagenFunktionName(z.funktion) : funktion,
                           QString(), QString()};
     k.id = z.id;
     k.typ = z.typ;
@@ -149,7 +149,7 @@ TTechnikBaeume BuildTechnikTree(const TTechnikBaumQuelle& q)
             continue;
         if (regRoot < 0) {
             TTechnikKnoten root;
-            root.texte = QStringList{S("REG - regenerativer Strom"), TypName(5), FunktionName(1), QString(), QString()};
+            root.texte = QStringList{S("REG - regenerativer Strom"), AnlagenTypName(5), AnlagenFunktionName(1), QString(), QString()};
             root.id = -1;
             root.typ = 5;
             result.kreise.push_back(root);

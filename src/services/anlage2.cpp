@@ -32,25 +32,25 @@ bool IstArt(const TRowRef& row, int typ, int funktion)
 
 } // namespace
 
-QString TypCode(int typ)
+QString AnlagenTypCode(int typ)
 {
     static const QStringList codes{S("TW"), S("L"), S("H"), S("K"), S("REG")};
     return typ >= 1 && typ <= 5 ? codes[typ - 1] : QString();
 }
 
-QString TypName(int typ)
+QString AnlagenTypName(int typ)
 {
     static const QStringList names{S("TW"), S("RLT"), S("H"), S("K"), S("Reg")};
     return typ >= 1 && typ <= 5 ? names[typ - 1] : QString();
 }
 
-QString FunktionCode(int funktion)
+QString AnlagenFunktionCode(int funktion)
 {
     static const QStringList codes{S("0"), S("k"), S("g"), S("U"), S("V"), S("S"), S("E")};
     return funktion >= 0 && funktion <= 6 ? codes[funktion] : QString();
 }
 
-QString FunktionName(int funktion)
+QString AnlagenFunktionName(int funktion)
 {
     static const QStringList names{S("Keine Funktion"), S("Kreis"),       S("Erzeugungseinheit"), S("Übergabe"),
                                    S("Verteilung"),     S("Speicherung"), S("Erzeugung")};
@@ -61,7 +61,7 @@ QString TypPageName(int typ, int funktion)
 {
     if (typ < 1 || typ > 5 || funktion < 1 || funktion > 6 || typ == 5)
         return S("00");
-    return FunktionCode(funktion) + TypCode(typ);
+    return AnlagenFunktionCode(funktion) + AnlagenTypCode(typ);
 }
 
 QString TypPageHeading(const QString& page)
@@ -109,7 +109,7 @@ QVector<TRowRef> AnlagenArten(const TMemTable& arten, bool wohngebaeude, int typ
 
 TRowRef FindAnlagenArt(const TMemTable& arten, int typ, int funktion, int subTyp)
 {
-    const QString name = S("g") + TypCode(typ) + QString::number(subTyp);
+    const QString name = S("g") + AnlagenTypCode(typ) + QString::number(subTyp);
     for (const TRowRef& row : arten.Rows(rsAllRows)) {
         if (funktion == 2) {
             if (Text(row, S("Name")) == name)

@@ -14,10 +14,10 @@
 #include <optional>
 
 // Codes and names of a systems row (Typ 1..5, Funktion 0..6); empty outside the range.
-QString TypCode(int typ);        // "TW", "L", "H", "K", "REG"
-QString TypName(int typ);        // "TW", "RLT", "H", "K", "Reg"
-QString FunktionCode(int funktion);  // "0", "k", "g", "U", "V", "S", "E"
-QString FunktionName(int funktion);  // "Keine Funktion", "Kreis", ...
+QString AnlagenTypCode(int typ);        // "TW", "L", "H", "K", "REG"
+QString AnlagenTypName(int typ);        // "TW", "RLT", "H", "K", "Reg"
+QString AnlagenFunktionCode(int funktion);  // "0", "k", "g", "U", "V", "S", "E"
+QString AnlagenFunktionName(int funktion);  // "Keine Funktion", "Kreis", ...
 // The heading page of the editor: "00" without a type or function and for renewables, else
 // function code + type code.
 QString TypPageName(int typ, int funktion);

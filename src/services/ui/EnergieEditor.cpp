@@ -1,5 +1,8 @@
 #include "services/ui/EnergieEditor.h"
 
+#include "model/IniList.h"
+#include "services/ui/InputMonthlyValues.h"
+
 #include "model/ProjektDokument.h"
 #include "model/Projekttabellen2.h"
 #include "model/Referenztabellen.h"
@@ -237,6 +240,8 @@ TEnergieEditor::TEnergieEditor(TEnergieEditorKontext kontext, QWidget* parent) :
         s.button->setText(S("..."));
         s.button->setGeometry(R(80, 17, 22, 22));
         s.button->hide();
+        s.button->setEnabled(false);
+        connect(s.button, &QToolButton::clicked, this, [this, k] { SlotButton(k); });
         s.panel->hide();
     }
 
@@ -495,6 +500,7 @@ void TEnergieEditor::ApplySlots()
         s.panel->setVisible(z.visible);
         s.display->setProperty("wnr", z.wnr);
         if (!z.visible) {
+            s.button->setEnabled(false);
             s.value->Bind(nullptr, QString());
             continue;
         }
@@ -503,12 +509,34 @@ void TEnergieEditor::ApplySlots()
         s.display->setToolTip(z.hint);
         s.display->setText(z.displayText);
         s.button->setVisible(z.showButton);
+        s.button->setEnabled(z.showButton);
         s.value->setVisible(true);
         s.display->setVisible(z.showDisplay);
         if (z.showDisplay)
             s.display->raise();
         s.button->raise();
     }
+}
+
+void TEnergieEditor::SlotButton(int k)
+{
+    const TSlotPanel& z = m_zustand.slots[size_t(k)];
+    TMemTable* table = m_k.energie ? m_k.energie->DataSet() : nullptr;
+    if (!table || !table->Active() || !z.visible || !z.calc)
+        return;
+    TIniList list;
+    list.SetText(table->FieldByName(S("MonthlyValuesList")).AsString());
+    TfrmInputMonthlyValues dialog(z.text, list, MonatswertSection(z.wnr), this);
+    const TMonatswertAenderung a = MonatswertErgebnis(dialog.exec(), list);
+    if (!a.change)
+        return;
+    TryDataAction([&] {
+        table->Edit();
+        table->FieldByName(S("MonthlyValuesList")).SetAsString(a.list);
+        table->FieldByName(z.field).SetValue(a.value);
+    });
+    m_zustand.slots[size_t(k)].displayText = a.displayText;
+    m_slots[size_t(k)].display->setText(a.displayText);
 }
 
 void TEnergieEditor::SlotEntered(int k)

@@ -82,6 +82,8 @@ private:
     void BuildInputs(TPrjTables2& set);
     void ApplySlots();
     void SlotEntered(int k);
+    // The ellipsis of a slot given as monthly values.
+    void SlotButton(int k);
     void SlotLeft(int k);
     void KindChosen(int index);
     void FillZoneList(TPrjTables2& set);

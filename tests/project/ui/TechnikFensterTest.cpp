@@ -6,6 +6,8 @@
 #include "ProjektFensterSupport.h"
 #include "app/ui/Main.h"
 #include "model/ProjektDokument.h"
+#include "model/Referenztabellen.h"
+#include "model/datenmodul.h"
 #include "model/Projekttabellen2.h"
 #include "platform/db/MemTable.h"
 #include "platform/os/MOut.h"
@@ -29,17 +31,28 @@ QString u(const char* text) { return QString::fromUtf8(text); }
 class TechnikFenster : public TMainWindowTest {
 protected:
     std::unique_ptr<TProjektFactory> factory;
+    std::unique_ptr<TData> data;
+    TEnergietraegerFeld carriers;
 
+    // The shipped description tables and carriers as the catalogue module.
     void SetUp() override
     {
         TMainWindowTest::SetUp();
         SetMOutSink([](int, const QString&) {});
         factory = std::make_unique<TProjektFactory>(main.get());
         main->SetProjektFactory(factory.get());
+        data = std::make_unique<TData>();
+        TReferenzMeldungen none{[](const QString&) {}, [](const QString&) {}};
+        LoadReferenceTables(*data, TReferenzOrdner{u(TRV_SOURCE_RESOURCE_DIR), QString()}, none);
+        carriers = Energietraeger();
+        FillEnergietraeger(data->ETRTabelle);
+        main->SetCatalogue(data.get());
     }
     void TearDown() override
     {
         SetMOutSink({});
+        CloseMainQuietly(main);  // before the module it was given
+        Energietraeger() = carriers;
         TMainWindowTest::TearDown();
     }
     TfrmProjekt* Open()

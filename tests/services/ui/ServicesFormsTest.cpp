@@ -10,6 +10,7 @@
 #include "platform/widgets/DBCheckControls.h"
 #include "platform/widgets/DataSource.h"
 #include "services/KomponentenEditor.h"
+#include "services/ui/InputMonthlyValues.h"
 #include "services/ui/KreisGeometrie.h"
 #include "services/ui/SolarData.h"
 #include "services/ui/TechnikTree.h"
@@ -168,6 +169,31 @@ TEST(KreisGeometrieForm, NeverWritesTheRoomHeightAndRefusesMissingValues)
     EXPECT_TRUE(dialog.CanClose());
     f.energie.Post();
     EXPECT_EQ(f.energie.FieldByName(S("I1")).AsInteger(), 1);
+}
+
+TEST(MonthlyValuesForm, OkStoresTheSectionLoeschenRemovesItAbbruchKeepsIt)
+{
+    TIniList list;
+    list.WriteFloat(S("W3"), S("M1"), 9);
+    {
+        TfrmInputMonthlyValues dialog(S("Laufzeit"), list, MonatswertSection(4));
+        EXPECT_EQ(dialog.windowTitle(), S("Laufzeit"));
+        dialog.MonthEdit(0)->setText(S("2,5"));
+        dialog.MonthEdit(11)->setText(S("x"));
+        dialog.Ok();
+        EXPECT_EQ(dialog.result(), 1);
+    }
+    EXPECT_DOUBLE_EQ(list.ReadFloat(S("W4"), S("M1"), -1), 2.5);
+    EXPECT_DOUBLE_EQ(list.ReadFloat(S("W4"), S("M12"), -1), 0);
+    EXPECT_EQ(MonatswertErgebnis(1, list).value.toInt(), 1);
+    {
+        TfrmInputMonthlyValues dialog(S("Laufzeit"), list, S("W4"));
+        EXPECT_EQ(dialog.MonthEdit(0)->text(), S("2,5"));
+        dialog.Loeschen();
+        EXPECT_EQ(dialog.result(), 3);
+    }
+    EXPECT_FALSE(list.SectionExists(S("W4")));
+    EXPECT_TRUE(list.SectionExists(S("W3")));
 }
 
 TEST(ChoiceControls, ZoneCheckListAndBitSetCombo)
