@@ -1120,6 +1120,10 @@ void TfrmProjekt::RunNavigator(TNavigatorOp op)
         printZonenTree();
         return;
     }
+    if (action == naCircuitGeometry) {
+        m_technik->GeometrieClick();
+        return;
+    }
     if (action == naRoomSketch) {
         if (TPrjTables2* set = activeSet())
             OpenRoomSketch(this, *m_doc, set->RoomTabelle);
@@ -1317,6 +1321,8 @@ void TfrmProjekt::runHandler(TKommandoHandler handler)
     case khFensterUw: cxDBButtonUwPropertiesButtonClick(); break;
     case khDiffKlima: btnDiffKlimaClick(); break;
     case khDatenerhebung: EditDatenerhebung(this, *m_doc); break;
+    case khSolarSimulation: m_technik->SolarClick(); break;
+    case khEnergieGeometrie: m_technik->GeometrieClick(); break;
     default: MeldeNichtVerfuegbar(); break;
     }
 }

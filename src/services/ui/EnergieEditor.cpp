@@ -259,9 +259,6 @@ TEnergieEditor::TEnergieEditor(TEnergieEditorKontext kontext, QWidget* parent) :
     m_btnStore = button("btnGeneratorStore", "In Datenbank", "Erzeuger in die Datenbank eintragen", 266);
     m_btnFetch = button("btnGeneratorFetch", "Aus Datenbank", "Erzeuger aus der Datenbank holen", 352);
     m_useWPData->move(m_useWPData->x(), ScaleByDpi(560));
-    connect(m_btnSolar, &QPushButton::clicked, this, &TEnergieEditor::solarClicked);
-    connect(m_btnGeometrie, &QPushButton::clicked, this, &TEnergieEditor::geometryClicked);
-    connect(m_btnCOP, &QPushButton::clicked, this, &TEnergieEditor::copClicked);
     setMinimumHeight(ScaleByDpi(590));
     ShowTypPage00();
 }

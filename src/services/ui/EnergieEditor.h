@@ -63,9 +63,6 @@ public:
 Q_SIGNALS:
     // The editor was rebuilt (the window follows with its ribbon twins).
     void rebuilt();
-    void solarClicked();
-    void geometryClicked();
-    void copClicked();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -39,9 +39,6 @@ TEnergieEditor* TTechnikSeite::EditorWidget()
 {
     if (!m_editor) {
         m_editor = new TEnergieEditor(m_k);
-        connect(m_editor, &TEnergieEditor::solarClicked, this, [this] { EditSolarData(m_k.energie, m_editor); });
-        connect(m_editor, &TEnergieEditor::geometryClicked, this,
-                [this] { EditKreisGeometrie(m_k.energie, m_editor); });
     }
     return m_editor;
 }
@@ -141,6 +138,18 @@ void TTechnikSeite::ResetEnergieTypeFilter()
 
 // The trees hold copies of the rows; a new name shows once they are built again.
 void TTechnikSeite::UpdateEnergieNodeCaption(int, const QString&) { BuildTechnikTree(); }
+
+void TTechnikSeite::SolarClick()
+{
+    if (m_editor && m_editor->Zustand().solarEnabled)
+        EditSolarData(m_k.energie, m_editor);
+}
+
+void TTechnikSeite::GeometrieClick()
+{
+    if (m_editor && m_editor->Zustand().geometryEnabled)
+        EditKreisGeometrie(m_k.energie, m_editor);
+}
 
 int TTechnikSeite::EnergieTab() const { return m_tree ? m_tree->Pages()->currentIndex() : 0; }
 

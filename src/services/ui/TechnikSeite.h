@@ -30,6 +30,10 @@ public:
     int EnergieTab() const;
     // A circuit is focused in the circuit tree.
     bool AutomaticCircuitFocused() const;
+    // "Solarsimulation" and "Geometrie" of the page and their ribbon twins; only while the
+    // editor offers them for the current row.
+    void SolarClick();
+    void GeometrieClick();
 
 private:
     bool Shown() const { return !m_k.shown || m_k.shown(); }

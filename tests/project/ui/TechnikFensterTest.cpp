@@ -17,7 +17,9 @@
 #include "project/ui/Projekt.h"
 #include "services/ui/EnergieEditor.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -119,6 +121,18 @@ TEST_F(TechnikFenster, ABoilerChosenForANewRowShowsItsInputsWithGreenDefaults)
     EXPECT_EQ(display->palette().color(QPalette::Text), QColor(0, 128, 0));
     EXPECT_TRUE(editor->findChild<QLabel*>(u("wplblPos4"))->text().contains(u("[kW]")));
     EXPECT_FALSE(editor->findChild<QWidget*>(u("pnlPos5"))->isVisibleTo(editor));
+
+    // The parent lookup takes no typed keys; Delete clears the choice.
+    auto* parent = editor->findChild<QComboBox*>(u("dblcbStrKreis"));
+    ASSERT_NE(parent, nullptr);
+    energie.FieldByName(u("SBNr")).SetAsInteger(4711);
+    for (int key : {int(Qt::Key_A), int(Qt::Key_Down), int(Qt::Key_Delete)}) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, key == Qt::Key_A ? u("a") : QString());
+        QApplication::sendEvent(parent, &press);
+        if (key != Qt::Key_Delete)
+            EXPECT_EQ(energie.FieldByName(u("SBNr")).AsInteger(), 4711) << key;
+    }
+    EXPECT_TRUE(energie.FieldByName(u("SBNr")).IsNull());
 
     // Posted, the generator without a unit shows in the generator tree as an error root.
     energie.Post();
