@@ -52,11 +52,13 @@ TEST(AnlagenDaten, InputsAndSlotsBelongToAKindAndFitThePanel)
         for (const TEingabe& e : AnlagenInputLayout(q)) {
             EXPECT_LE(e.rect.right(), 434) << page.toStdString();
             EXPECT_LE(e.rect.bottom(), 213) << page.toStdString();
-            if (e.art == eaChoice)
+            if (e.art == eaChoice) {
                 EXPECT_FALSE(e.items.isEmpty()) << page.toStdString() << " " << e.field.toStdString();
+            }
         }
-        if (art.Value(S("UseE")).toBool())
+        if (art.Value(S("UseE")).toBool()) {
             EXPECT_FALSE(ErlaubteEnergietraeger(art.Value(S("ETR")).toString()).isEmpty()) << page.toStdString();
+        }
         QSet<int> positions;
         for (const TRowRef& slot : AnlagenSlots(d.t.AnlagenDetailTabelle, art.Value(S("Typ")).toInt(),
                                                 art.Value(S("Funktion")).toInt(), art.Value(S("SubTyp")).toInt())) {

@@ -111,8 +111,9 @@ TEST(TechnikBaum, TypeFilterAndTheRenewableRoot)
             found = found || n.texte[0] == S("REG - regenerativer Strom");
         EXPECT_EQ(found, c.renewableRoot);
         for (const TTechnikKnoten* n : Flatten(t.kreise))
-            if (c.filter != 0)
+            if (c.filter != 0) {
                 EXPECT_EQ(n->typ, c.filter);
+            }
     }
 }
 
