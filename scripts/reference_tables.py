@@ -13,6 +13,10 @@ import os
 import re
 import sys
 
+# The systems components' description rows live in a module of their own.
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from anlagen_tables import ANLAGEN2, ANLAGENDETAIL, ANLAGENINPUT  # noqa: E402
+
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 SCHEMA = os.path.join(ROOT, "src", "model", "schema", "reference")
 OUT = os.path.join(ROOT, "resources")
@@ -389,9 +393,9 @@ FILES = [
     ("BSTLCAVersion.adb", "BSTLCAVersionTabelle", [], False),
     ("QNGTypes.adb", "QNGTypesTabelle", [], False),
     ("KG.adb", "KGTabelle", KOSTENGRUPPEN, True),
-    ("anlagen2.adb", "Anlagen2Tabelle", [], False),
-    ("anlagen2input.adb", "EnergieInputTabelle2", [], False),
-    ("anlagen2detail.adb", "AnlagenDetailTabelle", [], False),
+    ("anlagen2.adb", "Anlagen2Tabelle", ANLAGEN2, False),
+    ("anlagen2input.adb", "EnergieInputTabelle2", ANLAGENINPUT, False),
+    ("anlagen2detail.adb", "AnlagenDetailTabelle", ANLAGENDETAIL, False),
     ("Var.adb", "VarTabelle", [], True),
     ("Form.adb", "FormTabelle", [], True),
     ("Werte.adb", "GrafikwerteTabelle", [], True),

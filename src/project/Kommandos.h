@@ -53,6 +53,8 @@ enum TKommandoHandler {
     khDatenerhebung,
     // The entry pages' "Synchronisieren": the button's Tag names the page's table.
     khVarSync,
+    // The systems page's solar yields and circuit geometry.
+    khSolarSimulation, khEnergieGeometrie,
 };
 
 // Where a command sits: a button in a ribbon group, an entry of a submenu, a submenu button, a

@@ -19,6 +19,7 @@
 #include "project/ui/Projekt.h"
 #include "project/ui/VarOeffnen.h"
 #include "project/ui/ZonenBaumAnzeige.h"
+#include "services/ui/TechnikSeite.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -434,7 +435,11 @@ void TTabellenFensterAdapter::SetTypFunktionEnabled(bool enabled)
     if (auto* w = m_w.findChild<QWidget*>(QStringLiteral("pnlTypFunktion")))
         w->setEnabled(enabled);
 }
-void TTabellenFensterAdapter::ShowTypPage00() { NochOffen(Offen, "ShowTypPage00"); }
+void TTabellenFensterAdapter::ShowTypPage00()
+{
+    if (m_w.m_technik)
+        m_w.m_technik->ShowTypPage00();
+}
 // Without the area editor of the window build-up, the rules see it hidden and empty.
 bool TTabellenFensterAdapter::AufbauFlaecheVisible()
 {
@@ -452,15 +457,10 @@ void TTabellenFensterAdapter::SonnenschutzChange()
         m_w.dbcbSonnenschutzChange(n);
 }
 // Without the systems page, its first tab is the one shown and no circuit tree has a focus.
-int TTabellenFensterAdapter::EnergieTab()
-{
-    NochOffen(Offen, "EnergieTab");
-    return 0;
-}
+int TTabellenFensterAdapter::EnergieTab() { return m_w.m_technik ? m_w.m_technik->EnergieTab() : 0; }
 bool TTabellenFensterAdapter::AutomaticCircuitFocused()
 {
-    NochOffen(Offen, "AutomaticCircuitFocused");
-    return false;
+    return m_w.m_technik && m_w.m_technik->AutomaticCircuitFocused();
 }
 
 // --- TAfterPostFensterAdapter ---------------------------------------------------------------
@@ -482,19 +482,32 @@ const TOffeneMethode TAfterPostFensterAdapter::Offen[14] = {
     {"RaumDataSourceDataChange", Summer},
 };
 
-void TAfterPostFensterAdapter::ShowEnergieFirstTab() { NochOffen(Offen, "ShowEnergieFirstTab"); }
-void TAfterPostFensterAdapter::ResetEnergieTypeFilter() { NochOffen(Offen, "ResetEnergieTypeFilter"); }
+void TAfterPostFensterAdapter::ShowEnergieFirstTab()
+{
+    if (m_w.m_technik)
+        m_w.m_technik->ShowEnergieFirstTab();
+}
+void TAfterPostFensterAdapter::ResetEnergieTypeFilter()
+{
+    if (m_w.m_technik)
+        m_w.m_technik->ResetEnergieTypeFilter();
+}
 void TAfterPostFensterAdapter::ResetBeleuchtungZoneFilter()
 {
     if (TPrjTables2* set = m_w.activeSet())
         set->RoomLookup.SetFiltered(false);
 }
-void TAfterPostFensterAdapter::UpdateEnergieNodeCaption(int, const QString&)
+void TAfterPostFensterAdapter::UpdateEnergieNodeCaption(int id, const QString& caption)
 {
-    NochOffen(Offen, "UpdateEnergieNodeCaption");
+    if (m_w.m_technik)
+        m_w.m_technik->UpdateEnergieNodeCaption(id, caption);
 }
 void TAfterPostFensterAdapter::RefreshZonenLookups() { m_w.refreshZonenLookups(); }
-void TAfterPostFensterAdapter::KomponentenChange() { NochOffen(Offen, "KomponentenChange"); }
+void TAfterPostFensterAdapter::KomponentenChange()
+{
+    if (m_w.m_technik)
+        m_w.m_technik->KomponentenChange();
+}
 void TAfterPostFensterAdapter::SetElementEditorsEnabled(bool) { NochOffen(Offen, "SetElementEditorsEnabled"); }
 void TAfterPostFensterAdapter::SetElementZoneSelectorEnabled(bool)
 {

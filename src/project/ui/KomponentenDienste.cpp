@@ -11,6 +11,7 @@
 #include "project/SyncDecision.h"
 #include "project/ui/SynchronWarnung.h"
 #include "project/ui/ZonenBaumAnzeige.h"
+#include "services/ui/TechnikSeite.h"
 #include "zones/RoomSurfaces.h"
 
 namespace {
@@ -123,7 +124,13 @@ void TKomponentenDienste::BuildBeleuchtungTree()
     if (m_zonenBaum)
         m_zonenBaum->BuildBeleuchtungTree();
 }
-void TKomponentenDienste::BuildEnergieTrees() { NochOffen(Offen, "BuildEnergieTrees"); }
+void TKomponentenDienste::BuildEnergieTrees()
+{
+    if (m_technik)
+        m_technik->BuildTechnikTree();
+    else
+        NochOffen(Offen, "BuildEnergieTrees");
+}
 // No room simulation yet: the rule sees none run.
 bool TKomponentenDienste::RunRoomSimulation(int, TMemTable&, double&, double&)
 {

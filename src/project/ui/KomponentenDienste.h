@@ -18,6 +18,7 @@ class TData;
 class TProjektDokument;
 class TSheetFields;
 class TZonenBaumAnzeige;
+class TTechnikSeite;
 
 class TKomponentenDienste : public ITabellenDienste, public IAfterPostDienste {
 public:
@@ -30,6 +31,8 @@ public:
     void SetSheetFields(TSheetFields* sheets) { m_sheets = sheets; }
     // The window's zone and lighting trees.
     void SetZonenBaum(TZonenBaumAnzeige* trees) { m_zonenBaum = trees; }
+    // The window's systems page.
+    void SetTechnik(TTechnikSeite* page) { m_technik = page; }
 
     // --- The envelope's records ------------------------------------------------------------
     void AddBTRechnung(int variant, int id) override;
@@ -79,4 +82,5 @@ private:
     QWidget* m_owner = nullptr;
     TSheetFields* m_sheets = nullptr;
     TZonenBaumAnzeige* m_zonenBaum = nullptr;
+    TTechnikSeite* m_technik = nullptr;
 };

@@ -3,6 +3,8 @@
 #include "envelope/ui/DENAKurz2.h"
 #include "project/ProjectKind.h"
 #include "project/ui/ZonenBaumAnzeige.h"
+#include "services/ui/TechnikSeite.h"
+#include "services/ui/TechnikTree.h"
 #include "model/Backup.h"
 #include "model/ProjektDatei.h"
 #include "model/ProjektDokument.h"
@@ -114,6 +116,21 @@ TfrmProjekt::TfrmProjekt(IHauptfenster* main, QWidget* owner)
         addSource(S(name));
     for (const char* name : ProjectSources)
         addSource(S(name));
+    {
+        TEnergieEditorKontext k;
+        k.doc = [this] { return m_doc.get(); };
+        k.catalogue = [this] { return m_main ? m_main->Catalogue() : nullptr; };
+        k.energie = Source(S("EnergieDataSource"));
+        k.projekt = Source(S("ProjektDataSource"));
+        k.varianten = Source(S("VariantenDataSource"));
+        k.modified = [this] {
+            if (m_modifiedTimer && !CloseFlag)
+                m_modifiedTimer->ModifiedEvent(nullptr);
+        };
+        k.shown = [this] { return m_pcProjekt && m_pcProjekt->currentIndex() == pgTechnik; };
+        m_technik = new TTechnikSeite(std::move(k), this);
+        m_komponenten.SetTechnik(m_technik);
+    }
     buildPages();
     m_zonenBaum->SetPages(m_pcProjekt);
     installGridColours();
@@ -146,6 +163,9 @@ TfrmProjekt::~TfrmProjekt()
     m_komponenten.SetSheetFields(nullptr);
     // The trees go while the document they read is still there.
     m_komponenten.SetZonenBaum(nullptr);
+    m_komponenten.SetTechnik(nullptr);
+    delete m_technik;
+    m_technik = nullptr;
     delete m_zonenBaum;
     m_zonenBaum = nullptr;
     m_sheetFields.reset();
@@ -637,43 +657,15 @@ QWidget* TfrmProjekt::buildPage(int page)
         break;
     }
     case pgTechnik: {
-        auto* trees = new QWidget;
-        auto* tl = new QVBoxLayout(trees);
-        for (const char* name : {"cxTreeListKreis", "cxTreeListErzeuger"}) {
-            auto* tree = new QTreeWidget(trees);
-            tree->setObjectName(S(name));
-            tree->setHeaderLabels({S(name) == S("cxTreeListKreis") ? S("Kreise") : S("Erzeuger")});
-            tl->addWidget(tree);
-        }
-        // The row's kind: chosen while a new row is inserted, fixed afterwards.
-        auto* details = new QWidget;
-        auto* dl = new QFormLayout(details);
-        TDataSource* energie = Source(S("EnergieDataSource"));
-        Edit(dl, energie, "Bezeichnung", "Bezeichnung", "dbedtEnergieBezeichnung");
-        // The bound combos enable themselves with their data source; their panel holds them back
-        // outside an insert.
-        auto* kind = new QWidget(details);
-        kind->setObjectName(S("pnlTypFunktion"));
-        auto* kf = new QFormLayout(kind);
-        kf->setContentsMargins(0, 0, 0, 0);
-        dl->addRow(kind);
-        auto* typ = new TDBComboBox(kind);
-        typ->setObjectName(S("cbTyp"));
-        int code = 1;
-        for (const char* text : {"TW", "L", "H", "K", "Reg"})
-            typ->AddItem(S(text), code++);
-        typ->SetDataSource(energie);
-        typ->SetDataField(S("Typ"));
-        kf->addRow(S("Typ"), typ);
-        auto* funktion = new TDBComboBox(kind);
-        funktion->setObjectName(S("cbFunktion"));
-        code = 1;
-        for (const char* text : {"Kreis", "Erzeugungseinheit", "Übergabe ce", "Verteilung d", "Speicherung s", "Erzeugung g"})
-            funktion->AddItem(S(text), code++);
-        funktion->SetDataSource(energie);
-        funktion->SetDataField(S("Funktion"));
-        kf->addRow(S("Funktion"), funktion);
-        kind->setEnabled(false);
+        // The trees and the editor of the systems page; the kind combos are enabled only while
+        // a new row is inserted.
+        TTechnikTree* trees = m_technik->TreeWidget();
+        TEnergieEditor* details = m_technik->EditorWidget();
+        connect(trees, &TTechnikTree::doubleClicked, this, [this] {
+            if (auto* box = findChild<QScrollArea*>(S("cxScrollBoxTechnik")); box && box->width() < 446)
+                if (auto* splitter = findChild<QSplitter*>(S("cxSplitter9")))
+                    splitter->setSizes({splitter->width() / 2, splitter->width() / 2});
+        });
         listPage(S("cxSplitter9"), trees, tagEnergie, S("cxScrollBoxTechnik"), {details});
         break;
     }
@@ -989,6 +981,10 @@ void TfrmProjekt::pageEntered()
     case pgZonen:
         m_komponenten.BuildZonenTree();
         break;
+    case pgTechnik:
+        m_technik->BuildTechnikTree();
+        m_technik->KomponentenChange();
+        break;
     case pgBeleuchtung:
         if (TPrjTables2* set = activeSet())
             m_variantenFenster.AfterScroll(set->BeleuchtungTabelle);
@@ -1136,6 +1132,10 @@ void TfrmProjekt::RunNavigator(TNavigatorOp op)
     }
     if (action == naPrintGrid && Lage().page == pgZonen) {
         printZonenTree();
+        return;
+    }
+    if (action == naCircuitGeometry) {
+        m_technik->GeometrieClick();
         return;
     }
     if (action == naRoomSketch) {
@@ -1345,6 +1345,8 @@ void TfrmProjekt::runHandler(TKommandoHandler handler)
     case khFAufbauAssistent: btnFAufbauAssistentClick(); break;
     case khDiffKlima: btnDiffKlimaClick(); break;
     case khDatenerhebung: EditDatenerhebung(this, *m_doc); break;
+    case khSolarSimulation: m_technik->SolarClick(); break;
+    case khEnergieGeometrie: m_technik->GeometrieClick(); break;
     default: MeldeNichtVerfuegbar(); break;
     }
 }

@@ -34,6 +34,7 @@
 #include <memory>
 
 class TZonenBaumAnzeige;
+class TTechnikSeite;
 class QCheckBox;
 class QComboBox;
 class QFormLayout;
@@ -379,6 +380,7 @@ private:
     TKomponentenDienste m_komponenten;
     // The zone and lighting trees; a child object of the window.
     TZonenBaumAnzeige* m_zonenBaum = nullptr;
+    TTechnikSeite* m_technik = nullptr;
     TProjektBSTDialoge m_bstDialoge{this};
     TProjektBaustoffe m_baustoffe;
     std::unique_ptr<TTabellenRegeln> m_regeln;

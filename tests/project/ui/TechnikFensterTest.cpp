@@ -1,0 +1,147 @@
+// The systems page through the real project window: a new row gets its kind, the generated
+// inputs and the green defaults, and the trees show it.
+
+#include "AppTestFolders.h"
+#include "MainTestSupport.h"
+#include "ProjektFensterSupport.h"
+#include "app/ui/Main.h"
+#include "model/ProjektDokument.h"
+#include "model/Referenztabellen.h"
+#include "model/datenmodul.h"
+#include "model/Projekttabellen2.h"
+#include "platform/db/MemTable.h"
+#include "platform/os/MOut.h"
+#include "platform/os/Numbers.h"
+#include "platform/widgets/DBControls.h"
+#include "platform/widgets/TreeModel.h"
+#include "project/ui/Projekt.h"
+#include "services/ui/EnergieEditor.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStackedWidget>
+#include <QTreeView>
+
+namespace {
+
+QString u(const char* text) { return QString::fromUtf8(text); }
+
+class TechnikFenster : public TMainWindowTest {
+protected:
+    std::unique_ptr<TProjektFactory> factory;
+    std::unique_ptr<TData> data;
+    TEnergietraegerFeld carriers;
+
+    // The shipped description tables and carriers as the catalogue module.
+    void SetUp() override
+    {
+        TMainWindowTest::SetUp();
+        SetMOutSink([](int, const QString&) {});
+        factory = std::make_unique<TProjektFactory>(main.get());
+        main->SetProjektFactory(factory.get());
+        data = std::make_unique<TData>();
+        TReferenzMeldungen none{[](const QString&) {}, [](const QString&) {}};
+        LoadReferenceTables(*data, TReferenzOrdner{u(TRV_SOURCE_RESOURCE_DIR), QString()}, none);
+        carriers = Energietraeger();
+        FillEnergietraeger(data->ETRTabelle);
+        main->SetCatalogue(data.get());
+    }
+    void TearDown() override
+    {
+        SetMOutSink({});
+        CloseMainQuietly(main);  // before the module it was given
+        Energietraeger() = carriers;
+        TMainWindowTest::TearDown();
+    }
+    TfrmProjekt* Open()
+    {
+        const QString file = Root() + u("schule.prj");
+        QFile::copy(u(TRV_FIXTURE_DIR "projects/schule.prj"), file);
+        QFile(file).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        return dynamic_cast<TfrmProjekt*>(main->OpenProjekt(file));
+    }
+    static void Choose(QComboBox* combo, const QString& text)
+    {
+        ASSERT_GE(combo->findText(text), 0) << text.toStdString();
+        combo->setCurrentIndex(combo->findText(text));
+        Q_EMIT combo->activated(combo->currentIndex());
+    }
+};
+
+}  // namespace
+
+TEST_F(TechnikFenster, ABoilerChosenForANewRowShowsItsInputsWithGreenDefaults)
+{
+    TfrmProjekt* p = Open();
+    ASSERT_NE(p, nullptr);
+    ASSERT_TRUE(p->SetActivePage(pgTechnik));
+    auto* editor = p->findChild<TEnergieEditor*>();
+    ASSERT_NE(editor, nullptr);
+    // The kernel's default vector stands in: value n is n + 0.25.
+    editor->DefaultValues = [](int) {
+        TMonthValues v{};
+        for (int i = 0; i < 12; ++i)
+            v[std::size_t(i)] = float(i + 1) + 0.25f;
+        return std::optional<TMonthValues>(v);
+    };
+    TMemTable& energie = p->Dokument().PrjTabellen[std::size_t(p->Dokument().AktiveVariante)]->EnergieTabelle;
+    energie.Append();
+    Choose(editor->TypCombo(), u("H"));
+    Choose(editor->FunktionCombo(), u("Erzeugung g"));
+    EXPECT_EQ(editor->TypPages()->currentWidget()->objectName(), u("EH"));
+    EXPECT_FALSE(editor->InputPanel()->isVisibleTo(editor));  // no kind chosen yet
+    EXPECT_TRUE(energie.FieldByName(u("Bezeichnung")).AsString().startsWith(u("H - Erzeugung ")));
+    Choose(editor->KindList(), u("Standard-Kessel"));
+    EXPECT_EQ(energie.FieldByName(u("SubTyp")).AsInteger(), 1);
+
+    QWidget* panel = editor->InputPanel();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->isVisibleTo(editor));
+    bool variantList = false;
+    for (auto* combo : panel->findChildren<TDBComboBox*>())
+        if (combo->DataField() == u("I1")) {
+            variantList = true;
+            EXPECT_EQ(combo->count(), 3);
+            EXPECT_EQ(combo->itemText(1), u("Gebläsekessel"));
+        }
+    EXPECT_TRUE(variantList);
+    auto* carrier = panel->findChild<TDBComboBox*>(u("dbcbEnergie"));
+    ASSERT_NE(carrier, nullptr);
+    EXPECT_GE(carrier->findText(u("Erdgas H")), 0);
+    EXPECT_LT(carrier->findText(u("Strom")), 0);
+
+    auto* display = editor->findChild<QLineEdit*>(u("edtPos1"));
+    ASSERT_NE(display, nullptr);
+    EXPECT_TRUE(display->isVisibleTo(editor));
+    EXPECT_EQ(display->text(), FormatFloat(1.25, 2));
+    EXPECT_EQ(display->palette().color(QPalette::Text), QColor(0, 128, 0));
+    EXPECT_TRUE(editor->findChild<QLabel*>(u("wplblPos4"))->text().contains(u("[kW]")));
+    EXPECT_FALSE(editor->findChild<QWidget*>(u("pnlPos5"))->isVisibleTo(editor));
+
+    // The parent lookup takes no typed keys; Delete clears the choice.
+    auto* parent = editor->findChild<QComboBox*>(u("dblcbStrKreis"));
+    ASSERT_NE(parent, nullptr);
+    energie.FieldByName(u("SBNr")).SetAsInteger(4711);
+    for (int key : {int(Qt::Key_A), int(Qt::Key_Down), int(Qt::Key_Delete)}) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, key == Qt::Key_A ? u("a") : QString());
+        QApplication::sendEvent(parent, &press);
+        if (key != Qt::Key_Delete)
+            EXPECT_EQ(energie.FieldByName(u("SBNr")).AsInteger(), 4711) << key;
+    }
+    EXPECT_TRUE(energie.FieldByName(u("SBNr")).IsNull());
+
+    // Posted, the generator without a unit shows in the generator tree as an error root.
+    energie.Post();
+    auto* tree = p->findChild<QTreeView*>(u("cxTreeListErzeuger"));
+    ASSERT_NE(tree, nullptr);
+    auto* model = qobject_cast<TTreeModel*>(tree->model());
+    bool shown = false;
+    for (int r = 0; r < model->rowCount(); ++r)
+        shown = shown || (model->Text(model->index(r, 0)) == energie.FieldByName(u("Bezeichnung")).AsString() &&
+                          model->Text(model->index(r, 0), 2) == u("Fehlerhafter Eintrag!"));
+    EXPECT_TRUE(shown);
+}
