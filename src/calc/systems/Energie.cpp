@@ -1,5 +1,7 @@
 #include "calc/systems/Energie.h"
 
+#include "calc/systems/Heizerzeuger.h"
+
 #include "kernel/Objects.h"
 #include "kernel/Systems.h"
 #include "model/IniList.h"
@@ -110,6 +112,7 @@ TSystemHandlers& SystemHandlers()
     static TSystemHandlers handlers = [] {
         TSystemHandlers table;
         // The component families, one line each.
+        RegisterHeizerzeugerHandlers(table);
         return table;
     }();
     return handlers;
