@@ -1,6 +1,6 @@
 #include "kernel/HeatGenerators.h"
 
-#include <cstdio>
+#include <charconv>
 
 namespace k18599 {
 
@@ -11,10 +11,10 @@ std::string PropertyText(int32_t value)
 
 std::string PropertyText(float value)
 {
-    // Locale-free and short, so two runs dump the same text.
+    // Locale-free and shortest, so two runs dump the same text.
     char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%g", double(value));
-    return buffer;
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, result.ptr);
 }
 
 std::string PropertyText(bool value)

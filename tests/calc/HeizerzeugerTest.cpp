@@ -21,6 +21,7 @@ struct TArtFall {
     GeneratorKind kind;
     int userCode, recordCode;
     const char* label;
+    const char* heading;
 };
 
 }  // namespace
@@ -28,41 +29,41 @@ struct TArtFall {
 TEST(Heizerzeuger, EveryKindReachesTheKernelUnderItsIdentityKindAndCodes)
 {
     const TArtFall cases[] = {
-        {1, {{"Energie", 2}, {"I1", 1}}, "hgen1_20", GeneratorKind::Boiler, 4, 4, "H-Standardkessel"},
-        {27, {{"Energie", 11}, {"I1", 2}}, "hgen27_20", GeneratorKind::Boiler, 5, 5, "H-Feststoffkessel"},
-        {2, {{"Energie", 1}, {"I1", 2}}, "hgen2_20", GeneratorKind::Boiler, 13, 13, "Niedertemperaturkessel"},
+        {1, {{"Energie", 2}, {"I1", 1}}, "hgen1_20", GeneratorKind::Boiler, 4, 4, "H-Standardkessel", "#FHeizung Standardkessel: "},
+        {27, {{"Energie", 11}, {"I1", 2}}, "hgen27_20", GeneratorKind::Boiler, 5, 5, "H-Feststoffkessel", "#FHeizung Feststoffkessel: "},
+        {2, {{"Energie", 1}, {"I1", 2}}, "hgen2_20", GeneratorKind::Boiler, 13, 13, "Niedertemperaturkessel", "#FHeizung Niedertemperaturkessel: "},
         {17, {{"Energie", 2}, {"I1", 1}, {"Baujahr", 2000}}, "hgen17_20", GeneratorKind::Boiler, 11, 11,
-         "Kombikessel Niedertemperatur"},
-        {18, {{"Energie", 2}, {"I1", 2}}, "hgen18_20", GeneratorKind::Boiler, 14, 14, "Kombikessel Brennwert"},
-        {3, {{"Energie", 2}, {"I1", 1}}, "hgen3_20", GeneratorKind::Boiler, 15, 15, "H-Brennwertkessel"},
-        {4, {{"Energie", 16}, {"I3", 2}}, "hgen4_20", GeneratorKind::Boiler, 7, 7, "H-Biomassekessel"},
-        {6, {{"I1", 0}}, "hgen6_20", GeneratorKind::DirectElectric, 36, 36, "Elektroheizung (Erzeugung)"},
+         "Kombikessel Niedertemperatur", "#FHeizung Kombikessel Niedertemperatur: "},
+        {18, {{"Energie", 2}, {"I1", 2}}, "hgen18_20", GeneratorKind::Boiler, 14, 14, "Kombikessel Brennwert", "#FHeizung Kombikessel Brennwert: "},
+        {3, {{"Energie", 2}, {"I1", 1}}, "hgen3_20", GeneratorKind::Boiler, 15, 15, "H-Brennwertkessel", "#FHeizung Brennwertkessel: "},
+        {4, {{"Energie", 16}, {"I3", 2}}, "hgen4_20", GeneratorKind::Boiler, 7, 7, "H-Biomassekessel", "#FHeizung Biomassekessel: "},
+        {6, {{"I1", 0}}, "hgen6_20", GeneratorKind::DirectElectric, 36, 36, "Elektroheizung (Erzeugung)", "#FElektro-Heizung: "},
         {11, {{"Energie", 8}}, "hgen11_20", GeneratorKind::DistrictHeating, 16, 16,
-         "Heizung Nah- und Fernwärme (Erzeugung)"},
+         "Heizung Nah- und Fernwärme (Erzeugung)", "#FHeizung Nah- und Fernwärme: "},
         {12, {{"Energie", 11}, {"I1", 5}}, "hgen12_20", GeneratorKind::BiomassStove, 42, 42,
-         "Heizung hydraulisch eingebundener Biomasse-Kessel"},
+         "Heizung hydraulisch eingebundener Biomasse-Kessel", "#Fhydraulisch eingebundener Biomasse-Kessel Heizung (Erzeugung): "},
         {13, {{"Energie", 2}, {"I1", 4}}, "hgen13_20", GeneratorKind::FuelHeater, 30, 30,
-         "dezentral brennstoffgespeiste Heizung (Erzeugung)"},
+         "dezentral brennstoffgespeiste Heizung (Erzeugung)", "#Fdezentral brennstoffgespeiste Heizung (Erzeugung): "},
         {14, {{"Energie", 2}, {"I1", 2}}, "hgen14_20", GeneratorKind::HallHeater, 34, 34,
-         "dezentrale Hallenheizung (Erzeugung)"},
-        {7, {{"Energie", 2}, {"W1", 1.0}}, "hgen7_20", GeneratorKind::CHP, 17, 17, "Blockheizkraftwerk (Erzeugung)"},
-        {24, {{"Energie", 2}}, "hgen7_20", GeneratorKind::CHP, 17, 17, "Blockheizkraftwerk (Erzeugung)"},
-        {8, {}, "hgen8_20", GeneratorKind::ElectricHeatPump, 18, 18, "Elektrowärmepumpe Heizung (Erzeugung)"},
-        {9, {}, "hgen8_20", GeneratorKind::ElectricHeatPump, 20, 20, "Elektrowärmepumpe Heizung (Erzeugung)"},
-        {10, {}, "hgen8_20", GeneratorKind::ElectricHeatPump, 19, 19, "Elektrowärmepumpe Heizung (Erzeugung)"},
-        {19, {{"I4", 2}}, "hgen8_20", GeneratorKind::ElectricHeatPump, 18, 18, "Elektrowärmepumpe Heizung (Erzeugung)"},
-        {20, {{"I4", 2}}, "hgen8_20", GeneratorKind::ElectricHeatPump, 21, 21, "Elektrowärmepumpe Heizung (Erzeugung)"},
-        {21, {{"I4", 2}}, "hgen8_20", GeneratorKind::ElectricHeatPump, 21, 21, "Elektrowärmepumpe Heizung (Erzeugung)"},
-        {22, {}, "hgen8_20", GeneratorKind::ElectricHeatPump, 22, 22, "Elektrowärmepumpe Heizung (Erzeugung)"},
+         "dezentrale Hallenheizung (Erzeugung)", "#Fdezentrale Hallenheizung (Erzeugung): "},
+        {7, {{"Energie", 2}, {"W1", 1.0}}, "hgen7_20", GeneratorKind::CHP, 17, 17, "Blockheizkraftwerk (Erzeugung)", "#FHeizung mit Kraft-Wärme-Kopplung: "},
+        {24, {{"Energie", 2}}, "hgen7_20", GeneratorKind::CHP, 17, 17, "Blockheizkraftwerk (Erzeugung)", "#FHeizung mit Kraft-Wärme-Kopplung: "},
+        {8, {}, "hgen8_20", GeneratorKind::ElectricHeatPump, 18, 18, "Elektrowärmepumpe Heizung (Erzeugung)", "#FElektrowärmepumpe Heizung: "},
+        {9, {}, "hgen8_20", GeneratorKind::ElectricHeatPump, 20, 20, "Elektrowärmepumpe Heizung (Erzeugung)", "#FElektrowärmepumpe Heizung: "},
+        {10, {}, "hgen8_20", GeneratorKind::ElectricHeatPump, 19, 19, "Elektrowärmepumpe Heizung (Erzeugung)", "#FElektrowärmepumpe Heizung: "},
+        {19, {{"I4", 2}}, "hgen8_20", GeneratorKind::ElectricHeatPump, 18, 18, "Elektrowärmepumpe Heizung (Erzeugung)", "#FElektrowärmepumpe Heizung: "},
+        {20, {{"I4", 2}}, "hgen8_20", GeneratorKind::ElectricHeatPump, 21, 21, "Elektrowärmepumpe Heizung (Erzeugung)", "#FElektrowärmepumpe Heizung: "},
+        {21, {{"I4", 2}}, "hgen8_20", GeneratorKind::ElectricHeatPump, 21, 21, "Elektrowärmepumpe Heizung (Erzeugung)", "#FElektrowärmepumpe Heizung: "},
+        {22, {}, "hgen8_20", GeneratorKind::ElectricHeatPump, 22, 22, "Elektrowärmepumpe Heizung (Erzeugung)", "#FElektrowärmepumpe Heizung: "},
         {15, {{"Energie", 2}}, "hgen15_20", GeneratorKind::GasHeatPump, 23, 23,
-         "gasmotorische Wärmepumpe Heizung (Erzeugung)"},
+         "gasmotorische Wärmepumpe Heizung (Erzeugung)", "#Fgasmotorische Wärmepumpe Heizung: "},
         {16, {{"Energie", 2}}, "hgen15_20", GeneratorKind::GasHeatPump, 24, 24,
-         "gasmotorische Wärmepumpe Heizung (Erzeugung)"},
+         "gasmotorische Wärmepumpe Heizung (Erzeugung)", "#Fgasmotorische Wärmepumpe Heizung: "},
         {23, {{"Energie", 2}}, "hgen23_20", GeneratorKind::SorptionHeatPump, 25, 25,
-         "Sorptions-Gaswärmepumpe Heizung (Erzeugung)"},
+         "Sorptions-Gaswärmepumpe Heizung (Erzeugung)", "#FSorptions-Gaswärmepumpe Heizung: "},
         {25, {{"B1", true}}, "hgen25_20", GeneratorKind::ExhaustAirHeatPump, 21, 21,
-         "Elektrowärmepumpe Heizung (Erzeugung)"},
-        {26, {{"Energie", 2}}, "hgen7_20", GeneratorKind::FuelCell, 40, 40, "Brennstoffzelle (Erzeugung)"},
+         "Elektrowärmepumpe Heizung (Erzeugung)", "#FElektrowärmepumpe Heizung: "},
+        {26, {{"Energie", 2}}, "hgen7_20", GeneratorKind::FuelCell, 40, 40, "Brennstoffzelle (Erzeugung)", "#FHeizung mit Brennstoffzelle: "},
     };
     for (const TArtFall& c : cases) {
         THeizProjekt p;
@@ -87,6 +88,7 @@ TEST(Heizerzeuger, EveryKindReachesTheKernelUnderItsIdentityKindAndCodes)
         const THeizErzeugerArt* art = HeizErzeugerArt(c.subTyp);
         ASSERT_NE(art, nullptr);
         EXPECT_EQ(U(art->Label), U(c.label)) << c.subTyp;
+        EXPECT_EQ(p.Block(U(c.heading)).value(0), U(c.heading) + Q("Erzeuger A")) << c.subTyp;
     }
 }
 

@@ -75,7 +75,8 @@ TEST(SystemPipeline, AVariantWithoutSystemsIsRefusedAndStaysDirty)
 TEST(SystemPipeline, AFullRunRebuildsTheSystemsDescriptionAndCalculates)
 {
     TBoxMitTechnik p;
-    p.Technik(57, 3, 6, 3, "Brennwertkessel");
+    p.Technik(56, 3, 2, 1, "Erzeugungseinheit");
+    p.Technik(57, 3, 6, 6, "Elektroheizung", 56);
     p.Technik(10, 3, 1, 1, "Heizkreis");
     p.Technik(12, 1, 1, 1, "TW-Kreis");
     // Every circuit has its emitter, or the checks before the kernel stop the run.
@@ -87,7 +88,10 @@ TEST(SystemPipeline, AFullRunRebuildsTheSystemsDescriptionAndCalculates)
         EXPECT_EQ(p.messages.filter(Q("FEHLER")), QStringList());
         EXPECT_EQ(p.messages.filter(Q("noch nicht in die Berechnung")).size(), 1);
         const TBerechnungsListen& lists = p.steps->Beschreibung[0];
-        EXPECT_EQ(lists.HBerechnung, (QStringList{Q("@:H;k;001;10"), Q("@:H;U;001;11"), Q("@:H;E;003;57")}));
+        EXPECT_EQ(lists.HBerechnung,
+                  (QStringList{Q("@:H;k;001;10"), Q("@:H;g;001;56"), Q("@:H;U;001;11"), U("#FElektro-Heizung: Elektroheizung"),
+                               Q("Erzeuger liegt in Zone: "), U("Energieträger:\tStrom"), Q("- dezentral"), QString(),
+                               Q("@:H;E;006;57")}));
         EXPECT_EQ(lists.TWBerechnung, (QStringList{Q("@:T;k;001;12"), Q("@:T;U;001;13")}));
         EXPECT_EQ(p.doc.PResultsData[0].MaxHKTemp, 1);
     }

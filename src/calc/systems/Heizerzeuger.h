@@ -79,6 +79,10 @@ struct THeizErzeugerZeile {
     bool B(const char* field) const;
 };
 
+// The ID of the first row of the systems look-up with that kind, role and sub-kind whose field
+// key holds the value, in the order stored; 0 when there is none. The look-up's cursor stays.
+int FindSystemsRow(const TSystemWalk& walk, int typ, int funktion, int subTyp, const char* key, int value);
+
 // The program-wide primary-energy factor and display name of a carrier number.
 double CarrierFactor(int etr);
 QString CarrierName(int etr);

@@ -107,7 +107,7 @@ void TransferExhaustAirHeatPump(THeizErzeugerZeile& row)
     hp->SetIntegratedBackupHeater(row.B("B1"));
     const int i3 = row.I("I3");
     if (i3 == 0)
-        hp->SetEmissionKind(walk.lookup.Locate(Q("Typ;Funktion;SubTyp;SBNr"), QVariantList{3, 5, 1, walk.SBNr}) ? 3 : 0);
+        hp->SetEmissionKind(FindSystemsRow(walk, 3, 5, 1, "SBNr", walk.SBNr) != 0 ? 3 : 0);
     else if (i3 == 1 || i3 == 2)
         hp->SetEmissionKind(1);
     if (row.Given("W1"))

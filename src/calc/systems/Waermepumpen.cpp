@@ -147,7 +147,8 @@ int LinkHeatPumpDHWUnit(THeizErzeugerZeile& row)
         if (walk.systems.FindDHWUnit("unitDHW_" + std::to_string(uid)))
             return uid;
         TMemTable& t = walk.lookup;
-        if (!t.Locate(Q("Typ;Funktion;SubTyp;UID"), QVariantList{1, 6, 19, walk.ID.toInt()}))
+        const int source = FindSystemsRow(walk, 1, 6, 19, "UID", walk.ID.toInt());
+        if (source == 0 || !t.Locate(Q("ID"), source))
             return 0;
         const int sbnr = t.FieldByName(Q("SBNr")).AsInteger();
         const bool found = walk.systems.FindDHWUnit("unitDHW_" + std::to_string(sbnr)) != nullptr;
@@ -255,10 +256,10 @@ void TransferElectricHeatPump(THeizErzeugerZeile& row)
         }
     }
 
-    TMemTable& t = walk.lookup;
-    const bool buffer = t.Locate(Q("Typ;Funktion;SubTyp;SBNr"), QVariantList{3, 5, 1, walk.SBNr});
+    const int store = FindSystemsRow(walk, 3, 5, 1, "SBNr", walk.SBNr);
+    const bool buffer = store != 0;
     if (buffer)
-        hp->SetBufferStorageID("hstor_" + t.FieldByName(Q("ID")).AsString().toStdString());
+        hp->SetBufferStorageID("hstor_" + std::to_string(store));
     const int i3 = row.I("I3");
     if (i3 == 0)
         hp->SetSinkKind(buffer ? 3 : 0);
