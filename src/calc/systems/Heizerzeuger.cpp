@@ -5,7 +5,6 @@
 #include "model/ProjektDokument.h"
 #include "model/Referenztabellen.h"
 #include "platform/db/MemTable.h"
-#include "platform/db/RowStore.h"
 #include "platform/os/Errors.h"
 
 #define Q(text) QStringLiteral(text)
@@ -65,15 +64,10 @@ QString CarrierName(int etr)
 
 int FindSystemsRow(const TSystemWalk& walk, int typ, int funktion, int subTyp, const char* key, int value)
 {
-    const TMemTable& t = walk.lookup;
-    const int fTyp = t.FieldIndex(Q("Typ")), fFunktion = t.FieldIndex(Q("Funktion")),
-              fSubTyp = t.FieldIndex(Q("SubTyp")), fKey = t.FieldIndex(QString::fromLatin1(key)),
-              fId = t.FieldIndex(Q("ID"));
-    for (const TRowRef& row : t.Store().AllRows())
-        if (row.AsInteger(fTyp) == typ && row.AsInteger(fFunktion) == funktion && row.AsInteger(fSubTyp) == subTyp &&
-            row.AsInteger(fKey) == value)
-            return int(row.AsInteger(fId));
-    return 0;
+    TMemTable& t = walk.lookup;
+    if (!t.Locate(Q("Typ;Funktion;SubTyp;") + QString::fromLatin1(key), QVariantList{typ, funktion, subTyp, value}))
+        return 0;
+    return t.FieldByName(Q("ID")).AsInteger();
 }
 
 namespace {

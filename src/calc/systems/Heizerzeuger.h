@@ -80,7 +80,7 @@ struct THeizErzeugerZeile {
 };
 
 // The ID of the first row of the systems look-up with that kind, role and sub-kind whose field
-// key holds the value, in the order stored; 0 when there is none. The look-up's cursor stays.
+// key holds the value; 0 when there is none. The look-up's cursor is then on that row.
 int FindSystemsRow(const TSystemWalk& walk, int typ, int funktion, int subTyp, const char* key, int value);
 
 // The program-wide primary-energy factor and display name of a carrier number.

@@ -142,16 +142,18 @@ void TypeValues(THeizErzeugerZeile& row, k18599::HeatPumpType& type, bool primar
 int LinkHeatPumpDHWUnit(THeizErzeugerZeile& row)
 {
     TSystemWalk& walk = row.walk;
+    walk.CurrentDHWUnit = nullptr;
     try {
         const int uid = row.I("UID");
-        if (walk.systems.FindDHWUnit("unitDHW_" + std::to_string(uid)))
+        if ((walk.CurrentDHWUnit = walk.systems.FindDHWUnit("unitDHW_" + std::to_string(uid))))
             return uid;
         TMemTable& t = walk.lookup;
         const int source = FindSystemsRow(walk, 1, 6, 19, "UID", walk.ID.toInt());
         if (source == 0 || !t.Locate(Q("ID"), source))
             return 0;
         const int sbnr = t.FieldByName(Q("SBNr")).AsInteger();
-        const bool found = walk.systems.FindDHWUnit("unitDHW_" + std::to_string(sbnr)) != nullptr;
+        walk.CurrentDHWUnit = walk.systems.FindDHWUnit("unitDHW_" + std::to_string(sbnr));
+        const bool found = walk.CurrentDHWUnit != nullptr;
         // The look-up twin has no events of its own: the repair sets off no rule, undo entry,
         // modified mark or new calculation.
         if (t.Locate(Q("ID"), walk.ID.toInt())) {
@@ -163,6 +165,7 @@ int LinkHeatPumpDHWUnit(THeizErzeugerZeile& row)
     } catch (const std::exception&) {
         if (walk.lookup.State() != dsBrowse)
             walk.lookup.Cancel();
+        walk.CurrentDHWUnit = nullptr;
         return 0;
     }
 }
