@@ -505,8 +505,10 @@ TEST_F(MainWindow, ACalculationCarriesTheEnvelopeIntoTheKernel)
     row(set.CalcFAufbauTabelle, {{"ID", 43}, {"Bauteilname", QStringLiteral("Glas")}, {"G", 0.6}, {"tD65", 0.7}});
     row(set.CalcFensterTabelle, {{"ID", 44}, {"Bauteilname", QStringLiteral("Fenster")}, {"BauteilNr", 42},
                                  {"AufbauID", 43}, {"Flaeche", 2.0}, {"Uw", 1.1}});
-    row(set.CalcEnergieTabelle, {{"ID", 45}, {"Typ", 3}, {"Funktion", 6}, {"SubTyp", 3},
-                                 {"Bezeichnung", QStringLiteral("Kessel")}});
+    row(set.CalcEnergieTabelle, {{"ID", 46}, {"Typ", 3}, {"Funktion", 2}, {"SubTyp", 1},
+                                 {"Bezeichnung", QStringLiteral("Erzeugungseinheit")}});
+    row(set.CalcEnergieTabelle, {{"ID", 45}, {"Typ", 3}, {"Funktion", 6}, {"SubTyp", 6}, {"SBNr", 46},
+                                 {"Bezeichnung", QStringLiteral("Elektroheizung")}});
     for (const int id : {42, 44}) {
         TBTDaten record;
         record.ID = id, record.AufbauID = id == 42 ? 41 : 43, record.Flaeche = id == 42 ? 18 : 2;

@@ -8,22 +8,33 @@
 #include "calc/GebaeudeSchritt.h"
 #include "model/Referenztabellen.h"
 
+#include <tuple>
+
 // The box 10 × 10 × 6 m of two storeys in free mode: four walls with a window each, a flat roof
-// and a slab on ground, lump-sum bridges 0,05 W/(m²K), n50 1,0 measured, e 0,07, and a boiler.
+// and a slab on ground, lump-sum bridges 0,05 W/(m²K), n50 1,0 measured, e 0,07, and a direct-electric heater.
 struct TBox : TRechenProjekt {
     explicit TBox(float wallU = 0.28f, TProjektDokument* external = nullptr) : TRechenProjekt(prjWG, external)
     {
         Projekt({{"Modus", int(modeFree)}});
         Variant({{"Ewind", 0.07}, {"Fwind", 15.0}, {"DKategorie", 5}, {"n50", 1.0}, {"NG", 2}});
-        // A variant without systems rows is refused; the box is heated by a condensing boiler.
+        // A variant without systems rows is refused; the box is heated by a central direct-electric
+        // heater in its generation unit.
         TMemTable& technik = Tables().EnergieTabelle;
-        technik.Append();
-        technik.FieldByName(QStringLiteral("ID")).SetAsInteger(nextId++);
-        technik.FieldByName(QStringLiteral("Typ")).SetAsInteger(3);
-        technik.FieldByName(QStringLiteral("Funktion")).SetAsInteger(6);
-        technik.FieldByName(QStringLiteral("SubTyp")).SetAsInteger(3);
-        technik.FieldByName(QStringLiteral("Bezeichnung")).SetAsString(QStringLiteral("Brennwertkessel"));
-        technik.Post();
+        const int unit = nextId++;
+        for (const auto& [id, funktion, subTyp, name] :
+             {std::tuple{unit, 2, 1, "Erzeugungseinheit"}, std::tuple{nextId++, 6, 6, "Elektroheizung"}}) {
+            technik.Append();
+            technik.FieldByName(QStringLiteral("ID")).SetAsInteger(id);
+            technik.FieldByName(QStringLiteral("Typ")).SetAsInteger(3);
+            technik.FieldByName(QStringLiteral("Funktion")).SetAsInteger(funktion);
+            technik.FieldByName(QStringLiteral("SubTyp")).SetAsInteger(subTyp);
+            technik.FieldByName(QStringLiteral("Bezeichnung")).SetAsString(QString::fromUtf8(name));
+            if (funktion == 6) {
+                technik.FieldByName(QStringLiteral("SBNr")).SetAsInteger(unit);
+                technik.FieldByName(QStringLiteral("I1")).SetAsInteger(1);
+            }
+            technik.Post();
+        }
         typen.SetFields(TReferenzTabellen::Schema(QStringLiteral("BauteilTypTabelle")));
         typen.Open();
         for (const auto& [nr, name] : {std::pair{1, "Außenwand"}, std::pair{4, "Dach gegen Außenluft"},

@@ -30,7 +30,7 @@ TEST(SystemPipeline, AVariantWithoutSystemsIsRefusedAndStaysDirty)
 TEST(SystemPipeline, AFullRunRebuildsTheSystemsDescriptionAndCalculates)
 {
     TBoxMitTechnik p;
-    p.Technik(57, 3, 6, 3, "Brennwertkessel", 20);
+    p.Technik(57, 3, 6, 6, "Elektroheizung", 20);
     p.Technik(10, 3, 1, 1, "Heizkreis");
     p.Feld(10, "EEH1ID", 20);
     p.Feld(10, "EEH1D", 100.0);
@@ -46,8 +46,9 @@ TEST(SystemPipeline, AFullRunRebuildsTheSystemsDescriptionAndCalculates)
         EXPECT_EQ(p.messages.filter(Q("noch nicht in die Berechnung")).size(), 1);
         const TBerechnungsListen& lists = p.steps->Beschreibung[0];
         EXPECT_EQ(lists.HBerechnung.filter(QRegularExpression(Q("^@"))),
-                  (QStringList{Q("@:H;k;001;10"), Q("@:H;g;001;20"), Q("@:H;U;001;11"), Q("@:H;E;003;57")}));
+                  (QStringList{Q("@:H;k;001;10"), Q("@:H;g;001;20"), Q("@:H;U;001;11"), Q("@:H;E;006;57")}));
         EXPECT_TRUE(lists.HBerechnung.contains(U("#FHeizung Übergabe freie Heizflächen: Heizkörper")));
+        EXPECT_TRUE(lists.HBerechnung.contains(U("#FElektro-Heizung: Elektroheizung")));
         EXPECT_EQ(lists.TWBerechnung, QStringList());
         EXPECT_EQ(p.doc.PResultsData[0].MaxHKTemp, 1);
     }
@@ -57,7 +58,8 @@ TEST(SystemPipeline, AFullRunRebuildsTheSystemsDescriptionAndCalculates)
 TEST(SystemPipeline, TenModulesOnTheBoxYieldUnderTheClimate)
 {
     TBoxMitTechnik p;
-    p.Technik(57, 3, 6, 3, "Brennwertkessel");
+    p.Technik(56, 3, 2, 1, "Erzeugungseinheit");
+    p.Technik(57, 3, 6, 6, "Elektroheizung", 56);
     p.Technik(60, 5, 2, 1, "Reg-Einheit");
     p.Technik(61, 5, 6, 1, "PV Süd", 60,
               {{"I1", 0}, {"I2", 1}, {"I3", 10}, {"I4", 5}, {"I5", 90}, {"W1", 1.7}, {"Baujahr", 2020}});

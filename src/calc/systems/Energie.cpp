@@ -7,6 +7,8 @@
 #include "calc/systems/Verknuepfungen.h"
 
 #include "calc/systems/Luftkreise.h"
+#include "calc/systems/Heizerzeuger.h"
+
 #include "kernel/Objects.h"
 #include "kernel/Systems.h"
 #include "model/IniList.h"
@@ -123,6 +125,7 @@ TSystemHandlers& SystemHandlers()
         RegisterVerknuepfungenHandlers(table);
         RegisterTWHandlers(table);
         RegisterLuftHandlers(table);
+        RegisterHeizerzeugerHandlers(table);
         return table;
     }();
     return handlers;
