@@ -355,6 +355,7 @@ std::shared_ptr<k18599::MethodParameters> LoadKernelTables(const QString& folder
             row.Value = Value(tw, QStringLiteral("Wert"));
             target->push_back(row);
         }
+    }
     for (const auto& [name, target] : {std::pair{QStringLiteral("Lueftung.adb"), &p->VentilationStandards},
                                        std::pair{QStringLiteral("RLT.adb"), &p->AirHandlingStandards}}) {
         TMemTable t(name);

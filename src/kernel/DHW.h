@@ -185,7 +185,7 @@ public:
     Value<float> StandbyLossQB70, EfficiencyNominalLoad, BoilerValue5, BoilerValue7, NominalPower;
 };
 
-class DistrictHeatingType : public SystemObject {
+class DHWDistrictHeatingType : public SystemObject {
 public:
     using SystemObject::SystemObject;
     int32_t HeatTransferMedium = 0;

@@ -43,7 +43,8 @@ TEST(SystemPipeline, AFullRunRebuildsTheSystemsDescriptionAndCalculates)
         p.Run();
         EXPECT_FALSE(p.doc.VarIsDirty[0]) << p.messages.join(Q("\n")).toStdString();
         EXPECT_EQ(p.messages.filter(Q("FEHLER")), QStringList());
-        EXPECT_EQ(p.messages.filter(Q("noch nicht in die Berechnung")).size(), 1);
+        // Every row of this system belongs to a family that transfers it.
+        EXPECT_EQ(p.messages.filter(Q("noch nicht in die Berechnung")).size(), 0);
         const TBerechnungsListen& lists = p.steps->Beschreibung[0];
         EXPECT_EQ(lists.HBerechnung.filter(QRegularExpression(Q("^@"))),
                   (QStringList{Q("@:H;k;001;10"), Q("@:H;g;001;20"), Q("@:H;U;001;11"), Q("@:H;E;006;57")}));
@@ -105,4 +106,37 @@ TEST(SystemPipeline, TheHotWaterOfTheBoxFromItsRowsToPrimaryEnergy)
         EXPECT_FALSE(p.doc.VarIsDirty[0]) << p.messages.join(Q("\n")).toStdString();
         EXPECT_NEAR(p.steps->Gebaeude.Building(0).GetPrimaryEnergyResults().Total(), primary, 0.1);
     }
+}
+
+TEST(SystemPipeline, TheHeatingOfTheBoxFromItsRowsToPrimaryEnergy)
+{
+    // Two emissions 60/40 on one circuit at 55/45 °C, supplied 70/30 by two units with one
+    // direct-electric heater each; the emission figures are the test's own table rows.
+    TBoxMitTechnik p;
+    TMemTable& t = p.Tables().EnergieTabelle;
+    const auto row = [&](int id, int typ, int funktion, int subTyp, const char* name, int sbNr, TFieldValues values) {
+        p.Technik(id, typ, funktion, subTyp, name, sbNr);
+        t.Locate(Q("ID"), id);
+        TBox::Set(t, values);
+    };
+    row(2, 3, 2, 1, "Einheit A", 0, {});
+    row(3, 3, 2, 1, "Einheit B", 0, {});
+    row(4, 3, 6, 6, "Elektroheizung A", 2, {{"I1", 1}});
+    row(5, 3, 6, 6, "Elektroheizung B", 3, {{"I1", 1}});
+    row(10, 3, 1, 1, "Raumheizung", 0,
+        {{"W1", 55.0}, {"W2", 45.0}, {"I5", 2}, {"EEH1ID", 2}, {"EEH1D", 70.0}, {"EEH2ID", 3}, {"EEH2D", 30.0}});
+    row(11, 3, 3, 1, "Heizkörper", 10, {{"Zone", p.zone}, {"UDeckung", 60}, {"I1", 3}, {"I2", 1}});
+    row(12, 3, 3, 2, "Fußbodenheizung", 10, {{"Zone", p.zone}, {"UDeckung", 40}, {"I1", 4}, {"I2", 0}, {"I3", 1}});
+    p.Run();
+    EXPECT_EQ(p.messages.filter(Q("FEHLER")), QStringList());
+    ASSERT_FALSE(p.doc.VarIsDirty[0]) << p.messages.join(Q("\n")).toStdString();
+    k18599::DIN18599Building& b = p.steps->Gebaeude.Building(0);
+    EXPECT_NEAR(b.GetNetEnergyResults().Heating().Annual(), 15999.13, 0.1);
+    const auto& carriers = b.GetEnergyResults().GetEnergyCarriers();
+    ASSERT_EQ(carriers.Count(), 1);
+    EXPECT_NEAR(carriers.Item(0)->GetTotals().Total().Annual(), 17791.04, 0.1);
+    // The shipped electricity figures: f_p 1,8 and 560 g/kWh.
+    EXPECT_NEAR(b.GetPrimaryEnergyResults().Total(), 32023.87, 0.1);
+    EXPECT_NEAR(b.GetEmissionResults().CO2(), 9963, 0.5);
+    EXPECT_EQ(p.doc.PResultsData[0].MaxHKTemp, 2);
 }

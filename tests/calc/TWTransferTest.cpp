@@ -337,7 +337,7 @@ TEST(TWErzeuger, ChecksOfCombinationBoilersGasStoresAndDistrictHeating)
     district.Row(1, 60, 1, 6, 9, Q("F"), {{"SBNr", 2}, {"UID", 80}});
     ASSERT_EQ(district.Failure(1), QString());
     EXPECT_TRUE(district.doc.PResultsData[1].bDistricHeatingUsed);
-    EXPECT_EQ(district.Type<DistrictHeatingType>("wgen9Type_60")->InsulationClass, 2);
+    EXPECT_EQ(district.Type<DHWDistrictHeatingType>("wgen9Type_60")->InsulationClass, 2);
     EXPECT_TRUE(district.TW().contains(Q("- Wasser, hohe Temperatur")));
     EXPECT_TRUE(district.TW().contains(Q("- Vorlauftemperaturregelung in der Hauszentrale der Hausstation")));
     EXPECT_EQ(district.doc.PPersistentData[1].XMLWarmwasseranlagenDaten.at(0).Bauweise, 16);

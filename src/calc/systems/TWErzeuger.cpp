@@ -226,7 +226,7 @@ void DistrictHeating(TSystemWalk& walk)
         ComponentError(walk, FehlenderBezugText(fbFernwaermeHeizung));
     const TMemTable& linked = walk.lookup;
     const std::string id = walk.ID.toStdString();
-    auto* type = walk.systems.TypeObjects.Create<DistrictHeatingType>("wgen9Type_" + id, walk.Bezeichnung.toStdString());
+    auto* type = walk.systems.TypeObjects.Create<DHWDistrictHeatingType>("wgen9Type_" + id, walk.Bezeichnung.toStdString());
     type->HeatTransferMedium = int32_t(linked.FieldByName(Q("I1")).AsInteger());
     type->InsulationClass = int32_t(linked.FieldByName(Q("I2")).AsInteger());
     type->ConstructionYear = int32_t(linked.FieldByName(Q("Baujahr")).AsInteger());
