@@ -200,4 +200,92 @@ public:
     std::string PartnerStation;
 };
 
+
+// Hot water from a boiler of the heating side: the heating boiler's method covers the unit.
+class DHWFromHeatingBoiler : public Generator {
+public:
+    DHWFromHeatingBoiler(std::string id, std::string name) : Generator(std::move(id), std::move(name))
+    {
+        Kind = GeneratorKind::DHWFromHeatingBoiler;
+    }
+    std::string HeatingGeneratorID;
+    float FlowTemperature = 0, ReturnTemperature = 0;
+};
+
+class FreshWaterStationType : public SystemObject {
+public:
+    using SystemObject::SystemObject;
+    int32_t ConstructionYear = 0;
+    bool IntegratedBackupHeater = false;
+    Value<float> StationValueW1;
+};
+
+// A fresh-water station: hot water made on demand from a heating circuit.
+class FreshWaterStation : public Generator {
+public:
+    FreshWaterStation(std::string id, std::string name) : Generator(std::move(id), std::move(name))
+    {
+        Kind = GeneratorKind::FreshWaterStation;
+    }
+    std::string HeatingCircuitID;
+    int32_t ConnectionKind = 0;
+};
+
+// An electric heat pump for hot water; its measured data sit in the Generator's mode 5.
+class DHWHeatPumpType : public SystemObject {
+public:
+    using SystemObject::SystemObject;
+    int32_t ControlKind = 0;  // 0 single-stage, 1 two-stage, 2 modulating
+    int32_t SourceKind = 0;   // 0 air, 2 brine, 3 water
+    int32_t ConstructionYear = 0;
+    bool UseStandardValues = true;
+    bool RelativeCapacity = true;
+    int32_t PerformanceDataPrepared = 0;  // calls that emptied the data before a load
+    bool TypeSwitch = true;
+    bool DefaultSwitchA = false, DefaultSwitchB = false, DefaultSwitchC = true, DefaultSwitchD = true;
+    float TemperatureLevel = 60;
+    Value<float> TypeValueW1, PrimaryCircuitPower, TypeValueW4, TypeValueW6, TypeValueW11;
+    void PerformanceDataPrepare1() { ++PerformanceDataPrepared; }
+    void PerformanceDataPrepare2() { ++PerformanceDataPrepared; }
+};
+
+class DHWHeatPump : public Generator {
+public:
+    DHWHeatPump(std::string id, std::string name) : Generator(std::move(id), std::move(name))
+    {
+        Kind = GeneratorKind::DHWHeatPump;
+    }
+    bool GenSwitchA = false, GenSwitchB = true, GenSwitchC = false, GenSwitchD = false;
+    bool GenSwitchE = true;  // cleared when the unit is named
+    bool ExhaustAirWithRecovery = false;
+    std::string DHWUnitID;
+    bool BackupHeating = false, BackupElectric = false;
+    float TemperatureLevel = 60;
+    // The heat source: kind 0 exhaust air, 1 cellar air; a constant and monthly temperatures.
+    int32_t HeatSourceKind = -1;
+    bool SourceSwitch = true;
+    float SourceConstant = 0;
+    P0MonthlyValue SourceMonthlyValues;
+    bool SourceMonthlyIsDefault = true;
+    Value<float> GeneratorValueW9, GeneratorValueW10, GeneratorValueW11;
+};
+
+class ExhaustAirDHWHeatPumpType : public SystemObject {
+public:
+    using SystemObject::SystemObject;
+    bool UseStandardValues = false;
+    int32_t ExhaustAirTypeSetting = 0;
+    int32_t ConstructionYear = 0;
+};
+
+class ExhaustAirDHWHeatPump : public Generator {
+public:
+    ExhaustAirDHWHeatPump(std::string id, std::string name) : Generator(std::move(id), std::move(name))
+    {
+        Kind = GeneratorKind::ExhaustAirHeatPump;
+    }
+    bool IntegratedBackupHeater = false;
+    P0MonthlyValue MonthlyValues;
+};
+
 }  // namespace k18599

@@ -5,6 +5,7 @@
 #include "kernel/Climate.h"
 #include "kernel/DHW.h"
 #include "kernel/Events.h"
+#include "kernel/HeatGenerators.h"
 #include "kernel/Objects.h"
 #include "kernel/SystemsChain.h"
 
@@ -183,10 +184,29 @@ double ExpenditureFactor(const Generator& generator, const BuildingSystems& syst
         const auto* type = dynamic_cast<const DHWBoilerType*>(systems.TypeObjects.Find(generator.TypeID()));
         return Figure(rows, "e_g_Kessel", GeneratorFile, type ? type->BoilerKind : -1);
     }
+    // Boilers of the heating side, fresh-water stations, heat pumps and CHP: their methods
+    // need standard values the data files do not hold yet.
+    case GeneratorKind::DHWFromHeatingBoiler:
+    case GeneratorKind::FreshWaterStation:
+    case GeneratorKind::DHWHeatPump:
+    case GeneratorKind::ExhaustAirHeatPump:
+    case GeneratorKind::CHP:
+        throw KernelError(MissingStandardValues("den TW-Erzeuger \"" + generator.Name() + "\"", GeneratorFile));
     default:
         throw KernelError("Für den TW-Erzeuger \"" + generator.Name() +
                           "\" ist kein Rechenverfahren vorhanden.");
     }
+}
+
+// A heating generator (heat pump, CHP unit, fuel cell) that named the unit as the one it serves.
+const Generator* HeatingSupplierOf(const GenerationUnit& unit, const BuildingSystems& systems)
+{
+    const std::string served = PropertyText(unit.ID());
+    for (const auto& heatingUnit : systems.HeatingUnits)
+        for (const auto& g : heatingUnit->Generators)
+            if (const auto p = g->Properties.find("DHWUnitID"); p != g->Properties.end() && p->second == served)
+                return g.get();
+    return nullptr;
 }
 
 }  // namespace
@@ -273,6 +293,8 @@ void CalculateDHWChain(DIN18599Building& building, const BuildingSystems& system
         for (double m : backup)
             annualBackup += m;
         if (generators.empty()) {
+            if (const Generator* supplier = HeatingSupplierOf(*unit, systems); supplier && annualBackup > 0.001)
+                throw KernelError(MissingStandardValues("den Wärmeerzeuger \"" + supplier->Name() + "\"", GeneratorFile));
             if (annualBackup > 0.001)
                 throw KernelError("Die TW-Erzeugungseinheit \"" + unit->Name() +
                                   "\" hat keinen Erzeuger, der den Wärmebedarf deckt.");

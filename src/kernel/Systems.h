@@ -158,7 +158,7 @@ enum class GeneratorKind {
     Boiler, DirectElectric, DistrictHeating, BiomassStove, FuelHeater, HallHeater, CHP, ElectricHeatPump,
     GasHeatPump, SorptionHeatPump, ExhaustAirHeatPump, FuelCell,
     // Hot water.
-    SolarThermal, ElectricDHWHeater, GasStorageHeater, FreshWaterStation, DHWHeatPump,
+    SolarThermal, ElectricDHWHeater, GasStorageHeater, FreshWaterStation, DHWHeatPump, DHWFromHeatingBoiler,
     // Cooling and electricity.
     Chiller, Photovoltaics, WindTurbine, Battery,
 };

@@ -8,6 +8,7 @@
 #include "calc/KernelTabellen.h"
 #include "kernel/Balance.h"
 #include "kernel/DHW.h"
+#include "kernel/HeatGenerators.h"
 #include "kernel/Navigator.h"
 #include "kernel/SystemsChain.h"
 
@@ -152,4 +153,39 @@ TEST(TWKette, AStoreInAZoneHeatsItAndMissingFiguresStop)
     // A store without its own standby loss needs the table's figure for its kind and volume.
     inZone->DHWUnits.Item(0)->Storages.FindAs<DHWStorage>("wstor_12")->StandbyLoss.isDefault = true;
     EXPECT_EQ(message([](MethodParameters&) {}), "Für q_BS fehlen die Standardwerte (TWSpeicher.adb).");
+}
+
+// Generators whose methods need standard values the data files do not hold yet stop the unit
+// with a message that names them: those in the unit, and a heating generator that serves it.
+TEST(TWKette, HeatingSideSuppliersWaitForTheirStandardValues)
+{
+    TBoxW box;
+    const auto run = [&](const BuildingSystems& systems) {
+        SystemsChainState state;
+        try {
+            CalculateDHWChain(box.Building(), systems, *ParametersW(), state);
+        } catch (const KernelError& e) {
+            return e.Message();
+        }
+        return std::string();
+    };
+    const auto boiler = SystemsW(box.ZoneID());
+    boiler->DHWUnits.Item(0)->Generators.Create<DHWFromHeatingBoiler>("wgen1_15", "Heizkessel");
+    EXPECT_EQ(run(*boiler), "Für den TW-Erzeuger \"Heizkessel\" fehlen die Standardwerte (TWErzeuger.adb).");
+    const auto station = SystemsW(box.ZoneID());
+    station->DHWUnits.Item(0)->Generators.Create<FreshWaterStation>("wgen18_15", "Station");
+    EXPECT_EQ(run(*station), "Für den TW-Erzeuger \"Station\" fehlen die Standardwerte (TWErzeuger.adb).");
+
+    // A unit whose only supplier is a heat pump of the heating side.
+    auto served = std::make_shared<BuildingSystems>();
+    Circuit* circuit = served->DHWCircuits.Create<Circuit>("circDHW_10", "Kreis");
+    circuit->Distributions.Create<DHWDistribution>("distDHW_10", "Kreis")->CirculationKind = 1;
+    circuit->Emissions.Create<DHWEmission>("emisDHW_11", "Zapfstellen")->Zones.push_back({box.ZoneID(), 1.0f});
+    served->DHWUnits.Create<DHWUnit>("unitDHW_2", "Einheit");
+    served->Links.AddUnitCircuitLink("unitDHW_2", "circDHW_10", 1.0f);
+    auto* hp = served->HeatingUnits.Create("unitH_5", "Heizung")->Generators.Create<HeatPump>("hgen8_6", "WP");
+    hp->SetDHWUnitID("unitDHW_2");
+    EXPECT_EQ(run(*served), "Für den Wärmeerzeuger \"WP\" fehlen die Standardwerte (TWErzeuger.adb).");
+    hp->SetDHWUnitID("unitDHW_9");
+    EXPECT_EQ(run(*served), "Die TW-Erzeugungseinheit \"Einheit\" hat keinen Erzeuger, der den Wärmebedarf deckt.");
 }

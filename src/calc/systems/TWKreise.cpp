@@ -27,6 +27,8 @@ void RegisterTWHandlers(TSystemHandlers& table)
     RegisterTWSpeicher(table);
     RegisterTWErzeuger(table);
     RegisterSolar(table);
+    RegisterTWAusHeizung(table);
+    RegisterTWWaermepumpen(table);
 }
 
 namespace {

@@ -15,6 +15,8 @@ void RegisterTWUebergabe(TSystemHandlers& table);
 void RegisterTWSpeicher(TSystemHandlers& table);
 void RegisterTWErzeuger(TSystemHandlers& table);
 void RegisterSolar(TSystemHandlers& table);
+void RegisterTWAusHeizung(TSystemHandlers& table);
+void RegisterTWWaermepumpen(TSystemHandlers& table);
 
 // The label of a component: the label text, then the name in double quotes.
 QString TWLabel(const char* text, const QString& name);
