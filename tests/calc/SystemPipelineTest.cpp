@@ -17,6 +17,21 @@ namespace {
 
 using TBoxMitTechnik = TBoxPipeline;
 
+// The box with the fixture rows of hot water (12 kWh/(m²a) in dwellings, the store at 60 °C in a
+// 20 °C room) and a unit 2 that supplies circuit 10 with its tapping points in the zone.
+struct TBoxTW : TBoxMitTechnik {
+    TBoxTW()
+    {
+        const auto tables = LoadKernelTables(QStringLiteral(TRV_FIXTURE_DIR "kernel/tww/"));
+        k18599::MethodParameters& parameters = *kernel->m_KernelNavigator->GetMethodParameters();
+        parameters.DHWDemand = tables->DHWDemand;
+        parameters.DHWStorage = tables->DHWStorage;
+        Technik(2, 1, 2, 1, "Einheit");
+        Technik(10, 1, 1, 1, "Kreis", 0, {{"I1", 1}, {"EEH1ID", 2}, {"EEH1D", 100.0}});
+        Technik(11, 1, 3, 1, "Zapfstellen", 10, {{"Zone", zone}, {"UDeckung", 100.0}});
+    }
+};
+
 }  // namespace
 
 TEST(SystemPipeline, AVariantWithoutSystemsIsRefusedAndStaysDirty)
@@ -74,33 +89,19 @@ TEST(SystemPipeline, TenModulesOnTheBoxYieldUnderTheClimate)
 
 TEST(SystemPipeline, TheHotWaterOfTheBoxFromItsRowsToPrimaryEnergy)
 {
-    // Fixture rows: 12 kWh/(m²a) of hot water in dwellings, the store at 60 °C in a 20 °C room.
     const char* const gains =
         "[DHW]\nGAIN1=100\nGAIN2=100\nGAIN3=100\nGAIN4=100\nGAIN5=100\nGAIN6=100\nGAIN7=%1\nGAIN8=100\n"
         "GAIN9=100\nGAIN10=100\nGAIN11=100\nGAIN12=100\n";
     for (const auto& [july, primary] : {std::pair{100, 2433.6}, std::pair{250, 2230.80}}) {
-        TBoxMitTechnik p;
-        const auto tables = LoadKernelTables(QStringLiteral(TRV_FIXTURE_DIR "kernel/tww/"));
-        k18599::MethodParameters& parameters = *p.kernel->m_KernelNavigator->GetMethodParameters();
-        parameters.DHWDemand = tables->DHWDemand;
-        parameters.DHWStorage = tables->DHWStorage;
-        TMemTable& t = p.Tables().EnergieTabelle;
-        const auto row = [&](int id, int typ, int funktion, int subTyp, const char* name, TFieldValues values) {
-            p.Technik(id, typ, funktion, subTyp, name);
-            t.Locate(Q("ID"), id);
-            TBox::Set(t, values);
-        };
-        row(2, 1, 2, 1, "Einheit", {});
-        row(10, 1, 1, 1, "Kreis", {{"I1", 1}, {"EEH1ID", 2}, {"EEH1D", 100.0}});
-        row(11, 1, 3, 1, "Zapfstellen", {{"SBNr", 10}, {"Zone", p.zone}, {"UDeckung", 100.0}});
-        row(12, 1, 5, 2, "Speicher", {{"SBNr", 2}, {"W1", 300.0}, {"W4", 200.0}, {"W2", 1.8}, {"Zone", 3}});
-        row(13, 1, 6, 2, "Durchlauferhitzer", {{"SBNr", 2}, {"I1", 1}, {"Zone", 3}});
+        TBoxTW p;
+        p.Technik(12, 1, 5, 2, "Speicher", 2, {{"W1", 300.0}, {"W4", 200.0}, {"W2", 1.8}, {"Zone", 3}});
+        p.Technik(13, 1, 6, 2, "Durchlauferhitzer", 2, {{"I1", 1}, {"Zone", 3}});
         QString pumpHours;
         for (int m = 1; m <= 12; ++m)
             pumpHours += Q("M%1=100\n").arg(m);
-        row(14, 1, 6, 4, "Solar",
-            {{"SBNr", 2}, {"UseWPData", true}, {"WPData", QString::fromLatin1(gains).arg(july)}, {"W3", 40.0},
-             {"W4", 1.0}, {"MonthlyValuesList", Q("[W4]\n") + pumpHours}});
+        p.Technik(14, 1, 6, 4, "Solar", 2,
+                  {{"UseWPData", true}, {"WPData", QString::fromLatin1(gains).arg(july)}, {"W3", 40.0},
+                   {"W4", 1.0}, {"MonthlyValuesList", Q("[W4]\n") + pumpHours}});
         p.Run();
         EXPECT_EQ(p.messages.filter(Q("FEHLER")), QStringList());
         EXPECT_FALSE(p.doc.VarIsDirty[0]) << p.messages.join(Q("\n")).toStdString();
@@ -139,4 +140,16 @@ TEST(SystemPipeline, TheHeatingOfTheBoxFromItsRowsToPrimaryEnergy)
     EXPECT_NEAR(b.GetPrimaryEnergyResults().Total(), 32023.87, 0.1);
     EXPECT_NEAR(b.GetEmissionResults().CO2(), 9963, 0.5);
     EXPECT_EQ(p.doc.PResultsData[0].MaxHKTemp, 2);
+}
+
+// A hot-water heat pump reaches the kernel, whose method waits for its standard values: the run
+// stops with a message that names the generator and the data file.
+TEST(SystemPipeline, AHotWaterHeatPumpStopsAtItsMissingStandardValues)
+{
+    TBoxTW p;
+    p.Technik(13, 1, 6, 12, "WP", 2, {{"Zone", 3}});
+    p.Run();
+    EXPECT_TRUE(p.doc.VarIsDirty[0]);
+    EXPECT_EQ(p.messages.filter(U("Für den TW-Erzeuger \"WP\" fehlen die Standardwerte (TWErzeuger.adb).")).size(), 1)
+        << p.messages.join(Q("\n")).toStdString();
 }
