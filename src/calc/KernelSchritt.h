@@ -14,6 +14,7 @@ class TProjektDokument;
 class TKernelGebaeude;
 class TEventHandler;
 namespace k18599 {
+class BuildingLighting;
 class DIN18599Building;
 }
 
@@ -47,6 +48,7 @@ struct TRueckgabe {
     k18599::DIN18599Building& building;
     k18599::DIN18599Building* reference;  // nullptr: none
     const TEventHandler* events = nullptr;
+    const k18599::BuildingLighting* lighting = nullptr;  // the zones' lighting areas
 };
 
 // The read-back blocks in the order the step runs them.

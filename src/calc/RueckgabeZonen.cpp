@@ -4,6 +4,7 @@
 #include "calc/Pipeline.h"
 #include "calc/RechenSchritte.h"
 #include "calc/Vorpruefung.h"
+#include "kernel/Lighting.h"
 #include "kernel/Objects.h"
 #include "model/ProjektDokument.h"
 #include "model/Projekttabellen.h"
@@ -28,6 +29,16 @@ constexpr double FactorTolerance = 0.0001;
 std::string ZoneId(int id)
 {
     return "z_" + std::to_string(id);
+}
+
+// The kernel zone of the zone table's current row; the zone step makes one for every row.
+k18599::P0Zone* KernelZone(k18599::DIN18599Building& b, TMemTable& zonen)
+{
+    k18599::P0Zone* zone = b.GetZone(ZoneId(zonen.FieldByName(Q("ID")).AsInteger()));
+    if (!zone)
+        ECalcException::Throw(U("Zone \"") + zonen.FieldByName(Q("Bezeichnung")).AsString() +
+                              U("\": Interner Fehler, Zone im Rechenkern nicht vorhanden!"));
+    return zone;
 }
 
 bool ReferenceMode(TBerechnungsModus modus)
@@ -108,6 +119,61 @@ void ElementFactors(k18599::P2ConstructionElement& element, TMemTable& flaechen,
             fenster.Post();
         }
     }
+}
+
+// The lighting of a non-residential zone: the area lit by halogen or incandescent lamps or by
+// indirect lighting, and the zone record's lighting fields from the largest lighting area.
+void ZoneLighting(TRueckgabe& r, int zoneId, TPCommonDaten& d)
+{
+    if (!r.lighting)
+        return;
+    const k18599::P4LightingArea* dominant = nullptr;
+    const k18599::P4ArtificialLighting* dominantLighting = nullptr;
+    double largest = 0;
+    const auto& areas = r.lighting->GetLightingAreas(ZoneId(zoneId));
+    for (int i = 0; i < areas.Count(); ++i) {
+        const k18599::P4LightingArea& area = *areas.Item(i);
+        const k18599::P4ArtificialLighting* artificial = r.lighting->FindArtificialLighting(area.ArtificialLightingID());
+        if (!artificial)
+            continue;
+        const double size = double(area.Area()) * area.Factor();
+        if (artificial->Mode() == 1 && (artificial->Lamp() < 2 || artificial->Lighting() == 2))
+            Addiere(d.ABadLighting, size);
+        // The first of equally large areas stays the dominant one.
+        if (size > largest) {
+            largest = size;
+            dominant = &area;
+            dominantLighting = artificial;
+        }
+    }
+    TPZDaten18599& z = r.doc.PPersistentData.at(std::size_t(r.aVar))
+                           .ZDaten.at(std::size_t(r.doc.GetZDatenIndex(r.aVar, zoneId)));
+    if (!dominant) {
+        z.BeleuchtungsSystem = 8;
+        z.BeleuchtungsVerteilung = 4;
+        z.PraesenzkontrolleKunstlicht = false;
+        z.TageslichtabhaengigeKontrollsysteme = false;
+        return;
+    }
+    switch (dominantLighting->Mode()) {
+    case 0:
+        z.BeleuchtungsSystem = 7;
+        z.BeleuchtungsVerteilung = 1;
+        break;
+    case 1:
+        z.BeleuchtungsSystem = MapKernelCodeB(dominantLighting->Lamp());
+        z.BeleuchtungsVerteilung = MapKernelCodeC(dominantLighting->Lighting());
+        break;
+    case 3:
+        z.BeleuchtungsSystem = MapKernelCodeA(dominantLighting->LampType());
+        z.BeleuchtungsVerteilung = 1;
+        break;
+    default:
+        return;
+    }
+    const k18599::P4LightingControl* control = r.lighting->FindLightingControl(dominant->LightingControlID());
+    z.PraesenzkontrolleKunstlicht = control && std::int16_t(control->PresenceControl()) > 0;
+    z.TageslichtabhaengigeKontrollsysteme = control && std::int16_t(control->DaylightControl()) > 0;
 }
 
 // The balance of month i of a zone into the four reference sums.
@@ -338,10 +404,10 @@ void RueckgabeZonenschleife(TRueckgabe& r)
     TZonenschleifenWache wache(*set);
     TMemTable& zonen = set->CalcZonenTabelle;
     for (zonen.First(); !zonen.Eof(); zonen.Next()) {
-        k18599::P0Zone* zone = r.building.GetZone(ZoneId(zonen.FieldByName(Q("ID")).AsInteger()));
-        if (!zone)
-            ECalcException::Throw(U("Zone \"") + zonen.FieldByName(Q("Bezeichnung")).AsString() +
-                                  U("\": Interner Fehler, Zone im Rechenkern nicht vorhanden!"));
+        const int zoneId = zonen.FieldByName(Q("ID")).AsInteger();
+        k18599::P0Zone* zone = KernelZone(r.building, zonen);
+        if (r.doc.PrjMode == prjNWG)
+            ZoneLighting(r, zoneId, r.doc.PResultsData.at(std::size_t(r.aVar)));
         const auto& elements = zone->GetConstructionElements();
         for (int i = 0; i < elements.Count(); ++i)
             ElementFactors(*elements.Item(i), set->CalcFlaechenTabelle, set->CalcFensterTabelle);
@@ -362,10 +428,7 @@ void RueckgabeZonen(TRueckgabe& r)
     TMemTable& zonen = set->CalcZonenTabelle;
     for (zonen.First(); !zonen.Eof(); zonen.Next()) {
         const std::string id = ZoneId(zonen.FieldByName(Q("ID")).AsInteger());
-        k18599::P0Zone* zone = r.building.GetZone(id);
-        if (!zone)
-            ECalcException::Throw(U("Zone \"") + zonen.FieldByName(Q("Bezeichnung")).AsString() +
-                                  U("\": Interner Fehler, Zone im Rechenkern nicht vorhanden!"));
+        k18599::P0Zone* zone = KernelZone(r.building, zonen);
         k18599::P0Zone* referenceZone = referenceMode && r.reference ? r.reference->GetZone(id) : nullptr;
         k18599::P0ZoneResultsParameter& parameter = zone->GetResultsParameter();
         if (parameter.IsHeated() || parameter.IsCooled()) {

@@ -9,6 +9,7 @@
 #include "calc/Pipeline.h"
 #include "calc/RueckgabeGebaeude.h"
 #include "calc/RueckgabeZonen.h"
+#include "kernel/Lighting.h"
 #include "kernel/Objects.h"
 #include "model/Projekttabellen.h"
 #include "model/Projekttabellen2.h"
@@ -59,7 +60,7 @@ struct TRueck : TRechenProjekt {
         Results(id).Zone.GetTransmission().SetHT(ht);
     }
     TPCommonDaten& D() { return doc.PResultsData[0]; }
-    TRueckgabe R() { return TRueckgabe{doc, 0, Building(), reference.get(), nullptr}; }
+    TRueckgabe R() { return TRueckgabe{doc, 0, Building(), reference.get(), nullptr, &gebaeude.Lighting(0)}; }
     QString Call(void (*block)(TRueckgabe&))
     {
         TRueckgabe r = R();
@@ -483,6 +484,72 @@ TEST(RueckgabeZonen, ABadIdentityEndsTheLoopAndTheTablesComeBack)
     ASSERT_TRUE(fenster.Events.AfterScroll);
     EXPECT_FALSE(fenster.ControlsDisabled());
     EXPECT_FALSE(p.Tables().FlaechenTabelle.ControlsDisabled());
+}
+
+// One lighting area of the zone: kind, lamp, distribution and type codes, area and count, and
+// the presence and daylight values of its control.
+struct TLicht {
+    int kind, lamp, distribution, type;
+    float area;
+    int count, presence, daylight;
+};
+
+void AddLighting(TRueck& p, int n, const TLicht& l)
+{
+    k18599::BuildingLighting& lighting = p.gebaeude.Lighting(0);
+    const std::string id = std::to_string(n);
+    k18599::P4LightingArea& area =
+        lighting.CreateLightingArea("z_" + std::to_string(p.zone), "lb_" + id, "Bereich " + id, 0);
+    k18599::P4ArtificialLighting& artificial = lighting.CreateArtificialLighting("al_" + id, "Kunstlicht");
+    artificial.SetMode(l.kind), artificial.SetLamp(l.lamp), artificial.SetLighting(l.distribution);
+    artificial.SetLampType(l.type);
+    k18599::P4LightingControl& control = lighting.CreateLightingControl("lc_" + id, "Kontrolle");
+    control.SetPresenceControl(l.presence), control.SetDaylightControl(l.daylight);
+    area.SetArtificialLighting(artificial.ID());
+    area.SetLightingControl(control.ID());
+    area.SetArea(l.area);
+    area.SetFactor(l.count);
+}
+
+TEST(RueckgabeZonen, TheLightingOfNonResidentialZones)
+{
+    struct Case {
+        std::vector<TLicht> areas;
+        float bad;
+        int system, distribution;
+        bool presence, daylight;
+    } const cases[] = {
+        // Kind 1: lamp code below 2 or distribution 2 count as bad; the larger area dominates.
+        {{{1, 1, 0, 0, 10, 2, 1, 0}, {1, 4, 2, 0, 30, 1, 0, 1}, {1, 4, 1, 0, 5, 1, 0, 0}}, 50, 3, 2, false, true},
+        {{{1, 2, 1, 0, 10, 1, 1, 1}}, 0, 2, 3, true, true},
+        // Equal sizes: the first stays dominant.
+        {{{0, 0, 0, 0, 10, 1, 0, 0}, {3, 0, 0, 2, 5, 2, 1, 1}}, 0, 7, 1, false, false},
+        {{{3, 0, 0, 2, 5, 2, 1, 1}, {0, 0, 0, 0, 10, 1, 0, 0}}, 0, 2, 1, true, true},
+        // Control values read as signed 16-bit numbers.
+        {{{3, 0, 0, 1, 5, 1, 65535, 65536}}, 0, 3, 1, false, false},
+        {{}, 0, 8, 4, false, false},
+    };
+    for (const Case& c : cases) {
+        TRueck p(prjNWG);
+        int n = 0;
+        for (const TLicht& l : c.areas)
+            AddLighting(p, ++n, l);
+        ASSERT_EQ(p.Call(RueckgabeZonenschleife), QString());
+        const TPZDaten18599& z = p.Record(p.zone);
+        EXPECT_FLOAT_EQ(p.D().ABadLighting, c.bad) << n;
+        EXPECT_EQ(z.BeleuchtungsSystem, c.system) << n;
+        EXPECT_EQ(z.BeleuchtungsVerteilung, c.distribution) << n;
+        EXPECT_EQ(z.PraesenzkontrolleKunstlicht, c.presence) << n;
+        EXPECT_EQ(z.TageslichtabhaengigeKontrollsysteme, c.daylight) << n;
+    }
+    // A residential zone keeps what the zone step wrote.
+    TRueck p(prjWG);
+    AddLighting(p, 1, {1, 1, 0, 0, 10, 1, 1, 1});
+    const TPZDaten18599 before = p.Record(p.zone);
+    ASSERT_EQ(p.Call(RueckgabeZonenschleife), QString());
+    EXPECT_EQ(p.Record(p.zone).BeleuchtungsSystem, before.BeleuchtungsSystem);
+    EXPECT_EQ(p.Record(p.zone).PraesenzkontrolleKunstlicht, before.PraesenzkontrolleKunstlicht);
+    EXPECT_FLOAT_EQ(p.D().ABadLighting, 0);
 }
 
 // --- Building results ---------------------------------------------------------------------------
