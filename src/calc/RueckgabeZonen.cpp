@@ -14,6 +14,7 @@
 #include "platform/os/Numbers.h"
 
 #include <cmath>
+#include <unordered_map>
 #include <utility>
 
 #define Q(text) QStringLiteral(text)
@@ -93,29 +94,52 @@ int CheckedId(const std::string& id, const char* kind, const std::string& name)
     return KernelIdNummer(text);
 }
 
-void ElementFactors(k18599::P2ConstructionElement& element, TMemTable& flaechen, TMemTable& fenster)
+// The rows of a table by their ID, so that each element and window finds its row at once.
+class TZeilenNachId {
+public:
+    explicit TZeilenNachId(TMemTable& table) : m_table(table)
+    {
+        TField& id = table.FieldByName(Q("ID"));
+        for (table.First(); !table.Eof(); table.Next())
+            m_rows.emplace(id.AsInteger(), table.GetBookmark());
+    }
+    bool Goto(int id)
+    {
+        const auto it = m_rows.find(id);
+        return it != m_rows.end() && m_table.GotoBookmark(it->second);
+    }
+
+private:
+    TMemTable& m_table;
+    std::unordered_map<int, TBookmark> m_rows;
+};
+
+void ElementFactors(k18599::P2ConstructionElement& element, TMemTable& flaechen, TZeilenNachId& flaechenRows,
+                    TMemTable& fenster, TZeilenNachId& fensterRows)
 {
+    TField& rowFx = flaechen.FieldByName(Q("Fx"));
+    TField& rowZ = fenster.FieldByName(Q("Z"));
+    TField& rowZSo = fenster.FieldByName(Q("zSo"));
     const int id = CheckedId(element.ID(), "Bauteil", element.Name());
-    if (flaechen.Locate(Q("ID"), id)) {
+    if (flaechenRows.Goto(id)) {
         const double fx = element.GetTemperatureCorrection().Factor();
-        if (Differs(fx, flaechen.FieldByName(Q("Fx")).AsFloat())) {
+        if (Differs(fx, rowFx.AsFloat())) {
             flaechen.Edit();
-            flaechen.FieldByName(Q("Fx")).SetAsFloat(fx);
+            rowFx.SetAsFloat(fx);
             flaechen.Post();
         }
     }
     for (int i = 0; i < element.GetWindows().Count(); ++i) {
         k18599::P0Window& window = *element.GetWindows().Item(i);
         const int windowId = CheckedId(window.ID(), "Fenster", window.Name());
-        if (!fenster.Locate(Q("ID"), windowId))
+        if (!fensterRows.Goto(windowId))
             continue;
         const double z = Reduktion(window.GetShading().GetPart1().Factor());
         const double zSo = Reduktion(window.GetShading().GetPart2().Factor());
-        if (Differs(z, fenster.FieldByName(Q("Z")).AsFloat()) ||
-            Differs(zSo, fenster.FieldByName(Q("zSo")).AsFloat())) {
+        if (Differs(z, rowZ.AsFloat()) || Differs(zSo, rowZSo.AsFloat())) {
             fenster.Edit();
-            fenster.FieldByName(Q("Z")).SetAsFloat(z);
-            fenster.FieldByName(Q("zSo")).SetAsFloat(zSo);
+            rowZ.SetAsFloat(z);
+            rowZSo.SetAsFloat(zSo);
             fenster.Post();
         }
     }
@@ -402,6 +426,7 @@ void RueckgabeZonenschleife(TRueckgabe& r)
     if (!set)
         return;
     TZonenschleifenWache wache(*set);
+    TZeilenNachId flaechen(set->CalcFlaechenTabelle), fenster(set->CalcFensterTabelle);
     TMemTable& zonen = set->CalcZonenTabelle;
     for (zonen.First(); !zonen.Eof(); zonen.Next()) {
         const int zoneId = zonen.FieldByName(Q("ID")).AsInteger();
@@ -410,7 +435,7 @@ void RueckgabeZonenschleife(TRueckgabe& r)
             ZoneLighting(r, zoneId, r.doc.PResultsData.at(std::size_t(r.aVar)));
         const auto& elements = zone->GetConstructionElements();
         for (int i = 0; i < elements.Count(); ++i)
-            ElementFactors(*elements.Item(i), set->CalcFlaechenTabelle, set->CalcFensterTabelle);
+            ElementFactors(*elements.Item(i), set->CalcFlaechenTabelle, flaechen, set->CalcFensterTabelle, fenster);
     }
 }
 
