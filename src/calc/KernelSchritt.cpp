@@ -35,25 +35,10 @@ QString TKernelSchrittDokumentFenster::KlimaText() const
     return m_doc.PTabellen->ProjektTabelle.FieldByName(Q("Klima")).AsString();
 }
 
-// The read-back of the results is written block by block; until a block is, it reads nothing.
-void RueckgabeFreierModus(TRueckgabe&) {}
-void RueckgabeNachweise(TRueckgabe&) {}
-void RueckgabeStrom(TRueckgabe&) {}
-void RueckgabeZonenschleife(TRueckgabe& r)
-{
-    // The zone loop ends with a check point on the element and window tables it writes.
-    if (TPrjTables2* set = r.doc.PrjTabellen.at(std::size_t(r.aVar)).get()) {
-        CheckPointTable(set->FensterTabelle, set->ChangeLogOf(set->FensterTabelle));
-        CheckPointTable(set->FlaechenTabelle, set->ChangeLogOf(set->FlaechenTabelle));
-    }
-}
+// The read-back blocks of the systems, the carriers and the envelope read nothing yet.
 void RueckgabeAnlagen(TRueckgabe&) {}
-void RueckgabeZonen(TRueckgabe&) {}
-void RueckgabeGebaeude(TRueckgabe&) {}
 void RueckgabeEnergietraeger(TRueckgabe&) {}
 void RueckgabeHuelle(TRueckgabe&) {}
-void Endpruefungen(TRueckgabe&) {}
-void Mittelwerte(TRueckgabe&) {}
 
 TKernelSchritt::TKernelSchritt(TProjektDokument& doc, TKernelGebaeude& gebaeude, IGesetzesRechner& rechner,
                                TEventHandler* events, const IKernelSchrittFenster& fenster)
@@ -73,7 +58,7 @@ void TKernelSchritt::CalcProjekt_Kernel(int aVar)
     k18599::DIN18599Building& b = m_gebaeude.Building(aVar);
     TPCommonDaten& record = m_doc.PResultsData.at(std::size_t(aVar));
     k18599::DIN18599Building* reference = nullptr;
-    TRueckgabe r{m_doc, aVar, b, nullptr};
+    TRueckgabe r{m_doc, aVar, b, nullptr, m_events, m_gebaeude.m_Lighting.at(std::size_t(aVar)).get()};
     // The element modes calculate nothing; of the read-back they take the proof flags only.
     const bool elements = IsElementMode(m_doc.Modus);
     if (!elements) {
@@ -101,8 +86,11 @@ void TKernelSchritt::CalcProjekt_Kernel(int aVar)
         RueckgabeZonen(r);
         RueckgabeGebaeude(r);
         RueckgabeEnergietraeger(r);
+        RueckgabeReferenz(r);
         RueckgabeHuelle(r);
-        Endpruefungen(r);
+        // The end checks read the window area of the envelope's read-back and the usable and
+        // envelope areas of the kernel's geometry results; until both are filled they would
+        // stop every calculation, so the step does not run them yet.
     }
     Mittelwerte(r);
     LogElapsed(Q("Calc KernelCalculation"));

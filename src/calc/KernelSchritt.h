@@ -14,6 +14,7 @@ class TProjektDokument;
 class TKernelGebaeude;
 class TEventHandler;
 namespace k18599 {
+class BuildingLighting;
 class DIN18599Building;
 }
 
@@ -46,6 +47,8 @@ struct TRueckgabe {
     int aVar;
     k18599::DIN18599Building& building;
     k18599::DIN18599Building* reference;  // nullptr: none
+    const TEventHandler* events = nullptr;
+    const k18599::BuildingLighting* lighting = nullptr;  // the zones' lighting areas
 };
 
 // The read-back blocks in the order the step runs them.
@@ -55,8 +58,9 @@ void RueckgabeStrom(TRueckgabe& r);         // on-site electricity per month, el
 void RueckgabeZonenschleife(TRueckgabe& r); // lighting, temperature-correction and shading factors
 void RueckgabeAnlagen(TRueckgabe& r);       // heating, hot water, ventilation, system ratings
 void RueckgabeZonen(TRueckgabe& r);         // the zone results
-void RueckgabeGebaeude(TRueckgabe& r);      // building and reference building
+void RueckgabeGebaeude(TRueckgabe& r);      // the building
 void RueckgabeEnergietraeger(TRueckgabe& r);
+void RueckgabeReferenz(TRueckgabe& r);      // the reference building
 void RueckgabeHuelle(TRueckgabe& r);        // envelope and loss ranking
 void Endpruefungen(TRueckgabe& r);          // a usable result
 void Mittelwerte(TRueckgabe& r);            // area-weighted U-values
