@@ -1,5 +1,6 @@
 #include "calc/Standardwerte.h"
 
+#include "kernel/Cooling.h"
 #include "kernel/DHW.h"
 #include "kernel/Electricity.h"
 #include "kernel/HeatGenerators.h"
@@ -249,6 +250,45 @@ bool Solaranlage(TFund& f)
     return f.objekt != nullptr;
 }
 
+// A cooling circuit by sub-kind: 1 room cooling, 2 a coil's, 3 a dwelling's circuit.
+bool KaelteKreis(TFund& f)
+{
+    const SystemList<Circuit>* listen[] = {&f.s.ChilledWaterCircuits, &f.s.AirChilledWaterCircuits,
+                                            &f.s.DwellingCoolingCircuits};
+    const char* prefixe[] = {"circC_", "circCAC_", "circC_"};
+    const int k = f.z.subTyp - 1;
+    if (k < 0 || k > 2)
+        return false;
+    f.objekt = listen[k]->Find(prefixe[k] + f.z.id);
+    return f.objekt != nullptr;
+}
+
+// The circuit pump of a coil (SubTyp 3) or room cooling circuit (4): the circuit of SBNr, in it
+// the distribution the row's UID names, the pump and its type.
+bool KaeltePumpe(TFund& f)
+{
+    const bool coil = f.z.subTyp == 3;
+    const SystemList<Circuit>& liste = coil ? f.s.AirChilledWaterCircuits : f.s.ChilledWaterCircuits;
+    const Circuit* c = liste.Find((coil ? "circCAC_" : "circC_") + Sb(f));
+    const Distribution* d = c ? c->FindDistribution((coil ? "cdistAC_" : "cdist_") + std::to_string(f.z.uid)) : nullptr;
+    if (!d)
+        return false;
+    f.typ = f.s.TypeObjects.Find((coil ? "cpumpACType_" : "cpumpType_") + f.z.id);
+    if (!f.typ)
+        return false;
+    f.objekt = d->Pumps.Find((coil ? "cpumpAC_" : "cpump_") + f.z.id);
+    return f.objekt != nullptr;
+}
+
+// The primary (SubTyp 5) or recooling pump (6) of a cooling unit: the unit of SBNr, the type.
+bool KaelteEinheitPumpe(TFund& f)
+{
+    if (!f.s.CoolingUnits.Find("unitC_" + Sb(f)))
+        return false;
+    f.typ = f.s.TypeObjects.Find((f.z.subTyp == 5 ? "cpumptypePRI_" : "cpumptypeRKK_") + f.z.id);
+    return f.typ != nullptr;
+}
+
 // --- Computed results ----------------------------------------------------------------------------
 
 // The design temperatures of a heating unit come from the row: 70/55 °C when left empty.
@@ -292,6 +332,14 @@ void EmissionWerte(TFund& f)
     f.r[1] = t->Value2.Get();
     if (f.z.subTyp == 5)
         f.r[2] = t->Value3.Get();
+}
+
+// The nine values of a cooling pump's type.
+void KaeltePumpenTyp(TFund& f)
+{
+    if (const auto* t = dynamic_cast<const CoolingPumpType*>(f.typ))
+        for (std::size_t k = 0; k < 9; ++k)
+            f.r[k] = t->PumpTypeValue[k].Get();
 }
 
 // The hot-water circuit shows its distribution's running time.
@@ -390,6 +438,22 @@ const std::vector<TKomponente>& Komponenten()
          nullptr},
         {3, 6, {14}, {Einheit(&BuildingSystems::HeatingUnits, "unitH_", true), Erzeuger("hgen14_")},
          {STD(HallHeater, 0, qObjekt, NominalPower)}, nullptr},
+        // Cooling.
+        {4, 1, {1, 2, 3}, {KaelteKreis},
+         {{0, qObjekt, Lies<CoolingCircuit>([](const CoolingCircuit& c) { return c.FlowTemperature; })},
+          {1, qObjekt, Lies<CoolingCircuit>([](const CoolingCircuit& c) { return c.ReturnTemperature; })}},
+         nullptr},
+        {4, 2, {1}, {Einheit(&BuildingSystems::CoolingUnits, "unitC_", false), [](TFund& f) {
+             f.objekt = f.einheit;
+             return true;
+         }},
+         {{0, qObjekt, Lies<CoolingUnit>([](const CoolingUnit& u) { return u.ChilledWaterFlowTemperature; })},
+          {1, qObjekt, Lies<CoolingUnit>([](const CoolingUnit& u) { return u.ChilledWaterReturnTemperature; })},
+          {2, qObjekt, Lies<CoolingUnit>([](const CoolingUnit& u) { return u.CoolingWaterFlowTemperature; })},
+          {3, qObjekt, Lies<CoolingUnit>([](const CoolingUnit& u) { return u.CoolingWaterReturnTemperature; })}},
+         nullptr},
+        {4, 4, {3, 4}, {KaeltePumpe}, {}, KaeltePumpenTyp},
+        {4, 4, {5, 6}, {KaelteEinheitPumpe}, {}, KaeltePumpenTyp},
         // Renewable electricity.
         {5, 6, {1}, {}, {}, Photovoltaik},
     };

@@ -5,6 +5,7 @@
 
 #include "calc/Standardwerte.h"
 #include "calc/systems/Strom.h"
+#include "kernel/Cooling.h"
 #include "kernel/DHW.h"
 #include "kernel/Electricity.h"
 #include "kernel/HeatGenerators.h"
@@ -222,4 +223,35 @@ TEST(Standardwerte, ReportLinesMarkTheKernelsValues)
                                             beschreibung.Store().AllRows(), p.Energie().CurrentRecord());
     EXPECT_EQ(text, Q("Volumen V:\t") + FormatFloat(300, 0) + Q(" l\r") + Q("Verlust qB:\t") + FormatFloat(1.85, 2) +
                         Q(" kWh/d|U*\r"));
+}
+
+// Cooling: a circuit's and a unit's temperatures, and a circuit pump found through the circuit of
+// its SBNr and the distribution its UID names, with the nine values of its type.
+TEST(Standardwerte, CoolingCircuitsUnitsAndPumps)
+{
+    TStandardwerte p;
+    auto* room = p.systems.ChilledWaterCircuits.Create<k18599::CoolingCircuit>("circC_50", "Kaltwasser");
+    room->FlowTemperature = 14;
+    room->ReturnTemperature = 18;
+    auto* dwelling = p.systems.DwellingCoolingCircuits.Create<k18599::CoolingCircuit>("circC_51", "Wohnung");
+    dwelling->FlowTemperature = 16;
+    auto* unit = p.systems.CoolingUnits.Create<k18599::CoolingUnit>("unitC_52", "Kälte");
+    unit->ChilledWaterFlowTemperature = 6;
+    unit->CoolingWaterReturnTemperature = 33;
+    auto* d = room->Distributions.Create<k18599::CoolingDistribution>("cdist_53", "Verteilung");
+    auto* type = p.systems.TypeObjects.Create<k18599::CoolingPumpType>("cpumpType_54", "Pumpe");
+    type->PumpTypeValue[0] = TStandardwerte::User(120.0f);
+    type->PumpTypeValue[8] = k18599::Value<float>(0.5f);
+    d->Pumps.Create<k18599::CoolingPump>("cpump_54", "Pumpe");
+
+    p.Row(1, 50, 4, 1, 1, Q("Kaltwasser"));
+    p.Row(1, 51, 4, 1, 3, Q("Wohnung"));
+    p.Row(1, 52, 4, 2, 1, Q("Kälte"));
+    p.Row(1, 54, 4, 4, 4, Q("Pumpe"), {{"SBNr", 50}, {"UID", 53}, {"W1", 120.0}});
+    p.Row(1, 55, 4, 4, 4, Q("Pumpe ohne Verteilung"), {{"SBNr", 50}, {"UID", 99}});
+    EXPECT_EQ(p.Read(50), Values({{0, 14.0f}, {1, 18.0f}}));
+    EXPECT_EQ(p.Read(51), Values({{0, 16.0f}}));
+    EXPECT_EQ(p.Read(52), Values({{0, 6.0f}, {3, 33.0f}}));
+    EXPECT_EQ(p.Read(54), Values({{0, 120.0f}, {8, 0.5f}}));
+    EXPECT_EQ(p.Read(55), TEResults{});
 }
