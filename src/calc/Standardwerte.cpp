@@ -5,6 +5,7 @@
 #include "kernel/Electricity.h"
 #include "kernel/HeatGenerators.h"
 #include "kernel/Heating.h"
+#include "kernel/Ventilation.h"
 #include "platform/db/MemTable.h"
 #include "platform/db/RowStore.h"
 #include "platform/os/Numbers.h"
@@ -334,6 +335,28 @@ void EmissionWerte(TFund& f)
         f.r[2] = t->Value3.Get();
 }
 
+bool EinheitIstObjekt(TFund& f)
+{
+    f.objekt = f.einheit;
+    return true;
+}
+
+// A residential ventilation unit: its heat recovery under the improved standard counts 1.1 times.
+void Wohnungslueftung(TFund& f)
+{
+    const auto* u = dynamic_cast<const ResidentialVentilationUnit*>(f.objekt);
+    if (!u)
+        return;
+    f.r[0] = u->UnitValueW1.Get();
+    f.r[1] = u->UnitValueW2.Get();
+    f.r[2] = u->UnitValueW3();
+    f.r[3] = u->FrostProtectionTemperature();
+    f.r[4] = u->HeatRecoveryEfficiency.Get() * (u->ImprovedRecoveryDefault() ? 1.1f : 1.0f);
+}
+
+#define RLT(index, Name) \
+    TWert{index, qObjekt, Lies<AirHandlingGenerationUnit>([](const AirHandlingGenerationUnit& u) { return u.Name(); })}
+
 // The nine values of a cooling pump's type.
 void KaeltePumpenTyp(TFund& f)
 {
@@ -438,15 +461,20 @@ const std::vector<TKomponente>& Komponenten()
          nullptr},
         {3, 6, {14}, {Einheit(&BuildingSystems::HeatingUnits, "unitH_", true), Erzeuger("hgen14_")},
          {STD(HallHeater, 0, qObjekt, NominalPower)}, nullptr},
+        // Ventilation.
+        {2, 2, {1, 3, 4}, {Einheit(&BuildingSystems::VentilationUnits, "unitAC_", false), EinheitIstObjekt}, {},
+         Wohnungslueftung},
+        {2, 2, {2, 5, 6}, {Einheit(&BuildingSystems::AirHandlingUnits, "unitAC_", false), EinheitIstObjekt},
+         {RLT(0, UnitValueA), RLT(1, UnitValueB), RLT(2, UnitValueC), RLT(3, UnitValueD),
+          RLT(4, ExhaustPressureShare), RLT(5, SupplyPressureShare), RLT(6, UnitValueW7), RLT(7, UnitValueW8),
+          RLT(8, UnitValueE), RLT(9, UnitValueF), RLT(10, MinimumAirFlow), RLT(11, AreaExhaustFlow)},
+         nullptr},
         // Cooling.
         {4, 1, {1, 2, 3}, {KaelteKreis},
          {{0, qObjekt, Lies<CoolingCircuit>([](const CoolingCircuit& c) { return c.FlowTemperature; })},
           {1, qObjekt, Lies<CoolingCircuit>([](const CoolingCircuit& c) { return c.ReturnTemperature; })}},
          nullptr},
-        {4, 2, {1}, {Einheit(&BuildingSystems::CoolingUnits, "unitC_", false), [](TFund& f) {
-             f.objekt = f.einheit;
-             return true;
-         }},
+        {4, 2, {1}, {Einheit(&BuildingSystems::CoolingUnits, "unitC_", false), EinheitIstObjekt},
          {{0, qObjekt, Lies<CoolingUnit>([](const CoolingUnit& u) { return u.ChilledWaterFlowTemperature; })},
           {1, qObjekt, Lies<CoolingUnit>([](const CoolingUnit& u) { return u.ChilledWaterReturnTemperature; })},
           {2, qObjekt, Lies<CoolingUnit>([](const CoolingUnit& u) { return u.CoolingWaterFlowTemperature; })},
@@ -460,6 +488,7 @@ const std::vector<TKomponente>& Komponenten()
     return tabelle;
 }
 #undef STD
+#undef RLT
 
 TZeile LiesZeile(const TRowRef& row)
 {

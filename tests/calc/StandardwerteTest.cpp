@@ -10,6 +10,7 @@
 #include "kernel/Electricity.h"
 #include "kernel/HeatGenerators.h"
 #include "kernel/Heating.h"
+#include "kernel/Ventilation.h"
 #include "platform/os/Numbers.h"
 
 #include <gtest/gtest.h>
@@ -254,4 +255,44 @@ TEST(Standardwerte, CoolingCircuitsUnitsAndPumps)
     EXPECT_EQ(p.Read(52), Values({{0, 6.0f}, {3, 33.0f}}));
     EXPECT_EQ(p.Read(54), Values({{0, 120.0f}, {8, 0.5f}}));
     EXPECT_EQ(p.Read(55), TEResults{});
+}
+
+// The air-handling unit's twelve values with the kernel's standards where the row is empty, and a
+// residential unit's heat recovery under the improved standard.
+TEST(Standardwerte, VentilationUnits)
+{
+    TStandardwerte p;
+    auto* ahu = p.systems.AirHandlingUnits.Create<k18599::AirHandlingGenerationUnit>("unitAC_60", "RLT");
+    ahu->SetUnitValueB(1500);
+    ahu->SetMinimumAirFlow(800);
+    auto* flat = p.systems.VentilationUnits.Create<k18599::ResidentialVentilationUnit>("unitAC_61", "WLA");
+    flat->HeatRecoveryEfficiency = k18599::Value<float>(0.8f);
+    flat->SetImprovedRecoveryDefault(true);
+    flat->SetFrostProtectionTemperature(-3);
+    p.Row(1, 60, 2, 2, 2, Q("RLT"), {{"W2", 1500.0}, {"W11", 800.0}});
+    p.Row(1, 61, 2, 2, 1, Q("WLA"));
+    EXPECT_EQ(p.Read(60), Values({{0, 1200.0f}, {1, 1500.0f}, {2, 0.6f}, {3, 0.6f}, {8, 24.0f}, {9, 20.0f}, {10, 800.0f}}));
+    const TEResults r = p.Read(61);
+    EXPECT_EQ(r[3], -3.0f);
+    EXPECT_NEAR(r[4], 0.88f, 1e-6);
+}
+
+// An emission row reads its type: the second value, for kind 5 also the third, for kind 13 the
+// first two.
+TEST(Standardwerte, HeatingEmissionsReadTheirType)
+{
+    TStandardwerte p;
+    auto* circuit = p.systems.HeatingCircuits.Create<k18599::HeatingCircuit>("circH_2", "Kreis");
+    for (int kind : {1, 5, 13}) {
+        const std::string id = std::to_string(70 + kind);
+        auto* type = p.systems.TypeObjects.Create<k18599::HeatEmissionType>("emisH" + std::to_string(kind) + "Type_" + id, "T");
+        type->Value1 = k18599::Value<float>(1.0f);
+        type->Value2 = k18599::Value<float>(2.0f);
+        type->Value3 = k18599::Value<float>(3.0f);
+        circuit->Emissions.Create<k18599::HeatEmission>("emisH" + std::to_string(kind) + "_" + id, "E");
+        p.Row(1, 70 + kind, 3, 3, kind, Q("Übergabe"), {{"SBNr", 2}});
+    }
+    EXPECT_EQ(p.Read(71), Values({{1, 2.0f}}));
+    EXPECT_EQ(p.Read(75), Values({{1, 2.0f}, {2, 3.0f}}));
+    EXPECT_EQ(p.Read(83), Values({{0, 1.0f}, {1, 2.0f}}));
 }
