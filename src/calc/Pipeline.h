@@ -14,6 +14,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 class TProjektDokument;
 class TMemTable;
@@ -55,6 +56,13 @@ public:
     virtual bool HasKernelBuilding(int aVar) const = 0;
     // The kernel-error flag: set by a kernel error reported since the last kernel step.
     virtual bool KernelErrorFlag() const = 0;
+    // The values the kernel used for the table's current systems row.
+    virtual std::optional<std::array<float, 12>> DefaultValues(const TMemTable& table, int aVar)
+    {
+        (void)table;
+        (void)aVar;
+        return std::nullopt;
+    }
 };
 
 class TCalcPipeline : public ICalcNavigator {
@@ -73,6 +81,10 @@ public:
     void ResetVarErgebnisse(int aVar, TCalcMode mode);
 
     void SetCalcFenster(ICalcFenster* fenster) override { m_fenster = fenster; }
+    std::optional<std::array<float, 12>> DefaultValues(const TMemTable& table, int variant) override
+    {
+        return m_steps.DefaultValues(table, variant);
+    }
     ICalcSteps& Steps() { return m_steps; }
     void SetProgress(IProgress* progress) { m_progress = progress; }
 

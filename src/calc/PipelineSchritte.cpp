@@ -7,6 +7,7 @@
 #include "calc/KernelKlima.h"
 #include "calc/KernelLink.h"
 #include "calc/RechenSchritte.h"
+#include "calc/Standardwerte.h"
 #include "calc/systems/Energie.h"
 #include "envelope/BauteilRechnung.h"
 #include "model/datenmodul.h"
@@ -233,4 +234,11 @@ std::unique_ptr<TCalcPipeline> MakeCalcPipeline(TProjektDokument& doc, std::func
 {
     return std::make_unique<TCalcPipeline>(
         doc, std::make_unique<TPipelineSchritte>(doc, std::move(catalogue), std::move(kernel), std::move(events)));
+}
+
+std::optional<std::array<float, 12>> TPipelineSchritte::DefaultValues(const TMemTable& table, int aVar)
+{
+    if (aVar < 0 || aVar >= VariantCount)
+        return std::nullopt;
+    return GetEDefaultValues18599(table, Gebaeude.Systems(aVar), m_doc.PrjMode == prjWG);
 }

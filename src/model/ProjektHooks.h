@@ -6,6 +6,10 @@
 
 #include <QList>
 #include <QString>
+#include <array>
+#include <optional>
+
+class TMemTable;
 
 class IProjektFenster {
 public:
@@ -52,4 +56,12 @@ public:
     }
     // The window the pipeline reports to; nullptr: none.
     virtual void SetCalcFenster(ICalcFenster* fenster) { (void)fenster; }
+    // The values the kernel used for the current row of a systems table of the variant; nullopt
+    // when the pipeline keeps no kernel objects.
+    virtual std::optional<std::array<float, 12>> DefaultValues(const TMemTable& table, int variant)
+    {
+        (void)table;
+        (void)variant;
+        return std::nullopt;
+    }
 };

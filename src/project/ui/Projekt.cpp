@@ -8,6 +8,8 @@
 #include "model/Backup.h"
 #include "model/ProjektDatei.h"
 #include "model/ProjektDokument.h"
+#include "model/Projekttabellen2.h"
+#include "services/ui/EnergieEditor.h"
 #include "model/Varianten.h"
 #include "model/datenmodul.h"
 #include "platform/db/MemTable.h"
@@ -130,6 +132,15 @@ TfrmProjekt::TfrmProjekt(IHauptfenster* main, QWidget* owner)
         k.shown = [this] { return m_pcProjekt && m_pcProjekt->currentIndex() == pgTechnik; };
         m_technik = new TTechnikSeite(std::move(k), this);
         m_komponenten.SetTechnik(m_technik);
+        // The green displays of empty value fields show what the kernel used in the last run.
+        m_technik->EditorWidget()->DefaultValues = [this](int) -> std::optional<TMonthValues> {
+            TProjektDokument* doc = m_doc.get();
+            const int v = doc ? doc->AktiveVariante : -1;
+            if (!doc || !doc->CalcNavigator() || v < 0 || std::size_t(v) >= doc->PrjTabellen.size() ||
+                !doc->PrjTabellen[std::size_t(v)])
+                return std::nullopt;
+            return doc->CalcNavigator()->DefaultValues(doc->PrjTabellen[std::size_t(v)]->EnergieTabelle, v);
+        };
     }
     buildPages();
     m_zonenBaum->SetPages(m_pcProjekt);

@@ -15,6 +15,8 @@
 #include "platform/widgets/DBControls.h"
 #include "platform/widgets/TreeModel.h"
 #include "project/ui/Projekt.h"
+#include "calc/PipelineSchritte.h"
+#include "kernel/DHW.h"
 #include "services/ui/EnergieEditor.h"
 
 #include <QApplication>
@@ -144,4 +146,57 @@ TEST_F(TechnikFenster, ABoilerChosenForANewRowShowsItsInputsWithGreenDefaults)
         shown = shown || (model->Text(model->index(r, 0)) == energie.FieldByName(u("Bezeichnung")).AsString() &&
                           model->Text(model->index(r, 0), 2) == u("Fehlerhafter Eintrag!"));
     EXPECT_TRUE(shown);
+}
+
+// The window asks the calculation for the values the kernel used: an empty field of a hot-water
+// pipe shows the kernel's length and U-value with the description's decimals, a filled one its
+// own value.
+TEST_F(TechnikFenster, EmptyFieldsShowTheValuesTheKernelUsed)
+{
+    TfrmProjekt* p = Open();
+    ASSERT_NE(p, nullptr);
+    TProjektDokument& doc = p->Dokument();
+    std::unique_ptr<TCalcPipeline> pipeline =
+        MakeCalcPipeline(doc, [] { return static_cast<TData*>(nullptr); }, [] { return static_cast<TKernelWrappers*>(nullptr); });
+    ICalcNavigator* before = doc.CalcNavigator();
+    doc.SetCalcNavigator(pipeline.get());
+    ASSERT_TRUE(p->SetActivePage(pgTechnik));
+    auto* editor = p->findChild<TEnergieEditor*>();
+    ASSERT_NE(editor, nullptr);
+
+    const int v = doc.AktiveVariante;
+    TMemTable& energie = doc.PrjTabellen[std::size_t(v)]->EnergieTabelle;
+    energie.Append();
+    energie.FieldByName(u("Typ")).SetAsInteger(1);
+    energie.FieldByName(u("Funktion")).SetAsInteger(4);
+    energie.FieldByName(u("SubTyp")).SetAsInteger(1);
+    energie.FieldByName(u("SBNr")).SetAsInteger(7);
+    energie.FieldByName(u("Bezeichnung")).SetAsString(u("Verteilerleitung"));
+    energie.Post();
+    const std::string id = energie.FieldByName(u("ID")).AsString().toStdString();
+
+    auto& steps = dynamic_cast<TPipelineSchritte&>(pipeline->Steps());
+    k18599::BuildingSystems& systems = steps.Gebaeude.Systems(v);
+    auto* unit = systems.DHWUnits.Create<k18599::DHWUnit>("unitDHW_7", "TW-Einheit");
+    auto* d = unit->Distributions.Create<k18599::DHWDistribution>("udistDHW_7", "Verteilung");
+    auto* pipe = d->Pipes.Create<k18599::DHWPipe>("pipeDHWV_" + id, "Verteilerleitung");
+    pipe->Length = k18599::Value<float>(12.5f);
+    pipe->UValue = k18599::Value<float>(0.255f);
+
+    editor->KomponentenChange();
+    auto* length = editor->findChild<QLineEdit*>(u("edtPos1"));
+    auto* uValue = editor->findChild<QLineEdit*>(u("edtPos2"));
+    ASSERT_NE(length, nullptr);
+    ASSERT_NE(uValue, nullptr);
+    EXPECT_TRUE(length->isVisibleTo(editor));
+    EXPECT_EQ(length->text(), FormatFloat(12.5, 1));
+    EXPECT_EQ(uValue->text(), FormatFloat(0.255, 3));
+
+    energie.Edit();
+    energie.FieldByName(u("W1")).SetAsFloat(20.0);
+    energie.Post();
+    editor->KomponentenChange();
+    EXPECT_FALSE(length->isVisibleTo(editor));
+    EXPECT_TRUE(uValue->isVisibleTo(editor));
+    doc.SetCalcNavigator(before);
 }
