@@ -246,6 +246,8 @@ const TZeile Zeilen[] = {
     {"btnFAufbauAssistent", "Assistent Aufbau", "", kpProjektFenster, "Fenster", kfFensterSeite, khFAufbauAssistent, ""},
     {"btnFensterKopieren", "Fenster kopieren", "", kpProjektFenster, "Fenster", kfFensterSeite, khKeiner, Copying},
     {"btnRaumKopieren", "Raum kopieren", "", kpProjektFenster, "sommerlicher WS", kfFensterSeite, khKeiner, Copying},
+    {"btnGeoAssi", "Assistent Geometrie", "", kpProjektFenster, "Zonen", kfFensterSeite, khGeoAssistent, ""},
+    {"btnGeoAssiZone", "Assistent für Geometrie", "", kpProjektFenster, "Zonen", kfFensterSeite, khGeoAssistent, ""},
     {"btnZoneSync", "Synchronisieren", "", kpProjektFenster, "Zonen", kfFensterSeite, khVarSync, ""},
     {"btnRoomSync", "Synchronisieren", "", kpProjektFenster, "Räume", kfFensterSeite, khVarSync, ""},
     {"btnBeleuchtungSync", "Synchronisieren", "", kpProjektFenster, "Beleuchtung", kfFensterSeite, khVarSync, ""},

@@ -55,6 +55,8 @@ enum TKommandoHandler {
     khVarSync,
     // The systems page's solar yields and circuit geometry.
     khSolarSimulation, khEnergieGeometrie,
+    // The geometry assistant of the zone page.
+    khGeoAssistent,
 };
 
 // Where a command sits: a button in a ribbon group, an entry of a submenu, a submenu button, a

@@ -530,7 +530,12 @@ QWidget* TfrmProjekt::buildPage(int page)
             if (m_pcZonen->currentWidget() == rlt)
                 ventilation->setFocus();
         });
-        listPage(S("cxSplitter2"), tree, tagZonen, S("cxScrollBoxZonen"), {m_pcZonen});
+        listPage(S("cxSplitter2"), tree, tagZonen, S("cxScrollBoxZonen"), {m_pcZonen, Button(sheet, "btnGeoAssiZone")});
+        if (auto* panel = sheet->findChild<QWidget*>(S("pnlZoneBtns"))) {
+            auto* pl = new QHBoxLayout(panel);
+            pl->setContentsMargins(0, 0, 0, 0);
+            pl->addWidget(Button(panel, "btnGeoAssi"));
+        }
         break;
     }
     case pgRoom: {
@@ -1154,6 +1159,10 @@ void TfrmProjekt::RunNavigator(TNavigatorOp op)
             OpenRoomSketch(this, *m_doc, set->RoomTabelle);
         return;
     }
+    if (action == naGeometryAssistant) {
+        btnGeoAssiClick();
+        return;
+    }
     if (action == naFensterAssistant) {
         btnFensterAssClick();
         return;
@@ -1358,6 +1367,7 @@ void TfrmProjekt::runHandler(TKommandoHandler handler)
     case khDatenerhebung: EditDatenerhebung(this, *m_doc); break;
     case khSolarSimulation: m_technik->SolarClick(); break;
     case khEnergieGeometrie: m_technik->GeometrieClick(); break;
+    case khGeoAssistent: btnGeoAssiClick(); break;
     default: MeldeNichtVerfuegbar(); break;
     }
 }

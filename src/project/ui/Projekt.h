@@ -225,6 +225,10 @@ public:
     void CallFensterAssi(TMemTable& fenster, TMemTable& flaechen, TMemTable& aufbau);
     void btnFAufbauAssistentClick();
     int CallFensterAssi2(TMemTable& aufbau, int mode);
+    // The geometry assistant of the zone page: a building section into the master data.
+    void btnGeoAssiClick();
+    // Takes the assistant's dimensions (symbol, text) into the project parameters; unset: none.
+    std::function<void(const QList<QPair<QString, QString>>&)> GeoAssiParameterUebernahme;
     // The window dialogs while they are open.
     TfrmUFenster* frmUFenster = nullptr;
     TfrmUFenster2* frmUFenster2 = nullptr;

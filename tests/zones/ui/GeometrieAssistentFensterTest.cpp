@@ -1,0 +1,211 @@
+// The geometry assistant reached as a user reaches it: "Assistent für Geometrie" on the zone
+// page of a new residential project, a new zone, the pages with scripted input, the choice of a
+// construction, and the volume and elements that follow.
+
+#include "AppTestFolders.h"
+#include "MainTestSupport.h"
+#include "../../project/ui/ProjektFensterSupport.h"
+#include "app/ui/Main.h"
+#include "model/ProjektDokument.h"
+#include "model/datenmodul.h"
+#include "platform/db/MemTable.h"
+#include "platform/os/MOut.h"
+#include "project/ui/Projekt.h"
+#include "zones/ui/GeometrieAssistent.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+
+namespace {
+
+QString S(const char* text) { return QString::fromUtf8(text); }
+
+class TGeoCalc : public ICalcNavigator {
+public:
+    void CalcProjekt_Navigator(int, TCalcMode, bool, TCalcLCAMode) override { ++runs; }
+    int runs = 0;
+};
+
+class GeometrieAssistentFenster : public TMainWindowTest {
+protected:
+    std::unique_ptr<TProjektFactory> factory;
+    std::unique_ptr<TData> data;
+    TGeoCalc calc;
+
+    void SetUp() override
+    {
+        TMainWindowTest::SetUp();
+        factory = std::make_unique<TProjektFactory>(main.get());
+        factory->SetCalcNavigator(&calc);
+        main->SetProjektFactory(factory.get());
+        // The component types the wizard's rows take; surface resistances and reference values
+        // are test data.
+        data = std::make_unique<TData>();
+        TMemTable& typen = data->BauteilTypTabelle;
+        typen.SetFields(S("`Nr.` int; `Bauteiltyp` text 80; `Abkuerzung` text 10; `Innen` float; `Aussen` float; "
+                          "`RefUWert` float"));
+        typen.SetReadOnly(false);
+        typen.Open();
+        const struct {
+            int nr;
+            const char *typ, *abk;
+        } rows[] = {{1, "Außenwand", "AW"}, {4, "Dach gegen Außenluft", "DA"}, {19, "Bodenplatte ohne Keller", "BP"}};
+        for (const auto& r : rows) {
+            typen.Append();
+            typen.FieldByName(S("Nr.")).SetAsInteger(r.nr);
+            typen.FieldByName(S("Bauteiltyp")).SetAsString(S(r.typ));
+            typen.FieldByName(S("Abkuerzung")).SetAsString(S(r.abk));
+            typen.FieldByName(S("Innen")).SetAsFloat(0.13);
+            typen.FieldByName(S("Aussen")).SetAsFloat(0.04);
+            typen.FieldByName(S("RefUWert")).SetAsFloat(0.3);
+            typen.Post();
+        }
+        main->SetCatalogue(data.get());
+    }
+    void TearDown() override
+    {
+        CloseMainQuietly(main);  // before the module it was given
+        TMainWindowTest::TearDown();
+    }
+};
+
+// Acts on the next modal dialog of the type once it runs its loop.
+template <class T>
+void Nested(std::function<void(T&)> act)
+{
+    QTimer::singleShot(0, [act] {
+        if (auto* d = qobject_cast<T*>(QApplication::activeModalWidget()))
+            act(*d);
+    });
+}
+
+TEST_F(GeometrieAssistentFenster, WalksThePagesAndEntersTheSection)
+{
+    SetMOutSink([](int, const QString&) {});
+    auto* p = dynamic_cast<TfrmProjekt*>(main->NewProjekt(prjWG));
+    ASSERT_NE(p, nullptr);
+    TProjektDokument& doc = p->Dokument();
+    TPrjTables2& set = *doc.PrjTabellen[0];
+    set.AufbauTabelle.Append();
+    set.AufbauTabelle.FieldByName(S("Bauteilname")).SetAsString(S("Mauerwerk"));
+    ASSERT_NO_THROW(set.AufbauTabelle.Post()) << prompt.AskedTexts().join(QLatin1Char('|')).toStdString();
+    const int mauerwerk = set.AufbauTabelle.FieldByName(S("ID")).AsInteger();
+    ASSERT_TRUE(p->SetActivePage(pgZonen));
+    auto* start = p->findChild<QPushButton*>(S("btnGeoAssiZone"));
+    ASSERT_NE(start, nullptr);
+    EXPECT_EQ(start->text(), S("Assistent für Geometrie"));
+
+    const int zones = set.ZonenTabelle.RecordCount();
+    const int runs = calc.runs;
+    int wizardRows = -1;
+    QString refused, afterNewZone;
+    bool walked = false;
+    WhenModal([&](QDialog* w) {
+        auto* a = qobject_cast<TfrmGeometrieAssistent*>(w);
+        if (!a) {
+            w->reject();
+            return;
+        }
+        EXPECT_EQ(a->windowTitle(), S("Assistent für Gebäudegeometrie"));
+        EXPECT_FALSE(a->cbKeineOrientierung->isVisible());
+        // 1: a new zone is appended and chosen.
+        Nested<TfrmNewZone>([](TfrmNewZone& d) {
+            EXPECT_EQ(d.edtName->text(), S("Zone"));
+            d.edtName->setText(S("Wohnen EG"));
+            d.btnOK->click();
+        });
+        a->findChild<QPushButton*>(S("btnNeueZone"))->click();
+        afterNewZone = a->dblcbZone->currentText();
+        a->Weiter();
+        // 2: the rectangle needs b1 and a1; b2 is emptied.
+        a->cbForm->setCurrentIndex(a->cbForm->findText(S("Rechteck")));
+        EXPECT_FALSE(a->edtMass[1]->isEnabled());
+        a->edtMass[0]->setText(S("10"));
+        a->edtMass[1]->setText(S("5"));
+        a->edtMass[3]->setText(S("8"));
+        a->edtAbschnitt->setText(S("EG"));
+        a->Weiter();
+        EXPECT_TRUE(a->edtMass[1]->text().isEmpty());
+        // 3: turned once and back.
+        a->Drehen(1);
+        EXPECT_EQ(a->edtGrad->text(), S("5,0"));
+        a->Drehen(4);
+        a->Weiter();
+        // 4 and 5.
+        a->cbDach->setCurrentIndex(a->cbDach->findText(S("Satteldach, beheizt bis zum First")));
+        EXPECT_FALSE(a->dblcbIDUDach->isEnabled());
+        a->Weiter();
+        a->Weiter();
+        // 6: heights; the walls of h1 get the existing construction. Refused first without one.
+        EXPECT_EQ(a->Seite(), 6);
+        EXPECT_FALSE(a->edtHDG->isVisibleTo(a));
+        a->cbedtH[0]->setText(S("2,75"));
+        a->cbH[1]->setChecked(true);
+        a->cbedtH[1]->setText(S("2,75"));
+        a->cbH[4]->setChecked(true);
+        a->cbedtH[4]->setText(S("1"));
+        a->cbedtH[5]->setText(S("3"));
+        Nested<TfrmGeoAssiAufbau>([&refused, mauerwerk](TfrmGeoAssiAufbau& d) {
+            EXPECT_EQ(d.windowTitle(), S("Bauteilaufbau zuordnen"));
+            d.rbVorhanden->setChecked(true);
+            d.btnOK->click();
+            refused = d.isVisible() ? S("offen") : QString();
+            d.cbAufbau->setCurrentIndex(d.cbAufbau->findData(mauerwerk));
+            d.btnOK->click();
+        });
+        a->btnH[0]->click();
+        // The second choice for the same kind opens on the same wizard row.
+        Nested<TfrmGeoAssiAufbau>([mauerwerk](TfrmGeoAssiAufbau& d) {
+            EXPECT_TRUE(d.rbVorhanden->isChecked());
+            EXPECT_EQ(d.AufbauID(), mauerwerk);
+            d.btnOK->click();
+        });
+        a->btnH[0]->click();
+        wizardRows = a->Antworten().Bauteile->RecordCount();
+        a->Weiter();
+        EXPECT_EQ(a->Seite(), 7);
+        EXPECT_EQ(a->btnEnde->text(), S("Fertig"));
+        walked = true;
+        a->btnEnde->click();
+    });
+    start->click();
+    ASSERT_TRUE(walked) << prompt.AskedTexts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(afterNewZone, S("Wohnen EG"));
+    EXPECT_EQ(refused, S("offen"));
+    EXPECT_TRUE(prompt.AskedTexts().contains(S("Es muss ein gültiger Bauteilaufbau gewählt werden.")));
+    EXPECT_EQ(wizardRows, 1);
+
+    ASSERT_EQ(set.ZonenTabelle.RecordCount(), zones + 1);
+    ASSERT_TRUE(set.ZonenTabelle.Locate(S("Bezeichnung"), S("Wohnen EG")));
+    EXPECT_NEAR(set.ZonenTabelle.FieldByName(S("Volumen")).AsFloat(), 640, 1e-3)
+        << prompt.AskedTexts().join(QLatin1Char('|')).toStdString();
+    ASSERT_TRUE(set.FlaechenTabelle.Locate(S("Bauteilname"), S("EG Außenwand 1 N")));
+    EXPECT_NEAR(set.FlaechenTabelle.FieldByName(S("Flaeche")).AsFloat(), 27.5, 1e-4);
+    EXPECT_EQ(set.FlaechenTabelle.FieldByName(S("AufbauID")).AsInteger(), mauerwerk);
+    ASSERT_TRUE(set.FlaechenTabelle.Locate(S("Bauteilname"), S("EG Dachfläche")));
+    EXPECT_NEAR(set.FlaechenTabelle.FieldByName(S("Flaeche")).AsFloat(), 100, 1e-4);
+    EXPECT_GT(calc.runs, runs);
+    EXPECT_FALSE(doc.NoCalcFlag);
+    EXPECT_FALSE(doc.NoUndoFlag);
+    SetMOutSink(nullptr);
+}
+
+TEST_F(GeometrieAssistentFenster, CancelCreatesNothingAndTheRibbonAssistantOpensIt)
+{
+    auto* p = dynamic_cast<TfrmProjekt*>(main->NewProjekt(prjWG));
+    ASSERT_NE(p, nullptr);
+    ASSERT_TRUE(p->SetActivePage(pgZonen));
+    const int elements = p->Dokument().PrjTabellen[0]->FlaechenTabelle.RecordCount();
+    const int runs = calc.runs;
+    EXPECT_EQ(ModalTitle([p] { EXPECT_TRUE(p->RunCommand(S("btnPrjAssistent"))); }),
+              S("Assistent für Gebäudegeometrie"));
+    EXPECT_EQ(p->Dokument().PrjTabellen[0]->FlaechenTabelle.RecordCount(), elements);
+    EXPECT_EQ(calc.runs, runs + 1);
+}
+
+}  // namespace
