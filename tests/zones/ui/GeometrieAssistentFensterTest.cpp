@@ -12,6 +12,7 @@
 #include "platform/os/MOut.h"
 #include "project/ui/Projekt.h"
 #include "zones/ui/GeometrieAssistent.h"
+#include "envelope/ui/BauteilBearbeiten.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -84,6 +85,19 @@ void Nested(std::function<void(T&)> act)
     });
 }
 
+// The same for a dialog that opens after the one shown now has closed: looks again until it is
+// there (a second at most).
+template <class T>
+void Next(std::function<void(T&)> act, int tries = 100)
+{
+    QTimer::singleShot(10, [act, tries] {
+        if (auto* d = qobject_cast<T*>(QApplication::activeModalWidget()))
+            act(*d);
+        else if (tries > 0)
+            Next<T>(act, tries - 1);
+    });
+}
+
 TEST_F(GeometrieAssistentFenster, WalksThePagesAndEntersTheSection)
 {
     SetMOutSink([](int, const QString&) {});
@@ -103,7 +117,7 @@ TEST_F(GeometrieAssistentFenster, WalksThePagesAndEntersTheSection)
     const int zones = set.ZonenTabelle.RecordCount();
     const int runs = calc.runs;
     int wizardRows = -1;
-    QString refused, afterNewZone;
+    QString refused, afterNewZone, editor;
     bool walked = false;
     WhenModal([&](QDialog* w) {
         auto* a = qobject_cast<TfrmGeometrieAssistent*>(w);
@@ -167,6 +181,16 @@ TEST_F(GeometrieAssistentFenster, WalksThePagesAndEntersTheSection)
         });
         a->btnH[0]->click();
         wizardRows = a->Antworten().Bauteile->RecordCount();
+        // A build-up to be entered opens the build-up editor on the knee wall's wizard row.
+        Nested<TfrmGeoAssiAufbau>([&editor](TfrmGeoAssiAufbau& d) {
+            d.rbNeu->setChecked(true);
+            Next<TfrmBauteilBearbeiten>([&editor](TfrmBauteilBearbeiten& e) {
+                editor = e.windowTitle();
+                e.close();
+            });
+            d.btnOK->click();
+        });
+        a->btnH[4]->click();
         a->Weiter();
         EXPECT_EQ(a->Seite(), 7);
         EXPECT_EQ(a->btnEnde->text(), S("Fertig"));
@@ -179,6 +203,7 @@ TEST_F(GeometrieAssistentFenster, WalksThePagesAndEntersTheSection)
     EXPECT_EQ(refused, S("offen"));
     EXPECT_TRUE(prompt.AskedTexts().contains(S("Es muss ein gültiger Bauteilaufbau gewählt werden.")));
     EXPECT_EQ(wizardRows, 1);
+    EXPECT_EQ(editor, S("Bauteilaufbau bearbeiten"));
 
     ASSERT_EQ(set.ZonenTabelle.RecordCount(), zones + 1);
     ASSERT_TRUE(set.ZonenTabelle.Locate(S("Bezeichnung"), S("Wohnen EG")));
