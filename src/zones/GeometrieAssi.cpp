@@ -3,6 +3,7 @@
 #include "envelope/Btcalc.h"
 #include "envelope/BuildUpTables.h"
 #include "model/ProjektDokument.h"
+#include "model/TabellenHelfer.h"
 #include "model/datenmodul.h"
 #include "platform/db/CsvStream.h"
 #include "platform/db/MemTable.h"
@@ -484,17 +485,17 @@ void BauteilAnlegen(TMemTable& bauteile, int nr, const TGeoAssiAntworten& a, con
     case 10: typ = a.OAbschluss.Typ; aussen = a.OAbschluss.Za; break;
     default: typ = S("Außenwand"); break;
     }
-    const TRowId row = types.Lookup(QStringLiteral("Bauteiltyp"), QVariantList{typ});
-    const TRowRef* found = nullptr;
-    const QVector<TRowRef> rows = types.Rows(rsAllRows);
-    for (const TRowRef& r : rows)
-        if (r.Id() == row)
-            found = &r;
-    if (row == NoRow || !found)
+    TRowRef found;
+    const int typField = types.FieldIndex(QStringLiteral("Bauteiltyp"));
+    if (typField >= 0 && types.HasStore())
+        for (const TRowRef& r : types.Rows(rsAllRows))
+            if (!found.IsValid() && r.AsString(typField) == typ)
+                found = r;
+    if (!found.IsValid())
         EGUIException::ThrowFmt(S("Der Bauteiltyp \"%1\" ist in der Bauteil-Typ-Datenbank nicht vorhanden."), typ);
     const auto value = [&](const char* f) {
         const int i = types.FieldIndex(S(f));
-        return i >= 0 ? found->Value(i) : QVariant();
+        return i >= 0 ? found.Value(i) : QVariant();
     };
     const double rsi = value("Innen").toDouble(), rse = value("Aussen").toDouble();
     bauteile.Append();
@@ -569,13 +570,7 @@ int neuerAufbau(TProjektDokument& doc, TMemTable& aufbau, TMemTable& bauteile, T
                                            [](int k) { return QLatin1Char(' ') + QString::number(k); });
     const int typ = integer(bauteile, "Bauteiltyp");
     TDetachedChange uChange(field(aufbau, "UWert"));
-    const TDataSetNotify afterPost = std::move(aufbau.Events.AfterPost);
-    aufbau.Events.AfterPost = nullptr;
-    struct TRestore {
-        TMemTable& t;
-        const TDataSetNotify& handler;
-        ~TRestore() { t.Events.AfterPost = handler; }
-    } restore{aufbau, afterPost};
+    TDetachedEvent<TDataSetNotify> afterPost(aufbau.Events.AfterPost);
 
     aufbau.Append();
     const int id = doc.GetNewID();
@@ -609,11 +604,13 @@ int neuerAufbau(TProjektDokument& doc, TMemTable& aufbau, TMemTable& bauteile, T
         // Without layers the construction stands for its type's reference value.
         field(aufbau, "UMemoUsed").SetAsBoolean(false);
         const TMemTable& types = *env.bauteilTypen;
-        const TRowId row = types.Lookup(QStringLiteral("Nr."), QVariantList{typ});
-        const int refField = types.FieldIndex(QStringLiteral("RefUWert"));
-        for (const TRowRef& r : types.Rows(rsAllRows))
-            if (r.Id() == row && refField >= 0)
-                field(aufbau, "UWert").SetAsFloat(r.AsFloat(refField));
+        const int nrField = types.FieldIndex(QStringLiteral("Nr.")), refField = types.FieldIndex(QStringLiteral("RefUWert"));
+        if (nrField >= 0 && refField >= 0 && types.HasStore())
+            for (const TRowRef& r : types.Rows(rsAllRows))
+                if (r.AsInteger(nrField) == typ) {
+                    field(aufbau, "UWert").SetAsFloat(r.AsFloat(refField));
+                    break;
+                }
     }
     aufbau.Post();
     return id;

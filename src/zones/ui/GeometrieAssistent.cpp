@@ -71,6 +71,21 @@ QPushButton* button(QWidget* parent, const QString& name, const QString& caption
     return b;
 }
 
+// The "OK" and "Abbrechen" row of the small dialogs.
+QHBoxLayout* okAbbrechen(QDialog* dialog, QPushButton*& ok, QPushButton*& abbruch)
+{
+    ok = new QPushButton(S("OK"), dialog);
+    ok->setObjectName(QStringLiteral("btnOK"));
+    ok->setDefault(true);
+    abbruch = new QPushButton(S("Abbrechen"), dialog);
+    abbruch->setObjectName(QStringLiteral("btnAbbruch"));
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    row->addWidget(ok);
+    row->addWidget(abbruch);
+    return row;
+}
+
 }  // namespace
 
 // --- Small dialogs ------------------------------------------------------------------------------
@@ -83,16 +98,7 @@ TfrmNewZone::TfrmNewZone(QWidget* parent) : QDialog(parent)
     edtName = new QLineEdit(S("Zone"), this);
     edtName->setObjectName(QStringLiteral("edtName"));
     form->addRow(S("Bezeichnung der Zone"), edtName);
-    btnOK = new QPushButton(S("OK"), this);
-    btnOK->setObjectName(QStringLiteral("btnOK"));
-    btnOK->setDefault(true);
-    btnAbbruch = new QPushButton(S("Abbrechen"), this);
-    btnAbbruch->setObjectName(QStringLiteral("btnAbbruch"));
-    auto* row = new QHBoxLayout;
-    row->addStretch();
-    row->addWidget(btnOK);
-    row->addWidget(btnAbbruch);
-    form->addRow(row);
+    form->addRow(okAbbrechen(this, btnOK, btnAbbruch));
     connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
     connect(btnAbbruch, &QPushButton::clicked, this, &QDialog::reject);
 }
@@ -121,16 +127,7 @@ TfrmGeoAssiAufbau::TfrmGeoAssiAufbau(QWidget* parent, const TMemTable& aufbau, i
     layout->addWidget(rbNeu);
     layout->addWidget(rbVorhanden);
     layout->addWidget(cbAufbau);
-    btnOK = new QPushButton(S("OK"), this);
-    btnOK->setObjectName(QStringLiteral("btnOK"));
-    btnOK->setDefault(true);
-    btnAbbruch = new QPushButton(S("Abbrechen"), this);
-    btnAbbruch->setObjectName(QStringLiteral("btnAbbruch"));
-    auto* row = new QHBoxLayout;
-    row->addStretch();
-    row->addWidget(btnOK);
-    row->addWidget(btnAbbruch);
-    layout->addLayout(row);
+    layout->addLayout(okAbbrechen(this, btnOK, btnAbbruch));
     connect(btnOK, &QPushButton::clicked, this, &TfrmGeoAssiAufbau::accept);
     connect(btnAbbruch, &QPushButton::clicked, this, &QDialog::reject);
 }
