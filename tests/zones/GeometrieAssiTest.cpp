@@ -282,15 +282,18 @@ TGeoEingaben testMasse()
     return in;
 }
 
-double evaluate(const QString& field, int bound = 6)
+// With a height the run binds V to it and appends "*V" to the floor-area formula.
+double evaluate(const QString& field, int bound = 6, int height = 0)
 {
     TGeoFormel f;
     if (!GeoAssiFormel(field, bound, QLatin1Char('a'), f))
         return 0;
+    if (height > 0)
+        f.index[5] = height;
     TProjektParser parser;
     GeoAssiSetParserValues(parser, f.index, testMasse());
     long double v = 0;
-    EXPECT_TRUE(parser.Evaluate(f.text, v)) << field.toStdString();
+    EXPECT_TRUE(parser.Evaluate(height > 0 ? f.text + S("*V") : f.text, v)) << field.toStdString();
     return double(v);
 }
 
@@ -309,10 +312,13 @@ TEST(GeometrieAssi, ShippedShapesGiveTheAreasTheirDescriptionStates)
         const TGeoGrundform g = GeoGrundformOf(gtyp);
         ASSERT_TRUE(expected.contains(g.Name)) << g.Name.toStdString();
         const auto& e = expected[g.Name];
-        double floor = 0;
-        for (const QString& fag : g.FAG)
+        double floor = 0, volume = 0;
+        for (const QString& fag : g.FAG) {
             floor += evaluate(fag, 5);
+            volume += evaluate(fag, 5, geH1);
+        }
         EXPECT_NEAR(floor, e[0], 1e-4) << g.Name.toStdString();
+        EXPECT_NEAR(volume, e[0] * 2.5, 1e-4) << g.Name.toStdString();
         for (std::size_t j = 0; j < 4; ++j)
             EXPECT_NEAR(evaluate(g.FA[j]), e[j + 1], 1e-4) << g.Name.toStdString() << " " << j;
         EXPECT_FALSE(gtyp.FieldByName(S("Bild")).AsBytes().isEmpty());
