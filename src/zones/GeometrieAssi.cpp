@@ -604,7 +604,8 @@ int neuerAufbau(TProjektDokument& doc, TMemTable& aufbau, TMemTable& bauteile, T
         // Without layers the construction stands for its type's reference value.
         field(aufbau, "UMemoUsed").SetAsBoolean(false);
         const TMemTable& types = *env.bauteilTypen;
-        const int nrField = types.FieldIndex(QStringLiteral("Nr.")), refField = types.FieldIndex(QStringLiteral("RefUWert"));
+        const int nrField = types.FieldIndex(QStringLiteral("Nr."));
+        const int refField = types.FieldIndex(QStringLiteral("RefUWert"));
         if (nrField >= 0 && refField >= 0 && types.HasStore())
             for (const TRowRef& r : types.Rows(rsAllRows))
                 if (r.AsInteger(nrField) == typ) {
@@ -760,7 +761,8 @@ void TGeoLauf::Run()
         const double old = num(zonen, "Volumen");
         if (old > 0.01 && !flag(zonen, "VMemoUsed")) {
             zonen.Edit();
-            field(zonen, "VMemo").SetAsString(S("%1;;;;%1;gesondert ermitteltes Volumen;X\r\n").arg(FormatFloat(old, 2)));
+            const QString v = FormatFloat(old, 2);
+            field(zonen, "VMemo").SetAsString(S("%1;;;;%1;gesondert ermitteltes Volumen;X\r\n").arg(v));
             field(zonen, "VMemoUsed").SetAsBoolean(true);
             zonen.Post();
         }

@@ -216,7 +216,10 @@ public:
     TGeoAssiRahmen(TProjektDokument& doc, TGeoAssiUmgebung env) : m_doc(doc), m_env(std::move(env)) {}
     // Shows the wizard on the answers; true to run.
     std::function<bool(TGeoAssiAntworten&)> Wizard;
-    std::function<void(const QList<QPair<QString, QString>>&)>& ParameterUebernahme() { return m_env.ParameterUebernahme; }
+    std::function<void(const QList<QPair<QString, QString>>&)>& ParameterUebernahme()
+    {
+        return m_env.ParameterUebernahme;
+    }
     // False when refused or cancelled or when the run failed.
     bool Ausfuehren();
 
