@@ -442,7 +442,11 @@ std::shared_ptr<TMemTable> GeoAssiBauteilTabelle(const TProjektDokument& doc)
     TFieldDefs defs;
     for (const TMemTable* t : {&set.AufbauTabelle, &set.FlaechenTabelle})
         for (int i = 0; i < t->FieldCount(); ++i) {
-            const TFieldDef& def = t->Fields(i).Def();
+            TFieldDef def = t->Fields(i).Def();
+            // The kinds are told apart by their whole names: a long section name cut to the 60
+            // characters of the tables would give two kinds one row.
+            if (def.name == QLatin1String("Bauteilname"))
+                def.size = 200;
             if (defs.IndexOf(def.name) < 0 && !def.calculated)
                 defs.Add(def);
         }

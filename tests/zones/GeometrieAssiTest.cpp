@@ -725,7 +725,11 @@ TEST(GeometrieAssiRun, LongNamesAreShortenedSoThatEveryElementKeepsItsOwn)
 {
     TGeoProjekt p;
     const QByteArray lang(52, 'L');  // "<52> Außenwand 1 N" exceeds the 60 characters
-    p.run(p.arbeitsfall(lang.constData()));
+    TGeoAssiAntworten a = p.arbeitsfall(lang.constData());
+    a.Bauteile = GeoAssiBauteilTabelle(p.doc);
+    p.run(a);
+    // Slab, the walls of h1 and h2, knee wall, gable and roof stay kinds of their own.
+    EXPECT_EQ(a.Bauteile->RecordCount(), 6);
     p.run(p.arbeitsfall(lang.constData()));
     const auto e = p.elemente();
     EXPECT_EQ(e.size(), 32);  // no two elements share a name
