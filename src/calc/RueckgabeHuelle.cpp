@@ -15,7 +15,7 @@
 #include <unordered_map>
 
 #define Q(text) QStringLiteral(text)
-#define U(text) QString::fromUtf8(text)
+#define UTF8(text) QString::fromUtf8(text)
 
 namespace {
 
@@ -65,7 +65,7 @@ int InfoTeil(const std::string& info, int n)
     const QString part = p < 0 ? QString() : (n == 0 ? text.left(p) : text.mid(p + 1, 255)).trimmed();
     int value = 0;
     if (!TryStrToInt(part, value))
-        EConvertError::Throw(U("'") + part + U("' ist kein gültiger Integerwert"));
+        EConvertError::Throw(UTF8("'") + part + UTF8("' ist kein gültiger Integerwert"));
     return value;
 }
 
@@ -153,7 +153,7 @@ struct THuellenLauf {
         }
         const float q = float(verlust * ht);
         Rang({QString::fromStdString(w.Name()), InfoTeil(w.InfoText(), 0), float(ht), q});
-        InsertTyp(r.doc, r.aVar, VerlustTypFenster, {U("Fenster"), 0, float(ht), q});
+        InsertTyp(r.doc, r.aVar, VerlustTypFenster, {UTF8("Fenster"), 0, float(ht), q});
     }
 
     void Bauteil(k18599::P2ConstructionElement& e, double verlust, TPZDaten18599*& zone, const QString& zonenId)
@@ -213,7 +213,7 @@ struct THuellenLauf {
         Rang({QString::fromStdString(e.Name()), InfoTeil(e.InfoText(), 0), float(h1 * fx), float(qElem)});
         if (typ != typen.end())
             InsertTyp(r.doc, r.aVar, nr, {typ->second.Name, 0, float(h2 * fx), float(qElem)});
-        InsertTyp(r.doc, r.aVar, VerlustTypWaermebruecken, {U("Wärmebrücken"), 0, wb->HWB(), float(qWb)});
+        InsertTyp(r.doc, r.aVar, VerlustTypWaermebruecken, {UTF8("Wärmebrücken"), 0, wb->HWB(), float(qWb)});
 
         int nummer = 0;
         if (!TryStrToInt(QString::fromStdString(e.ID()).mid(2, 10), nummer))
@@ -230,13 +230,13 @@ struct THuellenLauf {
             return;
         const double hwb = results->GetTransmission().HWB();
         if (z.ThermalBridgeMode() == WaermebrueckenEinzeln && std::fabs(hwb) < 0.00001)
-            MOut(U("Zone \"") + QString::fromStdString(z.Name()) +
-                     U("\": Es ist keine Wärmebrücke eingetragen, obwohl kein pauschaler Zuschlag für "
+            MOut(UTF8("Zone \"") + QString::fromStdString(z.Name()) +
+                     UTF8("\": Es ist keine Wärmebrücke eingetragen, obwohl kein pauschaler Zuschlag für "
                        "Wärmebrücken gewählt wurde!"),
                  moWarning);
         const double verlust = VerlustProWK(z, d.Ta);
         Addiere(d.HTWaermebruecken, hwb);
-        InsertTyp(r.doc, r.aVar, VerlustTypWaermebruecken, {U("Wärmebrücken"), 0, float(hwb), float(verlust * hwb)});
+        InsertTyp(r.doc, r.aVar, VerlustTypWaermebruecken, {UTF8("Wärmebrücken"), 0, float(hwb), float(verlust * hwb)});
         TPZDaten18599* zone = nullptr;
         const QString zonenId = QString::fromStdString(z.ID());
         const auto& elements = z.GetConstructionElements();

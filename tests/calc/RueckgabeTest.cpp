@@ -746,4 +746,31 @@ TEST(Rueckgabe, TheBoxReadsItsBalanceBackIntoTheRecord)
     EXPECT_GT(d.EmCO, 0);
 }
 
+TEST(Rueckgabe, TheBoxFillsTheCarrierFactorsAndTheLossTypesAfterARun)
+{
+    // The heated box with one direct-electric heater: its electricity is the only carrier.
+    TBoxPipeline p;
+    TMemTable& t = p.Tables().EnergieTabelle;
+    const auto row = [&](int id, int funktion, int subTyp, const char* name, int sbNr, TFieldValues values) {
+        p.Technik(id, 3, funktion, subTyp, name, sbNr);
+        t.Locate(Q("ID"), id);
+        TBox::Set(t, values);
+    };
+    row(2, 2, 1, "Einheit", 0, {});
+    row(4, 6, 6, "Elektroheizung", 2, {{"I1", 1}});
+    row(10, 1, 1, "Raumheizung", 0, {{"W1", 55.0}, {"W2", 45.0}, {"I5", 2}, {"EEH1ID", 2}, {"EEH1D", 100.0}});
+    row(11, 3, 1, "Heizkörper", 10, {{"Zone", p.zone}, {"UDeckung", 100}, {"I1", 3}, {"I2", 1}});
+    p.Run();
+    ASSERT_FALSE(p.doc.VarIsDirty[0]) << p.messages.join(Q("\n")).toStdString();
+    const TOekoDaten& o = p.doc.OekoDaten[0];
+    EXPECT_GT(o.ETRfp[10], 0);
+    EXPECT_GT(o.ETRCO2Faktor[10], 0);
+    // The zone's thermal bridges are a loss type of their own.
+    EXPECT_TRUE(p.doc.TypUsed[31]);
+    EXPECT_EQ(p.doc.maxBTypName[31], U("Wärmebrücken"));
+    EXPECT_GT(p.doc.VerlustRang[0].zugHTyp[31], 0);
+    EXPECT_GT(p.doc.VerlustRang[0].zugBAbs[31], 0);
+    EXPECT_FLOAT_EQ(p.doc.PResultsData[0].HTWaermebruecken, p.doc.VerlustRang[0].zugHTyp[31]);
+}
+
 }  // namespace

@@ -12,9 +12,11 @@ namespace {
 struct TRang {
     TRang() : doc(prjWG, AppPaths().TempDir, QString()) {}
     std::vector<int> Ids() const { return {doc.zugID.begin(), doc.zugID.end()}; }
-    std::vector<float> Ht(int v) const
+    // The first n coefficients of the variant's column.
+    std::vector<float> Ht(int v, int n = VerlustRangAnzahl) const
     {
-        return {doc.VerlustRang[std::size_t(v)].zugHt.begin(), doc.VerlustRang[std::size_t(v)].zugHt.end()};
+        const auto& ht = doc.VerlustRang[std::size_t(v)].zugHt;
+        return {ht.begin(), ht.begin() + n};
     }
     TVerlustEintrag E(int id, float ht, float qt = 0) const { return {QStringLiteral("E%1").arg(id), id, ht, qt}; }
     TProjektDokument doc;
@@ -60,9 +62,9 @@ TEST(Verlustrang, AVariantFillsTheSlotsOfTheMasterRanking)
     // An element the master lacks joins at the first empty slot with 0,001.
     ApplyOrder(r.doc, 4, r.E(7, 1, 11));
     EXPECT_EQ(std::vector<int>(r.doc.zugID.begin(), r.doc.zugID.begin() + 4), std::vector<int>({1, 2, 7, 0}));
-    EXPECT_EQ(std::vector<float>(r.Ht(0).begin(), r.Ht(0).begin() + 3), std::vector<float>({5, 3, 0.001f}));
+    EXPECT_EQ(r.Ht(0, 3), std::vector<float>({5, 3, 0.001f}));
     EXPECT_FLOAT_EQ(r.doc.VerlustRang[0].zugHAbs[2], 0.001f);
-    EXPECT_EQ(std::vector<float>(r.Ht(4).begin(), r.Ht(4).begin() + 3), std::vector<float>({0, 2.5f, 1}));
+    EXPECT_EQ(r.Ht(4, 3), std::vector<float>({0, 2.5f, 1}));
     EXPECT_FLOAT_EQ(r.doc.VerlustRang[4].zugHAbs[2], 11);
     // The other variants' columns do not move when the master ranking does.
     InsertOrder(r.doc, r.E(9, 8));
