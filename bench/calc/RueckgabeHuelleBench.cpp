@@ -107,7 +107,7 @@ void ReadBackSystemsCarriersEnvelope(benchmark::State& state)
     typen.SetFields(TReferenzTabellen::Schema(QStringLiteral("BauteilTypTabelle")));
     typen.Open();
     Row(typen, {{"Nr.", 1}, {"Bauteiltyp", QStringLiteral("Außenwand")}, {"fkSFP", 1.0}});
-    Row(t.CalcFAufbauTabelle, {{"ID", 7}, {"Bezeichnung", QStringLiteral("Zweifach")}, {"Ug", 1.1}, {"G", 0.6}});
+    Row(t.CalcFAufbauTabelle, {{"ID", 7}, {"Bauteilname", QStringLiteral("Zweifach")}, {"Ug", 1.1}, {"G", 0.6}, {"tD65", 0.7}});
 
     DIN18599Building b;
     b.AddWindowType("wt", "Zweifach")->SetU(1.3f);
@@ -146,7 +146,7 @@ void ReadBackSystemsCarriersEnvelope(benchmark::State& state)
             data.BTRechnung.push_back(bt);
             if (e < windowsPerZone) {
                 const int windowId = id++;
-                Row(t.CalcFensterTabelle, {{"ID", windowId}, {"Bauteilname", "Fenster"}, {"FTyp", 1}, {"AufbauID", 7}});
+                Row(t.CalcFensterTabelle, {{"ID", windowId}, {"Bauteilname", "Fenster"}, {"Flaeche", 2.0}, {"FTyp", 1}, {"AufbauID", 7}});
                 P0Window* w = element->AddWindow("f_" + std::to_string(windowId), "Fenster");
                 w->SetWindowTypeID("wt");
                 w->SetInfoText(std::to_string(windowId) + ";0");

@@ -54,7 +54,7 @@ struct TRueckgabe {
     const TMemTable* bauteilTypen = nullptr;              // the component types; nullptr: none known
     const IKernelErzeugerSuche* suche = nullptr;          // the CHP generators of the carrier numbers
     // Recalculates the variant's element records before a missing one fails the step.
-    std::function<void(int aVar)> calcBauteile;
+    std::function<void(int aVar)> calcBauteile{};
 };
 
 // The read-back blocks in the order the step runs them.

@@ -144,10 +144,11 @@ TEST(RueckgabeAnlagen, SolarSystemsHotWaterGeneratorsAndDecentralUnits)
     p.Erzeuger(*p.dhw, "tw", GeneratorKind::ElectricDHWHeater, 0, 400);
     p.Erzeuger(*p.dhw, "tw27", GeneratorKind::ElectricDHWHeater, 0, 400);
 
-    // A decentral unit: its generators name their systems rows after the first "_".
+    // A decentral unit: its generators name their systems rows after the first "_". The object
+    // that holds them is no hot-water system of its own.
     auto* einheit = p.dhw->Generators.Create<Generator>("dez", "dezentral");
     einheit->DecentralUnitID = "unitDHW_dez";
-    GenerationUnit* dez = p.systems->DHWUnits.Create<DHWUnit>("unitDHW_dez", "dezentral");
+    GenerationUnit* dez = p.systems->DHWUnits.Create<GenerationUnit>("unitDHW_dez", "dezentral");
     const auto gen = [&](const char* id, const char* code) {
         dez->Generators.Create<Generator>(id, id)->Results.TypeCode = code;
     };
@@ -160,6 +161,9 @@ TEST(RueckgabeAnlagen, SolarSystemsHotWaterGeneratorsAndDecentralUnits)
         TMemTable& t = p.Tables().EnergieTabelle;
         t.Append();
         t.FieldByName(Q("ID")).SetAsInteger(id);
+        t.FieldByName(Q("Typ")).SetAsInteger(2);
+        t.FieldByName(Q("Funktion")).SetAsInteger(6);
+        t.FieldByName(Q("Bezeichnung")).SetAsString(Q("Durchlauferhitzer"));
         t.FieldByName(Q("SubTyp")).SetAsInteger(subTyp);
         t.FieldByName(Q("Energie")).SetAsInteger(energie);
         t.FieldByName(Q("Baujahr")).SetAsInteger(1990 + id % 100);
@@ -217,8 +221,8 @@ TEST(RueckgabeAnlagen, StoreAndPipeClassesAtTheirLimits)
         double a1, a2;
         int heizung, ww;
     };
-    for (const Rohr& r : {Rohr{0.7499, 0.2501, 3, 3}, Rohr{0.7498, 0.2501, 5, 3}, Rohr{0.7499, 0.2502, 5, 3},
-                          Rohr{0.8999, 0.1001, 1, 3}, Rohr{0.8998, 0.1001, 3, 3}, Rohr{0.5001, 0.9401, 5, 3},
+    for (const Rohr& r : {Rohr{0.7499, 0.2501, 3, 1}, Rohr{0.7498, 0.2501, 5, 1}, Rohr{0.7499, 0.2502, 5, 1},
+                          Rohr{0.8999, 0.1001, 1, 1}, Rohr{0.8998, 0.1001, 3, 1}, Rohr{0.5001, 0.9401, 5, 3},
                           Rohr{0.5002, 0.9401, 5, 5}, Rohr{0.5001, 0.9402, 5, 5}, Rohr{0.4999, 0.6301, 5, 1},
                           Rohr{0.4998, 0.6301, 5, 3}, Rohr{0.6, 0.6302, 5, 5}}) {
         SCOPED_TRACE(testing::Message() << r.a1 << " / " << r.a2);

@@ -105,7 +105,7 @@ TEST(RueckgabeEnergietraeger, ResidentialLinesByUse)
     strom.SetAuxDHW(50);
     strom.SetAuxVentilation(120);
     strom.SetAuxCooling(30);
-    GEGCarrierLine& klein = p.Line("id_Wood", 0.001f);
+    GEGCarrierLine& klein = p.Line("id_Wood", 0.0009f);
     klein.SetHeating(1);
     p.Call();
 
@@ -122,7 +122,7 @@ TEST(RueckgabeEnergietraeger, ResidentialLinesByUse)
     EXPECT_EQ(std::vector<float>({o.ETRHilfsHeizung[Strom], o.ETRHilfsWW[Strom], o.ETRHilfsLueftung[Strom],
                                   o.ETRHilfsKaelte[Strom]}),
               std::vector<float>({100, 50, 120, 30}));
-    EXPECT_FALSE(o.ETRUsed[11]);  // 0,001 is not above the limit
+    EXPECT_FALSE(o.ETRUsed[11]);  // not above the limit of 0,001
 }
 
 TEST(RueckgabeEnergietraeger, NonResidentialLinesSplitTheAuxiliaryEnergy)

@@ -98,9 +98,9 @@ struct THuelle : TRechenProjekt {
         w->SetWindowTypeID("wt");
         w->SetInfoText(std::to_string(id) + ";0");
         w->SetArea(2);
-        Row(Tables().CalcFensterTabelle, id, {{"FTyp", fTyp}, {"AufbauID", 7}});
+        Row(Tables().CalcFensterTabelle, id, {{"Bauteilname", "Fenster"}, {"Flaeche", 2.0}, {"FTyp", fTyp}, {"AufbauID", 7}});
     }
-    const TBTDaten& Record(int id)
+    const TBTDaten& BT(int id)
     {
         for (const TBTDaten& bt : P().BTRechnung)
             if (bt.ID == id)
@@ -137,7 +137,7 @@ TEST(RueckgabeHuelle, GroupsSumsRankingAndRecordsOfTheElements)
 {
     THuelle p;
     ASSERT_EQ(p.prepared, QString());
-    p.Row(p.Tables().CalcFAufbauTabelle, 7, {{"Ug", 1.1}, {"G", 0.6}});
+    p.Row(p.Tables().CalcFAufbauTabelle, 7, {{"Bauteilname", "Zweifach"}, {"Ug", 1.1}, {"G", 0.6}, {"tD65", 0.7}});
     p.D().Aw = 50;
     P2ConstructionElement* wand = p.Element(41, 1, 10, 0.5f, 0.8f, 7, 6, 1, 0.5f);
     p.Window(*wand, 42, 2);
@@ -194,10 +194,10 @@ TEST(RueckgabeHuelle, GroupsSumsRankingAndRecordsOfTheElements)
         typen += h;
     EXPECT_NEAR(typen, 2.08 + 4.8 + 4.4 + 4.5 + 5.7 + 4.5, 1e-4);
     // Qt with Fx, Ht without; the unknown type's record as well.
-    EXPECT_NEAR(p.Record(41).Qt, ProWK * 4.8, 1e-2);
-    EXPECT_FLOAT_EQ(p.Record(41).Ht, 6);
-    EXPECT_NEAR(p.Record(46).Qt, ProWK * 5, 1e-2);
-    EXPECT_FLOAT_EQ(p.Record(47).Qt, -1);
+    EXPECT_NEAR(p.BT(41).Qt, ProWK * 4.8, 1e-2);
+    EXPECT_FLOAT_EQ(p.BT(41).Ht, 6);
+    EXPECT_NEAR(p.BT(46).Qt, ProWK * 5, 1e-2);
+    EXPECT_FLOAT_EQ(p.BT(47).Qt, -1);
 }
 
 TEST(RueckgabeHuelle, WindowTypesWeighTheMeanWindowValue)
