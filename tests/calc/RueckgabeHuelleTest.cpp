@@ -107,9 +107,9 @@ struct THuelle : TRechenProjekt {
                 return bt;
         throw std::runtime_error("no record");
     }
-    void Call()
+    void Call(int aVar = 0)
     {
-        TRueckgabe r{doc, 0, Building(), nullptr};
+        TRueckgabe r{doc, aVar, Building(), nullptr};
         r.bauteilTypen = &typen;
         r.calcBauteile = [this](int) { ++recalculated; };
         RueckgabeHuelle(r);
@@ -198,6 +198,33 @@ TEST(RueckgabeHuelle, GroupsSumsRankingAndRecordsOfTheElements)
     EXPECT_FLOAT_EQ(p.BT(41).Ht, 6);
     EXPECT_NEAR(p.BT(46).Qt, ProWK * 5, 1e-2);
     EXPECT_FLOAT_EQ(p.BT(47).Qt, -1);
+}
+
+TEST(RueckgabeHuelle, AVariantFillsTheSlotsOfTheMasterRanking)
+{
+    THuelle p;
+    ASSERT_EQ(p.prepared, QString());
+    P2ConstructionElement* wand = p.Element(41, 1, 10, 0.5f, 1, 7, 6, 1, 0);
+    p.Element(43, 1, 10, 0.5f, 1, 5, 5, 1, 0);
+    p.Call();
+    ASSERT_EQ(p.doc.zugID[0], 41);
+    // Variant 1 has its own records; a thicker wall and an element the master lacks.
+    p.doc.PPersistentData[1] = p.P();
+    p.doc.PResultsData[1].Ta = Aussen;
+    wand->GetTransmissionResults()->SetH1(4);
+    p.Element(44, 1, 10, 0.5f, 1, 9, 9, 1, 0, false);
+    p.doc.PPersistentData[1].BTRechnung.push_back(p.P().BTRechnung.back());
+    p.doc.PPersistentData[1].BTRechnung.back().ID = 44;
+    p.Call(1);
+
+    EXPECT_EQ(std::vector<int>(p.doc.zugID.begin(), p.doc.zugID.begin() + 4), std::vector<int>({41, 43, 44, 0}));
+    const TVerlustRang& master = p.doc.VerlustRang[0];
+    const TVerlustRang& v = p.doc.VerlustRang[1];
+    EXPECT_EQ(std::vector<float>(master.zugHt.begin(), master.zugHt.begin() + 3), std::vector<float>({7, 5, 0.001f}));
+    EXPECT_EQ(std::vector<float>(v.zugHt.begin(), v.zugHt.begin() + 3), std::vector<float>({4, 5, 9}));
+    EXPECT_NEAR(v.zugHAbs[2], ProWK * 9, 1e-2);
+    EXPECT_NEAR(v.zugHTyp[1], 6 + 5 + 9, 1e-5);
+    EXPECT_NEAR(p.doc.PPersistentData[1].BTRechnung.back().Qt, ProWK * 9, 1e-2);
 }
 
 TEST(RueckgabeHuelle, WindowTypesWeighTheMeanWindowValue)
