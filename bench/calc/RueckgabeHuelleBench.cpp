@@ -4,6 +4,7 @@
 #include "calc/KernelSchritt.h"
 #include "calc/Pipeline.h"
 #include "kernel/DHW.h"
+#include "kernel/HeatGenerators.h"
 #include "kernel/Heating.h"
 #include "kernel/Objects.h"
 #include "kernel/Ventilation.h"
