@@ -37,6 +37,26 @@ struct TTraegerLauf {
         }
     }
 
+    // A use above 0: the carrier serves it and its final energy adds up.
+    static void Nutzung(std::size_t k, double wert, TOekoDaten::Schalter& used, TOekoDaten::Werte& summe)
+    {
+        if (!(wert > 0))
+            return;
+        used[k] = true;
+        Addiere(summe[k], wert);
+    }
+
+    // The auxiliary energy in all and by use.
+    void HilfsTeile(std::size_t k, double total, double heizung, double ww, double lueftung, double kaelte)
+    {
+        o.ETRHilfsUsed[k] = true;
+        Addiere(o.ETRHilfsenergie[k], total);
+        Addiere(o.ETRHilfsHeizung[k], heizung);
+        Addiere(o.ETRHilfsWW[k], ww);
+        Addiere(o.ETRHilfsLueftung[k], lueftung);
+        Addiere(o.ETRHilfsKaelte[k], kaelte);
+    }
+
     void Hilfs(std::size_t k, double wert, TOekoDaten::Werte& teil)
     {
         o.ETRHilfsUsed[k] = true;
@@ -102,27 +122,16 @@ struct TTraegerLauf {
         const std::size_t k = Nummer(line.CarrierID());
         o.ETRUsed[k] = true;
         Addiere(o.ETREndenergie[k], total);
-        if (line.Heating() > 0) {
-            o.ETRHeizungUsed[k] = true;
-            Addiere(o.ETRHeizung[k], line.Heating());
-        }
-        if (line.DHW() > 0) {
-            o.ETRWWUsed[k] = true;
-            Addiere(o.ETRWW[k], line.DHW());
-        }
+        Nutzung(k, line.Heating(), o.ETRHeizungUsed, o.ETRHeizung);
+        Nutzung(k, line.DHW(), o.ETRWWUsed, o.ETRWW);
+        // Cooling is booked when only its auxiliary energy is there, with its final energy.
         if (line.Cooling() > 0 || line.AuxCooling() > 0) {
             o.ETRKaelteUsed[k] = true;
             Addiere(o.ETRKaelte[k], line.Cooling());
         }
         const double a = double(line.AuxHeating()) + line.AuxDHW() + line.AuxVentilation() + line.AuxCooling();
-        if (a > 0) {
-            o.ETRHilfsUsed[k] = true;
-            Addiere(o.ETRHilfsenergie[k], a);
-            Addiere(o.ETRHilfsHeizung[k], line.AuxHeating());
-            Addiere(o.ETRHilfsWW[k], line.AuxDHW());
-            Addiere(o.ETRHilfsLueftung[k], line.AuxVentilation());
-            Addiere(o.ETRHilfsKaelte[k], line.AuxCooling());
-        }
+        if (a > 0)
+            HilfsTeile(k, a, line.AuxHeating(), line.AuxDHW(), line.AuxVentilation(), line.AuxCooling());
     }
 
     void Frei(k18599::EnergyCarrierResult& cr)
@@ -135,34 +144,15 @@ struct TTraegerLauf {
             StromMonate(cr.GetTotals());
         o.ETRUsed[k] = true;
         Addiere(o.ETREndenergie[k], u.Total());
-        if (u.Heating() > 0) {
-            o.ETRHeizungUsed[k] = true;
-            Addiere(o.ETRHeizung[k], u.Heating());
-        }
-        const double kaelte = double(u.Cooling()) + u.Cooling2();
-        if (kaelte > 0) {
-            o.ETRKaelteUsed[k] = true;
-            Addiere(o.ETRKaelte[k], kaelte);
-        }
-        if (u.DHW() > 0) {
-            o.ETRWWUsed[k] = true;
-            Addiere(o.ETRWW[k], u.DHW());
-        }
-        if (u.Ventilation() > 0) {
-            o.ETRLueftungUsed[k] = true;
-            Addiere(o.ETRLueftung[k], u.Ventilation());
-        }
+        Nutzung(k, u.Heating(), o.ETRHeizungUsed, o.ETRHeizung);
+        Nutzung(k, double(u.Cooling()) + u.Cooling2(), o.ETRKaelteUsed, o.ETRKaelte);
+        Nutzung(k, u.DHW(), o.ETRWWUsed, o.ETRWW);
+        Nutzung(k, u.Ventilation(), o.ETRLueftungUsed, o.ETRLueftung);
         if (u.Lighting() > 0)
             Hilfs(k, u.Lighting(), o.ETRBeleuchtung);
         k18599::P1AuxiliaryEnergies& aux = u.GetAuxiliary();
-        if (aux.Total() > 0) {
-            o.ETRHilfsUsed[k] = true;
-            Addiere(o.ETRHilfsenergie[k], aux.Total());
-            Addiere(o.ETRHilfsHeizung[k], aux.Heating());
-            Addiere(o.ETRHilfsWW[k], aux.DHW());
-            Addiere(o.ETRHilfsLueftung[k], aux.Ventilation());
-            Addiere(o.ETRHilfsKaelte[k], aux.Cooling());
-        }
+        if (aux.Total() > 0)
+            HilfsTeile(k, aux.Total(), aux.Heating(), aux.DHW(), aux.Ventilation(), aux.Cooling());
     }
 
     // The kernel's values on the gross calorific value turned to the net one; a carrier without

@@ -177,33 +177,34 @@ struct THuellenLauf {
         const auto typ = typen.find(nr);
         const TGruppe gruppe = typ == typen.end() ? TGruppe::Keine : GruppeVon(nr);
         const double fk = typ == typen.end() ? 0.0 : typ->second.fkSFP;
+        // The group's area, U·A, U·A·fkSFP and H_T fields; walls sum Fx·U·A, the others Fx·H2.
+        struct TFelder {
+            float *a, *ua, *uaFk, *ht;
+        };
+        TFelder f{};
+        double ht = fx * h2;
         switch (gruppe) {
         case TGruppe::Wand:
-            Addiere(d.AWand, a);
-            Addiere(d.UWand, u * a);
-            Addiere(d.U_wand_m, u * a * fk);
-            Addiere(d.HTWand, fx * u * a);
+            f = {&d.AWand, &d.UWand, &d.U_wand_m, &d.HTWand};
+            ht = fx * u * a;
             break;
         case TGruppe::Tuer:
-            Addiere(d.ADoor, a);
-            Addiere(d.UDoor, u * a);
-            Addiere(d.U_fenster_m, u * a * fk);
-            Addiere(d.HTFenster, fx * h2);
+            f = {&d.ADoor, &d.UDoor, &d.U_fenster_m, &d.HTFenster};
             break;
         case TGruppe::Dach:
-            Addiere(d.ADach, a);
-            Addiere(d.UDach, u * a);
-            Addiere(d.U_dach_m, u * a * fk);
-            Addiere(d.HTDAch, fx * h2);
+            f = {&d.ADach, &d.UDach, &d.U_dach_m, &d.HTDAch};
             break;
         case TGruppe::Boden:
-            Addiere(d.ABoden, a);
-            Addiere(d.UBoden, u * a);
-            Addiere(d.U_boden_m, u * a * fk);
-            Addiere(d.HTBoden, fx * h2);
+            f = {&d.ABoden, &d.UBoden, &d.U_boden_m, &d.HTBoden};
             break;
         case TGruppe::Keine:
             break;
+        }
+        if (f.a) {
+            Addiere(*f.a, a);
+            Addiere(*f.ua, u * a);
+            Addiere(*f.uaFk, u * a * fk);
+            Addiere(*f.ht, ht);
         }
         const auto& windows = e.GetWindows();
         for (int i = 0; i < windows.Count(); ++i)

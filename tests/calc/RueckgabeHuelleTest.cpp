@@ -81,14 +81,6 @@ struct THuelle : TRechenProjekt {
         }
         return e;
     }
-    static void Row(TMemTable& t, int id, TFieldValues values)
-    {
-        t.Append();
-        t.FieldByName(Q("ID")).SetAsInteger(id);
-        for (const auto& [name, value] : values)
-            t.FieldByName(QString::fromLatin1(name)).SetValue(value);
-        t.Post();
-    }
     // A window "f_<id>" of U 1,3 and 2 m² on the element, with its row of that FTyp.
     void Window(P2ConstructionElement& e, int id, int fTyp)
     {
