@@ -1,6 +1,8 @@
 // The read-back of the systems, the energy carriers and the envelope of a non-residential
 // variant with 50 zones, 3 000 elements, 1 000 windows and 200 systems objects. Goal: under 5 ms.
 
+#include "BenchZeilen.h"
+
 #include "calc/KernelSchritt.h"
 #include "calc/Pipeline.h"
 #include "kernel/DHW.h"
@@ -19,14 +21,6 @@
 namespace {
 
 using namespace k18599;
-
-void Row(TMemTable& t, std::initializer_list<std::pair<const char*, QVariant>> values)
-{
-    t.Append();
-    for (const auto& [name, value] : values)
-        t.FieldByName(QString::fromLatin1(name)).SetValue(value);
-    t.Post();
-}
 
 std::shared_ptr<BuildingSystems> Systems(TPPersistentData& data)
 {
