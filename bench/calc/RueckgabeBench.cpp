@@ -1,6 +1,8 @@
 // The read-back of a non-residential variant with 50 zones, 3 000 elements and 1 000 windows
 // whose factors are unchanged, so nothing is posted. Goal: under 5 ms.
 
+#include "BenchZeilen.h"
+
 #include "calc/KernelSchritt.h"
 #include "kernel/Objects.h"
 #include "model/ProjektDokument.h"
@@ -12,14 +14,6 @@
 #include <benchmark/benchmark.h>
 
 namespace {
-
-void Row(TMemTable& t, std::initializer_list<std::pair<const char*, QVariant>> values)
-{
-    t.Append();
-    for (const auto& [name, value] : values)
-        t.FieldByName(QString::fromLatin1(name)).SetValue(value);
-    t.Post();
-}
 
 void ReadBack(benchmark::State& state)
 {

@@ -35,11 +35,6 @@ QString TKernelSchrittDokumentFenster::KlimaText() const
     return m_doc.PTabellen->ProjektTabelle.FieldByName(Q("Klima")).AsString();
 }
 
-// The read-back blocks of the systems, the carriers and the envelope read nothing yet.
-void RueckgabeAnlagen(TRueckgabe&) {}
-void RueckgabeEnergietraeger(TRueckgabe&) {}
-void RueckgabeHuelle(TRueckgabe&) {}
-
 TKernelSchritt::TKernelSchritt(TProjektDokument& doc, TKernelGebaeude& gebaeude, IGesetzesRechner& rechner,
                                TEventHandler* events, const IKernelSchrittFenster& fenster)
     : m_doc(doc), m_gebaeude(gebaeude), m_rechner(rechner), m_events(events), m_fenster(fenster)
@@ -58,7 +53,8 @@ void TKernelSchritt::CalcProjekt_Kernel(int aVar)
     k18599::DIN18599Building& b = m_gebaeude.Building(aVar);
     TPCommonDaten& record = m_doc.PResultsData.at(std::size_t(aVar));
     k18599::DIN18599Building* reference = nullptr;
-    TRueckgabe r{m_doc, aVar, b, nullptr, m_events, m_gebaeude.m_Lighting.at(std::size_t(aVar)).get()};
+    TRueckgabe r{m_doc, aVar, b, nullptr, m_events, m_gebaeude.m_Lighting.at(std::size_t(aVar)).get(),
+                 BauteilTypen, Suche, CalcBauteile};
     // The element modes calculate nothing; of the read-back they take the proof flags only.
     const bool elements = IsElementMode(m_doc.Modus);
     if (!elements) {

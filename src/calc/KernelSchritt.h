@@ -13,6 +13,8 @@
 class TProjektDokument;
 class TKernelGebaeude;
 class TEventHandler;
+class TMemTable;
+class IKernelErzeugerSuche;
 namespace k18599 {
 class BuildingLighting;
 class DIN18599Building;
@@ -49,6 +51,10 @@ struct TRueckgabe {
     k18599::DIN18599Building* reference;  // nullptr: none
     const TEventHandler* events = nullptr;
     const k18599::BuildingLighting* lighting = nullptr;  // the zones' lighting areas
+    const TMemTable* bauteilTypen = nullptr;              // the component types; nullptr: none known
+    const IKernelErzeugerSuche* suche = nullptr;          // the CHP generators of the carrier numbers
+    // Recalculates the variant's element records before a missing one fails the step.
+    std::function<void(int aVar)> calcBauteile{};
 };
 
 // The read-back blocks in the order the step runs them.
@@ -78,6 +84,11 @@ public:
     TQNGRechner QNG;
     // Steps of other parts of the program that follow the calculation.
     std::function<void(int aVar)> MeldungenGEG, CalcProjekt_EENutzung;
+    // What the envelope and carrier read-back look up: the component-type table, the generators
+    // behind CHP carriers, and the recalculation of the element records.
+    const TMemTable* BauteilTypen = nullptr;
+    const IKernelErzeugerSuche* Suche = nullptr;
+    std::function<void(int aVar)> CalcBauteile;
     // Whether the balance of the building and of the reference building did not converge.
     bool BuildingNotConverged = false, ReferenceNotConverged = false;
 

@@ -1,6 +1,7 @@
 #include "calc/PipelineSchritte.h"
 
 #include "calc/Beleuchtung.h"
+#include "calc/Energietraeger.h"
 #include "calc/EventHandler.h"
 #include "calc/GebaeudeSchritt.h"
 #include "calc/KernelSchritt.h"
@@ -99,6 +100,11 @@ void TPipelineSchritte::CalcProjekt_Kernel(int aVar)
     const TKernelSchrittDokumentFenster page(m_doc);
     TKernelSchritt step(m_doc, Gebaeude, rechner, m_events ? m_events() : nullptr,
                         KernelFenster ? *KernelFenster : page);
+    const TKernelGebaeudeErzeugerSuche suche(Gebaeude);
+    TData* types = BauteilTypen || !m_catalogue ? nullptr : m_catalogue();
+    step.BauteilTypen = BauteilTypen ? BauteilTypen : types ? &types->BauteilTypTabelle : nullptr;
+    step.Suche = &suche;
+    step.CalcBauteile = [this](int v) { CalcBauteile(v); };
     step.TransferClimate = [this, kernel](k18599::DIN18599Building& building, const QString& klima) {
         SetKernelKlima(m_doc, building, klima, *kernel->m_KernelNavigator, *kernel->m_KernelNavigator2018);
     };

@@ -7,6 +7,7 @@
 #include "kernel/MonthlyValues.h"
 #include "kernel/Systems.h"
 
+#include <array>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -46,6 +47,8 @@ class DHWUnit : public GenerationUnit {
 public:
     using GenerationUnit::GenerationUnit;
     bool Enabled = false;
+    // Result of the last calculation: heat the unit delivers, kWh a year.
+    float Delivered = 0;
 };
 
 // A share of a zone's hot water that one emission supplies.
@@ -142,6 +145,10 @@ public:
     void SetHeatingYields(std::unique_ptr<P0MonthlyValue> v) { m_heating = std::move(v); }
     P0MonthlyValue* DHWYields() const { return m_dhw.get(); }
     P0MonthlyValue* HeatingYields() const { return m_heating.get(); }
+    // Results of the last calculation, kWh: the monthly yields in all, for heating and for hot
+    // water, and the yields of the year.
+    std::array<float, 12> TotalYield{}, HeatingYield{}, DHWYield{};
+    float AnnualHeatingYield = 0, AnnualDHWYield = 0;
 
 private:
     std::unique_ptr<P0MonthlyValue> m_dhw, m_heating;

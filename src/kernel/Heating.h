@@ -28,6 +28,8 @@ public:
     // Results of the last calculation: heat the emissions take in, their losses, and what the
     // circuit asks of its generation units (emission input plus distribution losses), kWh.
     mutable HeatingMonths EmissionInput{}, EmissionLoss{}, Demand{};
+    // The design temperature (°C) and the circuit's weight in the roadmap's mean.
+    float DesignTemperature = 0, Weight = 0;
 };
 
 // The distribution network of a heating circuit or unit.

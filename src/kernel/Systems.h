@@ -70,9 +70,22 @@ private:
     std::string m_ID, m_Name, m_type;
 };
 
+// What the last calculation found of a pipe section for the roadmap: the two fractions of its
+// length that rate its insulation, and its heat loss (kWh a year).
+struct PipeResults {
+    float Fraction1 = 0, Fraction2 = 0;
+    float LossEnergy = 0;
+};
+
+// A pump's index value and its weight in the mean of its circuits.
+struct PumpResults {
+    float Index = 0, Weight = 0;
+};
+
 class Pipe : public SystemObject {
 public:
     using SystemObject::SystemObject;
+    PipeResults Results;
     Location& GetLocation() { return m_location; }
     const Location& GetLocation() const { return m_location; }
     bool UseStandardGeometry = true;
@@ -85,6 +98,7 @@ private:
 class Pump : public SystemObject {
 public:
     using SystemObject::SystemObject;
+    PumpResults Results;
 };
 
 // A list of owned objects by identity, in the order created.
@@ -163,9 +177,23 @@ enum class GeneratorKind {
     Chiller, Photovoltaics, WindTurbine, Battery,
 };
 
+// What the last calculation found of a generator: its nominal power (kW), the heat it gave to
+// heating and to hot water (kWh a year), the two shares of a combined unit and its type code
+// for the certificate. The heating stage fills them.
+struct GeneratorResults {
+    float NominalPower = 0;
+    float HeatingHeat = 0, DHWHeat = 0;
+    float HeatingShare = 0, DHWShare = 0;
+    std::string TypeCode;
+};
+
 class Generator : public SystemObject {
 public:
     using SystemObject::SystemObject;
+    GeneratorResults Results;
+    // A decentral hot-water unit stands in a unit's generator list for the unit of this
+    // identity, which holds its generators; empty for every other generator.
+    std::string DecentralUnitID;
     GeneratorKind Kind = GeneratorKind::Unknown;
     std::string ObjectID;
     std::string EnergyCarrierID;
@@ -206,9 +234,18 @@ private:
     Location m_location;
 };
 
+// What the last calculation found of a store: how many there are, the volume (l), the standby
+// loss (kWh/d) and the heat it lost (kWh a year).
+struct StorageResults {
+    int16_t Count = 0;
+    float Volume = 0, StandbyLoss = 0;
+    float LossEnergy = 0;
+};
+
 class Storage : public SystemObject {
 public:
     using SystemObject::SystemObject;
+    StorageResults Results;
     Location& GetLocation() { return m_location; }
 
 private:
@@ -263,6 +300,13 @@ private:
 };
 
 // Photovoltaics, wind turbines and batteries of the building.
+// The values of a ventilation unit the certificate's record reads: its heat recovery, and the
+// values of its heating register, cooling register and steam humidifier (0: none).
+struct VentilationUnitResults {
+    int16_t HeatRecovery = 0;
+    float HeatingRegister = 0, CoolingRegister = 0, SteamHumidifier = 0;
+};
+
 class ElectricityGeneration {
 public:
     SystemList<Generator> List;

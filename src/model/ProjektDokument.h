@@ -171,6 +171,10 @@ public:
     std::array<TVerlustRang, VariantCount> VerlustRang{};
     std::array<QString, VerlustRangAnzahl> maxBT;
     std::array<int, VerlustRangAnzahl> zugID{};
+    // The name each loss type was last given and whether any calculation of the project gave
+    // it a value; the calculation never clears them.
+    std::array<QString, VerlustTypAnzahl> maxBTypName;
+    std::array<bool, VerlustTypAnzahl> TypUsed{};
 
     QString MeinFile;  // full file name
     QString MeinID;    // the file name without its extension

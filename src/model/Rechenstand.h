@@ -15,6 +15,18 @@ struct TOekoDaten {
     float InvestEnergie = 0;   // energy-related systems investment
     float InvestTechnik = 0;   // energy-related investment of the technical equipment
     float InvestGesamt = 0;    // total systems investment
+    // Per carrier number 0 to 22 (0: a carrier the program does not know), from the kernel's
+    // results after the calculation; the economic evaluation reads 1 to 22. kWh a year.
+    static constexpr int ETRAnzahl = 23;
+    using Schalter = std::array<bool, ETRAnzahl>;
+    using Werte = std::array<float, ETRAnzahl>;
+    Schalter ETRUsed{}, ETRHeizungUsed{}, ETRLueftungUsed{}, ETRWWUsed{}, ETRHilfsUsed{}, ETRKaelteUsed{};
+    Werte ETREndenergie{}, ETRHeizung{}, ETRWW{};
+    Werte ETRHilfsenergie{};  // auxiliary energy, lighting included
+    Werte ETRHilfsHeizung{}, ETRHilfsWW{}, ETRHilfsLueftung{}, ETRHilfsKaelte{};
+    Werte ETRBeleuchtung{}, ETRLueftung{}, ETRKaelte{};
+    Werte ETRCO2Faktor{};  // g/kWh
+    Werte ETRfp{};         // primary-energy factor
     bool operator==(const TOekoDaten&) const = default;
 };
 

@@ -80,6 +80,15 @@ struct TRechenProjekt {
             t.FieldByName(QString::fromLatin1(name)).SetValue(value);
         t.Post();
     }
+    // Appends a row of that ID with the values.
+    static void Row(TMemTable& t, int id, TFieldValues values)
+    {
+        t.Append();
+        t.FieldByName(QStringLiteral("ID")).SetAsInteger(id);
+        for (const auto& [name, value] : values)
+            t.FieldByName(QString::fromLatin1(name)).SetValue(value);
+        t.Post();
+    }
     void Variant(TFieldValues values)
     {
         TMemTable& v = doc.PTabellen->VariantenTabelle;

@@ -418,14 +418,6 @@ struct TFaktoren : TRueck {
         t.CalcFensterTabelle.Events.AfterPost = [this](TMemTable&) { ++posts; };
         t.FensterTabelle.Events.AfterScroll = [this](TMemTable&) { ++scrolls; };
     }
-    static void Row(TMemTable& t, int id, TFieldValues values)
-    {
-        t.Append();
-        t.FieldByName(Q("ID")).SetAsInteger(id);
-        for (const auto& [name, value] : values)
-            t.FieldByName(QString::fromLatin1(name)).SetValue(value);
-        t.Post();
-    }
     double Field(TMemTable& t, int id, const char* name)
     {
         t.Locate(Q("ID"), id);
@@ -708,16 +700,22 @@ TEST(RueckgabeGebaeude, TheAveragesLeaveZeroAreasUndivided)
 
 // --- The reference box through the pipeline ---------------------------------------------------------
 
+// A heating row of the systems table with its values.
+void HeizungsZeile(TBoxPipeline& p, int id, int funktion, int subTyp, const char* name, int sbNr, TFieldValues values)
+{
+    TMemTable& t = p.Tables().EnergieTabelle;
+    p.Technik(id, 3, funktion, subTyp, name, sbNr);
+    t.Locate(Q("ID"), id);
+    TBox::Set(t, values);
+}
+
 TEST(Rueckgabe, TheBoxReadsItsBalanceBackIntoTheRecord)
 {
     // The heated box of the heating case: two emissions 60/40 on one circuit, two units with one
     // direct-electric heater each.
     TBoxPipeline p;
-    TMemTable& t = p.Tables().EnergieTabelle;
     const auto row = [&](int id, int funktion, int subTyp, const char* name, int sbNr, TFieldValues values) {
-        p.Technik(id, 3, funktion, subTyp, name, sbNr);
-        t.Locate(Q("ID"), id);
-        TBox::Set(t, values);
+        HeizungsZeile(p, id, funktion, subTyp, name, sbNr, values);
     };
     row(2, 2, 1, "Einheit A", 0, {});
     row(3, 2, 1, "Einheit B", 0, {});
@@ -744,6 +742,30 @@ TEST(Rueckgabe, TheBoxReadsItsBalanceBackIntoTheRecord)
     EXPECT_GT(d.Ht, 0);
     EXPECT_GT(d.thp, 0);
     EXPECT_GT(d.EmCO, 0);
+}
+
+TEST(Rueckgabe, TheBoxFillsTheCarrierFactorsAndTheLossTypesAfterARun)
+{
+    // The heated box with one direct-electric heater: its electricity is the only carrier.
+    TBoxPipeline p;
+    const auto row = [&](int id, int funktion, int subTyp, const char* name, int sbNr, TFieldValues values) {
+        HeizungsZeile(p, id, funktion, subTyp, name, sbNr, values);
+    };
+    row(2, 2, 1, "Einheit", 0, {});
+    row(4, 6, 6, "Elektroheizung", 2, {{"I1", 1}});
+    row(10, 1, 1, "Raumheizung", 0, {{"W1", 55.0}, {"W2", 45.0}, {"I5", 2}, {"EEH1ID", 2}, {"EEH1D", 100.0}});
+    row(11, 3, 1, "Heizkörper", 10, {{"Zone", p.zone}, {"UDeckung", 100}, {"I1", 3}, {"I2", 1}});
+    p.Run();
+    ASSERT_FALSE(p.doc.VarIsDirty[0]) << p.messages.join(Q("\n")).toStdString();
+    const TOekoDaten& o = p.doc.OekoDaten[0];
+    EXPECT_GT(o.ETRfp[10], 0);
+    EXPECT_GT(o.ETRCO2Faktor[10], 0);
+    // The zone's thermal bridges are a loss type of their own.
+    EXPECT_TRUE(p.doc.TypUsed[31]);
+    EXPECT_EQ(p.doc.maxBTypName[31], U("Wärmebrücken"));
+    EXPECT_GT(p.doc.VerlustRang[0].zugHTyp[31], 0);
+    EXPECT_GT(p.doc.VerlustRang[0].zugBAbs[31], 0);
+    EXPECT_FLOAT_EQ(p.doc.PResultsData[0].HTWaermebruecken, p.doc.VerlustRang[0].zugHTyp[31]);
 }
 
 }  // namespace
