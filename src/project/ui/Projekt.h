@@ -224,6 +224,8 @@ public:
     void btnFensterAssClick();
     void CallFensterAssi(TMemTable& fenster, TMemTable& flaechen, TMemTable& aufbau);
     void btnFAufbauAssistentClick();
+    // The systems assistant on the active variant.
+    void btnTechAssClick();
     int CallFensterAssi2(TMemTable& aufbau, int mode);
     // The window dialogs while they are open.
     TfrmUFenster* frmUFenster = nullptr;
