@@ -217,10 +217,9 @@ TfrmAnlagenAssistent2::TfrmAnlagenAssistent2(const TAssiFormQuelle& quelle, QWid
         m_kuehlregister = Check(p, "cbKuehlregister", S("Kühlregister - Kälteversorgung über Kühlkreis"));
         m_rltKKreis = Lookup(p, "dblcbRLTKKreis", 410202);
         if (wg) {
-            for (QWidget* w : {static_cast<QWidget*>(m_wrg), static_cast<QWidget*>(m_befeuchtung),
-                               m_befeuchtungArt->button(0), m_befeuchtungArt->button(1),
-                               static_cast<QWidget*>(m_dampfArt), static_cast<QWidget*>(m_kuehlregister),
-                               static_cast<QWidget*>(m_rltKKreis)})
+            const QList<QWidget*> hidden{m_wrg, m_befeuchtung, m_befeuchtungArt->button(0), m_befeuchtungArt->button(1),
+                                         m_dampfArt, m_kuehlregister, m_rltKKreis};
+            for (QWidget* w : hidden)
                 w->setVisible(false);
         }
     }
