@@ -1,6 +1,7 @@
 #include "services/ui/AnlagenAssistent2.h"
 
 #include "model/ProjektDokument.h"
+#include "platform/os/Errors.h"
 #include "platform/os/Numbers.h"
 #include "platform/os/Prompt.h"
 #include "services/KomponentenEditor.h"
@@ -464,30 +465,19 @@ void TfrmAnlagenAssistent2::Zeige(int seite)
     m_close->setText(seite == asExit ? S("Fertig") : S("Abbruch"));
 }
 
-void TfrmAnlagenAssistent2::Weiter()
-{
-    const TAnlagenAntworten a = Antworten();
-    if (Seite() == asPV) {
-        const QString fehler = AssiPVFehler(a, true);
-        if (!fehler.isEmpty()) {
-            ShowError(fehler, S("Fehler"));
-            return;
-        }
-    }
-    Zeige(AssiNaechsteSeite(Seite(), a, m_q.leer));
-}
+void TfrmAnlagenAssistent2::Weiter() { Blaettern(true); }
 
-void TfrmAnlagenAssistent2::Zurueck()
+void TfrmAnlagenAssistent2::Zurueck() { Blaettern(false); }
+
+void TfrmAnlagenAssistent2::Blaettern(bool vorwaerts)
 {
     const TAnlagenAntworten a = Antworten();
-    if (Seite() == asPV) {
-        const QString fehler = AssiPVFehler(a, false);
-        if (!fehler.isEmpty()) {
-            ShowError(fehler, S("Fehler"));
-            return;
-        }
+    const QString fehler = Seite() == asPV ? AssiPVFehler(a, vorwaerts) : QString();
+    if (!fehler.isEmpty()) {
+        ShowError(fehler, S("Fehler"));
+        return;
     }
-    Zeige(AssiVorherigeSeite(Seite(), a, m_q.leer));
+    Zeige(vorwaerts ? AssiNaechsteSeite(Seite(), a, m_q.leer) : AssiVorherigeSeite(Seite(), a, m_q.leer));
 }
 
 void TfrmAnlagenAssistent2::KomponenteGeprueft(bool einheit, bool checked)
@@ -568,8 +558,14 @@ int RunAnlagenAssistent(QWidget* parent, TProjektDokument& doc, std::function<vo
         TfrmAnlagenAssistent2 form(q, parent);
         result = form.exec();
         if (result == AssiFertig) {
+            // The rows written so far stay and are shown and calculated, whatever stops the rest.
             lauf.SetErgebnis(AssiFertig);
-            TAnlagenSchreiber(lauf.Ziel()).Schreibe(form.Antworten());
+            try {
+                TAnlagenSchreiber(lauf.Ziel()).Schreibe(form.Antworten());
+            } catch (const EBaseException& e) {
+                ShowError(e.Message());
+            } catch (const EAbort&) {
+            }
         }
     }
     return result;

@@ -50,6 +50,7 @@ private:
     QComboBox* Lookup(QWidget* page, const char* name, int tag);
     QCheckBox* Check(QWidget* page, const char* name, const QString& text);
     void Zeige(int seite);
+    void Blaettern(bool vorwaerts);
     void Freigeben();
     void KomponenteGeprueft(bool einheit, bool checked);
     bool eventFilter(QObject* watched, QEvent* event) override;
