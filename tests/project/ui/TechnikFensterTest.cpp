@@ -276,4 +276,8 @@ TEST_F(TechnikFenster, AssistantFromTheSystemsPageWritesAHeatingChainBothTreesSh
     });
     button->click();
     EXPECT_EQ(energie.RecordCount(), after);
+    // The ribbon's "Assistent" on this page opens the same wizard; its close box writes nothing.
+    EXPECT_EQ(ModalTitle([p] { EXPECT_TRUE(p->RunCommand(u("btnPrjAssistent"))); }),
+              u("Assistent für Anlagentechnik DIN V 18599"));
+    EXPECT_EQ(energie.RecordCount(), after);
 }
