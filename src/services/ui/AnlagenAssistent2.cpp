@@ -106,7 +106,7 @@ TfrmAnlagenAssistent2::TfrmAnlagenAssistent2(const TAssiFormQuelle& quelle, QWid
         p->layout()->addWidget(m_eekZone);
         for (QComboBox* c : {m_eehZone, m_eekZone}) {
             c->addItem(QString(), 0);
-            for (const auto& [id, name] : m_q.zonen)
+            for (const auto& [id, name] : m_q.orte.isEmpty() ? m_q.zonen : m_q.orte)
                 c->addItem(name, id);
         }
         connect(m_einheit, &QCheckBox::toggled, this, [this](bool on) { KomponenteGeprueft(true, on); });
@@ -549,10 +549,15 @@ int RunAnlagenAssistent(QWidget* parent, TProjektDokument& doc, std::function<vo
     q.leer = lauf.Leer();
     q.energie = &set->EnergieTabelle;
     const int id = set->ZonenTabelle.FieldIndex(S("ID")), name = set->ZonenTabelle.FieldIndex(S("Bezeichnung"));
-    for (const TRowRef& row : set->ZonenTabelle.Rows(rsAllRows))
-        if (row.AsInteger(id) >= FirstRealZoneID)
-            q.zonen.append({int(row.AsInteger(id)), row.AsString(name)});
+    for (const TRowRef& row : set->ZonenTabelle.Rows(rsAllRows)) {
+        const int zone = int(row.AsInteger(id));
+        if (zone >= 2)
+            q.orte.append({zone, row.AsString(name)});
+        if (zone >= FirstRealZoneID)
+            q.zonen.append({zone, row.AsString(name)});
+    }
     std::sort(q.zonen.begin(), q.zonen.end());
+    std::sort(q.orte.begin(), q.orte.end());
     int result = 0;
     {
         TfrmAnlagenAssistent2 form(q, parent);

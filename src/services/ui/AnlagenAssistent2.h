@@ -24,6 +24,9 @@ struct TAssiFormQuelle {
     bool nwgVereinfacht = false;  // the simplified procedure offers no cooling
     TAnlagenLeer leer;
     QVector<QPair<int, QString>> zonen;  // the variant's zones: ID and name
+    // Where components may lie: the zones and the two external ones ("Unbeheizt (extern)",
+    // "Beheizt (extern)").
+    QVector<QPair<int, QString>> orte;
     const TMemTable* energie = nullptr;  // the rows the lookups list
 };
 

@@ -27,6 +27,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTreeView>
@@ -243,6 +244,12 @@ TEST_F(TechnikFenster, AssistantFromTheSystemsPageWritesAHeatingChainBothTreesSh
         form->findChild<QLineEdit*>(u("edtEinheit"))->setText(u("Assistent Einheit"));
         form->findChild<QCheckBox*>(u("cbKreis"))->setChecked(true);
         form->findChild<QLineEdit*>(u("edtKreis"))->setText(u("Assistent Kreis"));
+        // The unit's components may lie outside the heated zones; transfers serve real zones only.
+        auto* zone = form->findChild<QComboBox*>(u("dblcbEEHZone"));
+        zone->setCurrentIndex(zone->findText(u("Unbeheizt (extern)")));
+        auto* zones = form->findChild<QListWidget*>(u("lstHZonen"));
+        for (int i = 0; i < zones->count(); ++i)
+            pages << zones->item(i)->data(Qt::UserRole).toString();
         form->Weiter();
         pages << QString::number(form->Seite());
         form->Weiter();
@@ -252,11 +259,17 @@ TEST_F(TechnikFenster, AssistantFromTheSystemsPageWritesAHeatingChainBothTreesSh
         form->CloseButton()->click();
     });
     button->click();
+    ASSERT_GE(pages.size(), 5);
+    for (const QString& zone : pages.mid(1, pages.size() - 5))
+        EXPECT_GE(zone.toInt(), 4) << zone.toStdString();
+    pages = pages.mid(0, 1) + pages.mid(pages.size() - 4);
     EXPECT_EQ(pages, (QStringList{u("2"), u("3"), u("4"), u("12"), u("Fertig")}));
     EXPECT_GT(energie.RecordCount(), before + 2);
     EXPECT_TRUE(energie.Locate(u("Bezeichnung"), u("Assistent Kreis")));
     const int unit = energie.Locate(u("Bezeichnung"), u("Assistent Einheit")) ? energie.FieldByName(u("ID")).AsInteger() : 0;
     ASSERT_GT(unit, 0);
+    ASSERT_TRUE(energie.Locate(u("SBNr;Funktion"), {unit, 6}));
+    EXPECT_EQ(energie.FieldByName(u("Zone")).AsInteger(), 2);
     EXPECT_FALSE(energie.ControlsDisabled());
     for (const char* name : {"cxTreeListKreis", "cxTreeListErzeuger"}) {
         auto* view = p->findChild<QTreeView*>(u(name));
