@@ -6,7 +6,9 @@
 #include "platform/os/Prompt.h"
 #include "services/ui/AnlagenAssistent2.h"
 
+#include <QApplication>
 #include <QButtonGroup>
+#include <QKeyEvent>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -66,6 +68,12 @@ TEST(AnlagenAssistentForm, HeatingRunWalksComponentsCircuitGeneratorAndExit)
     form.findChild<QRadioButton*>(S("rbHErzeuger2"))->setChecked(true);
     EXPECT_TRUE(carrier->isEnabled());
     EXPECT_FALSE(kind->isEnabled());
+    // Backspace or "." selects the first carrier.
+    carrier->setCurrentIndex(2);
+    QKeyEvent back(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
+    QApplication::sendEvent(carrier, &back);
+    EXPECT_EQ(carrier->currentIndex(), 0);
+    carrier->setCurrentIndex(1);
     auto* lookup = form.findChild<QComboBox*>(S("dblcbSolarTW"));
     EXPECT_EQ(lookup->count(), 2);  // empty and the hot-water solar system only
     form.findChild<QCheckBox*>(S("cbSolarTW"))->setChecked(true);
