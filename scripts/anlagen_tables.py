@@ -189,8 +189,10 @@ kind(2,1,1,'kL1','Luftkreis',1)
 kind(2,3,1,'UL1','Übergabe Luft',1,nwg=True)
 kind(2,3,2,'UL2','Übergabe Wohnungslüftung',2)
 kind(4,2,1,'gK1','Erzeugungseinheit Kälte',1,wg=False)
-for sub,text in [(1,'Kompressionskältemaschine wassergekühlt'),(3,'Kompressionskältemaschine luftgekühlt'),
-                 (4,'Raumklimagerät / Absorptionskältemaschine')]:
+# The kinds as the systems transfer reads them: 1 water-cooled, 2 air-cooled, 3 room air
+# conditioner, 4 absorption chiller.
+for sub,text in [(1,'Kompressionskältemaschine wassergekühlt'),(2,'Kompressionskältemaschine luftgekühlt'),
+                 (3,'Raumklimagerät'),(4,'Absorptionskältemaschine wassergekühlt')]:
     kind(4,6,sub,f'EK{sub}',text,sub,wg=False,useE=True,etrs=STROM if sub!=4 else etr(6,7,8,9,10,17,21,22))
 for sub,text in [(1,'Kaltwasserkreis für RLT-Kühlregister'),(2,'Kaltwasserkreis für Klimageräte')]:
     kind(4,1,sub,f'kK{sub}',text,sub,wg=False)

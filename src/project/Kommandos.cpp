@@ -229,6 +229,7 @@ const TZeile Zeilen[] = {
     {"btnCOP", "COP-Werte", "", kpProjektFenster, "Technik", kfFensterSeite, khKeiner, Services},
     {"btnSolar", "Solarsimulation", "Solarerträge TW und H aus einer Simulation der Solaranlage eintragen", kpProjektFenster, "Technik", kfFensterSeite, khSolarSimulation, ""},
     {"btnEnergieGeometrie", "Geometrie", "gesonderte Geometrieangaben für diese Zone festlegen", kpProjektFenster, "Technik", kfFensterSeite, khEnergieGeometrie, ""},
+    {"btnTechAss", "Assistent", "Assistent für Anlagentechnik starten", kpProjektFenster, "Technik", kfFensterSeite, khTechAssistent, ""},
     {"btnGeneratorStore", "In Datenbank", "", kpProjektFenster, "Technik", kfFensterSeite, khKeiner, Services},
     {"btnGeneratorFetch", "Aus Datenbank", "", kpProjektFenster, "Technik", kfFensterSeite, khKeiner, Services},
     {"btnRoomKopieren", "Raum kopieren", "", kpProjektFenster, "Räume", kfFensterSeite, khKeiner, Copying},

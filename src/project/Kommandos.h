@@ -57,6 +57,8 @@ enum TKommandoHandler {
     khSolarSimulation, khEnergieGeometrie,
     // The geometry assistant of the zone page.
     khGeoAssistent,
+    // The systems assistant of the systems page.
+    khTechAssistent,
 };
 
 // Where a command sits: a button in a ribbon group, an entry of a submenu, a submenu button, a

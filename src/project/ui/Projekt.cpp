@@ -3,6 +3,7 @@
 #include "envelope/ui/DENAKurz2.h"
 #include "project/ProjectKind.h"
 #include "project/ui/ZonenBaumAnzeige.h"
+#include "services/ui/AnlagenAssistent2.h"
 #include "services/ui/TechnikSeite.h"
 #include "services/ui/TechnikTree.h"
 #include "model/Backup.h"
@@ -682,7 +683,9 @@ QWidget* TfrmProjekt::buildPage(int page)
                 if (auto* splitter = findChild<QSplitter*>(S("cxSplitter9")))
                     splitter->setSizes({splitter->width() / 2, splitter->width() / 2});
         });
-        listPage(S("cxSplitter9"), trees, tagEnergie, S("cxScrollBoxTechnik"), {details});
+        QPushButton* assistent = Button(sheet, "btnTechAss");
+        assistent->setToolTip(S("Assistent für Anlagentechnik starten"));
+        listPage(S("cxSplitter9"), trees, tagEnergie, S("cxScrollBoxTechnik"), {assistent, details});
         break;
     }
     case pgWB: {
@@ -1150,6 +1153,10 @@ void TfrmProjekt::RunNavigator(TNavigatorOp op)
         printZonenTree();
         return;
     }
+    if (action == naSystemsAssistant) {
+        btnTechAssClick();
+        return;
+    }
     if (action == naCircuitGeometry) {
         m_technik->GeometrieClick();
         return;
@@ -1241,6 +1248,18 @@ void TfrmProjekt::showDescription(TMemTable& table)
     TDataSource source(&table);
     TfrmDescription dialog(this, &source);
     dialog.exec();
+}
+
+void TfrmProjekt::btnTechAssClick()
+{
+    if (!m_doc || !activeSet())
+        return;
+    // The run leaves the systems table unfiltered; the filter combo follows it.
+    m_technik->ResetEnergieTypeFilter();
+    RunAnlagenAssistent(this, *m_doc, [this] {
+        m_technik->BuildTechnikTree();
+        m_technik->KomponentenChange();
+    });
 }
 
 void TfrmProjekt::btnBeschreibungAufbauClick()
@@ -1368,6 +1387,7 @@ void TfrmProjekt::runHandler(TKommandoHandler handler)
     case khSolarSimulation: m_technik->SolarClick(); break;
     case khEnergieGeometrie: m_technik->GeometrieClick(); break;
     case khGeoAssistent: btnGeoAssiClick(); break;
+    case khTechAssistent: btnTechAssClick(); break;
     default: MeldeNichtVerfuegbar(); break;
     }
 }

@@ -224,6 +224,8 @@ public:
     void btnFensterAssClick();
     void CallFensterAssi(TMemTable& fenster, TMemTable& flaechen, TMemTable& aufbau);
     void btnFAufbauAssistentClick();
+    // The systems assistant on the active variant.
+    void btnTechAssClick();
     int CallFensterAssi2(TMemTable& aufbau, int mode);
     // The geometry assistant of the zone page: a building section into the master data.
     void btnGeoAssiClick();

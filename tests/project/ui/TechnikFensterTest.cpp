@@ -17,14 +17,18 @@
 #include "project/ui/Projekt.h"
 #include "calc/PipelineSchritte.h"
 #include "kernel/DHW.h"
+#include "services/ui/AnlagenAssistent2.h"
 #include "services/ui/EnergieEditor.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
 #include <QStackedWidget>
 #include <QTreeView>
 
@@ -199,4 +203,94 @@ TEST_F(TechnikFenster, EmptyFieldsShowTheValuesTheKernelUsed)
     EXPECT_FALSE(length->isVisibleTo(editor));
     EXPECT_TRUE(uValue->isVisibleTo(editor));
     doc.SetCalcNavigator(before);
+}
+
+namespace {
+
+// Whether a node of the tree (at any depth) carries the text in its first column.
+bool TreeShows(const TTreeModel* model, const QString& text, const QModelIndex& parent = {})
+{
+    for (int r = 0; r < model->rowCount(parent); ++r) {
+        const QModelIndex index = model->index(r, 0, parent);
+        if (model->Text(index) == text || TreeShows(model, text, index))
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+// "Assistent" of the systems page: a heating chain written by the wizard shows in both trees.
+TEST_F(TechnikFenster, AssistantFromTheSystemsPageWritesAHeatingChainBothTreesShow)
+{
+    TfrmProjekt* p = Open();
+    ASSERT_NE(p, nullptr);
+    ASSERT_TRUE(p->SetActivePage(pgTechnik));
+    auto* button = p->findChild<QPushButton*>(u("btnTechAss"));
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->text(), u("Assistent"));
+    TMemTable& energie = p->Dokument().PrjTabellen[std::size_t(p->Dokument().AktiveVariante)]->EnergieTabelle;
+    const int before = energie.RecordCount();
+
+    QStringList pages;
+    WhenModal([&pages](QDialog* d) {
+        auto* form = qobject_cast<TfrmAnlagenAssistent2*>(d);
+        ASSERT_NE(form, nullptr);
+        form->Weiter();  // "Heizung"
+        if (form->Seite() == asBestand)
+            form->Weiter();  // into a new unit and circuit
+        pages << QString::number(form->Seite());
+        form->findChild<QCheckBox*>(u("cbEinheit"))->setChecked(true);
+        form->findChild<QLineEdit*>(u("edtEinheit"))->setText(u("Assistent Einheit"));
+        form->findChild<QCheckBox*>(u("cbKreis"))->setChecked(true);
+        form->findChild<QLineEdit*>(u("edtKreis"))->setText(u("Assistent Kreis"));
+        // The unit's components may lie outside the heated zones; transfers serve real zones only.
+        auto* zone = form->findChild<QComboBox*>(u("dblcbEEHZone"));
+        zone->setCurrentIndex(zone->findText(u("Unbeheizt (extern)")));
+        auto* zones = form->findChild<QListWidget*>(u("lstHZonen"));
+        for (int i = 0; i < zones->count(); ++i)
+            pages << zones->item(i)->data(Qt::UserRole).toString();
+        form->Weiter();
+        pages << QString::number(form->Seite());
+        form->Weiter();
+        pages << QString::number(form->Seite());
+        form->Weiter();
+        pages << QString::number(form->Seite()) << form->CloseButton()->text();
+        form->CloseButton()->click();
+    });
+    button->click();
+    ASSERT_GE(pages.size(), 5);
+    for (const QString& zone : pages.mid(1, pages.size() - 5))
+        EXPECT_GE(zone.toInt(), 4) << zone.toStdString();
+    pages = pages.mid(0, 1) + pages.mid(pages.size() - 4);
+    EXPECT_EQ(pages, (QStringList{u("2"), u("3"), u("4"), u("12"), u("Fertig")}));
+    EXPECT_GT(energie.RecordCount(), before + 2);
+    EXPECT_TRUE(energie.Locate(u("Bezeichnung"), u("Assistent Kreis")));
+    const int unit = energie.Locate(u("Bezeichnung"), u("Assistent Einheit")) ? energie.FieldByName(u("ID")).AsInteger() : 0;
+    ASSERT_GT(unit, 0);
+    ASSERT_TRUE(energie.Locate(u("SBNr;Funktion"), {unit, 6}));
+    EXPECT_EQ(energie.FieldByName(u("Zone")).AsInteger(), 2);
+    EXPECT_FALSE(energie.ControlsDisabled());
+    for (const char* name : {"cxTreeListKreis", "cxTreeListErzeuger"}) {
+        auto* view = p->findChild<QTreeView*>(u(name));
+        ASSERT_NE(view, nullptr) << name;
+        const auto* model = qobject_cast<TTreeModel*>(view->model());
+        EXPECT_TRUE(TreeShows(model, u("Assistent Einheit"))) << name;
+    }
+    EXPECT_TRUE(TreeShows(qobject_cast<TTreeModel*>(p->findChild<QTreeView*>(u("cxTreeListKreis"))->model()),
+                          u("Assistent Kreis")));
+
+    // "Abbruch" writes nothing.
+    const int after = energie.RecordCount();
+    WhenModal([](QDialog* d) {
+        auto* form = qobject_cast<TfrmAnlagenAssistent2*>(d);
+        form->Weiter();
+        form->CloseButton()->click();
+    });
+    button->click();
+    EXPECT_EQ(energie.RecordCount(), after);
+    // The ribbon's "Assistent" on this page opens the same wizard; its close box writes nothing.
+    EXPECT_EQ(ModalTitle([p] { EXPECT_TRUE(p->RunCommand(u("btnPrjAssistent"))); }),
+              u("Assistent für Anlagentechnik DIN V 18599"));
+    EXPECT_EQ(energie.RecordCount(), after);
 }
