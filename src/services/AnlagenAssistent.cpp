@@ -572,6 +572,10 @@ void TAnlagenSchreiber::Kuehlung(const TAnlagenAntworten& a)
             // The systems transfer reads 1 water-cooled, 2 air-cooled, 3 room air conditioner.
             const int subTyp = 1 + std::clamp(a.kKompression, 0, 2);
             Zeile(erzeuger, 4, 6, subTyp, {{"SBNr", t}, {"Zone", zone}});
+            // A room air conditioner evaporates directly: its unit is a direct-evaporation system,
+            // which the transfer demands of such a generator.
+            if (subTyp == 3)
+                Setze(t, {{"I1", 1}});
             if (subTyp == 1)
                 Zeile(pumpe, 4, 4, 6, {{"SBNr", t}, {"Zone", zone}});
         } else {

@@ -501,6 +501,9 @@ TEST(AnlagenAssistentRows, CoolingGeneratorsCarryTheKindsTheSystemsTransferReads
         a.IDHKreisRLT = heating;
         f.Run(a);
         EXPECT_EQ(f.Rows().mid(2), c.rows) << c.erzeuger << c.kompression;
+        // Only the room air conditioner's unit is a direct-evaporation system.
+        const bool direkt = c.erzeuger == 0 && c.kompression == 2;
+        EXPECT_EQ(f.Field(S("K - Erzeugungseinheit"), "I1").toInt(), direkt ? 1 : 0) << c.erzeuger << c.kompression;
     }
 }
 
