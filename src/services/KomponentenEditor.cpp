@@ -155,8 +155,7 @@ void Build(const TKomponentenQuelle& q, TKomponentenZustand& z)
         p.visible = true;
         p.wnr = n;
         const QString unit = Wert(slot, S("Einh")).toString();
-        p.hint = Wert(slot, S("Hint")).toString() + S("\r\nEinheit: ") + OrDash(unit) + S("\r\nMin: ") +
-                 NumberOrDash(Wert(slot, S("Min"))) + S(" Max: ") + NumberOrDash(Wert(slot, S("Max")));
+        p.hint = AnlagenSlotHint(slot);
         p.caption = Wert(slot, S("Label")).toString() + S(" [") + unit + S("]");
         p.field = S("W%1").arg(n);
         p.text = Wert(slot, S("Text")).toString();
@@ -187,7 +186,7 @@ void Build(const TKomponentenQuelle& q, TKomponentenZustand& z)
             z.useWPDataVisible = true;
             z.useWPDataCaption = S("Verwendung Solarsimulation");
         }
-        if ((typ == 1 && In(subTyp, {{12, 16}})) || (typ == 3 && In(subTyp, {{8, 10}, {15, 16}, {19, 23}}))) {
+        if (HeatPumpDataKind(typ, funktion, subTyp)) {
             z.copEnabled = true;
             z.useWPDataVisible = true;
             z.useWPDataCaption = S("Verwendung eigener COP-Werte");
@@ -196,6 +195,18 @@ void Build(const TKomponentenQuelle& q, TKomponentenZustand& z)
 }
 
 } // namespace
+
+bool HeatPumpDataKind(int typ, int funktion, int subTyp)
+{
+    return funktion == 6 &&
+           ((typ == 1 && In(subTyp, {{12, 16}})) || (typ == 3 && In(subTyp, {{8, 10}, {15, 16}, {19, 23}})));
+}
+
+QString AnlagenSlotHint(const TRowRef& slot)
+{
+    return Wert(slot, S("Hint")).toString() + S("\r\nEinheit: ") + OrDash(Wert(slot, S("Einh")).toString()) +
+           S("\r\nMin: ") + NumberOrDash(Wert(slot, S("Min"))) + S(" Max: ") + NumberOrDash(Wert(slot, S("Max")));
+}
 
 TKomponentenZustand RebuildKomponentenEditor(const TKomponentenQuelle& quelle)
 {

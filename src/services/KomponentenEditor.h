@@ -70,6 +70,10 @@ struct TKomponentenZustand {
 };
 
 TKomponentenZustand RebuildKomponentenEditor(const TKomponentenQuelle& quelle);
+// The heat-pump kinds whose own measured data can be edited.
+bool HeatPumpDataKind(int typ, int funktion, int subTyp);
+// The hint of a value slot: its text, unit and range.
+QString AnlagenSlotHint(const TRowRef& slot);
 
 // Writes the rebuild's changes into the row of the table (which must edit or insert it).
 void ApplyKomponentenChanges(TMemTable& energie, const TKomponentenZustand& zustand);
