@@ -55,6 +55,8 @@ enum TKommandoHandler {
     khVarSync,
     // The systems page's solar yields and circuit geometry.
     khSolarSimulation, khEnergieGeometrie,
+    // The systems page's heat-pump data and its generator catalogue transfers.
+    khCOP, khGeneratorStore, khGeneratorFetch,
 };
 
 // Where a command sits: a button in a ribbon group, an entry of a submenu, a submenu button, a

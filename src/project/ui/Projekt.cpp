@@ -1149,6 +1149,14 @@ void TfrmProjekt::RunNavigator(TNavigatorOp op)
         m_technik->GeometrieClick();
         return;
     }
+    if (action == naGeneratorFromCatalogue) {
+        m_technik->GeneratorFetchClick();
+        return;
+    }
+    if (action == naGeneratorToCatalogue) {
+        m_technik->GeneratorStoreClick();
+        return;
+    }
     if (action == naRoomSketch) {
         if (TPrjTables2* set = activeSet())
             OpenRoomSketch(this, *m_doc, set->RoomTabelle);
@@ -1358,6 +1366,9 @@ void TfrmProjekt::runHandler(TKommandoHandler handler)
     case khDatenerhebung: EditDatenerhebung(this, *m_doc); break;
     case khSolarSimulation: m_technik->SolarClick(); break;
     case khEnergieGeometrie: m_technik->GeometrieClick(); break;
+    case khCOP: m_technik->COPClick(); break;
+    case khGeneratorStore: m_technik->GeneratorStoreClick(); break;
+    case khGeneratorFetch: m_technik->GeneratorFetchClick(); break;
     default: MeldeNichtVerfuegbar(); break;
     }
 }
