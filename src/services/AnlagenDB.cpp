@@ -67,7 +67,8 @@ void Build(const TKatalogQuelle& q, TKatalogZustand& z)
     z.page = TypPageName(typ, funktion);
     z.kindList = KatalogArten(*q.tabellen.arten, typ, funktion);
     int subTyp = entry.IsValid() ? Zahl(entry, S("SubTyp")) : 0;
-    if (q.editable && q.editing && z.kindList.size() == 2) {
+    // A kind the user has just chosen stays chosen.
+    if (q.editable && q.editing && !q.fromKindList && z.kindList.size() == 2) {
         subTyp = 1;
         SetChange(z, S("SubTyp"), subTyp);
     }
@@ -144,12 +145,14 @@ bool StoreGenerator(TMemTable& energie, TMemTable& katalog)
 {
     if (AskYesNo(KatalogStoreFrage, S("Bestätigung"), mrNo) != mrYes)
         return false;
-    if (energie.State() == dsEdit || energie.State() == dsInsert)
-        energie.Post();
+    // The name is checked before the post: the systems table refuses an unnamed row with a
+    // message of its own.
     if (energie.FieldByName(S("Bezeichnung")).AsString().isEmpty()) {
         ShowError(KatalogOhneNameText, S("Fehler"));
         return false;
     }
+    if (energie.State() == dsEdit || energie.State() == dsInsert)
+        energie.Post();
     katalog.Append();
     try {
         CopyFields(energie, katalog, KatalogFelder());
