@@ -21,11 +21,6 @@ namespace {
 
 QString S(const char* text) { return QString::fromUtf8(text); }
 
-int ComboValue(const TDBComboBox* combo)
-{
-    return combo->currentIndex() >= 0 ? combo->StoredValue(combo->currentIndex()).toInt() : 0;
-}
-
 } // namespace
 
 TfrmAnlagenDB::TfrmAnlagenDB(QWidget* owner, TData& data)
@@ -51,19 +46,25 @@ TfrmAnlagenDB::TfrmAnlagenDB(QWidget* owner, TData& data)
 
     auto* editor = new QWidget(this);
     auto* form = new QFormLayout(editor);
-    m_typ = new TDBComboBox(editor);
+    // Bound controls enable themselves by their table; the window's rules act on their panels.
+    m_kindPanel = new QWidget(editor);
+    m_kindPanel->setObjectName(S("pnlTypFunktion"));
+    auto* kinds = new QFormLayout(m_kindPanel);
+    kinds->setContentsMargins(0, 0, 0, 0);
+    m_typ = new TDBComboBox(m_kindPanel);
     m_typ->setObjectName(S("cbTyp"));
     for (const auto& [text, value] : {std::pair{"TW", 1}, {"H", 3}, {"K", 4}, {"Reg", 5}, {"kein", 0}})
         m_typ->AddItem(S(text), value);
     m_typ->Bind(m_source, S("Typ"));
-    form->addRow(S("Typ"), m_typ);
-    m_funktion = new TDBComboBox(editor);
+    kinds->addRow(S("Typ"), m_typ);
+    m_funktion = new TDBComboBox(m_kindPanel);
     m_funktion->setObjectName(S("cbFunktion"));
     code = 1;
     for (const char* text : {"Kreis", "Erzeugungseinheit", "Übergabe ce", "Verteilung d", "Speicherung s", "Erzeugung g"})
         m_funktion->AddItem(S(text), code++);
     m_funktion->Bind(m_source, S("Funktion"));
-    form->addRow(S("Funktion"), m_funktion);
+    kinds->addRow(S("Funktion"), m_funktion);
+    form->addRow(m_kindPanel);
     auto* name = new TDBEdit(editor);
     name->setObjectName(S("dbedtBezeichnung"));
     name->Bind(m_source, S("Bezeichnung"));
@@ -74,10 +75,14 @@ TfrmAnlagenDB::TfrmAnlagenDB(QWidget* owner, TData& data)
     baujahr->setRange(1950, 2040);
     baujahr->Bind(m_source, S("Baujahr"));
     form->addRow(S("Baujahr"), baujahr);
-    m_useWPData = new TDBCheckBox(S("Verwendung eigener COP-Werte"), editor);
+    m_usePanel = new QWidget(editor);
+    auto* use = new QVBoxLayout(m_usePanel);
+    use->setContentsMargins(0, 0, 0, 0);
+    m_useWPData = new TDBCheckBox(S("Verwendung eigener COP-Werte"), m_usePanel);
     m_useWPData->setObjectName(S("dbcbUseWPData"));
     m_useWPData->Bind(m_source, S("UseWPData"));
-    form->addRow(QString(), m_useWPData);
+    use->addWidget(m_useWPData);
+    form->addRow(QString(), m_usePanel);
     m_entry = new TKatalogEintragAnzeige(editor);
     form->addRow(m_entry);
 
@@ -122,8 +127,7 @@ TfrmAnlagenDB::TfrmAnlagenDB(QWidget* owner, TData& data)
     m_katalog.Events.OnNewRecord = [this](TMemTable& t) {
         if (m_oldNewRecord)
             m_oldNewRecord(t);
-        m_typ->setEnabled(true);
-        m_funktion->setEnabled(true);
+        m_kindPanel->setEnabled(true);
         m_zustand = TKatalogZustand();
         m_zustand.readOnly = false;
         m_entry->Apply(m_zustand, m_source);
@@ -131,16 +135,17 @@ TfrmAnlagenDB::TfrmAnlagenDB(QWidget* owner, TData& data)
     m_katalog.Events.AfterPost = [this](TMemTable& t) {
         if (m_oldAfterPost)
             m_oldAfterPost(t);
-        m_typ->setEnabled(false);
-        m_funktion->setEnabled(false);
+        m_kindPanel->setEnabled(false);
     };
-    m_typ->setEnabled(false);
-    m_funktion->setEnabled(false);
+    m_kindPanel->setEnabled(false);
     connect(m_typ, &QComboBox::activated, this, [this] { Rebuild(m_typ); });
     connect(m_funktion, &QComboBox::activated, this, [this] { Rebuild(m_funktion); });
     connect(m_entry, &TKatalogEintragAnzeige::kindChosen, this, &TfrmAnlagenDB::KindChosen);
-    connect(m_source, &TDataSource::afterScroll, this, [this] { Rebuild(nullptr); });
-    connect(m_source, &TDataSource::dataSetChanged, this, [this] { Rebuild(nullptr); });
+    // After a move or a new view, once the bound controls show the entry.
+    connect(m_source, &TDataSource::dataChanged, this, [this](int field) {
+        if (field < 0)
+            Rebuild(nullptr);
+    });
     resize(1100, 640);
     Rebuild(nullptr);
 }
@@ -156,8 +161,10 @@ void TfrmAnlagenDB::Rebuild(QObject* sender)
     q.tabellen = {&m_data.Anlagen2Tabelle, &m_data.AnlagenDetailTabelle, &m_data.EnergieInputTabelle2};
     q.katalog = &m_katalog;
     const bool hasEntry = m_katalog.Active() && !m_katalog.IsEmpty();
-    q.typ = hasEntry ? ComboValue(m_typ) : 0;
-    q.funktion = hasEntry ? ComboValue(m_funktion) : 0;
+    // The combos write their choice into the entry before they call; after a move they show the
+    // new entry only once the rebuild has run, so the entry's fields are read.
+    q.typ = hasEntry ? m_katalog.FieldByName(S("Typ")).AsInteger() : 0;
+    q.funktion = hasEntry ? m_katalog.FieldByName(S("Funktion")).AsInteger() : 0;
     q.editable = true;
     q.editing = m_katalog.State() == dsEdit || m_katalog.State() == dsInsert;
     q.fromKindList = sender == m_entry;
@@ -172,7 +179,7 @@ void TfrmAnlagenDB::Rebuild(QObject* sender)
         });
     m_entry->Apply(m_zustand, m_source);
     m_cop->setEnabled(m_zustand.copEnabled);
-    m_useWPData->setEnabled(m_zustand.copEnabled);
+    m_usePanel->setEnabled(m_zustand.copEnabled);
     m_rebuilding = false;
 }
 

@@ -55,6 +55,8 @@ private:
     TDBNavigator* m_navigator = nullptr;
     QPushButton* m_cop = nullptr;
     TDBCheckBox* m_useWPData = nullptr;
+    QWidget* m_kindPanel = nullptr;
+    QWidget* m_usePanel = nullptr;
     TKatalogZustand m_zustand;
     TDataSetNotify m_oldNewRecord;
     TDataSetNotify m_oldAfterPost;

@@ -10,11 +10,9 @@
 #include "platform/widgets/ui/LexTree.h"
 #include "services/ui/EnergieEditor.h"
 
-#include <QAbstractSpinBox>
 #include <QBoxLayout>
 #include <QComboBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 
 namespace {
@@ -22,16 +20,6 @@ namespace {
 QString S(const char* text) { return QString::fromUtf8(text); }
 
 QRect R(int x, int y, int w, int h) { return QRect(ScaleByDpi(x), ScaleByDpi(y), ScaleByDpi(w), ScaleByDpi(h)); }
-
-void MakeReadOnly(QWidget* control)
-{
-    if (auto* edit = qobject_cast<QLineEdit*>(control))
-        edit->setReadOnly(true);
-    else if (auto* spin = qobject_cast<QAbstractSpinBox*>(control))
-        spin->setReadOnly(true);
-    else if (!qobject_cast<QLabel*>(control))
-        control->setEnabled(false);
-}
 
 } // namespace
 
@@ -113,10 +101,11 @@ void TKatalogEintragAnzeige::Apply(const TKatalogZustand& z, TDataSource* katalo
     panel->setGeometry(m_inputHost->rect());
     for (const TEingabe& e : z.inputs) {
         // Project and variant fields stay unbound here.
-        QWidget* control = CreateInputControl(e, e.bindung == ebSystemRow ? katalog : nullptr, panel);
-        if (control && z.readOnly)
-            MakeReadOnly(control);
+        CreateInputControl(e, e.bindung == ebSystemRow ? katalog : nullptr, panel);
     }
+    // Bound choices and switches enable themselves by their table: a read-only entry disables
+    // the panel they sit on.
+    panel->setEnabled(!z.readOnly);
     panel->show();
     for (size_t k = 0; k < m_panels.size(); ++k) {
         const TSlotPanel& slot = z.slots[k];
@@ -127,7 +116,8 @@ void TKatalogEintragAnzeige::Apply(const TKatalogZustand& z, TDataSource* katalo
             continue;
         }
         m_values[k]->Bind(katalog, slot.field);
-        m_values[k]->setReadOnly(slot.readOnly);
+        // The edit sets its own read-only state by the table.
+        m_values[k]->setEnabled(!slot.readOnly);
         m_values[k]->setToolTip(slot.hint);
     }
 }
@@ -184,8 +174,6 @@ TfrmAnlagenHolen::TfrmAnlagenHolen(TData& data, TDataSource* energie, QWidget* p
         m_katalog.SetFiltered(true);
         m_katalog.First();
     });
-    connect(m_source, &TDataSource::afterScroll, this, &TfrmAnlagenHolen::ShowEntry);
-    connect(m_source, &TDataSource::dataSetChanged, this, &TfrmAnlagenHolen::ShowEntry);
     connect(m_source, &TDataSource::dataChanged, this, [this](int field) {
         if (field < 0 || field == m_katalog.FieldIndex(S("Bezeichnung")))
             ShowEntry();
