@@ -9,14 +9,6 @@ namespace {
 
 #define S QStringLiteral
 
-QVariant Wert(const TRowRef& row, const QString& name)
-{
-    const int index = row.FieldIndex(name);
-    return index < 0 ? QVariant() : row.Value(index);
-}
-
-int Zahl(const TRowRef& row, const QString& name) { return Wert(row, name).toInt(); }
-
 // The fields of the catalogue's value slots, integers and switches.
 QStringList NumberedFields()
 {
@@ -45,16 +37,6 @@ void CopyFields(const TMemTable& source, TMemTable& dest, const QStringList& nam
     }
 }
 
-void SetChange(TKatalogZustand& z, const QString& field, const QVariant& value)
-{
-    for (auto& change : z.changes)
-        if (change.first == field) {
-            change.second = value;
-            return;
-        }
-    z.changes.append({field, value});
-}
-
 void Build(const TKatalogQuelle& q, TKatalogZustand& z)
 {
     z.readOnly = !q.editable;
@@ -66,11 +48,11 @@ void Build(const TKatalogQuelle& q, TKatalogZustand& z)
     z.kindListVisible = true;
     z.page = TypPageName(typ, funktion);
     z.kindList = KatalogArten(*q.tabellen.arten, typ, funktion);
-    int subTyp = entry.IsValid() ? Zahl(entry, S("SubTyp")) : 0;
+    int subTyp = entry.IsValid() ? entry.Value(S("SubTyp")).toInt() : 0;
     // A kind the user has just chosen stays chosen.
     if (q.editable && q.editing && !q.fromKindList && z.kindList.size() == 2) {
         subTyp = 1;
-        SetChange(z, S("SubTyp"), subTyp);
+        z.changes.append({S("SubTyp"), subTyp});
     }
     z.subTyp = subTyp;
     if (subTyp == 0)
@@ -78,12 +60,12 @@ void Build(const TKatalogQuelle& q, TKatalogZustand& z)
     const TRowRef art = FindAnlagenArt(*q.tabellen.arten, typ, funktion, subTyp);
     if (!art.IsValid())
         return;
-    z.infoText = Wert(art, S("GlobalHint")).toString();
+    z.infoText = art.Value(S("GlobalHint")).toString();
     TLayoutQuelle layout;
     layout.art = art;
     if (q.tabellen.inputs)
-        for (const TRowRef& row : AnlagenInputs(*q.tabellen.inputs, Wert(art, S("DataPage")).toString())) {
-            const QVariant forDB = Wert(row, S("bForDB"));
+        for (const TRowRef& row : AnlagenInputs(*q.tabellen.inputs, art.Value(S("DataPage")).toString())) {
+            const QVariant forDB = row.Value(S("bForDB"));
             if (forDB.isNull() || forDB.toBool())
                 layout.inputs.append(row);
         }
@@ -97,29 +79,21 @@ void Build(const TKatalogQuelle& q, TKatalogZustand& z)
         e.modifiedOnExit = false;
         e.listSource = 0;
     }
-    if (q.editable && q.editing && q.fromKindList) {
-        for (int n = 1; n <= 15; ++n)
-            SetChange(z, S("W%1").arg(n), QVariant());
-        for (int n = 1; n <= 8; ++n)
-            if (const QVariant v = Wert(art, S("I%1").arg(n)); !v.isNull())
-                SetChange(z, S("I%1").arg(n), v);
-        for (int n = 1; n <= 7; ++n)
-            if (const QVariant v = Wert(art, S("B%1").arg(n)); !v.isNull())
-                SetChange(z, S("B%1").arg(n), v);
-    }
+    if (q.editable && q.editing && q.fromKindList)
+        z.changes += KindChoiceChanges(art);
     if (q.tabellen.details) {
         size_t k = 0;
         for (const TRowRef& slot : AnlagenSlots(*q.tabellen.details, typ, funktion, subTyp)) {
-            const int n = Zahl(slot, S("WNr"));
-            if (!Wert(slot, S("bDB")).toBool() || n < 1 || n > 15 || k >= z.slots.size())
+            const int n = slot.Value(S("WNr")).toInt();
+            if (!slot.Value(S("bDB")).toBool() || n < 1 || n > 15 || k >= z.slots.size())
                 continue;
             TSlotPanel& p = z.slots[k++];
             p.visible = true;
             p.wnr = n;
-            p.caption = Wert(slot, S("Label")).toString() + S(" [") + Wert(slot, S("Einh")).toString() + S("]");
+            p.caption = slot.Value(S("Label")).toString() + S(" [") + slot.Value(S("Einh")).toString() + S("]");
             p.hint = AnlagenSlotHint(slot);
             p.field = S("W%1").arg(n);
-            p.text = Wert(slot, S("Text")).toString();
+            p.text = slot.Value(S("Text")).toString();
             p.readOnly = !q.editable;
         }
         for (; k < z.slots.size(); ++k)
@@ -211,10 +185,10 @@ QVector<TRowRef> KatalogArten(const TMemTable& arten, int typ, int funktion)
 {
     QVector<TRowRef> result;
     for (const TRowRef& row : arten.Rows(rsAllRows))
-        if (Zahl(row, S("Typ")) == typ && Zahl(row, S("Funktion")) == funktion)
+        if (row.Value(S("Typ")).toInt() == typ && row.Value(S("Funktion")).toInt() == funktion)
             result.append(row);
     std::stable_sort(result.begin(), result.end(), [](const TRowRef& a, const TRowRef& b) {
-        return Zahl(a, S("OrderNr")) < Zahl(b, S("OrderNr"));
+        return a.Value(S("OrderNr")).toInt() < b.Value(S("OrderNr")).toInt();
     });
     return result;
 }

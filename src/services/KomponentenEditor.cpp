@@ -127,16 +127,9 @@ void Build(const TKomponentenQuelle& q, TKomponentenZustand& z)
         z.zonesVisible = true;
         z.zonesTop = 156;
     }
-    if (q.fromKindList && q.editing) {
-        for (int n = 1; n <= 15; ++n)
-            SetChange(z, S("W%1").arg(n), QVariant());
-        for (int n = 1; n <= 8; ++n)
-            if (const QVariant v = Wert(art, S("I%1").arg(n)); !v.isNull())
-                SetChange(z, S("I%1").arg(n), v);
-        for (int n = 1; n <= 7; ++n)
-            if (const QVariant v = Wert(art, S("B%1").arg(n)); !v.isNull())
-                SetChange(z, S("B%1").arg(n), v);
-    }
+    if (q.fromKindList && q.editing)
+        for (const auto& [field, value] : KindChoiceChanges(art))
+            SetChange(z, field, value);
     const QVector<TRowRef> slots = AnlagenSlots(*q.tabellen.details, typ, funktion, subTyp);
     std::optional<TMonthValues> defaults;
     if (q.defaults) {
@@ -195,6 +188,20 @@ void Build(const TKomponentenQuelle& q, TKomponentenZustand& z)
 }
 
 } // namespace
+
+QVector<QPair<QString, QVariant>> KindChoiceChanges(const TRowRef& art)
+{
+    QVector<QPair<QString, QVariant>> changes;
+    for (int n = 1; n <= 15; ++n)
+        changes.append({S("W%1").arg(n), QVariant()});
+    for (int n = 1; n <= 8; ++n)
+        if (const QVariant v = Wert(art, S("I%1").arg(n)); !v.isNull())
+            changes.append({S("I%1").arg(n), v});
+    for (int n = 1; n <= 7; ++n)
+        if (const QVariant v = Wert(art, S("B%1").arg(n)); !v.isNull())
+            changes.append({S("B%1").arg(n), v});
+    return changes;
+}
 
 bool HeatPumpDataKind(int typ, int funktion, int subTyp)
 {

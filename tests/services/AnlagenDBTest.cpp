@@ -60,6 +60,16 @@ struct TKatalogFixture : TAnlagenFixture {
         energie.Post();
     }
     QVariant Entry(const char* field) const { return katalog.FieldByName(QString::fromUtf8(field)).Value(); }
+    TKatalogQuelle Quelle(int typ, bool editable = false, bool editing = false)
+    {
+        TKatalogQuelle q;
+        q.tabellen = Tabellen();
+        q.katalog = &katalog;
+        q.typ = typ;
+        q.editable = editable;
+        q.editing = editing;
+        return q;
+    }
 };
 
 TEST(GeneratorStore, NoWritesNothingAndAnUnnamedRowIsRefused)
@@ -176,10 +186,7 @@ TEST(GeneratorCatalogue, TheEntryShowsItsMarkedSlotsInOrderAndOnlyMarkedInputs)
 {
     TKatalogFixture f;
     AddRow(f.katalog, {{"Bezeichnung", S("WP")}, {"Typ", 3}, {"Funktion", 6}, {"SubTyp", 8}});
-    TKatalogQuelle q;
-    q.tabellen = f.Tabellen();
-    q.katalog = &f.katalog;
-    q.typ = 3;
+    TKatalogQuelle q = f.Quelle(3);
     const TKatalogZustand z = KatalogEintrag(q);
     EXPECT_EQ(z.page, S("EH"));
     EXPECT_TRUE(z.readOnly);
@@ -216,12 +223,7 @@ TEST(GeneratorCatalogue, TheWindowsRebuildSetsTheKindAndTheKindsDefaults)
 {
     TKatalogFixture f;
     AddRow(f.katalog, {{"Bezeichnung", S("TW")}, {"Typ", 1}, {"Funktion", 6}, {"SubTyp", 2}});
-    TKatalogQuelle q;
-    q.tabellen = f.Tabellen();
-    q.katalog = &f.katalog;
-    q.typ = 1;
-    q.editable = true;
-    q.editing = true;
+    TKatalogQuelle q = f.Quelle(1, true, true);
     TKatalogZustand z = KatalogEintrag(q);
     ASSERT_EQ(z.changes.size(), 1);  // two kinds: the first
     EXPECT_EQ(z.changes[0], (QPair<QString, QVariant>(S("SubTyp"), 1)));
