@@ -24,19 +24,10 @@ struct TKatalogFixture : TAnlagenFixture {
     {
         katalog.SetFields(ColumnListText(saKatalog, S("Anlagen")));
         katalog.Open();
-        auto kind = [this](const char* name, int typ, int funktion, int subTyp, int order, TWerte more = {}) {
-            AddRow(arten, {{"Name", QString::fromUtf8(name)}, {"Typ", typ}, {"Funktion", funktion}, {"SubTyp", subTyp},
-                           {"OrderNr", order}, {"DataPage", QString::fromUtf8(name)}, {"Beschreibung", QString::fromUtf8(name)}});
-            arten.Last();
-            arten.Edit();
-            for (const auto& [field, value] : more)
-                arten.FieldByName(QString::fromUtf8(field)).SetValue(value);
-            arten.Post();
-        };
-        kind("EH8", 3, 6, 8, 2, {{"I1", 4}, {"B2", true}, {"GlobalHint", S("Luft-Wasser")}, {"bForWG", false}});
-        kind("EH3", 3, 6, 3, 1);
-        kind("ETW1", 1, 6, 1, 1);
-        kind("ETW2", 1, 6, 2, 2);
+        Kind("EH8", 3, 6, 8, 2, {{"I1", 4}, {"B2", true}, {"GlobalHint", S("Luft-Wasser")}, {"bForWG", false}});
+        Kind("EH3", 3, 6, 3, 1);
+        Kind("ETW1", 1, 6, 1, 1);
+        Kind("ETW2", 1, 6, 2, 2);
         for (int n : {2, 5, 7})
             AddRow(details, {{"Typ", 3}, {"Funktion", 6}, {"SubTyp", 8}, {"WNr", n}, {"Pos", n}, {"Label", S("Wert%1").arg(n)},
                              {"Einh", S("kW")}, {"bDB", n != 5}});
