@@ -206,3 +206,19 @@ TEST_F(TechnikKatalogFenster, AGeneratorGoesIntoTheCatalogueAndAnEntryOfItsTypeC
     Button("btnGeneratorFetch")->click();
     EXPECT_EQ(energie->FieldByName(u("Bezeichnung")).AsString(), u("eigene WP"));
 }
+
+TEST_F(TechnikKatalogFenster, AfterThe2025EditionTheButtonOpensTheTestPoints)
+{
+    p->Dokument().strDINVersion = u("DIN/TS 18599:2025-09");
+    QString opened;
+    QTimer::singleShot(0, [&opened] {
+        if (QWidget* w = QApplication::activeModalWidget()) {
+            opened = w->windowTitle();
+            if (auto* ok = w->findChild<QPushButton*>(u("btnOK")))
+                ok->click();
+        }
+    });
+    Button("btnCOP")->click();
+    EXPECT_EQ(opened, u("Betriebsdaten Wärmepumpe DIN EN 14825"));
+    EXPECT_EQ(WPDatenForm(energie->FieldByName(u("WPData")).AsString()), wf14825);
+}
