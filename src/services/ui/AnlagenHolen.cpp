@@ -94,7 +94,12 @@ void TKatalogEintragAnzeige::Apply(const TKatalogZustand& z, TDataSource* katalo
     m_kinds->setVisible(z.kindListVisible);
     m_kinds->setEnabled(!z.readOnly);
     m_info->setText(z.infoText);
-    delete m_inputs;
+    // A bound control of the old panel may be the one whose change led here.
+    if (m_inputs) {
+        m_inputs->hide();
+        m_inputs->setParent(nullptr);
+        m_inputs->deleteLater();
+    }
     auto* panel = new QWidget(m_inputHost);
     m_inputs = panel;
     panel->setObjectName(S("EnergieInputPanel"));
