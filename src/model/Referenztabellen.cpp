@@ -241,11 +241,19 @@ void SaveKlimaTabelle(const TMemTable& klima, const TReferenzOrdner& folders)
 {
     if (folders.UserAppDataPath.isEmpty())
         EFileError::Throw(QStringLiteral("Die Klimafaktoren können nicht gespeichert werden: kein Benutzerordner."));
+    SaveUserReferenzTabelle(klima, folders, kKlimaDatei);
+}
+
+void SaveUserReferenzTabelle(const TMemTable& table, const TReferenzOrdner& folders, const QString& fileName)
+{
+    if (folders.UserAppDataPath.isEmpty())
+        EFileError::ThrowFmt(QStringLiteral("Die Datei \"%1\" kann nicht gespeichert werden: kein Benutzerordner."),
+                             fileName);
     const QString folder = IncludeTrailingSlash(folders.UserAppDataPath);
     if (!QDir().mkpath(folder))
         EFileError::ThrowFmt(QStringLiteral("Der Ordner \"%1\" kann nicht angelegt werden."), folder);
     // An existing user copy keeps its spelling, so that no second file of another case appears.
-    SaveTableToCsvFile(klima, ResolveFileNoCase(folder, kKlimaDatei), CsvFormatReferenceUTF8());
+    SaveTableToCsvFile(table, ResolveFileNoCase(folder, fileName), CsvFormatReferenceUTF8());
 }
 
 QString LoadReferenceTables(TReferenzTabellen& tables, const TReferenzOrdner& folders,

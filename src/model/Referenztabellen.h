@@ -136,4 +136,7 @@ QString KlimaDateiPfad(const TReferenzOrdner& folders);
 // Writes the climate-factor table into the user's data folder (temporary file and rename).
 // Throws EFileError with a German message when it cannot be written.
 void SaveKlimaTabelle(const TMemTable& klima, const TReferenzOrdner& folders);
+// Writes a table the program writes back ("WPDefault.adb", ...) into the user's data folder,
+// where the loader looks first. Throws EFileError with a German message when it cannot.
+void SaveUserReferenzTabelle(const TMemTable& table, const TReferenzOrdner& folders, const QString& fileName);
 

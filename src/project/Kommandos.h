@@ -59,6 +59,8 @@ enum TKommandoHandler {
     khGeoAssistent,
     // The systems assistant of the systems page.
     khTechAssistent,
+    // The systems page's heat-pump data and its generator catalogue transfers.
+    khCOP, khGeneratorStore, khGeneratorFetch,
 };
 
 // Where a command sits: a button in a ribbon group, an entry of a submenu, a submenu button, a

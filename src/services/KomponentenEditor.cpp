@@ -127,16 +127,9 @@ void Build(const TKomponentenQuelle& q, TKomponentenZustand& z)
         z.zonesVisible = true;
         z.zonesTop = 156;
     }
-    if (q.fromKindList && q.editing) {
-        for (int n = 1; n <= 15; ++n)
-            SetChange(z, S("W%1").arg(n), QVariant());
-        for (int n = 1; n <= 8; ++n)
-            if (const QVariant v = Wert(art, S("I%1").arg(n)); !v.isNull())
-                SetChange(z, S("I%1").arg(n), v);
-        for (int n = 1; n <= 7; ++n)
-            if (const QVariant v = Wert(art, S("B%1").arg(n)); !v.isNull())
-                SetChange(z, S("B%1").arg(n), v);
-    }
+    if (q.fromKindList && q.editing)
+        for (const auto& [field, value] : KindChoiceChanges(art))
+            SetChange(z, field, value);
     const QVector<TRowRef> slots = AnlagenSlots(*q.tabellen.details, typ, funktion, subTyp);
     std::optional<TMonthValues> defaults;
     if (q.defaults) {
@@ -155,8 +148,7 @@ void Build(const TKomponentenQuelle& q, TKomponentenZustand& z)
         p.visible = true;
         p.wnr = n;
         const QString unit = Wert(slot, S("Einh")).toString();
-        p.hint = Wert(slot, S("Hint")).toString() + S("\r\nEinheit: ") + OrDash(unit) + S("\r\nMin: ") +
-                 NumberOrDash(Wert(slot, S("Min"))) + S(" Max: ") + NumberOrDash(Wert(slot, S("Max")));
+        p.hint = AnlagenSlotHint(slot);
         p.caption = Wert(slot, S("Label")).toString() + S(" [") + unit + S("]");
         p.field = S("W%1").arg(n);
         p.text = Wert(slot, S("Text")).toString();
@@ -187,7 +179,7 @@ void Build(const TKomponentenQuelle& q, TKomponentenZustand& z)
             z.useWPDataVisible = true;
             z.useWPDataCaption = S("Verwendung Solarsimulation");
         }
-        if ((typ == 1 && In(subTyp, {{12, 16}})) || (typ == 3 && In(subTyp, {{8, 10}, {15, 16}, {19, 23}}))) {
+        if (HeatPumpDataKind(typ, funktion, subTyp)) {
             z.copEnabled = true;
             z.useWPDataVisible = true;
             z.useWPDataCaption = S("Verwendung eigener COP-Werte");
@@ -196,6 +188,32 @@ void Build(const TKomponentenQuelle& q, TKomponentenZustand& z)
 }
 
 } // namespace
+
+QVector<QPair<QString, QVariant>> KindChoiceChanges(const TRowRef& art)
+{
+    QVector<QPair<QString, QVariant>> changes;
+    for (int n = 1; n <= 15; ++n)
+        changes.append({S("W%1").arg(n), QVariant()});
+    for (int n = 1; n <= 8; ++n)
+        if (const QVariant v = Wert(art, S("I%1").arg(n)); !v.isNull())
+            changes.append({S("I%1").arg(n), v});
+    for (int n = 1; n <= 7; ++n)
+        if (const QVariant v = Wert(art, S("B%1").arg(n)); !v.isNull())
+            changes.append({S("B%1").arg(n), v});
+    return changes;
+}
+
+bool HeatPumpDataKind(int typ, int funktion, int subTyp)
+{
+    return funktion == 6 &&
+           ((typ == 1 && In(subTyp, {{12, 16}})) || (typ == 3 && In(subTyp, {{8, 10}, {15, 16}, {19, 23}})));
+}
+
+QString AnlagenSlotHint(const TRowRef& slot)
+{
+    return Wert(slot, S("Hint")).toString() + S("\r\nEinheit: ") + OrDash(Wert(slot, S("Einh")).toString()) +
+           S("\r\nMin: ") + NumberOrDash(Wert(slot, S("Min"))) + S(" Max: ") + NumberOrDash(Wert(slot, S("Max")));
+}
 
 TKomponentenZustand RebuildKomponentenEditor(const TKomponentenQuelle& quelle)
 {

@@ -70,6 +70,13 @@ struct TKomponentenZustand {
 };
 
 TKomponentenZustand RebuildKomponentenEditor(const TKomponentenQuelle& quelle);
+// A new kind chosen while editing: the value slots cleared, the kind's default integers and
+// switches.
+QVector<QPair<QString, QVariant>> KindChoiceChanges(const TRowRef& art);
+// The heat-pump kinds whose own measured data can be edited.
+bool HeatPumpDataKind(int typ, int funktion, int subTyp);
+// The hint of a value slot: its text, unit and range.
+QString AnlagenSlotHint(const TRowRef& slot);
 
 // Writes the rebuild's changes into the row of the table (which must edit or insert it).
 void ApplyKomponentenChanges(TMemTable& energie, const TKomponentenZustand& zustand);

@@ -664,7 +664,8 @@ TEST_F(MainWindow, CatalogueButtonsOpenOneWindowOfTheirKindAndBringItBack)
     } kinds[] = {{"btnDBBauteile", "TfrmBauteilDB", "Datenbank Bauteile"},
                  {"btnDBFenster", "TfrmFensterDB", "Fenster-Datenbank"},
                  {"btnDBWärmebrücken", "TfrmWBDB", "Wärmebrücken-Datenbank"},
-                 {"btnKostendaten", "TfrmKosten", "Datenbank QIV Kostenkennwerte"}};
+                 {"btnKostendaten", "TfrmKosten", "Datenbank QIV Kostenkennwerte"},
+                 {"btnDBHeizungsdaten", "TfrmAnlagenDB", "Erzeuger-Datenbank DIN 18599"}};
     for (const auto& kind : kinds) {
         const auto windows = [this, &kind] {
             QList<QWidget*> found;

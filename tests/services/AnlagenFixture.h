@@ -39,6 +39,18 @@ struct TAnlagenFixture {
     }
     TAnlagenTabellen Tabellen() const { return {&arten, &details, &inputs}; }
 
+    // A kind of the description table; its data page is named like it.
+    void Kind(const char* name, int typ, int funktion, int subTyp, int order, TWerte more = {})
+    {
+        AddRow(arten, {{"Name", QString::fromUtf8(name)}, {"Typ", typ}, {"Funktion", funktion}, {"SubTyp", subTyp},
+                       {"OrderNr", order}, {"DataPage", QString::fromUtf8(name)}, {"Beschreibung", QString::fromUtf8(name)}});
+        arten.Last();
+        arten.Edit();
+        for (const auto& [field, value] : more)
+            arten.FieldByName(QString::fromUtf8(field)).SetValue(value);
+        arten.Post();
+    }
+
     // One systems row; the ID comes from the fixture's counter.
     int System(int typ, int funktion, int subTyp, const QString& name, TWerte more = {})
     {

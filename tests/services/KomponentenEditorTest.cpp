@@ -13,26 +13,17 @@ namespace {
 struct TEditorFixture : TAnlagenFixture {
     TEditorFixture()
     {
-        auto kind = [this](const char* name, int typ, int funktion, int subTyp, int order, TWerte more = {}) {
-            AddRow(arten, {{"Name", QString::fromUtf8(name)}, {"Typ", typ}, {"Funktion", funktion}, {"SubTyp", subTyp},
-                           {"OrderNr", order}, {"DataPage", QString::fromUtf8(name)}});
-            arten.Last();
-            arten.Edit();
-            for (const auto& [field, value] : more)
-                arten.FieldByName(QString::fromUtf8(field)).SetValue(value);
-            arten.Post();
-        };
-        kind("EH1", 3, 6, 1, 1, {{"I1", 2}, {"B1", true}, {"GlobalHint", S("Kessel")}, {"UseO", true}});
-        kind("EH3", 3, 6, 3, 2);
-        kind("EH5", 3, 6, 5, 3);
-        kind("EH8", 3, 6, 8, 4);
-        kind("kH1", 3, 1, 1, 1);
-        kind("UH1", 3, 3, 1, 1);
-        kind("UH2", 3, 3, 2, 2);
-        kind("UH3", 3, 3, 3, 3);
-        kind("ETW4", 1, 6, 4, 1);
-        kind("EREG1", 5, 6, 1, 1);
-        kind("gH1", 3, 2, 1, 1);
+        Kind("EH1", 3, 6, 1, 1, {{"I1", 2}, {"B1", true}, {"GlobalHint", S("Kessel")}, {"UseO", true}});
+        Kind("EH3", 3, 6, 3, 2);
+        Kind("EH5", 3, 6, 5, 3);
+        Kind("EH8", 3, 6, 8, 4);
+        Kind("kH1", 3, 1, 1, 1);
+        Kind("UH1", 3, 3, 1, 1);
+        Kind("UH2", 3, 3, 2, 2);
+        Kind("UH3", 3, 3, 3, 3);
+        Kind("ETW4", 1, 6, 4, 1);
+        Kind("EREG1", 5, 6, 1, 1);
+        Kind("gH1", 3, 2, 1, 1);
         AddRow(details, {{"Typ", 3}, {"Funktion", 6}, {"SubTyp", 1}, {"WNr", 1}, {"Pos", 1}, {"Label", S("q|DB,70")},
                          {"Einh", S("%")}, {"Min", 0}, {"Max", 2.5}, {"Prec", 3}, {"Hint", S("Bereitschaftsverlust")}});
         AddRow(details, {{"Typ", 3}, {"Funktion", 6}, {"SubTyp", 1}, {"WNr", 3}, {"Pos", 2}, {"Label", S("Monat")},

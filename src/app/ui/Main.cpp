@@ -21,6 +21,7 @@
 #include "envelope/ui/BauteilDB.h"
 #include "envelope/ui/FensterDB.h"
 #include "envelope/ui/WBDB.h"
+#include "services/ui/AnlagenDB.h"
 #include "project/ui/Kosten.h"
 #include "platform/os/Settings.h"
 #include "platform/os/SettingsStore.h"
@@ -313,6 +314,8 @@ const std::vector<TKatalogFenster>& KatalogFenster()
          [](TfrmMain& main, TData& data) -> QWidget* { return new TfrmBauteilDB(&main, data); }},
         {3, &TfrmFensterDB::staticMetaObject,
          [](TfrmMain& main, TData& data) -> QWidget* { return new TfrmFensterDB(&main, data); }},
+        {4, &TfrmAnlagenDB::staticMetaObject,
+         [](TfrmMain& main, TData& data) -> QWidget* { return new TfrmAnlagenDB(&main, data); }},
         {5, &TfrmWBDB::staticMetaObject,
          [](TfrmMain& main, TData& data) -> QWidget* { return new TfrmWBDB(&main, data, TfrmWBDB::mdKatalog); }},
         {12, &TfrmKosten::staticMetaObject,

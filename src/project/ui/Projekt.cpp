@@ -1161,6 +1161,14 @@ void TfrmProjekt::RunNavigator(TNavigatorOp op)
         m_technik->GeometrieClick();
         return;
     }
+    if (action == naGeneratorFromCatalogue) {
+        m_technik->GeneratorFetchClick();
+        return;
+    }
+    if (action == naGeneratorToCatalogue) {
+        m_technik->GeneratorStoreClick();
+        return;
+    }
     if (action == naRoomSketch) {
         if (TPrjTables2* set = activeSet())
             OpenRoomSketch(this, *m_doc, set->RoomTabelle);
@@ -1388,6 +1396,9 @@ void TfrmProjekt::runHandler(TKommandoHandler handler)
     case khEnergieGeometrie: m_technik->GeometrieClick(); break;
     case khGeoAssistent: btnGeoAssiClick(); break;
     case khTechAssistent: btnTechAssClick(); break;
+    case khCOP: m_technik->COPClick(); break;
+    case khGeneratorStore: m_technik->GeneratorStoreClick(); break;
+    case khGeneratorFetch: m_technik->GeneratorFetchClick(); break;
     default: MeldeNichtVerfuegbar(); break;
     }
 }

@@ -95,6 +95,89 @@ QString LabelHtml(const QString& markup)
     return text;
 }
 
+QWidget* CreateInputControl(const TEingabe& e, TDataSource* source, QWidget* panel)
+{
+    QWidget* control = nullptr;
+    switch (e.art) {
+    case eaLabel: {
+        auto* l = new QLabel(LabelHtml(e.label), panel);
+        l->setTextFormat(Qt::RichText);
+        control = l;
+        break;
+    }
+    case eaEdit: {
+        auto* edit = new TDBEdit(panel);
+        edit->Bind(source, e.field);
+        edit->SetTag(e.tag);
+        control = edit;
+        break;
+    }
+    case eaChoice:
+    case eaCarrier: {
+        auto* combo = new TDBImageComboBox(panel);
+        for (const TEingabeItem& item : e.items)
+            combo->AddImageItem(item.text, Stored(item.value));
+        combo->Bind(source, e.field);
+        combo->SetTag(e.tag);
+        control = combo;
+        break;
+    }
+    case eaCheck: {
+        auto* check = new TDBCheckBox(e.label, panel);
+        check->Bind(source, e.field);
+        check->SetTag(e.tag);
+        control = check;
+        break;
+    }
+    case eaSpin: {
+        auto* spin = new TDBSpinEdit(panel);
+        spin->SetDecimals(0);
+        spin->setRange(e.spinMin, e.spinMax.value_or(1e9));
+        spin->Bind(source, e.field);
+        spin->SetTag(e.tag);
+        control = spin;
+        break;
+    }
+    case eaLookup: {
+        auto* lookup = new TDBLookupComboBox(panel);
+        lookup->SetKeyField(e.keyField);
+        lookup->SetListField(e.listField);
+        lookup->Bind(source, e.field);
+        lookup->SetTag(e.tag);
+        control = lookup;
+        break;
+    }
+    case eaMultiChoice: {
+        auto* multi = new TDBCheckComboBox(panel);
+        for (const TEingabeItem& item : e.items)
+            multi->AddCheckItem(item.text, item.shortText);
+        multi->Bind(source, e.field);
+        multi->SetTag(e.tag);
+        control = multi;
+        break;
+    }
+    }
+    PlaceInputControl(e, control, panel);
+    return control;
+}
+
+void PlaceInputControl(const TEingabe& e, QWidget* control, QWidget* panel)
+{
+    if (!control)
+        return;
+    if (!e.name.isEmpty())
+        control->setObjectName(e.name);
+    control->setToolTip(e.hint);
+    control->setGeometry(e.rect);
+    if (e.hasCaption) {
+        auto* caption = new QLabel(LabelHtml(e.label), panel);
+        caption->setTextFormat(Qt::RichText);
+        caption->setGeometry(e.captionRect);
+        if (!e.captionName.isEmpty())
+            caption->setObjectName(e.captionName);
+    }
+}
+
 TEnergieEditor::TEnergieEditor(TEnergieEditorKontext kontext, QWidget* parent) : QWidget(parent), m_k(std::move(kontext))
 {
     setObjectName(S("DataEnergiePanel"));
@@ -253,11 +336,11 @@ TEnergieEditor::TEnergieEditor(TEnergieEditorKontext kontext, QWidget* parent) :
         b->setEnabled(false);
         return b;
     };
-    m_btnCOP = button("btnCOP", "COP-Werte", "Prüfstandswerte der Wärmepumpe eintragen", 8);
+    m_btnCOP = button("btnCOP", "COP WP", "COP-Werte der Wärmepumpe bearbeiten", 8);
     m_btnSolar = button("btnSolar", "Solarsimulation", "Solarerträge TW und H aus einer Simulation der Solaranlage eintragen", 94);
     m_btnGeometrie = button("btnEnergieGeometrie", "Geometrie", "gesonderte Geometrieangaben für diese Zone festlegen", 180);
-    m_btnStore = button("btnGeneratorStore", "In Datenbank", "Erzeuger in die Datenbank eintragen", 266);
-    m_btnFetch = button("btnGeneratorFetch", "Aus Datenbank", "Erzeuger aus der Datenbank holen", 352);
+    m_btnStore = button("btnGeneratorStore", "Kopie in Datenbank", "Erzeuger in Datenbank ablegen", 266);
+    m_btnFetch = button("btnGeneratorFetch", "Datenbank", "Erzeuger aus Datenbank holen", 352);
     m_useWPData->move(m_useWPData->x(), ScaleByDpi(560));
     setMinimumHeight(ScaleByDpi(590));
     ShowTypPage00();
@@ -398,49 +481,7 @@ void TEnergieEditor::BuildInputs(TPrjTables2& set)
     };
     for (const TEingabe& e : m_zustand.inputs) {
         QWidget* control = nullptr;
-        switch (e.art) {
-        case eaLabel: {
-            auto* l = new QLabel(LabelHtml(e.label), panel);
-            l->setTextFormat(Qt::RichText);
-            control = l;
-            break;
-        }
-        case eaEdit: {
-            auto* edit = new TDBEdit(panel);
-            edit->Bind(sourceFor(e.bindung), e.field);
-            edit->SetTag(e.tag);
-            if (e.modifiedOnExit && m_k.modified)
-                connect(edit, &QLineEdit::editingFinished, this, [this] { m_k.modified(); });
-            control = edit;
-            break;
-        }
-        case eaChoice:
-        case eaCarrier: {
-            auto* combo = new TDBImageComboBox(panel);
-            for (const TEingabeItem& item : e.items)
-                combo->AddImageItem(item.text, Stored(item.value));
-            combo->Bind(m_k.energie, e.field);
-            combo->SetTag(e.tag);
-            control = combo;
-            break;
-        }
-        case eaCheck: {
-            auto* check = new TDBCheckBox(e.label, panel);
-            check->Bind(m_k.energie, e.field);
-            check->SetTag(e.tag);
-            control = check;
-            break;
-        }
-        case eaSpin: {
-            auto* spin = new TDBSpinEdit(panel);
-            spin->SetDecimals(0);
-            spin->setRange(e.spinMin, e.spinMax.value_or(1e9));
-            spin->Bind(m_k.energie, e.field);
-            spin->SetTag(e.tag);
-            control = spin;
-            break;
-        }
-        case eaLookup: {
+        if (e.art == eaLookup) {
             auto* lookup = new TParentLookup(panel);
             TMemTable* list = e.listSource == 1 ? &set.ZonenLookup1 : e.listSource == 2 ? &set.ZonenLookup2
                               : e.listSource == 4 ? &set.EnergieLookup : nullptr;
@@ -456,31 +497,12 @@ void TEnergieEditor::BuildInputs(TPrjTables2& set)
             const int tag = e.tag;
             lookup->filter = [tag] { return ParentFilter(tag < 0 ? tag : (tag == 0 ? -1 : tag), 0, 0); };
             control = lookup;
-            break;
+            PlaceInputControl(e, control, panel);
+        } else {
+            control = CreateInputControl(e, sourceFor(e.bindung), panel);
         }
-        case eaMultiChoice: {
-            auto* multi = new TDBCheckComboBox(panel);
-            for (const TEingabeItem& item : e.items)
-                multi->AddCheckItem(item.text, item.shortText);
-            multi->Bind(m_k.energie, e.field);
-            multi->SetTag(e.tag);
-            control = multi;
-            break;
-        }
-        }
-        if (!control)
-            continue;
-        if (!e.name.isEmpty())
-            control->setObjectName(e.name);
-        control->setToolTip(e.hint);
-        control->setGeometry(e.rect);
-        if (e.hasCaption) {
-            auto* caption = new QLabel(LabelHtml(e.label), panel);
-            caption->setTextFormat(Qt::RichText);
-            caption->setGeometry(e.captionRect);
-            if (!e.captionName.isEmpty())
-                caption->setObjectName(e.captionName);
-        }
+        if (e.art == eaEdit && e.modifiedOnExit && m_k.modified)
+            connect(static_cast<QLineEdit*>(control), &QLineEdit::editingFinished, this, [this] { m_k.modified(); });
     }
     panel->lower();
     panel->setUpdatesEnabled(true);

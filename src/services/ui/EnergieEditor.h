@@ -112,3 +112,8 @@ private:
 
 // The label markup of the description tables as rich text.
 QString LabelHtml(const QString& markup);
+
+// One generated input on a panel, bound to source (nullptr leaves it unbound), with its name,
+// hint, place and caption; a lookup gets no list.
+QWidget* CreateInputControl(const TEingabe& e, TDataSource* source, QWidget* panel);
+void PlaceInputControl(const TEingabe& e, QWidget* control, QWidget* panel);

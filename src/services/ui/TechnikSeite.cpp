@@ -5,7 +5,13 @@
 #include "platform/db/MemTable.h"
 #include "platform/widgets/DataSource.h"
 #include "platform/widgets/TreeModel.h"
+#include "model/datenmodul.h"
+#include "services/AnlagenDB.h"
+#include "services/WPData.h"
+#include "services/ui/AnlagenHolen.h"
 #include "services/ui/KreisGeometrie.h"
+#include "services/ui/WPData.h"
+#include "services/ui/WPData14825.h"
 #include "services/ui/SolarData.h"
 #include "services/ui/TechnikTree.h"
 
@@ -149,6 +155,63 @@ void TTechnikSeite::GeometrieClick()
 {
     if (m_editor && m_editor->Zustand().geometryEnabled)
         EditKreisGeometrie(m_k.energie, m_editor);
+}
+
+void TTechnikSeite::COPClick()
+{
+    TMemTable* table = m_k.energie ? m_k.energie->DataSet() : nullptr;
+    TProjektDokument* doc = m_k.doc ? m_k.doc() : nullptr;
+    if (!m_editor || !m_editor->Zustand().copEnabled || !table || !table->Active() || table->IsEmpty() || !doc)
+        return;
+    const TWPDialog dialog = WPDialogFuer(doc->strDINVersion, table->FieldByName(S("SubTyp")).AsInteger());
+    if (dialog == wd14825) {
+        TData* data = m_k.catalogue ? m_k.catalogue() : nullptr;
+        EditWP14825Dialog(m_k.energie, m_wpDataTable, data ? &data->WPDataDefaultTable : nullptr, m_editor);
+    } else if (dialog != wdKeiner) {
+        EditWPIniDialog(m_k.energie, dialog, m_editor);
+    }
+}
+
+void TTechnikSeite::GeneratorStoreClick()
+{
+    TMemTable* table = m_k.energie ? m_k.energie->DataSet() : nullptr;
+    TData* data = m_k.catalogue ? m_k.catalogue() : nullptr;
+    if (!Shown() || !m_editor || !m_editor->Zustand().catalogueEnabled || !table || !table->Active() ||
+        table->IsEmpty() || !data)
+        return;
+    TryDataAction([&] { StoreGenerator(*table, data->AnlagenDBTabelle); });
+}
+
+void TTechnikSeite::GeneratorFetchClick()
+{
+    TMemTable* table = m_k.energie ? m_k.energie->DataSet() : nullptr;
+    TData* data = m_k.catalogue ? m_k.catalogue() : nullptr;
+    if (!m_editor || !m_editor->Zustand().catalogueEnabled || !table || !data || !FetchQualifies(*table))
+        return;
+    TMemTable& katalog = data->AnlagenDBTabelle;
+    bool fetched = false;
+    {
+        TfrmAnlagenHolen dialog(*data, m_k.energie, m_editor);
+        if (dialog.exec() == 1 && katalog.Active() && !katalog.IsEmpty())
+            fetched = TryDataAction([&] { FetchGenerator(katalog, *table); });
+    }
+    TryDataAction([&] {
+        katalog.SetFiltered(false);
+        katalog.SetFilterText(QString());
+    });
+    if (!fetched)
+        return;
+    KomponentenChange();
+    if (m_tree) {
+        const int id = table->FieldByName(S("ID")).AsInteger();
+        TTechnikBaeume trees = m_tree->Trees();
+        for (auto* tree : {&trees.kreise, &trees.erzeuger})
+            UpdateFetchedNodes(*tree, id, table->FieldByName(S("Bezeichnung")).AsString(),
+                               table->FieldByName(S("Typ")).AsInteger(), table->FieldByName(S("Funktion")).AsInteger());
+        m_tree->SetTrees(trees, id);
+    }
+    if (m_k.modified)
+        m_k.modified();
 }
 
 int TTechnikSeite::EnergieTab() const { return m_tree ? m_tree->Pages()->currentIndex() : 0; }

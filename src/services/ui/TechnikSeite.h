@@ -3,6 +3,7 @@
 // what ties them together (a focused node makes its row current, the editor follows the row,
 // the trees follow posts and the type filter).
 
+#include "platform/db/MemTable.h"
 #include "services/ui/EnergieEditor.h"
 
 #include <QObject>
@@ -34,6 +35,14 @@ public:
     // editor offers them for the current row.
     void SolarClick();
     void GeometrieClick();
+    // "COP WP" and "COP Wärmepumpe": the heat-pump data of the current row in the dialog the
+    // edition of the last calculation asks for; only while the editor offers it.
+    void COPClick();
+    // "Kopie in Datenbank" and "Datenbank": the generator catalogue.
+    void GeneratorStoreClick();
+    void GeneratorFetchClick();
+    // The project window's one-record heat-pump test table.
+    TMemTable& WPDataTable() { return m_wpDataTable; }
 
 private:
     bool Shown() const { return !m_k.shown || m_k.shown(); }
@@ -43,4 +52,5 @@ private:
     TEnergieEditorKontext m_k;
     TTechnikTree* m_tree = nullptr;
     TEnergieEditor* m_editor = nullptr;
+    TMemTable m_wpDataTable{QStringLiteral("WPDataTable")};
 };
