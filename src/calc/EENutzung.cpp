@@ -91,9 +91,11 @@ const TGEGMassnahme& GEGEinsparung()
 
 TGEGName GEGName(const TGEGMassnahme& m, int wahl)
 {
-    if (wahl < 0 || m.Namen.empty())
+    if (m.Namen.empty())
         return {"", 0};
-    return m.Namen[std::min(std::size_t(wahl), m.Namen.size() - 1)];
+    if (wahl < 0 || std::size_t(wahl) >= m.Namen.size())
+        return {"", m.Namen.front().XMLArt};
+    return m.Namen[std::size_t(wahl)];
 }
 
 const std::array<const char*, 11> GEG71SystemNames = {

@@ -61,8 +61,8 @@ const TGEGMassnahme* GEGMassnahme(int art);
 // The rows of the measures the kernel does not rate.
 const TGEGMassnahme& GEGAbwaerme();
 const TGEGMassnahme& GEGEinsparung();
-// The name and code of a row by the choice; the last entry for a choice past the end, nothing
-// for a negative one.
+// The name and code of a row by the choice; a choice the row does not have gives no name and the
+// row's code.
 TGEGName GEGName(const TGEGMassnahme& m, int wahl);
 
 // --- 65 % rule ------------------------------------------------------------------------------

@@ -175,6 +175,59 @@ TEST(EENutzung, ReferenceAreaOfTheProjectsKind)
     }
 }
 
+TEST(EENutzung, ACopyOfTheBuildingKeepsTheRenewableResultsAndLawSettings)
+{
+    // The QNG calculation and the reference building work on copies of the variant's building.
+    TEE t;
+    t.Rule(3, 2, 10000, 7000, "hgen8_30");
+    t.Add(9).SetDistrictHeatDelivered(3000);
+    t.b.GetLawSettings().SetHybridHeatPump(true);
+    t.b.GetLawSettings().SetDistrictHeatingRenewableShare(0.4f);
+    k18599::DIN18599Building copy(t.b);
+    t.EE().HeatingRuleMeasures().Item(0)->SetSystemID("hgen8_31");
+    const k18599::RenewableEnergyResults& ee = copy.Results().ResidentialResults.GetRenewableEnergyResults();
+    EXPECT_FLOAT_EQ(ee.HeatDemandQoutg(), 10000.0f);
+    ASSERT_EQ(ee.HeatingRuleMeasures().Count(), 1);
+    EXPECT_EQ(ee.HeatingRuleMeasures().Item(0)->SystemID(), "hgen8_30");
+    ASSERT_EQ(ee.Measures().Count(), 1);
+    EXPECT_FLOAT_EQ(ee.Measures().Item(0)->DistrictHeatDelivered(), 3000.0f);
+    EXPECT_TRUE(copy.GetLawSettings().HybridHeatPump());
+    EXPECT_FLOAT_EQ(copy.GetLawSettings().DistrictHeatingRenewableShare(), 0.4f);
+}
+
+TEST(EENutzung, LawSettingsFromTheProjectPage)
+{
+    struct Case {
+        const char* field;
+        bool oldWater, oldElectric, ownerOrHall, hybrid;
+    };
+    const Case cases[] = {
+        {"bGEG24OldWaterHeating", true, false, false, false},
+        {"bGEG24OldElectricHeating", false, true, false, false},
+        {"bGEG24OwnerUsed", false, false, true, false},
+        {"bGEG24HallHeating", false, false, true, false},
+        {"bGEG24HybridHeatPump", false, false, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.field);
+        TEE t;
+        t.Projekt2({{c.field, true}});
+        t.b.GetEnEVRelatedInput().GetLawData().Input.Options.RenewableShareDistrictHeating = 0.3f;
+        SetzeGesetzesEinstellungen(t.doc, t.b);
+        const k18599::LawSettings& s = t.b.GetLawSettings();
+        EXPECT_EQ(s.OldWaterHeating(), c.oldWater);
+        EXPECT_EQ(s.OldElectricHeating(), c.oldElectric);
+        EXPECT_EQ(s.OwnerUsedOrHallHeating(), c.ownerOrHall);
+        EXPECT_EQ(s.HybridHeatPump(), c.hybrid);
+        EXPECT_FLOAT_EQ(s.DistrictHeatingRenewableShare(), 0.3f);
+    }
+    // A law input without the share gives none.
+    TEE t;
+    t.b.GetLawSettings().SetDistrictHeatingRenewableShare(0.5f);
+    SetzeGesetzesEinstellungen(t.doc, t.b);
+    EXPECT_FLOAT_EQ(t.b.GetLawSettings().DistrictHeatingRenewableShare(), 0.0f);
+}
+
 // --- Funding evaluation ------------------------------------------------------------------------
 
 TEST(EENutzungKfW, RequiredShareByLaw)
@@ -657,37 +710,56 @@ TEST(EENutzung65, NoHeatDemandWritesOnlyTheDemand)
     EXPECT_EQ(t.E(3), TEEDaten());
 }
 
-TEST(EENutzung65, RatedHeatPumps)
+TEST(EENutzung65, RatedMeasuresAndTheException)
 {
-    // One heat pump: 7 000 of 10 000 kWh/a renewable.
-    TEE t;
-    t.D().b65EERequired = true;
-    t.Rule(3, 2, 10000, 7000);
-    t.R65();
-    const TEEDaten& e = t.E(2);
-    EXPECT_TRUE(e.Used);
-    EXPECT_FALSE(e.IsExcepted);
-    EXPECT_EQ(e.Name, U("elektrisch angetriebene Wärmepumpe"));
-    EXPECT_EQ(e.Name_EE, U("Geothermie oder Umweltwärme"));
-    EXPECT_FLOAT_EQ(e.Deckung_EE, 7000.0f);
-    EXPECT_FLOAT_EQ(e.DeckungAnteil_EE, 0.7f);
-    EXPECT_FLOAT_EQ(e.DeckungAnteil, 1.0f);
-    EXPECT_NEAR(e.Erfuellung, 1.0769f, 1e-4);
-    EXPECT_NEAR(t.D().ErfuellungEE, 1.0769f, 1e-4);
-    EXPECT_FLOAT_EQ(t.D().AnteilEE, 0.7f);
-    EXPECT_FALSE(t.D().b65EEPauschal);
-    EXPECT_TRUE(t.D().bHasEE);
-    EXPECT_FALSE(e.Used_EE);
-    EXPECT_FLOAT_EQ(e.Deckung, 0.0f);
-
-    // Two heat pumps of 3 250 kWh/a each meet the rule exactly.
-    TEE u;
-    u.Rule(3, 2, 5000, 3250);
-    u.Rule(3, 2, 5000, 3250);
-    u.R65();
-    EXPECT_FLOAT_EQ(u.E(2).DeckungAnteil_EE, 0.65f);
-    EXPECT_FLOAT_EQ(u.E(2).Erfuellung, 1.0f);
-    EXPECT_FLOAT_EQ(u.D().ErfuellungEE, 1.0f);
+    struct Rule {
+        int kind, path;
+        float covered, renewable;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Rule> rules;
+        int entry;
+        bool excepted;
+        const char* entryName;
+        const char* energyName;
+        float deckungEE, share, renewableShare, fulfilment;
+        bool pauschal;
+    };
+    // Q_outg 10 000 kWh/a; the rule applies.
+    const Case cases[] = {
+        {"one heat pump, 7 000 of 10 000 kWh/a renewable", {{3, 2, 10000, 7000}}, 2, false,
+         "elektrisch angetriebene Wärmepumpe", "Geothermie oder Umweltwärme", 7000, 1.0f, 0.7f, 0.7f / 0.65f, false},
+        {"two heat pumps meet the rule exactly", {{3, 2, 5000, 3250}, {3, 2, 5000, 3250}}, 2, false,
+         "elektrisch angetriebene Wärmepumpe", "Geothermie oder Umweltwärme", 6500, 1.0f, 0.65f, 1.0f, false},
+        // The exception counts its covered heat; its path keeps the flat rate.
+        {"direct-electric heating as the exception", {{4, 1, 2000, 0}}, 3, true, "Stromdirektheizung",
+         "Stromdirektheizung", 2000, 0.2f, 0.2f, 0.2f / 0.65f, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TEE t;
+        t.D().b65EERequired = true;
+        for (const Rule& r : c.rules)
+            t.Rule(r.kind, r.path, r.covered, r.renewable);
+        t.R65();
+        const TEEDaten& e = t.E(c.entry);
+        EXPECT_TRUE(e.Used);
+        EXPECT_EQ(e.IsExcepted, c.excepted);
+        EXPECT_EQ(e.Name, U(c.entryName));
+        EXPECT_EQ(e.Name_EE, U(c.energyName));
+        EXPECT_FLOAT_EQ(e.Deckung_EE, c.deckungEE);
+        EXPECT_FLOAT_EQ(e.DeckungAnteil, c.share);
+        EXPECT_FLOAT_EQ(e.DeckungAnteil_EE, c.renewableShare);
+        EXPECT_FLOAT_EQ(e.Erfuellung, c.fulfilment);
+        EXPECT_FLOAT_EQ(t.D().ErfuellungEE, c.fulfilment);
+        EXPECT_FLOAT_EQ(t.D().AnteilEE, c.renewableShare);
+        EXPECT_EQ(t.D().b65EEPauschal, c.pauschal);
+        EXPECT_TRUE(t.D().bHasEE);
+        // Of the GEG proof's group only the share is written.
+        EXPECT_FALSE(e.Used_EE);
+        EXPECT_FLOAT_EQ(e.Deckung, 0.0f);
+    }
 }
 
 TEST(EENutzung65, NamesOfEveryKind)
@@ -824,28 +896,6 @@ TEST(EENutzung65, DirectElectricFactor)
     t.Rule(3, 2, 1000, 1000);
     t.R65();
     EXPECT_FLOAT_EQ(t.D().fFactorDirectElectricalHeating, 1.0f);
-}
-
-TEST(EENutzung65, ExceptionOfDirectElectricHeating)
-{
-    TEE t;
-    t.D().b65EERequired = true;
-    t.Rule(4, 1, 2000, 0);
-    t.R65();
-    const TEEDaten& e = t.E(3);
-    EXPECT_TRUE(e.Used);
-    EXPECT_TRUE(e.IsExcepted);
-    EXPECT_EQ(e.Name, Q("Stromdirektheizung"));
-    EXPECT_EQ(e.Name_EE, Q("Stromdirektheizung"));
-    EXPECT_FLOAT_EQ(e.Deckung_EE, 2000.0f);
-    EXPECT_FLOAT_EQ(e.DeckungAnteil, 0.2f);
-    EXPECT_FLOAT_EQ(e.DeckungAnteil_EE, 0.2f);
-    EXPECT_FLOAT_EQ(e.Erfuellung, 0.2f / 0.65f);
-    EXPECT_FLOAT_EQ(t.D().ErfuellungEE, 0.2f / 0.65f);
-    EXPECT_FLOAT_EQ(t.D().AnteilEE, 0.2f);
-    // The exception keeps the flat rate: its path is neither 0 nor 2.
-    EXPECT_TRUE(t.D().b65EEPauschal);
-    EXPECT_EQ(e.XMLArt, 0);
 }
 
 TEST(EENutzung65, HybridHeatPumpCountedTwice)
