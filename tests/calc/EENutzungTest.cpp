@@ -1028,3 +1028,25 @@ TEST(EENutzung, BoxCalculationWritesTheRenewablePart)
     // The owner-used building from the page reaches the factor through the law settings.
     EXPECT_FLOAT_EQ(d.fFactorDirectElectricalHeating, 1.0f);
 }
+
+TEST(EENutzung, DistrictHeatingWithoutItsShareStopsTheCalculation)
+{
+    TBoxPipeline box;
+    box.Technik(56, 3, 2, 1, "Erzeugungseinheit");
+    box.Technik(57, 3, 6, 6, "Elektroheizung", 56);
+    box.Projekt({{"Modus", int(modeGEG)}, {"EEB8", true}, {"NFWFulfillmentRatio", 0.0}});
+    box.doc.Optionen.GEGMode = 4;
+    box.steps->VorEENutzung = [](int, k18599::DIN18599Building& b) {
+        k18599::BuildingPartResults& part = b.Results().ResidentialResults;
+        part.SetReferenceArea(120);
+        k18599::RenewableEnergyResults& ee = part.GetRenewableEnergyResults();
+        ee.SetHeatDemandQoutg(8000);
+        ee.SetDistrictHeatingFulfilment(0.5f);
+        ee.AddMeasure(9).SetDistrictHeatDelivered(4000);
+    };
+    box.Run();
+    EXPECT_TRUE(box.messages.contains(U("3FEHLER: Der notwendige Deckungsanteil der Fernwärme/-kälte für den Nachweis "
+                                        "der regenerativen Energie ist einzutragen.")))
+        << box.messages.join(Q("\n")).toStdString();
+    EXPECT_TRUE(box.doc.VarIsDirty[0]);
+}
