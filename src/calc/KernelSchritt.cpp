@@ -1,5 +1,6 @@
 #include "calc/KernelSchritt.h"
 
+#include "calc/EENutzung.h"
 #include "calc/Ergebnispruefung.h"
 #include "calc/EventHandler.h"
 #include "calc/KernelGebaeude.h"
@@ -129,6 +130,7 @@ void TKernelSchritt::calculate(int aVar, k18599::DIN18599Building& b)
     if (plan.Zweig != TZweig::C) {
         bool hint65 = false;
         b.GetEnEVRelatedInput().GetLawData().Input = GesetzesEingabe(plan.Zweig, lage, GesetzesDaten(m_doc, aVar), &hint65);
+        SetzeGesetzesEinstellungen(m_doc, b);
         if (hint65)
             MOut(U("Gemäß KfW FAQ 14.09 werden für den regenerativen Anteil des Wärmenetzes pauschal 65 % angesetzt."),
                  moHint);

@@ -2,6 +2,7 @@
 
 #include "calc/Beleuchtung.h"
 #include "calc/Energietraeger.h"
+#include "calc/EENutzung.h"
 #include "calc/EventHandler.h"
 #include "calc/GebaeudeSchritt.h"
 #include "calc/KernelSchritt.h"
@@ -107,6 +108,12 @@ void TPipelineSchritte::CalcProjekt_Kernel(int aVar)
     step.CalcBauteile = [this](int v) { CalcBauteile(v); };
     step.TransferClimate = [this, kernel](k18599::DIN18599Building& building, const QString& klima) {
         SetKernelKlima(m_doc, building, klima, *kernel->m_KernelNavigator, *kernel->m_KernelNavigator2018);
+    };
+    step.CalcProjekt_EENutzung = [this](int aVar) {
+        k18599::DIN18599Building& building = Gebaeude.Building(aVar);
+        if (VorEENutzung)
+            VorEENutzung(aVar, building);
+        TEENutzung(m_doc, aVar, building).CalcProjekt_EENutzung();
     };
     step.QNG.Copy = [kernel](const k18599::DIN18599Building& building) {
         return KernelCall([&] { return kernel->m_IO->Copy(building); });

@@ -59,6 +59,8 @@ public:
     const class IKernelSchrittFenster* KernelFenster = nullptr;
     // Runs first in the kernel step (tests write the records of the systems step there).
     std::function<void(int aVar)> VorKernelrechnung;
+    // Runs before the renewable-energy read-back (tests fill the kernel's renewable results there).
+    std::function<void(int aVar, k18599::DIN18599Building&)> VorEENutzung;
 
 private:
     TKernelWrappers* Kernel() const;

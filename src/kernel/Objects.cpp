@@ -243,6 +243,7 @@ DIN18599Building::DIN18599Building(const DIN18599Building& other)
       m_settings(other.m_settings),
       m_ground(other.m_ground),
       m_results(other.m_results),
+      m_lawSettings(other.m_lawSettings),
       m_climate(other.m_climate),
       m_systems(other.m_systems)
 {

@@ -651,6 +651,8 @@ public:
     float GetReferenceFinalEnergy() const { return m_results.ReferenceFinalEnergy; }
     ResultsGEG& GetResultsGEG() { return m_results.GEG; }
     RenewablesResults& GetRenewables() { return m_results.Renewables; }
+    // Set before a calculation; the law stage and the renewable-energy read-back read them.
+    LawSettings& GetLawSettings() { return m_lawSettings; }
 
     // --- Climate ---
     // The building keeps its own copy of the zone.
@@ -694,6 +696,7 @@ private:
     BuildingSettings m_settings;
     DIN13370GroundProperties m_ground;
     BuildingResults m_results;
+    LawSettings m_lawSettings;
     Owned<CoP10ClimaticZone> m_climate;
     std::shared_ptr<BuildingSystems> m_systems;
 

@@ -5,6 +5,7 @@
 
 #include "kernel/LawData.h"
 #include "kernel/Property.h"
+#include "kernel/RenewableResults.h"
 
 namespace k18599 {
 
@@ -388,6 +389,7 @@ struct BuildingResults {
     ResultsGEG GEG;
     RenewablesResults Renewables;
     LawResults Law;
+    BuildingPartResults ResidentialResults, NonResidentialResults;
 };
 
 }  // namespace k18599
