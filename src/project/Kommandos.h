@@ -55,6 +55,8 @@ enum TKommandoHandler {
     khVarSync,
     // The systems page's solar yields and circuit geometry.
     khSolarSimulation, khEnergieGeometrie,
+    // The copy buttons of the entry pages: the button's Tag names the kind of entry.
+    khCopyEntry,
 };
 
 // Where a command sits: a button in a ribbon group, an entry of a submenu, a submenu button, a

@@ -37,24 +37,9 @@ T* named(QWidget* root, const char* name)
     return root->findChild<T*>(S(name));
 }
 
-// Shows a control together with its caption in the form.
-void showRow(QWidget* root, const char* name, bool visible)
-{
-    QWidget* w = root->findChild<QWidget*>(S(name));
-    if (!w)
-        return;
-    if (auto* form = qobject_cast<QFormLayout*>(w->parentWidget() ? w->parentWidget()->layout() : nullptr))
-        form->setRowVisible(w, visible);
-    else
-        w->setVisible(visible);
-}
+void showRow(QWidget* root, const char* name, bool visible) { ShowPanelRow(root, S(name), visible); }
 
-QLabel* labelOf(QWidget* root, const char* name)
-{
-    QWidget* w = root->findChild<QWidget*>(S(name));
-    auto* form = w && w->parentWidget() ? qobject_cast<QFormLayout*>(w->parentWidget()->layout()) : nullptr;
-    return form ? qobject_cast<QLabel*>(form->labelForField(w)) : nullptr;
-}
+QLabel* labelOf(QWidget* root, const char* name) { return PanelLabelOf(root, S(name)); }
 
 }  // namespace
 
