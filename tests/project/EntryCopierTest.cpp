@@ -212,7 +212,8 @@ TEST_F(EntryCopier, ConstructionsBuildUpsAndSummerRoomsAreCopiedWithCalculations
     for (int kind : {ckAufbau, ckFAufbau, ckRaum}) {
         calc.noCalc.clear();
         ASSERT_TRUE(copier->CopySelectedEntry(kind)) << kind;
-        EXPECT_TRUE(calc.noCalc.isEmpty() || !calc.noCalc.contains(false)) << kind;
+        EXPECT_FALSE(calc.noCalc.isEmpty()) << kind;
+        EXPECT_FALSE(calc.noCalc.contains(false)) << kind;
         EXPECT_FALSE(doc.NoCalcFlag) << kind;
     }
     // A copied construction is printed even where the source is not.
@@ -224,6 +225,7 @@ TEST_F(EntryCopier, ConstructionsBuildUpsAndSummerRoomsAreCopiedWithCalculations
     calc.noCalc.clear();
     ASSERT_TRUE(copier->CopySelectedEntry(ckBeleuchtung));
     EXPECT_EQ(RowWithID(T().BeleuchtungTabelle, 203).Value(u("Bezeichnung")).toString(), u("Licht (Kopie)"));
+    EXPECT_TRUE(calc.noCalc.contains(false));
     EXPECT_FALSE(calc.noCalc.contains(true));
 }
 
