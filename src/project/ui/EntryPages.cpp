@@ -63,16 +63,21 @@ void TfrmProjekt::SpreadsheetClick(int tag)
     TryDataAction([&] { m_sheetFields->CallSpreadsheet(tag); });
 }
 
+TPanelHooks TfrmProjekt::panelHooks()
+{
+    return {[this](int tag) { SpreadsheetClick(tag); },
+            [this](int tag, const QString& name) {
+                // The recalculation's scope goes by the control's Tag.
+                if (m_modifiedTimer && !CloseFlag) {
+                    const TModifiedSender sender{tag, name};
+                    m_modifiedTimer->ModifiedEvent(&sender);
+                }
+            }};
+}
+
 QWidget* TfrmProjekt::zonenPanel(QWidget* parent)
 {
-    const TPanelHooks hooks{[this](int tag) { SpreadsheetClick(tag); },
-                            [this](int tag, const QString& name) {
-                                // The recalculation's scope goes by the control's Tag.
-                                if (m_modifiedTimer && !CloseFlag) {
-                                    const TModifiedSender sender{tag, name};
-                                    m_modifiedTimer->ModifiedEvent(&sender);
-                                }
-                            }};
+    const TPanelHooks hooks = panelHooks();
     TDataSource* zonen = Source(S("ZonenDataSource"));
     QWidget* panel = BuildPagePanel(parent, zonen,
                                     {

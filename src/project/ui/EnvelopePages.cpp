@@ -235,7 +235,10 @@ QWidget* TfrmProjekt::aufbauPanel(QWidget* parent)
             {"DruckTAV", "Berechnung TAV", pcCheck, "dbcbDruckTAV"},
         },
         hooks, S("pnlAufbauDetails"));
+    // The catalogue's lists, bound once the catalogue is there (showConstructionType).
+    setLookup(panel, "dblcbBTNachweis", addSource(S("BTNachweisDataSource")), "ID", "Bezeichnung");
     if (auto* typ = named<TDBLookupComboBox>(panel, "dblcBauteiltyp")) {
+        typ->SetListSource(addSource(S("BauteilTypDataSource")));
         typ->SetKeyField(S("Nr."));
         typ->SetListField(S("Bauteiltyp"));
         // After the choice has written the type.
@@ -252,13 +255,7 @@ QWidget* TfrmProjekt::aufbauPanel(QWidget* parent)
 
 QWidget* TfrmProjekt::flaechenPanel(QWidget* parent)
 {
-    const TPanelHooks hooks{[this](int tag) { SpreadsheetClick(tag); },
-                            [this](int tag, const QString& name) {
-                                if (m_modifiedTimer && !CloseFlag) {
-                                    const TModifiedSender sender{tag, name};
-                                    m_modifiedTimer->ModifiedEvent(&sender);
-                                }
-                            }};
+    const TPanelHooks hooks = panelHooks();
     TDataSource* source = Source(S("FlaechenDataSource"));
     QWidget* panel = BuildPagePanel(
         parent, source,
@@ -391,19 +388,14 @@ QWidget* TfrmProjekt::fAufbauPanel(QWidget* parent)
 
 QWidget* TfrmProjekt::fensterPanel(QWidget* parent)
 {
-    const TPanelHooks hooks{[this](int tag) {
-                                // The frame share has checks of its own before its sheet.
-                                if (tag == 8)
-                                    dbceRahmenanteilPropertiesButtonClick();
-                                else
-                                    SpreadsheetClick(tag);
-                            },
-                            [this](int tag, const QString& name) {
-                                if (m_modifiedTimer && !CloseFlag) {
-                                    const TModifiedSender sender{tag, name};
-                                    m_modifiedTimer->ModifiedEvent(&sender);
-                                }
-                            }};
+    TPanelHooks hooks = panelHooks();
+    // The frame share has checks of its own before its sheet.
+    hooks.sheetClick = [this](int tag) {
+        if (tag == 8)
+            dbceRahmenanteilPropertiesButtonClick();
+        else
+            SpreadsheetClick(tag);
+    };
     TDataSource* source = Source(S("FensterDataSource"));
     QWidget* panel = BuildPagePanel(
         parent, source,
@@ -454,7 +446,11 @@ QWidget* TfrmProjekt::fensterPanel(QWidget* parent)
     if (auto* standard = named<QCheckBox>(panel, "dbcbUseStandardUw"))
         connect(standard, &QCheckBox::clicked, this, [this] { dblcbFensterZugAufbauChange(); });
     connect(source, &TDataSource::afterScroll, panel, [this] { dblcbFensterZugAufbauChange(); });
-    connect(source, &TDataSource::dataChanged, panel, [this](int) { fensterLabelsChange(); });
+    connect(source, &TDataSource::dataChanged, panel, [this](int) {
+        fensterLabelsChange();
+        updateFensterFooter();
+    });
+    connect(source, &TDataSource::dataSetChanged, panel, [this] { updateFensterFooter(); });
     return panel;
 }
 
@@ -624,8 +620,14 @@ void TfrmProjekt::setWindowEditorsEnabled(bool enabled)
 
 bool TfrmProjekt::windowElementSelected() const
 {
-    auto* host = findChild<TDBLookupComboBox*>(S("dblcbFensterZugBauteil"));
-    return host && !host->KeyValue().isNull();
+    // The selector shows an element when the window's BauteilNr is one of its list; read from
+    // the tables, so the answer does not wait for the selector to follow the scroll.
+    TMemTable* fenster = Source(S("FensterDataSource"))->DataSet();
+    TMemTable* list = Source(S("FlaechenDataSource2"))->DataSet();
+    if (!fenster || !list || !fenster->Active() || fenster->IsEmpty())
+        return false;
+    const TField& host = fenster->FieldByName(S("BauteilNr"));
+    return !host.IsNull() && RowWithID(*list, host.AsInteger()).IsValid();
 }
 
 void TfrmProjekt::setHostOrientationText(const QString& text)
@@ -695,6 +697,10 @@ void TfrmProjekt::showConstructionType(bool calculate)
     QWidget* panel = findChild<QWidget*>(S("pnlAufbauDetails"));
     if (!m_doc || !aufbau || !aufbau->Active() || aufbau->IsEmpty() || !catalogue || !panel)
         return;
+    for (const auto& [name, table] : {std::pair{"BauteilTypDataSource", &catalogue->BauteilTypTabelle},
+                                      std::pair{"BTNachweisDataSource", &catalogue->Bauteilnachweis13Tabelle}})
+        if (TDataSource* list = Source(S(name)); list && list->DataSet() != table)
+            list->SetDataSet(table);
     TMemTable& typen = catalogue->BauteilTypTabelle;
     if (!typen.Active() || !typen.Locate(S("Nr."), aufbau->FieldByName(S("Bauteiltyp")).Value()))
         return;
@@ -719,7 +725,10 @@ void TfrmProjekt::showConstructionType(bool calculate)
         aufbau->FieldByName(S("Aa")).SetAsFloat(aussen);
         aufbau->FieldByName(S("RDIN")).SetAsFloat(rdin);
     }
-    TCatalogueMaterials materials(catalogue->BSTLookup.HasStore() ? &catalogue->BSTLookup : nullptr);
+    // Without the material catalogue the layers give no U-value; the stored one stays.
+    if (!catalogue->BSTLookup.HasStore())
+        return;
+    TCatalogueMaterials materials(&catalogue->BSTLookup);
     std::optional<TQNGMaterialTable> lifeCycle;
     if (catalogue->QNGMaterialTabelle.Active())
         lifeCycle.emplace(catalogue->QNGMaterialTabelle);

@@ -58,6 +58,7 @@ class TVariantenKommandos;
 class TfrmUFenster;
 class TfrmUFenster2;
 struct TFaVerglasung;
+struct TPanelHooks;
 
 
 // What the main window needs of a project window.
@@ -346,6 +347,8 @@ private:
     void showDescription(TMemTable& table);
     // The detail panels of the zones, rooms, lighting and summer-proof pages (EntryPages.cpp).
     QWidget* zonenPanel(QWidget* parent);
+    // The hooks of a detail panel: the sheets of its quantities, the modified event of its edits.
+    TPanelHooks panelHooks();
     QWidget* roomPanel(QWidget* parent);
     QWidget* beleuchtungPanel(QWidget* parent);
     QWidget* raumPanel(QWidget* parent);

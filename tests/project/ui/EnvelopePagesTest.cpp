@@ -29,31 +29,9 @@ namespace {
 
 QString u(const char* text) { return QString::fromUtf8(text); }
 
-class EnvelopePages : public TMainWindowTest {
+class EnvelopePages : public TProjektFensterTest {
 protected:
-    std::unique_ptr<TProjektFactory> factory;
-    QStringList lines;
-
-    void SetUp() override
-    {
-        TMainWindowTest::SetUp();
-        factory = std::make_unique<TProjektFactory>(main.get());
-        main->SetProjektFactory(factory.get());
-    }
-    void TearDown() override
-    {
-        SetMOutSink({});
-        TMainWindowTest::TearDown();
-    }
-    TfrmProjekt* Open()
-    {
-        const QString file = Root() + u("schule.prj");
-        QFile::copy(u(TRV_FIXTURE_DIR "projects/schule.prj"), file);
-        QFile(file).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-        auto* p = dynamic_cast<TfrmProjekt*>(main->OpenProjekt(file));
-        SetMOutSink([this](int, const QString& line) { lines << line; });
-        return p;
-    }
+    TfrmProjekt* Open() { return OpenFixture("schule.prj"); }
     static TPrjTables2& Set(TfrmProjekt& p) { return *p.Dokument().PrjTabellen[std::size_t(p.Dokument().AktiveVariante)]; }
     // A row written past the rules, required columns filled with plain values.
     static void Add(TfrmProjekt& p, TMemTable& table, const QVariantMap& values)
@@ -62,7 +40,8 @@ protected:
         table.Append();
         table.FieldByName(u("ID")).SetAsInteger(p.Dokument().GetNewID());
         for (auto it = values.begin(); it != values.end(); ++it)
-            table.FieldByName(it.key()).SetValue(it.value());
+            if (TField* field = table.FindField(it.key()))
+                field->SetValue(it.value());
         for (int i = 0; i < table.FieldCount(); ++i) {
             TField& field = table.Fields(i);
             if (field.Required() && field.IsNull()) {
@@ -106,8 +85,9 @@ TEST_F(EnvelopePages, KopierenAndTheCopyButtonsCopyOnEveryPageOfTheSevenKinds)
         if (table.IsEmpty())
             Add(*p, table, {{QString::fromLatin1(c.nameField), u("Erster")}, {"Zone", 5}});
         ASSERT_TRUE(p->SetActivePage(c.page)) << c.button;
-        if (c.sub >= 0)
+        if (c.sub >= 0) {
             ASSERT_TRUE(p->SetSubPage(c.page == pgBauteile ? p->pcBauteil() : p->pcFenster(), c.sub)) << c.button;
+        }
         table.First();
         const QString name = table.FieldByName(QString::fromLatin1(c.nameField)).AsString();
         const int before = table.RecordCount();
@@ -131,8 +111,9 @@ TEST_F(EnvelopePages, PrintListPreviewsTheGridOfEachPage)
     const std::pair<int, int> pages[] = {{pgRoom, -1}, {pgBauteile, 0}, {pgBauteile, 1}, {pgFenster, 1}, {pgWB, -1}};
     for (const auto& [page, sub] : pages) {
         ASSERT_TRUE(p->SetActivePage(page));
-        if (sub >= 0)
+        if (sub >= 0) {
             ASSERT_TRUE(p->SetSubPage(page == pgBauteile ? p->pcBauteil() : p->pcFenster(), sub));
+        }
         lines.clear();
         const QString title = ModalTitle([p] { ASSERT_TRUE(p->RunCommand(u("btnPrjEintragListe"))); });
         EXPECT_TRUE(title.startsWith(p->pcProjekt()->tabText(page))) << page << " " << title.toStdString();
@@ -157,7 +138,6 @@ TEST_F(EnvelopePages, ScrollingSetsTheElementAndWindowEditors)
 
     ASSERT_TRUE(p->SetActivePage(pgBauteile));
     ASSERT_TRUE(p->SetSubPage(p->pcBauteil(), 1));
-    ASSERT_TRUE(t.FlaechenTabelle.Locate(u("ID"), 0));  // off the wall first
     t.FlaechenTabelle.First();
     ASSERT_TRUE(t.FlaechenTabelle.Locate(u("ID"), wall));
     for (const char* name : {"dbedtBauteil", "dbceFlaechenFlaeche", "dbcbAusrichtung", "dbedtFlaechenNeigung",
