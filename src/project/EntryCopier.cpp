@@ -46,6 +46,9 @@ void DeleteRows(TMemTable& table, const QList<int>& ids)
 const QString TEntryCopier::RefusalText =
     QStringLiteral("Kopieren der Einträge bei existierenden Varianten nicht mehr möglich.");
 
+const QString TEntryCopier::NothingToCopyText =
+    QStringLiteral("Es ist noch kein Eintrag vorhanden, der kopiert werden kann.");
+
 const TCopyKindInfo* CopyKindInfo(int kind)
 {
     for (const TCopyKindInfo& k : Kinds)
@@ -110,8 +113,12 @@ bool TEntryCopier::CopySelectedEntry(int kind)
     }
     const int v = m_doc.AktiveVariante;
     TMemTable* found = m_doc.VariantTableByTag(v, info->tag);
-    if (!found || !found->Active() || found->IsEmpty())
+    if (!found || !found->Active())
         return false;
+    if (found->IsEmpty()) {
+        ShowHint(NothingToCopyText);
+        return false;
+    }
     TMemTable& table = *found;
 
     const bool suppress = kind == ckRaum || kind == ckAufbau || kind == ckFAufbau;

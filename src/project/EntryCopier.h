@@ -47,12 +47,13 @@ QString RewriteRoomGeometry(const QString& text, const std::function<int()>& new
 class TEntryCopier {
 public:
     static const QString RefusalText;  // with eixCopyBT off and variants in the project
+    static const QString NothingToCopyText;  // the page's table has no entry
 
     TEntryCopier(TProjektDokument& doc, TTabellenRegeln& regeln, TAfterPost& afterPost, ITabellenDienste& dienste,
                  IAfterPostDienste& komponenten);
 
-    // Copies the current row of the kind's table; false when refused (the user has been told),
-    // for kinds outside 1 to 7 and for an empty table. The identity of the copy is NewID().
+    // Copies the current row of the kind's table; false when refused or the table is empty (the
+    // user has been told each) and for kinds outside 1 to 7. The identity of the copy is NewID().
     bool CopySelectedEntry(int kind);
     int NewID() const { return m_newID; }
 

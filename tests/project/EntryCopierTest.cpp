@@ -119,6 +119,9 @@ TEST_F(EntryCopier, EveryKindIsRefusedInAProjectWithVariantsUnlessTheSettingAllo
     EXPECT_EQ(T().AufbauTabelle.RecordCount(), 2);
     EXPECT_FALSE(copier->CopySelectedEntry(0));
     EXPECT_FALSE(copier->CopySelectedEntry(8));
+    prompt.Clear();
+    EXPECT_FALSE(copier->CopySelectedEntry(ckRoom));
+    EXPECT_EQ(prompt.AskedTexts(), QStringList{TEntryCopier::NothingToCopyText});
 }
 
 TEST_F(EntryCopier, AnElementCopyHasItsNameNewIdentityAndRecordTheSourceIsUntouched)
