@@ -2,6 +2,7 @@
 // project window, the handlers that follow their fields, the behaviour the entry grids share
 // (sort state, reordering, double click, printing) and the copy of entries.
 
+#include "project/ui/EnvelopePages.h"
 #include "project/ui/Projekt.h"
 
 #include "envelope/BuildUpTables.h"
@@ -716,19 +717,8 @@ void TfrmProjekt::showConstructionType(bool calculate)
         }
     if (!calculate || (aufbau->State() != dsEdit && aufbau->State() != dsInsert))
         return;
-    const double innen = typen.FieldByName(S("Innen")).AsFloat();
-    const double aussen = typen.FieldByName(S("Aussen")).AsFloat();
-    const double rdin = typen.FieldByName(S("RDIN")).AsFloat();
-    if (aufbau->FieldByName(S("Ai")).AsFloat() != innen || aufbau->FieldByName(S("Aa")).AsFloat() != aussen ||
-        aufbau->FieldByName(S("RDIN")).AsFloat() != rdin) {
-        aufbau->FieldByName(S("Ai")).SetAsFloat(innen);
-        aufbau->FieldByName(S("Aa")).SetAsFloat(aussen);
-        aufbau->FieldByName(S("RDIN")).SetAsFloat(rdin);
-    }
     // Without the material catalogue the layers give no U-value; the stored one stays.
-    if (!catalogue->BSTLookup.HasStore())
-        return;
-    TCatalogueMaterials materials(&catalogue->BSTLookup);
+    TCatalogueMaterials materials(catalogue->BSTLookup.HasStore() ? &catalogue->BSTLookup : nullptr);
     std::optional<TQNGMaterialTable> lifeCycle;
     if (catalogue->QNGMaterialTabelle.Active())
         lifeCycle.emplace(catalogue->QNGMaterialTabelle);
@@ -738,12 +728,31 @@ void TfrmProjekt::showConstructionType(bool calculate)
     options.LCAVersion = m_doc->LCAVersion;
     options.Bestand = m_doc->Optionen.Aenderung;
     options.MoistureChecks = false;
+    if (catalogue->BSTLookup.HasStore())
+        ApplyComponentType(*aufbau, typen, materials, lifeCycle ? &*lifeCycle : nullptr, options);
+}
+
+bool ApplyComponentType(TMemTable& aufbau, TMemTable& typen, IMaterialCatalogue& materials,
+                        const IQNGMaterials* lifeCycle, const TBuildUpOptions& options)
+{
+    if ((aufbau.State() != dsEdit && aufbau.State() != dsInsert) || !typen.Active() ||
+        !typen.Locate(S("Nr."), aufbau.FieldByName(S("Bauteiltyp")).Value()))
+        return false;
+    const double innen = typen.FieldByName(S("Innen")).AsFloat();
+    const double aussen = typen.FieldByName(S("Aussen")).AsFloat();
+    const double rdin = typen.FieldByName(S("RDIN")).AsFloat();
+    if (aufbau.FieldByName(S("Ai")).AsFloat() != innen || aufbau.FieldByName(S("Aa")).AsFloat() != aussen ||
+        aufbau.FieldByName(S("RDIN")).AsFloat() != rdin) {
+        aufbau.FieldByName(S("Ai")).SetAsFloat(innen);
+        aufbau.FieldByName(S("Aa")).SetAsFloat(aussen);
+        aufbau.FieldByName(S("RDIN")).SetAsFloat(rdin);
+    }
     TBTDaten BTD;
-    const double u = BuildUpCalculation(TConstructionRow(*aufbau), BTD,
-                                        TBuildUpCatalogue{materials, lifeCycle ? &*lifeCycle : nullptr}, options);
-    TDetachedChange quiet(aufbau->FieldByName(S("UWert")));
-    aufbau->FieldByName(S("UWert")).SetAsFloat(double(float(u)));
-    aufbau->FieldByName(S("kkorr")).SetAsFloat(BTD.Kkor);
+    const double u = BuildUpCalculation(TConstructionRow(aufbau), BTD, TBuildUpCatalogue{materials, lifeCycle}, options);
+    TDetachedChange quiet(aufbau.FieldByName(S("UWert")));
+    aufbau.FieldByName(S("UWert")).SetAsFloat(double(float(u)));
+    aufbau.FieldByName(S("kkorr")).SetAsFloat(BTD.Kkor);
+    return true;
 }
 
 void TfrmProjekt::dblcBauteiltypChange()
