@@ -17,6 +17,7 @@
 #include "project/Kommandos.h"
 #include "project/ui/Projekt.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QHeaderView>
@@ -223,4 +224,25 @@ TEST_F(EnvelopePages, ADoubleClickOpensANarrowDetailPanel)
     Q_EMIT grid->doubleClicked(grid->model()->index(0, 0));
     QCoreApplication::processEvents();
     EXPECT_GT(splitter->widget(1)->width(), 100);
+}
+
+TEST_F(EnvelopePages, TheGtotButtonWaitsForAnUnlockedProject)
+{
+    TfrmProjekt* p = Open();
+    ASSERT_NE(p, nullptr);
+    TPrjTables2& t = Set(*p);
+    Add(*p, t.FAufbauTabelle, {{"Bauteilname", u("Sonnenschutz")}, {"G", 0.5}});
+    ASSERT_TRUE(p->SetActivePage(pgFenster));
+    ASSERT_TRUE(p->SetSubPage(p->pcFenster(), 0));
+    auto* gtot = p->findChild<QAction*>(u("actgtot"));
+    ASSERT_NE(gtot, nullptr);
+    TMemTable& projekt = p->Dokument().PTabellen->ProjektTabelle;
+    projekt.Edit();
+    projekt.FieldByName(u("EAWLocked")).SetAsBoolean(true);
+    projekt.Post();
+    EXPECT_EQ(ModalTitle([gtot] { gtot->trigger(); }), QString());
+    projekt.Edit();
+    projekt.FieldByName(u("EAWLocked")).SetAsBoolean(false);
+    projekt.Post();
+    EXPECT_EQ(ModalTitle([gtot] { gtot->trigger(); }), u("Berechnung gtot"));
 }
