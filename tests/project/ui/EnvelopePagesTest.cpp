@@ -15,6 +15,7 @@
 #include "platform/widgets/DBControls.h"
 #include "platform/widgets/DBGrid.h"
 #include "project/Kommandos.h"
+#include "project/SheetFields.h"
 #include "project/ui/Projekt.h"
 
 #include <QAction>
@@ -55,6 +56,18 @@ protected:
         table.Post();
     }
     QStringList NotAvailable() const { return lines.filter(NichtVerfuegbarText); }
+};
+
+// A sheet confirmed with a frame area of 0,6 m².
+class TFrameRunner : public ISheetRunner {
+public:
+    bool Run(TSheetRun& run) override
+    {
+        ++runs;
+        run.target->SetAsFloat(0.6);
+        return true;
+    }
+    int runs = 0;
 };
 
 struct TCopyPage {
@@ -164,6 +177,8 @@ TEST_F(EnvelopePages, TheFrameShareButtonWantsTheWindowAreaFirst)
 {
     TfrmProjekt* p = Open();
     ASSERT_NE(p, nullptr);
+    TFrameRunner runner;
+    p->SheetFenster().SetRunner(&runner);
     TPrjTables2& t = Set(*p);
     Add(*p, t.FensterTabelle, {{"Bauteilname", u("Ohne Fläche")}, {"Flaeche", 0.0}});
     ASSERT_TRUE(p->SetActivePage(pgFenster));
@@ -172,6 +187,21 @@ TEST_F(EnvelopePages, TheFrameShareButtonWantsTheWindowAreaFirst)
     ASSERT_NE(edit, nullptr);
     edit->Button()->trigger();
     EXPECT_EQ(prompt.AskedTexts(), QStringList{u("Bitte zuerst die Fensterfläche eintragen!")});
+    EXPECT_EQ(runner.runs, 0);
+
+    // With an area the sheet gives the frame area, and the frame share follows from it.
+    {
+        TDetachedEvents quiet(t.FensterTabelle);
+        t.FensterTabelle.Edit();
+        t.FensterTabelle.FieldByName(u("Flaeche")).SetAsFloat(2.0);
+        t.FensterTabelle.Post();
+    }
+    prompt.Clear();
+    edit->Button()->trigger();
+    EXPECT_EQ(runner.runs, 1);
+    EXPECT_TRUE(prompt.AskedTexts().isEmpty()) << prompt.AskedTexts().join(u("|")).toStdString();
+    EXPECT_DOUBLE_EQ(t.FensterTabelle.FieldByName(u("RAFlaeche")).AsFloat(), 0.6);
+    EXPECT_NEAR(t.FensterTabelle.FieldByName(u("Rahmenanteil")).AsFloat(), 30, 1e-4);
 }
 
 TEST_F(EnvelopePages, AHeaderClickStoresTheSortOfTheTableAndTheWindowsFooterSumsUp)
