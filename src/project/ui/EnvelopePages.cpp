@@ -10,6 +10,7 @@
 #include "envelope/Fenster.h"
 #include "envelope/ui/Obstruction.h"
 #include "model/AfterPost.h"
+#include "model/ProjektDatei.h"
 #include "model/ProjektDokument.h"
 #include "model/Projekttabellen.h"
 #include "model/Projekttabellen2.h"
@@ -206,8 +207,9 @@ void TfrmProjekt::gridRowDropped(TDBGrid* grid, int tag, TRowId dragged, TRowId 
         ids.append(model.Record(row).Value(S("ID")).toLongLong());
     const qint64 draggedID = model.Record(model.RowOf(dragged)).Value(S("ID")).toLongLong();
     TryDataAction([&] {
-        if (m_doc->ReorderRows(tag, ids, draggedID, drop))
-            m_doc->SetModified(true);
+        // The grid shows the new order: the table sorted on SortOrder, its stored sort now.
+        if (m_datei->ReorderRows(tag, ids, draggedID, drop))
+            m_datei->SortTableOnSortInfo(m_doc->AktiveVariante, *table);
     });
 }
 
@@ -437,13 +439,11 @@ QWidget* TfrmProjekt::fensterPanel(QWidget* parent)
     setLookup(panel, "dblcbFensterZugAufbau", Source(S("FAufbauLookupDataSource")), "ID", "Bauteilname");
     if (auto* uw = named<TDBEdit>(panel, "cxDBButtonUw"))
         connect(addButton(uw, "actUw"), &QAction::triggered, this, [this] { cxDBButtonUwPropertiesButtonClick(); });
-    for (const char* name : {"dbedtZ", "dbedtZSo"})
+    for (const auto& [name, button] : {std::pair{"dbedtZ", "btnFsZ"}, std::pair{"dbedtZSo", "btnFsZSo"}})
         if (auto* edit = named<TDBEdit>(panel, name))
-            connect(addButton(edit, name[5] == 'Z' && name[6] == 'S' ? "btnFsZSo" : "btnFsZ"), &QAction::triggered,
-                    this, [this] { btnFsClick(); });
-    for (const char* name : {"dblcbFensterZugAufbau"})
-        if (auto* combo = named<TDBLookupComboBox>(panel, name))
-            connect(combo, &QComboBox::activated, this, [this] { dblcbFensterZugAufbauChange(); });
+            connect(addButton(edit, button), &QAction::triggered, this, [this] { btnFsClick(); });
+    if (auto* combo = named<TDBLookupComboBox>(panel, "dblcbFensterZugAufbau"))
+        connect(combo, &QComboBox::activated, this, [this] { dblcbFensterZugAufbauChange(); });
     if (auto* standard = named<QCheckBox>(panel, "dbcbUseStandardUw"))
         connect(standard, &QCheckBox::clicked, this, [this] { dblcbFensterZugAufbauChange(); });
     connect(source, &TDataSource::afterScroll, panel, [this] { dblcbFensterZugAufbauChange(); });

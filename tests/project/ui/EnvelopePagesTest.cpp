@@ -276,3 +276,32 @@ TEST_F(EnvelopePages, TheGtotButtonWaitsForAnUnlockedProject)
     projekt.Post();
     EXPECT_EQ(ModalTitle([gtot] { gtot->trigger(); }), u("Berechnung gtot"));
 }
+
+TEST_F(EnvelopePages, ARowDroppedOnAnotherTakesItsPlace)
+{
+    TfrmProjekt* p = Open();
+    ASSERT_NE(p, nullptr);
+    TPrjTables2& t = Set(*p);
+    for (const char* name : {"A", "B", "C"})
+        Add(*p, t.AufbauTabelle, {{"Bauteilname", u(name)}});
+    ASSERT_TRUE(p->SetActivePage(pgBauteile));
+    ASSERT_TRUE(p->SetSubPage(p->pcBauteil(), 0));
+    TDBGrid* grid = p->Grid(u("GridAufbauDBTableView"));
+    TTableModel& model = grid->Model();
+    ASSERT_GE(model.rowCount(), 3);
+    t.AufbauTabelle.Last();
+    QCoreApplication::processEvents();
+    const TRowId dragged = t.AufbauTabelle.CurrentRowId();
+    const int draggedID = IntOf(t.AufbauTabelle, u("ID"));
+    ASSERT_EQ(grid->SelectedRowIds().size(), 1);
+    p->Dokument().SetModified(false);
+    Q_EMIT grid->rowDropped(dragged, model.RowId(0));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(model.Record(0).Value(u("ID")).toInt(), draggedID);
+    EXPECT_TRUE(p->Dokument().Modified());
+
+    // Dropped on itself nothing moves.
+    const int second = model.Record(1).Value(u("ID")).toInt();
+    Q_EMIT grid->rowDropped(model.RowId(0), model.RowId(0));
+    EXPECT_EQ(model.Record(1).Value(u("ID")).toInt(), second);
+}
