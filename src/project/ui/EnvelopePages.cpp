@@ -452,6 +452,9 @@ QWidget* TfrmProjekt::fensterPanel(QWidget* parent)
         updateFensterFooter();
     });
     connect(source, &TDataSource::dataSetChanged, panel, [this] { updateFensterFooter(); });
+    // The build-up's values show once a window with a build-up is shown.
+    for (const char* name : {"dbedtAufbauUw", "dbedtAufbauFlaeche", "dbedtAufbauRA"})
+        ShowPanelRow(panel, S(name), false);
     return panel;
 }
 

@@ -14,12 +14,15 @@
 #include "platform/os/Settings.h"
 #include "platform/widgets/DBControls.h"
 #include "platform/widgets/DBGrid.h"
+#include "platform/widgets/Ribbon.h"
+#include "project/EntryCopier.h"
 #include "project/Kommandos.h"
 #include "project/SheetFields.h"
 #include "project/ui/Projekt.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
@@ -304,4 +307,30 @@ TEST_F(EnvelopePages, ARowDroppedOnAnotherTakesItsPlace)
     const int second = model.Record(1).Value(u("ID")).toInt();
     Q_EMIT grid->rowDropped(model.RowId(0), model.RowId(0));
     EXPECT_EQ(model.Record(1).Value(u("ID")).toInt(), second);
+}
+
+TEST_F(EnvelopePages, InAProjectWithVariantsACopyIsRefusedAndTheNameEditTakesTheFocus)
+{
+    TfrmProjekt* p = Open();
+    ASSERT_NE(p, nullptr);
+    WhenModal([](QDialog* dialog) {
+        dialog->findChild<QLineEdit*>(u("edtVarNeu"))->setText(u("Solar"));
+        dialog->findChild<QPushButton*>(u("btnOK"))->click();
+    });
+    main->Ribbon()->Action(u("btnProjektNeueVar"))->trigger();
+    QCoreApplication::processEvents();
+    ASSERT_GT(p->Dokument().AktiveVariante, 0);
+    TPrjTables2& t = Set(*p);
+    Add(*p, t.AufbauTabelle, {{"Bauteilname", u("Wand")}});
+    ASSERT_TRUE(p->SetActivePage(pgBauteile));
+    ASSERT_TRUE(p->SetSubPage(p->pcBauteil(), 0));
+    const int rows = t.AufbauTabelle.RecordCount();
+    // The main window is active again once the variant's dialog has gone.
+    main->activateWindow();
+    QCoreApplication::processEvents();
+    prompt.Clear();
+    p->CopyEntry(ckAufbau);
+    EXPECT_EQ(prompt.AskedTexts(), QStringList{TEntryCopier::RefusalText});
+    EXPECT_EQ(t.AufbauTabelle.RecordCount(), rows);
+    EXPECT_EQ(QApplication::focusWidget(), p->findChild<QWidget*>(u("dbedtAufbau")));
 }
