@@ -125,7 +125,10 @@ void TfrmProjekt::CopySelectedEntry(int kind)
     if (!m_copier || CloseFlag)
         return;
     try {
-        m_copier->CopySelectedEntry(kind);
+        // The copy was made with the table's handlers detached: the page follows it now.
+        if (m_copier->CopySelectedEntry(kind))
+            if (TMemTable* table = m_doc->VariantTableByTag(m_doc->AktiveVariante, CopyKindInfo(kind)->tag))
+                m_afterPost->TabelleAfterScroll(*table);
     } catch (const EAbort&) {
     } catch (const EBaseException& e) {
         ShowError(e.Message());
