@@ -174,6 +174,12 @@ TEST_F(EnvelopePages, ScrollingSetsTheElementAndWindowEditors)
     t.FensterTabelle.First();
     ASSERT_TRUE(t.FensterTabelle.Locate(u("ID"), window));
     EXPECT_TRUE(p->findChild<QWidget*>(u("dbceFensterFlaeche"))->isEnabled());
+
+    // The page follows a copy: the copied window belongs to no element.
+    Settings().SetValue(eixCopyBT, true);
+    p->CopyEntry(ckFenster);
+    EXPECT_NE(IntOf(t.FensterTabelle, u("ID")), window);
+    EXPECT_EQ(p->findChild<QLineEdit*>(u("edtBTAusrichtung"))->text(), QString());
 }
 
 TEST_F(EnvelopePages, TheFrameShareButtonWantsTheWindowAreaFirst)
