@@ -57,6 +57,14 @@ const TCopyKindInfo* CopyKindInfo(int kind)
     return nullptr;
 }
 
+int CopyKindOfButton(const QString& name)
+{
+    for (const TCopyKindInfo& k : Kinds)
+        if (name == QLatin1String(k.button))
+            return k.kind;
+    return 0;
+}
+
 QString RewriteRoomGeometry(const QString& text, const std::function<int()>& newID)
 {
     // Split after each break, so every line keeps its own break ("\r\n" or "\n").

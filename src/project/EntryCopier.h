@@ -39,6 +39,8 @@ struct TCopyKindInfo {
 };
 // nullptr outside 1 to 7.
 const TCopyKindInfo* CopyKindInfo(int kind);
+// The kind of a copy button by its object name; 0 for another name.
+int CopyKindOfButton(const QString& name);
 
 // The geometry text of a copied room with a new identity on every line that begins with "ID=",
 // top to bottom; the line breaks stay as they were.

@@ -1407,14 +1407,8 @@ void TfrmProjekt::wireButtons()
             continue;
         const TKommandoHandler handler = k->Handler;
         if (handler == khCopyEntry) {
-            const TCopyKindInfo* info = nullptr;
-            for (int kind = ckElement; kind <= ckFAufbau && !info; ++kind)
-                if (button->objectName() == QLatin1String(CopyKindInfo(kind)->button))
-                    info = CopyKindInfo(kind);
-            if (info) {
-                button->setProperty("Tag", info->kind);
-                connect(button, &QPushButton::clicked, this, [this, button] { CopyEntry(button->property("Tag").toInt()); });
-            }
+            button->setProperty("Tag", CopyKindOfButton(button->objectName()));
+            connect(button, &QPushButton::clicked, this, [this, button] { CopyEntry(button->property("Tag").toInt()); });
             continue;
         }
         if (handler == khVarSync) {

@@ -292,10 +292,9 @@ TEST_F(ProjektEingabe, EveryButtonOfTheWindowAnswersWhenClicked)
         lines.clear();
         prompt.Clear();
         // A copy button answers with the copy in its table.
-        const TCopyKindInfo* copy = CopyKindInfo(button->property("Tag").toInt());
-        const TMemTable* copied = copy && button->objectName() == QLatin1String(copy->button)
-                                      ? p->Dokument().VariantTableByTag(p->Dokument().AktiveVariante, copy->tag)
-                                      : nullptr;
+        const TCopyKindInfo* copy = CopyKindInfo(CopyKindOfButton(button->objectName()));
+        const TMemTable* copied =
+            copy ? p->Dokument().VariantTableByTag(p->Dokument().AktiveVariante, copy->tag) : nullptr;
         const int rows = copied ? copied->RecordCount() : 0;
         const QString title = ModalTitle([button] { button->click(); });
         const bool answered = !lines.isEmpty() || !prompt.AskedTexts().isEmpty() || !title.isEmpty() ||
