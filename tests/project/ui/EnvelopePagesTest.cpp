@@ -263,6 +263,19 @@ TEST_F(EnvelopePages, ADoubleClickOpensANarrowDetailPanel)
     Q_EMIT grid->doubleClicked(grid->model()->index(0, 0));
     QCoreApplication::processEvents();
     EXPECT_GT(splitter->widget(1)->width(), 100);
+
+    // On the constructions page a wide panel gives way to the construction editor.
+    ASSERT_TRUE(p->SetSubPage(p->pcBauteil(), 0));
+    auto* constructions = p->findChild<QSplitter*>(u("cxSplitter5"));
+    constructions->setSizes({300, constructions->width() - 300});
+    QCoreApplication::processEvents();
+    ASSERT_GT(constructions->widget(1)->width(), 445);
+    TDBGrid* aufbau = p->Grid(u("GridAufbauDBTableView"));
+    prompt.Clear();
+    const QString title = ModalTitle([aufbau] { Q_EMIT aufbau->doubleClicked(aufbau->model()->index(0, 0)); });
+    // The editor, or its refusal without the material catalogue.
+    EXPECT_TRUE(!title.isEmpty() || prompt.AskedTexts().join(QString()).contains(u("Baustoff-Datenbank")))
+        << prompt.AskedTexts().join(u("|")).toStdString();
 }
 
 TEST_F(EnvelopePages, TheGtotButtonWaitsForAnUnlockedProject)
