@@ -7,7 +7,6 @@
 
 #include "envelope/BuildUpTables.h"
 #include "envelope/Btcalc.h"
-#include "envelope/Fenster.h"
 #include "envelope/ui/Obstruction.h"
 #include "model/AfterPost.h"
 #include "model/ProjektDatei.h"
@@ -32,7 +31,6 @@
 
 #include <QAbstractItemView>
 #include <QAction>
-#include <QApplication>
 #include <QEvent>
 #include <QFormLayout>
 #include <QHeaderView>
@@ -40,7 +38,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
-#include <QPushButton>
 #include <QSplitter>
 #include <QTabWidget>
 
