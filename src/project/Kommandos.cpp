@@ -28,7 +28,6 @@ const char* const Zones = "zones and geometry";
 const char* const Results = "results and economics";
 const char* const Services = "building services";
 const char* const Catalogues = "catalogue windows";
-const char* const Copying = "copying entries";
 const char* const Editor = "text editor";
 const char* const Online = "help and online services";
 const char* const Internal = "internal tools";
@@ -232,21 +231,21 @@ const TZeile Zeilen[] = {
     {"btnTechAss", "Assistent", "Assistent für Anlagentechnik starten", kpProjektFenster, "Technik", kfFensterSeite, khTechAssistent, ""},
     {"btnGeneratorStore", "Kopie in Datenbank", "Erzeuger in Datenbank ablegen", kpProjektFenster, "Technik", kfFensterSeite, khGeneratorStore, ""},
     {"btnGeneratorFetch", "Datenbank", "Erzeuger aus Datenbank holen", kpProjektFenster, "Technik", kfFensterSeite, khGeneratorFetch, ""},
-    {"btnRoomKopieren", "Raum kopieren", "", kpProjektFenster, "Räume", kfFensterSeite, khKeiner, Copying},
-    {"btnBeleuchtungKopieren", "Beleuchtungsbereich kopieren", "", kpProjektFenster, "Beleuchtung", kfFensterSeite, khKeiner, Copying},
-    {"btnAufbauKopieren", "Aufbau kopieren", "", kpProjektFenster, "Bauteile", kfFensterSeite, khKeiner, Copying},
+    {"btnRoomKopieren", "Raum kopieren", "", kpProjektFenster, "Räume", kfFensterSeite, khCopyEntry, ""},
+    {"btnBeleuchtungKopieren", "Beleuchtungsbereich kopieren", "", kpProjektFenster, "Beleuchtung", kfFensterSeite, khCopyEntry, ""},
+    {"btnAufbauKopieren", "Aufbau kopieren", "", kpProjektFenster, "Bauteile", kfFensterSeite, khCopyEntry, ""},
     {"BTBearbeitenBitBtn", "Aufbau bearbeiten", "", kpProjektFenster, "Bauteile", kfFensterSeite, khBTBearbeiten, ""},
-    {"btnBTKopieren", "Bauteil kopieren", "", kpProjektFenster, "Bauteile", kfFensterSeite, khKeiner, Copying},
+    {"btnBTKopieren", "Bauteil kopieren", "", kpProjektFenster, "Bauteile", kfFensterSeite, khCopyEntry, ""},
     {"btnFensterZuord", "Fenster zuordnen", "", kpProjektFenster, "Bauteile", kfFensterSeite, khFensterZuordnen, ""},
-    {"btnFAufbauKopieren", "Aufbau kopieren", "", kpProjektFenster, "Fenster", kfFensterSeite, khKeiner, Copying},
+    {"btnFAufbauKopieren", "Aufbau kopieren", "", kpProjektFenster, "Fenster", kfFensterSeite, khCopyEntry, ""},
     {"btnFAufbauUw", "Uw berechnen...", "", kpProjektFenster, "Fenster", kfFensterSeite, khFAufbauUw, ""},
     {"btnFAufbauGtot", "gtot berechnen...", "", kpProjektFenster, "Fenster", kfFensterSeite, khFAufbauGtot, ""},
     {"btnLCAFenster", "LCA-Tabelle...", "", kpProjektFenster, "Fenster", kfFensterSeite, khLCAFenster, ""},
     {"btnFensterUw", "Uw berechnen...", "", kpProjektFenster, "Fenster", kfFensterSeite, khFensterUw, ""},
     {"btnFensterAss", "Assistent Fenster", "", kpProjektFenster, "Fenster", kfFensterSeite, khFensterAssistent, ""},
     {"btnFAufbauAssistent", "Assistent Aufbau", "", kpProjektFenster, "Fenster", kfFensterSeite, khFAufbauAssistent, ""},
-    {"btnFensterKopieren", "Fenster kopieren", "", kpProjektFenster, "Fenster", kfFensterSeite, khKeiner, Copying},
-    {"btnRaumKopieren", "Raum kopieren", "", kpProjektFenster, "sommerlicher WS", kfFensterSeite, khKeiner, Copying},
+    {"btnFensterKopieren", "Fenster kopieren", "", kpProjektFenster, "Fenster", kfFensterSeite, khCopyEntry, ""},
+    {"btnRaumKopieren", "Raum kopieren", "", kpProjektFenster, "sommerlicher WS", kfFensterSeite, khCopyEntry, ""},
     {"btnGeoAssi", "Assistent Geometrie", "", kpProjektFenster, "Zonen", kfFensterSeite, khGeoAssistent, ""},
     {"btnGeoAssiZone", "Assistent für Geometrie", "", kpProjektFenster, "Zonen", kfFensterSeite, khGeoAssistent, ""},
     {"btnZoneSync", "Synchronisieren", "", kpProjektFenster, "Zonen", kfFensterSeite, khVarSync, ""},

@@ -61,6 +61,8 @@ enum TKommandoHandler {
     khTechAssistent,
     // The systems page's heat-pump data and its generator catalogue transfers.
     khCOP, khGeneratorStore, khGeneratorFetch,
+    // The copy buttons of the entry pages: the button's Tag names the kind of entry.
+    khCopyEntry,
 };
 
 // Where a command sits: a button in a ribbon group, an entry of a submenu, a submenu button, a

@@ -37,24 +37,9 @@ T* named(QWidget* root, const char* name)
     return root->findChild<T*>(S(name));
 }
 
-// Shows a control together with its caption in the form.
-void showRow(QWidget* root, const char* name, bool visible)
-{
-    QWidget* w = root->findChild<QWidget*>(S(name));
-    if (!w)
-        return;
-    if (auto* form = qobject_cast<QFormLayout*>(w->parentWidget() ? w->parentWidget()->layout() : nullptr))
-        form->setRowVisible(w, visible);
-    else
-        w->setVisible(visible);
-}
+void showRow(QWidget* root, const char* name, bool visible) { ShowPanelRow(root, S(name), visible); }
 
-QLabel* labelOf(QWidget* root, const char* name)
-{
-    QWidget* w = root->findChild<QWidget*>(S(name));
-    auto* form = w && w->parentWidget() ? qobject_cast<QFormLayout*>(w->parentWidget()->layout()) : nullptr;
-    return form ? qobject_cast<QLabel*>(form->labelForField(w)) : nullptr;
-}
+QLabel* labelOf(QWidget* root, const char* name) { return PanelLabelOf(root, S(name)); }
 
 }  // namespace
 
@@ -78,16 +63,21 @@ void TfrmProjekt::SpreadsheetClick(int tag)
     TryDataAction([&] { m_sheetFields->CallSpreadsheet(tag); });
 }
 
+TPanelHooks TfrmProjekt::panelHooks()
+{
+    return {[this](int tag) { SpreadsheetClick(tag); },
+            [this](int tag, const QString& name) {
+                // The recalculation's scope goes by the control's Tag.
+                if (m_modifiedTimer && !CloseFlag) {
+                    const TModifiedSender sender{tag, name};
+                    m_modifiedTimer->ModifiedEvent(&sender);
+                }
+            }};
+}
+
 QWidget* TfrmProjekt::zonenPanel(QWidget* parent)
 {
-    const TPanelHooks hooks{[this](int tag) { SpreadsheetClick(tag); },
-                            [this](int tag, const QString& name) {
-                                // The recalculation's scope goes by the control's Tag.
-                                if (m_modifiedTimer && !CloseFlag) {
-                                    const TModifiedSender sender{tag, name};
-                                    m_modifiedTimer->ModifiedEvent(&sender);
-                                }
-                            }};
+    const TPanelHooks hooks = panelHooks();
     TDataSource* zonen = Source(S("ZonenDataSource"));
     QWidget* panel = BuildPagePanel(parent, zonen,
                                     {

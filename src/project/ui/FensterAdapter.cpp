@@ -39,8 +39,6 @@ QString S(const char* text) { return QString::fromUtf8(text); }
 const char* const Report = "report engine";
 const char* const Zones = "zones and geometry";
 const char* const Services = "building services";
-const char* const Windows = "window pages";
-const char* const Elements = "element pages";
 const char* const Lighting = "lighting and rooms pages";
 const char* const Summer = "summer heat protection";
 const char* const Building = "project data pages";
@@ -424,9 +422,9 @@ void TVariantenFensterAdapter::ColourBuildingValues() { m_w.m_diff.MarkChangedBu
 
 // --- TTabellenFensterAdapter ----------------------------------------------------------------
 
-const TOffeneMethode TTabellenFensterAdapter::Offen[5] = {
-    {"ShowTypPage00", Services},        {"AufbauFlaecheVisible", Windows},
-    {"AufbauFlaecheText", Windows},      {"EnergieTab", Services},
+const TOffeneMethode TTabellenFensterAdapter::Offen[3] = {
+    {"ShowTypPage00", Services},
+    {"EnergieTab", Services},
     {"AutomaticCircuitFocused", Services},
 };
 
@@ -440,16 +438,16 @@ void TTabellenFensterAdapter::ShowTypPage00()
     if (m_w.m_technik)
         m_w.m_technik->ShowTypPage00();
 }
-// Without the area editor of the window build-up, the rules see it hidden and empty.
+// The display of the window's build-up area on the windows page.
 bool TTabellenFensterAdapter::AufbauFlaecheVisible()
 {
-    NochOffen(Offen, "AufbauFlaecheVisible");
-    return false;
+    auto* display = m_w.findChild<QLineEdit*>(S("dbedtAufbauFlaeche"));
+    return display && !display->isHidden();
 }
 QString TTabellenFensterAdapter::AufbauFlaecheText()
 {
-    NochOffen(Offen, "AufbauFlaecheText");
-    return {};
+    auto* display = m_w.findChild<QLineEdit*>(S("dbedtAufbauFlaeche"));
+    return display ? display->text() : QString();
 }
 void TTabellenFensterAdapter::SonnenschutzChange()
 {
@@ -465,20 +463,11 @@ bool TTabellenFensterAdapter::AutomaticCircuitFocused()
 
 // --- TAfterPostFensterAdapter ---------------------------------------------------------------
 
-const TOffeneMethode TAfterPostFensterAdapter::Offen[14] = {
+const TOffeneMethode TAfterPostFensterAdapter::Offen[5] = {
     {"ShowEnergieFirstTab", Services},
     {"ResetEnergieTypeFilter", Services},
     {"UpdateEnergieNodeCaption", Services},
     {"KomponentenChange", Services},
-    {"SetElementEditorsEnabled", Elements},
-    {"SetElementZoneSelectorEnabled", Elements},
-    {"ShowPerimeterFields", Elements},
-    {"ShowDoorAsRooflight", Elements},
-    {"WindowElementSelected", Windows},
-    {"SetHostOrientationText", Windows},
-    {"SetWindowEditorsEnabled", Windows},
-    {"SetWindowAreaEditorEnabled", Windows},
-    {"VerglasungChange", Windows},
     {"RaumDataSourceDataChange", Summer},
 };
 
@@ -508,28 +497,26 @@ void TAfterPostFensterAdapter::KomponentenChange()
     if (m_w.m_technik)
         m_w.m_technik->KomponentenChange();
 }
-void TAfterPostFensterAdapter::SetElementEditorsEnabled(bool) { NochOffen(Offen, "SetElementEditorsEnabled"); }
-void TAfterPostFensterAdapter::SetElementZoneSelectorEnabled(bool)
+void TAfterPostFensterAdapter::SetElementEditorsEnabled(bool enabled) { m_w.setElementEditorsEnabled(enabled); }
+void TAfterPostFensterAdapter::SetElementZoneSelectorEnabled(bool enabled)
 {
-    NochOffen(Offen, "SetElementZoneSelectorEnabled");
+    m_w.setEnabledNamed({"dblcbFlaechenZoneVon"}, enabled);
 }
-void TAfterPostFensterAdapter::ShowPerimeterFields(bool) { NochOffen(Offen, "ShowPerimeterFields"); }
-void TAfterPostFensterAdapter::ShowDoorAsRooflight(bool) { NochOffen(Offen, "ShowDoorAsRooflight"); }
-// Without the window page's element selector, a window counts as placed on its element.
-bool TAfterPostFensterAdapter::WindowElementSelected()
+void TAfterPostFensterAdapter::ShowPerimeterFields(bool shown) { m_w.showPerimeterFields(shown); }
+void TAfterPostFensterAdapter::ShowDoorAsRooflight(bool shown) { m_w.showDoorAsRooflight(shown); }
+bool TAfterPostFensterAdapter::WindowElementSelected() { return m_w.windowElementSelected(); }
+void TAfterPostFensterAdapter::SetHostOrientationText(const QString& text) { m_w.setHostOrientationText(text); }
+void TAfterPostFensterAdapter::SetWindowEditorsEnabled(bool enabled) { m_w.setWindowEditorsEnabled(enabled); }
+void TAfterPostFensterAdapter::SetWindowAreaEditorEnabled(bool enabled)
 {
-    NochOffen(Offen, "WindowElementSelected");
-    return true;
+    m_w.setEnabledNamed({"dbceFensterFlaeche"}, enabled);
 }
-void TAfterPostFensterAdapter::SetHostOrientationText(const QString&) { NochOffen(Offen, "SetHostOrientationText"); }
-void TAfterPostFensterAdapter::SetWindowEditorsEnabled(bool) { NochOffen(Offen, "SetWindowEditorsEnabled"); }
-void TAfterPostFensterAdapter::SetWindowAreaEditorEnabled(bool) { NochOffen(Offen, "SetWindowAreaEditorEnabled"); }
 void TAfterPostFensterAdapter::SetLCAFensterButtonHasPositions(bool hasPositions)
 {
     if (LCAFensterButton)
         LCAFensterButton(hasPositions);
 }
-void TAfterPostFensterAdapter::VerglasungChange() { NochOffen(Offen, "VerglasungChange"); }
+void TAfterPostFensterAdapter::VerglasungChange() { m_w.dbcbVerglasungChange(); }
 void TAfterPostFensterAdapter::RaumDataSourceDataChange() { NochOffen(Offen, "RaumDataSourceDataChange"); }
 void TAfterPostFensterAdapter::ZoneConditionChange()
 {

@@ -101,7 +101,7 @@ private:
 // The grids and page controls the table rules ask about.
 class TTabellenFensterAdapter : public ITabellenFenster {
 public:
-    static const TOffeneMethode Offen[5];
+    static const TOffeneMethode Offen[3];
     explicit TTabellenFensterAdapter(TfrmProjekt& w) : m_w(w) {}
     QList<int> SelectedIDs(int tag) override;
     void GridCheckFocusedRow(int tag) override;
@@ -118,11 +118,10 @@ private:
     TfrmProjekt& m_w;
 };
 
-// The controls the after-post and after-scroll processing updates. Apart from the variant
-// differences, none of them is on the window's pages yet.
+// The controls the after-post and after-scroll processing updates.
 class TAfterPostFensterAdapter : public IAfterPostFenster {
 public:
-    static const TOffeneMethode Offen[14];
+    static const TOffeneMethode Offen[5];
     TAfterPostFensterAdapter(TDiffAnzeige& diff, TfrmProjekt& w) : m_diff(diff), m_w(w) {}
     // The caption colour of "LCA-Tabelle..." on the window build-up page.
     std::function<void(bool hasPositions)> LCAFensterButton;

@@ -101,3 +101,21 @@ QWidget* BuildPagePanel(QWidget* parent, TDataSource* source, const QVector<TPan
     AddPanelEntries(new QFormLayout(panel), source, entries, hooks);
     return panel;
 }
+
+void ShowPanelRow(QWidget* root, const QString& name, bool visible)
+{
+    QWidget* w = root->findChild<QWidget*>(name);
+    if (!w)
+        return;
+    if (auto* form = qobject_cast<QFormLayout*>(w->parentWidget() ? w->parentWidget()->layout() : nullptr))
+        form->setRowVisible(w, visible);
+    else
+        w->setVisible(visible);
+}
+
+QLabel* PanelLabelOf(QWidget* root, const QString& name)
+{
+    QWidget* w = root->findChild<QWidget*>(name);
+    auto* form = w && w->parentWidget() ? qobject_cast<QFormLayout*>(w->parentWidget()->layout()) : nullptr;
+    return form ? qobject_cast<QLabel*>(form->labelForField(w)) : nullptr;
+}

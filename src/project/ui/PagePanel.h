@@ -9,6 +9,7 @@
 #include <functional>
 
 class QFormLayout;
+class QLabel;
 class QWidget;
 class TDataSource;
 
@@ -43,3 +44,8 @@ QWidget* BuildPagePanel(QWidget* parent, TDataSource* source, const QVector<TPan
 // The same into an existing form.
 void AddPanelEntries(QFormLayout* form, TDataSource* source, const QVector<TPanelEntry>& entries,
                      const TPanelHooks& hooks);
+
+// Shows or hides a control of a panel together with its caption in the form.
+void ShowPanelRow(QWidget* root, const QString& name, bool visible);
+// The caption label of a control of a form; nullptr when it has none.
+QLabel* PanelLabelOf(QWidget* root, const QString& name);

@@ -23,6 +23,8 @@
 #include "platform/widgets/DBControls.h"
 #include "platform/widgets/DBGrid.h"
 #include "platform/widgets/DataSource.h"
+#include "project/EntryCopier.h"
+#include "project/EnvelopeRules.h"
 #include "project/RibbonZustand.h"
 #include "project/ui/VarOeffnen.h"
 #include "project/ui/VarSync.h"
@@ -182,6 +184,7 @@ TfrmProjekt::~TfrmProjekt()
     m_zonenBaum = nullptr;
     m_sheetFields.reset();
     m_entrySync.reset();
+    m_copier.reset();
     m_wechsel.reset();
     m_modifiedTimer.reset();
     m_afterPost.reset();
@@ -387,6 +390,7 @@ void TfrmProjekt::buildPages()
     for (QScrollArea* box : std::as_const(m_scrollBoxes))
         box->viewport()->installEventFilter(this);
     installNavigators();
+    installGridBehaviour();
 }
 
 QWidget* TfrmProjekt::buildPage(int page)
@@ -571,6 +575,7 @@ QWidget* TfrmProjekt::buildPage(int page)
             auto* details = new QWidget;
             auto* dl = new QVBoxLayout(details);
             dl->addWidget(variantStrip(details, tagAufbau));
+            dl->addWidget(aufbauPanel(details));
             dl->addWidget(Button(details, "btnAufbauKopieren"));
             dl->addWidget(Button(details, "BTBearbeitenBitBtn"));
             dl->addWidget(typisch);
@@ -592,6 +597,7 @@ QWidget* TfrmProjekt::buildPage(int page)
             auto* details = new QWidget;
             auto* dl = new QVBoxLayout(details);
             dl->addWidget(variantStrip(details, tagFlaechen));
+            dl->addWidget(flaechenPanel(details));
             dl->addWidget(Button(details, "btnBTKopieren"));
             QPushButton* zuordnen = Button(details, "btnFensterZuord");
             dl->addWidget(zuordnen);
@@ -616,6 +622,7 @@ QWidget* TfrmProjekt::buildPage(int page)
             auto* details = new QWidget;
             auto* dl = new QVBoxLayout(details);
             dl->addWidget(variantStrip(details, tagFAufbau));
+            dl->addWidget(fAufbauPanel(details));
             dl->addWidget(Button(details, "btnFAufbauKopieren"));
             dl->addWidget(Button(details, "btnFAufbauUw"));
             dl->addWidget(Button(details, "btnFAufbauGtot"));
@@ -636,8 +643,18 @@ QWidget* TfrmProjekt::buildPage(int page)
                 const TPrjTables2* set = activeSet();
                 return set ? FensterFlaecheText(row, set->CalcFAufbauTabelle) : QString();
             };
+            TGridColumn gesamt(S("Gesamtflaeche"), S("Gesamt [m²]"), 2, false);
+            gesamt.displayText = [this](const TRowRef& row) {
+                const TPrjTables2* set = activeSet();
+                return set ? WindowGesamtText(row, set->CalcFAufbauTabelle) : QString();
+            };
+            TGridColumn uw(S("Uw"), S("Uw [W/(m²K)]"), 2);
+            uw.displayText = [this](const TRowRef& row) {
+                const TPrjTables2* set = activeSet();
+                return set ? WindowUwText(row, set->CalcFAufbauTabelle) : QString();
+            };
             auto* grid = addGrid(fenster, S("GridFensterDBTableView"),
-                                 {{S("Bauteilname"), S("Fenster")}, area, {S("Uw"), S("Uw [W/(m²K)]"), 2},
+                                 {{S("Bauteilname"), S("Fenster")}, area, gesamt, uw,
                                   {S("Rahmenanteil"), S("Rahmenanteil [%]"), 1}, {S("Z"), S("Z [-]"), 2},
                                   {S("BauteilNr"), S("Bauteil")}});
             setChoices(grid, S("BauteilNr"), elementChoices);
@@ -648,11 +665,21 @@ QWidget* TfrmProjekt::buildPage(int page)
             auto* details = new QWidget;
             auto* dl = new QVBoxLayout(details);
             dl->addWidget(variantStrip(details, tagFenster));
+            dl->addWidget(fensterPanel(details));
             dl->addWidget(Button(details, "btnFensterKopieren"));
             dl->addWidget(Button(details, "btnFensterUw"));
             dl->addWidget(typisch);
             dl->addStretch();
-            fl->addWidget(FixedSplitter(S("cxSplitter8"), fenster, grid, details), 1);
+            // The grid's footer: the windows' total area.
+            auto* list = new QWidget;
+            auto* ll = new QVBoxLayout(list);
+            ll->setContentsMargins(0, 0, 0, 0);
+            ll->addWidget(grid, 1);
+            auto* footer = new QLabel(list);
+            footer->setObjectName(S("lblFensterSumme"));
+            footer->setAlignment(Qt::AlignRight);
+            ll->addWidget(footer);
+            fl->addWidget(FixedSplitter(S("cxSplitter8"), fenster, list, details), 1);
         }
         m_pcFenster->addTab(aufbau, S("Aufbauten"));
         m_pcFenster->addTab(fenster, S("Flächen"));
@@ -802,6 +829,7 @@ void TfrmProjekt::Adopt(std::unique_ptr<TProjektDokument> doc, std::unique_ptr<T
     m_modifiedTimer = std::make_unique<TModifiedTimer>(d, m_seiten);
     m_wechsel = std::make_unique<TVariantenWechsel>(d, m_variantenFenster);
     m_varKommandos = std::make_unique<TVariantenKommandos>(*this, m_main);
+    m_copier = std::make_unique<TEntryCopier>(d, *m_regeln, *m_afterPost, m_komponenten, m_komponenten);
     bindProjectSources();
     applyTippCaptions();
     applyTippItems();
@@ -1157,6 +1185,14 @@ void TfrmProjekt::RunNavigator(TNavigatorOp op)
         btnTechAssClick();
         return;
     }
+    if (action == naPrintGrid) {
+        PrintEntryGrid();
+        return;
+    }
+    if (action == naCopyEntries) {
+        CopySelectedEntry(NavigatorCopyKind(Lage()));
+        return;
+    }
     if (action == naCircuitGeometry) {
         m_technik->GeometrieClick();
         return;
@@ -1411,6 +1447,11 @@ void TfrmProjekt::wireButtons()
         if (!k || k->Platz != kpProjektFenster)
             continue;
         const TKommandoHandler handler = k->Handler;
+        if (handler == khCopyEntry) {
+            button->setProperty("Tag", CopyKindOfButton(button->objectName()));
+            connect(button, &QPushButton::clicked, this, [this, button] { CopyEntry(button->property("Tag").toInt()); });
+            continue;
+        }
         if (handler == khVarSync) {
             connect(button, &QPushButton::clicked, this, [this, button] { VarSyncClick(button->property("Tag").toInt()); });
             continue;

@@ -49,6 +49,7 @@ class TDataSource;
 class TDBCheckBox;
 class TDBEdit;
 class TDBGrid;
+class TEntryCopier;
 class TMemTable;
 class TProjektDatei;
 class TProjektDokument;
@@ -57,6 +58,7 @@ class TVariantenKommandos;
 class TfrmUFenster;
 class TfrmUFenster2;
 struct TFaVerglasung;
+struct TPanelHooks;
 
 
 // What the main window needs of a project window.
@@ -251,6 +253,28 @@ public:
     // the factor from the shading-factor table.
     void dbcbSonnenschutzChange(int n);
 
+    // --- Envelope pages and entry grids (EnvelopePages.cpp) -------------------------------------
+    // The copy buttons (kind: the button's Tag) and the ribbon's "Kopieren": the current entry of
+    // the kind is copied; the copy buttons then focus the page's name edit.
+    void CopyEntry(int kind);
+    void CopySelectedEntry(int kind);
+    // "Liste drucken": the print preview of the grid of the page shown.
+    void PrintEntryGrid();
+    // The frame share's button: its sheet, then frame share and Uw of the window.
+    void dbceRahmenanteilPropertiesButtonClick();
+    // The shading-factor buttons of a window: "Verschattung und Verbauung".
+    void btnFsClick();
+    // A changed glazing type of the window build-up, a changed build-up of the window, a changed
+    // component type of the construction, a changed room of the element.
+    void dbcbVerglasungChange();
+    void dblcbFensterZugAufbauChange();
+    void dblcBauteiltypChange();
+    void zugRoomChange();
+    // The controls the build-up's calculated Uw shows.
+    void lblStandardUwBoolChange();
+    void druckenDBCheckBoxClick();
+    void bStrichClick();
+
     // --- Project data pages (ProjectPages.cpp) -------------------------------------------------
     // A law, mode or option control changed (by its object name).
     void ConfigItemChange(const QString& sender);
@@ -329,6 +353,8 @@ private:
     void showDescription(TMemTable& table);
     // The detail panels of the zones, rooms, lighting and summer-proof pages (EntryPages.cpp).
     QWidget* zonenPanel(QWidget* parent);
+    // The hooks of a detail panel: the sheets of its quantities, the modified event of its edits.
+    TPanelHooks panelHooks();
     QWidget* roomPanel(QWidget* parent);
     QWidget* beleuchtungPanel(QWidget* parent);
     QWidget* raumPanel(QWidget* parent);
@@ -336,6 +362,24 @@ private:
     void artificialLightingModeChange(QWidget* panel, int position);
     void roomAreaDisplay(QWidget* panel);
     void installNavigators();
+    // The detail panels of the constructions, elements, window build-ups and windows pages and
+    // the shared grid behaviour (EnvelopePages.cpp).
+    QWidget* aufbauPanel(QWidget* parent);
+    QWidget* flaechenPanel(QWidget* parent);
+    QWidget* fAufbauPanel(QWidget* parent);
+    QWidget* fensterPanel(QWidget* parent);
+    void installGridBehaviour();
+    void gridRowDropped(TDBGrid* grid, int tag, quint64 dragged, quint64 target);
+    void setElementEditorsEnabled(bool enabled);
+    void showPerimeterFields(bool shown);
+    void showDoorAsRooflight(bool shown);
+    void elementConstructionShown();
+    void fensterLabelsChange();
+    void setWindowEditorsEnabled(bool enabled);
+    bool windowElementSelected() const;
+    void setHostOrientationText(const QString& text);
+    void updateFensterFooter();
+    void showConstructionType(bool calculate);
     void buildProjektFields(QFormLayout* form, TDataSource* projekt);
     void buildGrundlagenOptions(QFormLayout* form, TDataSource* projekt);
     void buildGebaeudeFields(QFormLayout* form, TDataSource* varianten, TDataSource* projekt);
@@ -395,6 +439,7 @@ private:
     std::unique_ptr<TModifiedTimer> m_modifiedTimer;
     std::unique_ptr<TVariantenWechsel> m_wechsel;
     std::unique_ptr<TVariantenKommandos> m_varKommandos;
+    std::unique_ptr<TEntryCopier> m_copier;
 
     QTabWidget* m_pcProjekt = nullptr;
     QTabWidget* m_pcBauteil = nullptr;

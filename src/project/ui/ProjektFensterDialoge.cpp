@@ -86,10 +86,16 @@ void TfrmProjekt::cxDBButtonUwPropertiesButtonClick()
 void TfrmProjekt::btnGtotClick()
 {
     TPrjTables2* set = activeSet();
-    if (!m_doc || !set || set->FAufbauTabelle.IsEmpty())
+    if (!m_doc || !set || set->FAufbauTabelle.IsEmpty() || eawLocked())
         return;
-    Tfrmgtot dialog(this, set->FAufbauTabelle);
-    dialog.exec();
+    TMemTable& aufbau = set->FAufbauTabelle;
+    TryDataAction([&] {
+        TProjektDokument::KbmEdit(aufbau);
+        // The dialog writes g_tot itself; the change handler would compute it once more.
+        TDetachedChange quiet(aufbau.FieldByName(QStringLiteral("gtot")));
+        Tfrmgtot dialog(this, aufbau);
+        dialog.exec();
+    });
 }
 
 // The catalogue module with its window catalogue loaded; says so and gives nothing otherwise.

@@ -15,6 +15,7 @@
 #include "platform/widgets/DBNavigator.h"
 #include "platform/widgets/Ribbon.h"
 #include "project/Kommandos.h"
+#include "project/EntryCopier.h"
 #include "project/ui/Projekt.h"
 
 #include <QAbstractButton>
@@ -290,8 +291,14 @@ TEST_F(ProjektEingabe, EveryButtonOfTheWindowAnswersWhenClicked)
             continue;
         lines.clear();
         prompt.Clear();
+        // A copy button answers with the copy in its table.
+        const TCopyKindInfo* copy = CopyKindInfo(CopyKindOfButton(button->objectName()));
+        const TMemTable* copied =
+            copy ? p->Dokument().VariantTableByTag(p->Dokument().AktiveVariante, copy->tag) : nullptr;
+        const int rows = copied ? copied->RecordCount() : 0;
         const QString title = ModalTitle([button] { button->click(); });
-        const bool answered = !lines.isEmpty() || !prompt.AskedTexts().isEmpty() || !title.isEmpty();
+        const bool answered = !lines.isEmpty() || !prompt.AskedTexts().isEmpty() || !title.isEmpty() ||
+                              (copied && copied->RecordCount() == rows + 1);
         EXPECT_TRUE(answered) << button->objectName().toStdString();
         // A command still to come names itself.
         const TKommando* k = FindKommando(button->objectName());
@@ -318,6 +325,7 @@ TEST_F(ProjektEingabe, GridHeadersCarryCaptionsUnitsAndTheFieldsDescriptions)
     const std::pair<const char*, const char*> headers[] = {
         {"Fenster", "Fensteraufbau"},
         {"Fläche [m²]", "Fläche des Fensters"},
+        {"Gesamt [m²]", "Gesamt [m²]"},
         {"Uw [W/(m²K)]", "Uw [W/m²K]"},
         {"Rahmenanteil [%]", "Rahmenanteil des Fensters"},
         {"Z [-]", "Abminderungsfaktor Verschattung/Verbauung im Winter"},

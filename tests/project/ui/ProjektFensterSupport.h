@@ -4,10 +4,14 @@
 #include "AppTestFolders.h"
 #include "MainTestSupport.h"
 #include "app/ui/Main.h"
+#include "platform/os/MOut.h"
 #include "platform/os/Prompt.h"
+#include "project/ui/Projekt.h"
 
 #include <QApplication>
 #include <QDialog>
+#include <QFile>
+#include <QStringList>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
@@ -56,3 +60,32 @@ inline void WhenModal(std::function<void(QDialog*)> act)
             act(dialog);
     });
 }
+
+// A main window that opens projects through the project factory: a fixture project is opened
+// from a writable copy, and the message lines are collected from then on.
+class TProjektFensterTest : public TMainWindowTest {
+protected:
+    std::unique_ptr<TProjektFactory> factory;
+    QStringList lines;
+
+    void SetUp() override
+    {
+        TMainWindowTest::SetUp();
+        factory = std::make_unique<TProjektFactory>(main.get());
+        main->SetProjektFactory(factory.get());
+    }
+    void TearDown() override
+    {
+        SetMOutSink({});
+        TMainWindowTest::TearDown();
+    }
+    TfrmProjekt* OpenFixture(const char* fixture)
+    {
+        const QString file = Root() + QString::fromLatin1(fixture);
+        QFile::copy(QStringLiteral(TRV_FIXTURE_DIR "projects/") + QString::fromLatin1(fixture), file);
+        QFile(file).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        auto* p = dynamic_cast<TfrmProjekt*>(main->OpenProjekt(file));
+        SetMOutSink([this](int, const QString& line) { lines << line; });
+        return p;
+    }
+};
