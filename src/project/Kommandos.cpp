@@ -26,7 +26,6 @@ const char* const Certificate = "energy performance certificate";
 const char* const Roadmap = "renovation roadmap and life-cycle assessment";
 const char* const Zones = "zones and geometry";
 const char* const Results = "results and economics";
-const char* const Services = "building services";
 const char* const Catalogues = "catalogue windows";
 const char* const Editor = "text editor";
 const char* const Online = "help and online services";
