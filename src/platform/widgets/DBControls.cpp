@@ -216,11 +216,23 @@ TDBCheckBox::TDBCheckBox(const QString& text, QWidget* parent) : QCheckBox(text,
     UpdateDisplay();
 }
 
+void TDBCheckBox::SetValues(const QVariant& checked, const QVariant& unchecked)
+{
+    m_checkedValue = checked;
+    m_uncheckedValue = unchecked;
+    UpdateDisplay();
+}
+
 void TDBCheckBox::UserClicked(bool checked)
 {
     TField* field = Field();
     if (field && !m_link.ControlsDisabled() && m_link.Edit())
-        TryDataAction([&] { field->SetAsBoolean(checked); });
+        TryDataAction([&] {
+            if (m_checkedValue.isValid())
+                field->SetValue(checked ? m_checkedValue : m_uncheckedValue);
+            else
+                field->SetAsBoolean(checked);
+        });
     UpdateDisplay();
 }
 
@@ -228,7 +240,10 @@ void TDBCheckBox::UpdateDisplay()
 {
     TField* field = Field();
     const QSignalBlocker blocker(this);
-    setChecked(field && field->AsBoolean());
+    if (m_checkedValue.isValid())
+        setChecked(field && !field->IsNull() && field->Value() == m_checkedValue);
+    else
+        setChecked(field && field->AsBoolean());
     setEnabled(m_link.CanModify());
 }
 

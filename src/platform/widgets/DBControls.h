@@ -120,9 +120,15 @@ public:
     explicit TDBCheckBox(const QString& text, QWidget* parent = nullptr);
     QWidget* Widget() override { return this; }
 
+    // A box on a field that is not Boolean: checked while the field holds `checked`; a click
+    // writes `checked` or `unchecked`.
+    void SetValues(const QVariant& checked, const QVariant& unchecked);
+
 private:
     void UserClicked(bool checked);
     void UpdateDisplay();
+
+    QVariant m_checkedValue, m_uncheckedValue;
 };
 
 // Drop-down list whose items store a value of their own (the text when none is given).

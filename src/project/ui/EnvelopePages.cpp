@@ -352,6 +352,7 @@ QWidget* TfrmProjekt::fAufbauPanel(QWidget* parent)
         {"Psip", "Ψp [W/(mK)]", pcEdit, "dbedtPsip"},
         {"Up", "Up [W/(m²K)]", pcEdit, "dbedtUp"},
         {"dU", "ΔU [W/(m²K)]", pcEdit, "dbedtdU"},
+        {"CalcFlaechenType", "Fläche wird für Fenster verwendet", pcCheck, "dbcbCalcFlaechenType"},
         {"G", "g [-]", pcEdit, "dbedtG"},
         {"tD65", "τD65 [-]", pcEdit, "dbedttD65"},
         {"gtot", "g tot [-]", pcEdit, "edtgtot"},
@@ -379,6 +380,9 @@ QWidget* TfrmProjekt::fAufbauPanel(QWidget* parent)
             glazing->AddItem(GlazingTypeNames().at(i), i);
         connect(glazing, &QComboBox::activated, this, [this] { dbcbVerglasungChange(); });
     }
+    // The build-up's area stands for the window's area while this box is checked.
+    if (auto* area = named<TDBCheckBox>(panel, "dbcbCalcFlaechenType"))
+        area->SetValues(2, 0);
     if (auto* uw = named<TDBEdit>(panel, "cxDBButtonEditStandardUw"))
         connect(addButton(uw, "actStandardUw"), &QAction::triggered, this,
                 [this] { cxDBButtonEditStandardUwPropertiesButtonClick(); });
@@ -681,7 +685,8 @@ void TfrmProjekt::lblStandardUwBoolChange()
     if (!panel || !aufbau || !aufbau->Active() || aufbau->IsEmpty())
         return;
     const bool calculated = aufbau->FieldByName(S("UwMemoUsed")).AsBoolean();
-    for (const char* name : {"dbedtFAufbauFlaeche", "dbedtUg", "dbedtUf", "dbedtPsig", "dbedtPsip", "dbedtUp", "dbedtdU"})
+    for (const char* name : {"dbedtFAufbauFlaeche", "dbedtUg", "dbedtUf", "dbedtPsig", "dbedtPsip", "dbedtUp", "dbedtdU",
+                             "dbcbCalcFlaechenType"})
         ShowPanelRow(panel, S(name), calculated);
 }
 

@@ -353,3 +353,31 @@ TEST_F(EnvelopePages, InAProjectWithVariantsACopyIsRefusedAndTheNameEditTakesThe
     EXPECT_EQ(t.AufbauTabelle.RecordCount(), rows);
     EXPECT_EQ(QApplication::focusWidget(), p->findChild<QWidget*>(u("dbedtAufbau")));
 }
+
+TEST_F(EnvelopePages, TheWindowAreaBoxShowsWithTheCalculatedUwAndWritesTheAreaKind)
+{
+    TfrmProjekt* p = Open();
+    ASSERT_NE(p, nullptr);
+    TPrjTables2& t = Set(*p);
+    Add(*p, t.FAufbauTabelle, {{"Bauteilname", u("Gerechnet")}, {"UwMemoUsed", true}, {"CalcFlaechenType", 0}});
+    const int calculated = IntOf(t.FAufbauTabelle, u("ID"));
+    Add(*p, t.FAufbauTabelle, {{"Bauteilname", u("Nennwert")}, {"UwMemoUsed", false}});
+    const int nominal = IntOf(t.FAufbauTabelle, u("ID"));
+    ASSERT_TRUE(p->SetActivePage(pgFenster));
+    ASSERT_TRUE(p->SetSubPage(p->pcFenster(), 0));
+    auto* box = p->findChild<TDBCheckBox*>(u("dbcbCalcFlaechenType"));
+    ASSERT_NE(box, nullptr);
+
+    ASSERT_TRUE(t.FAufbauTabelle.Locate(u("ID"), calculated));
+    EXPECT_FALSE(box->isHidden());
+    EXPECT_FALSE(box->isChecked());
+    box->click();
+    EXPECT_EQ(t.FAufbauTabelle.FieldByName(u("CalcFlaechenType")).AsInteger(), 2);
+    EXPECT_TRUE(box->isChecked());
+    box->click();
+    EXPECT_EQ(t.FAufbauTabelle.FieldByName(u("CalcFlaechenType")).AsInteger(), 0);
+    t.FAufbauTabelle.Post();
+
+    ASSERT_TRUE(t.FAufbauTabelle.Locate(u("ID"), nominal));
+    EXPECT_TRUE(box->isHidden());
+}
