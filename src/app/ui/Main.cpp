@@ -3,6 +3,7 @@
 #include "platform/widgets/BauteilClipboard.h"
 #include "app/Einstell.h"
 #include "calc/PipelineSchritte.h"
+#include "calc/Validierung.h"
 #include "app/ui/Einstell.h"
 #include "app/ui/MainRibbon.h"
 #include "app/ui/MessagePane.h"
@@ -397,6 +398,7 @@ void TfrmMain::wireCommands()
         {khLiveTabKleiner, [this] { LiveTabZoom(-1); }},
         {khLiveTabGroesser, [this] { LiveTabZoom(1); }},
         {khLiveTabNormal, [this] { LiveTabZoom(0); }},
+        {khValidierung, [this] { btnValidierungClick(); }},
     };
     for (const TKommando& k : Kommandos()) {
         QAction* a = r.Action(k.Name);
@@ -872,6 +874,24 @@ void TfrmMain::ClearToolEdt()
 {
     // The live result fields come with the results panels; the live table is emptied here.
     m_WPRichTextTabelle->clear();
+}
+
+void TfrmMain::btnValidierungClick()
+{
+    if (!m_activeProject)
+        return;
+    TData* data = Catalogue();  // waits for the database thread
+    if (!data) {
+        ShowError(QStringLiteral("Die Datenbanken sind nicht geladen."));
+        return;
+    }
+    try {
+        ExportValidation(m_activeProject->Dokument(), *data);
+    } catch (const EAbort&) {
+        // A table rule refused it and has said why.
+    } catch (const EBaseException& e) {
+        ShowError(e.Message());
+    }
 }
 
 void TfrmMain::ClearMessages() { m_reMeldungen->clear(); }
