@@ -103,8 +103,12 @@ private:
     bool m_reference;
 };
 
-TZeile Gebaeudezeile(const TPCommonDaten& d, const TKernelLeser& k, bool nwg)
+// The row of the building or of the reference building (isRef).
+TZeile Zeile(const TPCommonDaten& d, const TKernelLeser& k, bool nwg, bool isRef)
 {
+    const auto kernelNWG = [&](const char* spalte, double (*lies)(k18599::DIN18599Building&)) {
+        return nwg ? k(spalte, lies) : 0.0;
+    };
     TZeile z{};
     z[sVe] = d.VolBrut;
     z[sV] = d.VolNet;
@@ -112,67 +116,33 @@ TZeile Gebaeudezeile(const TPCommonDaten& d, const TKernelLeser& k, bool nwg)
     z[sAHuelle] = d.AHuelle;
     z[sAw] = d.Aw;
     z[sAf] = double(d.Af) + d.ADoor;
-    z[sHt] = d.Ht;
-    z[sQi] = d.Qi;
-    z[sQs] = d.Qs;
-    z[sQt] = d.Qt;
-    z[sQv] = d.Qv;
-    z[sQh] = d.Qh;
-    z[sQtw] = double(d.qtw) * d.An;
+    z[sHt] = isRef ? d.RefHt : d.Ht;
+    z[sQi] = isRef ? d.Ref_Qi : d.Qi;
+    z[sQs] = isRef ? d.Ref_Qs : d.Qs;
+    z[sQt] = isRef ? d.Ref_Qt : d.Qt;
+    z[sQv] = isRef ? d.Ref_Qv : d.Qv;
+    z[sQh] = isRef ? d.Ref_Qh : d.Qh;
+    z[sQtw] = double(isRef ? d.Ref_q_tw : d.qtw) * d.An;
     z[sQe] = k("Qe", validierung::Qe);
     z[sQp] = k("Qp", validierung::Qp);
-    z[sQh_e] = d.Qhe;
-    z[sQh_he] = d.Qhhe;
-    z[sQtw_e] = d.Qtwe;
-    z[sQtw_he] = d.Qtwhe;
-    z[sQc] = d.Qc;
-    z[sQc_e] = nwg ? k("Qc_e", validierung::Qc_e) : d.Qce;
-    z[sQc_he] = nwg ? k("Qc_he", validierung::Qc_he) : 0.0;
-    z[sQh_outg] = d.H_Procs.outg;
-    z[sQtw_outg] = d.DHW_Procs.outg;
-    z[sQc_outg] = d.C_Procs.outg;
-    z[sQl] = nwg ? d.Ql : 0.0f;
-    z[sQl_e] = nwg ? d.Qle : 0.0f;
-    z[sQh_ac] = k("Qh_ac", validierung::Qh_ac);
-    z[sQh_ac_aux] = k("Qh_ac_aux", validierung::Qh_ac_aux);
-    z[sQc_ac] = nwg ? k("Qc_ac", validierung::Qc_ac) : 0.0;
-    z[sQc_ac_aux] = nwg ? k("Qc_ac_aux", validierung::Qc_ac_aux) : 0.0;
-    z[sQv_aux] = k.Lueftung(nwg);
-    return z;
-}
-
-TZeile Referenzzeile(const TPCommonDaten& d, const TKernelLeser& k, bool nwg)
-{
-    TZeile z{};
-    z[sVe] = d.VolBrut;
-    z[sV] = d.VolNet;
-    z[sAn] = d.An;
-    z[sAHuelle] = d.AHuelle;
-    z[sAw] = d.Aw;
-    z[sAf] = double(d.Af) + d.ADoor;
-    z[sHt] = d.RefHt;
-    z[sQi] = d.Ref_Qi;
-    z[sQs] = d.Ref_Qs;
-    z[sQt] = d.Ref_Qt;
-    z[sQv] = d.Ref_Qv;
-    z[sQh] = d.Ref_Qh;
-    z[sQtw] = double(d.Ref_q_tw) * d.An;
-    z[sQe] = k("Qe", validierung::Qe);
-    z[sQp] = k("Qp", validierung::Qp);
-    z[sQh_e] = d.Ref_Q_h_e;
-    z[sQh_he] = d.Ref_Q_h_he;
-    z[sQtw_e] = d.Ref_Q_tw_e;
-    z[sQtw_he] = d.Ref_Q_tw_he;
-    z[sQc] = nwg ? d.Ref_Qc : 0.0f;
-    z[sQc_e] = nwg ? k("Qc_e", validierung::Qc_e) : 0.0;
-    z[sQc_he] = nwg ? k("Qc_he", validierung::Qc_he) : 0.0;
+    z[sQh_e] = isRef ? d.Ref_Q_h_e : d.Qhe;
+    z[sQh_he] = isRef ? d.Ref_Q_h_he : d.Qhhe;
+    z[sQtw_e] = isRef ? d.Ref_Q_tw_e : d.Qtwe;
+    z[sQtw_he] = isRef ? d.Ref_Q_tw_he : d.Qtwhe;
+    z[sQc] = isRef ? (nwg ? d.Ref_Qc : 0.0f) : d.Qc;
+    // A dwelling's own cooling is the record's; its reference building's is none.
+    z[sQc_e] = nwg ? k("Qc_e", validierung::Qc_e) : (isRef ? 0.0f : d.Qce);
+    z[sQc_he] = kernelNWG("Qc_he", validierung::Qc_he);
     // The process splits are the building's only.
-    z[sQl] = nwg ? k("Ql", validierung::Ql) : 0.0;
-    z[sQl_e] = nwg ? k("Ql_e", validierung::Ql_e) : 0.0;
+    z[sQh_outg] = isRef ? 0.0f : d.H_Procs.outg;
+    z[sQtw_outg] = isRef ? 0.0f : d.DHW_Procs.outg;
+    z[sQc_outg] = isRef ? 0.0f : d.C_Procs.outg;
+    z[sQl] = isRef ? kernelNWG("Ql", validierung::Ql) : (nwg ? d.Ql : 0.0f);
+    z[sQl_e] = isRef ? kernelNWG("Ql_e", validierung::Ql_e) : (nwg ? d.Qle : 0.0f);
     z[sQh_ac] = k("Qh_ac", validierung::Qh_ac);
     z[sQh_ac_aux] = k("Qh_ac_aux", validierung::Qh_ac_aux);
-    z[sQc_ac] = nwg ? k("Qc_ac", validierung::Qc_ac) : 0.0;
-    z[sQc_ac_aux] = nwg ? k("Qc_ac_aux", validierung::Qc_ac_aux) : 0.0;
+    z[sQc_ac] = kernelNWG("Qc_ac", validierung::Qc_ac);
+    z[sQc_ac_aux] = kernelNWG("Qc_ac_aux", validierung::Qc_ac_aux);
     z[sQv_aux] = k.Lueftung(nwg);
     return z;
 }
@@ -209,8 +179,8 @@ void ExportValidation(TProjektDokument& doc, TMemTable& table, k18599::DIN18599B
     const QString projekt = doc.PTabellen->ProjektTabelle.FieldByName(Q("ID")).AsString();
     const bool nwg = doc.PrjMode == prjNWG;
     const TPCommonDaten& d = doc.PResultsData.at(0);
-    const TZeile gebaeude = Gebaeudezeile(d, TKernelLeser(building, false), nwg);
-    const TZeile referenz = Referenzzeile(d, TKernelLeser(reference, true), nwg);
+    const TZeile gebaeude = Zeile(d, TKernelLeser(building, false), nwg, false);
+    const TZeile referenz = Zeile(d, TKernelLeser(reference, true), nwg, true);
 
     // Either row of the key counts: a building row alone would otherwise get a second one
     // beside it, and the key would no longer name one row.

@@ -5,6 +5,7 @@
 #include "calc/Validierung.h"
 
 #include "kernel/Objects.h"
+#include "model/CatalogueSeed.h"
 #include "model/ProjektDokument.h"
 #include "model/datenmodul.h"
 #include "platform/os/AppPaths.h"
@@ -13,8 +14,6 @@
 #include "platform/os/Prompt.h"
 
 #include <QDate>
-#include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -27,12 +26,10 @@ namespace {
 #define Q(text) QStringLiteral(text)
 #define U(text) QString::fromUtf8(text)
 
-void writeEmptyFile(const QString& name)
-{
-    QDir().mkpath(QFileInfo(name).absolutePath());
-    QFile f(name);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-}
+struct TSpalte {
+    const char* column;
+    double building, reference;
+};
 
 class Validierung : public ::testing::Test {
 protected:
@@ -47,14 +44,7 @@ protected:
 
     void SetUp() override
     {
-        const QString root = dir.path() + QLatin1Char('/');
-        folders.DBPath = root + Q("db/");
-        folders.StandardPath = root + Q("res/Default/");
-        folders.PLZPath = root + Q("res/");
-        folders.ArchivPath = root + Q("archiv/");
-        folders.TxtPath = root + Q("txt/");
-        writeEmptyFile(folders.StandardPath + TData::CatalogueFileName);
-        writeEmptyFile(folders.PLZPath + TData::PLZFileName);
+        folders = StandaloneCatalogueFolders(dir.path() + QLatin1Char('/'));
         data = std::make_unique<TData>();
         data->Open(folders);
         SetMOutSink([this](int level, const QString& line) { messages << QString::number(level) + line; });
@@ -123,6 +113,14 @@ protected:
         ac.SetHeatingAuxiliary(base + 16);
         ac.SetCoolingFinalEnergy(base + 17);
         ac.SetCoolingAuxiliary(base + 18);
+    }
+
+    void ExpectColumns(std::initializer_list<TSpalte> columns)
+    {
+        for (const TSpalte& c : columns) {
+            EXPECT_DOUBLE_EQ(F(c.column, false), c.building) << c.column;
+            EXPECT_DOUBLE_EQ(F(c.column, true), c.reference) << c.column;
+        }
     }
 
     void FillRecord()
@@ -200,11 +198,6 @@ TEST_F(Validierung, ABuildingRowAloneIsAskedForAndReplaced)
     EXPECT_EQ(Rows(true), 1);
 }
 
-struct TSpalte {
-    const char* column;
-    double building, reference;
-};
-
 // Base 1000 on the building, 2000 on the reference building (see FillKernel).
 TEST_F(Validierung, AResidentialProjectWritesTheRecordAndZeroForTheNonResidentialColumns)
 {
@@ -213,7 +206,7 @@ TEST_F(Validierung, AResidentialProjectWritesTheRecordAndZeroForTheNonResidentia
     FillKernel(reference, 2000);
     Export();
     const double qe = 11 * 1000 + (1 + 2 + 3 + 4 + 5 + 6 + 7 + 8 + 10 + 11 + 12);
-    const TSpalte columns[] = {
+    ExpectColumns({
         {"Ve", 500, 500},         {"V", 400, 400},        {"An", 160, 160},       {"AHuelle", 420, 420},
         {"Aw", 210, 210},         {"Af", 32, 32},         {"Ht", 150, 120},       {"Qi", 11, 21},
         {"Qs", 12, 22},           {"Qt", 13, 23},         {"Qv", 14, 24},         {"Qh", 15, 25},
@@ -224,11 +217,7 @@ TEST_F(Validierung, AResidentialProjectWritesTheRecordAndZeroForTheNonResidentia
         {"Qh_ac_aux", 1016, 2016}, {"Qc_ac", 0, 0},        {"Qc_ac_aux", 0, 0},
         // A dwelling's ventilation auxiliary energy is the heating's third part.
         {"Qv_aux", 1009, 2009},
-    };
-    for (const TSpalte& c : columns) {
-        EXPECT_DOUBLE_EQ(F(c.column, false), c.building) << c.column;
-        EXPECT_DOUBLE_EQ(F(c.column, true), c.reference) << c.column;
-    }
+    });
 }
 
 TEST_F(Validierung, ANonResidentialProjectWritesItsRecordAndKernelValues)
@@ -239,15 +228,11 @@ TEST_F(Validierung, ANonResidentialProjectWritesItsRecordAndKernelValues)
     FillKernel(reference, 2000);
     Export();
     EXPECT_EQ(Value("Typ", false).toInt(), int(prjNWG));
-    const TSpalte columns[] = {
+    ExpectColumns({
         {"Qc", 51, 52},          {"Qc_e", 1006, 2006},      {"Qc_he", 1012, 2012},  {"Ql", 54, 2013},
         {"Ql_e", 55, 2007},      {"Qc_ac", 1017, 2017},     {"Qc_ac_aux", 1018, 2018},
         {"Qv_aux", 1011, 2011},  {"Qh_ac", 1015, 2015},     {"Qh_outg", 61, 0},
-    };
-    for (const TSpalte& c : columns) {
-        EXPECT_DOUBLE_EQ(F(c.column, false), c.building) << c.column;
-        EXPECT_DOUBLE_EQ(F(c.column, true), c.reference) << c.column;
-    }
+    });
 }
 
 TEST_F(Validierung, WithoutAReferenceBuildingTheReferenceRowsKernelColumnsAreZero)

@@ -559,11 +559,9 @@ void TfrmMain::OpenDBClick(int tag)
     }
     if (open)
         return;
-    TData* data = Catalogue();  // waits for the database thread
-    if (!data) {
-        ShowError(QStringLiteral("Die Datenbanken sind nicht geladen."));
+    TData* data = LoadedCatalogue();
+    if (!data)
         return;
-    }
     try {
         QWidget* w = kind->Neu(*this, *data);
         w->setAttribute(Qt::WA_DeleteOnClose);
@@ -880,11 +878,9 @@ void TfrmMain::btnValidierungClick()
 {
     if (!m_activeProject)
         return;
-    TData* data = Catalogue();  // waits for the database thread
-    if (!data) {
-        ShowError(QStringLiteral("Die Datenbanken sind nicht geladen."));
+    TData* data = LoadedCatalogue();
+    if (!data)
         return;
-    }
     try {
         ExportValidation(m_activeProject->Dokument(), *data);
     } catch (const EAbort&) {
@@ -895,6 +891,14 @@ void TfrmMain::btnValidierungClick()
 }
 
 void TfrmMain::ClearMessages() { m_reMeldungen->clear(); }
+
+TData* TfrmMain::LoadedCatalogue()
+{
+    TData* data = Catalogue();  // waits for the database thread
+    if (!data)
+        ShowError(QStringLiteral("Die Datenbanken sind nicht geladen."));
+    return data;
+}
 
 TData* TfrmMain::Catalogue()
 {

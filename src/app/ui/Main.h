@@ -112,6 +112,8 @@ public:
     // The catalogue module the database thread fills; the project windows wait for it.
     void SetCatalogue(TData* data) { m_data = data; }
     TData* Catalogue() override;
+    // The same; without one the user is told so and nullptr comes back.
+    TData* LoadedCatalogue();
     void BackupTimerTimer();
     QMdiArea* MdiArea() const { return m_mdi; }
     bool bSkizzarImport = false;
