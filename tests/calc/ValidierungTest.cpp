@@ -12,6 +12,7 @@
 #include "platform/os/Errors.h"
 #include "platform/os/MOut.h"
 #include "platform/os/Prompt.h"
+#include "platform/db/Sqlite.h"
 
 #include <QDate>
 #include <QTemporaryDir>
@@ -290,6 +291,29 @@ TEST_F(Validierung, TheRowsSurviveClosingAndReopeningTheCatalogue)
     EXPECT_EQ(Value("Datum", false).toDate(), QDate::currentDate());
     EXPECT_DOUBLE_EQ(F("Qtw", false), 2000);
     EXPECT_DOUBLE_EQ(F("Qh_ac", false), 1015);
+}
+
+// A catalogue of the schema before the validation table gets it on open, with its other rows.
+TEST_F(Validierung, ACatalogueOfTheEarlierSchemaGetsTheTableOnOpen)
+{
+    TMemTable& tarife = data->TarifTabelle;
+    tarife.Append();
+    tarife.FieldByName(Q("Bezeichnung")).SetAsString(Q("Hausstrom"));
+    tarife.Post();
+    data->Close();
+    {
+        TSqliteDatabase raw(folders.DBPath + TData::CatalogueFileName, TSqliteDatabase::omReadWriteCreate);
+        raw.Exec(Q("DROP TABLE \"Validierung\""));
+        raw.Exec(Q("UPDATE \"SchemaVersion\" SET \"Version\" = 1"));
+    }
+    data = std::make_unique<TData>();
+    data->Open(folders);
+    EXPECT_EQ(data->TarifTabelle.RecordCount(), 1);
+    Export();
+    data->Close();
+    data = std::make_unique<TData>();
+    data->Open(folders);
+    EXPECT_EQ(Table().RecordCount(), 2);
 }
 
 }  // namespace
