@@ -118,25 +118,30 @@ std::optional<QVariant> TSystemWalk::StoredValue(int index) const
     return m_currentRef.Value(index);
 }
 
+std::optional<QVariant> TSystemWalk::StoredNumber(const TField& f) const
+{
+    std::optional<QVariant> v = StoredValue(f.Index());
+    if (!v || v->isNull())
+        return v;
+    switch (v->typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::Bool:
+        return v;
+    default:
+        return std::nullopt;
+    }
+}
+
 // The reads below give what the field's own reads give; they convert the stored kinds of a
 // number themselves and leave every other kind (texts, dates) to the field.
 
 double TSystemWalk::Float(const char* field) const
 {
     TField& f = Field(field);
-    if (const std::optional<QVariant> v = StoredValue(f.Index())) {
-        if (v->isNull())
-            return 0;
-        switch (v->typeId()) {
-        case QMetaType::Double:
-        case QMetaType::Int:
-        case QMetaType::LongLong:
-        case QMetaType::Bool:
-            return v->toDouble();
-        default:
-            break;
-        }
-    }
+    if (const std::optional<QVariant> v = StoredNumber(f))
+        return v->isNull() ? 0.0 : v->toDouble();
     return f.AsFloat();
 }
 
@@ -151,22 +156,14 @@ bool TSystemWalk::IsNull(const char* field) const
 int TSystemWalk::Integer(const char* field) const
 {
     TField& f = Field(field);
-    if (const std::optional<QVariant> v = StoredValue(f.Index())) {
-        if (v->isNull())
-            return 0;
-        switch (v->typeId()) {
-        case QMetaType::Double:
-            return int(qint64(std::llround(v->toDouble())));
-        case QMetaType::Bool:
-            return v->toBool() ? 1 : 0;
-        case QMetaType::Int:
-        case QMetaType::LongLong:
-            return int(v->toLongLong());
-        default:
-            break;
-        }
-    }
-    return f.AsInteger();
+    const std::optional<QVariant> v = StoredNumber(f);
+    if (!v)
+        return f.AsInteger();
+    if (v->isNull())
+        return 0;
+    if (v->typeId() == QMetaType::Double)
+        return int(qint64(std::llround(v->toDouble())));
+    return int(v->toLongLong());  // a Boolean reads 1 or 0
 }
 
 bool TSystemWalk::Boolean(const char* field) const

@@ -105,6 +105,8 @@ private:
     // The current row's stored value of a column, or nullopt where the field's own read must
     // decide (a row being edited or inserted). The row is found once per row, not per field.
     std::optional<QVariant> StoredValue(int index) const;
+    // The same when it is null or of a number kind the reads convert themselves.
+    std::optional<QVariant> StoredNumber(const TField& f) const;
     // The walked table's column of a field name. Every row reads the same few dozen names, so
     // each is resolved once per run; the name is kept, as a caller may build names in a buffer
     // that a later name reuses.
