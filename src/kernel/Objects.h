@@ -648,6 +648,7 @@ public:
     EnergyResults& GetEnergyResults() { return m_results.Energy; }
     PrimaryEnergyResults& GetPrimaryEnergyResults() { return m_results.PrimaryEnergy; }
     EmissionResults& GetEmissionResults() { return m_results.Emission; }
+    AirHandlingResults& GetAirHandlingResults() { return m_results.AirHandling; }
     float GetReferenceFinalEnergy() const { return m_results.ReferenceFinalEnergy; }
     ResultsGEG& GetResultsGEG() { return m_results.GEG; }
     RenewablesResults& GetRenewables() { return m_results.Renewables; }

@@ -333,6 +333,14 @@ private:
     PrimaryEnergyByUse m_byUse;
 };
 
+// Heating and cooling by the air-handling units: final and auxiliary energy in kWh/a.
+class AirHandlingResults {
+    K18599_PROPERTY(float, HeatingFinalEnergy, 0)
+    K18599_PROPERTY(float, HeatingAuxiliary, 0)
+    K18599_PROPERTY(float, CoolingFinalEnergy, 0)
+    K18599_PROPERTY(float, CoolingAuxiliary, 0)
+};
+
 class EmissionResults {
     K18599_PROPERTY(float, CO2, 0)
 };
@@ -385,6 +393,7 @@ struct BuildingResults {
     EnergyResults Energy;
     PrimaryEnergyResults PrimaryEnergy;
     EmissionResults Emission;
+    AirHandlingResults AirHandling;
     float ReferenceFinalEnergy = 0;
     ResultsGEG GEG;
     RenewablesResults Renewables;

@@ -20,7 +20,8 @@ const QString TData::CatalogueFileName = QStringLiteral("Kataloge.sqlite");
 const QString TData::PLZFileName = QStringLiteral("PLZ.sqlite");
 const QString TData::ArchivFileName = QStringLiteral("Archiv.sqlite");
 const QString TData::SchemaVersionTable = QStringLiteral("SchemaVersion");
-const int TData::SchemaVersion = 1;
+// 2: the validation table.
+const int TData::SchemaVersion = 2;
 
 TDataFolders TDataFolders::FromAppPaths()
 {
@@ -136,6 +137,7 @@ const std::vector<TData::TTableSpec>& TData::TableSpecs()
         {&TData::BSTLCATabelle, dbCatalogue, QStringLiteral("BSTLCA"), QString(), QStringLiteral("BSTGUID")},
         {&TData::FensterQNGTabelle, dbCatalogue, QStringLiteral("FensterQNG"), QString(), QStringLiteral("AufbauGUID")},
         {&TData::AnlagenDBTabelle, dbCatalogue, QStringLiteral("Anlagen"), QString(), QString()},
+        {&TData::tblValidation, dbCatalogue, QStringLiteral("Validierung"), QString(), QString()},
         {&TData::PLZTabelle, dbPLZ, QStringLiteral("PLZ"), QString(), QStringLiteral("Postleitzahl")},
         {&TData::AdsTableEAW, dbArchiv, QStringLiteral("qiv_eaw_Archiv"), QString(), QString()},
     };
@@ -410,7 +412,7 @@ void TData::Close()
     AdsTableEAW.Close();
     // Twins and copies first: closing a master empties the store they share.
     for (TMemTable* t : {&BSTLCALookup3, &BSTLookup4, &BSTLookup5, &BSTLookup3, &BSTLookup, &BSTLookup2,
-                         &BSTLCALookup, &m_bstlcaWork, &m_fensterQNGWork, &tblValidation, &kbmMemTableImport}) {
+                         &BSTLCALookup, &m_bstlcaWork, &m_fensterQNGWork, &kbmMemTableImport}) {
         t->ClearMasterSource();
         t->Close();
     }

@@ -114,13 +114,15 @@ public:
     TMemTable AnlagenDBTabelle{QStringLiteral("AnlagenDBTabelle")};
     TMemTable PLZTabelle{QStringLiteral("PLZTabelle")};
     TMemTable AdsTableEAW{QStringLiteral("AdsTableEAW")};
+    // The main results of projects by program version, for comparing what a new version
+    // changes; kept across program updates like every table of the user's catalogue.
+    TMemTable tblValidation{QStringLiteral("tblValidation")};
 
     // In-memory copies for look-ups that must not move the catalogue cursors.
     TMemTable BSTLookup3{QStringLiteral("BSTLookup3")};
     TMemTable BSTLookup4{QStringLiteral("BSTLookup4")};
     TMemTable BSTLookup5{QStringLiteral("BSTLookup5")};
     TMemTable BSTLCALookup3{QStringLiteral("BSTLCALookup3")};
-    TMemTable tblValidation{QStringLiteral("tblValidation")};
     TMemTable kbmMemTableImport{QStringLiteral("kbmMemTableImport")};
 
 private:

@@ -208,7 +208,7 @@ const TZeile Zeilen[] = {
     {"btnTeamViewer", "Fernwartung", "", kpGruppe, "grpOnline", kfProgramm, khKeiner, Online},
     {"btnIntern", "Intern", "", kpGruppe, "grpIntern", kfProgramm, khKeiner, Internal, Debug},
     {"btnClearDBUpdates", "DB Updates löschen", "", kpGruppe, "grpIntern", kfProgramm, khKeiner, Internal, Debug},
-    {"btnValidierung", "Validierung", "", kpGruppe, "grpIntern", kfProgramm, khKeiner, Internal, Debug},
+    {"btnValidierung", "Validierung", "", kpGruppe, "grpIntern", kfProgramm, khValidierung, "", Debug},
 
     // --- Quick-access bar: the same commands as in the tabs, under names of their own -----
     {"btnProjektSave2", "Speichern", "Projekt speichern", kpOhneKnopf, "", kfGeaendert, khSpeichern, "", Schnell},

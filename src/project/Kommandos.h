@@ -36,6 +36,8 @@ enum TKommandoHandler {
     khFensterUeberlappend, khSymboleAnordnen, khNaechstesFenster, khLayoutDock1, khLayoutDock4,
     khOberflaecheZuruecksetzen, khSymbolleiste, khLiveTabKleiner, khLiveTabGroesser, khLiveTabNormal,
     khLivePanel, khKurzhinweise, khNavigator, khKatalog,
+    // The debug command that writes the master data's results into the validation table.
+    khValidierung,
     // Project window.
     khSpeichern, khSpeichernAls, khVarEin, khVarAus, khUndo, khRedo, khNeueVar, khVarUmbenennen,
     khVarLoeschen, khVarSpeichernAls, khVarDeleteInvest, khVarAktiv, khVarSort, khVarKombi,

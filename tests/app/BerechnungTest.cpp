@@ -15,6 +15,9 @@
 #include "model/ProjektDokument.h"
 #include "platform/os/Prompt.h"
 #include "platform/os/Settings.h"
+#include "platform/widgets/Ribbon.h"
+
+#include <QAction>
 
 #include <QCoreApplication>
 #include <QFile>
@@ -229,6 +232,36 @@ TEST_F(BoxBerechnung, TheKernelStepChecksTheSystemsAndTheLawVersion)
         QString::fromUtf8("FEHLER: Eine Berechnung nach GModG 2027 ist in diesem Berechnungsmodus nicht möglich.")))
         << Lines().join(Q("\n")).toStdString();
     EXPECT_TRUE(Doc().VarIsDirty[0]);
+}
+
+// "Validierung" of the main window writes the calculated master data into the catalogue's
+// validation table, and asks before it replaces the rows of this version.
+TEST_F(BoxBerechnung, ValidierungWritesTheMasterDataRowsIntoTheCatalogue)
+{
+    Doc().CalcProjekt_Navigator(0, calcAll, false, calcLCAAll);
+    ASSERT_FALSE(Doc().VarIsDirty[0]);
+    Doc().SetModified(true);
+    const QString id = Doc().PTabellen->ProjektTabelle.FieldByName(Q("ID")).AsString();
+    main->ClearMessages();
+    QAction* validierung = main->Ribbon()->Action(Q("btnValidierung"));
+    ASSERT_NE(validierung, nullptr);
+    validierung->trigger();
+    EXPECT_TRUE(Lines().contains(QString::fromUtf8("Validierung Gebäude ") + id + Q(" eingetragen.")))
+        << Lines().join(Q("\n")).toStdString();
+    EXPECT_TRUE(Lines().contains(QString::fromUtf8("Validierung Referenzgebäude ") + id + Q(" eingetragen.")));
+    EXPECT_FALSE(Doc().Modified());
+    TMemTable& t = data.tblValidation;
+    ASSERT_EQ(t.RecordCount(), 2);
+    ASSERT_TRUE(t.Locate(Q("Version;ProjektID;IsRef"), {Q("27.0.0"), id, false}));
+    EXPECT_NEAR(t.FieldByName(Q("Qh")).AsFloat(), Doc().PResultsData[0].Qh, 0.01);
+    EXPECT_GT(t.FieldByName(Q("Qh")).AsFloat(), 0);
+
+    prompt.Answer(mrNo);
+    validierung->trigger();
+    ASSERT_FALSE(prompt.AskedTexts().isEmpty());
+    EXPECT_EQ(prompt.AskedTexts().last(), QString::fromUtf8("Es liegt schon ein Eintrag für Projekt ") + id +
+                                              QString::fromUtf8(" vor. Sollen die Daten überschrieben werden?"));
+    EXPECT_EQ(t.RecordCount(), 2);
 }
 
 }  // namespace

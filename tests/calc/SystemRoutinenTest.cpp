@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
 
 #define Q(text) QStringLiteral(text)
@@ -332,4 +333,47 @@ TEST(SystemRoutinen, CertificateRecordsAndRenewableTexts)
     AddStringToList(kinds, Q("Biomasse"));
     AddStringToList(kinds, Q("Solar"));  // already part of the text
     EXPECT_EQ(kinds, Q("Solarthermie, Biomasse"));
+}
+
+// The walk's look-ups and reads give what Locate and the fields give: the first row of a key
+// in the view's order, no row for a null cell, a row posted during the walk, a name read
+// through a reused buffer, and the values of a row being edited.
+TEST(SystemRoutinen, TheWalkFindsAndReadsRowsAsTheTableDoes)
+{
+    TSystemProjekt p;
+    p.Row(1, 5, 3, 5, 1, Q("Speicher"), {{"SBNr", 7}, {"W1", 1.5}, {"W2", 2.5}});
+    p.Row(1, 6, 3, 5, 1, Q("Zweiter Speicher"), {{"SBNr", 7}});
+    p.Row(1, 8, 3, 5, 1, Q("Ohne Kreis"));
+    p.Row(1, 20, 3, 6, 3, Q("Kessel"), {{"SBNr", 5}});
+    TWalkAt at(p, 20);
+    TSystemWalk& w = at.walk;
+    const QString key = Q("Typ;Funktion;SubTyp;SBNr");
+    const auto idOf = [&](bool found) { return found ? w.lookup.FieldByName(Q("ID")).AsInteger() : -1; };
+
+    const int expected = idOf(w.lookup.Locate(key, {3, 5, 1, 7}));
+    w.lookup.First();
+    EXPECT_EQ(idOf(w.LocateLookup(key, {3, 5, 1, 7})), expected);
+    EXPECT_EQ(expected, 5);
+    EXPECT_FALSE(w.LocateLookup(key, {3, 5, 1, 0}));
+    EXPECT_EQ(idOf(w.LocateLookup(6)), 6);
+    EXPECT_FALSE(w.LocateLookup(30));
+    p.Row(1, 30, 3, 2, 1, Q("Einheit"));
+    EXPECT_EQ(idOf(w.LocateLookup(30)), 30);
+
+    ASSERT_TRUE(w.rows.Locate(Q("ID"), 5));
+    char name[4] = "W1";
+    EXPECT_DOUBLE_EQ(w.Float(name), 1.5);
+    std::strcpy(name, "W2");
+    EXPECT_DOUBLE_EQ(w.Float(name), 2.5);
+    EXPECT_TRUE(w.IsNull("W3"));
+    EXPECT_EQ(w.Integer("SBNr"), 7);
+    EXPECT_EQ(w.Text("Bezeichnung"), Q("Speicher"));
+    w.rows.Edit();
+    w.rows.FieldByName(Q("W1")).SetAsFloat(4.0);
+    EXPECT_DOUBLE_EQ(w.Float("W1"), 4.0);
+    w.rows.Cancel();
+    EXPECT_DOUBLE_EQ(w.Float("W1"), 1.5);
+    ASSERT_TRUE(w.rows.Locate(Q("ID"), 20));
+    EXPECT_EQ(w.Integer("SBNr"), 5);
+    EXPECT_TRUE(w.IsNull("W1"));
 }

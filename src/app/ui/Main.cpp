@@ -3,6 +3,7 @@
 #include "platform/widgets/BauteilClipboard.h"
 #include "app/Einstell.h"
 #include "calc/PipelineSchritte.h"
+#include "calc/Validierung.h"
 #include "app/ui/Einstell.h"
 #include "app/ui/MainRibbon.h"
 #include "app/ui/MessagePane.h"
@@ -400,6 +401,7 @@ void TfrmMain::wireCommands()
         {khLiveTabKleiner, [this] { LiveTabZoom(-1); }},
         {khLiveTabGroesser, [this] { LiveTabZoom(1); }},
         {khLiveTabNormal, [this] { LiveTabZoom(0); }},
+        {khValidierung, [this] { btnValidierungClick(); }},
     };
     for (const TKommando& k : Kommandos()) {
         QAction* a = r.Action(k.Name);
@@ -560,11 +562,9 @@ void TfrmMain::OpenDBClick(int tag)
     }
     if (open)
         return;
-    TData* data = Catalogue();  // waits for the database thread
-    if (!data) {
-        ShowError(QStringLiteral("Die Datenbanken sind nicht geladen."));
+    TData* data = LoadedCatalogue();
+    if (!data)
         return;
-    }
     try {
         QWidget* w = kind->Neu(*this, *data);
         w->setAttribute(Qt::WA_DeleteOnClose);
@@ -877,7 +877,31 @@ void TfrmMain::ClearToolEdt()
     m_WPRichTextTabelle->clear();
 }
 
+void TfrmMain::btnValidierungClick()
+{
+    if (!m_activeProject)
+        return;
+    TData* data = LoadedCatalogue();
+    if (!data)
+        return;
+    try {
+        ExportValidation(m_activeProject->Dokument(), *data);
+    } catch (const EAbort&) {
+        // A table rule refused it and has said why.
+    } catch (const EBaseException& e) {
+        ShowError(e.Message());
+    }
+}
+
 void TfrmMain::ClearMessages() { m_reMeldungen->clear(); }
+
+TData* TfrmMain::LoadedCatalogue()
+{
+    TData* data = Catalogue();  // waits for the database thread
+    if (!data)
+        ShowError(QStringLiteral("Die Datenbanken sind nicht geladen."));
+    return data;
+}
 
 TData* TfrmMain::Catalogue()
 {

@@ -50,6 +50,8 @@ public:
     void CreateSettingsForm();
     TfrmEinstellungen* SettingsForm() const { return m_frmEinstellungen; }
     void btnOptionsOnClick();
+    // Writes the active project's master-data results into the validation table.
+    void btnValidierungClick();
     // The catalogue window the button's Tag selects: the open ones of its class are brought up
     // (restored when minimised); else one is made once the catalogues are loaded. Another Tag
     // opens nothing.
@@ -110,6 +112,8 @@ public:
     // The catalogue module the database thread fills; the project windows wait for it.
     void SetCatalogue(TData* data) { m_data = data; }
     TData* Catalogue() override;
+    // The same; without one the user is told so and nullptr comes back.
+    TData* LoadedCatalogue();
     void BackupTimerTimer();
     QMdiArea* MdiArea() const { return m_mdi; }
     bool bSkizzarImport = false;

@@ -21,7 +21,10 @@
 #include "platform/os/Helpers.h"
 #include "platform/os/MOut.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
+#include <cstdint>
 #include <optional>
 
 #define Q(text) QStringLiteral(text)
@@ -78,24 +81,187 @@ QString TSystemWalk::VariantName() const
     return doc.VariantenListe.value(VIndexOf(doc, aVar));
 }
 
+TField& TSystemWalk::Field(const char* field) const
+{
+    if (m_fields.empty())
+        m_fields.resize(FieldSlots);
+    // Open addressing on the name's address; a slot of another name with the same text at
+    // another address is simply one more slot.
+    std::size_t i = (reinterpret_cast<std::uintptr_t>(field) >> 3) & (FieldSlots - 1);
+    for (std::size_t probes = 0; probes < FieldSlots; ++probes, i = (i + 1) & (FieldSlots - 1)) {
+        TFieldSlot& slot = m_fields[i];
+        if (slot.key == field && qstrcmp(slot.name.constData(), field) == 0)
+            return rows.Fields(slot.index);
+        if (slot.key && slot.key != field)
+            continue;
+        // Empty, or the address now holds another name (a reused buffer).
+        slot.index = rows.FieldByName(QString::fromLatin1(field)).Index();
+        slot.key = field;
+        slot.name = QByteArray(field);
+        return rows.Fields(slot.index);
+    }
+    return rows.FieldByName(QString::fromLatin1(field));
+}
+
+std::optional<QVariant> TSystemWalk::StoredValue(int index) const
+{
+    if (rows.State() != dsBrowse)
+        return std::nullopt;
+    const TRowId id = rows.CurrentRowId();
+    if (id == NoRow)
+        return std::nullopt;
+    const quint64 generation = rows.Store().Generation();
+    if (!m_current.valid || m_current.id != id || m_current.generation != generation) {
+        m_currentRef = rows.CurrentRecord();
+        m_current = {id, generation, true};
+    }
+    return m_currentRef.Value(index);
+}
+
+std::optional<QVariant> TSystemWalk::StoredNumber(const TField& f) const
+{
+    std::optional<QVariant> v = StoredValue(f.Index());
+    if (!v || v->isNull())
+        return v;
+    switch (v->typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::Bool:
+        return v;
+    default:
+        return std::nullopt;
+    }
+}
+
+// The reads below give what the field's own reads give; they convert the stored kinds of a
+// number themselves and leave every other kind (texts, dates) to the field.
+
 double TSystemWalk::Float(const char* field) const
 {
-    return rows.FieldByName(QString::fromLatin1(field)).AsFloat();
+    TField& f = Field(field);
+    if (const std::optional<QVariant> v = StoredNumber(f))
+        return v->isNull() ? 0.0 : v->toDouble();
+    return f.AsFloat();
 }
 
 bool TSystemWalk::IsNull(const char* field) const
 {
-    return rows.FieldByName(QString::fromLatin1(field)).IsNull();
+    TField& f = Field(field);
+    if (const std::optional<QVariant> v = StoredValue(f.Index()))
+        return v->isNull();
+    return f.IsNull();
 }
 
 int TSystemWalk::Integer(const char* field) const
 {
-    return rows.FieldByName(QString::fromLatin1(field)).AsInteger();
+    TField& f = Field(field);
+    const std::optional<QVariant> v = StoredNumber(f);
+    if (!v)
+        return f.AsInteger();
+    if (v->isNull())
+        return 0;
+    if (v->typeId() == QMetaType::Double)
+        return int(qint64(std::llround(v->toDouble())));
+    return int(v->toLongLong());  // a Boolean reads 1 or 0
+}
+
+bool TSystemWalk::Boolean(const char* field) const
+{
+    return Field(field).AsBoolean();
 }
 
 QString TSystemWalk::Text(const char* field) const
 {
-    return rows.FieldByName(QString::fromLatin1(field)).AsString();
+    TField& f = Field(field);
+    if (const std::optional<QVariant> v = StoredValue(f.Index()))
+        return f.Def().TextFromValue(*v);
+    return f.AsString();
+}
+
+const TEnergietraegerKontext& TSystemWalk::CarrierContext() const
+{
+    // Nothing the walk does changes the variant row or the document's electricity identity.
+    if (!m_carrierContext)
+        m_carrierContext = TEnergietraegerKontext::Variante(doc, aVar);
+    return *m_carrierContext;
+}
+
+namespace {
+
+void PutKey(std::pair<quint64, quint64>& key, std::size_t i, int value)
+{
+    quint64& half = i < 2 ? key.first : key.second;
+    half |= quint64(quint32(value)) << (32 * (i % 2));
+}
+
+}  // namespace
+
+bool TSystemWalk::LocateLookup(int id) const
+{
+    static const QString byId = Q("ID");
+    return LocateLookup(byId, {id});
+}
+
+bool TSystemWalk::LocateLookup(const QString& fields, std::initializer_list<int> values) const
+{
+    const auto locate = [&] {
+        QVariantList keys;
+        for (const int v : values)
+            keys << v;
+        return lookup.Locate(fields, keys);
+    };
+    // An order on a calculated field may change unannounced: such a view is searched as it is.
+    const quint64 order = lookup.OrderStamp();
+    if (order == 0 || !lookup.Active() || lookup.State() != dsBrowse || values.size() > LookupKeyFields)
+        return locate();
+    const quint64 generation = lookup.Store().Generation();
+    auto found = std::find_if(m_lookupIndexes.begin(), m_lookupIndexes.end(),
+                              [&](const TLookupIndex& index) { return index.fields == fields; });
+    if (found == m_lookupIndexes.end()) {
+        m_lookupIndexes.emplace_back();
+        found = m_lookupIndexes.end() - 1;
+        found->fields = fields;
+    }
+    TLookupIndex& index = *found;
+    if (!index.built || index.generation != generation || index.order != order) {
+        index.rows.clear();
+        index.built = true;
+        index.generation = generation;
+        index.order = order;
+        std::vector<int> columns;
+        index.usable = true;
+        for (const QString& name : fields.split(QLatin1Char(';'))) {
+            const int column = lookup.FieldIndex(name.trimmed());
+            if (column < 0 || (lookup.Fields(column).DataType() != ftInteger &&
+                               lookup.Fields(column).DataType() != ftSmallint))
+                index.usable = false;
+            columns.push_back(column);
+        }
+        if (columns.size() > LookupKeyFields)
+            index.usable = false;
+        if (index.usable)
+            for (const TRowRef& row : lookup.Rows()) {
+                TLookupKey key{0, 0};
+                bool complete = true;
+                for (std::size_t i = 0; i < columns.size() && complete; ++i) {
+                    const QVariant value = row.Value(columns[i]);
+                    complete = !value.isNull();  // a null cell matches no key
+                    if (complete)
+                        PutKey(key, i, value.toInt());
+                }
+                if (complete && !index.rows.contains(key))
+                    index.rows.insert(key, row.Id());
+            }
+    }
+    if (!index.usable || values.size() != std::size_t(fields.count(QLatin1Char(';')) + 1))
+        return locate();
+    TLookupKey key{0, 0};
+    std::size_t i = 0;
+    for (const int v : values)
+        PutKey(key, i++, v);
+    const auto it = index.rows.constFind(key);
+    return it != index.rows.cend() && lookup.GotoBookmark(*it);
 }
 
 QStringList* TSystemWalk::List()

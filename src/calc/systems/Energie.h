@@ -8,18 +8,26 @@
 // role and sub-kind. A row whose combination belongs to a family that has not registered yet
 // gets its anchor line only; the step then tells the user once which rows were not transferred.
 
+#include "calc/Energietraeger.h"
 #include "calc/systems/Beschreibung.h"
+#include "platform/db/RowStore.h"
 
+#include <QByteArray>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <memory>
+#include <optional>
 #include <tuple>
+#include <vector>
 
 class TProjektDokument;
 class TReferenzTabellen;
 class TMemTable;
+class TField;
 class TIniList;
 namespace k18599 {
 class DIN18599Building;
@@ -80,9 +88,54 @@ struct TSystemWalk {
     double Float(const char* field) const;
     bool IsNull(const char* field) const;
     int Integer(const char* field) const;
+    bool Boolean(const char* field) const;
     QString Text(const char* field) const;
+    // The carrier context of the walked variant; its variant row is read once per run.
+    const TEnergietraegerKontext& CarrierContext() const;
     // The description list of the current row's kind (nullptr outside 1..5).
     QStringList* List();
+    // Moves the look-up table's cursor to its first row whose integer columns, named in fields
+    // (";"-separated), hold the values, as Locate(fields, values) would; false when there is
+    // none. The rows are indexed once per run and again only when the rows or their order
+    // change.
+    bool LocateLookup(const QString& fields, std::initializer_list<int> values) const;
+    bool LocateLookup(int id) const;
+
+private:
+    // The current row's stored value of a column, or nullopt where the field's own read must
+    // decide (a row being edited or inserted). The row is found once per row, not per field.
+    std::optional<QVariant> StoredValue(int index) const;
+    // The same when it is null or of a number kind the reads convert themselves.
+    std::optional<QVariant> StoredNumber(const TField& f) const;
+    // The walked table's column of a field name. Every row reads the same few dozen names, so
+    // each is resolved once per run; the name is kept, as a caller may build names in a buffer
+    // that a later name reuses.
+    TField& Field(const char* field) const;
+    struct TFieldSlot {
+        const char* key = nullptr;
+        QByteArray name;
+        int index = -1;
+    };
+    static constexpr std::size_t FieldSlots = 256;  // a power of two, beyond the columns read
+    mutable std::vector<TFieldSlot> m_fields;
+    // Up to four integers of a key, packed without loss.
+    using TLookupKey = std::pair<quint64, quint64>;
+    static constexpr std::size_t LookupKeyFields = 4;
+    struct TLookupIndex {
+        QString fields;
+        quint64 generation = 0, order = 0;
+        bool built = false, usable = false;
+        QHash<TLookupKey, quint64> rows;  // the first row (store identity) of each key
+    };
+    mutable std::vector<TLookupIndex> m_lookupIndexes;  // one per field list, a handful per run
+    mutable std::optional<TEnergietraegerKontext> m_carrierContext;
+    // The current row as last read, valid for its row and the store's state.
+    struct TCurrentRow {
+        quint64 id = 0, generation = 0;
+        bool valid = false;
+    };
+    mutable TCurrentRow m_current;
+    mutable TRowRef m_currentRef;
 };
 
 using TSystemHandler = std::function<void(TSystemWalk&)>;

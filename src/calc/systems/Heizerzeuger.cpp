@@ -64,10 +64,9 @@ QString CarrierName(int etr)
 
 int FindSystemsRow(const TSystemWalk& walk, int typ, int funktion, int subTyp, const char* key, int value)
 {
-    TMemTable& t = walk.lookup;
-    if (!t.Locate(Q("Typ;Funktion;SubTyp;") + QString::fromLatin1(key), QVariantList{typ, funktion, subTyp, value}))
+    if (!walk.LocateLookup(Q("Typ;Funktion;SubTyp;") + QString::fromLatin1(key), {typ, funktion, subTyp, value}))
         return 0;
-    return t.FieldByName(Q("ID")).AsInteger();
+    return walk.lookup.FieldByName(Q("ID")).AsInteger();
 }
 
 namespace {
@@ -101,7 +100,7 @@ std::string THeizErzeugerZeile::GeneratorId() const
 
 bool THeizErzeugerZeile::B(const char* field) const
 {
-    return walk.rows.FieldByName(QString::fromLatin1(field)).AsBoolean();
+    return walk.Boolean(field);
 }
 
 void THeizErzeugerZeile::FindUnit()
@@ -126,7 +125,7 @@ void THeizErzeugerZeile::Place(k18599::Generator& generator)
 
 QString THeizErzeugerZeile::Carrier(TEEnergyType use) const
 {
-    return GetStrETRID(Energie, walk.ComponentLabel, use, TEnergietraegerKontext::Variante(walk.doc, walk.aVar));
+    return GetStrETRID(Energie, walk.ComponentLabel, use, walk.CarrierContext());
 }
 
 QString THeizErzeugerZeile::Electricity() const

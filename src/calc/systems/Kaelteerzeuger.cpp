@@ -415,7 +415,7 @@ void GeneratorRow(TSystemWalk& walk, const TMitglied& m)
     if (ownCarrier) {
         s.etr = walk.Integer("Energie");
         s.gen->EnergyCarrierID =
-            GetStrETRID(s.etr, walk.ComponentLabel, entNormal, TEnergietraegerKontext::Variante(walk.doc, walk.aVar))
+            GetStrETRID(s.etr, walk.ComponentLabel, entNormal, walk.CarrierContext())
                 .toStdString();
     } else {
         s.gen->EnergyCarrierID = walk.doc.strForValidIDElectrical.toStdString();

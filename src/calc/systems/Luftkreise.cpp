@@ -236,7 +236,7 @@ void TransferDampfbefeuchtung(TSystemWalk& walk)
                                        "Primärenergiefaktor eingegeben werden, da dieser in DIN 18599 nicht "
                                        "festgelegt ist."));
             carrier = GetStrETRID(energie, walk.ComponentLabel, entNormal,
-                                  TEnergietraegerKontext::Variante(walk.doc, walk.aVar));
+                                  walk.CarrierContext());
             const auto& carriers = EnergietraegerTabelle();
             if (energie >= 1 && energie <= int(carriers.size()))
                 text = U(carriers[std::size_t(energie - 1)].Beschriftung);

@@ -310,7 +310,7 @@ void LinkCircuitGenerationUnits(TSystemWalk& walk, const QString& label, const Q
 void ReadUnitTemperatures(TSystemWalk& walk, int unit, bool condensing, bool heatPump)
 {
     TMemTable& t = walk.lookup;
-    if (!t.Locate(Q("ID"), unit))
+    if (!walk.LocateLookup(unit))
         return;
     const TField& w1 = t.FieldByName(Q("W1"));
     const TField& w2 = t.FieldByName(Q("W2"));

@@ -96,7 +96,7 @@ void GasStorageHeaterRow(TSystemWalk& walk)
     g->LinkDHWStorage(("wstor_" + storeId).toStdString());
     const int etr = walk.Integer("Energie");
     g->EnergyCarrierID =
-        GetStrETRID(etr, walk.ComponentLabel, entNormal, TEnergietraegerKontext::Variante(walk.doc, walk.aVar))
+        GetStrETRID(etr, walk.ComponentLabel, entNormal, walk.CarrierContext())
             .toStdString();
     TWLine(walk, U("#FWarmwasser direkt gasbeheizter Speicher: ") + walk.Bezeichnung);
     TWLine(walk, U("Erzeuger liegt in Zone: ") + walk.ZoneText);
@@ -178,7 +178,7 @@ void Boiler(TSystemWalk& walk, const TKesselArt& art)
     g->SetType(type->ID());
     const bool condensing = art.subTyp == 7 || art.subTyp == 11;
     g->EnergyCarrierID = GetStrETRID(etr, walk.ComponentLabel, condensing ? entBW : entNormal,
-                                     TEnergietraegerKontext::Variante(walk.doc, walk.aVar))
+                                     walk.CarrierContext())
                              .toStdString();
     UserValue(walk, "W1", type->StandbyLossQB70, g->StandbyLossQB70);
     UserValue(walk, "W4", type->EfficiencyNominalLoad, g->EfficiencyNominalLoad);
@@ -238,7 +238,7 @@ void DistrictHeating(TSystemWalk& walk)
     g->FlowControlInSubstation = flowControl;
     g->SetType(type->ID());
     g->EnergyCarrierID =
-        GetStrETRID(etr, walk.ComponentLabel, entNormal, TEnergietraegerKontext::Variante(walk.doc, walk.aVar))
+        GetStrETRID(etr, walk.ComponentLabel, entNormal, walk.CarrierContext())
             .toStdString();
     // The factor of the calculated variant's own row.
     const TMemTable& variant = VariantRow(walk.doc, walk.aVar);

@@ -243,7 +243,7 @@ void CHPRow(TSystemWalk& walk)
     chp->SetFiringPowerGiven(false);
     const int etr = walk.Integer("Energie");
     chp->EnergyCarrierID =
-        GetStrETRID(etr, walk.ComponentLabel, entCoGen, TEnergietraegerKontext::Variante(walk.doc, walk.aVar))
+        GetStrETRID(etr, walk.ComponentLabel, entCoGen, walk.CarrierContext())
             .toStdString();
     if (!walk.IsNull("W2"))
         chp->SetPowerToHeatRatio(float(walk.Float("W2")));
