@@ -55,6 +55,10 @@ enum TKommandoHandler {
     khVarSync,
     // The systems page's solar yields and circuit geometry.
     khSolarSimulation, khEnergieGeometrie,
+    // The zone data dialogs: own usage and hot-water profiles, ground data of the project and of
+    // a zone, the ventilation concept, project parameters, building types, zone airtightness.
+    khUserProfile, khUserProfileDHW, khGroundData, khGroundDataZone, khDIN1946, khParameter, khGebaeudetyp,
+    khZoneDichtheit,
 };
 
 // Where a command sits: a button in a ribbon group, an entry of a submenu, a submenu button, a
