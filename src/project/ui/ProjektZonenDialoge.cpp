@@ -48,7 +48,6 @@ void TfrmProjekt::btnUserProfileClick()
             }
         }))
         return;
-    auto* nutzung = findChild<QWidget*>(S("dblcbNutzung"));
     if (m_doc->PrjMode == prjWG) {
         if (!TryDataAction([&] { ApplyResidentialDefaults(zone); }))
             return;
@@ -56,7 +55,7 @@ void TfrmProjekt::btnUserProfileClick()
             TfrmUserProfileWG dialog(this, source);
             dialog.exec();
         }
-        if (nutzung)
+        if (auto* nutzung = findChild<QWidget*>(S("dblcbNutzung")))
             nutzung->setEnabled(!zone.FieldByName(S("UseUserProfile")).AsBoolean());
         return;
     }
@@ -68,11 +67,8 @@ void TfrmProjekt::btnUserProfileClick()
         TfrmUserProfile dialog(this, source, catalogue);
         dialog.exec();
     }
-    const bool off = zone.FieldByName(S("UseUserProfile")).AsBoolean() || m_doc->Optionen.NWGVereinfacht;
-    if (nutzung)
-        nutzung->setEnabled(!off);
-    if (auto* din = findChild<QWidget*>(S("dbcbDIN")))
-        din->setEnabled(!off);
+    m_afterPostFenster.SetZoneUsageEnabled(!zone.FieldByName(S("UseUserProfile")).AsBoolean() &&
+                                           !m_doc->Optionen.NWGVereinfacht);
 }
 
 void TfrmProjekt::btnUserProfileDWHClick()
@@ -90,8 +86,7 @@ void TfrmProjekt::btnUserProfileDWHClick()
         TfrmUserProfileDHW dialog(this, Source(S("ZonenDataSource")));
         dialog.exec();
     }
-    if (auto* ww = findChild<QWidget*>(S("dblcbNutzungWW")))
-        ww->setEnabled(!zone.FieldByName(S("UseDHWProfile")).AsBoolean());
+    m_afterPostFenster.SetZoneDHWUsageEnabled(!zone.FieldByName(S("UseDHWProfile")).AsBoolean());
 }
 
 void TfrmProjekt::btnGroundDataClick()
