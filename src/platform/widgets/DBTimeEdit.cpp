@@ -6,18 +6,7 @@ TDBTimeEdit::TDBTimeEdit(QWidget* parent) : QTimeEdit(parent)
 {
     setDisplayFormat(QStringLiteral("HH:mm"));
     setKeyboardTracking(false);
-    connect(&m_link, &TFieldDataLink::dataChanged, this, &TDBTimeEdit::UpdateDisplay);
-    connect(&m_link, &TFieldDataLink::stateChanged, this, &TDBTimeEdit::UpdateDisplay);
-    connect(lineEdit(), &QLineEdit::textEdited, this, [this] {
-        if (m_link.ControlsDisabled())
-            return;
-        m_userModified = true;
-        if (!m_link.Editing() && !m_link.Edit()) {
-            m_userModified = false;
-            UpdateDisplay();
-        }
-    });
-    connect(this, &QAbstractSpinBox::editingFinished, this, [this] { Commit(); });
+    ConnectBoundSpin(this, lineEdit(), m_link, m_userModified, [this] { UpdateDisplay(); }, [this] { Commit(); });
     UpdateDisplay();
 }
 

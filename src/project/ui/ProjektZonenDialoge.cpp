@@ -26,6 +26,14 @@ QString S(const char* text) { return QString::fromUtf8(text); }
 
 bool Editing(const TMemTable& t) { return t.State() == dsEdit || t.State() == dsInsert; }
 
+// After a dialog on the project row: its values posted, the active variant calculated without
+// the components.
+void postAndCalculate(TProjektDokument* doc, TCalcLCAMode lca)
+{
+    if (TryDataAction([doc] { doc->PostAllTables(); }))
+        doc->CalcProjekt_Navigator(doc->AktiveVariante, calcAll, false, lca);
+}
+
 }  // namespace
 
 void TfrmProjekt::btnUserProfileClick()
@@ -93,13 +101,9 @@ void TfrmProjekt::btnGroundDataClick()
 {
     if (!m_doc || CloseFlag)
         return;
-    {
-        TfrmGroundProperties dialog(this, Source(S("ProjektDataSource")));
-        dialog.exec();
-    }
-    if (!TryDataAction([&] { m_doc->PostAllTables(); }))
-        return;
-    m_doc->CalcProjekt_Navigator(m_doc->AktiveVariante, calcAll, false, calcLCAConstructions);
+    TfrmGroundProperties dialog(this, Source(S("ProjektDataSource")));
+    dialog.exec();
+    postAndCalculate(m_doc.get(), calcLCAConstructions);
 }
 
 void TfrmProjekt::btnGroundDataZoneClick()
@@ -148,13 +152,9 @@ void TfrmProjekt::btnGebaeudetypClick()
     if (!TryDataAction([&] { FillEmptyGebaeudetypen(projekt); }))
         return;
     TData* data = m_main ? m_main->Catalogue() : nullptr;
-    {
-        TfrmGebaeudetyp dialog(this, Source(S("ProjektDataSource")), data ? &data->NWGTypTabelleGEG : nullptr);
-        dialog.exec();
-    }
-    if (!TryDataAction([&] { m_doc->PostAllTables(); }))
-        return;
-    m_doc->CalcProjekt_Navigator(m_doc->AktiveVariante, calcAll, false, calcLCAEnergy);
+    TfrmGebaeudetyp dialog(this, Source(S("ProjektDataSource")), data ? &data->NWGTypTabelleGEG : nullptr);
+    dialog.exec();
+    postAndCalculate(m_doc.get(), calcLCAEnergy);
 }
 
 void TfrmProjekt::btnZoneDichtheitClick()

@@ -27,7 +27,8 @@ struct TZeile {
     bool readOnly = false;
 };
 
-const TZeile NWGZeilen[] = {
+// The rows both kinds show, and those of each kind, in the order of the dialog.
+const TZeile KopfZeilen[] = {
     {"UPUserProfile", "Bezeichnung", "dbedtUPUserProfile"},
     {"UPBeginNutz", "tägliche Nutzungszeit von", "dbteUPBeginNutz", true},
     {"UPEndNutz", "tägliche Nutzungszeit bis", "dbteUPEndNutz", true},
@@ -35,9 +36,17 @@ const TZeile NWGZeilen[] = {
     {"UPBreite", "geographische Breite [°]", "dbedtUPBreite"},
     {"UPAnnualOpHoursDay", "jährliche Nutzungsstunden zur Tagzeit [h/a]", "dbedtUPAnnualOpHoursDay", false, true},
     {"UPAnnualOpHoursNight", "jährliche Nutzungsstunden zur Nachtzeit [h/a]", "dbedtUPAnnualOpHoursNight", false, true},
+};
+const TZeile NWGLueftung[] = {
     {"UPBeginV", "tägliche Betriebszeit RLT und Kühlung von", "dbteUPBeginV", true},
     {"UPEndV", "tägliche Betriebszeit RLT und Kühlung bis", "dbteUPEndV", true},
     {"UPAnnualOpDaysHVC", "jährliche Betriebstage RLT, Kühlung und Heizung [d/a]", "dbedtUPAnnualOpDaysHVC"},
+};
+const TZeile WGLueftung[] = {
+    {"UPBeginV", "tägliche Betriebszeit der WLA von", "dbteUPBeginV", true},
+    {"UPEndV", "tägliche Betriebszeit der WLA bis", "dbteUPEndV", true},
+};
+const TZeile HeizungZeilen[] = {
     {"UPBeginH", "tägliche Betriebszeit Heizung von", "dbteUPBeginH", true},
     {"UPEndH", "tägliche Betriebszeit Heizung bis", "dbteUPEndH", true},
     {"UPTempHSoll", "Raum-Solltemperatur Heizung [°C]", "dbedtUPTempHSoll"},
@@ -45,6 +54,8 @@ const TZeile NWGZeilen[] = {
     {"UPTempHMin", "Mindesttemperatur Auslegung Heizung [°C]", "dbedtUPTempHMin"},
     {"UPTempCMax", "Maximaltemperatur Auslegung Kühlung [°C]", "dbedtUPTempCMax"},
     {"UPDeltaTempNA", "Temperaturabsenkung reduzierter Betrieb [K]", "dbedtUPDeltaTempNA"},
+};
+const TZeile NWGRest[] = {
     {"UPHumiRequ", "Feuchteanforderung", "dbedtUPHumiRequ"},
     {"UPVa", "Mindestaußenluftvolumenstrom [m³/hm²]", "dbedtUPVa"},
     {"UPVaGeb", "Mindestaußenluftvolumenstrom emissionsarmes Gebäude [m³/hm²]", "dbedtUPVaGeb"},
@@ -61,24 +72,7 @@ const TZeile NWGZeilen[] = {
     {"UPQip", "interne Wärmequellen Personen [Wh/m²d]", "dbedtUPQip"},
     {"UPQifac", "interne Wärmequellen Arbeitshilfen [Wh/m²d]", "dbedtUPQifac"},
 };
-
-const TZeile WGZeilen[] = {
-    {"UPUserProfile", "Bezeichnung", "dbedtUPUserProfile"},
-    {"UPBeginNutz", "tägliche Nutzungszeit von", "dbteUPBeginNutz", true},
-    {"UPEndNutz", "tägliche Nutzungszeit bis", "dbteUPEndNutz", true},
-    {"UPAnnualOpDays", "jährliche Nutzungstage [d/a]", "dbedtUPAnnualOpDays"},
-    {"UPBreite", "geographische Breite [°]", "dbedtUPBreite"},
-    {"UPAnnualOpHoursDay", "jährliche Nutzungsstunden zur Tagzeit [h/a]", "dbedtUPAnnualOpHoursDay", false, true},
-    {"UPAnnualOpHoursNight", "jährliche Nutzungsstunden zur Nachtzeit [h/a]", "dbedtUPAnnualOpHoursNight", false, true},
-    {"UPBeginV", "tägliche Betriebszeit der WLA von", "dbteUPBeginV", true},
-    {"UPEndV", "tägliche Betriebszeit der WLA bis", "dbteUPEndV", true},
-    {"UPBeginH", "tägliche Betriebszeit Heizung von", "dbteUPBeginH", true},
-    {"UPEndH", "tägliche Betriebszeit Heizung bis", "dbteUPEndH", true},
-    {"UPTempHSoll", "Raum-Solltemperatur Heizung [°C]", "dbedtUPTempHSoll"},
-    {"UPTempCSoll", "Raum-Solltemperatur Kühlung [°C]", "dbedtUPTempCSoll"},
-    {"UPTempHMin", "Mindesttemperatur Auslegung Heizung [°C]", "dbedtUPTempHMin"},
-    {"UPTempCMax", "Maximaltemperatur Auslegung Kühlung [°C]", "dbedtUPTempCMax"},
-    {"UPDeltaTempNA", "Temperaturabsenkung reduzierter Betrieb [K]", "dbedtUPDeltaTempNA"},
+const TZeile WGRest[] = {
     {"UPVa", "Mindestluftwechsel nNutz [1/h]", "dbedtUPVa"},
     {"UPEm", "Nutzerstrombedarf [Wh/m²d]", "dbedtUPEm"},
     {"UPQip", "interne Wärmequellen [Wh/m²d]", "dbedtUPQip"},
@@ -86,20 +80,38 @@ const TZeile WGZeilen[] = {
     {"UPAtb", "Anteil mitbeheizter Fläche atb [-]", "dbedtUPAtb"},
 };
 
+void AddRow(QFormLayout* form, TDataSource* source, const TZeile& z)
+{
+    if (z.time) {
+        AddBoundTime(form, source, z.field, z.caption, z.name);
+        return;
+    }
+    TDBEdit* e = AddBoundEdit(form, source, z.field, z.caption, z.name);
+    if (z.readOnly) {
+        e->setReadOnly(true);
+        e->setFocusPolicy(Qt::NoFocus);
+    }
+}
+
 template <std::size_t N>
 void AddRows(QFormLayout* form, TDataSource* source, const TZeile (&rows)[N])
 {
-    for (const TZeile& z : rows) {
-        if (z.time) {
-            AddBoundTime(form, source, z.field, z.caption, z.name);
-            continue;
-        }
-        TDBEdit* e = AddBoundEdit(form, source, z.field, z.caption, z.name);
-        if (z.readOnly) {
-            e->setReadOnly(true);
-            e->setFocusPolicy(Qt::NoFocus);
-        }
-    }
+    for (const TZeile& z : rows)
+        AddRow(form, source, z);
+}
+
+void AddKindRows(QFormLayout* form, TDataSource* source, TUserProfileKind kind)
+{
+    AddRows(form, source, KopfZeilen);
+    if (kind == upkWohngebaeude)
+        AddRows(form, source, WGLueftung);
+    else
+        AddRows(form, source, NWGLueftung);
+    AddRows(form, source, HeizungZeilen);
+    if (kind == upkWohngebaeude)
+        AddRows(form, source, WGRest);
+    else
+        AddRows(form, source, NWGRest);
 }
 
 }  // namespace
@@ -107,22 +119,15 @@ void AddRows(QFormLayout* form, TDataSource* source, const TZeile (&rows)[N])
 void AddProfileRows(QFormLayout* form, TDataSource* source, bool catalogue)
 {
     if (!catalogue) {
-        AddRows(form, source, NWGZeilen);
+        AddKindRows(form, source, upkNichtwohngebaeude);
         return;
     }
     AddBoundEdit(form, source, "Bezeichnung", "Bezeichnung", "dbedtBezeichnung");
-    for (std::size_t i = 1; i < std::size(NWGZeilen); ++i) {
-        const TZeile& z = NWGZeilen[i];
-        if (z.time) {
-            AddBoundTime(form, source, z.field, z.caption, z.name);
-            continue;
-        }
-        TDBEdit* e = AddBoundEdit(form, source, z.field, z.caption, z.name);
-        if (z.readOnly) {
-            e->setReadOnly(true);
-            e->setFocusPolicy(Qt::NoFocus);
-        }
-    }
+    for (std::size_t i = 1; i < std::size(KopfZeilen); ++i)
+        AddRow(form, source, KopfZeilen[i]);
+    AddRows(form, source, NWGLueftung);
+    AddRows(form, source, HeizungZeilen);
+    AddRows(form, source, NWGRest);
 }
 
 TfrmUserProfile::TfrmUserProfile(QWidget* parent, TDataSource* zonen, TMemTable* catalogue, TUserProfileKind kind)
@@ -141,10 +146,7 @@ TfrmUserProfile::TfrmUserProfile(QWidget* parent, TDataSource* zonen, TMemTable*
         if (checked)
             ShowHint(UserProfileNotice(m_kind), S("Hinweis"));
     });
-    if (kind == upkWohngebaeude)
-        AddRows(form, zonen, WGZeilen);
-    else
-        AddRows(form, zonen, NWGZeilen);
+    AddKindRows(form, zonen, kind);
     box->setWidget(content);
     outer->addWidget(box, 1);
     auto* buttons = new QHBoxLayout;

@@ -14,6 +14,7 @@
 #include "platform/db/MemTable.h"
 #include "platform/os/MOut.h"
 #include "platform/widgets/DBControls.h"
+#include "platform/widgets/DBNavigator.h"
 #include "platform/widgets/DBTimeEdit.h"
 #include "platform/widgets/Ribbon.h"
 #include "project/ui/Parameter.h"
@@ -395,6 +396,36 @@ TEST_F(ZonenDialogeFenster, TheCatalogueWindowFiltersByTabAndCopiesUnderOwnProfi
     QCoreApplication::processEvents();
     EXPECT_FALSE(up.Filtered());
     EXPECT_EQ(up.State(), dsBrowse);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ZonenDialogeFenster, TheCatalogueWindowInsertsUnderOwnProfilesAndIgnoresASplitItCannotCompute)
+{
+    // An older catalogue without the latitude: the split cannot be computed.
+    TMemTable& up = data->NutzungTabelle;
+    up.Close();
+    up.SetFields(ColumnListText(saKatalog, S("UP")).remove(S("`UPBreite` float = 50;")));
+    up.Open();
+    main->Ribbon()->Action(S("btnDBNutzungsprofile"))->trigger();
+    auto* w = main->findChild<TfrmUserProfilesDB*>();
+    ASSERT_NE(w, nullptr);
+    w->Tabs()->setCurrentIndex(1);
+    auto* navigator = W<TDBNavigator>(w, "DBNavigator");
+    navigator->Click(TDBNavigator::nbAppend);
+    EXPECT_EQ(w->Tabs()->currentIndex(), 0);
+    EXPECT_FALSE(up.Filtered());
+    Type(W<QLineEdit>(w, "dbedtBezeichnung"), S("Neues Testprofil"));
+    W<TDBTimeEdit>(w, "dbteUPBeginNutz")->stepBy(1);
+    EXPECT_EQ(up.FieldByName(S("UPBeginNutz")).AsTime(), QTime(1, 0));
+    navigator->Click(TDBNavigator::nbPost);
+    EXPECT_EQ(up.FilterText(), S("Typ = 0"));
+    EXPECT_TRUE(up.Filtered());
+    EXPECT_EQ(up.FieldByName(S("Bezeichnung")).AsString(), S("Neues Testprofil"));
+    EXPECT_EQ(prompt.AskedTexts(), QStringList());
+    w->close();
 }
 
 }  // namespace
