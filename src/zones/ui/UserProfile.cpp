@@ -189,7 +189,8 @@ void TfrmUserProfile::inputChanged(int field)
 void TfrmUserProfile::done(int result)
 {
     CommitBoundEdits(this);
-    if (TMemTable* zone = m_zonen->DataSet(); zone && zone->Active() && !zone->IsEmpty()) {
+    // "OK" checks the profile; leaving otherwise keeps what is written, as every bound dialog does.
+    if (TMemTable* zone = m_zonen->DataSet(); result == Accepted && zone && zone->Active() && !zone->IsEmpty()) {
         const QString error = UserProfileCloseError(*zone, m_kind);
         if (!error.isEmpty()) {
             ShowError(error, S("Fehler"));
