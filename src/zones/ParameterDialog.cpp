@@ -19,7 +19,7 @@ QStringList WithoutTrailingEmpty(QStringList lines)
     return lines;
 }
 
-struct TSheetSpec {
+struct TSheetTabelle {
     TMemTable TPrjTables2::*table;
     TSheetTable kind;
     std::initializer_list<std::pair<const char*, const char*>> sheets;  // memo, value
@@ -86,7 +86,7 @@ QString ParameterWerteText(const QList<TParameterZeile>& zeilen)
 
 QList<TParameterSheetTable> ParameterSheetTables(TProjektDokument& doc, int variant)
 {
-    static const TSheetSpec specs[] = {
+    static const TSheetTabelle tabellen[] = {
         {&TPrjTables2::ZonenTabelle, shZonen,
          {{"VMemo", "Volumen"}, {"LMemo", "LVolumen"}, {"FMemo", "Wohnflaeche"}, {"ANGFMemo", "ANGF"},
           {"WGFMemo", "Glasflaeche"}}},
@@ -106,10 +106,10 @@ QList<TParameterSheetTable> ParameterSheetTables(TProjektDokument& doc, int vari
     if (variant < 0 || variant >= VariantCount || !doc.PrjTabellen[std::size_t(variant)])
         return result;
     TPrjTables2& set = *doc.PrjTabellen[std::size_t(variant)];
-    for (const TSheetSpec& spec : specs) {
-        TParameterSheetTable t{&(set.*spec.table), {}};
-        for (const auto& [memo, value] : spec.sheets)
-            t.sheets.append({S(memo), FlagOf(spec.kind, S(memo), S(value)), S(value)});
+    for (const TSheetTabelle& art : tabellen) {
+        TParameterSheetTable t{&(set.*art.table), {}};
+        for (const auto& [memo, value] : art.sheets)
+            t.sheets.append({S(memo), FlagOf(art.kind, S(memo), S(value)), S(value)});
         result.append(t);
     }
     return result;
