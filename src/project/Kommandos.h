@@ -65,6 +65,10 @@ enum TKommandoHandler {
     khCOP, khGeneratorStore, khGeneratorFetch,
     // The copy buttons of the entry pages: the button's Tag names the kind of entry.
     khCopyEntry,
+    // The zone data dialogs: own usage and hot-water profiles, ground data of the project and of
+    // a zone, the ventilation concept, project parameters, building types, zone airtightness.
+    khUserProfile, khUserProfileDHW, khGroundData, khGroundDataZone, khDIN1946, khParameter, khGebaeudetyp,
+    khZoneDichtheit,
 };
 
 // Where a command sits: a button in a ribbon group, an entry of a submenu, a submenu button, a

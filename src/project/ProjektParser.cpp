@@ -59,14 +59,24 @@ QStringList UpdateParameterList(const QStringList& catalogueLines, const QString
     return list;
 }
 
-QStringList UpdateParameterList(const QString& parameterMemo)
+bool ReadParameterCatalogue(QStringList& lines)
 {
     QFile file(ResolveFileNoCase(AppPaths().ResPath, QStringLiteral("param.adb")));
     if (!file.open(QIODevice::ReadOnly)) {
         MOut(QStringLiteral("Die Parameterdatei \"%1\" kann nicht gelesen werden.").arg(file.fileName()), moWarning);
-        return {};
+        lines.clear();
+        return false;
     }
-    return UpdateParameterList(MemoLines(DecodeTextAuto(file.readAll())), parameterMemo);
+    lines = MemoLines(DecodeTextAuto(file.readAll()));
+    return true;
+}
+
+QStringList UpdateParameterList(const QString& parameterMemo)
+{
+    QStringList lines;
+    if (!ReadParameterCatalogue(lines))
+        return {};
+    return UpdateParameterList(lines, parameterMemo);
 }
 
 bool ParameterValue(const QStringList& parameterListe, const QString& name, QString& value)

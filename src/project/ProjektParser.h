@@ -19,6 +19,9 @@ QStringList MemoLines(const QString& text);
 // catalogue, the name between the line's first "=" and its first ";", the value from the same
 // line of the project's parameter memo (empty when the memo is shorter).
 QStringList UpdateParameterList(const QStringList& catalogueLines, const QString& parameterMemo);
+// The lines of the catalogue "param.adb" of the resource folder; false (with a warning in the
+// message pane) when it cannot be read.
+bool ReadParameterCatalogue(QStringList& lines);
 // The same with the catalogue "param.adb" of the resource folder.
 QStringList UpdateParameterList(const QString& parameterMemo);
 

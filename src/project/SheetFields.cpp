@@ -277,6 +277,11 @@ void TSheetFields::recomputeWindow(TMemTable& fenster)
 
 bool TSheetFields::RecalcSpreadsheet(TField& memoField, TField& editField)
 {
+    return RecalcSheetField(m_parser, memoField, editField);
+}
+
+bool RecalcSheetField(TProjektParser& parser, TField& memoField, TField& editField)
+{
     // The sheet's own reader and evaluator, so the new sum is the one the sheet shows when it is
     // opened: formulas stored with the decimal comma read, empty values count as 0, and a line
     // without U and V has none.
@@ -287,7 +292,7 @@ bool TSheetFields::RecalcSpreadsheet(TField& memoField, TField& editField)
             continue;
         TSpreadRow cells = ReadSheetLine(lines[i]);
         bool ok = false;
-        const float value = EvaluateSheetRow(m_parser, cells, &ok);
+        const float value = EvaluateSheetRow(parser, cells, &ok);
         if (ok) {
             cells[scErgebnis] = FormatFloat(value, 2);
             lines[i] = SheetLineText(cells);

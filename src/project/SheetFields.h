@@ -109,5 +109,10 @@ private:
     ISheetRunner& m_runner;
 };
 
+// Re-evaluates the stored sheet of memoField in its table's current record with the parser;
+// writes the new sum and the rewritten lines (and posts) only when the sum changed. True when it
+// wrote.
+bool RecalcSheetField(TProjektParser& parser, TField& memoField, TField& editField);
+
 // The memo text of sheet lines as the memo fields hold it.
 QString SheetMemoText(const QStringList& lines);

@@ -30,6 +30,7 @@
 #include "platform/widgets/FormPlacement.h"
 #include "platform/widgets/Ribbon.h"
 #include "platform/office/RtfReader.h"
+#include "zones/ui/UserProfilesDB.h"
 
 #include <QAction>
 #include <QApplication>
@@ -319,6 +320,8 @@ const std::vector<TKatalogFenster>& KatalogFenster()
          [](TfrmMain& main, TData& data) -> QWidget* { return new TfrmAnlagenDB(&main, data); }},
         {5, &TfrmWBDB::staticMetaObject,
          [](TfrmMain& main, TData& data) -> QWidget* { return new TfrmWBDB(&main, data, TfrmWBDB::mdKatalog); }},
+        {10, &TfrmUserProfilesDB::staticMetaObject,
+         [](TfrmMain& main, TData& data) -> QWidget* { return new TfrmUserProfilesDB(&main, data); }},
         {12, &TfrmKosten::staticMetaObject,
          [](TfrmMain& main, TData& data) -> QWidget* {
              return new TfrmKosten(&main, TfrmKosten::kmBrowser, data.KostenTabelle, data.KGTabelle);

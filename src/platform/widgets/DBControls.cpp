@@ -114,19 +114,25 @@ TDBSpinEdit::TDBSpinEdit(QWidget* parent) : QDoubleSpinBox(parent)
     setDecimals(0);
     setRange(std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
     setKeyboardTracking(false);
-    connect(&m_link, &TFieldDataLink::dataChanged, this, &TDBSpinEdit::UpdateDisplay);
-    connect(&m_link, &TFieldDataLink::stateChanged, this, &TDBSpinEdit::UpdateDisplay);
-    connect(lineEdit(), &QLineEdit::textEdited, this, [this] {
-        if (m_link.ControlsDisabled())
+    ConnectBoundSpin(this, lineEdit(), m_link, m_userModified, [this] { UpdateDisplay(); }, [this] { Commit(); });
+    UpdateDisplay();
+}
+
+void ConnectBoundSpin(QAbstractSpinBox* box, QLineEdit* edit, TFieldDataLink& link, bool& userModified,
+                      const std::function<void()>& update, const std::function<void()>& commit)
+{
+    QObject::connect(&link, &TFieldDataLink::dataChanged, box, update);
+    QObject::connect(&link, &TFieldDataLink::stateChanged, box, update);
+    QObject::connect(edit, &QLineEdit::textEdited, box, [&link, &userModified, update] {
+        if (link.ControlsDisabled())
             return;
-        m_userModified = true;
-        if (!m_link.Editing() && !m_link.Edit()) {
-            m_userModified = false;
-            UpdateDisplay();
+        userModified = true;
+        if (!link.Editing() && !link.Edit()) {
+            userModified = false;
+            update();
         }
     });
-    connect(this, &QAbstractSpinBox::editingFinished, this, [this] { Commit(); });
-    UpdateDisplay();
+    QObject::connect(box, &QAbstractSpinBox::editingFinished, box, commit);
 }
 
 void TDBSpinEdit::SetDecimals(int decimals)

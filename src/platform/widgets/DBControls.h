@@ -113,6 +113,11 @@ private:
     bool m_updating = false;
 };
 
+// The wiring bound spin boxes share: the field's changes show it again, typing marks the box
+// modified and puts the table into edit state, finishing the edit writes it.
+void ConnectBoundSpin(QAbstractSpinBox* box, QLineEdit* edit, TFieldDataLink& link, bool& userModified,
+                      const std::function<void()>& update, const std::function<void()>& commit);
+
 class TDBCheckBox : public QCheckBox, public TDBControl {
     Q_OBJECT
 public:

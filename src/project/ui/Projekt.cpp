@@ -501,6 +501,8 @@ QWidget* TfrmProjekt::buildPage(int page)
         m_lblGebaudeHinweis->setWordWrap(true);
         form->addRow(m_lblGebaudeHinweis);
         form->addRow(Button(content, "btnVarKurzText"));
+        form->addRow(Button(content, "btnGroundData"));
+        form->addRow(Button(content, "btnGebaeudetyp"));
         auto* n50 = Edit(form, varianten, "n50", "n50 [1/h]", "dbedtN50");
         if (auto* label = qobject_cast<QLabel*>(form->labelForField(n50)))
             label->setObjectName(S("lbln50"));
@@ -522,6 +524,8 @@ QWidget* TfrmProjekt::buildPage(int page)
         zone->setObjectName(S("TabSheetZone"));
         auto* zl = new QFormLayout(zone);
         zl->addRow(zonenPanel(zone));
+        zl->addRow(Button(zone, "btnUserProfile"));
+        zl->addRow(Button(zone, "btnUserProfileDWH"));
         m_diff.RegisterPanel(tagZonen, zone);
         m_pcZonen->addTab(zone, S("Zone"));
         auto* rlt = new QWidget;
@@ -1435,6 +1439,14 @@ void TfrmProjekt::runHandler(TKommandoHandler handler)
     case khCOP: m_technik->COPClick(); break;
     case khGeneratorStore: m_technik->GeneratorStoreClick(); break;
     case khGeneratorFetch: m_technik->GeneratorFetchClick(); break;
+    case khUserProfile: btnUserProfileClick(); break;
+    case khUserProfileDHW: btnUserProfileDWHClick(); break;
+    case khGroundData: btnGroundDataClick(); break;
+    case khGroundDataZone: btnGroundDataZoneClick(); break;
+    case khDIN1946: tbDIN1946Click(); break;
+    case khParameter: btnParameterClick(); break;
+    case khGebaeudetyp: btnGebaeudetypClick(); break;
+    case khZoneDichtheit: btnZoneDichtheitClick(); break;
     default: MeldeNichtVerfuegbar(); break;
     }
 }

@@ -23,6 +23,8 @@
 #include "project/ProjektParser.h"
 #include "project/SheetFields.h"
 #include "envelope/ui/ProjektBSTDialoge.h"
+#include "zones/DIN1946.h"
+#include "zones/ParameterDialog.h"
 
 #include <QHash>
 #include <QPair>
@@ -231,8 +233,6 @@ public:
     int CallFensterAssi2(TMemTable& aufbau, int mode);
     // The geometry assistant of the zone page: a building section into the master data.
     void btnGeoAssiClick();
-    // Takes the assistant's dimensions (symbol, text) into the project parameters; unset: none.
-    std::function<void(const QList<QPair<QString, QString>>&)> GeoAssiParameterUebernahme;
     // The window dialogs while they are open.
     TfrmUFenster* frmUFenster = nullptr;
     TfrmUFenster2* frmUFenster2 = nullptr;
@@ -291,6 +291,25 @@ public:
     void CallOutlook();
     // Where the contacts come from; without one the user chooses a vCard file.
     std::function<std::unique_ptr<IKontaktQuelle>()> KontaktQuelle;
+
+    // --- Zone data dialogs (ProjektZonenDialoge.cpp) ------------------------------------------
+    // Own usage profile and own hot-water profile of the current zone.
+    void btnUserProfileClick();
+    void btnUserProfileDWHClick();
+    // Ground data of the project (then calculated) and of the current zone.
+    void btnGroundDataClick();
+    void btnGroundDataZoneClick();
+    // "Lüftungskonzept": the DIN 1946-6 dialog; its last result stays for the report writers.
+    void tbDIN1946Click();
+    const TDIN1946Ergebnis& DIN1946Ergebnis() const { return m_din1946; }
+    // "Parameter": the parameter dialog, then sheets and calculation of every variant.
+    void btnParameterClick();
+    // The geometry assistant's dimensions into the parameters, without a dialog and without a
+    // calculation; true when they changed.
+    bool UebernimmAssistentParameter(const TParameterVorgaben& vorgaben);
+    // "Gebäudetypen und Anteile" and "Dichtheit Zone".
+    void btnGebaeudetypClick();
+    void btnZoneDichtheitClick();
 
     // --- The adapters ------------------------------------------------------------------------
     IProjektDateiFenster& DateiFenster() { return m_dateiFenster; }
@@ -463,6 +482,7 @@ private:
     bool m_closeAnswered = false;
     bool m_closed = false;
     bool m_noConfigChange = false;
+    TDIN1946Ergebnis m_din1946;
 };
 
 class TProjektFactory : public IProjektFactory {

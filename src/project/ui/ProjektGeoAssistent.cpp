@@ -34,7 +34,9 @@ void TfrmProjekt::btnGeoAssiClick()
         }
     }
     TGeoAssiRahmen rahmen(*m_doc, env);
-    rahmen.ParameterUebernahme() = GeoAssiParameterUebernahme;
+    // The dimensions go into the project parameters without a dialog and without a calculation
+    // in the middle of the run.
+    rahmen.ParameterUebernahme() = [this](const TParameterVorgaben& werte) { UebernimmAssistentParameter(werte); };
     rahmen.Wizard = [this, data](TGeoAssiAntworten& answers) {
         if (!data || !data->BauteilTypTabelle.HasStore()) {
             ShowError(QStringLiteral("Die Datenbanken sind nicht geladen."));

@@ -7,6 +7,7 @@
 #include "../../project/ui/ProjektFensterSupport.h"
 #include "app/ui/Main.h"
 #include "model/ProjektDokument.h"
+#include "model/Projekttabellen.h"
 #include "model/datenmodul.h"
 #include "platform/db/MemTable.h"
 #include "platform/os/MOut.h"
@@ -20,6 +21,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTimer>
 
 namespace {
@@ -135,6 +137,9 @@ TEST_F(GeometrieAssistentFenster, WalksThePagesAndEntersTheSection)
         });
         a->findChild<QPushButton*>(S("btnNeueZone"))->click();
         afterNewZone = a->dblcbZone->currentText();
+        // The dimensions also go into the project parameters.
+        EXPECT_TRUE(a->cbUseParameter->isEnabled());
+        a->cbUseParameter->setChecked(true);
         a->Weiter();
         // 2: the rectangle needs b1 and a1; b2 is emptied.
         a->cbForm->setCurrentIndex(a->cbForm->findText(S("Rechteck")));
@@ -215,6 +220,13 @@ TEST_F(GeometrieAssistentFenster, WalksThePagesAndEntersTheSection)
     ASSERT_TRUE(set.FlaechenTabelle.Locate(S("Bauteilname"), S("EG Dachfläche")));
     EXPECT_NEAR(set.FlaechenTabelle.FieldByName(S("Flaeche")).AsFloat(), 100, 1e-4);
     EXPECT_GT(calc.runs, runs);
+    // b1 and a1 are the first and the fourth parameter of the catalogue; the sheets name them.
+    const QStringList parameter =
+        doc.PTabellen->ProjektTabelle.FieldByName(S("Parameter")).AsString().split(QRegularExpression(S("\\r?\\n")));
+    ASSERT_GE(parameter.size(), 4);
+    EXPECT_EQ(parameter.at(0).trimmed(), S("10"));
+    EXPECT_EQ(parameter.at(3).trimmed(), S("8"));
+    EXPECT_TRUE(set.ZonenTabelle.FieldByName(S("VMemo")).AsString().contains(S("b1")));
     EXPECT_FALSE(doc.NoCalcFlag);
     EXPECT_FALSE(doc.NoUndoFlag);
     SetMOutSink(nullptr);
