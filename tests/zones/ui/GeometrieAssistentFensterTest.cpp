@@ -51,7 +51,7 @@ protected:
         data = std::make_unique<TData>();
         TMemTable& typen = data->BauteilTypTabelle;
         typen.SetFields(S("`Nr.` int; `Bauteiltyp` text 80; `Abkuerzung` text 10; `Innen` float; `Aussen` float; "
-                          "`RefUWert` float"));
+                          "`RefUWert` float; `Typ` int"));
         typen.SetReadOnly(false);
         typen.Open();
         const struct {
