@@ -85,9 +85,7 @@ void TKernelSchritt::CalcProjekt_Kernel(int aVar)
         RueckgabeEnergietraeger(r);
         RueckgabeReferenz(r);
         RueckgabeHuelle(r);
-        // The end checks read the window area of the envelope's read-back and the usable and
-        // envelope areas of the kernel's geometry results; until both are filled they would
-        // stop every calculation, so the step does not run them yet.
+        Endpruefungen(r);
     }
     Mittelwerte(r);
     LogElapsed(Q("Calc KernelCalculation"));

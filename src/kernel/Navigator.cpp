@@ -49,6 +49,114 @@ const CoP10ClimaticZone* ClimateOf(const DIN18599Building& building, Procedure p
     return nullptr;
 }
 
+// Whether a conditioned zone belongs to the residential group: a dwelling's ventilation, or a
+// residential usage profile of the building's own or of the catalogue.
+bool ResidentialZone(const DIN18599Building& building, P0Zone& zone, const MethodParameters& parameters)
+{
+    if (zone.GetVentilation().Residential())
+        return true;
+    P0ZoneBoundaryConditions& conditions = zone.GetBoundaryConditions();
+    if (const CoP10UserProfile* own = building.GetUserProfile(conditions.ProfileID()))
+        return own->IsResidential();
+    const UsageProfileRow* row = parameters.FindProfile(conditions.CatalogueProfileID());
+    return row && row->Residential;
+}
+
+// Areas and volumes of the zones' input: the building group of every zone, the reference area
+// of the conditioned zones and the residential group among them, whose net volume is the one
+// the balance ventilates.
+GeometryResults GeometryOf(DIN18599Building& building, const MethodParameters& parameters)
+{
+    double reference = 0, net = 0, gross = 0;
+    double residentialArea = 0, living = 0, residentialGross = 0, residentialNet = 0;
+    for (const auto& zone : building.GetZones()) {
+        P0Geometry& g = zone->GetGeometry();
+        net += g.NetFloorArea();
+        gross += g.GrossVolume();
+        if (!zone->Conditioned())
+            continue;
+        reference += g.NetFloorArea();
+        if (!ResidentialZone(building, *zone, parameters))
+            continue;
+        residentialArea += g.NetFloorArea();
+        living += g.LivingArea();
+        residentialGross += g.GrossVolume();
+        const int storeys = g.NumberOfStoreys() > 0 ? g.NumberOfStoreys() : building.GetGeometryData().NumberOfStoreys();
+        residentialNet += VentilationVolume(true, g.GrossVolume(), g.NetVolume(), storeys);
+    }
+    GeometryResults r;
+    r.SetReferenceFloorArea(float(reference));
+    r.SetNetFloorArea(float(net));
+    r.SetGrossVolume(float(gross));
+    r.SetResidentialArea(float(residentialArea));
+    r.SetResidentialLivingArea(float(living));
+    r.SetResidentialGrossVolume(float(residentialGross));
+    r.SetResidentialNetVolume(float(residentialNet));
+    return r;
+}
+
+// The side of the envelope an element of the zone holder forms (the kind of its thermal-bridge
+// results): 1 outside air or an unheated space, 2 an unconditioned zone, 3 the ground; 0 when it
+// bounds no conditioned zone (inside the conditioned zones, adiabatic, or between unconditioned
+// zones).
+int32_t EnvelopeKind(const DIN18599Building& building, const P0Zone& holder, const P2ConstructionElement& element)
+{
+    switch (element.GetBoundary()) {
+    case 1:
+        return holder.Conditioned() ? 1 : 0;
+    case 3:
+        return holder.Conditioned() ? 3 : 0;
+    case 2: {
+        const P0Zone* side = element.BoundaryZoneA().empty() ? &holder : building.GetZone(element.BoundaryZoneA());
+        return side && side->Conditioned() ? 2 : 0;
+    }
+    default:
+        return 0;
+    }
+}
+
+// What an element's results say of its input: Fx, U and U·A of the opaque part and its side of
+// the envelope. Its thermal bridges stay with the zone's H_WB, which holds them all, so the loss
+// types count them once.
+std::unique_ptr<ElementResults> ElementResultsOf(const DIN18599Building& building, const P0Zone& holder,
+                                                 P2ConstructionElement& element, float fx)
+{
+    auto results = std::make_unique<ElementResults>();
+    results->Parameter.SetFx(fx);
+    const P2Construction* construction = building.GetConstruction(element.ConstructionID());
+    const double u = construction ? construction->U() : 0.0;
+    results->Parameter.SetU(float(u));
+    results->Transmission.SetH1(float(u * element.Area()));
+    results->Transmission.SetH2(float(u * element.Area()));
+    results->ThermalBridge.SetKind(EnvelopeKind(building, holder, element));
+    return results;
+}
+
+// The heat-transferring envelope: every element that bounds a conditioned zone with its windows.
+double EnvelopeAreaOf(const DIN18599Building& building)
+{
+    double area = 0;
+    for (const auto& zone : building.GetZones())
+        for (const auto& element : zone->GetConstructionElements()) {
+            if (EnvelopeKind(building, *zone, *element) == 0)
+                continue;
+            area += element->Area();
+            for (const auto& window : element->GetWindows())
+                area += window->Area();
+        }
+    return area;
+}
+
+// The final energy of the building: the sum of its carriers'.
+void SumFinalEnergy(DIN18599Building& building)
+{
+    EnergyResults& energy = building.GetEnergyResults();
+    double total = 0;
+    for (const auto& carrier : energy.GetEnergyCarriers())
+        total += carrier->GetTotals().Total().Annual();
+    energy.GetFinalEnergy().SetTotal(float(total));
+}
+
 // Results of the right shape: every zone with twelve months of two day types, every element.
 // With a climate, every heated zone with elements gets its monthly heating balance; everything
 // else stays zero.
@@ -114,10 +222,9 @@ void CalculateBalance(DIN18599Building& building, Procedure procedure, EventHand
             }
             int index = 0;
             for (const auto& element : zone->GetConstructionElements()) {
-                auto results = std::make_unique<ElementResults>();
-                results->Parameter.SetFx(outcome.heating ? outcome.heating->ElementFx[std::size_t(index)]
-                                                         : element->GetTemperatureCorrection().Factor());
-                outcome.elements.emplace_back(element.get(), std::move(results));
+                const float fx = outcome.heating ? outcome.heating->ElementFx[std::size_t(index)]
+                                                 : element->GetTemperatureCorrection().Factor();
+                outcome.elements.emplace_back(element.get(), ElementResultsOf(building, *zone, *element, fx));
                 ++index;
             }
             outcomes.push_back(std::move(outcome));
@@ -160,6 +267,8 @@ void CalculateBalance(DIN18599Building& building, Procedure procedure, EventHand
         for (std::size_t i = 0; i < heatingPerPass.size() && i < results.Law.HeatingPerIteration.size(); ++i)
             results.Law.HeatingPerIteration[i] = float(heatingPerPass[i]);
     }
+    results.Geometry = GeometryOf(building, parameters);
+    results.Building.SetEnvelopeArea(float(EnvelopeAreaOf(building)));
     if (climate)
         for (int m = 0; m < MonthCount; ++m)
             results.Building.GetClimate().OutsideTemperature().SetMonth(m, climate->GetTemperature().Month(m));
@@ -199,8 +308,10 @@ void CalculateBalance(DIN18599Building& building, Procedure procedure, EventHand
         for (auto& [element, elementResults] : outcome.elements)
             element->SetResults(std::move(elementResults));
     }
-    if (chains)
+    if (chains) {
         SumEnergyCarriers(building, chain.Draws());
+        SumFinalEnergy(building);
+    }
 }
 
 }  // namespace

@@ -151,7 +151,8 @@ class P2ResultsParameterConstructionElement {
 };
 
 // Transmission of an element (H1 for the loss ranking, H2 for the sums) and of its
-// thermal-bridge part (a kind and H_WB).
+// thermal-bridge part (a kind and H_WB). The kind is the element's side of the envelope: 1 outside
+// air or an unheated space, 2 an unconditioned zone, 3 the ground, 0 none.
 class P2ResultsTransmissionAndSolar {
     K18599_PROPERTY(float, H1, 0)
     K18599_PROPERTY(float, H2, 0)

@@ -47,6 +47,14 @@ struct TBox : TRechenProjekt {
         }
         zone = AddZone(QStringLiteral("Wohnen"), {{"ANGF", 160.0}, {"Volumen", 600.0}, {"WBZuschlag", 2},
                                                   {"BBoden", 5.0}});
+        // The heater reaches the zone through a circuit with radiators, so the box draws its
+        // electricity.
+        const int circuit = nextId++;
+        Row(technik, circuit, {{"Typ", 3}, {"Funktion", 1}, {"SubTyp", 1}, {"Bezeichnung", "Raumheizung"},
+                               {"W1", 55.0}, {"W2", 45.0}, {"I5", 2}, {"EEH1ID", unit}, {"EEH1D", 100.0}});
+        Row(technik, nextId++, {{"Typ", 3}, {"Funktion", 3}, {"SubTyp", 1}, {"SBNr", circuit},
+                                {"Bezeichnung", QString::fromUtf8("Heizkörper")}, {"Zone", zone},
+                                {"UDeckung", 100}, {"I1", 3}, {"I2", 1}});
         const int wall = Aufbau("Wand", 1, 0.5);
         const int roof = Aufbau("Dach", 4, 0.8);
         const int slab = Aufbau("Bodenplatte", 19, 0.5);

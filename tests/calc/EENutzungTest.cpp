@@ -1013,6 +1013,9 @@ TEST(EENutzung, BoxCalculationWritesTheRenewablePart)
         ee.SetHeatDemandQoutg(8000);
         ee.AddHeatingRuleMeasure(4, 1, 8000, 0, "hgen6_57");
         heater = QString::number(b.GetLawSettings().OwnerUsedOrHallHeating());
+        // The totals the GEG messages step copies into the record (not yet in the pipeline).
+        TPCommonDaten& d = box.doc.PResultsData[0];
+        d.Qe = 9000, d.AHuelle = b.GetResultsBuilding().EnvelopeArea();
     };
     box.Run();
     ASSERT_TRUE(box.messages.filter(Q("FEHLER")).isEmpty()) << box.messages.join(Q("\n")).toStdString();

@@ -50,6 +50,10 @@ public:
         calls << CallText(call);
         if (call.Rechnung == TRechnung::Ground || call.Rechnung == TRechnung::Extension)
             return nullptr;
+        // The usable result of a calculation, which the free mode reads back.
+        b.GetGeometryResults().SetReferenceFloorArea(100);
+        b.GetResultsBuilding().SetEnvelopeArea(300);
+        b.GetEnergyResults().GetFinalEnergy().SetTotal(1000);
         if (onCalculate)
             onCalculate(b);
         auto reference = std::make_shared<k18599::DIN18599Building>();
@@ -81,6 +85,11 @@ struct TSchritt : TRechenProjekt {
         z.CoverStaticCooling = z.HasStaticCooling ? 100 : 0;
         z.CoverAir = z.HasAirHeating || z.HasAirCooling ? 100 : 0;
         doc.strLawVersionShort = Q("GEG 2024");
+        // What the end checks read: the totals the GEG messages step copies in the law modes, and
+        // the zone and envelope sums, for which the recording calculator leaves no results.
+        TPCommonDaten& d = doc.PResultsData[0];
+        d.An = 100, d.Qe = 1000, d.AHuelle = 300;
+        d.Qv = 500, d.Af = 30, d.Aw = 100;
     }
     QString Kernel(TBerechnungsModus modus)
     {

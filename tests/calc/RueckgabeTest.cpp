@@ -742,6 +742,45 @@ TEST(Rueckgabe, TheBoxReadsItsBalanceBackIntoTheRecord)
     EXPECT_GT(d.Ht, 0);
     EXPECT_GT(d.thp, 0);
     EXPECT_GT(d.EmCO, 0);
+
+    // What the end checks read: the kernel's areas and volumes of the zone (net volume 0,76·Ve
+    // of two storeys), the envelope of walls, windows, roof and slab, the window and facade
+    // areas, and the final energy of the carriers.
+    struct Field {
+        const char* name;
+        float value, expected;
+    } const fields[] = {
+        {"An", d.An, 160},         {"A_NGF", d.A_NGF, 160},   {"A_NGF_Building", d.A_NGF_Building, 160},
+        {"BRI_Building", d.BRI_Building, 600}, {"VolBrut", d.VolBrut, 600}, {"VolNet", d.VolNet, 456},
+        {"AHuelle", d.AHuelle, 440}, {"Af", d.Af, 24},        {"Aw", d.Aw, 216},
+    };
+    for (const Field& f : fields)
+        EXPECT_NEAR(f.value, f.expected, 1e-3) << f.name;
+    double carriers = 0;
+    for (const auto& carrier : p.steps->Gebaeude.m_Building[0]->GetEnergyResults().GetEnergyCarriers())
+        carriers += carrier->GetTotals().Total().Annual();
+    EXPECT_GT(d.Qe, d.Qh);
+    EXPECT_NEAR(d.Qe, carriers, 0.01);
+}
+
+// A box whose zone has no volume has no usable area and no ventilation: the end checks stop the
+// calculation with their message, and the variant stays to be calculated.
+TEST(Rueckgabe, ABoxWithoutUsableAreaStopsAtTheEndChecks)
+{
+    TBoxPipeline p;
+    p.Technik(2, 3, 2, 1, "Einheit");
+    p.Technik(4, 3, 6, 6, "Elektroheizung", 2, {{"I1", 1}});
+    p.Technik(10, 3, 1, 1, "Raumheizung", 0,
+              {{"W1", 55.0}, {"W2", 45.0}, {"I5", 2}, {"EEH1ID", 2}, {"EEH1D", 100.0}});
+    p.Technik(11, 3, 3, 1, "Heizkörper", 10, {{"Zone", p.zone}, {"UDeckung", 100}, {"I1", 3}, {"I2", 1}});
+    TMemTable& zonen = p.Tables().ZonenTabelle;
+    ASSERT_TRUE(zonen.Locate(Q("ID"), p.zone));
+    TBox::Set(zonen, {{"Volumen", 0.0}, {"ANGF", 0.0}, {"Wohnflaeche", 0.0}});
+    p.Run();
+    EXPECT_TRUE(p.messages.contains(
+        U("3FEHLER: Die Berechnung ist noch unvollständig, bitte ergänzen/korrigieren Sie die Eingaben.")))
+        << p.messages.join(Q("\n")).toStdString();
+    EXPECT_TRUE(p.doc.VarIsDirty[0]);
 }
 
 TEST(Rueckgabe, TheBoxFillsTheCarrierFactorsAndTheLossTypesAfterARun)

@@ -76,6 +76,8 @@ TEST(SystemPipeline, TenModulesOnTheBoxYieldUnderTheClimate)
     TBoxMitTechnik p;
     p.Technik(56, 3, 2, 1, "Erzeugungseinheit");
     p.Technik(57, 3, 6, 6, "Elektroheizung", 56);
+    p.Technik(10, 3, 1, 1, "Heizkreis", 0, {{"EEH1ID", 56}, {"EEH1D", 100.0}});
+    p.Technik(11, 3, 3, 1, "Heizkörper", 10, {{"Zone", p.zone}, {"UDeckung", 100}});
     p.Technik(60, 5, 2, 1, "Reg-Einheit");
     p.Technik(61, 5, 6, 1, "PV Süd", 60,
               {{"I1", 0}, {"I2", 1}, {"I3", 10}, {"I4", 5}, {"I5", 90}, {"W1", 1.7}, {"Baujahr", 2020}});

@@ -166,3 +166,86 @@ TEST(KernelNavigator, AnEndedOrUnconnectedEngineRefusesToCalculate)
     EXPECT_THROW(geg20->CalculateHeatTransferToGroundDIN13370(b), KernelError);
     EXPECT_STRNE(LibraryVersion(), "");
 }
+
+// The results a calculation takes from the input alone, without a climate: the areas and
+// volumes of the zones, the envelope that bounds the conditioned zones, and what each element
+// is of it.
+TEST(KernelNavigator, TheGeometryTheEnvelopeAndTheElementsSidesComeFromTheInput)
+{
+    Kernel k;
+    auto b = k.navigator->NewBuilding();
+    b->GetGeometryData().SetNumberOfStoreys(4);
+    P0Zone* home = b->AddZone("z_1", "Wohnen");
+    home->GetVentilation().SetResidential(true);
+    home->GetGeometry().SetNetFloorArea(160), home->GetGeometry().SetGrossVolume(600);
+    home->GetGeometry().SetLivingArea(140), home->GetGeometry().SetNumberOfStoreys(2);
+    // A second dwelling whose storeys are the building's: more than three, 0,8·Ve.
+    P0Zone* flat = b->AddZone("z_2", "Wohnung");
+    flat->GetVentilation().SetResidential(true);
+    flat->GetGeometry().SetNetFloorArea(20), flat->GetGeometry().SetGrossVolume(100);
+    flat->GetGeometry().SetLivingArea(18);
+    P0Zone* office = b->AddZone("z_3", "Büro");
+    office->GetGeometry().SetNetFloorArea(50), office->GetGeometry().SetGrossVolume(200);
+    office->GetGeometry().SetNetVolume(150);
+    P0Zone* cellar = b->AddUnconditionedZone("z_4", "Keller");
+    cellar->GetGeometry().SetNetFloorArea(30), cellar->GetGeometry().SetGrossVolume(90);
+
+    b->AddConstruction("aufbau_1", "Wand", 0.28f);
+    b->AddWindowType("win_1", "Fenster")->SetU(1.3f);
+    struct Element {
+        P0Zone* holder;
+        const char* id;
+        int32_t boundary;
+        P0Zone *a, *b;
+        float area, window;
+        int32_t kind;
+    } const elements[] = {
+        {home, "b_1", 1, home, nullptr, 48, 12, 1},    // outside air, with a window
+        {home, "b_2", 3, home, nullptr, 100, 0, 3},    // ground
+        {home, "b_3", 0, home, office, 20, 0, 0},      // between two conditioned zones
+        {home, "b_4", 5, home, nullptr, 30, 0, 0},     // adiabatic
+        {cellar, "b_5", 2, office, cellar, 25, 0, 2},  // held by the cellar toward the office
+        {cellar, "b_6", 1, cellar, nullptr, 40, 0, 0}, // the cellar's own outside wall
+        {cellar, "b_7", 4, cellar, cellar, 15, 0, 0},  // between unconditioned zones
+    };
+    for (const Element& e : elements) {
+        P2ConstructionElement* el = e.holder->AddConstructionElement(e.id, e.id);
+        el->SetConstructionID("aufbau_1");
+        el->SetArea(e.area);
+        if (e.b)
+            el->SetBoundaryZones(e.boundary, e.a, e.b);
+        else
+            el->SetBoundary(e.boundary, e.a);
+        if (e.window > 0) {
+            P0Window* w = el->AddWindow(std::string("f_") + e.id, e.id);
+            w->SetWindowTypeID("win_1");
+            w->SetArea(e.window);
+        }
+    }
+    k.navigator->StartCalculationAccordingDINV18599(*b);
+
+    GeometryResults& g = b->GetGeometryResults();
+    const std::pair<const char*, float> results[] = {
+        {"reference floor area", g.ReferenceFloorArea()},  // conditioned zones
+        {"net floor area", g.NetFloorArea()},              // every zone
+        {"gross volume", g.GrossVolume()},
+        {"residential area", g.ResidentialArea()},
+        {"residential living area", g.ResidentialLivingArea()},
+        {"residential gross volume", g.ResidentialGrossVolume()},
+        {"residential net volume", g.ResidentialNetVolume()},
+        {"envelope area", b->GetResultsBuilding().EnvelopeArea()},
+    };
+    const float expected[] = {230, 260, 990, 180, 158, 700, 0.76f * 600 + 0.8f * 100, 48 + 12 + 100 + 25};
+    for (std::size_t i = 0; i < std::size(results); ++i)
+        EXPECT_NEAR(results[i].second, expected[i], 1e-3) << results[i].first;
+
+    for (const Element& e : elements) {
+        P2ConstructionElement* el = b->GetConstructionElement(e.id);
+        ASSERT_NE(el->GetThermalBridgeResults(), nullptr) << e.id;
+        EXPECT_EQ(el->GetThermalBridgeResults()->Kind(), e.kind) << e.id;
+        EXPECT_FLOAT_EQ(el->GetResultsParameter()->U(), 0.28f) << e.id;
+        EXPECT_FLOAT_EQ(el->GetTransmissionResults()->H2(), 0.28f * e.area) << e.id;
+    }
+    // Without systems nothing draws final energy.
+    EXPECT_EQ(b->GetEnergyResults().GetFinalEnergy().Total(), 0.0f);
+}
