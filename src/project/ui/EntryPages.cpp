@@ -135,6 +135,13 @@ QWidget* TfrmProjekt::zonenPanel(QWidget* parent)
         wb->AddItem(S("0,15 W/m²K (Innendämmung)"), 4);
         wb->AddItem(S("Seite \"Wärmebrücken\""), 3);
     }
+    // The default display of the mechanical air change: shown while the zone has no own value; a
+    // click on it goes to the input.
+    if (auto* nmech = named<QLineEdit>(panel, "edtnmech")) {
+        nmech->installEventFilter(this);
+        if (auto* input = named<TDBEdit>(panel, "dbedtnmech"))
+            connect(input, &QLineEdit::editingFinished, this, [this] { dbedtnmechExit(); });
+    }
     // The displays follow the zone's fields; their errors leave them as they were.
     connect(zonen, &TDataSource::dataChanged, panel, [this, panel](int) {
         TMemTable* zone = Source(S("ZonenDataSource"))->DataSet();
@@ -172,6 +179,27 @@ QWidget* TfrmProjekt::zonenPanel(QWidget* parent)
                 ext->setText(FormatFloat(wbKfW->AsFloat(), 2));
     });
     return panel;
+}
+
+void TfrmProjekt::dbedtnmechExit()
+{
+    QWidget* panel = findChild<QWidget*>(S("pnlZoneDetails"));
+    TDataSource* source = Source(S("ZonenDataSource"));
+    TMemTable* zone = source ? source->DataSet() : nullptr;
+    if (!panel || !zone || !zone->Active() || zone->IsEmpty())
+        return;
+    const TField* own = zone->FindField(S("nmechzul"));
+    showRow(panel, "edtnmech", !own || own->IsNull());
+}
+
+void TfrmProjekt::edtnmechClick()
+{
+    QWidget* panel = findChild<QWidget*>(S("pnlZoneDetails"));
+    if (!panel)
+        return;
+    if (auto* input = named<TDBEdit>(panel, "dbedtnmech"))
+        input->setFocus();
+    showRow(panel, "edtnmech", false);
 }
 
 QWidget* TfrmProjekt::roomPanel(QWidget* parent)

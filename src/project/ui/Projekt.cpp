@@ -536,6 +536,7 @@ QWidget* TfrmProjekt::buildPage(int page)
             auto* pl = new QHBoxLayout(panel);
             pl->setContentsMargins(0, 0, 0, 0);
             pl->addWidget(Button(panel, "btnGeoAssi"));
+            pl->addWidget(Button(panel, "btnZoneGeometrie"));
         }
         break;
     }
@@ -552,7 +553,8 @@ QWidget* TfrmProjekt::buildPage(int page)
     case pgBeleuchtung: {
         QWidget* tree = m_zonenBaum->BeleuchtungBaumWidget();
         listPage(S("cxSplitter4"), tree, tagBeleuchtung, S("cxScrollBoxBeleuchtung"),
-                 {beleuchtungPanel(sheet), Button(sheet, "btnBeleuchtungKopieren")});
+                 {beleuchtungPanel(sheet), Button(sheet, "btnBeleuchtungKopieren"),
+                  Button(sheet, "btnBeleuchtungZuord")});
         break;
     }
     case pgBauteile: {
@@ -1178,6 +1180,14 @@ void TfrmProjekt::RunNavigator(TNavigatorOp op)
         btnGeoAssiClick();
         return;
     }
+    if (action == naZoneGeometry) {
+        btnZoneGeometrieClick();
+        return;
+    }
+    if (action == naLightingAssignment) {
+        btnBeleuchtungZuordClick();
+        return;
+    }
     if (action == naFensterAssistant) {
         btnFensterAssClick();
         return;
@@ -1399,6 +1409,9 @@ void TfrmProjekt::runHandler(TKommandoHandler handler)
     case khCOP: m_technik->COPClick(); break;
     case khGeneratorStore: m_technik->GeneratorStoreClick(); break;
     case khGeneratorFetch: m_technik->GeneratorFetchClick(); break;
+    case khZoneGeometrie: btnZoneGeometrieClick(); break;
+    case khBeleuchtungZuordnen: btnBeleuchtungZuordClick(); break;
+    case khBilder: tbBildClick(); break;
     default: MeldeNichtVerfuegbar(); break;
     }
 }
@@ -1602,6 +1615,10 @@ bool TfrmProjekt::eventFilter(QObject* watched, QEvent* event)
     // The reference-variant list is read each time it opens: variants come and go.
     if (type == QEvent::MouseButtonPress && watched->objectName() == S("dbcbReferenz") && m_doc)
         fillReferenzList();
+    if (type == QEvent::MouseButtonPress && watched->objectName() == S("edtnmech") && m_doc) {
+        edtnmechClick();
+        return true;
+    }
     return QWidget::eventFilter(watched, event);
 }
 
