@@ -22,6 +22,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QBoxLayout>
+#include <QEvent>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -48,6 +49,22 @@ void showRow(QWidget* root, const char* name, bool visible)
     else
         w->setVisible(visible);
 }
+
+// Calls its action on a mouse press on the widget it watches.
+class TPressFilter : public QObject {
+public:
+    TPressFilter(QObject* parent, std::function<void()> action) : QObject(parent), m_action(std::move(action)) {}
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::MouseButtonPress)
+            return QObject::eventFilter(watched, event);
+        m_action();
+        return true;
+    }
+
+private:
+    std::function<void()> m_action;
+};
 
 QLabel* labelOf(QWidget* root, const char* name)
 {
@@ -138,7 +155,7 @@ QWidget* TfrmProjekt::zonenPanel(QWidget* parent)
     // The default display of the mechanical air change: shown while the zone has no own value; a
     // click on it goes to the input.
     if (auto* nmech = named<QLineEdit>(panel, "edtnmech")) {
-        nmech->installEventFilter(this);
+        nmech->installEventFilter(new TPressFilter(nmech, [this] { edtnmechClick(); }));
         if (auto* input = named<TDBEdit>(panel, "dbedtnmech"))
             connect(input, &QLineEdit::editingFinished, this, [this] { dbedtnmechExit(); });
     }

@@ -1615,10 +1615,6 @@ bool TfrmProjekt::eventFilter(QObject* watched, QEvent* event)
     // The reference-variant list is read each time it opens: variants come and go.
     if (type == QEvent::MouseButtonPress && watched->objectName() == S("dbcbReferenz") && m_doc)
         fillReferenzList();
-    if (type == QEvent::MouseButtonPress && watched->objectName() == S("edtnmech") && m_doc) {
-        edtnmechClick();
-        return true;
-    }
     return QWidget::eventFilter(watched, event);
 }
 

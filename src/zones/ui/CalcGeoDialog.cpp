@@ -257,14 +257,16 @@ void TfrmZoneGeometry::CalcGeoClick()
     const TGeoGeschosse geschosse = projekt ? ZonenGeschosse(*projekt) : TGeoGeschosse{};
     TfrmCalcGeo calc(this, m_projekt, geschosse.ng);
     calc.ALines = GeoMemoLines(zone->FieldByName(S("GeoMemo")).AsString());
-    const int result = RunCalculator ? RunCalculator(calc) : calc.exec();
-    if (result != QDialog::Accepted)
+    if (calc.exec() != QDialog::Accepted)
         return;
     TGeoErgebnis r;
     r.L = calc.L;
     r.B = calc.B;
     r.lines = calc.ALines;
-    TryDataAction([&] { UebernimmGeo(*zone, ZonenGeoFelder(), r); });
+    TryDataAction([&] {
+        UebernimmGeo(*zone, ZonenGeoFelder(), r);
+        zone->Post();
+    });
     oochange();
 }
 

@@ -67,9 +67,6 @@ public:
     bool CanClose();
     void done(int result) override;
 
-    // Tests answer the calculator in place of the user; it returns the dialog's result.
-    std::function<int(TfrmCalcGeo&)> RunCalculator;
-
 private:
     void GeoChange();
     void oochange();
