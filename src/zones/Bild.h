@@ -19,7 +19,7 @@ using TBilder = std::array<TBildEintrag, PrjImageCount>;
 // The title edits' limits: the stored field is longer for pictures 1 to 6, the edit is 80.
 constexpr int BildTitelLaenge = 80;
 constexpr int BildBeschreibungLaenge = 180;
-constexpr int BildQuelleLaenge = 80;
+constexpr int BildQuelleLaenge = 70;  // the stored field's length
 
 // The pictures and texts of the project, the texts trimmed as the dialog shows them.
 TBilder LeseBilder(const TProjektDokument& doc);

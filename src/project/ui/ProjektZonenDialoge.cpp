@@ -44,18 +44,8 @@ void TfrmProjekt::CalcGeoClick()
         return;
     // The option lives in the project row for the building as for the zones; the storeys are the
     // variant's.
-    TfrmCalcGeo calc(this, Source(S("ProjektDataSource")), GebaeudeGeschosse(projekt, varianten).ng);
-    calc.ALines = GeoMemoLines(varianten.FieldByName(S("GeoMemo")).AsString());
-    if (calc.exec() != QDialog::Accepted)
-        return;
-    TGeoErgebnis r;
-    r.L = calc.L;
-    r.B = calc.B;
-    r.lines = calc.ALines;
-    TryDataAction([&] {
-        UebernimmGeo(varianten, GebaeudeGeoFelder(), r);
-        varianten.Post();
-    });
+    RunCalcGeo(this, Source(S("ProjektDataSource")), GebaeudeGeschosse(projekt, varianten).ng, varianten,
+               GebaeudeGeoFelder());
 }
 
 void TfrmProjekt::GeoChange()

@@ -155,6 +155,22 @@ void TfrmCalcGeo::LayoutColumns()
     m_edtB->setFixedWidth(other);
 }
 
+bool RunCalcGeo(QWidget* parent, TDataSource* projekt, int ng, TMemTable& owner, const TGeoFelder& felder)
+{
+    TfrmCalcGeo calc(parent, projekt, ng);
+    calc.ALines = GeoMemoLines(owner.FieldByName(felder.memo).AsString());
+    if (calc.exec() != QDialog::Accepted)
+        return false;
+    TGeoErgebnis r;
+    r.L = calc.L;
+    r.B = calc.B;
+    r.lines = calc.ALines;
+    return TryDataAction([&] {
+        UebernimmGeo(owner, felder, r);
+        owner.Post();
+    });
+}
+
 // --- Zone geometry ----------------------------------------------------------------------------
 
 TfrmZoneGeometry::TfrmZoneGeometry(QWidget* parent, TDataSource* zonen, TDataSource* projekt, bool roomHeight,
@@ -255,18 +271,7 @@ void TfrmZoneGeometry::CalcGeoClick()
         return;
     const TMemTable* projekt = m_projekt ? m_projekt->DataSet() : nullptr;
     const TGeoGeschosse geschosse = projekt ? ZonenGeschosse(*projekt) : TGeoGeschosse{};
-    TfrmCalcGeo calc(this, m_projekt, geschosse.ng);
-    calc.ALines = GeoMemoLines(zone->FieldByName(S("GeoMemo")).AsString());
-    if (calc.exec() != QDialog::Accepted)
-        return;
-    TGeoErgebnis r;
-    r.L = calc.L;
-    r.B = calc.B;
-    r.lines = calc.ALines;
-    TryDataAction([&] {
-        UebernimmGeo(*zone, ZonenGeoFelder(), r);
-        zone->Post();
-    });
+    RunCalcGeo(this, m_projekt, geschosse.ng, *zone, ZonenGeoFelder());
     oochange();
 }
 

@@ -55,6 +55,9 @@ private:
     bool m_filling = false;
 };
 
+// The calculator on the memo of owner; after OK the owner row takes its results and is posted.
+bool RunCalcGeo(QWidget* parent, TDataSource* projekt, int ng, TMemTable& owner, const TGeoFelder& felder);
+
 class TfrmZoneGeometry : public QDialog {
     Q_OBJECT
 public:
