@@ -69,6 +69,8 @@ enum TKommandoHandler {
     // a zone, the ventilation concept, project parameters, building types, zone airtightness.
     khUserProfile, khUserProfileDHW, khGroundData, khGroundDataZone, khDIN1946, khParameter, khGebaeudetyp,
     khZoneDichtheit,
+    // The zone geometry, the lighting area's components and the building pictures.
+    khZoneGeometrie, khBeleuchtungZuordnen, khBilder,
 };
 
 // Where a command sits: a button in a ribbon group, an entry of a submenu, a submenu button, a

@@ -22,6 +22,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QBoxLayout>
+#include <QEvent>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -38,6 +39,22 @@ T* named(QWidget* root, const char* name)
 }
 
 void showRow(QWidget* root, const char* name, bool visible) { ShowPanelRow(root, S(name), visible); }
+
+// Calls its action on a mouse press on the widget it watches.
+class TPressFilter : public QObject {
+public:
+    TPressFilter(QObject* parent, std::function<void()> action) : QObject(parent), m_action(std::move(action)) {}
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::MouseButtonPress)
+            return QObject::eventFilter(watched, event);
+        m_action();
+        return true;
+    }
+
+private:
+    std::function<void()> m_action;
+};
 
 QLabel* labelOf(QWidget* root, const char* name) { return PanelLabelOf(root, S(name)); }
 
@@ -125,6 +142,13 @@ QWidget* TfrmProjekt::zonenPanel(QWidget* parent)
         wb->AddItem(S("0,15 W/m²K (Innendämmung)"), 4);
         wb->AddItem(S("Seite \"Wärmebrücken\""), 3);
     }
+    // The default display of the mechanical air change: shown while the zone has no own value; a
+    // click on it goes to the input.
+    if (auto* nmech = named<QLineEdit>(panel, "edtnmech")) {
+        nmech->installEventFilter(new TPressFilter(nmech, [this] { edtnmechClick(); }));
+        if (auto* input = named<TDBEdit>(panel, "dbedtnmech"))
+            connect(input, &QLineEdit::editingFinished, this, [this] { dbedtnmechExit(); });
+    }
     // The displays follow the zone's fields; their errors leave them as they were.
     connect(zonen, &TDataSource::dataChanged, panel, [this, panel](int) {
         TMemTable* zone = Source(S("ZonenDataSource"))->DataSet();
@@ -162,6 +186,27 @@ QWidget* TfrmProjekt::zonenPanel(QWidget* parent)
                 ext->setText(FormatFloat(wbKfW->AsFloat(), 2));
     });
     return panel;
+}
+
+void TfrmProjekt::dbedtnmechExit()
+{
+    QWidget* panel = findChild<QWidget*>(S("pnlZoneDetails"));
+    TDataSource* source = Source(S("ZonenDataSource"));
+    TMemTable* zone = source ? source->DataSet() : nullptr;
+    if (!panel || !zone || !zone->Active() || zone->IsEmpty())
+        return;
+    const TField* own = zone->FindField(S("nmechzul"));
+    showRow(panel, "edtnmech", !own || own->IsNull());
+}
+
+void TfrmProjekt::edtnmechClick()
+{
+    QWidget* panel = findChild<QWidget*>(S("pnlZoneDetails"));
+    if (!panel)
+        return;
+    if (auto* input = named<TDBEdit>(panel, "dbedtnmech"))
+        input->setFocus();
+    showRow(panel, "edtnmech", false);
 }
 
 QWidget* TfrmProjekt::roomPanel(QWidget* parent)

@@ -522,6 +522,7 @@ void TAfterPostFensterAdapter::ZoneConditionChange()
 {
     if (m_w.m_doc)
         ApplyZoneConditionChange(m_w, *m_w.m_doc, m_w.m_pcZonen);
+    m_w.dbedtnmechExit();
 }
 void TAfterPostFensterAdapter::SetZoneUsageEnabled(bool enabled)
 {
@@ -545,10 +546,6 @@ void TAfterPostFensterAdapter::ShowMasterDifference(int tag) { m_diff.ShowVarian
 
 // --- TProjektSeitenAdapter ------------------------------------------------------------------
 
-const TOffeneMethode TProjektSeitenAdapter::Offen[1] = {
-    {"RecalcGeometryFromStoreys", Zones},
-};
-
 void TProjektSeitenAdapter::RefreshBuildingDifferenceMarks() { m_w.m_diff.MarkChangedBuildingValues(&m_w); }
 void TProjektSeitenAdapter::UpdateDependentStates()
 {
@@ -568,7 +565,7 @@ void TProjektSeitenAdapter::EnableEconomics() { m_w.EnableOekoControls(m_w.m_doc
 void TProjektSeitenAdapter::RecalcGeometryFromStoreys()
 {
     ++RecalcGeometryCalls;
-    NochOffen(Offen, "RecalcGeometryFromStoreys");
+    m_w.RecalcGeometryFromStoreys();
 }
 int TProjektSeitenAdapter::ControlItemIndex(const QString& control)
 {

@@ -161,7 +161,6 @@ private:
 // The project pages the 40 ms timer of the modified events works on.
 class TProjektSeitenAdapter : public IProjektSeiten {
 public:
-    static const TOffeneMethode Offen[1];
     explicit TProjektSeitenAdapter(TfrmProjekt& w) : m_w(w) {}
     void RefreshBuildingDifferenceMarks() override;
     void UpdateDependentStates() override;
@@ -171,7 +170,7 @@ public:
     QString ControlText(const QString& control) override;
     int ControlItemIndex(const QString& control) override;
     bool LookupOrtsname(const QString& plz, QString& ort) override;
-    // How often the storeys asked for the geometry sheet (it waits for the zones' calculator).
+    // How often the storeys asked for the building's L and B again.
     int RecalcGeometryCalls = 0;
 
 private:

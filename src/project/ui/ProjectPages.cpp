@@ -313,6 +313,7 @@ void TfrmProjekt::buildGebaeudeFields(QFormLayout* form, TDataSource* varianten,
                      {nullptr, "Wärmebrückenzuschlag", pcDisplay, "edtextWBZuschlag"}},
                     hooks);
     QWidget* parent = form->parentWidget();
+    wireGebaeudeGeo(parent);
     auto* kategorie = parent->findChild<TDBComboBox*>(S("dbcbDKategorie"));
     const char* const kategorien[] = {"Kategorie I", "Kategorie II", "Kategorie III", "Kategorie IV",
                                       "Dichtheitsprüfung wurde durchgeführt"};

@@ -544,6 +544,7 @@ QWidget* TfrmProjekt::buildPage(int page)
             auto* pl = new QHBoxLayout(panel);
             pl->setContentsMargins(0, 0, 0, 0);
             pl->addWidget(Button(panel, "btnGeoAssi"));
+            pl->addWidget(Button(panel, "btnZoneGeometrie"));
         }
         break;
     }
@@ -560,7 +561,8 @@ QWidget* TfrmProjekt::buildPage(int page)
     case pgBeleuchtung: {
         QWidget* tree = m_zonenBaum->BeleuchtungBaumWidget();
         listPage(S("cxSplitter4"), tree, tagBeleuchtung, S("cxScrollBoxBeleuchtung"),
-                 {beleuchtungPanel(sheet), Button(sheet, "btnBeleuchtungKopieren")});
+                 {beleuchtungPanel(sheet), Button(sheet, "btnBeleuchtungKopieren"),
+                  Button(sheet, "btnBeleuchtungZuord")});
         break;
     }
     case pgBauteile: {
@@ -1218,6 +1220,14 @@ void TfrmProjekt::RunNavigator(TNavigatorOp op)
         btnGeoAssiClick();
         return;
     }
+    if (action == naZoneGeometry) {
+        btnZoneGeometrieClick();
+        return;
+    }
+    if (action == naLightingAssignment) {
+        btnBeleuchtungZuordClick();
+        return;
+    }
     if (action == naFensterAssistant) {
         btnFensterAssClick();
         return;
@@ -1447,6 +1457,9 @@ void TfrmProjekt::runHandler(TKommandoHandler handler)
     case khParameter: btnParameterClick(); break;
     case khGebaeudetyp: btnGebaeudetypClick(); break;
     case khZoneDichtheit: btnZoneDichtheitClick(); break;
+    case khZoneGeometrie: btnZoneGeometrieClick(); break;
+    case khBeleuchtungZuordnen: btnBeleuchtungZuordClick(); break;
+    case khBilder: tbBildClick(); break;
     default: MeldeNichtVerfuegbar(); break;
     }
 }

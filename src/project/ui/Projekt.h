@@ -233,6 +233,22 @@ public:
     int CallFensterAssi2(TMemTable& aufbau, int mode);
     // The geometry assistant of the zone page: a building section into the master data.
     void btnGeoAssiClick();
+    // The zone's own geometry; the building's L and B from the calculator, after a typed L or B
+    // and after the storey count.
+    void btnZoneGeometrieClick();
+    void CalcGeoClick();
+    void GeoChange();
+    void RecalcGeometryFromStoreys();
+    // The calculator buttons and the typed-value question of the building's L and B edits.
+    void wireGebaeudeGeo(QWidget* parent);
+    // "Bauteile zuordnen" of the lighting page.
+    void btnBeleuchtungZuordClick();
+    // "Bilder": the building pictures.
+    void tbBildClick();
+    // The default display of the mechanical air change: shown while the zone has no own value;
+    // a click on it goes to the input.
+    void dbedtnmechExit();
+    void edtnmechClick();
     // The window dialogs while they are open.
     TfrmUFenster* frmUFenster = nullptr;
     TfrmUFenster2* frmUFenster2 = nullptr;
