@@ -158,7 +158,7 @@ const TZeile Zeilen[] = {
     {"btnPrjBerichtSave", "Bericht Speichern", "", kpGruppe, "grpBericht", kfSeiteAllein, khKeiner, Report},
 
     // --- Datenbanken ---------------------------------------------------------------------
-    {"btnDBBaustoffe", "DB Baustoffe", "", kpGruppe, "grpDatenbanken", kfProgramm, khKeiner, Catalogues},
+    {"btnDBBaustoffe", "DB Baustoffe", "", kpGruppe, "grpDatenbanken", kfProgramm, khKatalog, ""},
     {"btnDBBauteile", "DB Bauteile", "", kpGruppe, "grpDatenbanken", kfProgramm, khKatalog, ""},
     {"btnDBFenster", "DB Fenster", "", kpGruppe, "grpDatenbanken", kfProgramm, khKatalog, ""},
     {"btnDBHeizungsdaten", "DB Anlagen", "", kpGruppe, "grpDatenbanken", kfProgramm, khKatalog, ""},

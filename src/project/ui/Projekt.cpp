@@ -694,7 +694,8 @@ QWidget* TfrmProjekt::buildPage(int page)
                               {S("WBVFaktor"), S("Ψ [W/(mK)]"), 3}, {S("Anzahl"), S("Anzahl")},
                               {S("Zone"), S("Bauteil")}});
         setChoices(grid, S("Zone"), elementChoices);
-        listPage(S("cxSplitter10"), grid, tagWbruecken, S("cxScrollBoxWB"), {});
+        listPage(S("cxSplitter10"), grid, tagWbruecken, S("cxScrollBoxWB"), {wbPanel(sheet)});
+        wbButtons(sheet);
         break;
     }
     case pgOekonomie: {

@@ -37,8 +37,8 @@ void TfrmProjekt::btnHoleWerteWBClick()
         return;
     const float psi = dialog.TakeValue;
     TryDataAction([&] { WBHolen(wb, catalogue->WBTabelle, psi); });
-    if (TDBGrid* grid = Grid(S("GridWBDBTableView")))
-        grid->setFocus();
+    if (QWidget* count = findChild<QWidget*>(S("dbedtAnzahl")))
+        count->setFocus();
 }
 
 void TfrmProjekt::btnWBKopieDatenbankClick()

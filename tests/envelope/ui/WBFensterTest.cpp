@@ -10,6 +10,7 @@
 #include "platform/db/MemTable.h"
 #include "platform/os/MOut.h"
 #include "project/ProjektSeiten.h"
+#include "platform/widgets/DBControls.h"
 #include "project/ui/Projekt.h"
 
 #include <QFile>
@@ -111,6 +112,49 @@ TEST_F(WBFenster, TheTwoCatalogueCommandsOfThePageTakeAndStoreADetail)
     p->RunNavigator(navEntryToDB);
     EXPECT_EQ(data->WBTabelle.RecordCount(), 2);
     EXPECT_TRUE(data->WBTabelle.Locate(u("Bezeichnung;Bezeichnung2"), QVariantList{u("Attika"), u("gedämmt")}));
+}
+
+TEST_F(WBFenster, ThePagePanelEditsTheRowAndItsButtonTakesACatalogueDetail)
+{
+    TfrmProjekt* p = Open();
+    ASSERT_NE(p, nullptr);
+    ASSERT_TRUE(p->SetActivePage(pgWB));
+    Post(*p, 5.0, 2, 0.1);
+    TMemTable& wb = Set(*p).WbrueckenTabelle;
+    QWidget* panel = p->findChild<QWidget*>(u("pnlWBDetails"));
+    ASSERT_NE(panel, nullptr);
+    EXPECT_NE(panel->findChild<TDBButtonEdit*>(u("dbceWBLaenge")), nullptr);
+    EXPECT_NE(panel->findChild<TDBButtonEdit*>(u("dbceWBInvest")), nullptr);
+    EXPECT_NE(panel->findChild<TDBButtonEdit*>(u("dbceWBInvestG")), nullptr);
+    auto* count = panel->findChild<TDBEdit*>(u("dbedtAnzahl"));
+    ASSERT_NE(count, nullptr);
+    EXPECT_EQ(count->text(), u("2"));
+    count->setText(u("3"));
+    Q_EMIT count->textEdited(count->text());
+    ASSERT_TRUE(count->Commit());
+    wb.CheckBrowseMode();
+    EXPECT_NEAR(wb.FieldByName(u("Verlust")).AsFloat(), 1.5, 1e-6);
+    auto* loss = panel->findChild<TDBEdit*>(u("dbedtVerlust"));
+    ASSERT_NE(loss, nullptr);
+    EXPECT_TRUE(loss->isReadOnly());
+
+    auto* take = p->findChild<QPushButton*>(u("btnHoleWerteWB"));
+    ASSERT_NE(take, nullptr);
+    EXPECT_EQ(take->text(), u("Datenbank Wärmebrücken"));
+    EXPECT_NE(p->findChild<QPushButton*>(u("btnWBKopieDatenbank")), nullptr);
+    WhenModal([](QDialog* dialog) {
+        auto* db = qobject_cast<TfrmWBDB*>(dialog);
+        if (!db)
+            return;
+        EXPECT_EQ(db->Mode, TfrmWBDB::mdAuswahl);
+        db->PsiCellClick(u("Psi22"));
+        db->btnOK->click();
+    });
+    take->click();
+    wb.CheckBrowseMode();
+    EXPECT_FLOAT_EQ(float(wb.FieldByName(u("WBVFaktor")).AsFloat()), 0.3f);
+    EXPECT_EQ(panel->findChild<TDBEdit*>(u("dbedtTyp1"))->text(), u("Attika"));
+    EXPECT_NEAR(wb.FieldByName(u("Verlust")).AsFloat(), 4.5, 1e-6);
 }
 
 }  // namespace
