@@ -56,7 +56,7 @@ QWidget* TfrmProjekt::wbPanel(QWidget* parent)
                                     hooks, S("pnlWBDetails"));
     // The loss follows length, count and psi.
     if (auto* verlust = panel->findChild<TDBEdit*>(S("dbedtVerlust")))
-        verlust->setReadOnly(true);
+        verlust->setEnabled(false);
     const struct {
         const char* name;
         const char* list;

@@ -30,8 +30,12 @@ void AddRow(TMemTable& t, const QVariantMap& values)
 
 void OpenReference(TMemTable& t, const char* schema)
 {
-    t.SetFields(ColumnListText(saReferenz, S(schema)));
-    t.Open();
+    // Some reference tables come with their columns and twins.
+    if (!t.HasStore())
+        t.SetFields(ColumnListText(saReferenz, S(schema)));
+    if (!t.Active())
+        t.Open();
+    t.SetReadOnly(false);  // a reference table, read-only in the program
 }
 
 // Test data throughout: names, units and service lives are made up.

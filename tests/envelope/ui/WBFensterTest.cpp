@@ -136,7 +136,7 @@ TEST_F(WBFenster, ThePagePanelEditsTheRowAndItsButtonTakesACatalogueDetail)
     EXPECT_NEAR(wb.FieldByName(u("Verlust")).AsFloat(), 1.5, 1e-6);
     auto* loss = panel->findChild<TDBEdit*>(u("dbedtVerlust"));
     ASSERT_NE(loss, nullptr);
-    EXPECT_TRUE(loss->isReadOnly());
+    EXPECT_FALSE(loss->isEnabled());
 
     auto* take = p->findChild<QPushButton*>(u("btnHoleWerteWB"));
     ASSERT_NE(take, nullptr);
