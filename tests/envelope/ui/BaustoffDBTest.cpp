@@ -10,10 +10,12 @@
 #include "platform/os/Prompt.h"
 #include "platform/widgets/DBControls.h"
 #include "platform/widgets/DataSource.h"
+#include "platform/widgets/ui/LexTree.h"
 
 #include <QApplication>
 #include <QPushButton>
 #include <QTabBar>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -153,6 +155,28 @@ TEST_F(BaustoffDB, CopyingShowsTheCopyAndClosingPostsAPendingEditAndGivesTheHand
     EXPECT_EQ(moduleAfterPost, 3);
     EXPECT_EQ(data->BSTLookup3.RecordCount(), 3);
     EXPECT_FALSE(bool(m.Events.BeforeInsert));
+}
+
+TEST_F(BaustoffDB, SearchShowsTheMaterialCategoriesByNumber)
+{
+    AddRow(data->BSTTypTabelle, {{"Nr", 3}, {"Typ", "Holz"}});
+    TfrmBaustoffDB window(nullptr, *data);
+    QStringList roots;
+    QString caption, rootField, display;
+    QTimer::singleShot(0, [&] {
+        if (auto* tree = qobject_cast<TfrmLexTree*>(QApplication::activeModalWidget())) {
+            roots = tree->RootStrings;
+            caption = tree->windowTitle();
+            rootField = tree->RootFieldName;
+            display = tree->DisplayFieldName;
+            tree->reject();
+        }
+    });
+    window.btnSuchen->click();
+    EXPECT_EQ(roots, (QStringList{S("Unbekannt"), S("Mauerwerk"), S("Unbekannt"), S("Holz")}));
+    EXPECT_EQ(caption, S("Baustoff"));
+    EXPECT_EQ(rootField, S("Kategorie"));
+    EXPECT_EQ(display, S("Waermeleitfaehigkeit"));
 }
 
 // The three switches in both forms: the box clicked, the edits it closes and opens.
