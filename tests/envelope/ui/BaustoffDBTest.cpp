@@ -2,6 +2,7 @@
 // choice, copying, closing with a pending edit, its handlers on the catalogue tables, and the
 // dependent edits it shares with the new-material dialog.
 
+#include "../LayerEditingTest.h"
 #include "envelope/ui/BaustoffDB.h"
 #include "envelope/ui/BaustoffNeu.h"
 #include "model/Schema.h"
@@ -21,14 +22,6 @@
 namespace {
 
 QString S(const char* text) { return QString::fromUtf8(text); }
-
-void AddRow(TMemTable& t, const QVariantMap& values)
-{
-    t.Append();
-    for (auto it = values.begin(); it != values.end(); ++it)
-        t.FieldByName(it.key()).SetValue(it.value());
-    t.Post();
-}
 
 void OpenReference(TMemTable& t, const char* schema)
 {

@@ -56,6 +56,20 @@ protected:
         QFile(file).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         return dynamic_cast<TfrmProjekt*>(main->OpenProjekt(file));
     }
+    // The next modal dialog, the catalogue in its selection mode, hands over the middle psi.
+    void TakePsi22(QString* title = nullptr)
+    {
+        WhenModal([title](QDialog* dialog) {
+            if (title)
+                *title = dialog->windowTitle();
+            auto* db = qobject_cast<TfrmWBDB*>(dialog);
+            if (!db)
+                return;
+            EXPECT_EQ(db->Mode, TfrmWBDB::mdAuswahl);
+            db->PsiCellClick(u("Psi22"));
+            db->btnOK->click();
+        });
+    }
     static TPrjTables2& Set(TfrmProjekt& p) { return *p.Dokument().PrjTabellen[std::size_t(p.Dokument().AktiveVariante)]; }
     // A thermal bridge of the first element, posted through the window's rules.
     static void Post(TfrmProjekt& p, double laenge, int anzahl, double psi)
@@ -90,15 +104,7 @@ TEST_F(WBFenster, TheTwoCatalogueCommandsOfThePageTakeAndStoreADetail)
     TMemTable& wb = Set(*p).WbrueckenTabelle;
 
     QString title;
-    WhenModal([&title](QDialog* dialog) {
-        title = dialog->windowTitle();
-        auto* db = qobject_cast<TfrmWBDB*>(dialog);
-        if (!db)
-            return;
-        EXPECT_EQ(db->Mode, TfrmWBDB::mdAuswahl);
-        db->PsiCellClick(u("Psi22"));
-        db->btnOK->click();
-    });
+    TakePsi22(&title);
     p->RunNavigator(navEntryFromDB);
     EXPECT_EQ(title, u("Wärmebrücken-Datenbank"));
     EXPECT_TRUE(lines.filter(u("zur Verfügung")).isEmpty()) << lines.join(u("|")).toStdString();
@@ -142,14 +148,7 @@ TEST_F(WBFenster, ThePagePanelEditsTheRowAndItsButtonTakesACatalogueDetail)
     ASSERT_NE(take, nullptr);
     EXPECT_EQ(take->text(), u("Datenbank Wärmebrücken"));
     EXPECT_NE(p->findChild<QPushButton*>(u("btnWBKopieDatenbank")), nullptr);
-    WhenModal([](QDialog* dialog) {
-        auto* db = qobject_cast<TfrmWBDB*>(dialog);
-        if (!db)
-            return;
-        EXPECT_EQ(db->Mode, TfrmWBDB::mdAuswahl);
-        db->PsiCellClick(u("Psi22"));
-        db->btnOK->click();
-    });
+    TakePsi22();
     take->click();
     wb.CheckBrowseMode();
     EXPECT_FLOAT_EQ(float(wb.FieldByName(u("WBVFaktor")).AsFloat()), 0.3f);
