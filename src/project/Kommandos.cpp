@@ -258,6 +258,8 @@ const TZeile Zeilen[] = {
     {"btnFensterSync", "Synchronisieren", "", kpProjektFenster, "Fenster", kfFensterSeite, khVarSync, ""},
     {"btnEnergieSync", "Synchronisieren", "", kpProjektFenster, "Technik", kfFensterSeite, khVarSync, ""},
     {"btnWBSync", "Synchronisieren", "", kpProjektFenster, "Wärmebrücken", kfFensterSeite, khVarSync, ""},
+    {"btnHoleWerteWB", "Datenbank Wärmebrücken", "", kpProjektFenster, "Wärmebrücken", kfFensterSeite, khWBHolen, ""},
+    {"btnWBKopieDatenbank", "Kopie in Datenbank", "", kpProjektFenster, "Wärmebrücken", kfFensterSeite, khWBKopieDatenbank, ""},
     {"btnRaumSync", "Synchronisieren", "", kpProjektFenster, "sommerlicher WS", kfFensterSeite, khVarSync, ""},
     {"btnLCASync", "Synchronisieren", "", kpProjektFenster, "LCA", kfFensterSeite, khVarSync, ""},
 };

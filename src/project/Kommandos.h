@@ -61,6 +61,8 @@ enum TKommandoHandler {
     khTechAssistent,
     // The systems page's heat-pump data and its generator catalogue transfers.
     khCOP, khGeneratorStore, khGeneratorFetch,
+    // The thermal-bridge page's catalogue buttons.
+    khWBHolen, khWBKopieDatenbank,
 };
 
 // Where a command sits: a button in a ribbon group, an entry of a submenu, a submenu button, a

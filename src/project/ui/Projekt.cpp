@@ -1400,6 +1400,8 @@ void TfrmProjekt::runHandler(TKommandoHandler handler)
     case khCOP: m_technik->COPClick(); break;
     case khGeneratorStore: m_technik->GeneratorStoreClick(); break;
     case khGeneratorFetch: m_technik->GeneratorFetchClick(); break;
+    case khWBHolen: btnHoleWerteWBClick(); break;
+    case khWBKopieDatenbank: btnWBKopieDatenbankClick(); break;
     default: MeldeNichtVerfuegbar(); break;
     }
 }

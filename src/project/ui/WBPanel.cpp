@@ -6,6 +6,7 @@
 #include "platform/db/MemTable.h"
 #include "platform/widgets/DBControls.h"
 #include "platform/widgets/DataSource.h"
+#include "project/Kommandos.h"
 #include "project/ui/PagePanel.h"
 
 #include <QFormLayout>
@@ -99,18 +100,12 @@ void TfrmProjekt::wbButtons(QWidget* sheet)
         return;
     auto* layout = new QHBoxLayout(panel);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto* holen = new QPushButton(S("Datenbank Wärmebrücken"), panel);
-    holen->setObjectName(S("btnHoleWerteWB"));
-    connect(holen, &QPushButton::clicked, this, [this] {
-        if (!CloseFlag)
-            btnHoleWerteWBClick();
-    });
-    auto* ablegen = new QPushButton(S("Kopie in Datenbank"), panel);
-    ablegen->setObjectName(S("btnWBKopieDatenbank"));
-    connect(ablegen, &QPushButton::clicked, this, [this] {
-        if (!CloseFlag)
-            btnWBKopieDatenbankClick();
-    });
-    layout->addWidget(holen);
-    layout->addWidget(ablegen);
+    // The window wires them from the command list; they run what the ribbon's "Datenbank" and
+    // "Kopien in DB" run on this page.
+    for (const char* name : {"btnHoleWerteWB", "btnWBKopieDatenbank"}) {
+        const TKommando* k = FindKommando(S(name));
+        auto* button = new QPushButton(k ? k->Caption : QString(), panel);
+        button->setObjectName(S(name));
+        layout->addWidget(button);
+    }
 }
