@@ -70,6 +70,15 @@ protected:
             db->btnOK->click();
         });
     }
+    // The thermal-bridge page with a row of 5 m, 2 pieces and psi 0,1.
+    TfrmProjekt* OpenWithThermalBridge()
+    {
+        TfrmProjekt* p = Open();
+        if (!p || !p->SetActivePage(pgWB))
+            return nullptr;
+        Post(*p, 5.0, 2, 0.1);
+        return p;
+    }
     static TPrjTables2& Set(TfrmProjekt& p) { return *p.Dokument().PrjTabellen[std::size_t(p.Dokument().AktiveVariante)]; }
     // A thermal bridge of the first element, posted through the window's rules.
     static void Post(TfrmProjekt& p, double laenge, int anzahl, double psi)
@@ -97,10 +106,8 @@ TEST_F(WBFenster, APostedThermalBridgeStoresItsLoss)
 
 TEST_F(WBFenster, TheTwoCatalogueCommandsOfThePageTakeAndStoreADetail)
 {
-    TfrmProjekt* p = Open();
+    TfrmProjekt* p = OpenWithThermalBridge();
     ASSERT_NE(p, nullptr);
-    ASSERT_TRUE(p->SetActivePage(pgWB));
-    Post(*p, 5.0, 2, 0.1);
     TMemTable& wb = Set(*p).WbrueckenTabelle;
 
     QString title;
@@ -122,10 +129,8 @@ TEST_F(WBFenster, TheTwoCatalogueCommandsOfThePageTakeAndStoreADetail)
 
 TEST_F(WBFenster, ThePagePanelEditsTheRowAndItsButtonTakesACatalogueDetail)
 {
-    TfrmProjekt* p = Open();
+    TfrmProjekt* p = OpenWithThermalBridge();
     ASSERT_NE(p, nullptr);
-    ASSERT_TRUE(p->SetActivePage(pgWB));
-    Post(*p, 5.0, 2, 0.1);
     TMemTable& wb = Set(*p).WbrueckenTabelle;
     QWidget* panel = p->findChild<QWidget*>(u("pnlWBDetails"));
     ASSERT_NE(panel, nullptr);
