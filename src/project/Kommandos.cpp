@@ -156,7 +156,7 @@ const TZeile Zeilen[] = {
     {"btnPrjBerichtSave", "Bericht Speichern", "", kpGruppe, "grpBericht", kfSeiteAllein, khKeiner, Report},
 
     // --- Datenbanken ---------------------------------------------------------------------
-    {"btnDBBaustoffe", "DB Baustoffe", "", kpGruppe, "grpDatenbanken", kfProgramm, khKeiner, Catalogues},
+    {"btnDBBaustoffe", "DB Baustoffe", "", kpGruppe, "grpDatenbanken", kfProgramm, khKatalog, ""},
     {"btnDBBauteile", "DB Bauteile", "", kpGruppe, "grpDatenbanken", kfProgramm, khKatalog, ""},
     {"btnDBFenster", "DB Fenster", "", kpGruppe, "grpDatenbanken", kfProgramm, khKatalog, ""},
     {"btnDBHeizungsdaten", "DB Anlagen", "", kpGruppe, "grpDatenbanken", kfProgramm, khKatalog, ""},
@@ -262,6 +262,8 @@ const TZeile Zeilen[] = {
     {"btnFensterSync", "Synchronisieren", "", kpProjektFenster, "Fenster", kfFensterSeite, khVarSync, ""},
     {"btnEnergieSync", "Synchronisieren", "", kpProjektFenster, "Technik", kfFensterSeite, khVarSync, ""},
     {"btnWBSync", "Synchronisieren", "", kpProjektFenster, "Wärmebrücken", kfFensterSeite, khVarSync, ""},
+    {"btnHoleWerteWB", "Datenbank Wärmebrücken", "", kpProjektFenster, "Wärmebrücken", kfFensterSeite, khWBHolen, ""},
+    {"btnWBKopieDatenbank", "Kopie in Datenbank", "", kpProjektFenster, "Wärmebrücken", kfFensterSeite, khWBKopieDatenbank, ""},
     {"btnRaumSync", "Synchronisieren", "", kpProjektFenster, "sommerlicher WS", kfFensterSeite, khVarSync, ""},
     {"btnLCASync", "Synchronisieren", "", kpProjektFenster, "LCA", kfFensterSeite, khVarSync, ""},
 };

@@ -71,6 +71,8 @@ enum TKommandoHandler {
     khZoneDichtheit,
     // The zone geometry, the lighting area's components and the building pictures.
     khZoneGeometrie, khBeleuchtungZuordnen, khBilder,
+    // The thermal-bridge page's catalogue buttons.
+    khWBHolen, khWBKopieDatenbank,
 };
 
 // Where a command sits: a button in a ribbon group, an entry of a submenu, a submenu button, a

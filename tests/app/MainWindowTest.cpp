@@ -661,7 +661,8 @@ TEST_F(MainWindow, CatalogueButtonsOpenOneWindowOfTheirKindAndBringItBack)
         const char* action;
         const char* window;
         const char* caption;
-    } kinds[] = {{"btnDBBauteile", "TfrmBauteilDB", "Datenbank Bauteile"},
+    } kinds[] = {{"btnDBBaustoffe", "TfrmBaustoffDB", "Baustoffe"},
+                 {"btnDBBauteile", "TfrmBauteilDB", "Datenbank Bauteile"},
                  {"btnDBFenster", "TfrmFensterDB", "Fenster-Datenbank"},
                  {"btnDBWärmebrücken", "TfrmWBDB", "Wärmebrücken-Datenbank"},
                  {"btnKostendaten", "TfrmKosten", "Datenbank QIV Kostenkennwerte"},

@@ -35,7 +35,7 @@ TEST(Kommandos, CommandsStillToComeNameTheirOwner)
         const char* owner;
     } cases[] = {
         {"btnExportXVZ", "renovation roadmap and life-cycle assessment"},
-        {"btnDBBaustoffe", "catalogue windows"},
+        {"btnDBTarife", "catalogue windows"},
         {"btnEnergie", "results and economics"},
         {"btnAuswertungBericht", "report engine"},
     };

@@ -19,6 +19,7 @@
 #include "platform/os/MOut.h"
 #include "platform/os/Numbers.h"
 #include "platform/os/Prompt.h"
+#include "envelope/ui/BaustoffDB.h"
 #include "envelope/ui/BauteilDB.h"
 #include "envelope/ui/FensterDB.h"
 #include "envelope/ui/WBDB.h"
@@ -312,6 +313,8 @@ struct TKatalogFenster {
 const std::vector<TKatalogFenster>& KatalogFenster()
 {
     static const std::vector<TKatalogFenster> kinds = {
+        {1, &TfrmBaustoffDB::staticMetaObject,
+         [](TfrmMain& main, TData& data) -> QWidget* { return new TfrmBaustoffDB(&main, data); }},
         {2, &TfrmBauteilDB::staticMetaObject,
          [](TfrmMain& main, TData& data) -> QWidget* { return new TfrmBauteilDB(&main, data); }},
         {3, &TfrmFensterDB::staticMetaObject,

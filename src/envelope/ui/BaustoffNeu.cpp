@@ -1,5 +1,7 @@
 #include "envelope/ui/BaustoffNeu.h"
 
+#include "envelope/Baustoffe.h"
+#include "envelope/ui/BaustoffDB.h"
 #include "platform/widgets/DBControls.h"
 
 #include <QDialogButtonBox>
@@ -92,18 +94,7 @@ void TfrmBaustoffNeu::UpdateDependentEdits()
         const TDBCheckBox* box = Check(QString::fromLatin1(field));
         return box && box->isChecked();
     };
-    const auto enable = [this](const char* field, bool on) {
-        if (TDBEdit* e = Edit(QString::fromLatin1(field)))
-            e->setEnabled(on);
-    };
-    const bool sd = checked("Sd verwenden");
-    enable("Diffusion min.", !sd);
-    enable("Diffusion max.", !sd);
-    enable("Sd (const.)", sd);
-    const bool r = checked("LAM verwenden");
-    enable("Waermeleitfaehigkeit", !r);
-    enable("Waermewiderstand", r);
-    enable("gTWD", checked("TWD"));
+    EnableMaterialEdits(*this, BaustoffEingaben(checked("Sd verwenden"), checked("LAM verwenden"), checked("TWD")));
 }
 
 void TfrmBaustoffNeu::done(int result)

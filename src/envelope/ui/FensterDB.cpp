@@ -1,3 +1,4 @@
+#include "envelope/Baustoffe.h"
 #include "envelope/ui/FensterDB.h"
 
 #include "envelope/Fenster.h"
@@ -26,17 +27,6 @@ QString S(const char* text) { return QString::fromUtf8(text); }
 QString layoutPath() { return AppPaths().UserConfigPath + QStringLiteral("dbfenster.dat"); }
 const QString kSection = QStringLiteral("Fenster");
 
-QVector<QPair<QVariant, QString>> categories(const TMemTable& types)
-{
-    QVector<QPair<QVariant, QString>> items;
-    const int nr = types.FieldIndex(QStringLiteral("Nr"));
-    const int name = types.FieldIndex(QStringLiteral("Typ"));
-    if (types.HasStore() && nr >= 0 && name >= 0)
-        for (const TRowRef& r : types.Rows(rsAllRows))
-            items.append({r.AsInteger(nr), r.AsString(name)});
-    return items;
-}
-
 }  // namespace
 
 TfrmFensterDB::TfrmFensterDB(QWidget* owner, TData& data)
@@ -51,7 +41,7 @@ TfrmFensterDB::TfrmFensterDB(QWidget* owner, TData& data)
     Grid->setObjectName(QStringLiteral("Grid"));
     TGridColumn typ(QStringLiteral("Typ"), QStringLiteral("Kategorie"), -1, false);
     const TMemTable& types = m_data.FensterTypTabelle;
-    typ.itemSource = [&types] { return categories(types); };
+    typ.itemSource = [&types] { return TypItems(types); };
     Grid->SetColumns({TGridColumn(QStringLiteral("Fenster"), QStringLiteral("Fenster"), -1, false), typ,
                       TGridColumn(QStringLiteral("Ug"), QStringLiteral("Ug"), -1, false),
                       TGridColumn(QStringLiteral("g"), QStringLiteral("g"), -1, false),
@@ -86,7 +76,7 @@ TfrmFensterDB::TfrmFensterDB(QWidget* owner, TData& data)
     edit("Fenster", S("Name"));
     auto* kategorie = new TDBComboBox(detail);
     kategorie->setObjectName(QStringLiteral("dbcbTyp"));
-    for (const auto& [value, text] : categories(types))
+    for (const auto& [value, text] : TypItems(types))
         kategorie->AddItem(text, value);
     kategorie->SetDataSource(m_source);
     kategorie->SetDataField(QStringLiteral("Typ"));

@@ -1,5 +1,6 @@
 #include "envelope/ui/WBDB.h"
 
+#include "envelope/Baustoffe.h"
 #include "envelope/Fenster.h"
 #include "exchange/Ostravindel.h"
 #include "model/datenmodul.h"
@@ -34,17 +35,6 @@ QString S(const char* text) { return QString::fromUtf8(text); }
 QString layoutPath() { return AppPaths().UserConfigPath + QStringLiteral("dbwb.dat"); }
 const QString kSection = QStringLiteral("WBDB");
 
-QVector<QPair<QVariant, QString>> categories(const TMemTable& types)
-{
-    QVector<QPair<QVariant, QString>> items;
-    const int nr = types.FieldIndex(QStringLiteral("Nr"));
-    const int name = types.FieldIndex(QStringLiteral("Typ"));
-    if (types.HasStore() && nr >= 0 && name >= 0)
-        for (const TRowRef& r : types.Rows(rsAllRows))
-            items.append({r.AsInteger(nr), r.AsString(name)});
-    return items;
-}
-
 }  // namespace
 
 TfrmWBDB::TfrmWBDB(QWidget* owner, TData& data, TMode mode)
@@ -60,7 +50,7 @@ TfrmWBDB::TfrmWBDB(QWidget* owner, TData& data, TMode mode)
     Grid->setObjectName(QStringLiteral("Grid"));
     TGridColumn typ(QStringLiteral("Typ"), QStringLiteral("Kategorie"), -1, false);
     const TMemTable& types = m_data.WBTypTabelle;
-    typ.itemSource = [&types] { return categories(types); };
+    typ.itemSource = [&types] { return TypItems(types); };
     Grid->SetColumns({TGridColumn(QStringLiteral("Bezeichnung"), QStringLiteral("Bezeichnung"), -1, false),
                       TGridColumn(QStringLiteral("Bezeichnung2"), QStringLiteral("Bezeichnung 2"), -1, false), typ,
                       TGridColumn(QStringLiteral("Psi22"), S("Ψ"), -1, false)});
@@ -82,7 +72,7 @@ TfrmWBDB::TfrmWBDB(QWidget* owner, TData& data, TMode mode)
     form->addRow(S("Bezeichnung 2"), edit("Bezeichnung2"));
     auto* kategorie = new TDBComboBox(detail);
     kategorie->setObjectName(QStringLiteral("dbcbTyp"));
-    for (const auto& [value, text] : categories(types))
+    for (const auto& [value, text] : TypItems(types))
         kategorie->AddItem(text, value);
     kategorie->SetDataSource(m_source);
     kategorie->SetDataField(QStringLiteral("Typ"));

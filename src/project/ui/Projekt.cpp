@@ -727,7 +727,8 @@ QWidget* TfrmProjekt::buildPage(int page)
                               {S("WBVFaktor"), S("Ψ [W/(mK)]"), 3}, {S("Anzahl"), S("Anzahl")},
                               {S("Zone"), S("Bauteil")}});
         setChoices(grid, S("Zone"), elementChoices);
-        listPage(S("cxSplitter10"), grid, tagWbruecken, S("cxScrollBoxWB"), {});
+        listPage(S("cxSplitter10"), grid, tagWbruecken, S("cxScrollBoxWB"), {wbPanel(sheet)});
+        wbButtons(sheet);
         break;
     }
     case pgOekonomie: {
@@ -1460,6 +1461,8 @@ void TfrmProjekt::runHandler(TKommandoHandler handler)
     case khZoneGeometrie: btnZoneGeometrieClick(); break;
     case khBeleuchtungZuordnen: btnBeleuchtungZuordClick(); break;
     case khBilder: tbBildClick(); break;
+    case khWBHolen: btnHoleWerteWBClick(); break;
+    case khWBKopieDatenbank: btnWBKopieDatenbankClick(); break;
     default: MeldeNichtVerfuegbar(); break;
     }
 }

@@ -393,6 +393,9 @@ private:
     QWidget* roomPanel(QWidget* parent);
     QWidget* beleuchtungPanel(QWidget* parent);
     QWidget* raumPanel(QWidget* parent);
+    // The thermal-bridge page's detail panel and its two catalogue buttons (WBPanel.cpp).
+    QWidget* wbPanel(QWidget* parent);
+    void wbButtons(QWidget* sheet);
     void operationModeChange(QWidget* panel, int mode);
     void artificialLightingModeChange(QWidget* panel, int position);
     void roomAreaDisplay(QWidget* panel);

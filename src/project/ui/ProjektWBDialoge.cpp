@@ -23,8 +23,10 @@ void TfrmProjekt::btnHoleWerteWBClick()
         return;
     TMemTable& wb = set->WbrueckenTabelle;
     const bool editing = wb.State() == dsEdit || wb.State() == dsInsert;
-    if (!editing && wb.IsEmpty())
+    if (!editing && wb.IsEmpty()) {
+        ShowError(S("Es ist keine Wärmebrücke ausgewählt."));
         return;
+    }
     TData* catalogue = m_main ? m_main->Catalogue() : nullptr;
     if (!catalogue || !catalogue->WBTabelle.Active()) {
         ShowError(S("Die Wärmebrücken-Datenbank ist nicht geladen."));
@@ -37,8 +39,8 @@ void TfrmProjekt::btnHoleWerteWBClick()
         return;
     const float psi = dialog.TakeValue;
     TryDataAction([&] { WBHolen(wb, catalogue->WBTabelle, psi); });
-    if (TDBGrid* grid = Grid(S("GridWBDBTableView")))
-        grid->setFocus();
+    if (QWidget* count = findChild<QWidget*>(S("dbedtAnzahl")))
+        count->setFocus();
 }
 
 void TfrmProjekt::btnWBKopieDatenbankClick()
@@ -48,8 +50,10 @@ void TfrmProjekt::btnWBKopieDatenbankClick()
         return;
     TMemTable& wb = set->WbrueckenTabelle;
     const bool editing = wb.State() == dsEdit || wb.State() == dsInsert;
-    if (!editing && wb.IsEmpty())
+    if (!editing && wb.IsEmpty()) {
+        ShowError(S("Es ist keine Wärmebrücke ausgewählt."));
         return;
+    }
     TData* catalogue = m_main ? m_main->Catalogue() : nullptr;
     if (!catalogue || !catalogue->WBTabelle.Active()) {
         ShowError(S("Die Wärmebrücken-Datenbank ist nicht geladen."));

@@ -1,6 +1,7 @@
 // The thermal-bridge catalogue window in both modes on a small catalogue, with its interpolation
 // dialog, and the calculation button on a machine without the thermal-bridge product.
 
+#include "../LayerEditingTest.h"
 #include "envelope/ui/WBDB.h"
 #include "exchange/Ostravindel.h"
 #include "model/Schema.h"
@@ -21,14 +22,6 @@
 namespace {
 
 QString S(const char* text) { return QString::fromUtf8(text); }
-
-void AddRow(TMemTable& t, const QVariantMap& values)
-{
-    t.Append();
-    for (auto it = values.begin(); it != values.end(); ++it)
-        t.FieldByName(it.key()).SetValue(it.value());
-    t.Post();
-}
 
 class WBDB : public testing::Test {
 protected:

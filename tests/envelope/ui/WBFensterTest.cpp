@@ -10,6 +10,7 @@
 #include "platform/db/MemTable.h"
 #include "platform/os/MOut.h"
 #include "project/ProjektSeiten.h"
+#include "platform/widgets/DBControls.h"
 #include "project/ui/Projekt.h"
 
 #include <QFile>
@@ -55,6 +56,29 @@ protected:
         QFile(file).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         return dynamic_cast<TfrmProjekt*>(main->OpenProjekt(file));
     }
+    // The next modal dialog, the catalogue in its selection mode, hands over the middle psi.
+    void TakePsi22(QString* title = nullptr)
+    {
+        WhenModal([title](QDialog* dialog) {
+            if (title)
+                *title = dialog->windowTitle();
+            auto* db = qobject_cast<TfrmWBDB*>(dialog);
+            if (!db)
+                return;
+            EXPECT_EQ(db->Mode, TfrmWBDB::mdAuswahl);
+            db->PsiCellClick(u("Psi22"));
+            db->btnOK->click();
+        });
+    }
+    // The thermal-bridge page with a row of 5 m, 2 pieces and psi 0,1.
+    TfrmProjekt* OpenWithThermalBridge()
+    {
+        TfrmProjekt* p = Open();
+        if (!p || !p->SetActivePage(pgWB))
+            return nullptr;
+        Post(*p, 5.0, 2, 0.1);
+        return p;
+    }
     static TPrjTables2& Set(TfrmProjekt& p) { return *p.Dokument().PrjTabellen[std::size_t(p.Dokument().AktiveVariante)]; }
     // A thermal bridge of the first element, posted through the window's rules.
     static void Post(TfrmProjekt& p, double laenge, int anzahl, double psi)
@@ -82,22 +106,12 @@ TEST_F(WBFenster, APostedThermalBridgeStoresItsLoss)
 
 TEST_F(WBFenster, TheTwoCatalogueCommandsOfThePageTakeAndStoreADetail)
 {
-    TfrmProjekt* p = Open();
+    TfrmProjekt* p = OpenWithThermalBridge();
     ASSERT_NE(p, nullptr);
-    ASSERT_TRUE(p->SetActivePage(pgWB));
-    Post(*p, 5.0, 2, 0.1);
     TMemTable& wb = Set(*p).WbrueckenTabelle;
 
     QString title;
-    WhenModal([&title](QDialog* dialog) {
-        title = dialog->windowTitle();
-        auto* db = qobject_cast<TfrmWBDB*>(dialog);
-        if (!db)
-            return;
-        EXPECT_EQ(db->Mode, TfrmWBDB::mdAuswahl);
-        db->PsiCellClick(u("Psi22"));
-        db->btnOK->click();
-    });
+    TakePsi22(&title);
     p->RunNavigator(navEntryFromDB);
     EXPECT_EQ(title, u("Wärmebrücken-Datenbank"));
     EXPECT_TRUE(lines.filter(u("zur Verfügung")).isEmpty()) << lines.join(u("|")).toStdString();
@@ -111,6 +125,40 @@ TEST_F(WBFenster, TheTwoCatalogueCommandsOfThePageTakeAndStoreADetail)
     p->RunNavigator(navEntryToDB);
     EXPECT_EQ(data->WBTabelle.RecordCount(), 2);
     EXPECT_TRUE(data->WBTabelle.Locate(u("Bezeichnung;Bezeichnung2"), QVariantList{u("Attika"), u("gedämmt")}));
+}
+
+TEST_F(WBFenster, ThePagePanelEditsTheRowAndItsButtonTakesACatalogueDetail)
+{
+    TfrmProjekt* p = OpenWithThermalBridge();
+    ASSERT_NE(p, nullptr);
+    TMemTable& wb = Set(*p).WbrueckenTabelle;
+    QWidget* panel = p->findChild<QWidget*>(u("pnlWBDetails"));
+    ASSERT_NE(panel, nullptr);
+    EXPECT_NE(panel->findChild<TDBButtonEdit*>(u("dbceWBLaenge")), nullptr);
+    EXPECT_NE(panel->findChild<TDBButtonEdit*>(u("dbceWBInvest")), nullptr);
+    EXPECT_NE(panel->findChild<TDBButtonEdit*>(u("dbceWBInvestG")), nullptr);
+    auto* count = panel->findChild<TDBEdit*>(u("dbedtAnzahl"));
+    ASSERT_NE(count, nullptr);
+    EXPECT_EQ(count->text(), u("2"));
+    count->setText(u("3"));
+    Q_EMIT count->textEdited(count->text());
+    ASSERT_TRUE(count->Commit());
+    wb.CheckBrowseMode();
+    EXPECT_NEAR(wb.FieldByName(u("Verlust")).AsFloat(), 1.5, 1e-6);
+    auto* loss = panel->findChild<TDBEdit*>(u("dbedtVerlust"));
+    ASSERT_NE(loss, nullptr);
+    EXPECT_FALSE(loss->isEnabled());
+
+    auto* take = p->findChild<QPushButton*>(u("btnHoleWerteWB"));
+    ASSERT_NE(take, nullptr);
+    EXPECT_EQ(take->text(), u("Datenbank Wärmebrücken"));
+    EXPECT_NE(p->findChild<QPushButton*>(u("btnWBKopieDatenbank")), nullptr);
+    TakePsi22();
+    take->click();
+    wb.CheckBrowseMode();
+    EXPECT_FLOAT_EQ(float(wb.FieldByName(u("WBVFaktor")).AsFloat()), 0.3f);
+    EXPECT_EQ(panel->findChild<TDBEdit*>(u("dbedtTyp1"))->text(), u("Attika"));
+    EXPECT_NEAR(wb.FieldByName(u("Verlust")).AsFloat(), 4.5, 1e-6);
 }
 
 }  // namespace

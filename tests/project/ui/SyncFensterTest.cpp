@@ -196,3 +196,26 @@ TEST_F(SyncFenster, AMasterChangeIsCarriedByTheAnswerAndTheVariantShowsTheEntrys
     EXPECT_TRUE(doc.UndoStack.Entry(doc.UndoStack.Count() - 1).description.startsWith(
         QStringLiteral("Rückgängig Synchronisieren: Bauteil ")));
 }
+
+TEST_F(SyncFenster, TheThermalBridgePanelMarksAVariantsOwnThermalBridge)
+{
+    TfrmProjekt* p = Open();
+    ASSERT_NE(p, nullptr);
+    ASSERT_TRUE(p->SetActivePage(pgWB));
+    VarCombo()->setCurrentIndex(VarCombo()->findText(QStringLiteral("Fenster neu")));
+    ASSERT_EQ(p->Dokument().AktiveVariante, 1);
+    TPrjTables2& set = *p->Dokument().PrjTabellen[1];
+    TMemTable& wb = set.WbrueckenTabelle;
+    set.FlaechenTabelle.First();
+    wb.Append();
+    wb.FieldByName("Bezeichnung").SetAsString(QStringLiteral("nur in der Variante"));
+    wb.FieldByName("Zone").SetAsInteger(set.FlaechenTabelle.FieldByName("ID").AsInteger());
+    wb.FieldByName("WBVFaktor").SetAsFloat(0.1);
+    wb.FieldByName("Laenge").SetAsFloat(2);
+    wb.FieldByName("Anzahl").SetAsInteger(1);
+    wb.Post();
+    ScrollTo(wb, wb.FieldByName("ID").AsInteger());
+    for (const char* name : {"dbedtAnzahl", "dbedtPsi", "dbceWBLaenge", "dbedtTyp1"})
+        EXPECT_EQ(Child<QWidget>(p, name)->palette().color(QPalette::Base), DiffBackgroundColor()) << name;
+    EXPECT_NE(Child<QWidget>(p, "dbedtVerlust")->palette().color(QPalette::Base), DiffBackgroundColor());
+}
