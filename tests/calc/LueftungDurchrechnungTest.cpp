@@ -182,8 +182,18 @@ TEST(LueftungDurchrechnung, AUnitWithoutItsOwnEfficiencyAndAnAirHandlingUnitStop
     EXPECT_FLOAT_EQ(building.GetZone("z_1")->GetVentilation().HeatRecoveryCredit(), 0.0f);
     EXPECT_EQ(unit->Results.HeatRecovery, 0);
 
-    systems->AirHandlingUnits.Create<AirHandlingGenerationUnit>("unitAC_9", "RLT");
+    auto* ahu = systems->AirHandlingUnits.Create<AirHandlingGenerationUnit>("unitAC_9", "RLT");
     EXPECT_EQ(message(), "Für die RLT-Erzeugungseinheit \"RLT\" fehlen die Standardwerte (RLT.adb).");
+
+    // With its standard row (test data) the unit keeps its recovery and its steam humidifier.
+    parameters.AirHandlingStandards.push_back({"SFP", 2, 0, 1.5f});
+    ahu->SetHeatRecoveryPart(1);
+    ahu->SetHeatRecoveryEfficiency(0.6f);
+    ahu->SetSteamHumidifier(0, "id_Electrical");
+    EXPECT_EQ(message(), "");
+    EXPECT_EQ(ahu->Results.HeatRecovery, 60);
+    EXPECT_GT(ahu->Results.SteamHumidifier, 0.01f);
+    EXPECT_EQ(ahu->Results.HeatingRegister, 0);
 }
 
 namespace {
