@@ -26,14 +26,6 @@ constexpr const char* ResidentialKey = "Wohnen";
 // The test condition of a store's standby loss: 65 °C store in a 20 °C room.
 constexpr double StandbyTestDifference = 45.0;
 
-double Annual(const MonthSeries& months)
-{
-    double sum = 0;
-    for (double m : months)
-        sum += m;
-    return sum;
-}
-
 double Figure(const std::vector<DHWStandardRow>& rows, const std::string& key, const std::string& file, int kind = -1,
               float volume = NAN)
 {

@@ -99,14 +99,6 @@ struct Temperatures {
     double Mean() const { return (Flow + Return) / 2.0; }
 };
 
-double Annual(const HeatingMonths& months)
-{
-    double sum = 0;
-    for (double m : months)
-        sum += m;
-    return sum;
-}
-
 // The pipe losses and pump electricity of a distribution in the months it runs; returns the
 // pipe losses per month.
 HeatingMonths DistributionLosses(const Distribution& d, const Temperatures& t, const std::array<bool, 12>& running,

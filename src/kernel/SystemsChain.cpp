@@ -47,6 +47,14 @@ std::vector<CarrierDraw> SystemsChainState::Draws() const
     return draws;
 }
 
+double Annual(const MonthSeries& months)
+{
+    double sum = 0;
+    for (double m : months)
+        sum += m;
+    return sum;
+}
+
 std::string MissingStandardValues(const std::string& key, const std::string& file)
 {
     return "Für " + key + " fehlen die Standardwerte (" + file + ").";

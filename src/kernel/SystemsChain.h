@@ -86,6 +86,9 @@ void SetGeneratorHeat(const Generator& generator, bool heating, double kWh);
 // 1 and 2 older standards, 3 to 6 without insulation) and its heat loss in the year.
 void SetPipeResults(const Pipe& pipe, int insulationClass, double lossKWh);
 
+// The sum of the twelve months.
+double Annual(const MonthSeries& months);
+
 // The text of a missing standard value.
 std::string MissingStandardValues(const std::string& key, const std::string& file);
 
