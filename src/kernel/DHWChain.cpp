@@ -106,7 +106,8 @@ MonthSeries DistributionLosses(const Distribution& distribution, const BuildingS
         // Our rule until the standard lengths are at hand: a length per m² of the zones' floor area.
         const double length = pipe->Length.isDefault ? Figure(rows, "L", DistributionFile, pipe->PipeKind) * floorArea
                                                      : pipe->Length.Get();
-        const auto* type = dynamic_cast<const DHWPipeType*>(systems.TypeObjects.Find(pipe->TypeID()));
+        const auto* type =
+            pipe->TypeID().empty() ? nullptr : systems.TypeObjects.FindAs<DHWPipeType>(pipe->TypeID());
         const int insulation = type ? type->InsulationStandard : 0;
         double u = pipe->UValue.Get();
         if (pipe->UValue.isDefault)

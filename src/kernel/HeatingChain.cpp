@@ -114,7 +114,8 @@ HeatingMonths DistributionLosses(const Distribution& d, const Temperatures& t, c
         const std::string name = "die Heizungsleitung " + Quoted(pipe->Name());
         if (pipe->Length.isDefault)
             throw KernelError(MissingStandardValues(name + " (Länge)", "Verteilung.adb"));
-        const auto* type = systems.TypeObjects.FindAs<HeatingPipeType>(pipe->TypeID());
+        const auto* type =
+            pipe->TypeID().empty() ? nullptr : systems.TypeObjects.FindAs<HeatingPipeType>(pipe->TypeID());
         const int insulation = type ? type->InsulationClass : 0;
         double u = pipe->U.Get();
         if (pipe->U.isDefault)

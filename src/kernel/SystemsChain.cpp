@@ -75,6 +75,16 @@ void ClearDistributions(const SystemList<Distribution>& distributions)
 // The nominal power (kW) the user gave a generator, where its kind has one; else 0.
 float NominalPowerOf(const Generator& g)
 {
+    switch (g.Kind) {
+    case GeneratorKind::Boiler:
+    case GeneratorKind::HallHeater:
+    case GeneratorKind::ElectricHeatPump:
+    case GeneratorKind::GasHeatPump:
+    case GeneratorKind::SorptionHeatPump:
+        break;
+    default:
+        return 0;
+    }
     const Value<float>* power = nullptr;
     if (const auto* boiler = dynamic_cast<const Boiler*>(&g))
         power = &boiler->NominalPower();
