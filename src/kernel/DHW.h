@@ -47,8 +47,9 @@ class DHWUnit : public GenerationUnit {
 public:
     using GenerationUnit::GenerationUnit;
     bool Enabled = false;
-    // Result of the last calculation: heat the unit delivers, kWh a year.
-    float Delivered = 0;
+    // Result of the last calculation: heat the unit delivers, kWh a year (what its circuits ask,
+    // with its own distribution and store losses).
+    mutable float Delivered = 0;
 };
 
 // A share of a zone's hot water that one emission supplies.
@@ -146,9 +147,9 @@ public:
     P0MonthlyValue* DHWYields() const { return m_dhw.get(); }
     P0MonthlyValue* HeatingYields() const { return m_heating.get(); }
     // Results of the last calculation, kWh: the monthly yields in all, for heating and for hot
-    // water, and the yields of the year.
-    std::array<float, 12> TotalYield{}, HeatingYield{}, DHWYield{};
-    float AnnualHeatingYield = 0, AnnualDHWYield = 0;
+    // water, and the yields of the year; what the stores took of the yield, not what was lost.
+    mutable std::array<float, 12> TotalYield{}, HeatingYield{}, DHWYield{};
+    mutable float AnnualHeatingYield = 0, AnnualDHWYield = 0;
 
 private:
     std::unique_ptr<P0MonthlyValue> m_dhw, m_heating;

@@ -1,6 +1,8 @@
 // The hot-water chain: the zones' demand through emission and circulation to the stores, solar
 // and generation of the hot-water units, month by month. Losses of pipes and stores placed in
-// zones are gains there.
+// zones are gains there. The stage leaves in the systems objects what the read-back of the
+// systems reads: the heat each unit delivers and its generators' parts of it, the solar yields
+// the stores took, and the stores' and pipes' losses.
 #include "kernel/Balance.h"
 #include "kernel/Climate.h"
 #include "kernel/DHW.h"
@@ -104,17 +106,21 @@ MonthSeries DistributionLosses(const Distribution& distribution, const BuildingS
         // Our rule until the standard lengths are at hand: a length per m² of the zones' floor area.
         const double length = pipe->Length.isDefault ? Figure(rows, "L", DistributionFile, pipe->PipeKind) * floorArea
                                                      : pipe->Length.Get();
+        const auto* type =
+            pipe->TypeID().empty() ? nullptr : systems.TypeObjects.FindAs<DHWPipeType>(pipe->TypeID());
+        const int insulation = type ? type->InsulationStandard : 0;
         double u = pipe->UValue.Get();
-        if (pipe->UValue.isDefault) {
-            const auto* type = dynamic_cast<const DHWPipeType*>(systems.TypeObjects.Find(pipe->TypeID()));
-            u = Figure(rows, "U", DistributionFile, type ? type->InsulationStandard : 0);
-        }
+        if (pipe->UValue.isDefault)
+            u = Figure(rows, "U", DistributionFile, insulation);
         const double ambient = Figure(rows, "theta_amb", DistributionFile, pipe->GetLocation().LocationKind());
+        double annual = 0;
         for (int m = 0; m < MonthCount; ++m) {
             const double loss = u * length * (water - ambient) * hoursPerDay * DaysOfMonth[std::size_t(m)] / 1000.0;
             losses[std::size_t(m)] += loss;
+            annual += loss;
             PlaceLoss(pipe->GetLocation(), m, loss, state);
         }
+        SetPipeResults(*pipe, insulation, annual);
     }
     for (const auto& item : distribution.Pumps) {
         const auto* pump = dynamic_cast<const DHWPump*>(item.get());
@@ -150,6 +156,7 @@ MonthSeries StoreLosses(const DHWStorage& store, const BuildingSystems& systems,
         losses[std::size_t(m)] = std::max(0.0, perDay) * DaysOfMonth[std::size_t(m)];
         PlaceLoss(place, m, losses[std::size_t(m)], state);
     }
+    store.Results = {1, std::isnan(volume) ? 0.0f : volume, float(qbs), float(Annual(losses))};
     return losses;
 }
 
@@ -270,9 +277,13 @@ void CalculateDHWChain(DIN18599Building& building, const BuildingSystems& system
             if (!yields)
                 throw KernelError(MissingStandardValues("Solaranlage \"" + solar->Name() + "\"", GeneratorFile));
             const std::string pumpCarrier = electricity;
+            double annualCredited = 0;
             for (int m = 0; m < MonthCount; ++m) {
-                const double credited = std::min(double(yields->Item(m)), backup[std::size_t(m)]);
-                backup[std::size_t(m)] -= std::max(0.0, credited);
+                const double credited = std::max(0.0, std::min(double(yields->Item(m)), backup[std::size_t(m)]));
+                backup[std::size_t(m)] -= credited;
+                annualCredited += credited;
+                solar->DHWYield[std::size_t(m)] = float(credited);
+                solar->TotalYield[std::size_t(m)] = float(credited) + solar->HeatingYield[std::size_t(m)];
                 double hours = solar->SolarPumpHours.Item(m);
                 if (solar->SolarPumpHours.Total() <= 0)
                     hours = 24.0 * DaysOfMonth[std::size_t(m)];
@@ -282,6 +293,7 @@ void CalculateDHWChain(DIN18599Building& building, const BuildingSystems& system
                     state.AuxiliaryElectricity[std::size_t(m)] += pump;
                 }
             }
+            solar->AnnualDHWYield = float(annualCredited);
         }
 
         // The back-up in equal parts from the unit's other generators.
@@ -289,9 +301,9 @@ void CalculateDHWChain(DIN18599Building& building, const BuildingSystems& system
         for (const auto& g : unit->Generators)
             if (!dynamic_cast<const SolarGenerator*>(g.get()))
                 generators.push_back(g.get());
-        double annualBackup = 0;
-        for (double m : backup)
-            annualBackup += m;
+        const double annualBackup = Annual(backup);
+        if (const auto* dhwUnit = dynamic_cast<const DHWUnit*>(unit.get()))
+            dhwUnit->Delivered = float(Annual(need));
         if (generators.empty()) {
             if (const Generator* supplier = HeatingSupplierOf(*unit, systems); supplier && annualBackup > 0.001)
                 throw KernelError(MissingStandardValues("den Wärmeerzeuger \"" + supplier->Name() + "\"", GeneratorFile));
@@ -308,6 +320,7 @@ void CalculateDHWChain(DIN18599Building& building, const BuildingSystems& system
                 carrier = electricity;
             for (int m = 0; m < MonthCount; ++m)
                 state.AddFinal(carrier, m, backup[std::size_t(m)] * part * eg);
+            SetGeneratorHeat(*generator, false, annualBackup * part);
         }
     }
 }

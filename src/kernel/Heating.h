@@ -28,8 +28,9 @@ public:
     // Results of the last calculation: heat the emissions take in, their losses, and what the
     // circuit asks of its generation units (emission input plus distribution losses), kWh.
     mutable HeatingMonths EmissionInput{}, EmissionLoss{}, Demand{};
-    // The design temperature (°C) and the circuit's weight in the roadmap's mean.
-    float DesignTemperature = 0, Weight = 0;
+    // The design temperature (°C, the flow temperature) and the circuit's weight in the
+    // roadmap's mean (the heat it asks a year, kWh).
+    mutable float DesignTemperature = 0, Weight = 0;
 };
 
 // The distribution network of a heating circuit or unit.
@@ -140,8 +141,8 @@ class HeatingUnit : public GenerationUnit {
 public:
     using GenerationUnit::GenerationUnit;
     bool UnitFlag = false;
-    // Results of the last calculation: heat the unit delivers to its circuits (with its own
-    // distribution and storage losses) and the final energy its generators draw, kWh.
+    // Results of the last calculation: heat the unit's generators deliver (what its circuits
+    // ask, with the unit's own distribution and storage losses) and the final energy they draw, kWh.
     mutable HeatingMonths Delivered{}, FinalEnergy{};
 };
 

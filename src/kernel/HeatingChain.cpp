@@ -8,6 +8,10 @@
 //
 // A circuit runs in a month with heating demand, for the whole month: the pipes lose heat at the
 // circuit's mean design temperature against their surroundings.
+//
+// The stage leaves in the systems objects what the read-back of the systems reads: each
+// generator's part of its unit's heat, the stores' and pipes' losses, the circuits' design
+// temperature and the heat they ask as their weight.
 #include "kernel/Climate.h"
 #include "kernel/Events.h"
 #include "kernel/Heating.h"
@@ -110,11 +114,12 @@ HeatingMonths DistributionLosses(const Distribution& d, const Temperatures& t, c
         const std::string name = "die Heizungsleitung " + Quoted(pipe->Name());
         if (pipe->Length.isDefault)
             throw KernelError(MissingStandardValues(name + " (Länge)", "Verteilung.adb"));
+        const auto* type =
+            pipe->TypeID().empty() ? nullptr : systems.TypeObjects.FindAs<HeatingPipeType>(pipe->TypeID());
+        const int insulation = type ? type->InsulationClass : 0;
         double u = pipe->U.Get();
-        if (pipe->U.isDefault) {
-            const auto* type = systems.TypeObjects.FindAs<HeatingPipeType>(pipe->TypeID());
-            u = DistributionFigure(p, "U", std::to_string(type ? type->InsulationClass : 0), name + " (U-Wert)");
-        }
+        if (pipe->U.isDefault)
+            u = DistributionFigure(p, "U", std::to_string(insulation), name + " (U-Wert)");
         const double ambient =
             DistributionFigure(p, "theta_amb", std::to_string(pipe->GetLocation().LocationKind()), name + " (Umgebung)");
         const double perHour = u * pipe->Length.Get() * std::max(0.0, t.Mean() - ambient) / 1000.0;
@@ -126,6 +131,7 @@ HeatingMonths DistributionLosses(const Distribution& d, const Temperatures& t, c
             losses[std::size_t(m)] += loss;
             PlaceLoss(pipe->GetLocation(), m, loss, state);
         }
+        SetPipeResults(*pipe, insulation, Annual(pipe->Loss));
     }
     for (const auto& item : d.Pumps) {
         const auto* pump = dynamic_cast<const HeatingPump*>(item.get());
@@ -206,6 +212,8 @@ void CalculateCircuit(const HeatingCircuit& c, const BuildingSystems& systems, c
         for (int m = 0; m < 12; ++m)
             c.Demand[std::size_t(m)] += pipes[std::size_t(m)];
     }
+    c.DesignTemperature = c.FlowTemperature;
+    c.Weight = float(Annual(c.Demand));
 }
 
 std::string GeneratorKindText(const Generator& g)
@@ -218,6 +226,7 @@ void CalculateUnit(const HeatingUnit& u, const BuildingSystems& systems, const M
 {
     u.Delivered = {};
     u.FinalEnergy = {};
+    HeatingMonths supplied{};
     Temperatures t;
     for (const UnitCircuitLink& link : systems.Links.Links()) {
         if (link.Unit != u.ID())
@@ -228,10 +237,10 @@ void CalculateUnit(const HeatingUnit& u, const BuildingSystems& systems, const M
         t.Flow = std::max(t.Flow, double(c->FlowTemperature));
         t.Return = std::max(t.Return, double(c->ReturnTemperature));
         for (int m = 0; m < 12; ++m)
-            u.Delivered[std::size_t(m)] += double(link.Fraction) * c->Demand[std::size_t(m)];
+            supplied[std::size_t(m)] += double(link.Fraction) * c->Demand[std::size_t(m)];
     }
-    const std::array<bool, 12> running = Running(u.Delivered);
-    HeatingMonths heat = u.Delivered;
+    const std::array<bool, 12> running = Running(supplied);
+    HeatingMonths heat = supplied;
     if (u.Distributions.Count()) {
         const HeatingMonths pipes =
             DistributionLosses(*u.Distributions.Item(0), t, running, systems, p, electricity, state);
@@ -252,7 +261,9 @@ void CalculateUnit(const HeatingUnit& u, const BuildingSystems& systems, const M
             heat[std::size_t(m)] += loss;
             PlaceLoss(const_cast<BufferStorage*>(s)->GetLocation(), m, loss, state);
         }
+        s->Results = {1, s->Value1.isDefault ? 0.0f : s->Value1.Get(), float(perDay), float(Annual(s->Loss))};
     }
+    u.Delivered = heat;
     // A unit without generators covers nothing: the transfer has told the user which rows it
     // could not take over.
     const int generators = u.Generators.Count();
@@ -268,6 +279,7 @@ void CalculateUnit(const HeatingUnit& u, const BuildingSystems& systems, const M
             state.AddFinal(carrier, m, kWh);
             u.FinalEnergy[std::size_t(m)] += kWh;
         }
+        SetGeneratorHeat(*g, true, Annual(heat) / double(generators));
     }
 }
 

@@ -71,13 +71,15 @@ private:
 };
 
 // What the last calculation found of a pipe section for the roadmap: the two fractions of its
-// length that rate its insulation, and its heat loss (kWh a year).
+// length that rate its insulation (the first insulated to the standard after 1995, the second
+// without insulation), and its heat loss (kWh a year). The process chains fill them.
 struct PipeResults {
     float Fraction1 = 0, Fraction2 = 0;
     float LossEnergy = 0;
 };
 
-// A pump's index value and its weight in the mean of its circuits.
+// A pump's index value and its weight in the mean of its circuits. The index is a product figure
+// the systems rows do not give yet: the chains leave both at 0, and the pump is not rated.
 struct PumpResults {
     float Index = 0, Weight = 0;
 };
@@ -85,7 +87,7 @@ struct PumpResults {
 class Pipe : public SystemObject {
 public:
     using SystemObject::SystemObject;
-    PipeResults Results;
+    mutable PipeResults Results;
     Location& GetLocation() { return m_location; }
     const Location& GetLocation() const { return m_location; }
     bool UseStandardGeometry = true;
@@ -98,7 +100,7 @@ private:
 class Pump : public SystemObject {
 public:
     using SystemObject::SystemObject;
-    PumpResults Results;
+    mutable PumpResults Results;
 };
 
 // A list of owned objects by identity, in the order created.
@@ -179,7 +181,10 @@ enum class GeneratorKind {
 
 // What the last calculation found of a generator: its nominal power (kW), the heat it gave to
 // heating and to hot water (kWh a year), the two shares of a combined unit and its type code
-// for the certificate. The heating stage fills them.
+// for the certificate. The heating and hot-water stages fill them: the heat is the generator's
+// part of what its unit delivers, a share the part of its heat for that use (1 for a generator
+// of one use), the power its own nominal power where its kind has one, the code the decimal text
+// of its user code (empty when none was set).
 struct GeneratorResults {
     float NominalPower = 0;
     float HeatingHeat = 0, DHWHeat = 0;
@@ -190,7 +195,7 @@ struct GeneratorResults {
 class Generator : public SystemObject {
 public:
     using SystemObject::SystemObject;
-    GeneratorResults Results;
+    mutable GeneratorResults Results;
     // A decentral hot-water unit stands in a unit's generator list for the unit of this
     // identity, which holds its generators; empty for every other generator.
     std::string DecentralUnitID;
@@ -235,7 +240,8 @@ private:
 };
 
 // What the last calculation found of a store: how many there are, the volume (l), the standby
-// loss (kWh/d) and the heat it lost (kWh a year).
+// loss (kWh/d) and the heat it lost (kWh a year). The process chains fill them; every store
+// object is one store.
 struct StorageResults {
     int16_t Count = 0;
     float Volume = 0, StandbyLoss = 0;
@@ -245,7 +251,7 @@ struct StorageResults {
 class Storage : public SystemObject {
 public:
     using SystemObject::SystemObject;
-    StorageResults Results;
+    mutable StorageResults Results;
     Location& GetLocation() { return m_location; }
 
 private:
@@ -300,8 +306,9 @@ private:
 };
 
 // Photovoltaics, wind turbines and batteries of the building.
-// The values of a ventilation unit the certificate's record reads: its heat recovery, and the
-// values of its heating register, cooling register and steam humidifier (0: none).
+// The values of a ventilation unit the certificate's record reads: its heat recovery (the
+// efficiency credited, in %), and the values of its heating register, cooling register and steam
+// humidifier (0: none).
 struct VentilationUnitResults {
     int16_t HeatRecovery = 0;
     float HeatingRegister = 0, CoolingRegister = 0, SteamHumidifier = 0;

@@ -1,5 +1,10 @@
 #include "kernel/SystemsChain.h"
 
+#include "kernel/DHW.h"
+#include "kernel/HeatGenerators.h"
+#include "kernel/Heating.h"
+#include "kernel/Systems.h"
+#include "kernel/Ventilation.h"
 
 #include <cmath>
 
@@ -42,9 +47,109 @@ std::vector<CarrierDraw> SystemsChainState::Draws() const
     return draws;
 }
 
+double Annual(const MonthSeries& months)
+{
+    double sum = 0;
+    for (double m : months)
+        sum += m;
+    return sum;
+}
+
 std::string MissingStandardValues(const std::string& key, const std::string& file)
 {
     return "Für " + key + " fehlen die Standardwerte (" + file + ").";
+}
+
+namespace {
+
+void ClearDistributions(const SystemList<Distribution>& distributions)
+{
+    for (const auto& d : distributions) {
+        for (const auto& pipe : d->Pipes)
+            pipe->Results = {};
+        for (const auto& pump : d->Pumps)
+            pump->Results = {};
+    }
+}
+
+// The nominal power (kW) the user gave a generator, where its kind has one; else 0.
+float NominalPowerOf(const Generator& g)
+{
+    switch (g.Kind) {
+    case GeneratorKind::Boiler:
+    case GeneratorKind::HallHeater:
+    case GeneratorKind::ElectricHeatPump:
+    case GeneratorKind::GasHeatPump:
+    case GeneratorKind::SorptionHeatPump:
+        break;
+    default:
+        return 0;
+    }
+    const Value<float>* power = nullptr;
+    if (const auto* boiler = dynamic_cast<const Boiler*>(&g))
+        power = &boiler->NominalPower();
+    else if (const auto* hall = dynamic_cast<const HallHeater*>(&g))
+        power = &hall->NominalPower();
+    else if (const auto* hp = dynamic_cast<const HeatPump*>(&g))
+        power = &hp->NominalPower();
+    else if (const auto* sorption = dynamic_cast<const SorptionHeatPump*>(&g))
+        power = &sorption->NominalPower();
+    else if (const auto* dhwBoiler = dynamic_cast<const DHWBoiler*>(&g))
+        power = &dhwBoiler->NominalPower;
+    return power && !power->isDefault ? power->Get() : 0.0f;
+}
+
+}  // namespace
+
+void ClearSystemsResults(const BuildingSystems& systems)
+{
+    for (const SystemList<GenerationUnit>* list :
+         {&systems.HeatingUnits, &systems.DHWUnits, &systems.AirHandlingUnits, &systems.VentilationUnits,
+          &systems.CoolingUnits})
+        for (const auto& unit : *list) {
+            for (const auto& g : unit->Generators) {
+                g->Results = {};
+                if (const auto* solar = dynamic_cast<const SolarGenerator*>(g.get())) {
+                    solar->TotalYield = {};
+                    solar->HeatingYield = {};
+                    solar->DHWYield = {};
+                    solar->AnnualHeatingYield = solar->AnnualDHWYield = 0;
+                }
+            }
+            for (const auto& s : unit->Storages)
+                s->Results = {};
+            ClearDistributions(unit->Distributions);
+            if (const auto* dhw = dynamic_cast<const DHWUnit*>(unit.get()))
+                dhw->Delivered = 0;
+        }
+    for (const SystemList<Circuit>* list :
+         {&systems.HeatingCircuits, &systems.AirHeatingCircuits, &systems.AbsorptionHeatingCircuits,
+          &systems.VentilationHeatingCircuits, &systems.DHWCircuits, &systems.ChilledWaterCircuits,
+          &systems.AirChilledWaterCircuits, &systems.AirCircuits, &systems.ResidentialAirCircuits,
+          &systems.DwellingCoolingCircuits})
+        for (const auto& circuit : *list) {
+            ClearDistributions(circuit->Distributions);
+            if (const auto* h = dynamic_cast<const HeatingCircuit*>(circuit.get()))
+                h->DesignTemperature = h->Weight = 0;
+        }
+}
+
+void SetGeneratorHeat(const Generator& generator, bool heating, double kWh)
+{
+    GeneratorResults& r = generator.Results;
+    (heating ? r.HeatingHeat : r.DHWHeat) = float(kWh);
+    const double all = double(r.HeatingHeat) + r.DHWHeat;
+    r.HeatingShare = all > 0 ? float(r.HeatingHeat / all) : 0.0f;
+    r.DHWShare = all > 0 ? float(r.DHWHeat / all) : 0.0f;
+    r.NominalPower = NominalPowerOf(generator);
+    r.TypeCode = generator.UserCode != 0 ? std::to_string(generator.UserCode) : std::string();
+}
+
+void SetPipeResults(const Pipe& pipe, int insulationClass, double lossKWh)
+{
+    pipe.Results.Fraction1 = insulationClass == 0 ? 1.0f : 0.0f;
+    pipe.Results.Fraction2 = insulationClass >= 3 ? 1.0f : 0.0f;
+    pipe.Results.LossEnergy = float(lossKWh);
 }
 
 namespace {
@@ -66,6 +171,7 @@ void RunSystemsChain(DIN18599Building& building, const BuildingSystems& systems,
                                               SystemsChainState& state)>& balance,
                      SystemsChainState& state)
 {
+    ClearSystemsResults(systems);
     std::map<std::string, MonthSeries> gains;
     double last = NAN;
     state.Passes = 0;

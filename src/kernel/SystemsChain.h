@@ -22,7 +22,9 @@ namespace k18599 {
 class BuildingSystems;
 class CoP10ClimaticZone;
 class DIN18599Building;
+class Generator;
 class MethodParameters;
+class Pipe;
 
 using MonthSeries = std::array<double, 12>;
 
@@ -71,6 +73,21 @@ void CalculateCoolingChain(DIN18599Building& building, const BuildingSystems& sy
 void CalculateElectricityChain(DIN18599Building& building, const BuildingSystems& systems,
                                const CoP10ClimaticZone* climate, const MethodParameters& parameters,
                                SystemsChainState& state);
+
+// The results the stages leave in the systems objects for the read-back (generators, stores,
+// pipes, pumps, circuits, units, solar yields), emptied at the head of a calculation so that a
+// building calculated again keeps nothing of its last run. The ventilation units' results are
+// emptied by ApplyVentilationSystems, which runs first.
+void ClearSystemsResults(const BuildingSystems& systems);
+// A generator's results from the heat it delivered in the year for heating (or for hot water):
+// the heat, both shares of its heat, its nominal power and its code.
+void SetGeneratorHeat(const Generator& generator, bool heating, double kWh);
+// The two rating fractions of a pipe section of one insulation class (0 standard after 1995,
+// 1 and 2 older standards, 3 to 6 without insulation) and its heat loss in the year.
+void SetPipeResults(const Pipe& pipe, int insulationClass, double lossKWh);
+
+// The sum of the twelve months.
+double Annual(const MonthSeries& months);
 
 // The text of a missing standard value.
 std::string MissingStandardValues(const std::string& key, const std::string& file);

@@ -109,7 +109,7 @@ class AirHandlingGenerationUnit : public GenerationUnit {
     K18599_SYSTEM_VALUE(float, AreaExhaustFlow, 0)    // m³/(m²h)
 public:
     using GenerationUnit::GenerationUnit;
-    VentilationUnitResults Results;
+    mutable VentilationUnitResults Results;
     void SetSupplyTemperatureSetpoint(float constant);
     const ConstantSchedule& SupplyTemperatureSetpoint() const { return m_setpoint; }
     void SetHeatRecoveryPart(int32_t kind);
@@ -152,7 +152,7 @@ class ResidentialVentilationUnit : public GenerationUnit {
     K18599_SYSTEM_VALUE(float, UnitValueW3, 0)
 public:
     using GenerationUnit::GenerationUnit;
-    VentilationUnitResults Results;
+    mutable VentilationUnitResults Results;
     // The classes are held in the kernel's own order: airtightness 3 lower, 2 high; heat losses
     // 4 low, 3 medium, 2 high. The unit reports them as the systems page numbers them (0, 1 and
     // 0 to 2); a class never set reports -1.

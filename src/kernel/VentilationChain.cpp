@@ -1,5 +1,6 @@
 // Ventilation systems: the heat recovery the zone balance credits to each zone's mechanical air
-// change, and the electricity of the residential fans.
+// change, and the electricity of the residential fans. The units keep for the read-back the
+// efficiency their heat recovery is credited with and what conditions their supply air.
 #include "kernel/Balance.h"
 #include "kernel/Events.h"
 #include "kernel/SystemsChain.h"
@@ -54,6 +55,17 @@ void ApplyVentilationSystems(DIN18599Building& building, const BuildingSystems& 
 {
     for (const auto& zone : building.GetZones())
         zone->GetVentilation().SetHeatRecoveryCredit(0);
+    for (const auto& unit : systems.VentilationUnits)
+        if (const auto* v = dynamic_cast<const ResidentialVentilationUnit*>(unit.get()))
+            v->Results = {};
+    for (const auto& unit : systems.AirHandlingUnits)
+        if (const auto* ahu = dynamic_cast<const AirHandlingGenerationUnit*>(unit.get())) {
+            ahu->Results = {};
+            if (ahu->HeatRecovery().Kind > 0)
+                ahu->Results.HeatRecovery = int16_t(std::lround(100.0 * ahu->HeatRecoveryEfficiency()));
+            if (ahu->SteamHumidifier().FuelKind >= 0)
+                ahu->Results.SteamHumidifier = 1;
+        }
 
     // The supply-air conditioning of air-handling units needs their standard values.
     for (const auto& unit : systems.AirHandlingUnits)
@@ -65,7 +77,9 @@ void ApplyVentilationSystems(DIN18599Building& building, const BuildingSystems& 
     for (const auto& circuit : systems.ResidentialAirCircuits) {
         double efficiency = 0;
         ForEachUnitOf(systems, *circuit, [&](const ResidentialVentilationUnit& unit, double share) {
-            efficiency += share * CreditedEfficiency(unit, parameters);
+            const double credited = CreditedEfficiency(unit, parameters);
+            unit.Results.HeatRecovery = int16_t(std::lround(100.0 * credited));
+            efficiency += share * credited;
         });
         // The zone's mechanical air change is split over its emissions by their shares.
         for (const auto& emission : circuit->Emissions)

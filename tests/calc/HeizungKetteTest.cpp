@@ -3,6 +3,7 @@
 
 #include "../kernel/TestBoxT1.h"
 #include "calc/KernelTabellen.h"
+#include "calc/RueckgabeAnlagen.h"
 #include "kernel/Heating.h"
 #include "kernel/Navigator.h"
 
@@ -146,6 +147,60 @@ TEST(HeizungKette, WorkedCaseHGivesFinalPrimaryEnergyAndCO2)
     EXPECT_EQ(h.b->Results().Law.IterationSteps, 1);
 }
 
+// What the read-back of the systems reads: each generator's part of its unit's heat, the circuit's
+// design temperature and the heat it asks; a second generator in a unit halves the parts.
+TEST(HeizungKette, WorkedCaseHLeavesTheGeneratorHeatAndTheCircuitRating)
+{
+    TCaseH h;
+    Generator& a = *h.a->Generators.Item(0);
+    a.UserCode = 37;
+    h.Calculate();
+    struct TUnit {
+        HeatingUnit* unit;
+        double heat;
+    } units[] = {{h.a, 12453.73}, {h.bUnit, 5337.31}};
+    for (const TUnit& u : units) {
+        const GeneratorResults& r = u.unit->Generators.Item(0)->Results;
+        EXPECT_NEAR(r.HeatingHeat, u.heat, 0.1) << u.unit->Name();
+        EXPECT_NEAR(Sum(u.unit->Delivered), u.heat, 0.1) << u.unit->Name();
+        EXPECT_FLOAT_EQ(r.HeatingShare, 1);
+        EXPECT_FLOAT_EQ(r.DHWHeat, 0);
+        EXPECT_FLOAT_EQ(r.DHWShare, 0);
+        EXPECT_FLOAT_EQ(r.NominalPower, 0);  // a direct-electric heater has no nominal power of its own
+    }
+    EXPECT_EQ(a.Results.TypeCode, "37");
+    EXPECT_EQ(h.bUnit->Generators.Item(0)->Results.TypeCode, "");
+    EXPECT_FLOAT_EQ(h.circuit->DesignTemperature, 55);
+    EXPECT_NEAR(h.circuit->Weight, 17791.04, 0.1);
+
+    TCaseH two;
+    two.a->Generators.Create("hgen1_unitH_2b", "Direktheizung A2")->Kind = GeneratorKind::DirectElectric;
+    two.Calculate();
+    for (const auto& g : two.a->Generators) {
+        EXPECT_NEAR(g->Results.HeatingHeat, 12453.73 / 2, 0.1) << g->Name();
+        EXPECT_FLOAT_EQ(g->Results.HeatingShare, 1);
+    }
+}
+
+// The two fractions of a pipe by its insulation class, as the roadmap rates them.
+TEST(HeizungKette, PipeFractionsFollowTheInsulationClass)
+{
+    struct TCase {
+        int insulation;
+        float first, second;
+        int heating, hotWater;
+    } cases[] = {{0, 1, 0, 1, 1}, {1, 0, 0, 5, 3}, {2, 0, 0, 5, 3}, {3, 0, 1, 5, 5}, {6, 0, 1, 5, 5}};
+    for (const TCase& c : cases) {
+        HeatingPipe pipe("p", "Leitung");
+        SetPipeResults(pipe, c.insulation, 12.5);
+        EXPECT_FLOAT_EQ(pipe.Results.Fraction1, c.first) << c.insulation;
+        EXPECT_FLOAT_EQ(pipe.Results.Fraction2, c.second) << c.insulation;
+        EXPECT_FLOAT_EQ(pipe.Results.LossEnergy, 12.5f);
+        EXPECT_EQ(HeizRohrKlasse(pipe.Results.Fraction1, pipe.Results.Fraction2), c.heating) << c.insulation;
+        EXPECT_EQ(WWRohrKlasse(pipe.Results.Fraction1, pipe.Results.Fraction2), c.hotWater) << c.insulation;
+    }
+}
+
 TEST(HeizungKette, APipeInTheZoneFeedsItsLossBackAndTheIterationConverges)
 {
     TCaseH h;
@@ -174,6 +229,11 @@ TEST(HeizungKette, APipeInTheZoneFeedsItsLossBackAndTheIterationConverges)
     // The units cover emission input and pipe losses.
     EXPECT_NEAR(Sum(h.a->FinalEnergy) + Sum(h.bUnit->FinalEnergy), Sum(h.circuit->EmissionInput) + Sum(pipe->Loss),
                 0.1);
+    // The read-back's figures are those of the last pass.
+    EXPECT_NEAR(pipe->Results.LossEnergy, Sum(pipe->Loss), 0.01);
+    EXPECT_FLOAT_EQ(pipe->Results.Fraction1, 1);
+    EXPECT_NEAR(h.circuit->Weight, Sum(h.circuit->Demand), 0.1);
+    EXPECT_NEAR(h.a->Generators.Item(0)->Results.HeatingHeat, Sum(h.a->FinalEnergy), 0.1);
 }
 
 TEST(HeizungKette, MissingStandardValuesStopWithTheirFile)
@@ -209,10 +269,23 @@ TEST(HeizungKette, PumpAndBufferStoreAddElectricityAndLosses)
     auto* store = h.a->Storages.Create<BufferStorage>("hstor_7", "Puffer");
     store->Value1.Set(500);
     store->Value1.isDefault = false;  // the standby loss from the volume's row
+    // A figure of an earlier run the chain does not compute is not kept.
+    pump->Results = {0.3f, 2};
     h.Calculate();
     EXPECT_NEAR(pump->Electricity[0], 25 * 24 * 31 / 1000.0, 1e-9);
     EXPECT_NEAR(store->Loss[0], 1.5 * 31, 1e-6);
     // A direct-electric unit covers its store's loss as well; the pump draws the same carrier.
     const double final = h.b->GetEnergyResults().GetEnergyCarriers().Item(0)->GetTotals().Total().Annual();
     EXPECT_NEAR(final, 17791.04 + Sum(pump->Electricity) + Sum(store->Loss), 0.1);
+
+    const StorageResults& r = store->Results;
+    EXPECT_EQ(r.Count, 1);
+    EXPECT_FLOAT_EQ(r.Volume, 500);
+    EXPECT_FLOAT_EQ(r.StandbyLoss, 1.5f);
+    EXPECT_NEAR(r.LossEnergy, Sum(store->Loss), 0.01);
+    // The unit's heat and its generator's carry the store's loss.
+    EXPECT_NEAR(Sum(h.a->Delivered), Sum(h.a->FinalEnergy), 0.1);
+    EXPECT_NEAR(h.a->Generators.Item(0)->Results.HeatingHeat, 12453.73 + Sum(store->Loss), 0.1);
+    EXPECT_FLOAT_EQ(pump->Results.Index, 0);
+    EXPECT_FLOAT_EQ(pump->Results.Weight, 0);
 }

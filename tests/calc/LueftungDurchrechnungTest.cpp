@@ -106,6 +106,8 @@ TEST(LueftungDurchrechnung, TheKernelCreditsTheHeatRecoveryOfTheZonesUnit)
     box.Building().SetSystems(Systems(zone, 0.8f));
     ASSERT_EQ(Calculate(box), QString());
     EXPECT_FLOAT_EQ(box.KernelZone(box.zone).GetVentilation().HeatRecoveryCredit(), 0.8f);
+    EXPECT_EQ(box.Building().GetSystems()->VentilationUnits.FindAs<ResidentialVentilationUnit>("unitAC_2")
+                  ->Results.HeatRecovery, 80);
     ExpectFallA(box.KernelZone(box.zone), box.AnnualDemand(), a);
 
     // Withdrawn heat recovery: the air change of the box without the unit.
@@ -173,13 +175,25 @@ TEST(LueftungDurchrechnung, AUnitWithoutItsOwnEfficiencyAndAnAirHandlingUnitStop
     parameters.VentilationStandards.push_back({"eta_WRG", 1, 0, 0.5f});
     EXPECT_EQ(message(), "");
     EXPECT_FLOAT_EQ(building.GetZone("z_1")->GetVentilation().HeatRecoveryCredit(), 0.5f);
+    EXPECT_EQ(unit->Results.HeatRecovery, 50);
     parameters.VentilationStandards.clear();
     unit->SetHeatRecoveryOn(false);
     EXPECT_EQ(message(), "");
     EXPECT_FLOAT_EQ(building.GetZone("z_1")->GetVentilation().HeatRecoveryCredit(), 0.0f);
+    EXPECT_EQ(unit->Results.HeatRecovery, 0);
 
-    systems->AirHandlingUnits.Create<AirHandlingGenerationUnit>("unitAC_9", "RLT");
+    auto* ahu = systems->AirHandlingUnits.Create<AirHandlingGenerationUnit>("unitAC_9", "RLT");
     EXPECT_EQ(message(), "Für die RLT-Erzeugungseinheit \"RLT\" fehlen die Standardwerte (RLT.adb).");
+
+    // With its standard row (test data) the unit keeps its recovery and its steam humidifier.
+    parameters.AirHandlingStandards.push_back({"SFP", 2, 0, 1.5f});
+    ahu->SetHeatRecoveryPart(1);
+    ahu->SetHeatRecoveryEfficiency(0.6f);
+    ahu->SetSteamHumidifier(0, "id_Electrical");
+    EXPECT_EQ(message(), "");
+    EXPECT_EQ(ahu->Results.HeatRecovery, 60);
+    EXPECT_GT(ahu->Results.SteamHumidifier, 0.01f);
+    EXPECT_EQ(ahu->Results.HeatingRegister, 0);
 }
 
 namespace {
@@ -219,6 +233,12 @@ TEST(LueftungDurchrechnung, ThePipelineCalculatesTheWorkedCaseAndWithdrawsTheRec
     ExpectFallA(z, p.steps->Gebaeude.Building(0).GetNetEnergyResults().Heating().Annual(), a);
     EXPECT_NEAR(p.Electricity(), a.at(Q("Ventilatoren")), 0.01);
     EXPECT_TRUE(p.steps->Beschreibung[0].LBerechnung.contains(U("#FErzeugungseinheit Wohnungslüftungsanlage: Lüftungsgerät")));
+    // The certificate's ventilation record: a unit with heat recovery.
+    const auto recovery = [&p] {
+        const auto& records = p.doc.PPersistentData[0].XMLLueftungsanlagenDaten;
+        return records.size() == 1 ? records[0].Rueckwaermzahl : -1.0;
+    };
+    EXPECT_EQ(recovery(), 50);
 
     // Category II: the rule withdraws the recovery; the zone keeps its own measured n50 1,0.
     p.Variant({{"DKategorie", 2}});
@@ -232,6 +252,7 @@ TEST(LueftungDurchrechnung, ThePipelineCalculatesTheWorkedCaseAndWithdrawsTheRec
                                       "(Dichtheits-Kategorie Gebäude)")))
         << p.messages.join(Q("\n")).toStdString();
     EXPECT_EQ(p.doc.PResultsData[0].Wirkungsgrad_Lueftungsanlage, 0.0f);
+    EXPECT_EQ(recovery(), 0);
     P0Zone& withdrawn = *p.steps->Gebaeude.Building(0).GetZone("z_" + std::to_string(p.zone));
     EXPECT_NEAR(withdrawn.GetResultsZone()->GetMonthlyBalances()->Item(0).GetUsageDay().VentilationCoefficient(),
                 a.at(Q("HVohneWRG")), 1e-3);

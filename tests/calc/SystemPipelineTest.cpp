@@ -10,6 +10,8 @@
 
 #include <QRegularExpression>
 
+#include <map>
+
 #define Q(text) QStringLiteral(text)
 #define U(text) QString::fromUtf8(text)
 
@@ -108,6 +110,22 @@ TEST(SystemPipeline, TheHotWaterOfTheBoxFromItsRowsToPrimaryEnergy)
         EXPECT_EQ(p.messages.filter(Q("FEHLER")), QStringList());
         EXPECT_FALSE(p.doc.VarIsDirty[0]) << p.messages.join(Q("\n")).toStdString();
         EXPECT_NEAR(p.steps->Gebaeude.Building(0).GetPrimaryEnergyResults().Total(), primary, 0.1);
+        // The heater's and the solar system's records share the unit's heat (demand 1 920 and
+        // the store's 584 kWh); the store of 300 l with 1,8 kWh/d rates class 3, and its loss
+        // comes off the generator heat.
+        const double solar = july == 100 ? 1200 : 1312.67;
+        std::map<QString, double> shares;
+        for (const TWarmwasseranlageDaten& record : p.doc.PPersistentData[0].XMLWarmwasseranlagenDaten)
+            shares[record.strObjectID] = record.ag;
+        ASSERT_EQ(shares.size(), 2u);
+        EXPECT_NEAR(shares[Q("wgen4_14")], solar / 2504, 1e-4);
+        EXPECT_NEAR(shares[Q("wgen2_13")], 1 - solar / 2504, 1e-4);
+        const TPCommonDaten& d = p.doc.PResultsData[0];
+        EXPECT_NEAR(d.Qsolw, solar, 0.1);
+        EXPECT_FLOAT_EQ(d.fWWSpeicherVolumen, 300);
+        EXPECT_FLOAT_EQ(d.e_Vert_x[1], 4);
+        EXPECT_FLOAT_EQ(d.e_Vert_n[1], 1);
+        EXPECT_NEAR(d.Qtw_p_g, -584, 0.01);
     }
 }
 
@@ -142,6 +160,21 @@ TEST(SystemPipeline, TheHeatingOfTheBoxFromItsRowsToPrimaryEnergy)
     EXPECT_NEAR(b.GetPrimaryEnergyResults().Total(), 32023.87, 0.1);
     EXPECT_NEAR(b.GetEmissionResults().CO2(), 9963, 0.5);
     EXPECT_EQ(p.doc.PResultsData[0].MaxHKTemp, 2);
+
+    // The certificate's heating records carry each heater's share of the heat, and the circuit
+    // at 55 °C rates 1.
+    std::map<QString, double> shares;
+    for (const THeizanlageDaten& record : p.doc.PPersistentData[0].XMLHeizanlagenDaten)
+        shares[record.strObjectID] = record.ag;
+    ASSERT_EQ(shares.size(), 2u);
+    std::vector<double> ag;
+    for (const auto& [id, share] : shares)
+        ag.push_back(share);
+    EXPECT_NEAR(ag[0] + ag[1], 1.0, 1e-6);
+    EXPECT_NEAR(std::max(ag[0], ag[1]), 0.7, 1e-4);
+    const TPCommonDaten& d = p.doc.PResultsData[0];
+    EXPECT_FLOAT_EQ(d.e_Vert_x[4], 1);
+    EXPECT_FLOAT_EQ(d.e_Vert_n[4], 1);
 }
 
 // A hot-water heat pump reaches the kernel, whose method waits for its standard values: the run

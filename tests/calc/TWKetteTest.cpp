@@ -109,7 +109,52 @@ TEST(TWKette, WorkedCaseMonthByMonth)
         EXPECT_NEAR(box.Sum(state.AuxiliaryElectricity), 48, 0.01);
         EXPECT_NEAR(box.Sum(power) - box.Sum(state.AuxiliaryElectricity), c.backup, 0.1);
         EXPECT_TRUE(state.ZoneGains.empty());  // the store stands outside the zones
+
+        // What the read-back reads: the unit delivers demand and store loss, the solar system
+        // what the store took of its yield, the heater the rest.
+        const auto* unit = systems->DHWUnits.FindAs<DHWUnit>("unitDHW_2");
+        EXPECT_NEAR(unit->Delivered, 1920 + 584, 0.1);
+        const StorageResults& store = unit->Storages.Item(0)->Results;
+        EXPECT_EQ(store.Count, 1);
+        EXPECT_FLOAT_EQ(store.Volume, 0);  // no volume given
+        EXPECT_FLOAT_EQ(store.StandbyLoss, 1.8f);
+        EXPECT_NEAR(store.LossEnergy, 584, 0.01);
+        const auto* solar = unit->Generators.FindAs<SolarGenerator>("wgen4_14");
+        EXPECT_NEAR(solar->DHWYield[6], c.julyCredited, 0.02);
+        EXPECT_NEAR(solar->TotalYield[6], c.julyCredited, 0.02);
+        EXPECT_FLOAT_EQ(solar->HeatingYield[6], 0);
+        EXPECT_NEAR(solar->AnnualDHWYield, 1100 + c.julyCredited, 0.1);
+        const GeneratorResults& heater = unit->Generators.Find("wgen2_13")->Results;
+        EXPECT_NEAR(heater.DHWHeat, c.backup, 0.1);
+        EXPECT_FLOAT_EQ(heater.DHWShare, 1);
+        EXPECT_FLOAT_EQ(heater.HeatingShare, 0);
+        EXPECT_NEAR(solar->AnnualDHWYield + heater.DHWHeat, unit->Delivered, 0.1);
     }
+}
+
+// A circuit pipe without insulation: its loss is asked of the unit and kept for the rating.
+TEST(TWKette, ACircuitPipeKeepsItsLossAndFractions)
+{
+    TBoxW box;
+    const auto systems = SystemsW(box.ZoneID());
+    auto* type = systems->TypeObjects.Create<DHWPipeType>("pipeDHWType_20", "Leitung");
+    type->InsulationStandard = 3;
+    auto* pipe = systems->DHWCircuits.Item(0)->Distributions.Item(0)->Pipes.Create<DHWPipe>("pipeDHWV_20", "Leitung");
+    pipe->SetType(type->ID());
+    pipe->Length.Set(10);
+    pipe->Length.isDefault = false;
+    pipe->UValue.Set(0.2f);
+    pipe->UValue.isDefault = false;
+    auto p = ParametersW();
+    // Test rows: pipes at 50 °C around the clock in a 20 °C room.
+    p->DHWDistribution = {{"t_Betrieb", 1, NAN, NAN, 24}, {"theta_w_m", 1, NAN, NAN, 50}, {"theta_amb", 0, NAN, NAN, 20}};
+    SystemsChainState state;
+    CalculateDHWChain(box.Building(), *systems, *p, state);
+    const double annual = 0.2 * 10 * 30 * 24 * 365 / 1000.0;
+    EXPECT_NEAR(pipe->Results.LossEnergy, annual, 0.01);
+    EXPECT_FLOAT_EQ(pipe->Results.Fraction1, 0);
+    EXPECT_FLOAT_EQ(pipe->Results.Fraction2, 1);
+    EXPECT_NEAR(systems->DHWUnits.FindAs<DHWUnit>("unitDHW_2")->Delivered, 1920 + 584 + annual, 0.1);
 }
 
 TEST(TWKette, WorkedCaseThroughTheKernel)
