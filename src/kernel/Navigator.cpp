@@ -254,8 +254,12 @@ void CalculateBalance(DIN18599Building& building, Procedure procedure, EventHand
                             heatingPerPass.push_back(annual);
                         },
                         chain);
-    else
+    else {
+        // No chain runs: nothing of an earlier run may stay on the systems' results.
+        if (systems)
+            ClearSystemsResults(*systems);
         balanceZones({});
+    }
 
     // Nothing below throws but the sum per carrier at the end: an exception from a sink, the
     // balance or a process chain above leaves the building as it was.
