@@ -154,7 +154,7 @@ void TTechnikSeite::SolarClick()
 void TTechnikSeite::GeometrieClick()
 {
     if (m_editor && m_editor->Zustand().geometryEnabled)
-        EditKreisGeometrie(m_k.energie, m_editor);
+        EditKreisGeometrie(m_k.energie, m_k.projekt, m_editor);
 }
 
 void TTechnikSeite::COPClick()

@@ -180,7 +180,10 @@ TfrmZoneGeometry::TfrmZoneGeometry(QWidget* parent, TDataSource* zonen, TDataSou
     setObjectName(S("frmZoneGeometry"));
     setWindowTitle(S("Geometrie"));
     auto* layout = new QVBoxLayout(this);
-    m_use = new TDBCheckBox(S("für Zone eigene Geometriedaten verwenden"), this);
+    // Without the room height the row is a systems circuit.
+    m_use = new TDBCheckBox(roomHeight ? S("für Zone eigene Geometriedaten verwenden")
+                                       : S("für Kreis eigene Geometriedaten verwenden"),
+                            this);
     m_use->setObjectName(S("dbcbUseGeometry"));
     m_use->Bind(zonen, S("UseGeometry"));
     layout->addWidget(m_use);

@@ -11,7 +11,9 @@
 #include "platform/widgets/DataSource.h"
 #include "services/KomponentenEditor.h"
 #include "services/ui/InputMonthlyValues.h"
-#include "services/ui/KreisGeometrie.h"
+#include "zones/ui/CalcGeoDialog.h"
+
+#include <QCheckBox>
 #include "services/ui/SolarData.h"
 #include "services/ui/TechnikTree.h"
 
@@ -154,10 +156,11 @@ TEST(KreisGeometrieForm, NeverWritesTheRoomHeightAndRefusesMissingValues)
     TDataSource source(&f.energie);
     TScriptedPrompt prompt;
     TPromptScope scope(&prompt);
-    TfrmKreisGeometrie dialog(&source);
+    TfrmZoneGeometry dialog(nullptr, &source, nullptr, false, true);
+    EXPECT_EQ(dialog.findChild<QCheckBox*>(S("dbcbUseGeometry"))->text(), S("für Kreis eigene Geometriedaten verwenden"));
     for (QWidget* w : dialog.findChildren<QWidget*>())
-        if (auto* control = dynamic_cast<TDBControl*>(w))
-            EXPECT_NE(control->DataField().toUpper(), S("I1"));
+        if (auto* control = dynamic_cast<TDBControl*>(w); control && control->DataField().toUpper() == S("I1"))
+            EXPECT_FALSE(w->isEnabled());
     f.energie.Edit();
     f.energie.FieldByName(S("UseGeometry")).SetAsBoolean(true);
     f.energie.FieldByName(S("L")).SetAsFloat(20);
