@@ -86,21 +86,10 @@ void appendInteger(QString& text, qsizetype v)
     text += QLatin1String(buf, r.ptr - buf);
 }
 
-QStringView trimControl(QStringView text)
-{
-    qsizetype b = 0;
-    qsizetype e = text.size();
-    while (b < e && text[b].unicode() < 33)
-        ++b;
-    while (e > b && text[e - 1].unicode() < 33)
-        --e;
-    return text.sliced(b, e - b);
-}
-
 // Notes on one line: trimmed, backslash doubled, CR, LF and TAB as \n, \r and \t.
 void appendEscapedNotes(QString& out, QStringView aNotes)
 {
-    for (const QChar c : trimControl(aNotes)) {
+    for (const QChar c : TrimControlView(aNotes)) {
         if (c == QLatin1Char('\\'))
             out += QLatin1String("\\\\");
         else if (c == QLatin1Char('\r'))
@@ -118,7 +107,7 @@ QString unescapeNotes(QStringView aValue)
 {
     // One pass, so a doubled backslash never starts a control sequence; a lone backslash before
     // another character stays, as older texts hold it unescaped.
-    const QStringView s = trimControl(aValue);
+    const QStringView s = TrimControlView(aValue);
     QString out;
     if (s.isEmpty())
         return out;
@@ -190,7 +179,7 @@ public:
                 continue;
             if (atEnd && start == n)
                 break;  // a text ending with a line end has no further line
-            const QStringView line = trimControl(aText.sliced(start, i - start));
+            const QStringView line = TrimControlView(aText.sliced(start, i - start));
             if (line.startsWith(QLatin1Char('[')))
                 heads.push_back(static_cast<qsizetype>(fLines.size()));
             fLines.push_back(line);
