@@ -75,6 +75,8 @@ QStringView trimControlView(QStringView text)
 
 }  // namespace
 
+QStringView TrimControlView(QStringView text) { return trimControlView(text); }
+
 QString TrimControl(const QString& text)
 {
     const QStringView v = trimControlView(text);

@@ -176,3 +176,4 @@ bool TryStrToFloatTolerant(const QString& text, double& value);
 
 // Trims every character below code 33 at both ends.
 QString TrimControl(const QString& text);
+QStringView TrimControlView(QStringView text);

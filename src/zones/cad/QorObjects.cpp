@@ -16,6 +16,46 @@ QPoint roundedMid(double x1, double y1, double x2, double y2)
     return QPoint(QorRound((x1 + x2) / 2), QorRound((y1 + y2) / 2));
 }
 
+// The menus every line of a class starts with. The lines share them until one of them changes
+// an item (the list is copied on that write), so a room of hundreds of walls is built without a
+// menu of each wall's own.
+const QList<TQorMenuItem>& basePickPointMenu()
+{
+    static const QList<TQorMenuItem> items{{ppmSetPointPosition, QStringLiteral("Punkt positionieren")}};
+    return items;
+}
+
+const QList<TQorMenuItem>& freeLinePickPointMenu()
+{
+    static const QList<TQorMenuItem> items =
+        basePickPointMenu() + QList<TQorMenuItem>{{ppmLineAdd, QStringLiteral("Linie hinzufügen")},
+                                                  {ppmClosePolyline, QStringLiteral("Zum Polygon verbinden")}};
+    return items;
+}
+
+const QList<TQorMenuItem>& wallPickPointMenu()
+{
+    static const QList<TQorMenuItem> items =
+        basePickPointMenu() + QList<TQorMenuItem>{{ppmDeletePoint, QStringLiteral("Punkt löschen")},
+                                                  {ppmMovePolyPoint, QStringLiteral("Polygon verschieben")},
+                                                  {ppmDuplicateFen, QStringLiteral("Fenster duplizieren")},
+                                                  {0, QStringLiteral("-")},
+                                                  {ppmSetPProperties, QStringLiteral("Raum-Eigenschaften")}};
+    return items;
+}
+
+const QList<TQorMenuItem>& wallLineMenu()
+{
+    static const QList<TQorMenuItem> items{{lmAddPoint, QStringLiteral("Punkt hinzufügen")},
+                                           {lmAddRect, QStringLiteral("Rechteck anfügen")},
+                                           {0, QStringLiteral("-")},
+                                           {lmSetWProperties, QStringLiteral("Wand-Eigenschaften")},
+                                           {lmWindowAdd, QStringLiteral("Fenster hinzufügen/entfernen")},
+                                           {0, QStringLiteral("-")},
+                                           {lmSetPProperties, QStringLiteral("Raum-Eigenschaften")}};
+    return items;
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -168,7 +208,7 @@ TQorBLine::TQorBLine(TQorPaintBoxState* aPaintBox, const TQorCalc* aCalc, const 
 {
     fColor = aPaintBox->PenColor();
     fShowLineLength = aPaintBox->Config().Dimensioning;
-    fPickPointPopupMenue.Add(ppmSetPointPosition, QStringLiteral("Punkt positionieren"));
+    fPickPointPopupMenue.Items = basePickPointMenu();
     fPickPoint1 = std::make_unique<TQorPickPoint>(aPaintBox, aCalc);
     fPickPoint2 = std::make_unique<TQorPickPoint>(aPaintBox, aCalc);
     fPickPoint1->SetTag(1);
@@ -482,8 +522,7 @@ TQorLLine::TQorLLine(TQorPaintBoxState* aPaintBox, const TQorCalc* aCalc, const 
                      const TBMMPoint& aMMPoint2, bool aHidden)
     : TQorBLine(aPaintBox, aCalc, aMMPoint1, aMMPoint2, aHidden)
 {
-    fPickPointPopupMenue.Add(ppmLineAdd, QStringLiteral("Linie hinzufügen"));
-    fPickPointPopupMenue.Add(ppmClosePolyline, QStringLiteral("Zum Polygon verbinden"));
+    fPickPointPopupMenue.Items = freeLinePickPointMenu();
 }
 
 bool TQorLLine::GetDialogAddLine(TQorPickPoint* aPickPoint, int& aMMLen, int& aAngle)
@@ -508,18 +547,8 @@ TQorGLine::TQorGLine(TQorPaintBoxState* aPaintBox, const TQorCalc* aCalc, const 
                      const TBMMPoint& aMMPoint2, bool aHidden)
     : TQorBLine(aPaintBox, aCalc, aMMPoint1, aMMPoint2, aHidden)
 {
-    fPickPointPopupMenue.Add(ppmDeletePoint, QStringLiteral("Punkt löschen"));
-    fPickPointPopupMenue.Add(ppmMovePolyPoint, QStringLiteral("Polygon verschieben"));
-    fPickPointPopupMenue.Add(ppmDuplicateFen, QStringLiteral("Fenster duplizieren"));
-    fPickPointPopupMenue.Add(0, QStringLiteral("-"));
-    fPickPointPopupMenue.Add(ppmSetPProperties, QStringLiteral("Raum-Eigenschaften"));
-    fLinePopupMenue.Add(lmAddPoint, QStringLiteral("Punkt hinzufügen"));
-    fLinePopupMenue.Add(lmAddRect, QStringLiteral("Rechteck anfügen"));
-    fLinePopupMenue.Add(0, QStringLiteral("-"));
-    fLinePopupMenue.Add(lmSetWProperties, QStringLiteral("Wand-Eigenschaften"));
-    fLinePopupMenue.Add(lmWindowAdd, QStringLiteral("Fenster hinzufügen/entfernen"));
-    fLinePopupMenue.Add(0, QStringLiteral("-"));
-    fLinePopupMenue.Add(lmSetPProperties, QStringLiteral("Raum-Eigenschaften"));
+    fPickPointPopupMenue.Items = wallPickPointMenu();
+    fLinePopupMenue.Items = wallLineMenu();
 }
 
 TQorGLine::~TQorGLine() = default;

@@ -78,16 +78,21 @@ void TQorPolygon::routeLine(TQorGLine* line)
         if (!fReadOnly && OnMouseUp)
             OnMouseUp(pp, b, s, x, y);
     };
-    auto handleEvent = [this](TQorPolygonPickPointEvent TQorPolygon::*event, bool evenReadOnly) {
-        return [this, event, evenReadOnly](TQorBLine*, TQorPickPoint* pp) {
-            if ((evenReadOnly || !fReadOnly) && (this->*event))
+    // Two words of capture, so each handler is kept inside its std::function without a block
+    // of its own.
+    auto handleEvent = [this](TQorPolygonPickPointEvent TQorPolygon::*event) {
+        return [this, event](TQorBLine*, TQorPickPoint* pp) {
+            if (!fReadOnly && (this->*event))
                 (this->*event)(this, pp);
         };
     };
-    line->OnSetPointPosition = handleEvent(&TQorPolygon::OnSetPointPosition, false);
-    line->OnDeletePoint = handleEvent(&TQorPolygon::OnDeletePoint, false);
-    line->OnMovePolyPoint = handleEvent(&TQorPolygon::OnMovePolyPoint, false);
-    line->OnDuplicateFen = handleEvent(&TQorPolygon::OnDuplicateFen, true);
+    line->OnSetPointPosition = handleEvent(&TQorPolygon::OnSetPointPosition);
+    line->OnDeletePoint = handleEvent(&TQorPolygon::OnDeletePoint);
+    line->OnMovePolyPoint = handleEvent(&TQorPolygon::OnMovePolyPoint);
+    line->OnDuplicateFen = [this](TQorBLine*, TQorPickPoint* pp) {
+        if (OnDuplicateFen)
+            OnDuplicateFen(this, pp);
+    };
     line->OnAddPoint = [this](TQorBLine*) {
         if (!fReadOnly && OnAddPoint)
             OnAddPoint(this, GetLineByIdx(fClickedLineIdx));

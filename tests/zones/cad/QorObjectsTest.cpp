@@ -170,6 +170,38 @@ TEST_F(QorObjects, MenusOfTheThreeLineClasses)
     EXPECT_EQ(lone.Color(), box.Config().ColorPPNormal);
 }
 
+TEST_F(QorObjects, ChangingOneLinesMenuLeavesTheOtherLinesMenus)
+{
+    // Lines start from one menu of their class; a change belongs to the line that made it.
+    auto snapshot = [](const TQorMenu* m) {
+        QStringList s;
+        for (const TQorMenuItem& i : m->Items)
+            s << QStringLiteral("%1 %2 %3 %4").arg(i.Tag).arg(i.Caption).arg(i.Enabled).arg(i.Visible);
+        return s;
+    };
+    TQorGLine a(&box, &calc, BMMPoint(0, 0), BMMPoint(1000, 0), true);
+    TQorGLine b(&box, &calc, BMMPoint(0, 0), BMMPoint(0, 1000), true);
+    TQorLLine free(&box, &calc, BMMPoint(0, 0), BMMPoint(1000, 0), true);
+    const QStringList wallHandle = snapshot(b.PickPointPopupMenue()), wallLine = snapshot(b.LinePopupMenue()),
+                      freeHandle = snapshot(free.PickPointPopupMenue());
+    a.PMenuEnableItem(102, false);
+    a.PickPoint1()->PMenuVisibleItem(7, false);
+    a.PickPoint2()->PMenuRenameItem(4, QStringLiteral("Fenster verschieben"));
+    free.PickPoint1()->PMenuEnableItem(5, false);
+    EXPECT_FALSE(a.LinePopupMenue()->ItemByTag(102)->Enabled);
+    EXPECT_FALSE(a.PickPointPopupMenue()->ItemByTag(7)->Visible);
+    EXPECT_EQ(a.PickPoint1()->PopupMenue()->ItemByTag(4)->Caption, "Fenster verschieben");
+    EXPECT_FALSE(free.PickPointPopupMenue()->ItemByTag(5)->Enabled);
+
+    TQorGLine c(&box, &calc, BMMPoint(0, 0), BMMPoint(1000, 1000), true);
+    TQorLLine free2(&box, &calc, BMMPoint(0, 0), BMMPoint(1000, 0), true);
+    for (TQorGLine* w : {&b, &c}) {
+        EXPECT_EQ(snapshot(w->PickPoint1()->PopupMenue()), wallHandle);
+        EXPECT_EQ(snapshot(w->LinePopupMenue()), wallLine);
+    }
+    EXPECT_EQ(snapshot(free2.PickPointPopupMenue()), freeHandle);
+}
+
 TEST_F(QorObjects, MenuTagsRaiseTheirEventsWithTheClickedHandle)
 {
     TQorLLine line(&box, &calc, BMMPoint(0, 0), BMMPoint(1000, 0), false);
