@@ -39,10 +39,13 @@ protected:
 };
 
 // Runs the action and returns the title of the modal window it opened, closed unseen.
+// When the action opens nothing, the look is dropped with the guard on return, so it cannot act
+// on a later call's window.
 inline QString ModalTitle(const std::function<void()>& action)
 {
     QString title;
-    QTimer::singleShot(0, [&title] {
+    QObject guard;
+    QTimer::singleShot(0, &guard, [&title] {
         if (QWidget* w = QApplication::activeModalWidget()) {
             title = w->windowTitle();
             w->close();
