@@ -26,6 +26,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTest>
 #include <QToolButton>
 
@@ -305,6 +306,40 @@ TEST_F(ProjektDaten, BuildingValuesReachTheModifiedHandlerWithTheirTags)
     EXPECT_EQ(W<QLineEdit>(*p, "edtextWBZuschlag")->text(), QStringLiteral("extern 0,050 W/m²K"));
 }
 
+// The boxes the dependent states follow: the climate correction needs the corrected saving,
+// and the ground calculation after the standard takes the insulation choices out of use.
+TEST_F(ProjektDaten, DependentControlsFollowTheirBoxesOnThePages)
+{
+    TfrmProjekt* p = Open("wohnhaus.prj");
+    ASSERT_NE(p, nullptr);
+    ASSERT_TRUE(p->SetActivePage(pgGebaeude));
+    Settle();
+    auto* iso = W<TDBCheckBox>(*p, "dbcbISO13370");
+    for (int click = 0; click < 2; ++click) {
+        iso->click();
+        const bool ticked = iso->isChecked();
+        EXPECT_EQ(p->Dokument().PTabellen->VariantenTabelle.FieldByName(QStringLiteral("bUseDIN13370")).AsBoolean(),
+                  ticked);
+        EXPECT_EQ(W<QWidget>(*p, "dbrgFloorToGround")->isEnabled(), !ticked);
+        EXPECT_EQ(W<QWidget>(*p, "dbrgCellar")->isEnabled(), !ticked);
+        EXPECT_EQ(Settle(), (QList<TRun>{{calcAll, calcLCAAll}})) << click;
+    }
+    auto* floor = W<TDBComboBox>(*p, "dbrgFloorToGround");
+    floor->setCurrentIndex(2);
+    Q_EMIT floor->activated(2);
+    EXPECT_EQ(Int(p->Dokument().PTabellen->VariantenTabelle, "GroundPlateIsolation"), 2);
+    EXPECT_EQ(Settle(), (QList<TRun>{{calcAll, calcLCAAll}}));
+
+    ASSERT_TRUE(p->SetActivePage(pgOekonomie));
+    auto* korrektur = W<TDBCheckBox>(*p, "dbcbKorrektur");
+    ASSERT_TRUE(korrektur->isEnabled());
+    for (int click = 0; click < 2; ++click) {
+        korrektur->click();
+        EXPECT_EQ(W<QWidget>(*p, "dbcbKorrekturKlima")->isEnabled(), korrektur->isChecked()) << click;
+        EXPECT_EQ(Settle(), (QList<TRun>{{calcOeko, calcLCANone}})) << click;
+    }
+}
+
 TEST_F(ProjektDaten, ClimateAndDataCollectionButtonsOpenTheirDialogs)
 {
     TfrmProjekt* p = Open("wohnhaus.prj");
@@ -318,6 +353,19 @@ TEST_F(ProjektDaten, ClimateAndDataCollectionButtonsOpenTheirDialogs)
     QAction* ribbon = main->Ribbon()->Action(QStringLiteral("btnPrjKlima13788"));
     ASSERT_NE(ribbon, nullptr);
     EXPECT_FALSE(ModalTitle([&] { ribbon->trigger(); }).isEmpty());
+    // After OK the document's moisture climates are those of the edited row.
+    WhenModal([](QDialog* dialog) {
+        auto* grid = dialog->findChild<QTableView*>();
+        grid->model()->setData(grid->model()->index(0, 1), 22.5);
+        grid->model()->setData(grid->model()->index(2, 4), 0.7);
+        for (QPushButton* b : dialog->findChildren<QPushButton*>())
+            if (b->text() == QStringLiteral("OK"))
+                b->click();
+    });
+    klima->click();
+    EXPECT_DOUBLE_EQ(Projekt(*p).FieldByName(QStringLiteral("Ti1")).AsFloat(), 22.5);
+    EXPECT_FLOAT_EQ(p->Dokument().DiffKlima2.thetai[0], 22.5f);
+    EXPECT_FLOAT_EQ(p->Dokument().DiffKlima2.RelFe[2], 0.7f);
     auto* dena = W<QPushButton>(*p, "btnDENAKurz");
     dena->setEnabled(true);
     EXPECT_FALSE(ModalTitle([&] { dena->click(); }).isEmpty());
