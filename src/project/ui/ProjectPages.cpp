@@ -635,6 +635,15 @@ void TfrmProjekt::SetModusControls()
     apply("dbrgDENAMode", s.dataCollection);
     apply("btnDENAKurz", s.dataCollectionButton);
     apply("dbcbWF", s.lampMaintenance);
+    // The construction's component-proof case, only in the modes of the component proof.
+    if (s.componentProof)
+        ShowPanelRow(this, S("dblcbBTNachweis"), *s.componentProof);
+    if (!s.componentProofLabel.isEmpty()) {
+        if (QLabel* label = PanelLabelOf(this, S("dblcbBTNachweis")))
+            label->setText(s.componentProofLabel);
+        if (auto* selector = findChild<QWidget*>(S("dblcbBTNachweis")))
+            selector->setToolTip(s.componentProofHint);
+    }
     if (s.lcaPage)
         m_pcProjekt->setTabEnabled(pgLCA, *s.lcaPage);
 }

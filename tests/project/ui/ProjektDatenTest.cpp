@@ -14,6 +14,7 @@
 #include "platform/widgets/DBControls.h"
 #include "platform/widgets/Ribbon.h"
 #include "project/Kommandos.h"
+#include "project/ui/PagePanel.h"
 #include "project/ui/Projekt.h"
 #include "project/ui/SelectName.h"
 #include "platform/os/Errors.h"
@@ -182,6 +183,17 @@ TEST_F(ProjektDaten, ModeAndLawChoicesKeepTheProjectRowAndTheControlsConsistent)
     EXPECT_FALSE(heizung->isEnabled());
     EXPECT_EQ(p->Dokument().Optionen.GEGMode, 6);
     EXPECT_EQ(p->Dokument().strLawVersion, QStringLiteral("GModG 2026"));
+
+    // The construction's component-proof case exists only in the component proof.
+    auto* proof = W<QWidget>(*p, "dblcbBTNachweis");
+    EXPECT_TRUE(proof->isHidden());
+    W<QRadioButton>(*p, "rbModusGEGBauteil")->click();
+    EXPECT_EQ(Int(prj, "Modus"), 5);
+    EXPECT_FALSE(proof->isHidden());
+    ASSERT_NE(PanelLabelOf(p, QStringLiteral("dblcbBTNachweis")), nullptr);
+    EXPECT_EQ(PanelLabelOf(p, QStringLiteral("dblcbBTNachweis"))->text(),
+              QStringLiteral("Angaben zum Bauteilnachweis GEG Anlage 7"));
+    EXPECT_FALSE(W<QWidget>(*p, "btnDENAKurz")->isEnabled());
 
     // The two editions of the free calculation exclude each other.
     W<QRadioButton>(*p, "rbModusFree")->click();
