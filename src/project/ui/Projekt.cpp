@@ -914,6 +914,13 @@ void TfrmProjekt::ApplyPrjMode()
     m_cbTypeWG->setChecked(m_doc->PrjMode == prjWG);
     m_cbTypeNWG->setChecked(nwg);
     applyKindHelp();
+    // The kernel's usage profiles offered are those of the building kind.
+    TData* catalogue = m_main ? m_main->Catalogue() : nullptr;
+    if (TMemTable* profiles = catalogue ? &catalogue->tblUserProfiles : nullptr;
+        profiles && profiles->HasStore() && profiles->FieldIndex(S("IsNWG")) >= 0) {
+        profiles->SetFilterText(UsageProfileFilter(m_doc->PrjMode));
+        profiles->SetFiltered(true);
+    }
 }
 
 void TfrmProjekt::gbGebaeudetypClick()

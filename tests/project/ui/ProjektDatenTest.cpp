@@ -59,6 +59,16 @@ protected:
         data->PLZTabelle.FieldByName(QStringLiteral("Postleitzahl")).SetAsInteger(80331);
         data->PLZTabelle.FieldByName(QStringLiteral("Ortsname")).SetAsString(QStringLiteral("München"));
         data->PLZTabelle.Post();
+        // Test rows: one usage profile of each building kind.
+        data->tblUserProfiles.SetFields(QStringLiteral("`strName` text 100; `IsNWG` bool"));
+        data->tblUserProfiles.Open();
+        for (const bool nwg : {false, true}) {
+            data->tblUserProfiles.Append();
+            data->tblUserProfiles.FieldByName(QStringLiteral("strName")).SetAsString(nwg ? QStringLiteral("Büro")
+                                                                                         : QStringLiteral("Wohnen"));
+            data->tblUserProfiles.FieldByName(QStringLiteral("IsNWG")).SetAsBoolean(nwg);
+            data->tblUserProfiles.Post();
+        }
         main->SetCatalogue(data.get());
         SetMOutSink([this](int, const QString& line) { lines.append(line); });
     }
@@ -115,8 +125,13 @@ TEST_F(ProjektDaten, TheKindSetsHelpDefaultsAndProfilesOfEveryVariant)
     EXPECT_EQ(zonenHelp->property("Tag").toInt(), 3014);
     ASSERT_TRUE(p->SetActivePage(pgGrundlagen));
     EXPECT_EQ(p->HelpContext(), 3048);
+    TMemTable& profiles = data->tblUserProfiles;
+    EXPECT_EQ(profiles.RecordCount(), 1);
     W<QRadioButton>(*p, "cbTypeNWG")->click();
     EXPECT_EQ(zonenHelp->property("Tag").toInt(), 2014);
+    ASSERT_EQ(profiles.RecordCount(), 1);
+    profiles.First();
+    EXPECT_EQ(profiles.FieldByName(QStringLiteral("strName")).AsString(), QStringLiteral("Büro"));
     for (const auto& set : p->Dokument().PrjTabellen) {
         if (!set)
             continue;
