@@ -14,6 +14,11 @@ int HelpContextOf(int page, TPrjMode kind)
     return byKind && kind == prjWG ? context + 1000 : context;
 }
 
+QString UsageProfileFilter(TPrjMode kind)
+{
+    return kind == prjNWG ? QStringLiteral("IsNWG = true") : QStringLiteral("IsNWG = false");
+}
+
 TModeControlStates ModeControlStates(const TModeInput& in)
 {
     TModeControlStates s;

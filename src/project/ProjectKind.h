@@ -10,6 +10,8 @@
 
 // The help context of a page (and of its help buttons) for the building kind.
 int HelpContextOf(int page, TPrjMode kind);
+// The filter of the kernel's usage-profile catalogue: only the profiles of the building kind.
+QString UsageProfileFilter(TPrjMode kind);
 
 // The controls the calculation mode sets; an empty optional leaves the control as it is.
 struct TModeControlStates {

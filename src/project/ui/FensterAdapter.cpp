@@ -22,6 +22,7 @@
 #include "services/ui/TechnikSeite.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QFontMetrics>
@@ -555,6 +556,12 @@ void TProjektSeitenAdapter::UpdateDependentStates()
     for (const char* name : {"lbln50", "dbedtN50"})
         if (auto* w = m_w.findChild<QWidget*>(S(name)))
             w->setEnabled(measured);
+    m_w.ApplyCorrectionDependency();
+    // The ground calculation finds the edge and perimeter insulation itself.
+    auto* iso = m_w.findChild<QCheckBox*>(S("dbcbISO13370"));
+    for (const char* name : {"dbrgFloorToGround", "dbrgCellar"})
+        if (auto* w = m_w.findChild<QWidget*>(S(name)))
+            w->setEnabled(!(iso && iso->isChecked()));
 }
 void TProjektSeitenAdapter::SetWBZuschlagText(const QString& text)
 {

@@ -310,7 +310,13 @@ void TfrmProjekt::buildGebaeudeFields(QFormLayout* form, TDataSource* varianten,
     AddPanelEntries(form, varianten,
                     {{"DKategorie", "Luftdichtheit", pcCombo, "dbcbDKategorie", 8, "lblDKategorie"},
                      {"WBKfW", "extern ermittelter Wärmebrückenzuschlag", pcEdit, "dbedtWBKfW", 9},
-                     {nullptr, "Wärmebrückenzuschlag", pcDisplay, "edtextWBZuschlag"}},
+                     {nullptr, "Wärmebrückenzuschlag", pcDisplay, "edtextWBZuschlag"},
+                     {"bUseDIN13370", "unteren Gebäudeabschluss nach DIN EN ISO 13370 berechnen", pcCheck,
+                      "dbcbISO13370", 8},
+                     {"bUseGroundWater", "Einfluss von fließendem Grundwasser berücksichtigen", pcCheck,
+                      "dbcbGroundWater", 8},
+                     {"GroundPlateIsolation", "Bodenplatte ohne Keller", pcCombo, "dbrgFloorToGround", 8},
+                     {"PerimeterIsolation", "Bauteile zum unbeheizten Keller", pcCombo, "dbrgCellar", 8}},
                     hooks);
     QWidget* parent = form->parentWidget();
     wireGebaeudeGeo(parent);
@@ -320,6 +326,19 @@ void TfrmProjekt::buildGebaeudeFields(QFormLayout* form, TDataSource* varianten,
     for (int i = 0; i < 5; ++i)
         kategorie->AddItem(S(kategorien[i]), i + 1);
     connect(kategorie, &QComboBox::activated, this, [this] { pageModified(8, S("dbcbDKategorie")); });
+    auto* floor = parent->findChild<TDBComboBox*>(S("dbrgFloorToGround"));
+    floor->AddItem(S("ohne Randdämmung"), 0);
+    floor->AddItem(S("mit waagrechtem Randdämmstreifen (min. 5m breit)"), 1);
+    floor->AddItem(S("mit senkrechtem Randdämmstreifen (min. 2m tief)"), 2);
+    auto* cellar = parent->findChild<TDBComboBox*>(S("dbrgCellar"));
+    cellar->AddItem(S("ohne Perimeterdämmung"), 0);
+    cellar->AddItem(S("mit Perimeterdämmung"), 1);
+    for (TDBComboBox* combo : {floor, cellar})
+        connect(combo, &QComboBox::activated, this, [this, combo] { pageModified(8, combo->objectName()); });
+    for (const char* name : {"dbcbISO13370", "dbcbGroundWater"}) {
+        auto* box = parent->findChild<TDBCheckBox*>(S(name));
+        connect(box, &QCheckBox::clicked, this, [this, box] { pageModified(8, box->objectName()); });
+    }
     if (auto* n50 = parent->findChild<TDBEdit*>(S("dbedtN50"))) {
         n50->SetTag(8);
         connect(n50, &QLineEdit::editingFinished, this, [this] { pageModified(8, S("dbedtN50")); });
@@ -616,6 +635,15 @@ void TfrmProjekt::SetModusControls()
     apply("dbrgDENAMode", s.dataCollection);
     apply("btnDENAKurz", s.dataCollectionButton);
     apply("dbcbWF", s.lampMaintenance);
+    // The construction's component-proof case, only in the modes of the component proof.
+    if (s.componentProof)
+        ShowPanelRow(this, S("dblcbBTNachweis"), *s.componentProof);
+    if (!s.componentProofLabel.isEmpty()) {
+        if (QLabel* label = PanelLabelOf(this, S("dblcbBTNachweis")))
+            label->setText(s.componentProofLabel);
+        if (auto* selector = findChild<QWidget*>(S("dblcbBTNachweis")))
+            selector->setToolTip(s.componentProofHint);
+    }
     if (s.lcaPage)
         m_pcProjekt->setTabEnabled(pgLCA, *s.lcaPage);
 }

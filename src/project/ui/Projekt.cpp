@@ -745,8 +745,13 @@ QWidget* TfrmProjekt::buildPage(int page)
         auto* nutzung = Edit(sf, projekt, "Nutzung1", "Nutzungsdauer der Maßnahmen [a]", "dbedtNutzung");
         if (auto* label = qobject_cast<QLabel*>(sf->labelForField(nutzung)))
             label->setObjectName(S("lblNutzung"));
-        Check(sf, projekt, "UseEVFaktor", "Kosteneinsparung mit Faktor korrigieren", "dbcbKorrektur");
-        Check(sf, projekt, "UseKlimaEVFaktor", "Korrekturfaktor mit Klimakorrektur ermitteln", "dbcbKorrekturKlima");
+        auto* korrektur = Check(sf, projekt, "UseEVFaktor", "Kosteneinsparung mit Faktor korrigieren", "dbcbKorrektur");
+        auto* korrekturKlima =
+            Check(sf, projekt, "UseKlimaEVFaktor", "Korrekturfaktor mit Klimakorrektur ermitteln", "dbcbKorrekturKlima");
+        korrektur->SetTag(1);
+        korrekturKlima->SetTag(-1);
+        for (TDBCheckBox* box : {korrektur, korrekturKlima})
+            connect(box, &QCheckBox::clicked, this, [this, box] { pageModified(box->Tag(), box->objectName()); });
         Check(sf, projekt, "UseSimpleOeko", "vereinfachte Wirtschaftlichkeitsberechnung", "dbcbUseSimpleOeko");
         Check(sf, projekt, "bSubstractPVGain", "PV-Ertrag bei den Energiekosten abziehen", "dbcbSubPVGain");
         cl->addWidget(m_gbOekoStammdaten);
@@ -909,6 +914,13 @@ void TfrmProjekt::ApplyPrjMode()
     m_cbTypeWG->setChecked(m_doc->PrjMode == prjWG);
     m_cbTypeNWG->setChecked(nwg);
     applyKindHelp();
+    // The kernel's usage profiles offered are those of the building kind.
+    TData* catalogue = m_main ? m_main->Catalogue() : nullptr;
+    if (TMemTable* profiles = catalogue ? &catalogue->tblUserProfiles : nullptr;
+        profiles && profiles->HasStore() && profiles->FieldIndex(S("IsNWG")) >= 0) {
+        profiles->SetFilterText(UsageProfileFilter(m_doc->PrjMode));
+        profiles->SetFiltered(true);
+    }
 }
 
 void TfrmProjekt::gbGebaeudetypClick()
@@ -1163,6 +1175,15 @@ void TfrmProjekt::EnableOekoControls(bool stammdaten)
     for (const QString& name : OekoKorrekturNames())
         if (auto* w = findChild<QWidget*>(name))
             w->setEnabled(c.oekoKorrekturEnabled);
+    ApplyCorrectionDependency();
+}
+
+// The climate correction of the savings factor only applies to a corrected saving.
+void TfrmProjekt::ApplyCorrectionDependency()
+{
+    auto* korrektur = findChild<QCheckBox*>(S("dbcbKorrektur"));
+    if (auto* klima = findChild<QWidget*>(S("dbcbKorrekturKlima")); klima && korrektur)
+        klima->setEnabled(korrektur->isEnabled() && korrektur->isChecked());
 }
 
 void TfrmProjekt::RunNavigator(TNavigatorOp op)

@@ -199,6 +199,7 @@ public:
     // The master-data or variant state of the controls.
     void UpdateVariantControls();
     void EnableOekoControls(bool stammdaten);
+    void ApplyCorrectionDependency();
     // The main window's project-entry buttons for the page shown.
     void SetMainFormBtns();
     // The eight entry commands of the ribbon.

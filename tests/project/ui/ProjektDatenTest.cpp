@@ -14,6 +14,7 @@
 #include "platform/widgets/DBControls.h"
 #include "platform/widgets/Ribbon.h"
 #include "project/Kommandos.h"
+#include "project/ui/PagePanel.h"
 #include "project/ui/Projekt.h"
 #include "project/ui/SelectName.h"
 #include "platform/os/Errors.h"
@@ -26,6 +27,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTest>
 #include <QToolButton>
 
@@ -57,6 +59,16 @@ protected:
         data->PLZTabelle.FieldByName(QStringLiteral("Postleitzahl")).SetAsInteger(80331);
         data->PLZTabelle.FieldByName(QStringLiteral("Ortsname")).SetAsString(QStringLiteral("München"));
         data->PLZTabelle.Post();
+        // Test rows: one usage profile of each building kind.
+        data->tblUserProfiles.SetFields(QStringLiteral("`strName` text 100; `IsNWG` bool"));
+        data->tblUserProfiles.Open();
+        for (const bool nwg : {false, true}) {
+            data->tblUserProfiles.Append();
+            data->tblUserProfiles.FieldByName(QStringLiteral("strName")).SetAsString(nwg ? QStringLiteral("Büro")
+                                                                                         : QStringLiteral("Wohnen"));
+            data->tblUserProfiles.FieldByName(QStringLiteral("IsNWG")).SetAsBoolean(nwg);
+            data->tblUserProfiles.Post();
+        }
         main->SetCatalogue(data.get());
         SetMOutSink([this](int, const QString& line) { lines.append(line); });
     }
@@ -113,8 +125,13 @@ TEST_F(ProjektDaten, TheKindSetsHelpDefaultsAndProfilesOfEveryVariant)
     EXPECT_EQ(zonenHelp->property("Tag").toInt(), 3014);
     ASSERT_TRUE(p->SetActivePage(pgGrundlagen));
     EXPECT_EQ(p->HelpContext(), 3048);
+    TMemTable& profiles = data->tblUserProfiles;
+    EXPECT_EQ(profiles.RecordCount(), 1);
     W<QRadioButton>(*p, "cbTypeNWG")->click();
     EXPECT_EQ(zonenHelp->property("Tag").toInt(), 2014);
+    ASSERT_EQ(profiles.RecordCount(), 1);
+    profiles.First();
+    EXPECT_EQ(profiles.FieldByName(QStringLiteral("strName")).AsString(), QStringLiteral("Büro"));
     for (const auto& set : p->Dokument().PrjTabellen) {
         if (!set)
             continue;
@@ -181,6 +198,17 @@ TEST_F(ProjektDaten, ModeAndLawChoicesKeepTheProjectRowAndTheControlsConsistent)
     EXPECT_FALSE(heizung->isEnabled());
     EXPECT_EQ(p->Dokument().Optionen.GEGMode, 6);
     EXPECT_EQ(p->Dokument().strLawVersion, QStringLiteral("GModG 2026"));
+
+    // The construction's component-proof case exists only in the component proof.
+    auto* proof = W<QWidget>(*p, "dblcbBTNachweis");
+    EXPECT_TRUE(proof->isHidden());
+    W<QRadioButton>(*p, "rbModusGEGBauteil")->click();
+    EXPECT_EQ(Int(prj, "Modus"), 5);
+    EXPECT_FALSE(proof->isHidden());
+    ASSERT_NE(PanelLabelOf(p, QStringLiteral("dblcbBTNachweis")), nullptr);
+    EXPECT_EQ(PanelLabelOf(p, QStringLiteral("dblcbBTNachweis"))->text(),
+              QStringLiteral("Angaben zum Bauteilnachweis GEG Anlage 7"));
+    EXPECT_FALSE(W<QWidget>(*p, "btnDENAKurz")->isEnabled());
 
     // The two editions of the free calculation exclude each other.
     W<QRadioButton>(*p, "rbModusFree")->click();
@@ -305,6 +333,40 @@ TEST_F(ProjektDaten, BuildingValuesReachTheModifiedHandlerWithTheirTags)
     EXPECT_EQ(W<QLineEdit>(*p, "edtextWBZuschlag")->text(), QStringLiteral("extern 0,050 W/m²K"));
 }
 
+// The boxes the dependent states follow: the climate correction needs the corrected saving,
+// and the ground calculation after the standard takes the insulation choices out of use.
+TEST_F(ProjektDaten, DependentControlsFollowTheirBoxesOnThePages)
+{
+    TfrmProjekt* p = Open("wohnhaus.prj");
+    ASSERT_NE(p, nullptr);
+    ASSERT_TRUE(p->SetActivePage(pgGebaeude));
+    Settle();
+    auto* iso = W<TDBCheckBox>(*p, "dbcbISO13370");
+    for (int click = 0; click < 2; ++click) {
+        iso->click();
+        const bool ticked = iso->isChecked();
+        EXPECT_EQ(p->Dokument().PTabellen->VariantenTabelle.FieldByName(QStringLiteral("bUseDIN13370")).AsBoolean(),
+                  ticked);
+        EXPECT_EQ(W<QWidget>(*p, "dbrgFloorToGround")->isEnabled(), !ticked);
+        EXPECT_EQ(W<QWidget>(*p, "dbrgCellar")->isEnabled(), !ticked);
+        EXPECT_EQ(Settle(), (QList<TRun>{{calcAll, calcLCAAll}})) << click;
+    }
+    auto* floor = W<TDBComboBox>(*p, "dbrgFloorToGround");
+    floor->setCurrentIndex(2);
+    Q_EMIT floor->activated(2);
+    EXPECT_EQ(Int(p->Dokument().PTabellen->VariantenTabelle, "GroundPlateIsolation"), 2);
+    EXPECT_EQ(Settle(), (QList<TRun>{{calcAll, calcLCAAll}}));
+
+    ASSERT_TRUE(p->SetActivePage(pgOekonomie));
+    auto* korrektur = W<TDBCheckBox>(*p, "dbcbKorrektur");
+    ASSERT_TRUE(korrektur->isEnabled());
+    for (int click = 0; click < 2; ++click) {
+        korrektur->click();
+        EXPECT_EQ(W<QWidget>(*p, "dbcbKorrekturKlima")->isEnabled(), korrektur->isChecked()) << click;
+        EXPECT_EQ(Settle(), (QList<TRun>{{calcOeko, calcLCANone}})) << click;
+    }
+}
+
 TEST_F(ProjektDaten, ClimateAndDataCollectionButtonsOpenTheirDialogs)
 {
     TfrmProjekt* p = Open("wohnhaus.prj");
@@ -318,6 +380,19 @@ TEST_F(ProjektDaten, ClimateAndDataCollectionButtonsOpenTheirDialogs)
     QAction* ribbon = main->Ribbon()->Action(QStringLiteral("btnPrjKlima13788"));
     ASSERT_NE(ribbon, nullptr);
     EXPECT_FALSE(ModalTitle([&] { ribbon->trigger(); }).isEmpty());
+    // After OK the document's moisture climates are those of the edited row.
+    WhenModal([](QDialog* dialog) {
+        auto* grid = dialog->findChild<QTableView*>();
+        grid->model()->setData(grid->model()->index(0, 1), 22.5);
+        grid->model()->setData(grid->model()->index(2, 4), 0.7);
+        for (QPushButton* b : dialog->findChildren<QPushButton*>())
+            if (b->text() == QStringLiteral("OK"))
+                b->click();
+    });
+    klima->click();
+    EXPECT_DOUBLE_EQ(Projekt(*p).FieldByName(QStringLiteral("Ti1")).AsFloat(), 22.5);
+    EXPECT_FLOAT_EQ(p->Dokument().DiffKlima2.thetai[0], 22.5f);
+    EXPECT_FLOAT_EQ(p->Dokument().DiffKlima2.RelFe[2], 0.7f);
     auto* dena = W<QPushButton>(*p, "btnDENAKurz");
     dena->setEnabled(true);
     EXPECT_FALSE(ModalTitle([&] { dena->click(); }).isEmpty());
