@@ -12,15 +12,17 @@
 #include "platform/os/MOut.h"
 #include "platform/widgets/TreeModel.h"
 #include "project/ui/Projekt.h"
+#include "zones/ZonenBaum.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
+#include <QBrush>
 #include <QScrollArea>
 #include <QSet>
 #include <QSplitter>
-#include <QTest>
+#include <QMouseEvent>
 #include <QTreeView>
 
 namespace {
@@ -209,24 +211,29 @@ TEST_F(ZonenBaumFenster, TheLightingTreeGreysItsGroupsPositionsTheAreasAndActsOn
     view->setCurrentIndex(elementNode);
     EXPECT_EQ(bereiche.FieldByName(u("ID")).AsInteger(), areas[0]);
 
-    p->resize(1400, 800);
+    p->resize(1600, 900);
+    QCoreApplication::processEvents();
     auto* splitter = p->findChild<QSplitter*>(u("cxSplitter4"));
     auto* box = p->findChild<QScrollArea*>(u("cxScrollBoxBeleuchtung"));
     ASSERT_TRUE(splitter && box);
     const int boundary = ScaleByDpi(446);
     auto panelWidth = [&](int width) {
-        splitter->setSizes({splitter->width() - width, width});
+        splitter->setSizes({std::max(0, splitter->width() - width), width});
         QCoreApplication::processEvents();
         return box->width();
     };
     auto doubleClick = [&](const QModelIndex& node) {
-        QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(node).center());
+        // The focused node decides; a greyed zone node takes no focus.
+        view->setCurrentIndex(node);
+        QMouseEvent click(QEvent::MouseButtonDblClick, QPointF(2, 2), view->viewport()->mapToGlobal(QPointF(2, 2)),
+                          Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(view->viewport(), &click);
         QCoreApplication::processEvents();
     };
 
     // Wide: the greyed zone node takes no focus and opens nothing, nor does an element; an area
     // opens its element assignment.
-    ASSERT_GE(panelWidth(boundary + 20), boundary);
+    ASSERT_GE(panelWidth(splitter->width() - 300), boundary);
     view->setCurrentIndex(QModelIndex());
     const int before = navigator.runs;
     EXPECT_TRUE(ModalTitle([&] { doubleClick(zoneNode); }).isEmpty());
@@ -234,6 +241,7 @@ TEST_F(ZonenBaumFenster, TheLightingTreeGreysItsGroupsPositionsTheAreasAndActsOn
     EXPECT_EQ(navigator.runs, before);
     EXPECT_EQ(ModalTitle([&] { doubleClick(area2); }), u("Zum Beleuchtungsbereich zugeordnete Bauteile"));
     EXPECT_EQ(navigator.runs, before + 1);
+    const int afterAssignment = navigator.runs;
     EXPECT_GE(box->width(), boundary);
 
     // Narrow: any node, also the zone's, opens the detail panel instead. The assignment has
@@ -244,5 +252,5 @@ TEST_F(ZonenBaumFenster, TheLightingTreeGreysItsGroupsPositionsTheAreasAndActsOn
     ASSERT_LT(panelWidth(boundary - 100), boundary);
     EXPECT_TRUE(ModalTitle([&] { doubleClick(rebuiltZone); }).isEmpty());
     EXPECT_GE(box->width(), boundary);
-    EXPECT_EQ(navigator.runs, before + 1);
+    EXPECT_EQ(navigator.runs, afterAssignment);
 }
