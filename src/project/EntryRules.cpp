@@ -3,6 +3,7 @@
 #include "model/TabellenHelfer.h"
 #include "platform/db/MemTable.h"
 #include "platform/os/Errors.h"
+#include "platform/os/Helpers.h"
 #include "platform/os/Numbers.h"
 
 #include <cmath>
@@ -129,4 +130,11 @@ bool ApplyShadingFactor(TMemTable& raum, int n, const TMemTable& fcLookup, const
         // The room keeps its previous value.
         return false;
     }
+}
+
+TLichtBaumDoppelklick LichtBaumDoppelklick(int nodeKind, int panelWidth)
+{
+    if (panelWidth < ScaleByDpi(446))
+        return lbdOpenPanel;
+    return nodeKind == 1 ? lbdAssign : lbdNone;
 }

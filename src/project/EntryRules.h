@@ -34,6 +34,12 @@ struct TDaylightLayout {
 };
 TDaylightLayout DaylightLayout(int operationMode);
 
+// A double click on the lighting tree: while the detail panel (the page's scroll box) is narrow
+// it opens the panel; on a wide panel a lighting area (node kind 1) opens its element assignment,
+// any other node nothing.
+enum TLichtBaumDoppelklick { lbdNone, lbdOpenPanel, lbdAssign };
+TLichtBaumDoppelklick LichtBaumDoppelklick(int nodeKind, int panelWidth);
+
 // What the lighting page shows for the artificial-lighting method by its item position
 // (0 "Tabellenverfahren", 1 "externe Fachplanung", 2 "Bestandsleuchten"); false for no item.
 struct TArtificialLightingLayout {

@@ -1,4 +1,5 @@
 #include "project/EntryRules.h"
+#include "platform/os/Helpers.h"
 
 #include "platform/db/MemTable.h"
 #include "platform/os/Errors.h"
@@ -58,6 +59,20 @@ TEST(EntryRules, ShadingFactorColumnByGlazingAndG)
     EXPECT_EQ(ShadingFactorColumn(1, 0.40001), u("Fc1"));
     EXPECT_EQ(ShadingFactorColumn(2, 0.4), u("Fc2"));
     EXPECT_EQ(ShadingFactorColumn(2, 0.6), u("Fc4"));
+}
+
+TEST(EntryRules, LightingTreeDoubleClickByNodeKindAndPanelWidth)
+{
+    const int wide = ScaleByDpi(446), narrow = ScaleByDpi(446) - 1;
+    const struct {
+        int kind, width;
+        TLichtBaumDoppelklick expected;
+    } cases[] = {
+        {1, wide, lbdAssign},     {0, wide, lbdNone},       {2, wide, lbdNone},       {-1, wide, lbdNone},
+        {1, narrow, lbdOpenPanel}, {0, narrow, lbdOpenPanel}, {-1, narrow, lbdOpenPanel},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(LichtBaumDoppelklick(c.kind, c.width), c.expected) << c.kind << " " << c.width;
 }
 
 TEST(EntryRules, LightingLayouts)

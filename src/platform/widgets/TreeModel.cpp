@@ -207,6 +207,8 @@ QVariant TTreeModel::data(const QModelIndex& index, int role) const
         const int image = node->images.value(index.column(), -1);
         return image >= 0 && image < m_images.size() ? QVariant(m_images[image]) : QVariant();
     }
+    case Qt::ForegroundRole:
+        return m_foreground ? m_foreground(node->kind) : QVariant();
     case NodeValueRole:
         return node->value;
     case NodeKindRole:

@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <QVector>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -57,6 +58,9 @@ public:
     // The first node, depth first, whose kind and value are these; invalid when none.
     QModelIndex Find(int kind, const QVariant& value) const;
 
+    // The text colour of a node by its kind (Qt::ForegroundRole); no function, the view's own.
+    void SetForeground(std::function<QVariant(int kind)> foreground) { m_foreground = std::move(foreground); }
+
     void SetFooter(const QStringList& texts);
     const QStringList& Footer() const { return m_footer; }
 
@@ -91,6 +95,7 @@ private:
     QStringList m_headers;
     QList<QIcon> m_images;
     QStringList m_footer;
+    std::function<QVariant(int kind)> m_foreground;
     TNode m_root;
     int m_updates = 0;
 };

@@ -24,6 +24,7 @@
 #include "platform/widgets/DBGrid.h"
 #include "platform/widgets/DataSource.h"
 #include "project/EntryCopier.h"
+#include "project/EntryRules.h"
 #include "project/EnvelopeRules.h"
 #include "project/RibbonZustand.h"
 #include "project/ui/VarOeffnen.h"
@@ -560,6 +561,17 @@ QWidget* TfrmProjekt::buildPage(int page)
     }
     case pgBeleuchtung: {
         QWidget* tree = m_zonenBaum->BeleuchtungBaumWidget();
+        connect(m_zonenBaum, &TZonenBaumAnzeige::beleuchtungDoppelklick, this, [this](int kind) {
+            auto* box = findChild<QScrollArea*>(S("cxScrollBoxBeleuchtung"));
+            auto* splitter = findChild<QSplitter*>(S("cxSplitter4"));
+            if (!box || !splitter || CloseFlag)
+                return;
+            switch (LichtBaumDoppelklick(kind, box->width())) {
+            case lbdOpenPanel: splitter->setSizes({splitter->width() / 2, splitter->width() / 2}); break;
+            case lbdAssign: btnBeleuchtungZuordClick(); break;
+            case lbdNone: break;
+            }
+        });
         listPage(S("cxSplitter4"), tree, tagBeleuchtung, S("cxScrollBoxBeleuchtung"),
                  {beleuchtungPanel(sheet), Button(sheet, "btnBeleuchtungKopieren"),
                   Button(sheet, "btnBeleuchtungZuord")});

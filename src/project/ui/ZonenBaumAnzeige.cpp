@@ -15,6 +15,7 @@
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QFormLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -111,6 +112,10 @@ TZonenBaumAnzeige::TZonenBaumAnzeige(std::function<TProjektDokument*()> doc, std
     m_zonenModel->SetFooter(ZonenBaumFooter({}));
     m_lichtModel = new TTreeModel(LichtSpaltenAnzahl, this);
     m_lichtModel->SetHeaders(BeleuchtungBaumKoepfe());
+    // Zones and lighting areas in grey text; the assigned elements in the view's own colour.
+    m_lichtModel->SetForeground([](int kind) {
+        return kind != 2 ? QVariant(QApplication::palette().brush(QPalette::Disabled, QPalette::Text)) : QVariant();
+    });
 }
 
 TZonenBaumAnzeige::~TZonenBaumAnzeige() = default;
@@ -173,7 +178,20 @@ QWidget* TZonenBaumAnzeige::BeleuchtungBaumWidget()
     m_lichtView->setEditTriggers(QAbstractItemView::NoEditTriggers);
     layout->addWidget(m_lichtView, 1);
     connect(filter, &QComboBox::currentTextChanged, this, [this] { ZFilterChange(); });
+    connect(m_lichtView->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex&, const QModelIndex&) { BeleuchtungFocused(); });
+    // Anywhere on the tree, also on a zone's greyed node: the focused node decides.
+    m_lichtView->viewport()->installEventFilter(this);
     return box;
+}
+
+bool TZonenBaumAnzeige::eventFilter(QObject* watched, QEvent* event)
+{
+    if (m_lichtView && watched == m_lichtView->viewport() && event->type() == QEvent::MouseButtonDblClick) {
+        const QModelIndex node = m_lichtView->currentIndex().siblingAtColumn(0);
+        Q_EMIT beleuchtungDoppelklick(node.isValid() ? m_lichtModel->Kind(node) : -1);
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 bool TZonenBaumAnzeige::Shown(int page) const
@@ -271,6 +289,22 @@ void TZonenBaumAnzeige::ZoneFocused()
     // The grid simply stays where it is when the row cannot be reached.
     try {
         doc->PrjTabellen[std::size_t(doc->AktiveVariante)]->ZonenTabelle.Locate(S("ID"), m_zonenModel->Value(node));
+    } catch (...) {
+    }
+}
+
+void TZonenBaumAnzeige::BeleuchtungFocused()
+{
+    TProjektDokument* doc = m_doc ? m_doc() : nullptr;
+    if (!doc || !m_lichtView)
+        return;
+    const QModelIndex node = m_lichtView->currentIndex().siblingAtColumn(0);
+    // Only a lighting area's identity is a row of the lighting table; a zone or an element with
+    // the same number must not move it.
+    if (m_lichtModel->Kind(node) != 1)
+        return;
+    try {
+        doc->PrjTabellen[std::size_t(doc->AktiveVariante)]->BeleuchtungTabelle.Locate(S("ID"), m_lichtModel->Value(node));
     } catch (...) {
     }
 }

@@ -37,9 +37,18 @@ public:
     TTreeModel* ZonenModel() const { return m_zonenModel; }
     TTreeModel* BeleuchtungModel() const { return m_lichtModel; }
 
+Q_SIGNALS:
+    // A double click on the lighting tree, with the kind of its focused node (0 zone, 1 lighting
+    // area, 2 element; -1 for none).
+    void beleuchtungDoppelklick(int kind);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     bool Shown(int page) const;
     void ZoneFocused();
+    void BeleuchtungFocused();
 
     std::function<TProjektDokument*()> m_doc;
     std::function<TData*()> m_catalogue;

@@ -5,22 +5,35 @@
 #include "ProjektFensterSupport.h"
 #include "app/ui/Main.h"
 #include "model/ProjektDokument.h"
+#include "model/ProjektHooks.h"
 #include "model/Projekttabellen2.h"
 #include "platform/db/MemTable.h"
+#include "platform/os/Helpers.h"
 #include "platform/os/MOut.h"
 #include "platform/widgets/TreeModel.h"
 #include "project/ui/Projekt.h"
+#include "zones/ZonenBaum.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
+#include <QBrush>
+#include <QScrollArea>
 #include <QSet>
+#include <QSplitter>
+#include <QMouseEvent>
 #include <QTreeView>
 
 namespace {
 
 QString u(const char* text) { return QString::fromUtf8(text); }
+
+class TCountingNavigator : public ICalcNavigator {
+public:
+    int runs = 0;
+    void CalcProjekt_Navigator(int, TCalcMode, bool, TCalcLCAMode) override { ++runs; }
+};
 
 class ZonenBaumFenster : public TMainWindowTest {
 protected:
@@ -144,4 +157,100 @@ TEST_F(ZonenBaumFenster, TheLightingTreeGroupsTheAreasAndTheZoneFilterNarrowsIt)
     filter->setCurrentIndex(0);
     EXPECT_TRUE(zonesShown().contains(zone2));
     EXPECT_FALSE(bereiche.Filtered());
+}
+
+TEST_F(ZonenBaumFenster, TheLightingTreeGreysItsGroupsPositionsTheAreasAndActsOnADoubleClick)
+{
+    TfrmProjekt* p = Open();
+    ASSERT_NE(p, nullptr);
+    TCountingNavigator navigator;
+    p->Dokument().SetCalcNavigator(&navigator);
+    TPrjTables2& set = Set(*p);
+    TMemTable& zonen = set.ZonenTabelle;
+    zonen.First();
+    const int zone = zonen.FieldByName(u("ID")).AsInteger();
+    TMemTable& bereiche = set.BeleuchtungTabelle;
+    QList<int> areas;
+    for (const QString& name : {u("Bereich Eins"), u("Bereich Zwei")}) {
+        bereiche.Append();
+        bereiche.FieldByName(u("Bezeichnung")).SetValue(name);
+        bereiche.FieldByName(u("Zone")).SetValue(zone);
+        bereiche.FieldByName(u("Flaeche")).SetValue(10.0);
+        bereiche.Post();
+        areas.append(bereiche.FieldByName(u("ID")).AsInteger());
+    }
+    // One element under the first area.
+    TMemTable& flaechen = set.FlaechenTabelle;
+    ASSERT_GT(flaechen.RecordCount(), 0);
+    flaechen.First();
+    const int element = flaechen.FieldByName(u("ID")).AsInteger();
+    flaechen.Edit();
+    flaechen.FieldByName(u("BeleuchtungID")).SetValue(areas[0]);
+    flaechen.Post();
+
+    ASSERT_TRUE(p->SetActivePage(pgBeleuchtung));
+    auto* view = p->findChild<QTreeView*>(u("treeBeleuchtung"));
+    ASSERT_NE(view, nullptr);
+    TTreeModel* model = Model(view);
+    const QModelIndex zoneNode = model->Find(0, zone);
+    const QModelIndex area1 = model->Find(1, areas[0]), area2 = model->Find(1, areas[1]);
+    const QModelIndex elementNode = model->Find(2, element);
+    ASSERT_TRUE(zoneNode.isValid() && area1.isValid() && area2.isValid() && elementNode.isValid());
+
+    // Zones and areas in grey text in every column; the element in the view's own colour.
+    const QBrush grey = QApplication::palette().brush(QPalette::Disabled, QPalette::Text);
+    EXPECT_EQ(model->data(zoneNode, Qt::ForegroundRole).value<QBrush>(), grey);
+    EXPECT_EQ(model->data(area1.siblingAtColumn(tlLightFlaeche), Qt::ForegroundRole).value<QBrush>(), grey);
+    EXPECT_FALSE(model->data(elementNode, Qt::ForegroundRole).isValid());
+
+    // Focusing an area positions the lighting table; an element leaves it where it is.
+    view->setCurrentIndex(area2);
+    EXPECT_EQ(bereiche.FieldByName(u("ID")).AsInteger(), areas[1]);
+    view->setCurrentIndex(area1.siblingAtColumn(tlLightFlaeche));
+    EXPECT_EQ(bereiche.FieldByName(u("ID")).AsInteger(), areas[0]);
+    view->setCurrentIndex(elementNode);
+    EXPECT_EQ(bereiche.FieldByName(u("ID")).AsInteger(), areas[0]);
+
+    p->resize(1600, 900);
+    QCoreApplication::processEvents();
+    auto* splitter = p->findChild<QSplitter*>(u("cxSplitter4"));
+    auto* box = p->findChild<QScrollArea*>(u("cxScrollBoxBeleuchtung"));
+    ASSERT_TRUE(splitter && box);
+    const int boundary = ScaleByDpi(446);
+    auto panelWidth = [&](int width) {
+        splitter->setSizes({std::max(0, splitter->width() - width), width});
+        QCoreApplication::processEvents();
+        return box->width();
+    };
+    auto doubleClick = [&](const QModelIndex& node) {
+        // The focused node decides; a greyed zone node takes no focus.
+        view->setCurrentIndex(node);
+        QMouseEvent click(QEvent::MouseButtonDblClick, QPointF(2, 2), view->viewport()->mapToGlobal(QPointF(2, 2)),
+                          Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(view->viewport(), &click);
+        QCoreApplication::processEvents();
+    };
+
+    // Wide: the greyed zone node takes no focus and opens nothing, nor does an element; an area
+    // opens its element assignment.
+    ASSERT_GE(panelWidth(splitter->width() - 300), boundary);
+    view->setCurrentIndex(QModelIndex());
+    const int before = navigator.runs;
+    EXPECT_TRUE(ModalTitle([&] { doubleClick(zoneNode); }).isEmpty());
+    EXPECT_TRUE(ModalTitle([&] { doubleClick(elementNode); }).isEmpty());
+    EXPECT_EQ(navigator.runs, before);
+    EXPECT_EQ(ModalTitle([&] { doubleClick(area2); }), u("Zum Beleuchtungsbereich zugeordnete Bauteile"));
+    EXPECT_EQ(navigator.runs, before + 1);
+    const int afterAssignment = navigator.runs;
+    EXPECT_GE(box->width(), boundary);
+
+    // Narrow: any node, also the zone's, opens the detail panel instead. The assignment has
+    // rebuilt the tree.
+    const QModelIndex rebuiltZone = model->Find(0, zone);
+    ASSERT_TRUE(rebuiltZone.isValid());
+    view->setCurrentIndex(QModelIndex());
+    ASSERT_LT(panelWidth(boundary - 100), boundary);
+    EXPECT_TRUE(ModalTitle([&] { doubleClick(rebuiltZone); }).isEmpty());
+    EXPECT_GE(box->width(), boundary);
+    EXPECT_EQ(navigator.runs, afterAssignment);
 }
