@@ -116,8 +116,8 @@ QList<TFaFormel> FaFormeln(const TMemTable& ftyp)
     return formeln;
 }
 
-void FaGetVar(const std::array<int, 6>& bindung, const TFaEingaben& eingaben, const QString& name, long double& value,
-              bool& found)
+void FormelVariable(const std::array<int, 6>& bindung, std::span<const float> eingaben, const QString& name,
+                    long double& value, bool& found)
 {
     static const QString letters = QStringLiteral("XYZTUV");
     const QString upper = name.toUpper();
@@ -137,6 +137,12 @@ void FaGetVar(const std::array<int, 6>& bindung, const TFaEingaben& eingaben, co
     }
     value = eingaben[std::size_t(input)];
     found = true;
+}
+
+void FaGetVar(const std::array<int, 6>& bindung, const TFaEingaben& eingaben, const QString& name, long double& value,
+              bool& found)
+{
+    FormelVariable(bindung, eingaben, name, value, found);
 }
 
 TFaZiel FaZiel(int nr)

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <span>
 
 class TMemTable;
 class TProjektDokument;
@@ -45,6 +46,10 @@ QList<TFaFormel> FaFormeln(const TMemTable& ftyp);
 
 // The value of a formula variable: X to V give the input their digit binds (not found for the
 // digit 0, value 0), PI gives π. Names are compared in upper case.
+// A formula variable X, Y, Z, T, U or V: the input its binding names (an unbound or missing one
+// is not found and 0), or PI. Shared by the assistants whose formulas bind inputs this way.
+void FormelVariable(const std::array<int, 6>& bindung, std::span<const float> eingaben, const QString& name,
+                    long double& value, bool& found);
 void FaGetVar(const std::array<int, 6>& bindung, const TFaEingaben& eingaben, const QString& name,
               long double& value, bool& found);
 

@@ -2,6 +2,7 @@
 
 #include "envelope/Btcalc.h"
 #include "envelope/BuildUpTables.h"
+#include "envelope/FensterAssistent.h"
 #include "model/ProjektDokument.h"
 #include "model/TabellenHelfer.h"
 #include "model/datenmodul.h"
@@ -184,24 +185,7 @@ bool GeoAssiFormel(const QString& field, int bound, QChar wallChar, TGeoFormel& 
 void ParserGetVar(const std::array<int, 6>& index, const TGeoEingaben& inputs, const QString& name,
                   long double& value, bool& found)
 {
-    static const QString letters = QStringLiteral("XYZTUV");
-    const QString upper = name.toUpper();
-    if (upper == QLatin1String("PI")) {
-        value = std::numbers::pi_v<long double>;
-        found = true;
-        return;
-    }
-    const int k = upper.size() == 1 ? int(letters.indexOf(upper.at(0))) : -1;
-    if (k < 0)
-        return;
-    const int input = index[std::size_t(k)];
-    if (input < 1 || input >= int(inputs.size())) {
-        value = 0;
-        found = false;
-        return;
-    }
-    value = inputs[std::size_t(input)];
-    found = true;
+    FormelVariable(index, inputs, name, value, found);
 }
 
 void GeoAssiSetParserValues(TProjektParser& parser, const std::array<int, 6>& index, const TGeoEingaben& inputs)

@@ -14,16 +14,6 @@
 #include "services/ui/TechnikSeite.h"
 #include "zones/RoomSurfaces.h"
 
-namespace {
-
-double stored(TMemTable& table, const char* field)
-{
-    const TField* f = table.FindField(QString::fromLatin1(field));
-    return f && !f->IsNull() ? f->AsFloat() : 0.0;
-}
-
-}  // namespace
-
 TKomponentenDienste::TKomponentenDienste(std::function<TProjektDokument*()> doc, std::function<TData*()> catalogue)
     : m_doc(std::move(doc)), m_catalogue(std::move(catalogue))
 {
