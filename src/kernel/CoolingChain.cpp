@@ -4,6 +4,7 @@
 // draw. Every loss and auxiliary figure is a share of the cold that passes the component; the
 // figures come from the cooling table (Kaelte.adb), the generators' efficiency from the user's
 // values or the same table.
+#include "kernel/Balance.h"
 #include "kernel/Cooling.h"
 #include "kernel/Events.h"
 #include "kernel/Objects.h"
@@ -79,6 +80,24 @@ void PumpElectricity(const SystemList<Pump>& pumps, int role, const MonthSeries&
     }
 }
 
+// The fans and pumps of a residential cooling circuit draw the power the row gives them (W) all
+// hours of the months in which the circuit carries cold, as the residential fans of the
+// ventilation run the hours of the heating months.
+void ResidentialFansAndPumps(const CoolingDistribution& d, const MonthSeries& cold, const std::string& electricity,
+                             SystemsChainState& state)
+{
+    const double watts = double(d.FanPower) + double(d.PumpPower);
+    if (!(watts > 0))
+        return;
+    for (int m = 0; m < MonthCount; ++m) {
+        if (!(cold[std::size_t(m)] > 0))
+            continue;
+        const double kWh = watts * 24.0 * DaysOfMonth[std::size_t(m)] / 1000.0;
+        state.AddFinal(electricity, m, kWh);
+        state.AuxiliaryElectricity[std::size_t(m)] += kWh;
+    }
+}
+
 // What one generator draws per kWh of cold it delivers, and on which carrier.
 double SpecificDraw(const CoolingGenerator& g, const SystemsChainState&, const BuildingSystems& systems,
                     const Standards& standards)
@@ -102,10 +121,18 @@ double SpecificDraw(const CoolingGenerator& g, const SystemsChainState&, const B
         return 1.0 / seer;
     }
     if (generatorClass == 1) {
-        // Absorption: the electricity of the chiller's auxiliaries per kWh of cold.
+        // Absorption: besides the electricity of its auxiliaries the chiller is driven by heat
+        // from the heating, its share per kWh of cold a figure of the table. The heating stage
+        // runs before the cooling and does not deliver that heat, so the chain stops here rather
+        // than count the chiller without its driving heat.
         const float flow = residential ? residential->HeatingMediumFlowTemperature
                                        : (type ? type->HeatingMediumFlowTemperature : 0);
-        return standards.Get("Absorption", Key({int(flow), type ? type->RecoolingKind : -1}));
+        const std::string key = Key({int(flow), type ? type->RecoolingKind : -1});
+        standards.Get("Absorption", key);
+        standards.Get("Antriebswaerme", key);
+        throw KernelError("Die Absorptionskältemaschine \"" + g.Name() +
+                          "\" wird mit Wärme aus der Heizung angetrieben; diese Antriebswärme wird in der Bilanz "
+                          "noch nicht berechnet, daher kann die Kälteerzeugung nicht berechnet werden.");
     }
     if (residential)
         return standards.Get("Passiv", Key({residential->DeviceKind}));
@@ -153,6 +180,9 @@ void CalculateCoolingChain(DIN18599Building& building, const BuildingSystems& sy
                 const MonthSeries before = cold;
                 AddScaled(cold, before, loss);
                 PumpElectricity(d->Pumps, 0, cold, standards, electricity, state);
+                if (circuit->Kind == CoolingCircuitKind::Residential)
+                    if (const auto* r = dynamic_cast<const CoolingDistribution*>(d.get()))
+                        ResidentialFansAndPumps(*r, cold, electricity, state);
             }
             if (Sum(cold) <= 0)
                 continue;

@@ -3,6 +3,7 @@
 // is missing.
 
 #include "calc/KernelTabellen.h"
+#include "kernel/Balance.h"
 #include "kernel/CarrierBalance.h"
 #include "kernel/Cooling.h"
 #include "kernel/Events.h"
@@ -121,6 +122,84 @@ TEST(KaelteKette, AMissingFigureOrUnitStopsWithAGermanMessage)
         k.chiller->PLV_AV = 1;
         if (!c.linked)
             k.systems.Links.Clear();
+        std::string message;
+        try {
+            CalculateCoolingChain(k.building, k.systems, parameters, k.state);
+        } catch (const KernelError& e) {
+            message = e.Message();
+        }
+        EXPECT_EQ(message, c.message);
+    }
+}
+
+TEST(KaelteKette, AResidentialCircuitsFansAndPumpsRunTheHoursOfItsCoolingMonths)
+{
+    // Invented figures of the test: no losses, the user's EER and PLV_AV.
+    MethodParameters parameters;
+    parameters.Cooling = {{"UebergabeWohnung", "0/1", 0.0f}, {"Verteilung", "2", 0.0f}};
+    DIN18599Building building;
+    building.AddZone("z_1", "Wohnen");
+    building.CreateUserEnergySource("id_Electrical", "Strom", 3, 0, 1.8f, 1.8f, 1);
+    building.GetSettings().SetElectricityEnergySourceID("id_Electrical");
+    BuildingSystems systems;
+    auto* circuit = systems.DwellingCoolingCircuits.Create<CoolingCircuit>("circC_1", "Wohnungskühlung");
+    circuit->Kind = CoolingCircuitKind::Residential;
+    auto* d = circuit->Distributions.Create<CoolingDistribution>("distC_1", "Wohnungskühlung");
+    d->FanPower = 40;
+    d->PumpPower = 25;
+    auto* type = systems.TypeObjects.Create<CoolingEmissionType>("emisCType_2", "Fußboden");
+    type->Residential = true;
+    type->TransferKind = 0;
+    type->FanKind = 1;
+    auto* emission = circuit->Emissions.Create<CoolingEmission>("emisC_2", "Fußboden");
+    emission->SetType("emisCType_2");
+    emission->AddZone("z_1", 1.0f);
+    auto* unit = systems.CoolingUnits.Create<CoolingUnit>("unitC_3", "Einheit");
+    systems.TypeObjects.Create<CoolingGeneratorType>("cgen7Type_4", "WP-Kühlung");
+    auto* g = unit->Generators.Create<ResidentialCoolingGenerator>("cgen7_4", "WP-Kühlung");
+    g->SetType("cgen7Type_4");
+    g->EER = 4;
+    g->PLV_AV = 1;
+    g->EERGiven = g->PLV_AVGiven = true;
+    systems.Links.AddUnitCircuitLink("unitC_3", "circC_1", 1.0f);
+    SystemsChainState state;
+    // Cold in June, July and August only.
+    state.CoolingDemand["z_1"] = {0, 0, 0, 0, 0, 200, 400, 200, 0, 0, 0, 0};
+    CalculateCoolingChain(building, systems, parameters, state);
+    for (int m = 0; m < 12; ++m) {
+        const double hours = (m >= 5 && m <= 7) ? 24.0 * DaysOfMonth[std::size_t(m)] : 0.0;
+        EXPECT_NEAR(state.AuxiliaryElectricity[std::size_t(m)], 0.065 * hours, 1e-9) << m;
+        EXPECT_NEAR(state.FinalEnergy.at("id_Electrical")[std::size_t(m)],
+                    0.065 * hours + state.CoolingDemand["z_1"][std::size_t(m)] / 4, 1e-9)
+            << m;
+    }
+}
+
+TEST(KaelteKette, AnAbsorptionChillerNeverCountsWithoutItsDrivingHeat)
+{
+    // Whatever figures the table holds, the chiller's driving heat is not delivered by the heating:
+    // the chain stops with a message instead of drawing only the auxiliaries' electricity.
+    struct TCase {
+        std::vector<CoolingStandardRow> rows;
+        std::string message;
+    } cases[] = {
+        {{{"Uebergabe", "0", 0}}, "Für Absorption 80/0 fehlen die Standardwerte (Kaelte.adb)."},
+        {{{"Uebergabe", "0", 0}, {"Absorption", "80/0", 0.02f}},
+         "Für Antriebswaerme 80/0 fehlen die Standardwerte (Kaelte.adb)."},
+        {{{"Uebergabe", "0", 0}, {"Absorption", "80/0", 0.02f}, {"Antriebswaerme", "80/0", 1.4f}},
+         "Die Absorptionskältemaschine \"Absorber\" wird mit Wärme aus der Heizung angetrieben; diese Antriebswärme "
+         "wird in der Bilanz noch nicht berechnet, daher kann die Kälteerzeugung nicht berechnet werden."},
+    };
+    for (const TCase& c : cases) {
+        MethodParameters parameters;
+        parameters.Cooling = c.rows;
+        TKaelteKette k;
+        k.unit->Generators.Clear();
+        auto* type = k.systems.TypeObjects.Create<CoolingGeneratorType>("cgen4Type_5", "Absorber");
+        type->GeneratorClass = 1;
+        type->HeatingMediumFlowTemperature = 80;
+        type->RecoolingKind = 0;
+        k.unit->Generators.Create<AbsorptionChiller>("cgen4_5", "Absorber")->SetType("cgen4Type_5");
         std::string message;
         try {
             CalculateCoolingChain(k.building, k.systems, parameters, k.state);

@@ -10,7 +10,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QFile>
 #include <tuple>
 
 #define Q(text) QStringLiteral(text)
@@ -555,41 +554,24 @@ TEST(KaelteErzeuger, GroundCoolingWritesItsPumpAndSoilLines)
                            U("- geregelt"), U("- 2U"), U("Energieträger:\tStrom"), QString()}));
 }
 
-namespace {
-
-// The transfer's whole outcome against its reviewed text in the fixtures; TRV_WRITE_FIXTURES=1
-// writes the text instead, for review.
-void ExpectTransfer(TKaelteProjekt& p, const char* file)
-{
-    const QString path = QStringLiteral(TRV_FIXTURE_DIR "kaelte/") + QString::fromLatin1(file);
-    const QString text = DumpSystemTransfer(p.doc, 1, p.systems, p.lists);
-    if (qEnvironmentVariableIsSet("TRV_WRITE_FIXTURES")) {
-        QFile out(path);
-        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-        out.write(text.toUtf8());
-        return;
-    }
-    QFile in(path);
-    ASSERT_TRUE(in.open(QIODevice::ReadOnly)) << path.toStdString();
-    EXPECT_EQ(text, QString::fromUtf8(in.readAll()));
-}
-
-}  // namespace
-
+// The two sample plants run through the program's whole dispatch table, so that the second walk
+// links their circuits and the coil emission; the outcome is compared whole with its reviewed text.
 TEST(KaelteSammlung, ANonResidentialPlantReachesTheKernelWhole)
 {
     TTraeger strom(10, "Strom", 1.8), gas(2, "Erdgas", 1.1);
     TKaelteProjekt p(prjNWG);
+    p.handlers = SystemHandlers();
     p.AddZone(1, 14, Q("Flur"));
     p.doc.PPersistentData[1].ZDaten.back().Name = Q("Flur");
     p.doc.PPersistentData[1].ZCount = 2;
     p.Row(1, 1, 4, 1, 1, Q("Raumkühlung"), {{"EEH1ID", 20}, {"EEH1D", 100.0}});
     p.Row(1, 2, 4, 1, 2, Q("RLT-Kühlung"), {{"EEH1ID", 20}, {"EEH1D", 100.0}, {"W1", 8.0}});
     p.Row(1, 3, 4, 1, 1, Q("Direktkreis"), {{"EEH1ID", 21}, {"EEH1D", 100.0}});
-    p.Row(1, 20, 4, 2, 1, Q("Kaltwassersatz"), {{"I1", 0}});
+    p.Row(1, 20, 4, 2, 1, Q("Kaltwassersatz"), {{"I1", 0}, {"W1", 7.0}, {"W2", 13.0}});
     p.Row(1, 21, 4, 2, 1, Q("Split-Einheit"), {{"I1", 1}, {"W1", 8.0}, {"W2", 14.0}});
     p.Row(1, 30, 4, 3, 2, Q("Split-Innengerät"), {{"SBNr", 3}, {"Zone", 14}, {"UDeckung", 100}, {"I1", 1}});
     p.Row(1, 31, 4, 3, 3, Q("Kühldecke"), {{"SBNr", 1}, {"Zone", 12}, {"UDeckung", 100}, {"I1", 2}});
+    p.Row(1, 32, 4, 3, 1, Q("Kühlregister"), {{"SBNr", 2}, {"UID", 80}, {"UDeckung", 100}});
     p.Row(1, 40, 4, 4, 1, Q("Verteilung RLT"), {{"SBNr", 2}, {"I1", 1}, {"ZoneList", Q(";14;")}});
     p.Row(1, 41, 4, 4, 2, Q("Verteilung Decke"), {{"SBNr", 1}, {"ZoneList", Q(";12;14;")}});
     p.Row(1, 42, 4, 4, 3, Q("Pumpe RLT"), {{"SBNr", 2}, {"UID", 40}, {"I2", 1}, {"W3", 0.5}});
@@ -605,14 +587,23 @@ TEST(KaelteSammlung, ANonResidentialPlantReachesTheKernelWhole)
     p.Row(1, 64, 4, 6, 5, Q("Brunnen"), {{"SBNr", 20}});
     p.Row(1, 65, 4, 6, 6, Q("Sonden"), {{"SBNr", 20}});
     p.Row(1, 66, 4, 6, 10, Q("Gas-KM"), {{"SBNr", 20}, {"Energie", 2}});
-    p.Run(1);
-    ExpectTransfer(p, "nwg.txt");
+    // The air-handling unit the coil emission cools.
+    p.Row(1, 80, 2, 2, 2, Q("RLT-Anlage"), {{"W14", 18.0}});
+    // Electricity made on the site: the renewable unit, a battery, photovoltaics and wind.
+    p.Row(1, 90, 5, 2, 1, Q("Reg-Einheit"), {{"I1", 1}, {"I2", 0}});
+    p.Row(1, 91, 5, 5, 1, Q("Batterie"), {{"I1", 0}, {"W1", 10.0}});
+    p.Row(1, 92, 5, 6, 1, Q("PV Dach"),
+          {{"SBNr", 90}, {"I1", 0}, {"I2", 1}, {"I3", 10}, {"I4", 5}, {"I5", 90}, {"W1", 1.7}, {"Baujahr", 2020}});
+    p.Row(1, 93, 5, 6, 2, Q("Windrad"), {{"SBNr", 90}, {"W1", 12.5}, {"W2", 18.0}});
+    ASSERT_EQ(p.Failure(1), QString());
+    ExpectFixtureText(p.TransferText(1), "kaelte/nwg.txt");
 }
 
 TEST(KaelteSammlung, AResidentialPlantReachesTheKernelWhole)
 {
     TTraeger strom(10, "Strom", 1.8);
     TKaelteProjekt p;
+    p.handlers = SystemHandlers();
     p.Row(1, 1, 4, 1, 3, Q("Wohnungskühlung"), {{"EEH1ID", 20}, {"EEH1D", 100.0}, {"W3", 40.0}, {"W4", 25.0}});
     p.Row(1, 20, 4, 2, 1, Q("Erzeugung"), {{"I1", 1}});
     p.Row(1, 30, 4, 3, 4, Q("Fußboden"), {{"SBNr", 1}, {"Zone", 12}, {"UDeckung", 50}, {"I2", 2}});
@@ -621,6 +612,6 @@ TEST(KaelteSammlung, AResidentialPlantReachesTheKernelWhole)
     p.Row(1, 60, 4, 6, 7, Q("WP-Kühlung"), {{"SBNr", 20}, {"I1", 0}, {"I2", 2}, {"I3", 3}, {"I4", 1}, {"W6", 3.5}});
     p.Row(1, 61, 4, 6, 8, Q("Absorber"), {{"SBNr", 20}, {"I1", 2}, {"I2", 1}, {"I4", 0}, {"I5", 3}, {"W5", 1.0}});
     p.Row(1, 62, 4, 6, 9, Q("Nachtlüftung"), {{"SBNr", 20}, {"I1", 1}, {"I3", 0}, {"B1", true}});
-    p.Run(1);
-    ExpectTransfer(p, "wg.txt");
+    ASSERT_EQ(p.Failure(1), QString());
+    ExpectFixtureText(p.TransferText(1), "kaelte/wg.txt");
 }

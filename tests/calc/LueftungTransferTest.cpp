@@ -72,9 +72,14 @@ struct TLuft : TSystemProjekt {
 
 }  // namespace
 
+// The two sample systems run through the program's whole dispatch table; besides the lines
+// checked here their whole outcome is compared with its reviewed text in the fixtures.
 TEST(LueftungTransfer, ANonResidentialAirHandlingSystemReachesTheKernelWithItsDescription)
 {
     TLuft p(prjNWG);
+    p.handlers = SystemHandlers();
+    // An admissible district-heat factor of the variant: the steam humidifier's checks pass.
+    p.Variante({{"FPDistrictHeating", 0.7}});
     p.L(10, 1, 1, "Luftkreis", {{"EEH1ID", 11}, {"EEH1D", 100.0}});
     p.L(11, 2, 2, "RLT", {{"I1", 1}, {"I2", 3}, {"I3", 1}, {"I4", 7}, {"B1", 1}, {"B2", 1}, {"W5", 100.0},
                           {"W6", 200.0}, {"W11", 50.0}, {"W12", 2.5}, {"W13", 0.75}, {"W14", 20.0}});
@@ -114,18 +119,20 @@ TEST(LueftungTransfer, ANonResidentialAirHandlingSystemReachesTheKernelWithItsDe
     for (const char* part :
          {"unitRLT unitAC_11 \"RLT\" AreaExhaustFlow=2.5 ConstantVolume=1 ExhaustPressureShare=100 "
           "HeatRecovery.Kind=1 HeatRecoveryEfficiency=0.75 HeatRecoveryKind=1 HumidificationKind=2",
-          "SteamHumidifier=3 id_CoGen_Fossil", "SupplementGasFilter=1 SupplementHEPA=1 SupplementHeatRecoveryClass=1",
+          "SteamHumidifier=3 id_UserCoGen_Fossil", "SupplementGasFilter=1 SupplementHEPA=1 SupplementHeatRecoveryClass=1",
           "UnitSettingI3=1 UnitSwitchA=1 UnitSwitchB=1 UnitSwitchI3=1 UnitValueA=1200 UnitValueB=1200 "
           "UnitValueC=0.6 UnitValueD=0.6 UnitValueE=24 UnitValueF=20",
           "circACH circACH_10 \"Luftkreis\" AirCircuitSwitch=1", "distribution distACH_13 \"Kanal\" DistributionValue=1.5",
           "emission emisACH_12 \"Auslass\" type=emistypeACH_12 EmissionValue=3 zone z_4=1",
           "link unitAC_11 -> circACH_10 1", "zone 4 cover 0 0 100 0"})
         EXPECT_TRUE(dump.contains(U(part))) << part << "\n" << dump.toStdString();
+    ExpectFixtureText(p.TransferText(1), "lueftung/nwg.txt");
 }
 
 TEST(LueftungTransfer, AResidentialCentralSystemWithDuctsFansAndTwoEmissions)
 {
     TLuft p;
+    p.handlers = SystemHandlers();
     p.L(10, 1, 1, "WLA-Kreis", {{"EEH1ID", 11}, {"EEH1D", 100.0}});
     p.L(11, 2, 1, "Zentralgerät", {{"Baujahr", 2015}, {"I1", 0}, {"I2", 1}, {"I3", 2}, {"I4", 1}, {"I5", 0},
                                    {"I6", 1}, {"I7", 1}, {"B2", 1}, {"B3", 1}, {"B4", 1}, {"B6", 1}, {"W4", -3.0}});
@@ -193,6 +200,7 @@ TEST(LueftungTransfer, AResidentialCentralSystemWithDuctsFansAndTwoEmissions)
         "pumpWLA_17");
     ASSERT_NE(fans, nullptr);
     EXPECT_TRUE(fans->FanPower.isDefault);
+    ExpectFixtureText(p.TransferText(1), "lueftung/wg.txt");
 }
 
 TEST(LueftungTransfer, CircuitsLinkTheirUnitsAndADecentralFirstUnitLeavesNoDistribution)

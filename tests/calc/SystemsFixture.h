@@ -3,6 +3,7 @@
 // their systems and zone tables, a kernel building holding the zones the test adds, a small
 // catalogue of component kinds and recorded messages.
 
+#include "calc/systems/Dump.h"
 #include "calc/systems/Energie.h"
 #include "kernel/Objects.h"
 #include "kernel/Systems.h"
@@ -15,8 +16,10 @@
 #include "platform/os/Errors.h"
 #include "platform/os/MOut.h"
 
+#include <QFile>
 #include <QStringList>
 #include <QVariant>
+#include <gtest/gtest.h>
 #include <functional>
 #include <initializer_list>
 #include <ostream>
@@ -36,6 +39,22 @@ inline QString CalcFailure(const std::function<void()>& call)
         return e.Message();
     }
     return {};
+}
+
+// A text against its reviewed copy in the fixtures (path below the fixture folder), compared
+// whole; with TRV_WRITE_FIXTURES set the text is written there instead, for review.
+inline void ExpectFixtureText(const QString& text, const char* file)
+{
+    const QString path = QStringLiteral(TRV_FIXTURE_DIR) + QString::fromLatin1(file);
+    if (qEnvironmentVariableIsSet("TRV_WRITE_FIXTURES")) {
+        QFile out(path);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly)) << path.toStdString();
+        out.write(text.toUtf8());
+        return;
+    }
+    QFile in(path);
+    ASSERT_TRUE(in.open(QIODevice::ReadOnly)) << path.toStdString();
+    EXPECT_EQ(text, QString::fromUtf8(in.readAll()));
 }
 
 using TSystemFelder = std::initializer_list<std::pair<const char*, QVariant>>;
@@ -101,6 +120,14 @@ struct TSystemProjekt {
     QString Failure(int v)
     {
         return CalcFailure([this, v] { Run(v); });
+    }
+    // What the transfer of the variant left, with the messages it wrote.
+    QString TransferText(int v) const
+    {
+        QString text = DumpSystemTransfer(doc, v, systems, lists) + QStringLiteral("[MOut]\n");
+        for (const QString& m : messages)
+            text += m + QLatin1Char('\n');
+        return text;
     }
 
     TProjektDokument doc;

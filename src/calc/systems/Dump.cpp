@@ -108,6 +108,22 @@ void Circuits(QTextStream& out, const char* title, const SystemList<Circuit>& li
     }
 }
 
+// The variant results the ventilation, cooling and electricity rows write, each line only where
+// such rows left something: the credited heat recovery, the cooling kinds, the PV totals and the
+// kinds of renewable electricity.
+void AirCoolingElectricityResults(QTextStream& out, const TPCommonDaten& r, const BuildingSystems& s)
+{
+    if (s.VentilationUnits.Count() > 0)
+        out << "ventilation Wirkungsgrad_Lueftungsanlage=" << r.Wirkungsgrad_Lueftungsanlage << '\n';
+    if (r.bElectricCooling || r.bDistrictCooling || r.bAbsorptionCooling || r.bPassiveCooling)
+        out << "cooling" << (r.bElectricCooling ? " bElectricCooling" : "")
+            << (r.bDistrictCooling ? " bDistrictCooling" : "") << (r.bAbsorptionCooling ? " bAbsorptionCooling" : "")
+            << (r.bPassiveCooling ? " bPassiveCooling" : "") << '\n';
+    if (r.PV_GrossTotalArea != 0 || r.PV_TotalNominalPower != 0 || !r.strRegEnergieArt.isEmpty())
+        out << "renewable PV_GrossTotalArea=" << r.PV_GrossTotalArea << " PV_TotalNominalPower=" << r.PV_TotalNominalPower
+            << " strRegEnergieArt=\"" << r.strRegEnergieArt << "\"\n";
+}
+
 }  // namespace
 
 QString DumpSystems(const BuildingSystems& s)
@@ -168,6 +184,7 @@ QString DumpSystemTransfer(const TProjektDokument& doc, int aVar, const Building
         out << "xmlK " << d.Bauweise << ' ' << d.Regelung << ' ' << d.RueckkuehlungBauweise << ' '
             << d.KaelteverteilungTemperatur << ' ' << d.Nennkaelteleistung << ' ' << d.Baujahr << ' ' << d.Anzahl
             << ' ' << d.Energietraeger << ' ' << d.fp << '\n';
+    AirCoolingElectricityResults(out, doc.PResultsData.at(std::size_t(aVar)), systems);
     for (const TPZDaten18599& z : p.ZDaten)
         out << "zone " << z.ID << " cover " << z.CoverStaticHeating << ' ' << z.CoverStaticCooling << ' '
             << z.CoverAir << ' ' << z.CoverWarmWater << '\n';
