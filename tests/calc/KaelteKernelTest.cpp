@@ -48,6 +48,16 @@ struct TKaelteKette {
                 sum += d.FinalEnergy;
         return sum;
     }
+    // The message the chain stopped with; empty when it ran through.
+    std::string Failure(const MethodParameters& parameters)
+    {
+        try {
+            CalculateCoolingChain(building, systems, parameters, state);
+        } catch (const KernelError& e) {
+            return e.Message();
+        }
+        return {};
+    }
     DIN18599Building building;
     BuildingSystems systems;
     CoolingUnit* unit = nullptr;
@@ -122,13 +132,7 @@ TEST(KaelteKette, AMissingFigureOrUnitStopsWithAGermanMessage)
         k.chiller->PLV_AV = 1;
         if (!c.linked)
             k.systems.Links.Clear();
-        std::string message;
-        try {
-            CalculateCoolingChain(k.building, k.systems, parameters, k.state);
-        } catch (const KernelError& e) {
-            message = e.Message();
-        }
-        EXPECT_EQ(message, c.message);
+        EXPECT_EQ(k.Failure(parameters), c.message);
     }
 }
 
@@ -200,12 +204,6 @@ TEST(KaelteKette, AnAbsorptionChillerNeverCountsWithoutItsDrivingHeat)
         type->HeatingMediumFlowTemperature = 80;
         type->RecoolingKind = 0;
         k.unit->Generators.Create<AbsorptionChiller>("cgen4_5", "Absorber")->SetType("cgen4Type_5");
-        std::string message;
-        try {
-            CalculateCoolingChain(k.building, k.systems, parameters, k.state);
-        } catch (const KernelError& e) {
-            message = e.Message();
-        }
-        EXPECT_EQ(message, c.message);
+        EXPECT_EQ(k.Failure(parameters), c.message);
     }
 }
