@@ -133,6 +133,11 @@ TEST(LueftungTransfer, AResidentialCentralSystemWithDuctsFansAndTwoEmissions)
 {
     TLuft p;
     p.handlers = SystemHandlers();
+    // The zone is ventilated mechanically: the emissions keep their own control.
+    p.Tables(1).ZonenTabelle.Locate(Q("ID"), 4);
+    TProjektDokument::KbmEdit(p.Tables(1).ZonenTabelle);
+    p.Tables(1).ZonenTabelle.FieldByName(Q("VentilationType")).SetAsInteger(2);
+    p.Tables(1).ZonenTabelle.Post();
     p.L(10, 1, 1, "WLA-Kreis", {{"EEH1ID", 11}, {"EEH1D", 100.0}});
     p.L(11, 2, 1, "Zentralgerät", {{"Baujahr", 2015}, {"I1", 0}, {"I2", 1}, {"I3", 2}, {"I4", 1}, {"I5", 0},
                                    {"I6", 1}, {"I7", 1}, {"B2", 1}, {"B3", 1}, {"B4", 1}, {"B6", 1}, {"W4", -3.0}});
@@ -192,7 +197,7 @@ TEST(LueftungTransfer, AResidentialCentralSystemWithDuctsFansAndTwoEmissions)
           "ComponentSwitch=1 FanCount=2 FanSwitch=1 MotorKind=1\n",
           "  emission emisACH_12 \"Zuluft Süd\" type=emistypeACH_12 zone z_4=RVDomain_4 0.6",
           "  emission emisACH_13 \"Zuluft Nord\" type=emistypeACH_13 zone z_4=RVDomain_4 0.4",
-          "type emistypeACH_12 \"Zuluft Süd\" EmissionTypeSwitch=0 OutletPosition=0 TemperatureControl=3",
+          "type emistypeACH_12 \"Zuluft Süd\" OutletPosition=0 TemperatureControl=3",
           "type pipeWLAType_15 \"Anbindung\" TypeValue=0.5", "link unitAC_11 -> circACH_10 1"})
         EXPECT_TRUE(dump.contains(U(part))) << part << "\n" << dump.toStdString();
     // The fans keep the kernel's standard power when the row gives none.
