@@ -4,7 +4,9 @@
 #include "SystemsFixture.h"
 
 #include "calc/Standardwerte.h"
+#include "HeizerzeugerFixture.h"
 #include "calc/systems/Strom.h"
+#include "calc/systems/TWKreise.h"
 #include "kernel/Cooling.h"
 #include "kernel/DHW.h"
 #include "kernel/Electricity.h"
@@ -451,5 +453,36 @@ TEST(Standardwerte, ShippedListNamesItsSources)
         const QString feld = t.FieldByName(Q("Feld")).AsString();
         EXPECT_TRUE(feld.isEmpty() || QRegularExpression(Q("^W([1-9]|1[0-2])$")).match(feld).hasMatch())
             << was.toStdString();
+    }
+}
+
+// Through the transfer: the property a field sets is the one the read-back finds, a filled field
+// with the user's value, an empty one with the kernel's own; kernel values the program never
+// sets read the kernel's own too.
+TEST(Standardwerte, GeneratorRowsThroughTheTransfer)
+{
+    THeizProjekt p;
+    RegisterTWWaermepumpen(p.handlers);
+    p.Unit(10);
+    p.DHWUnit(30);
+    p.Generator(19, 3, {{"Energie", 2}}, Q("Kessel"));
+    p.Generator(20, 12, {{"Energie", 2}, {"W1", 0.7}}, Q("Ofen"));
+    p.Generator(21, 15, {{"Energie", 2}, {"W2", 150.0}, {"W8", 0.3}, {"W10", -4.0}}, Q("GWP"));
+    p.Generator(22, 23, {{"Energie", 2}, {"W11", 12.0}}, Q("SWP"));
+    p.Generator(23, 26, {{"Energie", 2}, {"W9", 1.5}, {"W10", 0.2}, {"W12", 4.0}}, Q("BZ"));
+    p.Row(1, 40, 1, 6, 13, Q("TW-WP"), {{"SBNr", 30}, {"W1", 3.0}, {"W10", 2.0}, {"W12", 55.0}});
+    p.Row(1, 41, 1, 6, 8, Q("TW-BHKW"), {{"SBNr", 30}, {"Energie", 2}, {"W1", 0.5}, {"W3", 0.9}});
+    ASSERT_EQ(p.Failure(1), QString());
+    const std::pair<int, TEResults> faelle[] = {
+        {20, Values({{0, 0.7f}})},
+        {21, Values({{1, 150.0f}, {7, 0.3f}, {9, -4.0f}})},
+        {22, Values({{10, 12.0f}})},
+        {23, Values({{8, 1.5f}, {9, 0.2f}, {11, 4.0f}})},
+        {40, Values({{0, 3.0f}, {9, 2.0f}, {11, 55.0f}})},
+        {41, Values({{0, 0.5f}, {2, 0.9f}})},
+    };
+    for (const auto& [id, erwartet] : faelle) {
+        ASSERT_TRUE(p.Tables(1).EnergieTabelle.Locate(Q("ID"), id));
+        EXPECT_EQ(GetEDefaultValues18599(p.Tables(1).EnergieTabelle, p.systems, true), erwartet) << id;
     }
 }
