@@ -8,6 +8,8 @@
 #include "calc/systems/Strom.h"
 #include "calc/systems/TWKreise.h"
 #include "kernel/Cooling.h"
+#include "kernel/Objects.h"
+#include "kernel/SystemsChain.h"
 #include "kernel/DHW.h"
 #include "kernel/Electricity.h"
 #include "kernel/HeatGenerators.h"
@@ -485,4 +487,46 @@ TEST(Standardwerte, GeneratorRowsThroughTheTransfer)
         ASSERT_TRUE(p.Tables(1).EnergieTabelle.Locate(Q("ID"), id));
         EXPECT_EQ(GetEDefaultValues18599(p.Tables(1).EnergieTabelle, p.systems, true), erwartet) << id;
     }
+}
+
+// A chiller without its own EER and PLV_AV shows 0 before a calculation and afterwards the
+// standards the calculation took from the cooling table; the user's EER stays.
+TEST(Standardwerte, ChillerShowsTheEfficiencyTheCalculationUsed)
+{
+    using namespace k18599;
+    TStandardwerte p;
+    DIN18599Building building;
+    building.AddZone("z_1", "Büro");
+    building.CreateUserEnergySource("id_Electrical", "Strom", 3, 0, 1.8f, 1.8f, 1);
+    building.GetSettings().SetElectricityEnergySourceID("id_Electrical");
+    BuildingSystems& s = p.systems;
+    auto* circuit = s.ChilledWaterCircuits.Create<CoolingCircuit>("circC_1", "Kreis");
+    s.TypeObjects.Create<CoolingEmissionType>("emisCType_2", "Decke");
+    auto* emission = circuit->Emissions.Create<CoolingEmission>("emisC_2", "Decke");
+    emission->SetType("emisCType_2");
+    emission->AddZone("z_1", 1.0f);
+    auto* unit = s.CoolingUnits.Create<CoolingUnit>("unitC_3", "Einheit");
+    for (int id : {4, 5}) {
+        auto* type = s.TypeObjects.Create<CoolingGeneratorType>("cgen1Type_" + std::to_string(id), "KKM");
+        type->CompressionKind = type->CompressorKind = type->RecoolingKind = 0;
+        type->CompressorControl = 2;
+        unit->Generators.Create<CompressionChiller>("cgen1_" + std::to_string(id), "KKM")->SetType(type->ID());
+        p.Row(1, id, 4, 6, 1, Q("Kältemaschine"), {{"SBNr", 3}});
+    }
+    auto* own = unit->Generators.FindAs<CompressionChiller>("cgen1_5");
+    own->EER = 4.0f;
+    own->EERGiven = true;
+    s.Links.AddUnitCircuitLink("unitC_3", "circC_1", 1.0f);
+    SystemsChainState state;
+    state.CoolingDemand["z_1"].fill(300);
+    EXPECT_EQ(p.Read(4), TEResults{});
+    EXPECT_EQ(p.Read(5), Values({{0, 4.0f}}));
+
+    // Test figures of the cooling table.
+    MethodParameters parameters;
+    parameters.Cooling = {{"Uebergabe", "0", 0.0f}, {"Verteilung", "0", 0.0f}, {"EER", "0/0/2/-1/0", 2.5f},
+                          {"PLV_AV", "0/0/2/-1/0", 1.1f}};
+    CalculateCoolingChain(building, s, parameters, state);
+    EXPECT_EQ(p.Read(4), Values({{0, 2.5f}, {1, 1.1f}}));
+    EXPECT_EQ(p.Read(5), Values({{0, 4.0f}, {1, 1.1f}}));
 }
