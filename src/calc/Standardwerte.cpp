@@ -19,6 +19,10 @@
 #include <string>
 #include <vector>
 
+const char* const StandardwerteSpalten =
+    "`Objekt` text 60; `Eigenschaft` text 60; `Feld` text 3; `Einheit` text 20; `Herkunft` text 20; "
+    "`Quelle` text 40; `Regel` text 200";
+
 namespace {
 
 using namespace k18599;
@@ -100,12 +104,36 @@ TSchritt Einheit(TEinheitListe liste, string prefix, bool vonSB)
     };
 }
 
-TSchritt KreisVerteilung(string prefix)
+TSchritt KreisVerteilung(string prefix, bool vonSB = false)
 {
     return [=](TFund& f) {
-        f.verteilung = f.kreis ? f.kreis->FindDistribution(prefix + f.z.id) : nullptr;
+        f.verteilung = f.kreis ? f.kreis->FindDistribution(prefix + (vonSB ? Sb(f) : f.z.id)) : nullptr;
         return f.verteilung != nullptr;
     };
+}
+
+// The residential ducts and fans exist in residential projects only.
+bool NurWohngebaeude(TFund& f) { return f.wohngebaeude; }
+
+// A residential duct by sub-kind: 2 riser, 3 connecting, 4 exhaust, 6 distributing duct.
+bool Kanal(TFund& f)
+{
+    const char* prefix = f.z.subTyp == 2   ? "pipeWLAS_"
+                         : f.z.subTyp == 3 ? "pipeWLAA_"
+                         : f.z.subTyp == 4 ? "pipeWLAAb_"
+                         : f.z.subTyp == 6 ? "pipeWLAV_"
+                                           : nullptr;
+    f.objekt = f.verteilung && prefix ? f.verteilung->Pipes.Find(prefix + f.z.id) : nullptr;
+    return f.objekt != nullptr;
+}
+
+// The building's battery of the row.
+bool Batterie(TFund& f)
+{
+    for (const auto& item : f.s.Electricity.List)
+        if (item->ID() == "Bat_" + f.z.id && dynamic_cast<const Battery*>(item.get()))
+            f.objekt = item.get();
+    return f.objekt != nullptr;
 }
 
 // The hot-water distribution of SBNr: the circuit's, then the unit's; the one found last counts.
@@ -389,6 +417,37 @@ TWert V(int index, TQuelle q, const Value<float> T::*feld)
 // A K18599_STANDARD property of the heat generators.
 #define STD(T, index, q, Name) TWert{index, q, Lies<T>([](const T& t) { return t.Name().Get(); })}
 
+// The CHP values of heating and hot water: kappa, power-to-heat ratio, efficiency, firing power.
+std::vector<TWert> KWKWerte()
+{
+    return {STD(CHPUnit, 0, qObjekt, CoverageShareKappa), STD(CHPUnit, 1, qObjekt, PowerToHeatRatio),
+            {2, qObjekt, Lies<CHPUnit>([](const CHPUnit& c) { return c.OverallEfficiency(); })},
+            {3, qObjekt, Lies<CHPUnit>([](const CHPUnit& c) { return c.FiringPower(); })}};
+}
+
+// The first seven values of a heating heat pump's type, electric or gas-engine.
+std::vector<TWert> WPTypWerte()
+{
+    return {STD(HeatPumpType, 0, qTyp, TestBenchTemperatureDifference), STD(HeatPumpType, 1, qTyp, PrimaryCircuitPower),
+            STD(HeatPumpType, 2, qTyp, SecondaryCircuitPower),
+            {3, qTyp, Lies<HeatPumpType>([](const HeatPumpType& t) { return t.PrimaryPressureDrop(); })},
+            {4, qTyp, Lies<HeatPumpType>([](const HeatPumpType& t) { return t.SecondaryPressureDrop(); })},
+            STD(HeatPumpType, 5, qTyp, PrimaryVolumeFlow), STD(HeatPumpType, 6, qTyp, SecondaryVolumeFlow)};
+}
+
+// A chiller's EER or PLV_AV: the user's, else what the last calculation worked with.
+TWert Kaelte(int index, float (CoolingGenerator::*wert)() const)
+{
+    return {index, qObjekt, Lies<CoolingGenerator>([wert](const CoolingGenerator& g) { return (g.*wert)(); })};
+}
+
+TWert Wohnungskaelte(int k)
+{
+    return {k, qObjekt, Lies<ResidentialCoolingGenerator>([k](const ResidentialCoolingGenerator& g) {
+                return g.ResidentialValue[std::size_t(k)];
+            })};
+}
+
 const std::vector<TKomponente>& Komponenten()
 {
     static const std::vector<TKomponente> tabelle = {
@@ -417,6 +476,18 @@ const std::vector<TKomponente>& Komponenten()
           V(4, qObjekt, &DHWBoiler::BoilerValue5), V(6, qObjekt, &DHWBoiler::BoilerValue7),
           V(7, qObjekt, &DHWBoiler::NominalPower)},
          nullptr},
+        {1, 6, {8}, {Einheit(&BuildingSystems::DHWUnits, "unitDHW_", true), Erzeuger("wgen8_")}, KWKWerte(), nullptr},
+        {1, 6, {12, 13, 14, 15, 16, 22},
+         {Einheit(&BuildingSystems::DHWUnits, "unitDHW_", true), Typ("wgen6Type_"), Erzeuger("wgen6_")},
+         {V(0, qTyp, &DHWHeatPumpType::TypeValueW1), V(1, qTyp, &DHWHeatPumpType::PrimaryCircuitPower),
+          V(2, qTyp, &DHWHeatPumpType::SecondaryCircuitPower), V(3, qTyp, &DHWHeatPumpType::TypeValueW4),
+          V(4, qTyp, &DHWHeatPumpType::SecondaryPressureDrop), V(5, qTyp, &DHWHeatPumpType::TypeValueW6),
+          V(6, qTyp, &DHWHeatPumpType::SecondaryVolumeFlow), V(8, qObjekt, &DHWHeatPump::GeneratorValueW9),
+          V(9, qObjekt, &DHWHeatPump::GeneratorValueW10), V(10, qObjekt, &DHWHeatPump::GeneratorValueW11),
+          {11, qObjekt, Lies<DHWHeatPump>([](const DHWHeatPump& h) { return h.TemperatureLevel; })}},
+         nullptr},
+        {1, 6, {18}, {Einheit(&BuildingSystems::DHWUnits, "unitDHW_", true), Typ("wgen18Type_"), Erzeuger("wgen18_")},
+         {V(0, qTyp, &FreshWaterStationType::StationValueW1)}, nullptr},
         // Heating.
         {3, 2, {1}, {}, {}, HeizEinheit},
         {3, 3, {1, 2, 5, 13},
@@ -440,27 +511,48 @@ const std::vector<TKomponente>& Komponenten()
           STD(Boiler, 4, qObjekt, BoilerValue5), STD(Boiler, 5, qObjekt, BoilerValue6),
           STD(Boiler, 6, qObjekt, BoilerValue7), STD(Boiler, 7, qObjekt, NominalPower)},
          nullptr},
-        {3, 6, {7, 24}, {Einheit(&BuildingSystems::HeatingUnits, "unitH_", true), Erzeuger("hgen7_")},
-         {STD(CHPUnit, 0, qObjekt, CoverageShareKappa), STD(CHPUnit, 1, qObjekt, PowerToHeatRatio),
-          {2, qObjekt, Lies<CHPUnit>([](const CHPUnit& c) { return c.OverallEfficiency(); })},
-          {3, qObjekt, Lies<CHPUnit>([](const CHPUnit& c) { return c.FiringPower(); })}},
+        {3, 6, {7, 24}, {Einheit(&BuildingSystems::HeatingUnits, "unitH_", true), Erzeuger("hgen7_")}, KWKWerte(),
          nullptr},
         {3, 6, {8, 9, 10, 19, 20, 21, 22},
          {Einheit(&BuildingSystems::HeatingUnits, "unitH_", true), Typ("hgen8Type_"), Erzeuger("hgen8_")},
-         {STD(HeatPumpType, 0, qTyp, TestBenchTemperatureDifference), STD(HeatPumpType, 1, qTyp, PrimaryCircuitPower),
-          STD(HeatPumpType, 2, qTyp, SecondaryCircuitPower),
-          {3, qTyp, Lies<HeatPumpType>([](const HeatPumpType& t) { return t.PrimaryPressureDrop(); })},
-          {4, qTyp, Lies<HeatPumpType>([](const HeatPumpType& t) { return t.SecondaryPressureDrop(); })},
-          STD(HeatPumpType, 5, qTyp, PrimaryVolumeFlow), STD(HeatPumpType, 6, qTyp, SecondaryVolumeFlow),
-          {11, qTyp, Lies<HeatPumpType>([](const HeatPumpType& t) { return t.MaxFlowTemperature(); })},
-          {7, qObjekt, Lies<HeatPump>([](const HeatPump& h) {
-               return h.ExhaustAirHeatRecovery() ? h.ExhaustAirMonthly().Get() : h.SourceMonthlyValues.fValue();
-           })},
-          STD(HeatPump, 8, qObjekt, OperatingLimitTemperature), STD(HeatPump, 9, qObjekt, BivalenceTemperature),
-          STD(HeatPump, 10, qObjekt, NominalPower)},
+         [] {
+             std::vector<TWert> w = WPTypWerte();
+             w.insert(w.end(),
+                      {{11, qTyp, Lies<HeatPumpType>([](const HeatPumpType& t) { return t.MaxFlowTemperature(); })},
+                       {7, qObjekt, Lies<HeatPump>([](const HeatPump& h) {
+                            return h.ExhaustAirHeatRecovery() ? h.ExhaustAirMonthly().Get()
+                                                              : h.SourceMonthlyValues.fValue();
+                        })},
+                       STD(HeatPump, 8, qObjekt, OperatingLimitTemperature),
+                       STD(HeatPump, 9, qObjekt, BivalenceTemperature), STD(HeatPump, 10, qObjekt, NominalPower)});
+             return w;
+         }(),
+         nullptr},
+        {3, 6, {12}, {Einheit(&BuildingSystems::HeatingUnits, "unitH_", true), Typ("hgen12Type_"), Erzeuger("hgen12_")},
+         {{0, qTyp, Lies<StoveType>([](const StoveType& t) { return t.StoveValue1(); })},
+          {1, qTyp, Lies<StoveType>([](const StoveType& t) { return t.StoveValue2(); })}},
          nullptr},
         {3, 6, {14}, {Einheit(&BuildingSystems::HeatingUnits, "unitH_", true), Erzeuger("hgen14_")},
          {STD(HallHeater, 0, qObjekt, NominalPower)}, nullptr},
+        {3, 6, {15, 16},
+         {Einheit(&BuildingSystems::HeatingUnits, "unitH_", true), Typ("hgen15Type_"), Erzeuger("hgen15_")},
+         [] {
+             std::vector<TWert> w = WPTypWerte();
+             w.push_back(STD(HeatPumpType, 7, qTyp, RegainedFuelShare));
+             w.push_back(STD(HeatPump, 8, qObjekt, OperatingLimitTemperature));
+             w.push_back(STD(HeatPump, 9, qObjekt, BivalenceTemperature));
+             return w;
+         }(),
+         nullptr},
+        {3, 6, {23}, {Einheit(&BuildingSystems::HeatingUnits, "unitH_", true), Typ("hgen23Type_"), Erzeuger("hgen23_")},
+         {STD(SorptionHeatPump, 10, qObjekt, NominalPower)}, nullptr},
+        {3, 6, {26}, {Einheit(&BuildingSystems::HeatingUnits, "unitH_", true), Erzeuger("hgen7_")},
+         {{7, qObjekt, Lies<CHPUnit>([](const CHPUnit& c) { return c.FuelCellValue(8); })},
+          {8, qObjekt, Lies<CHPUnit>([](const CHPUnit& c) { return c.FuelCellValue(9); })},
+          {9, qObjekt, Lies<CHPUnit>([](const CHPUnit& c) { return c.AdditionalNetworkLosses(); })},
+          {10, qObjekt, Lies<CHPUnit>([](const CHPUnit& c) { return c.FuelCellValue(11); })},
+          {11, qObjekt, Lies<CHPUnit>([](const CHPUnit& c) { return c.FuelCellValue(12); })}},
+         nullptr},
         // Ventilation.
         {2, 2, {1, 3, 4}, {Einheit(&BuildingSystems::VentilationUnits, "unitAC_", false), EinheitIstObjekt}, {},
          Wohnungslueftung},
@@ -469,6 +561,17 @@ const std::vector<TKomponente>& Komponenten()
           RLT(4, ExhaustPressureShare), RLT(5, SupplyPressureShare), RLT(6, UnitValueW7), RLT(7, UnitValueW8),
           RLT(8, UnitValueE), RLT(9, UnitValueF), RLT(10, MinimumAirFlow), RLT(11, AreaExhaustFlow)},
          nullptr},
+        {2, 3, {1},
+         {Kreis(&BuildingSystems::AirCircuits, "circACH_", true), Typ("emistypeACH_"), Emission("emisACH_", false)},
+         {V(0, qTyp, &AirEmissionType::TypeValue), V(1, qObjekt, &AirEmission::EmissionValue)}, nullptr},
+        {2, 4, {2, 3, 4, 6},
+         {NurWohngebaeude, Kreis(&BuildingSystems::ResidentialAirCircuits, "circACH_", true),
+          KreisVerteilung("distACH_", true), Kanal},
+         {V(0, qObjekt, &AirDuct::DuctValue), V(1, qObjekt, &AirDuct::DuctValueW2)}, nullptr},
+        {2, 4, {5},
+         {NurWohngebaeude, Kreis(&BuildingSystems::ResidentialAirCircuits, "circACH_", true),
+          KreisVerteilung("distACH_", true), Pumpe("pumpWLA_")},
+         {V(0, qObjekt, &ResidentialFans::FanPower)}, nullptr},
         // Cooling.
         {4, 1, {1, 2, 3}, {KaelteKreis},
          {{0, qObjekt, Lies<CoolingCircuit>([](const CoolingCircuit& c) { return c.FlowTemperature; })},
@@ -482,7 +585,19 @@ const std::vector<TKomponente>& Komponenten()
          nullptr},
         {4, 4, {3, 4}, {KaeltePumpe}, {}, KaeltePumpenTyp},
         {4, 4, {5, 6}, {KaelteEinheitPumpe}, {}, KaeltePumpenTyp},
+        {4, 6, {1, 2, 10}, {Einheit(&BuildingSystems::CoolingUnits, "unitC_", true), ErzeugerNachArt("cgen", "_")},
+         {Kaelte(0, &CoolingGenerator::EERValue), Kaelte(1, &CoolingGenerator::PLV_AVValue)}, nullptr},
+        {4, 6, {3}, {Einheit(&BuildingSystems::CoolingUnits, "unitC_", true), Erzeuger("cgen3_")},
+         {Kaelte(0, &CoolingGenerator::EERValue), Kaelte(1, &CoolingGenerator::PLV_AVValue),
+          {2, qObjekt, Lies<CompressionChiller>([](const CompressionChiller& c) { return c.RoomUnitValueW3; })}},
+         nullptr},
+        {4, 6, {7}, {Einheit(&BuildingSystems::CoolingUnits, "unitC_", true), Erzeuger("cgen7_")},
+         {Kaelte(4, &CoolingGenerator::PLV_AVValue), Kaelte(5, &CoolingGenerator::EERValue)}, nullptr},
+        {4, 6, {9}, {Einheit(&BuildingSystems::CoolingUnits, "unitC_", true), Erzeuger("cgen7_")},
+         {Wohnungskaelte(0), Wohnungskaelte(1), Wohnungskaelte(2), Wohnungskaelte(3)}, nullptr},
         // Renewable electricity.
+        {5, 5, {1}, {Batterie}, {V(0, qObjekt, &Battery::StorageCapacity), V(1, qObjekt, &Battery::BatteryValueW2)},
+         nullptr},
         {5, 6, {1}, {}, {}, Photovoltaik},
     };
     return tabelle;

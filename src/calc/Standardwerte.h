@@ -13,6 +13,10 @@ namespace k18599 {
 class BuildingSystems;
 }
 
+// The columns of "Standardwerte.adb": per kernel object kind and property the value field, unit
+// and where its standard comes from.
+extern const char* const StandardwerteSpalten;
+
 // Element k belongs to the value field W<k+1>.
 using TEResults = std::array<float, 12>;
 

@@ -122,6 +122,10 @@ public:
     }
     float EER = 0, PLV_AV = 0;
     bool EERGiven = false, PLV_AVGiven = false;
+    // The figures the last calculation worked with: the user's or the standard; 0 before one.
+    mutable float UsedEER = 0, UsedPLV_AV = 0;
+    float EERValue() const { return EERGiven ? EER : UsedEER; }
+    float PLV_AVValue() const { return PLV_AVGiven ? PLV_AV : UsedPLV_AV; }
 };
 
 class CompressionChiller : public CoolingGenerator {

@@ -115,6 +115,8 @@ double SpecificDraw(const CoolingGenerator& g, const SystemsChainState&, const B
                        type->RecoolingKind});
         const double eer = g.EERGiven ? g.EER : standards.Get("EER", key);
         const double plv = g.PLV_AVGiven ? g.PLV_AV : standards.Get("PLV_AV", key);
+        g.UsedEER = float(eer);
+        g.UsedPLV_AV = float(plv);
         const double seer = eer * plv;
         if (!(seer > 0))
             throw KernelError("Der Kälteerzeuger \"" + g.Name() + "\" hat keine gültige Jahresarbeitszahl (EER · PLV_AV).");

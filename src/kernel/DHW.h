@@ -253,6 +253,9 @@ public:
     bool DefaultSwitchA = false, DefaultSwitchB = false, DefaultSwitchC = true, DefaultSwitchD = true;
     float TemperatureLevel = 60;
     Value<float> TypeValueW1, PrimaryCircuitPower, TypeValueW4, TypeValueW6, TypeValueW11;
+    // The secondary side of the device is the kernel's own: the program never sets these three;
+    // the systems page shows them at W3, W5 and W7.
+    Value<float> SecondaryCircuitPower, SecondaryPressureDrop, SecondaryVolumeFlow;
     void PerformanceDataPrepare1() { ++PerformanceDataPrepared; }
     void PerformanceDataPrepare2() { ++PerformanceDataPrepared; }
 };

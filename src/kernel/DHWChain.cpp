@@ -98,6 +98,8 @@ MonthSeries DistributionLosses(const Distribution& distribution, const BuildingS
     const double hoursPerDay = dhw && !dhw->RunningTime.isDefault
                                    ? dhw->RunningTime.Get()
                                    : Figure(rows, "t_Betrieb", DistributionFile, circulation);
+    if (dhw && dhw->RunningTime.isDefault)
+        dhw->RunningTime.UseStandard(float(hoursPerDay));
     const double water = Figure(rows, "theta_w_m", DistributionFile, circulation);
     for (const auto& item : distribution.Pipes) {
         const auto* pipe = dynamic_cast<const DHWPipe*>(item.get());
@@ -106,12 +108,16 @@ MonthSeries DistributionLosses(const Distribution& distribution, const BuildingS
         // Our rule until the standard lengths are at hand: a length per m² of the zones' floor area.
         const double length = pipe->Length.isDefault ? Figure(rows, "L", DistributionFile, pipe->PipeKind) * floorArea
                                                      : pipe->Length.Get();
+        if (pipe->Length.isDefault)
+            pipe->Length.UseStandard(float(length));
         const auto* type =
             pipe->TypeID().empty() ? nullptr : systems.TypeObjects.FindAs<DHWPipeType>(pipe->TypeID());
         const int insulation = type ? type->InsulationStandard : 0;
         double u = pipe->UValue.Get();
-        if (pipe->UValue.isDefault)
+        if (pipe->UValue.isDefault) {
             u = Figure(rows, "U", DistributionFile, insulation);
+            pipe->UValue.UseStandard(float(u));
+        }
         const double ambient = Figure(rows, "theta_amb", DistributionFile, pipe->GetLocation().LocationKind());
         double annual = 0;
         for (int m = 0; m < MonthCount; ++m) {
@@ -127,6 +133,8 @@ MonthSeries DistributionLosses(const Distribution& distribution, const BuildingS
         if (!pump || !pump->Enabled)
             continue;
         const double power = pump->PumpPower > 0 ? pump->PumpPower : Figure(rows, "P_Zirk", DistributionFile);
+        if (const auto* type = systems.TypeObjects.FindAs<DHWPumpType>(pump->TypeID()); type && type->PumpPower.isDefault)
+            type->PumpPower.UseStandard(float(power));
         for (int m = 0; m < MonthCount; ++m) {
             const double kWh = power * hoursPerDay * DaysOfMonth[std::size_t(m)] / 1000.0;
             state.AddFinal(electricity, m, kWh);
@@ -146,6 +154,8 @@ MonthSeries StoreLosses(const DHWStorage& store, const BuildingSystems& systems,
     const float volume = store.Volume.isDefault ? NAN : store.Volume.Get();
     const double qbs = store.StandbyLoss.isDefault ? Figure(rows, "q_BS", StorageFile, kind, volume)
                                                    : store.StandbyLoss.Get();
+    if (store.StandbyLoss.isDefault)
+        store.StandbyLoss.UseStandard(float(qbs));
     const double mean = Figure(rows, "theta_s", StorageFile, kind);
     const Location& place = const_cast<DHWStorage&>(store).GetLocation();
     const double ambient = Figure(rows, "theta_amb", StorageFile, place.LocationKind());

@@ -118,8 +118,10 @@ HeatingMonths DistributionLosses(const Distribution& d, const Temperatures& t, c
             pipe->TypeID().empty() ? nullptr : systems.TypeObjects.FindAs<HeatingPipeType>(pipe->TypeID());
         const int insulation = type ? type->InsulationClass : 0;
         double u = pipe->U.Get();
-        if (pipe->U.isDefault)
+        if (pipe->U.isDefault) {
             u = DistributionFigure(p, "U", std::to_string(insulation), name + " (U-Wert)");
+            pipe->U.UseStandard(float(u));
+        }
         const double ambient =
             DistributionFigure(p, "theta_amb", std::to_string(pipe->GetLocation().LocationKind()), name + " (Umgebung)");
         const double perHour = u * pipe->Length.Get() * std::max(0.0, t.Mean() - ambient) / 1000.0;
@@ -172,8 +174,10 @@ double StandbyLoss(const BufferStorage& s, const MethodParameters& p)
         throw KernelError(MissingStandardValues(name + " (Volumen)", "Speicher.adb"));
     const float volume = s.Value1.Get();
     for (const StorageStandardRow& row : p.Heating.Storage)
-        if (volume >= row.VolumeFrom && volume < row.VolumeTo)
+        if (volume >= row.VolumeFrom && volume < row.VolumeTo) {
+            s.Value2.UseStandard(row.StandbyLoss);
             return row.StandbyLoss;
+        }
     throw KernelError(MissingStandardValues(name, "Speicher.adb"));
 }
 

@@ -26,11 +26,13 @@ public:
     T Standard() const { return m_standard; }
     void SetStandard(T value) { m_standard = value; }
     T UserValue() const { return m_value; }
+    // A calculation records the standard it worked with, so that reading gives that one.
+    void UseStandard(T value) const { m_standard = value; }
     bool isDefault = true;
 
 private:
     T m_value{};
-    T m_standard{};
+    mutable T m_standard{};
 };
 
 // Where a pipe, store or generator stands: 0 heated outside the zones, 1 unheated outside the

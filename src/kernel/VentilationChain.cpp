@@ -119,6 +119,7 @@ void CalculateVentilationFans(DIN18599Building& building, const BuildingSystems&
                         throw KernelError(MissingStandardValues(
                             "die Ventilatoren \"" + fans->Name() + "\"", "Lueftung.adb"));
                     power = row->Value;
+                    fans->FanPower.UseStandard(float(power));
                 }
                 for (int m = 0; m < MonthCount; ++m) {
                     if (!allYear && !heating[std::size_t(m)])

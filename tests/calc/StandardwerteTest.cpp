@@ -4,14 +4,22 @@
 #include "SystemsFixture.h"
 
 #include "calc/Standardwerte.h"
+#include "HeizerzeugerFixture.h"
 #include "calc/systems/Strom.h"
+#include "calc/systems/TWKreise.h"
 #include "kernel/Cooling.h"
+#include "kernel/Objects.h"
+#include "kernel/SystemsChain.h"
 #include "kernel/DHW.h"
 #include "kernel/Electricity.h"
 #include "kernel/HeatGenerators.h"
 #include "kernel/Heating.h"
 #include "kernel/Ventilation.h"
+#include "platform/db/CsvStream.h"
 #include "platform/os/Numbers.h"
+
+#include <QFileInfo>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -295,4 +303,230 @@ TEST(Standardwerte, HeatingEmissionsReadTheirType)
     EXPECT_EQ(p.Read(71), Values({{1, 2.0f}}));
     EXPECT_EQ(p.Read(75), Values({{1, 2.0f}, {2, 3.0f}}));
     EXPECT_EQ(p.Read(83), Values({{0, 1.0f}, {1, 2.0f}}));
+}
+
+// The generators and the battery, one case per row kind: a filled field reads the user's value,
+// an empty one what the kernel holds; a kernel value the program never sets reads the kernel's
+// own; a chiller's EER and PLV_AV read the figures the last calculation used. A row whose object
+// is missing or of another kind gives zeros.
+TEST(Standardwerte, GeneratorsAndBatteryReadTheirProperties)
+{
+    using namespace k18599;
+    using S = TStandardwerte;
+    TStandardwerte p;
+    auto* dhw = p.systems.DHWUnits.Create<DHWUnit>("unitDHW_1", "TW");
+    auto* heat = p.systems.HeatingUnits.Create<HeatingUnit>("unitH_2", "H");
+    auto* cool = p.systems.CoolingUnits.Create<CoolingUnit>("unitC_3", "K");
+
+    auto* chp = dhw->Generators.Create<CHPUnit>("wgen8_10", "BHKW");
+    chp->SetCoverageShareKappa(0.4f);
+    chp->SetOverallEfficiency(0.85f);
+    auto* wpType = p.systems.TypeObjects.Create<DHWHeatPumpType>("wgen6Type_11", "WP");
+    wpType->TypeValueW1 = S::User(3.0f);
+    wpType->SecondaryCircuitPower = S::Standard(25.0f);
+    wpType->SecondaryVolumeFlow = S::Standard(0.7f);
+    auto* wp = dhw->Generators.Create<DHWHeatPump>("wgen6_11", "WP");
+    wp->GeneratorValueW10 = S::Standard(5.0f);
+    wp->TemperatureLevel = 55;
+    p.systems.TypeObjects.Create<FreshWaterStationType>("wgen18Type_12", "FWS")->StationValueW1 = S::Standard(2.5f);
+    dhw->Generators.Create<FreshWaterStation>("wgen18_12", "FWS");
+
+    auto* stove = p.systems.TypeObjects.Create<StoveType>("hgen12Type_20", "Ofen");
+    stove->SetStoveValue1(0.6f);
+    stove->SetStoveValue2(0.3f);
+    heat->Generators.Create<Stove>("hgen12_20", "Ofen");
+    auto* gasType = p.systems.TypeObjects.Create<HeatPumpType>("hgen15Type_21", "GWP");
+    gasType->SetPrimaryCircuitPower(150);
+    gasType->SetRegainedFuelShare(0.2f);
+    heat->Generators.Create<HeatPump>("hgen15_21", "GWP")->SetBivalenceTemperature(-5);
+    p.systems.TypeObjects.Create<SorptionHeatPumpType>("hgen23Type_22", "SWP");
+    heat->Generators.Create<SorptionHeatPump>("hgen23_22", "SWP")->SetNominalPower(12);
+    auto* cell = heat->Generators.Create<CHPUnit>("hgen7_23", "BZ");
+    cell->SetFuelCellValue(8, 1.5f);
+    cell->SetFuelCellValue(12, 4.0f);
+    cell->SetAdditionalNetworkLosses(0.1f);
+    // The type of row 24 is a boiler's in the kernel: a type of another kind ends the read.
+    p.systems.TypeObjects.Create<BoilerType>("hgen12Type_24", "Kessel");
+    heat->Generators.Create<Stove>("hgen12_24", "Ofen");
+
+    auto* water = cool->Generators.Create<CompressionChiller>("cgen1_30", "KM");
+    water->EERGiven = true;
+    water->EER = 4.2f;
+    water->UsedEER = 3.9f;
+    water->UsedPLV_AV = 1.1f;
+    auto* room = cool->Generators.Create<CompressionChiller>("cgen3_31", "RKG");
+    room->UsedEER = 3.0f;
+    room->RoomUnitValueW3 = 7.0f;
+    auto* flat = cool->Generators.Create<ResidentialCoolingGenerator>("cgen7_32", "WK");
+    flat->UsedEER = 3.5f;
+    flat->PLV_AVGiven = true;
+    flat->PLV_AV = 1.2f;
+    cool->Generators.Create<ResidentialCoolingGenerator>("cgen7_33", "passiv")->ResidentialValue = {1, 2, 3, 4, 5};
+
+    auto* battery = CreateBattery(p.systems.Electricity, "Bat_40", "Batterie");
+    battery->StorageCapacity = S::User(10.0f);
+    battery->BatteryValueW2 = S::Standard(0.9f);
+
+    struct TFall {
+        int id, typ, funktion, subTyp, sbnr;
+        TEResults erwartet;
+    };
+    const TFall faelle[] = {
+        {10, 1, 6, 8, 1, Values({{0, 0.4f}, {2, 0.85f}})},
+        {11, 1, 6, 13, 1, Values({{0, 3.0f}, {2, 25.0f}, {6, 0.7f}, {9, 5.0f}, {11, 55.0f}})},
+        {12, 1, 6, 18, 1, Values({{0, 2.5f}})},
+        {13, 1, 6, 8, 1, {}},  // no such generator
+        {20, 3, 6, 12, 2, Values({{0, 0.6f}, {1, 0.3f}})},
+        {21, 3, 6, 16, 2, Values({{1, 150.0f}, {7, 0.2f}, {9, -5.0f}})},
+        {22, 3, 6, 23, 2, Values({{10, 12.0f}})},
+        {23, 3, 6, 26, 2, Values({{7, 1.5f}, {9, 0.1f}, {11, 4.0f}})},
+        {24, 3, 6, 12, 2, {}},
+        {30, 4, 6, 1, 3, Values({{0, 4.2f}, {1, 1.1f}})},
+        {31, 4, 6, 3, 3, Values({{0, 3.0f}, {2, 7.0f}})},
+        {32, 4, 6, 7, 3, Values({{4, 1.2f}, {5, 3.5f}})},
+        {33, 4, 6, 9, 3, Values({{0, 1.0f}, {1, 2.0f}, {2, 3.0f}, {3, 4.0f}})},
+        {34, 4, 6, 2, 3, {}},  // the unit holds no "cgen2_34"
+        {40, 5, 5, 1, 0, Values({{0, 10.0f}, {1, 0.9f}})},
+        {41, 5, 5, 1, 0, {}},
+    };
+    for (const TFall& f : faelle) {
+        p.Row(1, f.id, f.typ, f.funktion, f.subTyp, Q("Erzeuger"), {{"SBNr", f.sbnr}});
+        EXPECT_EQ(p.Read(f.id), f.erwartet) << f.id;
+    }
+}
+
+// The air emission of an air-handling circuit, and the ducts and fans of a residential circuit,
+// which only residential projects look up; a duct is found by the prefix of its sub-kind.
+TEST(Standardwerte, AirEmissionResidentialDuctsAndFans)
+{
+    using namespace k18599;
+    using S = TStandardwerte;
+    TStandardwerte p;
+    auto* circuit = p.systems.AirCircuits.Create<AirCircuit>("circACH_5", "Luftkreis");
+    p.systems.TypeObjects.Create<AirEmissionType>("emistypeACH_50", "Übergabe")->TypeValue = S::Standard(0.9f);
+    circuit->Emissions.Create<AirEmission>("emisACH_50", "Übergabe")->EmissionValue = S::User(1.1f);
+    auto* flat = p.systems.ResidentialAirCircuits.Create<ResidentialAirCircuit>("circACH_6", "WLA");
+    auto* d = flat->Distributions.Create<ResidentialAirDistribution>("distACH_6", "Kanäle");
+    const std::pair<int, const char*> kanaele[] = {{2, "pipeWLAS_"}, {3, "pipeWLAA_"}, {4, "pipeWLAAb_"}, {6, "pipeWLAV_"}};
+    for (const auto& [subTyp, prefix] : kanaele) {
+        auto* duct = d->Pipes.Create<AirDuct>(prefix + std::to_string(60 + subTyp), "Kanal");
+        duct->DuctValue = S::Standard(float(subTyp));
+        duct->DuctValueW2 = S::User(0.5f);
+        p.Row(1, 60 + subTyp, 2, 4, subTyp, Q("Kanal"), {{"SBNr", 6}, {"W2", 0.5}});
+    }
+    d->Pumps.Create<ResidentialFans>("pumpWLA_65", "Ventilatoren")->FanPower = S::Standard(35.0f);
+    p.Row(1, 65, 2, 4, 5, Q("Ventilatoren"), {{"SBNr", 6}});
+    d->Pipes.Create<AirDuct>("pipeWLAS_67", "Strang")->DuctValue = S::Standard(9.0f);
+    p.Row(1, 67, 2, 4, 3, Q("Anbindekanal"), {{"SBNr", 6}});
+    p.Row(1, 50, 2, 3, 1, Q("Übergabe"), {{"SBNr", 5}});
+
+    EXPECT_EQ(p.Read(50, false), Values({{0, 0.9f}, {1, 1.1f}}));
+    for (const auto& [subTyp, prefix] : kanaele) {
+        EXPECT_EQ(p.Read(60 + subTyp), Values({{0, float(subTyp)}, {1, 0.5f}})) << prefix;
+        EXPECT_EQ(p.Read(60 + subTyp, false), TEResults{}) << prefix;
+    }
+    EXPECT_EQ(p.Read(65), Values({{0, 35.0f}}));
+    EXPECT_EQ(p.Read(65, false), TEResults{});
+    EXPECT_EQ(p.Read(67), TEResults{});
+}
+
+// The shipped list of standard values keeps its columns and kinds of source, and every data file
+// it names is shipped beside it.
+TEST(Standardwerte, ShippedListNamesItsSources)
+{
+    const QString folder = QStringLiteral(TRV_SOURCE_RESOURCE_DIR "kernel/");
+    TMemTable t;
+    t.SetFields(QString::fromLatin1(StandardwerteSpalten));
+    t.Open();
+    LoadTableFromCsvFile(t, folder + Q("Standardwerte.adb"), CsvFormatReferenceUTF8());
+    ASSERT_GT(t.RecordCount(), 0);
+    const QStringList herkuenfte = {Q("fest"), Q("Datei"), Q("abgeleitet"), Q("Kernel")};
+    for (t.First(); !t.Eof(); t.Next()) {
+        const QString was = t.FieldByName(Q("Objekt")).AsString() + Q(".") + t.FieldByName(Q("Eigenschaft")).AsString();
+        const QString herkunft = t.FieldByName(Q("Herkunft")).AsString();
+        const QString quelle = t.FieldByName(Q("Quelle")).AsString();
+        EXPECT_TRUE(herkuenfte.contains(herkunft)) << was.toStdString();
+        if (herkunft == Q("fest")) {
+            EXPECT_FALSE(quelle.isEmpty()) << was.toStdString();
+        }
+        if (herkunft == Q("Datei")) {
+            EXPECT_TRUE(QFileInfo::exists(folder + quelle)) << was.toStdString();
+        }
+        const QString feld = t.FieldByName(Q("Feld")).AsString();
+        EXPECT_TRUE(feld.isEmpty() || QRegularExpression(Q("^W([1-9]|1[0-2])$")).match(feld).hasMatch())
+            << was.toStdString();
+    }
+}
+
+// Through the transfer: the property a field sets is the one the read-back finds, a filled field
+// with the user's value, an empty one with the kernel's own; kernel values the program never
+// sets read the kernel's own too.
+TEST(Standardwerte, GeneratorRowsThroughTheTransfer)
+{
+    THeizProjekt p;
+    RegisterTWWaermepumpen(p.handlers);
+    p.Unit(10);
+    p.DHWUnit(30);
+    p.Generator(19, 3, {{"Energie", 2}}, Q("Kessel"));
+    p.Generator(20, 12, {{"Energie", 2}, {"W1", 0.7}}, Q("Ofen"));
+    p.Generator(21, 15, {{"Energie", 2}, {"W2", 150.0}, {"W8", 0.3}, {"W10", -4.0}}, Q("GWP"));
+    p.Generator(22, 23, {{"Energie", 2}, {"W11", 12.0}}, Q("SWP"));
+    p.Generator(23, 26, {{"Energie", 2}, {"W9", 1.5}, {"W10", 0.2}, {"W12", 4.0}}, Q("BZ"));
+    p.Row(1, 40, 1, 6, 13, Q("TW-WP"), {{"SBNr", 30}, {"W1", 3.0}, {"W10", 2.0}, {"W12", 55.0}});
+    p.Row(1, 41, 1, 6, 8, Q("TW-BHKW"), {{"SBNr", 30}, {"Energie", 2}, {"W1", 0.5}, {"W3", 0.9}});
+    ASSERT_EQ(p.Failure(1), QString());
+    const std::pair<int, TEResults> faelle[] = {
+        {20, Values({{0, 0.7f}})},
+        {21, Values({{1, 150.0f}, {7, 0.3f}, {9, -4.0f}})},
+        {22, Values({{10, 12.0f}})},
+        {23, Values({{8, 1.5f}, {9, 0.2f}, {11, 4.0f}})},
+        {40, Values({{0, 3.0f}, {9, 2.0f}, {11, 55.0f}})},
+        {41, Values({{0, 0.5f}, {2, 0.9f}})},
+    };
+    for (const auto& [id, erwartet] : faelle) {
+        ASSERT_TRUE(p.Tables(1).EnergieTabelle.Locate(Q("ID"), id));
+        EXPECT_EQ(GetEDefaultValues18599(p.Tables(1).EnergieTabelle, p.systems, true), erwartet) << id;
+    }
+}
+
+// A chiller without its own EER and PLV_AV shows 0 before a calculation and afterwards the
+// standards the calculation took from the cooling table; the user's EER stays.
+TEST(Standardwerte, ChillerShowsTheEfficiencyTheCalculationUsed)
+{
+    using namespace k18599;
+    TStandardwerte p;
+    DIN18599Building building;
+    building.AddZone("z_1", "Büro");
+    building.CreateUserEnergySource("id_Electrical", "Strom", 3, 0, 1.8f, 1.8f, 1);
+    building.GetSettings().SetElectricityEnergySourceID("id_Electrical");
+    BuildingSystems& s = p.systems;
+    auto* circuit = s.ChilledWaterCircuits.Create<CoolingCircuit>("circC_1", "Kreis");
+    s.TypeObjects.Create<CoolingEmissionType>("emisCType_2", "Decke");
+    auto* emission = circuit->Emissions.Create<CoolingEmission>("emisC_2", "Decke");
+    emission->SetType("emisCType_2");
+    emission->AddZone("z_1", 1.0f);
+    auto* unit = s.CoolingUnits.Create<CoolingUnit>("unitC_3", "Einheit");
+    for (int id : {4, 5}) {
+        auto* type = s.TypeObjects.Create<CoolingGeneratorType>("cgen1Type_" + std::to_string(id), "KKM");
+        type->CompressionKind = type->CompressorKind = type->RecoolingKind = 0;
+        type->CompressorControl = 2;
+        unit->Generators.Create<CompressionChiller>("cgen1_" + std::to_string(id), "KKM")->SetType(type->ID());
+        p.Row(1, id, 4, 6, 1, Q("Kältemaschine"), {{"SBNr", 3}});
+    }
+    auto* own = unit->Generators.FindAs<CompressionChiller>("cgen1_5");
+    own->EER = 4.0f;
+    own->EERGiven = true;
+    s.Links.AddUnitCircuitLink("unitC_3", "circC_1", 1.0f);
+    SystemsChainState state;
+    state.CoolingDemand["z_1"].fill(300);
+    EXPECT_EQ(p.Read(4), TEResults{});
+    EXPECT_EQ(p.Read(5), Values({{0, 4.0f}}));
+
+    // Test figures of the cooling table.
+    MethodParameters parameters;
+    parameters.Cooling = {{"Uebergabe", "0", 0.0f}, {"Verteilung", "0", 0.0f}, {"EER", "0/0/2/-1/0", 2.5f},
+                          {"PLV_AV", "0/0/2/-1/0", 1.1f}};
+    CalculateCoolingChain(building, s, parameters, state);
+    EXPECT_EQ(p.Read(4), Values({{0, 2.5f}, {1, 1.1f}}));
+    EXPECT_EQ(p.Read(5), Values({{0, 4.0f}, {1, 1.1f}}));
 }

@@ -6,11 +6,13 @@
 
 #include "../kernel/TestKlimaT1.h"
 #include "calc/KernelTabellen.h"
+#include "calc/Standardwerte.h"
 #include "kernel/Balance.h"
 #include "kernel/DHW.h"
 #include "kernel/HeatGenerators.h"
 #include "kernel/Navigator.h"
 #include "kernel/SystemsChain.h"
+#include "platform/db/MemTable.h"
 
 #include <gtest/gtest.h>
 
@@ -233,4 +235,56 @@ TEST(TWKette, HeatingSideSuppliersWaitForTheirStandardValues)
     EXPECT_EQ(run(*served), "Für den Wärmeerzeuger \"WP\" fehlen die Standardwerte (TWErzeuger.adb).");
     hp->SetDHWUnitID("unitDHW_9");
     EXPECT_EQ(run(*served), "Die TW-Erzeugungseinheit \"Einheit\" hat keinen Erzeuger, der den Wärmebedarf deckt.");
+}
+
+// The systems page and the reports read a standard pipe length and U-value as the calculation
+// worked them out: before a calculation the kernel's own value, after it the length per m² of the
+// zones' floor area; a length of the user's stays.
+TEST(TWKette, APipesStandardLengthReadsWhatTheCalculationUsed)
+{
+    TBoxW box;
+    const auto systems = SystemsW(box.ZoneID());
+    Distribution* d = systems->DHWCircuits.Item(0)->Distributions.Item(0);
+    d->Pipes.Create<DHWPipe>("pipeDHWV_20", "Verteilleitung");
+    auto* own = d->Pipes.Create<DHWPipe>("pipeDHWS_21", "Strang");
+    own->PipeKind = 1;
+    own->Length.Set(7);
+    own->Length.isDefault = false;
+
+    TMemTable rows;
+    rows.SetFields(QStringLiteral("`ID` int; `Typ` int; `Funktion` int; `SubTyp` int; `SBNr` int; `W1` float"));
+    rows.Open();
+    for (const auto& [id, subTyp] : {std::pair{20, 1}, std::pair{21, 2}}) {
+        rows.Append();
+        rows.FieldByName(QStringLiteral("ID")).SetAsInteger(id);
+        rows.FieldByName(QStringLiteral("Typ")).SetAsInteger(1);
+        rows.FieldByName(QStringLiteral("Funktion")).SetAsInteger(4);
+        rows.FieldByName(QStringLiteral("SubTyp")).SetAsInteger(subTyp);
+        rows.FieldByName(QStringLiteral("SBNr")).SetAsInteger(10);
+        if (id == 21)
+            rows.FieldByName(QStringLiteral("W1")).SetAsFloat(7);
+        rows.Post();
+    }
+    auto read = [&](int id) {
+        EXPECT_TRUE(rows.Locate(QStringLiteral("ID"), id));
+        return GetEDefaultValues18599(rows, *systems, true);
+    };
+    EXPECT_EQ(read(20)[0], 0.0f);
+    EXPECT_EQ(read(21)[0], 7.0f);
+
+    auto p = ParametersW();
+    // Test rows: 0,2 m of distribution pipe and 0,1 m of riser per m² floor area, U 0,3 W/(mK).
+    p->DHWDistribution = {{"t_Betrieb", 1, NAN, NAN, 24}, {"theta_w_m", 1, NAN, NAN, 50},
+                          {"theta_amb", 0, NAN, NAN, 20}, {"L", 0, NAN, NAN, 0.2f},
+                          {"L", 1, NAN, NAN, 0.1f},      {"U", -1, NAN, NAN, 0.3f}};
+    SystemsChainState state;
+    CalculateDHWChain(box.Building(), *systems, *p, state);
+    double area = 0;
+    for (const auto& zone : box.Building().GetZones())
+        area += zone->GetGeometry().NetFloorArea();
+    ASSERT_GT(area, 0);
+    EXPECT_NEAR(read(20)[0], 0.2 * area, 1e-3);
+    EXPECT_NEAR(read(20)[1], 0.3, 1e-6);
+    EXPECT_EQ(read(21)[0], 7.0f);
+    EXPECT_NEAR(read(21)[1], 0.3, 1e-6);
 }
