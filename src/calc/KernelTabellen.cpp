@@ -46,6 +46,9 @@ const char* const VerteilungSpalten =
 const char* const SpeicherSpalten = "`VolumenVon` float; `VolumenBis` float; `qB` float; `Abschnitt` text 100";
 const char* const ErzeugerSpalten =
     "`Art` text 50; `Kennwert` text 50; `Fall` text 50; `Wert` float; `Einheit` text 20; `Abschnitt` text 100";
+const char* const ReferenzgebaeudeSpalten =
+    "`Gesetz` text 20; `Gebaeudeart` text 3; `Bauteil` text 30; `Kategorie` int; `Kennwert` text 10; `Wert` float; "
+    "`Einheit` text 20; `Quelle` text 200";
 const char* const StromSpalten =
     "`Art` text 20; `Kennwert` text 50; `Wert` float; `Einheit` text 20; `Abschnitt` text 100";
 
@@ -365,6 +368,20 @@ std::shared_ptr<k18599::MethodParameters> LoadKernelTables(const QString& folder
                                int32_t(t.FieldByName(QStringLiteral("Art")).AsInteger()),
                                int32_t(t.FieldByName(QStringLiteral("Klasse")).AsInteger()),
                                Value(t, QStringLiteral("Wert"))});
+    }
+    TMemTable referenz(QStringLiteral("Referenzgebaeude"));
+    Load(referenz, dir, QString::fromLatin1(k18599::ReferenceBuildingFile), ReferenzgebaeudeSpalten);
+    for (; !referenz.Eof(); referenz.Next()) {
+        // A row without its value serves nothing: the calculation then names the value missing.
+        const float v = Value(referenz, QStringLiteral("Wert"));
+        if (std::isnan(v))
+            continue;
+        const auto text = [&](const char* field) {
+            return referenz.FieldByName(QString::fromLatin1(field)).AsString().toStdString();
+        };
+        p->ReferenceBuilding.push_back({text("Gesetz"), text("Gebaeudeart"), text("Bauteil"),
+                                        int(referenz.FieldByName(QStringLiteral("Kategorie")).AsInteger()),
+                                        text("Kennwert"), v, text("Einheit"), text("Quelle")});
     }
     return p;
 }

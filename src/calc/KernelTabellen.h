@@ -33,6 +33,7 @@ extern const char* const KaelteSpalten;
 extern const char* const TWKennwertSpalten;  // the four hot-water tables
 extern const char* const LueftungSpalten;  // "Lueftung.adb"
 extern const char* const RLTSpalten;       // "RLT.adb"
+extern const char* const ReferenzgebaeudeSpalten;  // "Referenzgebaeude.adb"
 
 // The folder of the shipped kernel tables.
 QString KernelTabellenOrdner();

@@ -56,10 +56,12 @@ int QNGKlasse(const std::array<TQNGNutzung, 5>& nutzungen, const TQNGKlassen& kl
     for (const TQNGNutzung& n : nutzungen) {
         if (n.Anteil > largest) {
             largest = n.Anteil;
-            if (const auto row = klassen(n.Code))
+            // A code missing from the table takes the share but no class, and the scan goes on.
+            if (const auto row = klassen(n.Code)) {
                 klasse = row->Klasse;
-            if (klasse == 7)
-                break;
+                if (klasse == 7)
+                    break;
+            }
         }
     }
     if (klasse < 1 || klasse > 6)

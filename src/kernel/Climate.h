@@ -10,6 +10,7 @@
 #include "kernel/Electricity.h"
 #include "kernel/DHW.h"
 #include "kernel/Property.h"
+#include "kernel/ReferenceBuilding.h"
 
 #include <array>
 #include <memory>
@@ -189,6 +190,8 @@ public:
     std::vector<ElectricityStandardRow> Electricity;  // wind turbines and batteries
     // The hot-water chain's standard values: demand, distribution, stores, generators.
     std::vector<DHWStandardRow> DHWDemand, DHWDistribution, DHWStorage, DHWGenerators;
+    // The reference values of the law versions' reference buildings ("Referenzgebaeude.adb").
+    std::vector<ReferenceBuildingRow> ReferenceBuilding;
 
     const UsageProfileRow* FindProfile(const std::string& key) const;
 

@@ -2,6 +2,7 @@
 
 #include "kernel/Balance.h"
 #include "kernel/Electricity.h"
+#include "kernel/ReferenceBuilding.h"
 #include "kernel/Systems.h"
 #include "kernel/SystemsChain.h"
 #include "kernel/ZoneBalance.h"
@@ -372,11 +373,68 @@ void KernelWrapper::CalculateHeatTransferCoefficientForExtensionOfBuilding(DIN18
     requireReady();
 }
 
+namespace {
+
+// The law version whose reference building a procedure compares with; the QNG calculation
+// and the funding proofs take that of their law version.
+std::string ReferenceLaw(Procedure procedure)
+{
+    switch (procedure) {
+    case Procedure::GEG20:
+    case Procedure::GEG20AndUseOfRenewables:
+    case Procedure::BEG21:
+        return "GEG 2020";
+    case Procedure::GEG23:
+    case Procedure::GEG23AndUseOfRenewables:
+    case Procedure::BEG23:
+    case Procedure::QNG:
+        return "GEG 2023";
+    default:
+        return "GEG 2024";
+    }
+}
+
+// "WG" or "NWG": the dimension set the law input holds; without one, a building whose
+// conditioned zones are all residential is a residential building.
+std::string ReferenceKind(DIN18599Building& building, const MethodParameters& parameters)
+{
+    const LawInput& input = building.GetEnEVRelatedInput().GetLawData().Input;
+    if (input.Residential1)
+        return "WG";
+    if (input.NonResidential1)
+        return "NWG";
+    bool any = false;
+    for (const auto& zone : building.GetZones())
+        if (zone->Conditioned()) {
+            if (!ResidentialZone(building, *zone, parameters))
+                return "NWG";
+            any = true;
+        }
+    return any ? "WG" : "NWG";
+}
+
+}  // namespace
+
 std::shared_ptr<DIN18599Building> KernelWrapper::calculate(DIN18599Building& building, Procedure procedure)
 {
     requireReady();
+    if (!IsLawProcedure(procedure)) {
+        CalculateBalance(building, procedure, m_events.get(), *m_parameters);
+        return std::make_shared<DIN18599Building>(building);
+    }
+    // A proof compares the building with the reference building of its law version; without
+    // the reference values nothing is calculated or stored.
+    const std::string law = ReferenceLaw(procedure), kind = ReferenceKind(building, *m_parameters);
+    std::shared_ptr<DIN18599Building> reference =
+        FormReferenceBuilding(building, law, kind, m_parameters->ReferenceBuilding);
+    // The reference reports nothing of its own: its zones are the building's.
+    CalculateBalance(*reference, procedure, nullptr, *m_parameters);
     CalculateBalance(building, procedure, m_events.get(), *m_parameters);
-    return std::make_shared<DIN18599Building>(building);
+    m_events->RaiseWarning({"DIN18599Building",
+                            "Die Anlagentechnik des Referenzgebäudes wird noch nicht gebildet: End- und "
+                            "Primärenergie des Referenzgebäudes bleiben 0.",
+                            std::string(), MessageID(CalculatorWarningCategory, ReferenceWithoutSystemsWarning)});
+    return reference;
 }
 
 TKernelNavigator::TKernelNavigator() : KernelWrapper(Edition::DIN18599_2018), m_io(std::make_shared<IO>()) {}

@@ -1,8 +1,11 @@
 #pragma once
 // The entry wrappers of the kernel: thin façades over one engine, configured by the edition
 // of DIN V 18599 and the law version they calculate for. Every Calculate… writes its results
-// into the building it is given and returns a reference building that holds the zones under
-// the same identities.
+// into the building it is given. The law calculations (GEG, BEG, QNG) return the reference
+// building of their law version, formed from the reference values of the method parameters
+// ("Referenzgebaeude.adb", see ReferenceBuilding.h): the zones under the same identities with
+// the reference envelope; while a value is missing they throw KernelError before anything is
+// calculated. The calculations after an edition of the standard return a copy of the building.
 
 #include "kernel/Climate.h"
 #include "kernel/Objects.h"
@@ -161,5 +164,6 @@ public:
 constexpr const char* CalculatorWarningCategory = "P2_Calculator_Warning";
 constexpr int ZoneWithoutElementsWarning = 1;
 constexpr int HeatingLoadWithoutDesignValueWarning = 2;
+constexpr int ReferenceWithoutSystemsWarning = 3;
 
 }  // namespace k18599

@@ -448,10 +448,10 @@ TEST_F(MainWindow, TheKernelStartsSilentlyAndItsEventsReachTheMessagePaneThrough
     main->ConnectEventHandler();
     EXPECT_EQ(kernel->m_EventHandling->SinkCount(), 1u);
 
-    // A law calculator reports through the navigator's source.
+    // Another wrapper's calculator reports through the navigator's source.
     auto building = kernel->m_KernelNavigator->NewBuilding();
     building->AddZone("z_4", "Büro");
-    kernel->m_GEG24->CalculateForGEG24(*building);
+    kernel->m_KernelNavigator2018->CalculateForDIN18599Ver2018(*building);
     EXPECT_EQ(main->MessagePane()->toPlainText(),
               QStringLiteral("WARNUNG: DIN18599Building: Die Zone (\"unbekannte Zone\") hat keine Bauteile."));
 }
@@ -522,11 +522,25 @@ TEST_F(MainWindow, ACalculationCarriesTheEnvelopeIntoTheKernel)
         "WARNUNG: \tBauteil \"Südwand\": Die Neigung ist bis maximal 90° möglich, größere Neigungen sind in "
         "DIN 18599 nicht definiert. Die Neigung wird auf 90° angepasst.")));
     EXPECT_FLOAT_EQ(doc.PResultsData[0].HTFenster, 2.2f);
-    // The kernel step follows; the shipped airtightness table has no figures yet, so the balance
-    // stops there and the variant stays dirty.
-    EXPECT_EQ(lines.last(), QStringLiteral("FEHLER: Der Luftwechsel n50 der Dichtheitskategorie II ist nicht vorhanden."));
+    // The kernel step follows. The proof's reference building has no reference values yet (the
+    // shipped file holds its columns only), so the law calculator stops before it calculates
+    // anything, and the variant stays dirty.
+    EXPECT_EQ(lines.last(), QString::fromUtf8("FEHLER: Für das Referenzgebäude nach GEG 2024 (Wohngebäude: dU "
+                                              "Waermebruecken, U Bauteil 1, U Fenster 6, g Fenster 6) fehlen die "
+                                              "Standardwerte (Referenzgebaeude.adb)."));
     EXPECT_TRUE(doc.VarIsDirty[0]);
     EXPECT_TRUE(doc.bHasPreviousCalcError);
+
+    // The free mode needs no reference building; the shipped airtightness table has no figures
+    // yet, so the balance stops there.
+    TMemTable& projekt = doc.PTabellen->ProjektTabelle;
+    TProjektDokument::KbmEdit(projekt);
+    projekt.FieldByName(QStringLiteral("Modus")).SetAsInteger(int(modeFree));
+    projekt.Post();
+    main->ClearMessages();
+    doc.CalcProjekt_Navigator(0, calcAll, false, calcLCAAll);
+    EXPECT_EQ(main->MessagePane()->toPlainText().split(QLatin1Char('\n')).last(),
+              QStringLiteral("FEHLER: Der Luftwechsel n50 der Dichtheitskategorie II ist nicht vorhanden."));
 }
 
 class FailingKernelFactory : public IKernelFactory {

@@ -346,6 +346,7 @@ TEST(QNGRechnung, LevelAndClassOfTheBuilding)
         {"tie: the first wins", {{{2, 50}, {3, 50}}}, 2},
         // A code missing from the table takes the largest share but sets no class.
         {"missing code", {{{2, 40}, {9, 60}}}, 2},
+        {"missing code first", {{{9, 40}, {2, 60}}}, 2},
         {"class 7", {{{7, 60}, {2, 40}}}, 0},
         {"no usage", {}, 0},
     };

@@ -69,6 +69,7 @@ TEST(KernelTabellen, TheShippedFilesCarryTheirColumnsAndLoad)
     EXPECT_EQ(HeaderOf(kShipped + QStringLiteral("Verteilung.adb")), NamesOf(VerteilungSpalten));
     EXPECT_EQ(HeaderOf(kShipped + QStringLiteral("Speicher.adb")), NamesOf(SpeicherSpalten));
     EXPECT_EQ(HeaderOf(kShipped + QStringLiteral("Erzeuger.adb")), NamesOf(ErzeugerSpalten));
+    EXPECT_EQ(HeaderOf(kShipped + QStringLiteral("Referenzgebaeude.adb")), NamesOf(ReferenzgebaeudeSpalten));
 
     const auto p = LoadKernelTables(kShipped);
     const k18599::UsageProfileRow* efh = p->FindProfile("w01_ResidentialBuilding_EFH");
@@ -76,6 +77,8 @@ TEST(KernelTabellen, TheShippedFilesCarryTheirColumnsAndLoad)
     EXPECT_TRUE(efh->Residential);
     ASSERT_NE(p->FindProfile("n01_SingleOffice"), nullptr);
     EXPECT_FALSE(p->FindProfile("n01_SingleOffice")->Residential);
+    // The reference values of the laws are not public here: the file ships its columns only.
+    EXPECT_TRUE(p->ReferenceBuilding.empty());
 }
 
 TEST(KernelTabellen, AClimateIsReadCompleteOrRefused)
@@ -208,4 +211,25 @@ TEST(KernelTabellen, TheShippedUsageProfilesAreThoseOfTheSeedCatalogue)
     ASSERT_NE(efh, nullptr);
     EXPECT_FLOAT_EQ(efh->UsageStart, 0.0f);
     EXPECT_FLOAT_EQ(efh->UsageEnd, 24.0f);
+}
+
+TEST(KernelTabellen, ReferenceValuesLoadWithTheirSourceAndRowsWithoutValueAreLeftOut)
+{
+    QTemporaryDir dir;
+    // Test data, not the law's figures.
+    Write(dir.path() + QStringLiteral("/Referenzgebaeude.adb"),
+          "\"Gesetz\",\"Gebaeudeart\",\"Bauteil\",\"Kategorie\",\"Kennwert\",\"Wert\",\"Einheit\",\"Quelle\"\r\n"
+          "\"GEG 2024\",\"WG\",\"Bauteil\",1,\"U\",0.5,\"W/(m2K)\",\"Testdaten\"\r\n"
+          "\"GEG 2024\",\"WG\",\"Fenster\",6,\"g\",,,\"Testdaten\"\r\n");
+    const auto p = LoadKernelTables(dir.path());
+    ASSERT_EQ(p->ReferenceBuilding.size(), 1u);
+    const k18599::ReferenceBuildingRow& row = p->ReferenceBuilding[0];
+    EXPECT_EQ(row.Law, "GEG 2024");
+    EXPECT_EQ(row.Kind, "WG");
+    EXPECT_EQ(row.Part, "Bauteil");
+    EXPECT_EQ(row.Category, 1);
+    EXPECT_EQ(row.Quantity, "U");
+    EXPECT_FLOAT_EQ(row.Value, 0.5f);
+    EXPECT_EQ(row.Unit, "W/(m2K)");
+    EXPECT_EQ(row.Source, "Testdaten");
 }

@@ -8,6 +8,9 @@
 #include "calc/EventHandler.h"
 #include "calc/KernelIds.h"
 #include "calc/PipelineSchritte.h"
+#include "kernel/ReferenceBuilding.h"
+
+#include <cmath>
 
 #include <gtest/gtest.h>
 
@@ -65,6 +68,51 @@ TEST(PipelineGleichheit, AFullRunGivesTheBalanceOfTheBox)
     EXPECT_FALSE(p.doc.VarIsDirty[0]) << p.messages.join(Q("\n")).toStdString();
     EXPECT_NEAR(p.Demand(), 15999.13, 0.1);
     EXPECT_EQ(p.messages.filter(Q("FEHLER")), QStringList());
+}
+
+// A proof compares the box with the reference building its law calculator formed, not with a
+// copy of itself; without the reference values it stops before anything is calculated or kept.
+TEST(PipelineGleichheit, AProofKeepsTheReferenceBuildingItsCalculatorFormed)
+{
+    TBoxPipeline p;
+    p.Projekt({{"Modus", int(modeGEG)}});
+    p.Run(calcAll);
+    // The proof quantities are not copied into the record yet, so the end checks stop; the
+    // reference building is kept before them.
+    ASSERT_EQ(p.messages.filter(Q("FEHLER")),
+              QStringList{QString::fromUtf8(
+                  "3FEHLER: Die Berechnung ist noch unvollständig, bitte ergänzen/korrigieren Sie die Eingaben.")})
+        << p.messages.join(Q("\n")).toStdString();
+    const std::shared_ptr<k18599::DIN18599Building> reference = p.schritte->Gebaeude.m_RefBuilding[0];
+    ASSERT_NE(reference, nullptr);
+    ASSERT_NE(reference.get(), &p.KernelBuilding());
+    int replaced = 0;
+    for (const auto& zone : reference->GetZones())
+        for (const auto& element : zone->GetConstructionElements())
+            if (!k18599::KeepsOwnConstruction(element->ReferenceCategory())) {
+                EXPECT_FLOAT_EQ(reference->GetConstruction(element->ConstructionID())->U(), referenz::ElementU);
+                ++replaced;
+            }
+    EXPECT_GT(replaced, 0);
+    EXPECT_EQ(reference->GetSystems(), nullptr);
+    EXPECT_NEAR(p.Demand(), 15999.13, 0.1);
+    EXPECT_GT(std::fabs(reference->GetNetEnergyResults().Heating().Annual() - p.Demand()), 100.0);
+    EXPECT_EQ(p.messages.filter(Q("Anlagentechnik des Referenzgebäudes")).size(), 1);
+
+    auto without = std::make_shared<k18599::MethodParameters>(*p.kernel->m_GEG24->GetMethodParameters());
+    without->ReferenceBuilding.clear();
+    p.kernel->m_GEG24->SetMethodParameters(without);
+    p.messages.clear();
+    p.Run(calcAll);
+    EXPECT_EQ(p.messages.filter(Q("FEHLER")).size(), 1);
+    EXPECT_TRUE(p.messages.filter(Q("FEHLER: Für das Referenzgebäude nach GEG 2024 (Wohngebäude: ")).size())
+        << p.messages.join(Q("\n")).toStdString();
+    EXPECT_TRUE(p.messages.filter(Q("fehlen die Standardwerte (Referenzgebaeude.adb).")).size());
+    EXPECT_TRUE(p.doc.VarIsDirty[0]);
+    // A full run starts on new kernel buildings; the stop keeps no reference building.
+    EXPECT_EQ(p.schritte->Gebaeude.m_RefBuilding[0], nullptr);
+    for (const auto& zone : p.KernelBuilding().GetZones())
+        EXPECT_EQ(zone->GetResultsZone(), nullptr);
 }
 
 TEST(PipelineGleichheit, AScopedRunLeavesWhatAFullRunLeaves)

@@ -1,9 +1,10 @@
 #pragma once
 // A kernel whose reference climate is the invented test climate T1, with the box's Fx row and
-// profile and the shipped carriers: a calculation through the program then gives the balance
+// profile, the shipped carriers and test rows of the reference values: a calculation through the program then gives the balance
 // of the reference box.
 
 #include "../kernel/TestKlimaT1.h"
+#include "../kernel/TestReferenzwerte.h"
 #include "calc/KernelLink.h"
 #include "calc/KernelTabellen.h"
 
@@ -19,6 +20,8 @@ inline std::shared_ptr<k18599::MethodParameters> T1AlsReferenzklima()
     k18599::CoP10ClimaticZone zone = t1::ClimateT1();
     zone.SetID(k18599::ReferenceClimateID);
     p->GetClimateData().Add(std::move(zone));
+    // The proofs' reference buildings from test rows, so that a proof runs through the pipeline.
+    referenz::AddTestRows(*p);
     return p;
 }
 

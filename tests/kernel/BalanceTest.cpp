@@ -4,6 +4,7 @@
 #include "TestBueroZweiZonen.h"
 #include "TestBoxT1.h"
 #include "TestKlimaT1.h"
+#include "TestReferenzwerte.h"
 
 #include <gtest/gtest.h>
 #include <limits>
@@ -262,6 +263,7 @@ TEST(Balance, LawProceduresUseTheReferenceClimateWhenTheBuildingHasNone)
     CoP10ClimaticZone reference = ClimateT1();
     reference.SetID(ReferenceClimateID);
     p->GetClimateData().Add(reference);
+    referenz::AddTestRows(*p);
 
     auto geg = TKernelGEG24::Create();
     geg->Connect();

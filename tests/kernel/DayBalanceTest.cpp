@@ -3,6 +3,7 @@
 #include "kernel/ZoneBalance.h"
 
 #include "TestBueroZweiZonen.h"
+#include "TestReferenzwerte.h"
 
 #include <gtest/gtest.h>
 
@@ -450,7 +451,9 @@ TEST(DayBalance, TheLawsProceduresReduceTheHeatingBySetback)
     auto b = buero::Office(continuous);
     auto geg = TKernelGEG20::Create();
     geg->Connect();
-    geg->SetMethodParameters(buero::Parameters());
+    auto p = buero::Parameters();
+    referenz::AddTestRows(*p);
+    geg->SetMethodParameters(p);
     geg->CalculateForGEG20(*b);
     EXPECT_NEAR(YearsOf(*b->GetZone("z_A")).heating, 12629.18, 0.1);  // as with modes 1/1
 }

@@ -1,4 +1,6 @@
 #include "kernel/Navigator.h"
+#include "kernel/ReferenceBuilding.h"
+#include "TestReferenzwerte.h"
 
 #include <gtest/gtest.h>
 #include <functional>
@@ -28,12 +30,18 @@ struct Kernel {
     std::unique_ptr<TKernelGEG23> geg23 = TKernelGEG23::Create();
     std::unique_ptr<TKernelGEG24> geg24 = TKernelGEG24::Create();
     std::unique_ptr<TKernelLCA> lca = TKernelLCA::Create();
-    Kernel()
+    // referenceValues: the test rows of the reference buildings.
+    explicit Kernel(bool referenceValues = true)
     {
+        auto parameters = std::make_shared<MethodParameters>();
+        if (referenceValues)
+            referenz::AddTestRows(*parameters);
         navigator->Connect();
+        navigator->SetMethodParameters(parameters);
         for (KernelWrapper* w : Others()) {
             w->Connect();
             w->ReplaceEventHandler(navigator->GetEventHandling());
+            w->SetMethodParameters(parameters);
         }
     }
     std::vector<KernelWrapper*> Others() const
@@ -64,10 +72,13 @@ TEST(KernelNavigator, EveryCalculationReportsThroughTheNavigatorsOneSource)
     CountingSink sink;
     const int32_t cookie = k.navigator->GetEventHandling()->Connect(sink);
     auto b = BuildingWithTwoZones(*k.navigator);
-    const std::vector<std::function<std::shared_ptr<DIN18599Building>()>> calls = {
+    using Call = std::function<std::shared_ptr<DIN18599Building>()>;
+    const std::vector<Call> editions = {
         [&] { return k.navigator->StartCalculationAccordingDINV18599(*b); },
         [&] { return k.nav2018->CalculateForDIN18599Ver2018(*b); },
         [&] { return k.nav2025->CalculateForDIN18599Ver2025(*b); },
+    };
+    const std::vector<Call> laws = {
         [&] { return k.geg20->CalculateForGEG20(*b); },
         [&] { return k.geg20->CalculateForGEG20AndUseOfRenewables(*b); },
         [&] { return k.geg20->CalculateForBEG21(*b); },
@@ -77,13 +88,17 @@ TEST(KernelNavigator, EveryCalculationReportsThroughTheNavigatorsOneSource)
         [&] { return k.geg24->CalculateForGEG24(*b); },
         [&] { return k.lca->CalculateForQNG(*b); },
     };
-    for (const auto& call : calls)
+    for (const auto& call : editions)
         EXPECT_NE(call(), nullptr);
-    // One warning per calculation: zone z_5 has no elements.
-    EXPECT_EQ(sink.warnings, int(calls.size()));
+    for (const auto& call : laws)
+        EXPECT_NE(call(), nullptr);
+    // One warning per calculation: zone z_5 has no elements; a law calculation adds that its
+    // reference building has no systems.
+    const int expected = int(editions.size()) + 2 * int(laws.size());
+    EXPECT_EQ(sink.warnings, expected);
     k.navigator->GetEventHandling()->Disconnect(cookie);
     k.geg24->CalculateForGEG24(*b);
-    EXPECT_EQ(sink.warnings, int(calls.size()));
+    EXPECT_EQ(sink.warnings, expected);
 }
 
 TEST(KernelNavigator, ACalculationReturnsAReferenceBuildingAndResultsOfTheRightShape)
@@ -157,6 +172,9 @@ TEST(KernelNavigator, AnExceptionOfASinkReachesTheCallerAndTheBuildingStaysUsabl
 TEST(KernelNavigator, AnEndedOrUnconnectedEngineRefusesToCalculate)
 {
     auto geg20 = TKernelGEG20::Create();
+    auto parameters = std::make_shared<MethodParameters>();
+    referenz::AddTestRows(*parameters);
+    geg20->SetMethodParameters(parameters);
     DIN18599Building b;
     EXPECT_THROW(geg20->CalculateForGEG20(b), KernelError);
     geg20->Connect();
@@ -248,4 +266,154 @@ TEST(KernelNavigator, TheGeometryTheEnvelopeAndTheElementsSidesComeFromTheInput)
     }
     // Without systems nothing draws final energy.
     EXPECT_EQ(b->GetEnergyResults().GetFinalEnergy().Total(), 0.0f);
+}
+
+namespace {
+
+// A dwelling with an outside wall (reference category 1) and its window (category 6), an inner
+// wall that keeps its own construction (category 6), its own thermal-bridge loss and systems.
+std::shared_ptr<DIN18599Building> Dwelling(const TKernelNavigator& navigator)
+{
+    auto b = navigator.NewBuilding();
+    b->GetEnEVRelatedInput().GetLawData().Input.Residential1 = DimensionSet{2.5f, 10, 8, 2};
+    b->AddConstruction("aufbau_1", "Außenwand", 0.8f)->SetAbsorption(0.6f);
+    b->AddConstruction("aufbau_2", "Innenwand", 1.9f);
+    P0WindowType* own = b->AddWindowType("ftyp_1", "Fenster alt");
+    own->SetU(2.8f);
+    own->SetG(0.75f);
+    own->SetFrameFactor(0.7f);
+    P0Zone* z = b->AddZone("z_1", "Wohnen");
+    z->SetThermalBridgeMode(5);
+    z->SetThermalBridgeLoss(12);
+    P2ConstructionElement* wall = z->AddConstructionElement("b_1", "Außenwand");
+    wall->SetConstructionID("aufbau_1");
+    wall->SetReferenceCategory(1);
+    wall->SetArea(40);
+    wall->SetBoundary(1, z);
+    P0Window* window = wall->AddWindow("f_1", "Fenster");
+    window->SetWindowTypeID("ftyp_1");
+    window->SetReferenceCategory(6);
+    window->SetArea(6);
+    P2ConstructionElement* inner = z->AddConstructionElement("b_2", "Innenwand");
+    inner->SetConstructionID("aufbau_2");
+    inner->SetReferenceCategory(6);
+    inner->SetArea(10);
+    b->SetSystems(std::make_shared<BuildingSystems>());
+    return b;
+}
+
+}  // namespace
+
+// Without the reference values a proof would compare the building with itself; it stops
+// instead, before anything of the building is calculated.
+TEST(KernelNavigator, AProofWithoutItsReferenceValuesStopsNamingTheFile)
+{
+    Kernel k(false);
+    auto b = Dwelling(*k.navigator);
+    const std::string missing =
+        " (Wohngebäude: dU Waermebruecken, U Bauteil 1, U Fenster 6, g Fenster 6) fehlen die Standardwerte "
+        "(Referenzgebaeude.adb).";
+    const std::vector<std::pair<std::function<void()>, std::string>> calls = {
+        {[&] { k.geg20->CalculateForGEG20(*b); }, "GEG 2020"},
+        {[&] { k.geg20->CalculateForGEG20AndUseOfRenewables(*b); }, "GEG 2020"},
+        {[&] { k.geg20->CalculateForBEG21(*b); }, "GEG 2020"},
+        {[&] { k.geg23->CalculateForGEG23(*b); }, "GEG 2023"},
+        {[&] { k.geg23->CalculateForGEG23AndUseOfRenewables(*b); }, "GEG 2023"},
+        {[&] { k.geg23->CalculateForBEG23(*b); }, "GEG 2023"},
+        {[&] { k.geg24->CalculateForGEG24(*b); }, "GEG 2024"},
+        {[&] { k.lca->CalculateForQNG(*b); }, "GEG 2023"},
+    };
+    for (const auto& [call, law] : calls) {
+        try {
+            call();
+            ADD_FAILURE() << law;
+        } catch (const KernelError& e) {
+            EXPECT_EQ(e.what(), "Für das Referenzgebäude nach " + law + missing);
+        }
+        EXPECT_EQ(b->GetZone("z_1")->GetResultsZone(), nullptr) << law;
+    }
+    // The calculations after an edition of the standard need no reference building.
+    EXPECT_NE(k.nav2018->CalculateForDIN18599Ver2018(*b), nullptr);
+    EXPECT_NE(b->GetZone("z_1")->GetResultsZone(), nullptr);
+}
+
+TEST(KernelNavigator, OnlyTheRowsOfTheLawVersionAndBuildingKindServe)
+{
+    struct Case {
+        const char* name;
+        std::function<void(std::vector<ReferenceBuildingRow>&)> edit;
+        const char* missing;  // nullptr: the reference building is formed
+    };
+    const auto drop = [](const char* law, const char* kind, const char* part, int category, const char* quantity) {
+        return [=](std::vector<ReferenceBuildingRow>& rows) {
+            std::erase_if(rows, [&](const ReferenceBuildingRow& r) {
+                return r.Law == law && (!kind || r.Kind == kind) && (!part || (r.Part == part && r.Category == category &&
+                                                                                  r.Quantity == quantity));
+            });
+        };
+    };
+    const std::vector<Case> cases = {
+        {"alle Werte", [](std::vector<ReferenceBuildingRow>&) {}, nullptr},
+        {"nur Nichtwohngebäude", drop("GEG 2024", "WG", nullptr, 0, nullptr),
+         "dU Waermebruecken, U Bauteil 1, U Fenster 6, g Fenster 6"},
+        {"ohne g Fenster 6", drop("GEG 2024", "WG", "Fenster", 6, "g"), "g Fenster 6"},
+        // Categories the building has no element of are not needed.
+        {"ohne Bauteil 3", drop("GEG 2024", nullptr, "Bauteil", 3, "U"), nullptr},
+        {"ohne GEG 2023", drop("GEG 2023", nullptr, nullptr, 0, nullptr), nullptr},
+    };
+    for (const Case& c : cases) {
+        auto p = std::make_shared<MethodParameters>();
+        referenz::AddTestRows(*p);
+        c.edit(p->ReferenceBuilding);
+        Kernel k;
+        k.geg24->SetMethodParameters(p);
+        auto b = Dwelling(*k.navigator);
+        if (!c.missing) {
+            EXPECT_NE(k.geg24->CalculateForGEG24(*b), nullptr) << c.name;
+            continue;
+        }
+        try {
+            k.geg24->CalculateForGEG24(*b);
+            ADD_FAILURE() << c.name;
+        } catch (const KernelError& e) {
+            EXPECT_EQ(e.what(), std::string("Für das Referenzgebäude nach GEG 2024 (Wohngebäude: ") + c.missing +
+                                    ") fehlen die Standardwerte (Referenzgebaeude.adb).")
+                << c.name;
+        }
+    }
+}
+
+TEST(KernelNavigator, TheReferenceBuildingTakesTheReferenceEnvelopeAndLeavesTheBuildingAlone)
+{
+    Kernel k;
+    auto b = Dwelling(*k.navigator);
+    std::shared_ptr<DIN18599Building> ref = k.geg24->CalculateForGEG24(*b);
+    ASSERT_NE(ref, nullptr);
+    ASSERT_NE(ref.get(), b.get());
+
+    P2ConstructionElement* wall = ref->GetZone("z_1")->GetConstructionElement("b_1");
+    const P2Construction* c = ref->GetConstruction(wall->ConstructionID());
+    ASSERT_NE(c, nullptr);
+    EXPECT_FLOAT_EQ(c->U(), referenz::ElementU);
+    EXPECT_FLOAT_EQ(c->Absorption(), 0.6f);  // solar properties stay the element's own
+    EXPECT_EQ(wall->ThermalBridgeSurcharge(), 4);
+    EXPECT_FLOAT_EQ(wall->ThermalBridgeSurchargeValue(), referenz::ThermalBridges);
+    const P0WindowType* t = ref->GetWindowType(wall->GetWindow("f_1")->WindowTypeID());
+    ASSERT_NE(t, nullptr);
+    EXPECT_FLOAT_EQ(t->U(), referenz::WindowU);
+    EXPECT_FLOAT_EQ(t->G(), referenz::WindowG);
+    EXPECT_FLOAT_EQ(t->FrameFactor(), 0.7f);
+    // The inner wall of category 6 keeps its own construction; the zone's own loss goes.
+    EXPECT_EQ(ref->GetZone("z_1")->GetConstructionElement("b_2")->ConstructionID(), "aufbau_2");
+    EXPECT_EQ(ref->GetZone("z_1")->ThermalBridgeMode(), 0);
+    EXPECT_EQ(ref->GetSystems(), nullptr);
+    EXPECT_NE(ref->GetZone("z_1")->GetResultsZone(), nullptr);
+
+    // The building keeps its own envelope and systems.
+    P2ConstructionElement* own = b->GetZone("z_1")->GetConstructionElement("b_1");
+    EXPECT_EQ(own->ConstructionID(), "aufbau_1");
+    EXPECT_FLOAT_EQ(b->GetConstruction("aufbau_1")->U(), 0.8f);
+    EXPECT_EQ(own->GetWindow("f_1")->WindowTypeID(), "ftyp_1");
+    EXPECT_EQ(b->GetZone("z_1")->ThermalBridgeMode(), 5);
+    EXPECT_NE(b->GetSystems(), nullptr);
 }

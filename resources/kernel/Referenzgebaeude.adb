@@ -1,0 +1,1 @@
+"Gesetz","Gebaeudeart","Bauteil","Kategorie","Kennwert","Wert","Einheit","Quelle"
