@@ -394,9 +394,16 @@ void DHWMembers(TMembers& f, const SystemObject& o)
     }
 }
 
-bool HeatingOrDHWKind(GeneratorKind kind)
+// The generator kinds of the heating and hot-water sides by name, in the order of the enumeration.
+std::string HeatingOrDHWKind(GeneratorKind kind)
 {
-    return kind >= GeneratorKind::Boiler && kind <= GeneratorKind::DHWFromHeatingBoiler;
+    static const char* const names[] = {
+        "Boiler", "DirectElectric", "DistrictHeating", "BiomassStove", "FuelHeater", "HallHeater", "CHP",
+        "ElectricHeatPump", "GasHeatPump", "SorptionHeatPump", "ExhaustAirHeatPump", "FuelCell", "SolarThermal",
+        "ElectricDHWHeater", "GasStorageHeater", "FreshWaterStation", "DHWHeatPump", "DHWFromHeatingBoiler"};
+    if (kind < GeneratorKind::Boiler || kind > GeneratorKind::DHWFromHeatingBoiler)
+        return {};
+    return names[int(kind) - int(GeneratorKind::Boiler)];
 }
 
 // The heating and hot-water members of an object, after its properties.
@@ -405,8 +412,8 @@ void HeatingAndDHWMembers(QTextStream& out, const SystemObject& o)
     TMembers f(out);
     if (const auto* c = dynamic_cast<const Circuit*>(&o))
         f.Geometry("Geometry", c->UseStandardGeometry, c->Geometry);
-    if (const auto* g = dynamic_cast<const Generator*>(&o); g && HeatingOrDHWKind(g->Kind)) {
-        f("Kind", int32_t(g->Kind), -1);
+    if (const auto* g = dynamic_cast<const Generator*>(&o); g && !HeatingOrDHWKind(g->Kind).empty()) {
+        f("Kind", HeatingOrDHWKind(g->Kind), std::string());
         f("DecentralUnitID", g->DecentralUnitID, std::string());
         f("RelativeCapacity", g->RelativeCapacity, true);
     }
