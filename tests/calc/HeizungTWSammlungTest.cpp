@@ -11,8 +11,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QFile>
-
 #define Q(text) QStringLiteral(text)
 #define U(text) QString::fromUtf8(text)
 
@@ -56,22 +54,11 @@ struct TAnlage : TSystemProjekt {
     TEnergietraegerFeld saved;
 };
 
-// The transfer's whole outcome against its reviewed text; TRV_WRITE_FIXTURES=1 writes the text
-// instead, for review.
+// The transfer's whole outcome against its reviewed text.
 void ExpectTransfer(TAnlage& p, const char* file)
 {
     ASSERT_EQ(p.Failure(1), QString());
-    const QString path = QStringLiteral(TRV_FIXTURE_DIR "anlagen/") + QString::fromLatin1(file);
-    const QString text = DumpSystemTransfer(p.doc, 1, p.systems, p.lists);
-    if (qEnvironmentVariableIsSet("TRV_WRITE_FIXTURES")) {
-        QFile out(path);
-        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-        out.write(text.toUtf8());
-        return;
-    }
-    QFile in(path);
-    ASSERT_TRUE(in.open(QIODevice::ReadOnly)) << path.toStdString();
-    EXPECT_EQ(text, QString::fromUtf8(in.readAll()));
+    ExpectFixtureText(DumpSystemTransfer(p.doc, 1, p.systems, p.lists), QStringLiteral("anlagen/") + QLatin1String(file));
 }
 
 // Performance data of the systems page as INI text: a hot-water grid and the two stages of a
@@ -215,6 +202,9 @@ TEST(TWSammlung, ACentralPlantWithSolarHeatingSupportReachesTheKernelWhole)
           {{"SBNr", 10}, {"Zone", 3}, {"Baujahr", 2012}, {"I1", 1}, {"B1", true}, {"W1", 400.0}, {"W2", 2.1},
            {"W3", 40.0}});
     p.Row(1, 50, 1, 6, 1, Q("TW über Heizkessel"), {{"SBNr", 10}, {"UID", 60}});
+    p.Row(1, 52, 1, 6, 7, Q("TW-Brennwertkessel"),
+          {{"SBNr", 10}, {"Energie", 1}, {"Zone", 12}, {"Baujahr", 2009}, {"I1", 1}, {"I3", 1}, {"B2", true},
+           {"W1", 0.9}, {"W4", 0.96}, {"W8", 18.0}});
     p.Row(1, 51, 1, 6, 4, Q("Solaranlage"),
           {{"SBNr", 10}, {"Baujahr", 2012}, {"I1", 45}, {"I2", -15}, {"I3", 0}, {"W1", 12.5}, {"W3", 40.0},
            {"W4", 1.0}, {"MonthlyValuesList", Q("[W4]\nM1=100\nM6=200\nM7=200\n")}, {"W5", 0.8},

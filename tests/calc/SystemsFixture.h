@@ -15,6 +15,9 @@
 #include "platform/os/Errors.h"
 #include "platform/os/MOut.h"
 
+#include <gtest/gtest.h>
+
+#include <QFile>
 #include <QStringList>
 #include <QVariant>
 #include <functional>
@@ -36,6 +39,22 @@ inline QString CalcFailure(const std::function<void()>& call)
         return e.Message();
     }
     return {};
+}
+
+// A text against its reviewed copy in the fixtures (the file's path below the fixture folder);
+// with TRV_WRITE_FIXTURES=1 the text is written there instead, for review.
+inline void ExpectFixtureText(const QString& text, const QString& file)
+{
+    const QString path = QStringLiteral(TRV_FIXTURE_DIR) + file;
+    if (qEnvironmentVariableIsSet("TRV_WRITE_FIXTURES")) {
+        QFile out(path);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly)) << path.toStdString();
+        out.write(text.toUtf8());
+        return;
+    }
+    QFile in(path);
+    ASSERT_TRUE(in.open(QIODevice::ReadOnly)) << path.toStdString();
+    EXPECT_EQ(text, QString::fromUtf8(in.readAll()));
 }
 
 using TSystemFelder = std::initializer_list<std::pair<const char*, QVariant>>;
