@@ -198,6 +198,10 @@ TEST(TWSammlung, ACentralPlantWithSolarHeatingSupportReachesTheKernelWhole)
     p.Row(1, 31, 1, 4, 2, Q("TW-Steigleitung"), {{"SBNr", 1}, {"I1", 2}, {"W1", 10.0}, {"ZoneList", Q(";12;")}});
     p.Row(1, 32, 1, 4, 4, Q("Zirkulationspumpe"),
           {{"SBNr", 1}, {"B1", true}, {"I1", 1}, {"I2", 1}, {"W1", 25.0}, {"W2", 15.0}, {"W3", 0.5}, {"W4", 60.0}});
+    // Pipes of the two units: they hang on the units' own distributions, take no circuit
+    // geometry and tell the stores that the units have a distribution.
+    p.Row(1, 33, 1, 4, 1, Q("Speicherleitung"), {{"SBNr", 10}, {"I1", 1}, {"W1", 4.0}, {"ZoneList", Q(";12;")}});
+    p.Row(1, 34, 3, 4, 1, Q("Kesselleitung"), {{"SBNr", 5}, {"I1", 2}, {"W1", 6.0}, {"ZoneList", Q(";12;")}});
     p.Row(1, 40, 1, 5, 1, Q("Speicher"),
           {{"SBNr", 10}, {"Zone", 3}, {"Baujahr", 2012}, {"I1", 1}, {"B1", true}, {"W1", 400.0}, {"W2", 2.1},
            {"W3", 40.0}});
