@@ -54,11 +54,15 @@ struct TAnlage : TSystemProjekt {
     TEnergietraegerFeld saved;
 };
 
-// The transfer's whole outcome against its reviewed text.
+// The transfer's whole outcome against its reviewed text, with the hints and warnings it gave
+// (each with its level).
 void ExpectTransfer(TAnlage& p, const char* file)
 {
     ASSERT_EQ(p.Failure(1), QString());
-    ExpectFixtureText(DumpSystemTransfer(p.doc, 1, p.systems, p.lists), QStringLiteral("anlagen/") + QLatin1String(file));
+    QString text = DumpSystemTransfer(p.doc, 1, p.systems, p.lists) + QStringLiteral("[MOut]\n");
+    for (const QString& message : p.messages)
+        text += message + QLatin1Char('\n');
+    ExpectFixtureText(text, QStringLiteral("anlagen/") + QLatin1String(file));
 }
 
 // Performance data of the systems page as INI text: a hot-water grid and the two stages of a
