@@ -155,7 +155,7 @@ TEST(HeizungSammlung, AHeatPumpPlantWithTheOtherGeneratorKindsReachesTheKernelWh
     ExpectTransfer(p, "heizung-waermepumpen.txt");
 }
 
-TEST(HeizungSammlung, UnderTheDIN_TSVersionTheHeatPumpsTakeTheirTestPoints)
+TEST(HeizungSammlung, UnderTheDinTsVersionTheHeatPumpsTakeTheirTestPoints)
 {
     // The table form of the systems page, one row a heat pump (fixture figures).
     auto points = [](const char* name, int limit, double power, double cop) {
