@@ -30,7 +30,8 @@ public:                                                                    \
 private:                                                                   \
     Type m_##Name = Init;
 
-// A value with a kernel standard: writing it clears the standard switch ("<Name>IsDefault").
+// A value with a kernel standard: writing it clears the standard switch ("<Name>IsDefault"),
+// and a switch the dump already shows reads false from then on.
 #define K18599_STANDARD(Name)                                              \
 public:                                                                    \
     const Value<float>& Name() const { return m_##Name; }                  \
@@ -39,6 +40,8 @@ public:                                                                    \
         m_##Name.Set(value);                                               \
         m_##Name.isDefault = false;                                        \
         Properties[#Name] = PropertyText(value);                           \
+        if (auto it = Properties.find(#Name "IsDefault"); it != Properties.end()) \
+            it->second = PropertyText(false);                              \
     }                                                                      \
     void Set##Name##IsDefault(bool on)                                     \
     {                                                                      \
@@ -279,6 +282,7 @@ public:
         Kind = GeneratorKind::ElectricHeatPump;
     }
     Location& SourceLocation() { return m_source; }
+    const Location& SourceLocation() const { return m_source; }
     P0MonthlyValue SourceMonthlyValues, ExhaustAirMonthlyValues;
 
 private:

@@ -2,6 +2,7 @@
 // each kind's settings, checks, description lines, certificate records and user codes.
 
 #include "HeizerzeugerFixture.h"
+#include "kernel/DHW.h"
 
 #include <gtest/gtest.h>
 
@@ -272,17 +273,18 @@ TEST(Fernwaerme, TheHeatingSubstationPairsWithTheHotWaterOneAndTakesTheUnitTempe
     THeizProjekt p;
     p.Unit(10, {{"W1", 60.0}, {"W2", 40.0}});
     p.Generator(20, 11, {{"Energie", 8}});
-    k18599::DistrictHeatingStation* dhw = nullptr;
+    // The hot-water substation as the hot-water family makes it.
+    k18599::DHWDistrictHeating* dhw = nullptr;
     p.handlers.Register(TSystemHandlers::FirstWalk, 1, 2, 1, [&dhw](TSystemWalk& w) {
         auto* unit = w.systems.DHWUnits.Create("unitDHW_" + w.ID.toStdString(), "TW");
-        dhw = unit->Generators.Create<k18599::DistrictHeatingStation>("dgen_1", "TW-Station");
+        dhw = unit->Generators.Create<k18599::DHWDistrictHeating>("wgen9_1", "TW-Station");
         w.DistrictHeatingDHWGenerator = dhw;
     });
     p.DHWUnit(5);
     ASSERT_EQ(p.Failure(1), QString());
     auto* station = p.As<k18599::DistrictHeatingStation>("hgen11_20");
-    EXPECT_EQ(station->PartnerStation(), "dgen_1");
-    EXPECT_EQ(dhw->PartnerStation(), "hgen11_20");
+    EXPECT_EQ(station->PartnerStation(), "wgen9_1");
+    EXPECT_EQ(dhw->PartnerStation, "hgen11_20");
     EXPECT_EQ(station->FlowTemperature(), 60.0f);
     EXPECT_EQ(station->ReturnTemperature(), 40.0f);
 

@@ -41,11 +41,11 @@ inline QString CalcFailure(const std::function<void()>& call)
     return {};
 }
 
-// A text against its reviewed copy in the fixtures (path below the fixture folder), compared
-// whole; with TRV_WRITE_FIXTURES set the text is written there instead, for review.
-inline void ExpectFixtureText(const QString& text, const char* file)
+// A text against its reviewed copy in the fixtures (the file's path below the fixture folder);
+// with TRV_WRITE_FIXTURES=1 the text is written there instead, for review.
+inline void ExpectFixtureText(const QString& text, const QString& file)
 {
-    const QString path = QStringLiteral(TRV_FIXTURE_DIR) + QString::fromLatin1(file);
+    const QString path = QStringLiteral(TRV_FIXTURE_DIR) + file;
     if (qEnvironmentVariableIsSet("TRV_WRITE_FIXTURES")) {
         QFile out(path);
         ASSERT_TRUE(out.open(QIODevice::WriteOnly)) << path.toStdString();

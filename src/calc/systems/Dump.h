@@ -2,7 +2,9 @@
 // A readable text of what the systems transfer left for a variant: the systems objects of the
 // kernel building with identities, names, types and the properties set, the links, the five
 // description lists, the certificate's system records and the zones' coverage sums. Two runs
-// that leave the same state give the same text.
+// that leave the same state give the same text. Of the heating and hot-water objects it also
+// shows the members the transfer writes without recording them, each one that differs from a
+// new object's, and the renewable texts and marks of the result record when any is set.
 
 #include <QString>
 

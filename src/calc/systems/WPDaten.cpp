@@ -93,7 +93,9 @@ void LoadHeatPumpModeData(const TIniList& ini, k18599::Generator& generator, int
 
 void SetHeatPump14825Data(k18599::Generator& generator, const QString& wpData)
 {
-    if (wpData.size() < 2)
+    // A text that is not the table form (the INI grid of the other method) names none of its
+    // columns; read as the table it would give points of 0 throughout.
+    if (wpData.size() < 2 || !wpData.section(QLatin1Char('\n'), 0, 0).contains(Q("Theta_VL_WTOL")))
         Invalid14825();
     TMemTable table(Q("WPDataTable"));
     MakeWPDataTable(table);

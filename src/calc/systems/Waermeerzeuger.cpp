@@ -2,6 +2,7 @@
 #include "calc/RechenSchritte.h"
 #include "calc/systems/Heizerzeuger.h"
 #include "calc/systems/Routinen.h"
+#include "kernel/DHW.h"
 #include "model/ProjektDokument.h"
 #include "model/Projekttabellen.h"
 #include "platform/db/MemTable.h"
@@ -62,9 +63,10 @@ void TransferDistrictHeating(THeizErzeugerZeile& row)
     auto* station = row.AddGenerator<k18599::DistrictHeatingStation>();
     station->SetFlowTemperature(float(walk.UnitFlowTemperature));
     station->SetReturnTemperature(float(walk.UnitReturnTemperature));
-    if (auto* dhw = dynamic_cast<k18599::DistrictHeatingStation*>(walk.DistrictHeatingDHWGenerator)) {
+    // The hot-water family makes its substations as hot-water generators of their own kind.
+    if (auto* dhw = dynamic_cast<k18599::DHWDistrictHeating*>(walk.DistrictHeatingDHWGenerator)) {
         station->SetPartnerStation(dhw->ID());
-        dhw->SetPartnerStation(station->ID());
+        dhw->PartnerStation = station->ID();
     }
     row.Place(*station);
     station->SetFlowControlInSubstation(row.B("B1"));
