@@ -19,8 +19,10 @@ class CoP4Daylighting {
     K18599_PROPERTY(int32_t, DaylightMode, 0)
 };
 
+// Lightings, controls and areas keep the identity they are created with: the building finds
+// them by it.
 class P4ArtificialLighting {
-    K18599_TEXT(ID)
+    K18599_IDENTITY()
     K18599_TEXT(Name)
     K18599_PROPERTY(int32_t, Mode, 0)
     K18599_PROPERTY(int32_t, Lamp, 0)
@@ -28,13 +30,17 @@ class P4ArtificialLighting {
     K18599_PROPERTY(float, PowerExternal1, 0)
     K18599_PROPERTY(float, PowerExternal2, 0)
     K18599_PROPERTY(int32_t, LampType, 0)
+public:
+    P4ArtificialLighting(std::string id, std::string name) { m_ID = std::move(id), m_Name = std::move(name); }
 };
 
 class P4LightingControl {
-    K18599_TEXT(ID)
+    K18599_IDENTITY()
     K18599_TEXT(Name)
     K18599_PROPERTY(int32_t, PresenceControl, 0)
     K18599_PROPERTY(int32_t, DaylightControl, 0)
+public:
+    P4LightingControl(std::string id, std::string name) { m_ID = std::move(id), m_Name = std::move(name); }
 };
 
 // The defaults a zone's usage gives its lighting areas.
@@ -48,7 +54,7 @@ struct TypeRoom {
 };
 
 class P4LightingArea {
-    K18599_TEXT(ID)
+    K18599_IDENTITY()
     K18599_TEXT(Name)
     K18599_PROPERTY(int32_t, AreaFlag, 0)
     K18599_PROPERTY(float, Illuminance, 0)  // lx

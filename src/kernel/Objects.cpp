@@ -415,18 +415,12 @@ P0SunProtection* DIN18599Building::AddSunProtection(const std::string& id, const
 
 P4ArtificialLighting& DIN18599Building::CreateArtificialLighting(const std::string& id, const std::string& name)
 {
-    auto lighting = std::make_unique<P4ArtificialLighting>();
-    lighting->SetID(id);
-    lighting->SetName(name);
-    return *addOwned(m_artificialLightings, m_artificialLightingIndex, std::move(lighting));
+    return *addOwned(m_artificialLightings, m_artificialLightingIndex, std::make_unique<P4ArtificialLighting>(id, name));
 }
 
 P4LightingControl& DIN18599Building::CreateLightingControl(const std::string& id, const std::string& name)
 {
-    auto control = std::make_unique<P4LightingControl>();
-    control->SetID(id);
-    control->SetName(name);
-    return *addOwned(m_lightingControls, m_lightingControlIndex, std::move(control));
+    return *addOwned(m_lightingControls, m_lightingControlIndex, std::make_unique<P4LightingControl>(id, name));
 }
 
 void DIN18599Building::ClearLighting()
