@@ -431,7 +431,7 @@ KERNEL_COLUMNS = {
                             ("UPVa", "float"), ("UPAnnualOpDays", "float"), ("UPTempCSoll", "float"),
                             ("UPDeltaTempNA", "float"), ("UPBeginNutz", "float"), ("UPEndNutz", "float"),
                             ("UPBeginH", "float"), ("UPEndH", "float"), ("UPBeginV", "float"),
-                            ("UPEndV", "float")],
+                            ("UPEndV", "float"), ("UPHNe", "float")],
     "Energietraeger.adb": [("ID", "text"), ("Name", "text"), ("Art", "text"), ("Kategorie", "int"),
                            ("ETR", "int"), ("fpGesamt", "float"), ("fpNE", "float"), ("HsHi", "float"),
                            ("CO2", "float"), ("CO2Kohle", "float"), ("CO2Bio", "float"),
@@ -513,7 +513,8 @@ def usage_profiles():
                      "UPDeltaTempNA": num("UPDeltaTempNA"),
                      "UPBeginNutz": hour("UPBeginNutz"), "UPEndNutz": hour("UPEndNutz", True),
                      "UPBeginH": hour("UPBeginH"), "UPEndH": hour("UPEndH", True),
-                     "UPBeginV": hour("UPBeginV"), "UPEndV": hour("UPEndV", True)})
+                     "UPBeginV": hour("UPBeginV"), "UPEndV": hour("UPEndV", True),
+                     "UPHNe": num("UPHNe")})
     return rows
 
 

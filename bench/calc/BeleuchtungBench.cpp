@@ -80,15 +80,15 @@ void LightingAreas(benchmark::State& state)
     }
     int messages = 0;
     SetMOutSink([&messages](int, const QString&) { ++messages; });
-    TBeleuchtungSchritt step(doc, gebaeude, modeGEG);
+    TBeleuchtungSchritt step(doc, gebaeude, modeGEG, navigator->GetMethodParameters().get());
     for (auto _ : state) {
         step.CalcProjekt_Beleuchtung(0);
-        benchmark::DoNotOptimize(gebaeude.Lighting(0).AreaCount());
+        benchmark::DoNotOptimize(gebaeude.m_Building[0]->LightingAreaCount());
     }
     SetMOutSink(nullptr);
     state.counters["windows"] = windows;
     state.counters["messages"] = messages;
-    if (gebaeude.Lighting(0).AreaCount() != areas || messages != 0)
+    if (gebaeude.m_Building[0]->LightingAreaCount() != areas || messages != 0)
         state.SkipWithError("the lighting areas did not reach the kernel as built");
 }
 

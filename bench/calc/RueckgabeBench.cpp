@@ -54,7 +54,7 @@ void ReadBack(benchmark::State& state)
     float aw = 0;
     for (auto _ : state) {
         doc.PResultsData[0] = TPCommonDaten{};
-        TRueckgabe r{doc, 0, b, nullptr, nullptr, nullptr};
+        TRueckgabe r{doc, 0, b, nullptr, nullptr};
         try {
             RueckgabeZonenschleife(r);
             RueckgabeZonen(r);

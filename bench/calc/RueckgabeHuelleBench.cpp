@@ -160,7 +160,7 @@ void ReadBackSystemsCarriersEnvelope(benchmark::State& state)
         data.XMLLueftungsanlagenDaten.clear();
         data.XMLHeizanlagenDaten.resize(heating);
         data.XMLWarmwasseranlagenDaten.resize(dhw);
-        TRueckgabe r{doc, 0, b, nullptr, nullptr, nullptr, &typen};
+        TRueckgabe r{doc, 0, b, nullptr, nullptr, &typen};
         try {
             RueckgabeAnlagen(r);
             RueckgabeEnergietraeger(r);

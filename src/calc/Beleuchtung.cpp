@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -78,6 +79,32 @@ struct TElementZeilen {
     }
 };
 
+// The wall of the type room a window lights: rooflights and sheds the ceiling E, the others the
+// wall their element faces (A south, B east, C north, D west); a horizontal element or one
+// without an orientation gives none.
+std::optional<k18599::P4LightingArea::Wall> TypraumWand(const k18599::P0WindowType* type, int position)
+{
+    using W = k18599::P4LightingArea;
+    if (type && (type->GetCategory() == 3 || type->GetCategory() == 4))
+        return W::WallE;
+    switch (position) {
+    case 1:
+        return W::WallA;
+    case 2:
+    case 4:
+        return W::WallB;
+    case 3:
+    case 5:
+        return W::WallD;
+    case 6:
+    case 7:
+    case 8:
+        return W::WallC;
+    default:
+        return std::nullopt;
+    }
+}
+
 }  // namespace
 
 struct TBeleuchtungSchritt::TBereich {
@@ -88,6 +115,7 @@ struct TBeleuchtungSchritt::TBereich {
     double roomHeight = 0;
     QString name;
     QString p;  // message prefix naming the area
+    k18599::DIN18599Building* building = nullptr;
     k18599::P0Zone* zone = nullptr;
     k18599::P4LightingArea* area = nullptr;
     TMemTable* l = nullptr;  // the lighting row is current
@@ -98,17 +126,36 @@ struct TBeleuchtungSchritt::TBereich {
     [[noreturn]] void Stop(const QString& text) const { ECalcException::Throw(p + text); }
 };
 
-TBeleuchtungSchritt::TBeleuchtungSchritt(TProjektDokument& doc, TKernelGebaeude& gebaeude, TBerechnungsModus modus)
-    : m_doc(doc), m_gebaeude(gebaeude), m_modus(modus)
+TBeleuchtungSchritt::TBeleuchtungSchritt(TProjektDokument& doc, TKernelGebaeude& gebaeude, TBerechnungsModus modus,
+                                         const k18599::MethodParameters* tabellen)
+    : m_doc(doc), m_gebaeude(gebaeude), m_modus(modus), m_tabellen(tabellen)
 {
+}
+
+k18599::LightingAreaDefaults TBeleuchtungSchritt::AreaDefaults(const k18599::DIN18599Building& building,
+                                                               k18599::P0Zone& zone) const
+{
+    // The usage-plane height of the zone's own profile, else of its catalogue profile; a
+    // catalogue row without the figure leaves 0.
+    k18599::LightingAreaDefaults defaults;
+    const k18599::P0ZoneBoundaryConditions& c = zone.GetBoundaryConditions();
+    if (const k18599::CoP10UserProfile* own = building.GetUserProfile(c.ProfileID())) {
+        defaults.UsagePlaneHeight = own->UsagePlaneHeight();
+    } else if (const k18599::UsageProfileRow* row = m_tabellen ? m_tabellen->FindProfile(c.CatalogueProfileID()) : nullptr;
+               row && !std::isnan(row->UsagePlaneHeight)) {
+        defaults.UsagePlaneHeight = row->UsagePlaneHeight;
+    }
+    return defaults;
 }
 
 void TBeleuchtungSchritt::CalcProjekt_Beleuchtung(int aVar)
 {
     k18599::DIN18599Building& building = m_gebaeude.Building(aVar);
-    k18599::BuildingLighting& lighting = m_gebaeude.Lighting(aVar);
-    lighting.Clear();
-    // The zone records survive a scoped run; their lit areas are summed afresh.
+    // Every zone's areas go, with the lightings and controls they name.
+    building.ClearLighting();
+    // The zone records survive a scoped run, and the result record comes back as the full run
+    // left it: the lit areas of both are summed afresh.
+    m_doc.PResultsData.at(std::size_t(aVar)).ALight = 0;
     for (TPZDaten18599& z : m_doc.PPersistentData.at(std::size_t(aVar)).ZDaten)
         z.Z_ALight = 0;
     if (m_doc.PrjMode != prjNWG)
@@ -123,7 +170,7 @@ void TBeleuchtungSchritt::CalcProjekt_Beleuchtung(int aVar)
 
     for (l.First(); !l.Eof(); l.Next()) {
         TBereich b;
-        b.aVar = aVar, b.l = &l, b.set = &set, b.elemente = &elemente;
+        b.aVar = aVar, b.l = &l, b.set = &set, b.elemente = &elemente, b.building = &building;
         b.id = I(l, Q("ID"));
         b.name = S(l, Q("Bezeichnung"));
         b.p = Q("Beleuchtungsbereich \"") + b.name + Q("\": ");
@@ -151,16 +198,11 @@ void TBeleuchtungSchritt::CalcProjekt_Beleuchtung(int aVar)
                                         .arg(QString::fromStdString(zoneId)));
 
         k18599::P4LightingArea& area = KernelCall([&]() -> k18599::P4LightingArea& {
-            return lighting.CreateLightingArea(zoneId, KernelId(TKernelIdKind::LightingDomain, b.id),
-                                               ToKernel(b.name), 0);
+            return b.zone->CreateLightingArea(KernelId(TKernelIdKind::LightingDomain, b.id), ToKernel(b.name), 0);
         });
         b.area = &area;
         area.SetAreaFlag(1);
-        k18599::LightingAreaDefaults defaults;
-        if (const k18599::CoP10UserProfile* profile =
-                building.GetUserProfile(b.zone->GetBoundaryConditions().ProfileID()))
-            defaults.UsagePlaneHeight = profile->UsagePlaneHeight();
-        area.SetAreaDefaults(defaults);
+        area.SetAreaDefaults(AreaDefaults(building, *b.zone));
         area.SetIlluminance(float(I(l, Q("Em"))));
 
         auto daylight = std::make_unique<k18599::CoP4Daylighting>();
@@ -169,7 +211,7 @@ void TBeleuchtungSchritt::CalcProjekt_Beleuchtung(int aVar)
         daylight->SetDaylightMode(0);
 
         k18599::P4ArtificialLighting& artl = KernelCall([&]() -> k18599::P4ArtificialLighting& {
-            return lighting.CreateArtificialLighting(KernelId(TKernelIdKind::ArtificialLighting, b.id),
+            return building.CreateArtificialLighting(KernelId(TKernelIdKind::ArtificialLighting, b.id),
                                                      ToKernel(Q("Kunstlicht ") + b.name));
         });
         artl.SetMode(I(l, Q("ArtificialLightingMode")));
@@ -182,7 +224,7 @@ void TBeleuchtungSchritt::CalcProjekt_Beleuchtung(int aVar)
             area.SetFWF(float(F(l, Q("fWF"))));
 
         k18599::P4LightingControl& control = KernelCall([&]() -> k18599::P4LightingControl& {
-            return lighting.CreateLightingControl(KernelId(TKernelIdKind::LightingControl, b.id),
+            return building.CreateLightingControl(KernelId(TKernelIdKind::LightingControl, b.id),
                                                   ToKernel(QString::fromUtf8("Beleuchtungskontrolle ") + b.name));
         });
         control.SetPresenceControl(I(l, Q("PraeCon")));
@@ -338,11 +380,13 @@ void TBeleuchtungSchritt::Typraum(const TBereich& b)
             b.Stop(Q("Das zugeordnete Bauteil \"") + row.name + Q("\" hat keine Fenster."));
         if (!OneOf(kAussenTypen, row.typ))
             b.Stop(Q("Das zugeordnete Bauteil \"") + row.name + QString::fromUtf8("\" ist kein Außenbauteil."));
-        for (const auto& win : el->GetWindows())
+        for (const auto& win : el->GetWindows()) {
+            const k18599::P0WindowType* type = b.building->FindWindowType(win->WindowTypeID());
             if (win->Height() < 0.01f)
                 FensterhoeheFehlt(*win);
-        // The walls A to E the windows belong to follow from the element's position and the
-        // window type's category, which the kernel building does not carry yet.
+            if (const std::optional<k18599::P4LightingArea::Wall> wall = TypraumWand(type, el->GetElementPosition()))
+                area.AddTypeRoomWindow(*wall, win->ID());
+        }
     }
 }
 

@@ -510,6 +510,7 @@ void TGebaeudeSchritt::CalcProjekt_BTFlaechen(int aVar, int id)
         fx.SetBPrime(float(F(e, Q("BStrich"))));
 
     const int ausrichtung = I(e, Q("Ausrichtung"));
+    el->SetElementPosition(ausrichtung);
     if (ausrichtung > 8) {
         el->SetOrientation(8);
         el->SetAbsorption(0.0001f);
@@ -735,6 +736,7 @@ void TGebaeudeSchritt::CalcProjekt_Fenster(int aVar, int id)
     t.SetK2(record.Fv);
     t.SetK3(0.85f);
     t.SetGlazingType(glazing == kEinfachverglasung ? 0 : glazing);
+    t.SetCategory(glazing);
 
     const std::string windowId = KernelId(TKernelIdKind::Window, id);
     const std::string windowName = ToKernel(name);

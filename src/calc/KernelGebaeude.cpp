@@ -42,14 +42,6 @@ TGebaeudeBeitraege& TKernelGebaeude::Beitraege(int variant)
     return *shares;
 }
 
-k18599::BuildingLighting& TKernelGebaeude::Lighting(int variant)
-{
-    auto& lighting = m_Lighting.at(std::size_t(variant));
-    if (!lighting)
-        lighting = std::make_shared<k18599::BuildingLighting>();
-    return *lighting;
-}
-
 k18599::BuildingSystems& TKernelGebaeude::Systems(int variant)
 {
     auto& systems = m_Systems.at(std::size_t(variant));
@@ -213,7 +205,6 @@ void CreateKernelBuilding(TProjektDokument& doc, k18599::TKernelNavigator& navig
 
     gebaeude.m_Building.at(i) = navigator.NewBuilding();
     gebaeude.m_Beitraege.at(i) = std::make_shared<TGebaeudeBeitraege>();
-    gebaeude.m_Lighting.at(i) = std::make_shared<k18599::BuildingLighting>();
     gebaeude.m_Systems.at(i) = std::make_shared<k18599::BuildingSystems>();
     k18599::DIN18599Building& building = *gebaeude.m_Building[i];
     building.SetID(ToKernel(S(p, Q("ID"))));

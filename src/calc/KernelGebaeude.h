@@ -3,7 +3,6 @@
 // reference building and the two buildings of the life-cycle calculation. The project window
 // owns one beside its document; the preparation step replaces a variant's buildings.
 
-#include "kernel/Lighting.h"
 #include "kernel/Objects.h"
 #include "kernel/Systems.h"
 #include "model/PrjTypes.h"
@@ -65,8 +64,6 @@ struct TKernelGebaeude {
     TBuildings m_RefBuildingLCA;
     // The shares of each variant's building; replaced with the building.
     std::array<std::shared_ptr<TGebaeudeBeitraege>, VariantCount> m_Beitraege;
-    // The lighting areas of each variant's building.
-    std::array<std::shared_ptr<k18599::BuildingLighting>, VariantCount> m_Lighting;
     // The systems side of each variant's building.
     std::array<std::shared_ptr<k18599::BuildingSystems>, VariantCount> m_Systems;
 
@@ -74,8 +71,6 @@ struct TKernelGebaeude {
     k18599::DIN18599Building& Building(int variant) const;
     // The shares of the variant's building (made empty when missing).
     TGebaeudeBeitraege& Beitraege(int variant);
-    // The lighting of the variant's building (made empty when missing).
-    k18599::BuildingLighting& Lighting(int variant);
     // The systems side of the variant's building (made empty when missing).
     k18599::BuildingSystems& Systems(int variant);
     // Drops the reference and life-cycle buildings of the variant.

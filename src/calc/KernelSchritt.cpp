@@ -54,8 +54,7 @@ void TKernelSchritt::CalcProjekt_Kernel(int aVar)
     k18599::DIN18599Building& b = m_gebaeude.Building(aVar);
     TPCommonDaten& record = m_doc.PResultsData.at(std::size_t(aVar));
     k18599::DIN18599Building* reference = nullptr;
-    TRueckgabe r{m_doc, aVar, b, nullptr, m_events, m_gebaeude.m_Lighting.at(std::size_t(aVar)).get(),
-                 BauteilTypen, Suche, CalcBauteile};
+    TRueckgabe r{m_doc, aVar, b, nullptr, m_events, BauteilTypen, Suche, CalcBauteile};
     // The element modes calculate nothing; of the read-back they take the proof flags only.
     const bool elements = IsElementMode(m_doc.Modus);
     if (!elements) {

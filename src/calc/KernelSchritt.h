@@ -16,7 +16,6 @@ class TEventHandler;
 class TMemTable;
 class IKernelErzeugerSuche;
 namespace k18599 {
-class BuildingLighting;
 class DIN18599Building;
 }
 
@@ -50,7 +49,6 @@ struct TRueckgabe {
     k18599::DIN18599Building& building;
     k18599::DIN18599Building* reference;  // nullptr: none
     const TEventHandler* events = nullptr;
-    const k18599::BuildingLighting* lighting = nullptr;  // the zones' lighting areas
     const TMemTable* bauteilTypen = nullptr;              // the component types; nullptr: none known
     const IKernelErzeugerSuche* suche = nullptr;          // the CHP generators of the carrier numbers
     // Recalculates the variant's element records before a missing one fails the step.

@@ -21,7 +21,7 @@ const char* const LuftdichtheitSpalten = "`Kategorie` int; `Bezeichnung` text 10
 const char* const NutzungsprofileSpalten =
     "`strObjectID` text 100; `Bezeichnung` text 100; `Wohnen` bool; `UPTempHSoll` float; `UPQip` float; "
     "`UPQifac` float; `UPVa` float; `UPAnnualOpDays` float; `UPTempCSoll` float; `UPDeltaTempNA` float; "
-    "`UPBeginNutz` float; `UPEndNutz` float; `UPBeginH` float; `UPEndH` float; `UPBeginV` float; `UPEndV` float";
+    "`UPBeginNutz` float; `UPEndNutz` float; `UPBeginH` float; `UPEndH` float; `UPBeginV` float; `UPEndV` float; `UPHNe` float";
 
 const char* const EnergietraegerSpalten =
     "`ID` text 100; `Name` text 100; `Art` text 1; `Kategorie` int; `ETR` int; `fpGesamt` float; `fpNE` float; "
@@ -207,6 +207,7 @@ std::shared_ptr<k18599::MethodParameters> LoadKernelTables(const QString& folder
         row.HeatingEnd = orDefault(Value(profile, QStringLiteral("UPEndH")), 24);
         row.VentilationStart = orDefault(Value(profile, QStringLiteral("UPBeginV")), 0);
         row.VentilationEnd = orDefault(Value(profile, QStringLiteral("UPEndV")), 24);
+        row.UsagePlaneHeight = Value(profile, QStringLiteral("UPHNe"));
         p->Profiles.push_back(row);
     }
 

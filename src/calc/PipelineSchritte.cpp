@@ -181,8 +181,11 @@ void TPipelineSchritte::CalcProjekt_Wintergarten(int aVar)
 
 void TPipelineSchritte::CalcProjekt_Beleuchtung(int aVar)
 {
-    if (HasKernelBuilding(aVar))
-        TBeleuchtungSchritt(m_doc, Gebaeude, m_doc.Modus).CalcProjekt_Beleuchtung(aVar);
+    if (!HasKernelBuilding(aVar))
+        return;
+    TKernelWrappers* kernel = Kernel();
+    TBeleuchtungSchritt(m_doc, Gebaeude, m_doc.Modus, kernel ? kernel->m_KernelNavigator->GetMethodParameters().get() : nullptr)
+        .CalcProjekt_Beleuchtung(aVar);
 }
 
 void TPipelineSchritte::WriteEnvelopeShares(int aVar)

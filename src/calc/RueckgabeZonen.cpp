@@ -149,15 +149,16 @@ void ElementFactors(k18599::P2ConstructionElement& element, TMemTable& flaechen,
 // indirect lighting, and the zone record's lighting fields from the largest lighting area.
 void ZoneLighting(TRueckgabe& r, int zoneId, TPCommonDaten& d)
 {
-    if (!r.lighting)
+    const k18599::P0Zone* zone = r.building.GetZone(ZoneId(zoneId));
+    if (!zone)
         return;
     const k18599::P4LightingArea* dominant = nullptr;
     const k18599::P4ArtificialLighting* dominantLighting = nullptr;
     double largest = 0;
-    const auto& areas = r.lighting->GetLightingAreas(ZoneId(zoneId));
+    const auto& areas = zone->GetLightingAreas();
     for (int i = 0; i < areas.Count(); ++i) {
         const k18599::P4LightingArea& area = *areas.Item(i);
-        const k18599::P4ArtificialLighting* artificial = r.lighting->FindArtificialLighting(area.ArtificialLightingID());
+        const k18599::P4ArtificialLighting* artificial = r.building.FindArtificialLighting(area.ArtificialLightingID());
         if (!artificial)
             continue;
         const double size = double(area.Area()) * area.Factor();
@@ -195,7 +196,7 @@ void ZoneLighting(TRueckgabe& r, int zoneId, TPCommonDaten& d)
     default:
         return;
     }
-    const k18599::P4LightingControl* control = r.lighting->FindLightingControl(dominant->LightingControlID());
+    const k18599::P4LightingControl* control = r.building.FindLightingControl(dominant->LightingControlID());
     z.PraesenzkontrolleKunstlicht = control && std::int16_t(control->PresenceControl()) > 0;
     z.TageslichtabhaengigeKontrollsysteme = control && std::int16_t(control->DaylightControl()) > 0;
 }

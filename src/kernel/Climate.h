@@ -153,6 +153,7 @@ struct UsageProfileRow {
     float UsageStart = 0, UsageEnd = 24;
     float HeatingStart = 0, HeatingEnd = 24;
     float VentilationStart = 0, VentilationEnd = 24;
+    float UsagePlaneHeight = NAN;  // m above finished floor; NaN: not given
 };
 
 // A standard value of ventilation or air handling: a key, the kind and class it is given for

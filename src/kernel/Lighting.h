@@ -1,15 +1,14 @@
 #pragma once
-// The lighting input of a building: per zone its lighting areas, each with a daylighting
-// parametrisation, an artificial lighting and a lighting control, and the elements and windows
-// that give it daylight. The objects hold identities of the building's elements and windows, not
-// pointers, so a building that is replaced leaves nothing dangling.
+// The lighting input of a building: the lighting areas its zones own, each with a daylighting
+// parametrisation and the identities of an artificial lighting and a lighting control of the
+// building, and the elements and windows that give it daylight. The objects hold identities of
+// the building's elements and windows, not pointers, so a copy of the building stays whole.
 
 #include "kernel/Property.h"
 
 #include <array>
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 namespace k18599 {
@@ -20,8 +19,10 @@ class CoP4Daylighting {
     K18599_PROPERTY(int32_t, DaylightMode, 0)
 };
 
+// Lightings, controls and areas keep the identity they are created with: the building finds
+// them by it.
 class P4ArtificialLighting {
-    K18599_TEXT(ID)
+    K18599_IDENTITY()
     K18599_TEXT(Name)
     K18599_PROPERTY(int32_t, Mode, 0)
     K18599_PROPERTY(int32_t, Lamp, 0)
@@ -29,13 +30,17 @@ class P4ArtificialLighting {
     K18599_PROPERTY(float, PowerExternal1, 0)
     K18599_PROPERTY(float, PowerExternal2, 0)
     K18599_PROPERTY(int32_t, LampType, 0)
+public:
+    P4ArtificialLighting(std::string id, std::string name) { m_ID = std::move(id), m_Name = std::move(name); }
 };
 
 class P4LightingControl {
-    K18599_TEXT(ID)
+    K18599_IDENTITY()
     K18599_TEXT(Name)
     K18599_PROPERTY(int32_t, PresenceControl, 0)
     K18599_PROPERTY(int32_t, DaylightControl, 0)
+public:
+    P4LightingControl(std::string id, std::string name) { m_ID = std::move(id), m_Name = std::move(name); }
 };
 
 // The defaults a zone's usage gives its lighting areas.
@@ -49,7 +54,7 @@ struct TypeRoom {
 };
 
 class P4LightingArea {
-    K18599_TEXT(ID)
+    K18599_IDENTITY()
     K18599_TEXT(Name)
     K18599_PROPERTY(int32_t, AreaFlag, 0)
     K18599_PROPERTY(float, Illuminance, 0)  // lx
@@ -99,29 +104,6 @@ private:
     std::array<std::vector<std::string>, WallCount> m_typeRoomWindows;
     Vector m_roomOrigin;
     std::vector<std::string> m_elements;
-};
-
-// The lighting areas of every zone, and the building's artificial lightings and controls by
-// identity; Create… throws KernelError for an identity in use.
-class BuildingLighting {
-public:
-    // The areas of the zone (empty when it has none).
-    const OwnedList<P4LightingArea>& GetLightingAreas(const std::string& zoneId) const;
-    void ClearLightingAreas(const std::string& zoneId);
-    // Empties every zone's areas with the lightings and controls.
-    void Clear();
-    P4LightingArea& CreateLightingArea(const std::string& zoneId, const std::string& id, const std::string& name,
-                                       int32_t kind);
-    P4ArtificialLighting& CreateArtificialLighting(const std::string& id, const std::string& name);
-    P4LightingControl& CreateLightingControl(const std::string& id, const std::string& name);
-    P4ArtificialLighting* FindArtificialLighting(const std::string& id) const;
-    P4LightingControl* FindLightingControl(const std::string& id) const;
-    int AreaCount() const;
-
-private:
-    std::unordered_map<std::string, OwnedList<P4LightingArea>> m_areas;
-    std::unordered_map<std::string, std::unique_ptr<P4ArtificialLighting>> m_lightings;
-    std::unordered_map<std::string, std::unique_ptr<P4LightingControl>> m_controls;
 };
 
 }  // namespace k18599

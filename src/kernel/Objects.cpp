@@ -53,6 +53,18 @@ P0Window::P0Window(WindowKind kind, std::string id, std::string name) : m_kind(k
     m_Name = std::move(name);
 }
 
+std::array<Vector, 4> P0Window::GetCorners() const
+{
+    const float x = m_position.X(), y = m_position.Y();
+    if (!m_element) {
+        Vector at;
+        at.Set(x, y, 0);
+        return {at, at, at, at};
+    }
+    return {m_element->PointInPlane(x, y), m_element->PointInPlane(x + m_Width, y),
+            m_element->PointInPlane(x + m_Width, y + m_Height), m_element->PointInPlane(x, y + m_Height)};
+}
+
 void P0Window::SetObstruction(std::unique_ptr<CoP0Obstruction> obstruction)
 {
     DIN18599Building* building = m_element && m_element->Zone() ? m_element->Zone()->Building() : nullptr;
@@ -122,16 +134,46 @@ void P2ConstructionElement::SetBoundaryZones(int32_t code, const P0Zone* zoneA, 
     m_boundaryZoneB = zoneB ? zoneB->ID() : std::string();
 }
 
+namespace {
+
+// The vector at unit length; zero stays zero.
+Vector Unit(double x, double y, double z)
+{
+    Vector v;
+    const double length = std::sqrt(x * x + y * y + z * z);
+    if (length > 0)
+        v.Set(float(x / length), float(y / length), float(z / length));
+    return v;
+}
+
+Vector Sum(const Vector& a, const Vector& b)
+{
+    Vector v;
+    v.Set(a.X() + b.X(), a.Y() + b.Y(), a.Z() + b.Z());
+    return v;
+}
+
+}  // namespace
+
 void P2ConstructionElement::UpdateGeometry()
 {
     const double ax = m_edge1.X(), ay = m_edge1.Y(), az = m_edge1.Z();
     const double bx = m_edge2.X(), by = m_edge2.Y(), bz = m_edge2.Z();
-    const double nx = ay * bz - az * by, ny = az * bx - ax * bz, nz = ax * by - ay * bx;
-    const double length = std::sqrt(nx * nx + ny * ny + nz * nz);
-    if (length > 0)
-        m_normal.Set(float(nx / length), float(ny / length), float(nz / length));
-    else
-        m_normal.Set(0, 0, 0);
+    m_normal = Unit(ay * bz - az * by, az * bx - ax * bz, ax * by - ay * bx);
+    m_frameOrigin = m_origin;
+    m_unit1 = Unit(ax, ay, az);
+    m_unit2 = Unit(bx, by, bz);
+    m_corners = {m_origin, Sum(m_origin, m_edge1), Sum(Sum(m_origin, m_edge1), m_edge2), Sum(m_origin, m_edge2)};
+}
+
+Vector P2ConstructionElement::PointInPlane(float x, float y) const
+{
+    // In double: the plane of a room-wise roof reaches 100 km, its windows lie a few metres in.
+    Vector p;
+    p.Set(float(double(m_frameOrigin.X()) + double(x) * m_unit1.X() + double(y) * m_unit2.X()),
+          float(double(m_frameOrigin.Y()) + double(x) * m_unit1.Y() + double(y) * m_unit2.Y()),
+          float(double(m_frameOrigin.Z()) + double(x) * m_unit1.Z() + double(y) * m_unit2.Z()));
+    return p;
 }
 
 P0Window* P2ConstructionElement::addWindow(WindowKind kind, const std::string& id, const std::string& name)
@@ -223,6 +265,25 @@ P2ConstructionElement* P0Zone::GetConstructionElement(const std::string& id) con
     return element && element->Zone() == this ? element : nullptr;
 }
 
+P4LightingArea& P0Zone::CreateLightingArea(const std::string& id, const std::string& name, int32_t kind)
+{
+    if (!m_building)
+        throw KernelError("Die Zone (" + m_ID + ") gehört zu keinem Gebäude.");
+    auto area = std::make_unique<P4LightingArea>(id, name, kind);
+    P4LightingArea* raw = area.get();
+    m_building->Register<P4LightingArea>(m_building->LightingAreaIndex(), id, raw);
+    m_lightingAreas.Add(std::move(area));
+    return *raw;
+}
+
+void P0Zone::ClearLightingAreas()
+{
+    if (m_building)
+        for (const auto& area : m_lightingAreas)
+            m_building->Unregister(m_building->LightingAreaIndex(), area->ID());
+    m_lightingAreas = OwnedList<P4LightingArea>();
+}
+
 // --- Building --------------------------------------------------------------------------------
 
 DIN18599Building::DIN18599Building(std::shared_ptr<EventHandling> events) : m_events(std::move(events)) {}
@@ -245,7 +306,9 @@ DIN18599Building::DIN18599Building(const DIN18599Building& other)
       m_results(other.m_results),
       m_lawSettings(other.m_lawSettings),
       m_climate(other.m_climate),
-      m_systems(other.m_systems)
+      m_systems(other.m_systems),
+      m_artificialLightings(other.m_artificialLightings),
+      m_lightingControls(other.m_lightingControls)
 {
     rebind();
 }
@@ -350,11 +413,41 @@ P0SunProtection* DIN18599Building::AddSunProtection(const std::string& id, const
     return addOwned(m_sunProtections, m_sunProtectionIndex, std::make_unique<P0SunProtection>(id, name));
 }
 
+P4ArtificialLighting& DIN18599Building::CreateArtificialLighting(const std::string& id, const std::string& name)
+{
+    return *addOwned(m_artificialLightings, m_artificialLightingIndex, std::make_unique<P4ArtificialLighting>(id, name));
+}
+
+P4LightingControl& DIN18599Building::CreateLightingControl(const std::string& id, const std::string& name)
+{
+    return *addOwned(m_lightingControls, m_lightingControlIndex, std::make_unique<P4LightingControl>(id, name));
+}
+
+void DIN18599Building::ClearLighting()
+{
+    for (const auto& zone : m_zones)
+        zone->ClearLightingAreas();
+    m_artificialLightings = OwnedList<P4ArtificialLighting>();
+    m_lightingControls = OwnedList<P4LightingControl>();
+    m_artificialLightingIndex.m_map.clear();
+    m_lightingControlIndex.m_map.clear();
+}
+
+int DIN18599Building::LightingAreaCount() const
+{
+    int n = 0;
+    for (const auto& zone : m_zones)
+        n += zone->GetLightingAreas().Count();
+    return n;
+}
+
 void DIN18599Building::rebind()
 {
     for (const auto& zone : m_zones) {
         zone->m_building = this;
         m_zoneIndex.m_map.emplace(zone->ID(), zone.get());
+        for (const auto& area : zone->m_lightingAreas)
+            m_lightingAreaIndex.m_map.emplace(area->ID(), area.get());
         for (const auto& element : zone->m_elements) {
             element->m_zone = zone.get();
             element->m_bridges.m_element = element.get();
@@ -379,11 +472,17 @@ void DIN18599Building::rebind()
         m_windowTypeIndex.m_map.emplace(t->ID(), t.get());
     for (const auto& s : m_sunProtections)
         m_sunProtectionIndex.m_map.emplace(s->ID(), s.get());
+    for (const auto& l : m_artificialLightings)
+        m_artificialLightingIndex.m_map.emplace(l->ID(), l.get());
+    for (const auto& c : m_lightingControls)
+        m_lightingControlIndex.m_map.emplace(c->ID(), c.get());
 }
 
 template void DIN18599Building::Register<P2ConstructionElement>(IdIndex<P2ConstructionElement>&, const std::string&,
                                                                 P2ConstructionElement*);
 template void DIN18599Building::Register<P0Window>(IdIndex<P0Window>&, const std::string&, P0Window*);
+template void DIN18599Building::Register<P4LightingArea>(IdIndex<P4LightingArea>&, const std::string&,
+                                                         P4LightingArea*);
 template void DIN18599Building::Register<CoP2LinearThermalBridge>(IdIndex<CoP2LinearThermalBridge>&,
                                                                   const std::string&, CoP2LinearThermalBridge*);
 

@@ -7,9 +7,11 @@
 #include "kernel/Climate.h"
 #include "kernel/EnergySources.h"
 #include "kernel/Events.h"
+#include "kernel/Lighting.h"
 #include "kernel/Property.h"
 #include "kernel/Results.h"
 
+#include <array>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -336,6 +338,11 @@ public:
     K18599_PROPERTY(float, K2, 0)
     K18599_PROPERTY(float, K3, 0)
     K18599_PROPERTY(int32_t, GlazingType, 0)
+    // The glazing category of the build-up: 0 double, 1 triple, 2 solar-control glazing,
+    // 3 rooflight dome or band, 4 shed roof, 5 single glazing.
+    K18599_PROPERTY(int32_t, Category, 0)
+public:
+    int32_t GetCategory() const { return Category(); }
 };
 
 class P0SunProtection {
@@ -384,7 +391,12 @@ public:
     P0Window(WindowKind kind, std::string id, std::string name);
     WindowKind Kind() const { return m_kind; }
     P2ConstructionElement* Element() const { return m_element; }
+    // The lower left corner in the element's plane: x along its first axis, y along its second (m).
     Vector& GetPosition() { return m_position; }
+    const Vector& GetPosition() const { return m_position; }
+    // The four corners in the building's frame (lower left, lower right, upper right, upper left):
+    // the position, width and height laid into the element's frame of its last UpdateGeometry.
+    std::array<Vector, 4> GetCorners() const;
     P2Shading& GetShading() { return m_shading; }
     // The window takes the obstruction; its identity joins the building's obstructions.
     void SetObstruction(std::unique_ptr<CoP0Obstruction> obstruction);
@@ -433,8 +445,12 @@ class P2ConstructionElement {
     K18599_PROPERTY(bool, HighAbsorption, false)
     K18599_PROPERTY(float, A5m, 0)
     K18599_PROPERTY(float, URand, 0)
+    // The position code: the orientation code of the element's row (0 horizontal, 1 S, 2 SO,
+    // 3 SW, 4 O, 5 W, 6 NW, 7 NO, 8 N, 9 none).
+    K18599_PROPERTY(int32_t, ElementPosition, 0)
 public:
     P2ConstructionElement(std::string id, std::string name);
+    int32_t GetElementPosition() const { return ElementPosition(); }
     P0Zone* Zone() const { return m_zone; }
 
     // The boundary code with the inner zone, or with two zones.
@@ -447,12 +463,19 @@ public:
     P2Shading& GetShading() { return m_shading; }
     P2TemperatureCorrectionFactor& GetTemperatureCorrection() { return m_fx; }
     ElementLawData& GetLawData() { return m_lawData; }
+    // The element's position (a corner) and its two axes as vectors, in m.
     Vector& GetOrigin() { return m_origin; }
     Vector& GetEdge1() { return m_edge1; }
     Vector& GetEdge2() { return m_edge2; }
     Vector& GetNormal() { return m_normal; }
-    // The normal from the two edges (unit length; zero for parallel edges).
+    // Re-derives from the position and the axes the normal (unit length; zero for parallel
+    // axes), the four corners and the frame in which the windows' corners lie. Until it runs
+    // again, changed axes leave the corners and the windows where they were.
     void UpdateGeometry();
+    // Origin, origin + axis 1, origin + both axes, origin + axis 2.
+    const std::array<Vector, 4>& GetCorners() const { return m_corners; }
+    // A point of the element's plane, x along the first axis and y along the second (m).
+    Vector PointInPlane(float x, float y) const;
     LinearThermalBridgeList& GetLinearThermalBridges() { return m_bridges; }
 
     // Windows by identity, unique in the building; AddWindow and its siblings throw for an
@@ -480,6 +503,9 @@ private:
     P2TemperatureCorrectionFactor m_fx;
     ElementLawData m_lawData;
     Vector m_origin, m_edge1, m_edge2, m_normal;
+    // The frame of the last UpdateGeometry: its origin and unit axes.
+    Vector m_frameOrigin, m_unit1, m_unit2;
+    std::array<Vector, 4> m_corners{};
     LinearThermalBridgeList m_bridges;
     OwnedList<P0Window> m_windows;
     Owned<ElementResults> m_results;
@@ -534,6 +560,12 @@ public:
     P2ConstructionElement* FindElement(const std::string& id) const { return GetConstructionElement(id); }
     const OwnedList<P2ConstructionElement>& GetConstructionElements() const { return m_elements; }
 
+    // The zone's lighting areas; identities are unique in the building, and CreateLightingArea
+    // throws KernelError for one in use.
+    const OwnedList<P4LightingArea>& GetLightingAreas() const { return m_lightingAreas; }
+    P4LightingArea& CreateLightingArea(const std::string& id, const std::string& name, int32_t kind);
+    void ClearLightingAreas();
+
     // Results of the last calculation; nullptr before one.
     P2ResultsZone* GetResultsZone() const { return m_results ? &m_results->Zone : nullptr; }
     P5Results* GetHeatingResults() const { return m_results ? &m_results->Heating : nullptr; }
@@ -555,6 +587,7 @@ private:
     AutomationClass m_automation;
     P0ZoneResultsParameter m_resultsParameter;
     OwnedList<P2ConstructionElement> m_elements;
+    OwnedList<P4LightingArea> m_lightingAreas;
     Owned<ZoneResults> m_results;
 };
 
@@ -655,6 +688,19 @@ public:
     // Set before a calculation; the law stage and the renewable-energy read-back read them.
     LawSettings& GetLawSettings() { return m_lawSettings; }
 
+    // --- Lighting ---
+    // The artificial lightings and lighting controls the zones' lighting areas name; Create…
+    // throws KernelError for an identity in use, Find… gives nullptr for one not present.
+    P4ArtificialLighting& CreateArtificialLighting(const std::string& id, const std::string& name);
+    P4LightingControl& CreateLightingControl(const std::string& id, const std::string& name);
+    P4ArtificialLighting* FindArtificialLighting(const std::string& id) const { return m_artificialLightingIndex.Find(id); }
+    P4LightingControl* FindLightingControl(const std::string& id) const { return m_lightingControlIndex.Find(id); }
+    // Empties the lighting areas of every zone with the artificial lightings and controls.
+    void ClearLighting();
+    // The lighting areas of all zones.
+    int LightingAreaCount() const;
+    IdIndex<P4LightingArea>& LightingAreaIndex() { return m_lightingAreaIndex; }
+
     // --- Climate ---
     // The building keeps its own copy of the zone.
     void SetClimaticZone(const CoP10ClimaticZone& zone) { m_climate.reset(std::make_unique<CoP10ClimaticZone>(zone)); }
@@ -700,6 +746,8 @@ private:
     LawSettings m_lawSettings;
     Owned<CoP10ClimaticZone> m_climate;
     std::shared_ptr<BuildingSystems> m_systems;
+    OwnedList<P4ArtificialLighting> m_artificialLightings;
+    OwnedList<P4LightingControl> m_lightingControls;
 
     IdIndex<P0Zone> m_zoneIndex;
     IdIndex<CoP10UserProfile> m_profileIndex;
@@ -711,6 +759,9 @@ private:
     IdIndex<P0Window> m_windowIndex;
     IdIndex<CoP0Obstruction> m_obstructionIndex;
     IdIndex<CoP2LinearThermalBridge> m_bridgeIndex;
+    IdIndex<P4LightingArea> m_lightingAreaIndex;
+    IdIndex<P4ArtificialLighting> m_artificialLightingIndex;
+    IdIndex<P4LightingControl> m_lightingControlIndex;
 };
 
 // The text of the duplicate-identity error.

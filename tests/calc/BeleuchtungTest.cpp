@@ -5,9 +5,10 @@
 #include "RechenSchritteFixture.h"
 
 #include "calc/Beleuchtung.h"
-#include "kernel/Lighting.h"
 
 #include <gtest/gtest.h>
+
+#include <array>
 
 namespace {
 
@@ -71,15 +72,11 @@ struct TLicht : TRechenProjekt {
         return el;
     }
 
-    QString Calc(TBerechnungsModus modus = modeGEG)
+    QString Calc(TBerechnungsModus modus = modeGEG, const k18599::MethodParameters* tabellen = nullptr)
     {
-        return Failure([&] { TBeleuchtungSchritt(doc, gebaeude, modus).CalcProjekt_Beleuchtung(0); });
+        return Failure([&] { TBeleuchtungSchritt(doc, gebaeude, modus, tabellen).CalcProjekt_Beleuchtung(0); });
     }
-    k18599::BuildingLighting& Lighting() { return gebaeude.Lighting(0); }
-    const k18599::P4LightingArea* Area(int z = 0)
-    {
-        return Lighting().GetLightingAreas("z_" + std::to_string(z ? z : zone)).Item(0);
-    }
+    const k18599::P4LightingArea* Area(int z = 0) { return KernelZone(z ? z : zone).GetLightingAreas().Item(0); }
     static QString Text(const char* text) { return QStringLiteral("calc: ") + QString::fromUtf8(text); }
 
     int zone = 0;
@@ -115,7 +112,7 @@ TEST(Beleuchtung, AnAreaReachesItsZoneWithLightingAndControl)
     ASSERT_NE(a->GetDaylighting(), nullptr);
     EXPECT_EQ(a->GetDaylighting()->ID(), "daylight_" + n);
     EXPECT_EQ(a->GetDaylighting()->Name(), "Tageslichtparametrierung " + n);
-    const k18599::P4ArtificialLighting* artl = t.Lighting().FindArtificialLighting(a->ArtificialLightingID());
+    const k18599::P4ArtificialLighting* artl = t.Building().FindArtificialLighting(a->ArtificialLightingID());
     ASSERT_NE(artl, nullptr);
     EXPECT_EQ(artl->ID(), "artl_" + n);
     EXPECT_EQ(artl->Name(), "Kunstlicht Büro Nord");
@@ -125,7 +122,7 @@ TEST(Beleuchtung, AnAreaReachesItsZoneWithLightingAndControl)
     EXPECT_EQ(artl->LampType(), 1);
     EXPECT_FLOAT_EQ(artl->PowerExternal1(), 7.5f);
     EXPECT_FLOAT_EQ(artl->PowerExternal2(), 7.5f);
-    const k18599::P4LightingControl* control = t.Lighting().FindLightingControl(a->LightingControlID());
+    const k18599::P4LightingControl* control = t.Building().FindLightingControl(a->LightingControlID());
     ASSERT_NE(control, nullptr);
     EXPECT_EQ(control->Name(), "Beleuchtungskontrolle Büro Nord");
     EXPECT_EQ(control->PresenceControl(), 1);
@@ -140,10 +137,10 @@ TEST(Beleuchtung, OnlyNonResidentialProjectsGetAreasAndAnEmptyTableWarns)
 {
     TLicht wg(prjWG);
     ASSERT_EQ(wg.prepared, QString());
-    wg.Lighting().CreateLightingArea("z_" + std::to_string(wg.zone), "ld_1", "alt", 0);
+    wg.KernelZone(wg.zone).CreateLightingArea("ld_1", "alt", 0);
     wg.Bereich();
     ASSERT_EQ(wg.Calc(), QString());
-    EXPECT_EQ(wg.Lighting().AreaCount(), 0);
+    EXPECT_EQ(wg.Building().LightingAreaCount(), 0);
     EXPECT_TRUE(wg.messages.isEmpty());
 
     TLicht nwg;
@@ -339,6 +336,78 @@ TEST(Beleuchtung, TheTypeRoomNeedsDepthHeightAndOutsideElements)
     }
 }
 
+TEST(Beleuchtung, TheTypeRoomSortsTheWindowsToItsWalls)
+{
+    using W = k18599::P4LightingArea;
+    TLicht t;
+    const int b = t.Bereich({{"OperationMode", 2}, {"ATL", 4.0}, {"hR", 3.0}});
+    auto type = [&](const char* id, int category) {
+        k18599::P0WindowType* w = t.Building().AddWindowType(id, id);
+        w->SetCategory(category);
+        return w->ID();
+    };
+    const std::string glass = type("win_glass", 0), triple = type("win_triple", 1), dome = type("win_dome", 3),
+                      shed = type("win_shed", 4);
+    // Position codes are the orientation codes: 1 S, 2 SO, 3 SW, 4 O, 5 W, 6 NW, 7 NO, 8 N.
+    struct Case {
+        int position;
+        std::string type;
+        int wall;  // -1: none
+    } cases[] = {
+        {0, glass, -1},     {1, glass, W::WallA},  {2, glass, W::WallB}, {3, glass, W::WallD},
+        {4, glass, W::WallB}, {5, glass, W::WallD}, {6, glass, W::WallC}, {7, glass, W::WallC},
+        {8, glass, W::WallC}, {9, glass, -1},       {1, triple, W::WallA}, {1, dome, W::WallE},
+        {0, shed, W::WallE},  {2, "win_none", W::WallB},
+    };
+    std::array<std::vector<std::string>, W::WallCount> expected;
+    for (const Case& c : cases) {
+        k18599::P2ConstructionElement* el = t.Element(b, {TFenster{}});
+        el->SetElementPosition(c.position);
+        k18599::P0Window* win = el->GetWindows().Item(0);
+        win->SetWindowTypeID(c.type);
+        if (c.wall >= 0)
+            expected[std::size_t(c.wall)].push_back(win->ID());
+    }
+    ASSERT_EQ(t.Calc(), QString());
+    for (int wall = 0; wall < W::WallCount; ++wall)
+        EXPECT_EQ(t.Area()->TypeRoomWindows(W::Wall(wall)), expected[std::size_t(wall)]) << "wall " << wall;
+    EXPECT_TRUE(t.Area()->Elements().empty());
+}
+
+TEST(Beleuchtung, TheUsagePlaneHeightComesFromTheZonesProfile)
+{
+    // Rows of a kernel profile table made for the test, not figures of the catalogue.
+    k18599::MethodParameters tabellen;
+    k18599::UsageProfileRow given, office, missing;
+    given.Key = "n90_Test", given.UsagePlaneHeight = 0.75f;
+    office.Key = "n01_SingleOffice", office.UsagePlaneHeight = 0.85f;
+    missing.Key = "n91_Test";
+    tabellen.Profiles = {given, office, missing};
+    // Lintel 2,2 m and ATL 4,0 m: with the usage plane at 0,75 m to 0,85 m the depth counts; at
+    // 0 m the whole lintel height asks for 5,5 m.
+    struct Case {
+        const char* profile;
+        bool tables;
+        float height;
+        bool depth;
+    } cases[] = {
+        {"up_licht", true, 0.8f, true},        // the zone's own profile
+        {"n90_Test", true, 0.75f, true},       // a catalogue profile
+        {"u01_Single_Office", true, 0.85f, true},  // the one-zone model's alias of a catalogue key
+        {"n91_Test", true, 0.0f, false},       // the row has no figure
+        {"n99_Unknown", true, 0.0f, false},
+        {"n90_Test", false, 0.0f, false},      // no tables
+    };
+    for (const Case& c : cases) {
+        TLicht t;
+        t.KernelZone(t.zone).GetBoundaryConditions().UseProfile(c.profile);
+        t.Bereich({{"ATL", 4.0}});
+        ASSERT_EQ(t.Calc(modeGEG, c.tables ? &tabellen : nullptr), QString()) << c.profile;
+        EXPECT_FLOAT_EQ(t.Area()->GetUsagePlaneHeight(), c.height) << c.profile;
+        EXPECT_EQ(t.Area()->UseRoomDepth(), c.depth) << c.profile;
+    }
+}
+
 TEST(Beleuchtung, TheRoomWiseCalculationTakesTheRoomsElements)
 {
     TLicht t;
@@ -361,6 +430,8 @@ TEST(Beleuchtung, TheRoomWiseCalculationTakesTheRoomsElements)
     TLicht::Append(t.Tables().CalcFensterTabelle, std::stoi(r->GetWindows().Item(1)->ID().substr(2)),
                    {{"Bauteilname", QStringLiteral("F")}, {"Flaeche", 1.0}, {"IsOwnedByRoom", true}, {"xFe", 3.0}, {"yFe", 3.0}}, {});
     r->GetWindows().Item(1)->GetPosition().Set(7, 7, 0);
+    // The envelope step lays a roof with rooflights out as a plane from (-50 km, -50 km).
+    r->GetOrigin().Set(-50000, -50000, 2.9f);
 
     ASSERT_EQ(t.Calc(), QString());
     const k18599::P4LightingArea* a = t.Area();
@@ -373,6 +444,11 @@ TEST(Beleuchtung, TheRoomWiseCalculationTakesTheRoomsElements)
     const k18599::Vector& placed = r->GetWindows().Item(0)->GetPosition();
     EXPECT_FLOAT_EQ(placed.X(), 50001.5f);
     EXPECT_FLOAT_EQ(placed.Y(), 50000.0f - 2.0f - 1.2f);
+    // In the room's frame the rooflight lies at xFe and −yFe − height.
+    const k18599::Vector corner = r->GetWindows().Item(0)->GetCorners()[0];
+    EXPECT_NEAR(corner.X(), 1.5, 0.01);
+    EXPECT_NEAR(corner.Y(), -3.2, 0.01);
+    EXPECT_NEAR(corner.Z(), 2.9, 0.01);
     EXPECT_FLOAT_EQ(r->GetWindows().Item(1)->GetPosition().X(), 7.0f);
     EXPECT_FLOAT_EQ(w->GetEdge1().X(), 5.0f);
     EXPECT_FLOAT_EQ(w->GetWindows().Item(0)->GetPosition().X(), 0.0f);
@@ -406,8 +482,7 @@ TEST(Beleuchtung, OnlyTheWindowBandCountsTheLitAreaAndARunDoesNotAddUp)
         t.Bereich({{"OperationMode", mode}, {"Faktor", 3}, {"Flaeche", 20.0}});
         const float expected = mode == 0 ? 60.0f : 0.0f;
         for (int run = 0; run < 2; ++run) {
-            // The result record is zeroed by the run; the zone record survives it.
-            t.doc.PResultsData[0].ALight = 0;
+            // Both records keep what the last run wrote, as after a scoped run.
             ASSERT_EQ(t.Calc(), QString());
             EXPECT_FLOAT_EQ(t.doc.PResultsData[0].ALight, expected) << mode;
             EXPECT_FLOAT_EQ(t.Record(t.zone).Z_ALight, expected) << mode << " run " << run;

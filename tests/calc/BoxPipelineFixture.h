@@ -10,7 +10,8 @@
 #include "calc/PipelineSchritte.h"
 
 struct TBoxPipeline : TBox {
-    TBoxPipeline() : kernel(T1Kernel())
+    // external: a document of the caller's (made and opened), such as a non-residential one.
+    explicit TBoxPipeline(TProjektDokument* external = nullptr) : TBox(0.28f, external), kernel(T1Kernel())
     {
         auto made = std::make_unique<TPipelineSchritte>(
             doc, [] { return nullptr; }, [this] { return kernel.get(); }, [this] { return &events; });

@@ -267,6 +267,7 @@ TEST(CalcProjektBTFlaechen, ElementChecksAndSettings)
         {"orientation none", 4, 0, {{"Neigung", 30.0}, {"Ausrichtung", 9}}, {}, {}, {}, {},
          [](TEnvelope&, P2ConstructionElement& e) {
              EXPECT_EQ(e.Orientation(), 8);
+             EXPECT_EQ(e.GetElementPosition(), 9);  // the row's code: no wall of a type room
              EXPECT_FLOAT_EQ(e.Absorption(), 0.0001f);
              EXPECT_FLOAT_EQ(e.Emissivity(), 0.0001f);
          }},
@@ -601,6 +602,10 @@ TEST(CalcProjektFenster, WindowTypeKindsAndRooflights)
 
     const k18599::P0WindowType& t = *p.Building().GetWindowType("win_" + std::to_string(single));
     EXPECT_EQ(t.GlazingType(), 0);
+    EXPECT_EQ(t.GetCategory(), 5);
+    EXPECT_EQ(p.Building().GetWindowType("win_" + std::to_string(band))->GetCategory(), 3);
+    EXPECT_EQ(p.Building().GetWindowType("win_" + std::to_string(shedWindow))->GetCategory(), 4);
+    EXPECT_EQ(p.Element(roof)->GetElementPosition(), 2);
     EXPECT_FLOAT_EQ(t.TauEff(), 0.8f * 0.7f * 0.9f * 0.85f);
     EXPECT_FLOAT_EQ(t.G(), 0.8f);
     EXPECT_FLOAT_EQ(t.K3(), 0.85f);

@@ -196,6 +196,9 @@ TEST(KernelTabellen, TheShippedUsageProfilesAreThoseOfTheSeedCatalogue)
         if (!cell("UPTempCSoll").isEmpty()) {
             EXPECT_FLOAT_EQ(row->CoolingSetpoint, number("UPTempCSoll", 0));
         }
+        if (!cell("UPHNe").isEmpty()) {
+            EXPECT_FLOAT_EQ(row->UsagePlaneHeight, number("UPHNe", 0));
+        }
         ++rows;
     }
     EXPECT_EQ(std::size_t(rows), p->Profiles.size());

@@ -60,7 +60,7 @@ struct TRueck : TRechenProjekt {
         Results(id).Zone.GetTransmission().SetHT(ht);
     }
     TPCommonDaten& D() { return doc.PResultsData[0]; }
-    TRueckgabe R() { return TRueckgabe{doc, 0, Building(), reference.get(), nullptr, &gebaeude.Lighting(0)}; }
+    TRueckgabe R() { return TRueckgabe{doc, 0, Building(), reference.get(), nullptr}; }
     QString Call(void (*block)(TRueckgabe&))
     {
         TRueckgabe r = R();
@@ -488,10 +488,9 @@ struct TLicht {
 
 void AddLighting(TRueck& p, int n, const TLicht& l)
 {
-    k18599::BuildingLighting& lighting = p.gebaeude.Lighting(0);
+    k18599::DIN18599Building& lighting = p.Building();
     const std::string id = std::to_string(n);
-    k18599::P4LightingArea& area =
-        lighting.CreateLightingArea("z_" + std::to_string(p.zone), "lb_" + id, "Bereich " + id, 0);
+    k18599::P4LightingArea& area = p.KernelZone(p.zone).CreateLightingArea("lb_" + id, "Bereich " + id, 0);
     k18599::P4ArtificialLighting& artificial = lighting.CreateArtificialLighting("al_" + id, "Kunstlicht");
     artificial.SetMode(l.kind), artificial.SetLamp(l.lamp), artificial.SetLighting(l.distribution);
     artificial.SetLampType(l.type);

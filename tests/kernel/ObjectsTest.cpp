@@ -174,6 +174,103 @@ TEST(KernelObjects, UpdateGeometryGivesTheUnitNormalOfTheEdges)
     EXPECT_FLOAT_EQ(element.GetNormal().Z(), 0);
 }
 
+namespace {
+
+// Positions are floats: near 50 km they hold a few millimetres.
+void ExpectAt(const Vector& v, float x, float y, float z, const char* what, double tolerance = 1e-4)
+{
+    EXPECT_NEAR(v.X(), x, tolerance) << what;
+    EXPECT_NEAR(v.Y(), y, tolerance) << what;
+    EXPECT_NEAR(v.Z(), z, tolerance) << what;
+}
+
+}  // namespace
+
+TEST(KernelObjects, UpdateGeometryLaysTheCornersAndTheWindowsIntoTheAxes)
+{
+    SmallBuilding s;
+    P2ConstructionElement& wall = *s.b.GetConstructionElement("b_10");
+    // A wall of 5 m from (1, 2) in the direction (3, 4), 2,5 m high.
+    wall.GetOrigin().Set(1, 2, 0);
+    wall.GetEdge1().Set(3, 4, 0);
+    wall.GetEdge2().Set(0, 0, 2.5f);
+    P0Window& window = *wall.GetWindow("f_20");
+    window.GetPosition().Set(1, 0.8f, 0);
+    window.SetWidth(1), window.SetHeight(1.2f);
+    wall.UpdateGeometry();
+    const auto& c = wall.GetCorners();
+    ExpectAt(c[0], 1, 2, 0, "origin");
+    ExpectAt(c[1], 4, 6, 0, "end of axis 1");
+    ExpectAt(c[2], 4, 6, 2.5f, "far corner");
+    ExpectAt(c[3], 1, 2, 2.5f, "end of axis 2");
+    const auto w = window.GetCorners();
+    ExpectAt(w[0], 1.6f, 2.8f, 0.8f, "window lower left");
+    ExpectAt(w[2], 2.2f, 3.6f, 2.0f, "window upper right");
+    // A window placed anew lies at once in the element's frame.
+    window.GetPosition().SetX(2);
+    ExpectAt(window.GetCorners()[0], 2.2f, 3.6f, 0.8f, "moved window");
+
+    // New axes count from the next UpdateGeometry: a roof plane of 100 km with a rooflight in it.
+    wall.GetOrigin().Set(-50000, -50000, 3);
+    wall.GetEdge1().Set(100000, 0, 0);
+    wall.GetEdge2().Set(0, 100000, 0);
+    ExpectAt(wall.GetCorners()[1], 4, 6, 0, "before the update");
+    window.GetPosition().Set(50001.5f, 50000 - 2.0f - 1.2f, 0);
+    wall.UpdateGeometry();
+    ExpectAt(wall.GetCorners()[2], 50000, 50000, 3, "roof corner");
+    ExpectAt(window.GetCorners()[0], 1.5f, -3.2f, 3, "rooflight", 0.01);
+    ExpectAt(wall.GetNormal(), 0, 0, 1, "roof normal");
+
+    // A copy keeps the frame of its element.
+    IO io;
+    std::shared_ptr<DIN18599Building> copy = io.Copy(s.b);
+    ExpectAt(copy->GetWindow("f_20")->GetCorners()[0], 1.5f, -3.2f, 3, "copied rooflight", 0.01);
+}
+
+TEST(KernelObjects, ZonesOwnTheirLightingAreasAndTheBuildingTheLightings)
+{
+    SmallBuilding s;
+    DIN18599Building& b = s.b;
+    P0Zone& office = *b.GetZone("z_4");
+    P0Zone& store = *b.GetZone("z_5");
+    P4LightingArea& area = office.CreateLightingArea("ld_1", "Büro", 0);
+    store.CreateLightingArea("ld_2", "Lager", 0);
+    area.SetArtificialLighting(b.CreateArtificialLighting("artl_1", "Kunstlicht Büro").ID());
+    area.SetLightingControl(b.CreateLightingControl("lcontrol_1", "Kontrolle Büro").ID());
+    EXPECT_EQ(office.GetLightingAreas().Count(), 1);
+    EXPECT_EQ(b.LightingAreaCount(), 2);
+    EXPECT_EQ(b.FindArtificialLighting("artl_1")->Name(), "Kunstlicht Büro");
+    EXPECT_EQ(b.FindLightingControl("lcontrol_2"), nullptr);
+
+    // An area's identity is the building's: neither its own zone nor another takes it again.
+    RecordingSink sink;
+    s.events->Connect(sink);
+    EXPECT_THROW(office.CreateLightingArea("ld_1", "noch einmal", 0), KernelError);
+    EXPECT_THROW(store.CreateLightingArea("ld_1", "noch einmal", 0), KernelError);
+    EXPECT_THROW(b.CreateArtificialLighting("artl_1", "noch einmal"), KernelError);
+    EXPECT_THROW(b.CreateLightingControl("lcontrol_1", "noch einmal"), KernelError);
+    EXPECT_EQ(sink.errors.size(), 4u);
+    EXPECT_EQ(b.LightingAreaCount(), 2);
+
+    // The copy carries the areas in its zones and finds their lightings.
+    IO io;
+    std::shared_ptr<DIN18599Building> copy = io.Copy(b);
+    const P4LightingArea* copied = copy->GetZone("z_4")->GetLightingAreas().Item(0);
+    ASSERT_NE(copied, nullptr);
+    EXPECT_NE(copied, &area);
+    EXPECT_NE(copy->FindArtificialLighting(copied->ArtificialLightingID()), b.FindArtificialLighting("artl_1"));
+    EXPECT_EQ(copy->FindLightingControl(copied->LightingControlID())->Name(), "Kontrolle Büro");
+    EXPECT_THROW(copy->GetZone("z_5")->CreateLightingArea("ld_1", "Kopie", 0), KernelError);
+
+    // Emptied, every identity is free again.
+    b.ClearLighting();
+    EXPECT_EQ(b.LightingAreaCount(), 0);
+    EXPECT_EQ(b.FindArtificialLighting("artl_1"), nullptr);
+    EXPECT_NO_THROW(store.CreateLightingArea("ld_1", "neu", 0));
+    EXPECT_NO_THROW(b.CreateArtificialLighting("artl_1", "neu"));
+    EXPECT_EQ(copy->LightingAreaCount(), 2);
+}
+
 TEST(KernelResults, ADayTypeBalanceHoldsPerDayValuesAndZeroForAMonthWithoutSuchDays)
 {
     struct Case {
