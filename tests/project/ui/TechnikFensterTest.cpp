@@ -12,6 +12,8 @@
 #include "platform/db/MemTable.h"
 #include "platform/os/MOut.h"
 #include "platform/os/Numbers.h"
+#include "platform/widgets/DBCheckControls.h"
+#include "platform/widgets/Ribbon.h"
 #include "platform/widgets/DBControls.h"
 #include "platform/widgets/TreeModel.h"
 #include "project/ui/Projekt.h"
@@ -22,6 +24,8 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
+#include <QTimer>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QFile>
@@ -72,7 +76,10 @@ protected:
     }
     static void Choose(QComboBox* combo, const QString& text)
     {
-        ASSERT_GE(combo->findText(text), 0) << text.toStdString();
+        QStringList items;
+        for (int i = 0; i < combo->count(); ++i)
+            items << combo->itemText(i);
+        ASSERT_GE(combo->findText(text), 0) << text.toStdString() << " among " << items.join(u("|")).toStdString();
         combo->setCurrentIndex(combo->findText(text));
         Q_EMIT combo->activated(combo->currentIndex());
     }
@@ -293,4 +300,120 @@ TEST_F(TechnikFenster, AssistantFromTheSystemsPageWritesAHeatingChainBothTreesSh
     EXPECT_EQ(ModalTitle([p] { EXPECT_TRUE(p->RunCommand(u("btnPrjAssistent"))); }),
               u("Assistent für Anlagentechnik DIN V 18599"));
     EXPECT_EQ(energie.RecordCount(), after);
+}
+
+// Kinds of ventilation and cooling get the inputs their transfer reads: an air-handling unit its
+// heat-recovery choice, the bit set of supplements and the twelve unit values; a pump of direct
+// room cooling its distribution, the five switches and eleven values.
+TEST_F(TechnikFenster, AVentilationAndACoolingKindShowTheirGeneratedInputs)
+{
+    TfrmProjekt* p = Open();
+    ASSERT_NE(p, nullptr);
+    ASSERT_TRUE(p->SetActivePage(pgTechnik));
+    auto* editor = p->findChild<TEnergieEditor*>();
+    ASSERT_NE(editor, nullptr);
+    TMemTable& energie = p->Dokument().PrjTabellen[std::size_t(p->Dokument().AktiveVariante)]->EnergieTabelle;
+    auto fields = [editor] {
+        QStringList bound;
+        for (QWidget* w : editor->InputPanel()->findChildren<QWidget*>())
+            if (auto* control = dynamic_cast<TDBControl*>(w))
+                bound << control->DataField();
+        bound.sort();
+        return bound;
+    };
+
+    energie.Append();
+    Choose(editor->TypCombo(), u("L"));
+    Choose(editor->FunktionCombo(), u("Erzeugungseinheit"));
+    // Six units of this type: none is taken until one is chosen, and the list stays offered.
+    EXPECT_TRUE(editor->KindList()->isVisibleTo(editor));
+    EXPECT_EQ(energie.FieldByName(u("SubTyp")).AsInteger(), 0);
+    Choose(editor->KindList(), u("RLT-Anlage"));
+    EXPECT_EQ(energie.FieldByName(u("SubTyp")).AsInteger(), 2);
+    EXPECT_TRUE(editor->InputPanel()->isVisibleTo(editor));
+    EXPECT_EQ(fields(), (QStringList{u("B1"), u("B2"), u("I1"), u("I2"), u("I3"), u("I4"), u("W13"), u("W14")}));
+    auto* supplements = editor->InputPanel()->findChild<TDBCheckComboBox*>();
+    ASSERT_NE(supplements, nullptr);
+    EXPECT_EQ(supplements->DataField(), u("I4"));
+    for (int k = 1; k <= 12; ++k)
+        EXPECT_TRUE(editor->findChild<QWidget*>(u("pnlPos%1").arg(k))->isVisibleTo(editor)) << k;
+    EXPECT_TRUE(editor->findChild<QLabel*>(u("wplblPos11"))->text().contains(u("[m³/h]")));
+    energie.Post();
+
+    energie.Append();
+    Choose(editor->TypCombo(), u("K"));
+    Choose(editor->FunktionCombo(), u("Verteilung d"));
+    Choose(editor->KindList(), u("Kaltwasserpumpe Klimageräte"));
+    EXPECT_EQ(energie.FieldByName(u("SubTyp")).AsInteger(), 4);
+    EXPECT_EQ(fields(), (QStringList{u("B1"), u("B2"), u("B3"), u("B4"), u("B5"), u("I1"), u("I2"), u("UID")}));
+    for (auto* combo : editor->InputPanel()->findChildren<TDBComboBox*>())
+        if (combo->DataField() == u("I1")) {
+            EXPECT_EQ(combo->count(), 4);
+            EXPECT_EQ(combo->itemText(3), u("ganzjähriger Betrieb der Pumpe"));
+        }
+    EXPECT_TRUE(editor->findChild<QWidget*>(u("pnlPos11"))->isVisibleTo(editor));
+    EXPECT_FALSE(editor->findChild<QWidget*>(u("pnlPos12"))->isVisibleTo(editor));
+    energie.Cancel();
+}
+
+// The ribbon's twins of the page's buttons are enabled by the current row's kind, as the page's
+// own buttons are: "COP Wärmepumpe" for a heat pump (whose test-data switch names itself),
+// "Simulation Solaranlage" for a solar system, "Geometrie" for a circuit, where it opens the
+// circuit's geometry without the room height.
+TEST_F(TechnikFenster, TheRibbonTwinsFollowTheRowsKind)
+{
+    TfrmProjekt* p = Open();
+    ASSERT_NE(p, nullptr);
+    ASSERT_TRUE(p->SetActivePage(pgTechnik));
+    auto* editor = p->findChild<TEnergieEditor*>();
+    ASSERT_NE(editor, nullptr);
+    TMemTable& energie = p->Dokument().PrjTabellen[std::size_t(p->Dokument().AktiveVariante)]->EnergieTabelle;
+    auto enabled = [this](const char* name) { return main->Ribbon()->Action(QString::fromUtf8(name))->isEnabled(); };
+
+    energie.Append();
+    Choose(editor->TypCombo(), u("H"));
+    Choose(editor->FunktionCombo(), u("Erzeugung g"));
+    Choose(editor->KindList(), u("Luft-Wasser-Wärmepumpe"));
+    EXPECT_TRUE(enabled("btnPrjCOP"));
+    EXPECT_TRUE(editor->findChild<QPushButton*>(u("btnCOP"))->isEnabled());
+    EXPECT_FALSE(enabled("btnPrjSolarSimulation"));
+    EXPECT_FALSE(enabled("btnPrjGeometrie"));
+    EXPECT_TRUE(enabled("btnPrjEintragInDatenbank"));
+    auto* useData = editor->findChild<QCheckBox*>(u("dbcbUseWPData"));
+    ASSERT_NE(useData, nullptr);
+    EXPECT_TRUE(useData->isVisibleTo(editor));
+    EXPECT_EQ(useData->text(), u("Verwendung eigener COP-Werte"));
+
+    Choose(editor->KindList(), u("Standard-Kessel"));
+    EXPECT_FALSE(enabled("btnPrjCOP"));
+    EXPECT_TRUE(enabled("btnPrjEintragAusDatenbank"));
+    energie.Cancel();
+
+    energie.Append();
+    Choose(editor->TypCombo(), u("TW"));
+    Choose(editor->FunktionCombo(), u("Erzeugung g"));
+    Choose(editor->KindList(), u("thermische Solaranlage"));
+    EXPECT_TRUE(enabled("btnPrjSolarSimulation"));
+    EXPECT_FALSE(enabled("btnPrjCOP"));
+    energie.Cancel();
+
+    energie.Append();
+    Choose(editor->TypCombo(), u("H"));
+    Choose(editor->FunktionCombo(), u("Kreis"));
+    Choose(editor->KindList(), u("Heizkreis für Raumheizung"));
+    EXPECT_TRUE(enabled("btnPrjGeometrie"));
+    EXPECT_FALSE(enabled("btnPrjEintragAusDatenbank"));
+    energie.FieldByName(u("I1")).SetAsInteger(1);
+    bool opened = false;
+    QTimer::singleShot(0, [&opened] {
+        if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            opened = d->objectName() == u("frmZoneGeometry") &&
+                     d->findChild<QWidget*>(u("dbedtRaumhoehe"))->isHidden() &&
+                     !d->findChild<QWidget*>(u("dbedtL"))->isHidden();
+            d->reject();
+        }
+    });
+    main->Ribbon()->Action(u("btnPrjGeometrie"))->trigger();
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(energie.FieldByName(u("I1")).AsInteger(), 1);
 }
