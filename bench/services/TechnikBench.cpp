@@ -1,5 +1,5 @@
-// The systems page's rebuilds: the editor for one row (a boiler with the shipped description
-// data) and both systems trees for 500 systems rows. Goals: under 30 ms and under 20 ms.
+// The systems page's rebuilds: the editor for one row (a boiler, and an air-handling unit with the
+// most generated inputs, from the shipped description data) and both systems trees for 500 systems rows. Goals: under 30 ms and under 20 ms.
 
 #include "model/Referenztabellen.h"
 #include "model/Schema.h"
@@ -82,6 +82,28 @@ void BM_KomponentenEditor(benchmark::State& state)
     }
 }
 BENCHMARK(BM_KomponentenEditor)->Unit(benchmark::kMillisecond);
+
+// The kind with the most generated inputs: an air-handling unit with its choices, the bit set of
+// supplements, two own edits and twelve value slots.
+void BM_KomponentenEditorRLT(benchmark::State& state)
+{
+    static TReferenz ref;
+    TMemTable energie(S("EnergieTabelle"));
+    Fill(energie);
+    Add(energie, 2, 2, 2, {});
+    TKomponentenQuelle q;
+    q.tabellen = {&ref.t.Anlagen2Tabelle, &ref.t.AnlagenDetailTabelle, &ref.t.EnergieInputTabelle2};
+    q.energie = &energie;
+    q.typ = 2;
+    q.funktion = 2;
+    q.defaults = [] { return std::optional<TMonthValues>(TMonthValues{}); };
+    for (auto _ : state) {
+        TKomponentenZustand z = RebuildKomponentenEditor(q);
+        benchmark::DoNotOptimize(z);
+    }
+    state.counters["inputs"] = double(RebuildKomponentenEditor(q).inputs.size());
+}
+BENCHMARK(BM_KomponentenEditorRLT)->Unit(benchmark::kMillisecond);
 
 void BM_TechnikTrees(benchmark::State& state)
 {
