@@ -64,18 +64,25 @@ struct TReferenz {
     }
 };
 
+// The rebuild's input for the current row of the table, with an empty default vector.
+TKomponentenQuelle Quelle(const TReferenz& ref, TMemTable& energie, int typ, int funktion)
+{
+    TKomponentenQuelle q;
+    q.tabellen = {&ref.t.Anlagen2Tabelle, &ref.t.AnlagenDetailTabelle, &ref.t.EnergieInputTabelle2};
+    q.energie = &energie;
+    q.typ = typ;
+    q.funktion = funktion;
+    q.defaults = [] { return std::optional<TMonthValues>(TMonthValues{}); };
+    return q;
+}
+
 void BM_KomponentenEditor(benchmark::State& state)
 {
     static TReferenz ref;
     TMemTable energie(S("EnergieTabelle"));
     Fill(energie);
     energie.Locate(S("Typ;Funktion;SubTyp"), {3, 6, 3});
-    TKomponentenQuelle q;
-    q.tabellen = {&ref.t.Anlagen2Tabelle, &ref.t.AnlagenDetailTabelle, &ref.t.EnergieInputTabelle2};
-    q.energie = &energie;
-    q.typ = 3;
-    q.funktion = 6;
-    q.defaults = [] { return std::optional<TMonthValues>(TMonthValues{}); };
+    const TKomponentenQuelle q = Quelle(ref, energie, 3, 6);
     for (auto _ : state) {
         TKomponentenZustand z = RebuildKomponentenEditor(q);
         benchmark::DoNotOptimize(z);
@@ -91,12 +98,7 @@ void BM_KomponentenEditorRLT(benchmark::State& state)
     TMemTable energie(S("EnergieTabelle"));
     Fill(energie);
     Add(energie, 2, 2, 2, {});
-    TKomponentenQuelle q;
-    q.tabellen = {&ref.t.Anlagen2Tabelle, &ref.t.AnlagenDetailTabelle, &ref.t.EnergieInputTabelle2};
-    q.energie = &energie;
-    q.typ = 2;
-    q.funktion = 2;
-    q.defaults = [] { return std::optional<TMonthValues>(TMonthValues{}); };
+    const TKomponentenQuelle q = Quelle(ref, energie, 2, 2);
     for (auto _ : state) {
         TKomponentenZustand z = RebuildKomponentenEditor(q);
         benchmark::DoNotOptimize(z);

@@ -74,6 +74,30 @@ protected:
         QFile(file).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         return dynamic_cast<TfrmProjekt*>(main->OpenProjekt(file));
     }
+    // The fixture project open on the systems page; its editor, or nullptr.
+    TEnergieEditor* OpenTechnik()
+    {
+        m_projekt = Open();
+        if (!m_projekt || !m_projekt->SetActivePage(pgTechnik))
+            return nullptr;
+        return m_projekt->findChild<TEnergieEditor*>();
+    }
+    // The active variant's systems table of the project OpenTechnik opened.
+    TMemTable& Energie()
+    {
+        TProjektDokument& doc = m_projekt->Dokument();
+        return doc.PrjTabellen[std::size_t(doc.AktiveVariante)]->EnergieTabelle;
+    }
+    TfrmProjekt* m_projekt = nullptr;
+    // A new systems row of the type, function and kind chosen as the user does.
+    static void NewRow(TEnergieEditor* editor, TMemTable& energie, const char* typ, const char* funktion,
+                       const char* kind)
+    {
+        energie.Append();
+        Choose(editor->TypCombo(), QString::fromUtf8(typ));
+        Choose(editor->FunktionCombo(), QString::fromUtf8(funktion));
+        Choose(editor->KindList(), QString::fromUtf8(kind));
+    }
     static void Choose(QComboBox* combo, const QString& text)
     {
         QStringList items;
@@ -307,12 +331,9 @@ TEST_F(TechnikFenster, AssistantFromTheSystemsPageWritesAHeatingChainBothTreesSh
 // room cooling its distribution, the five switches and eleven values.
 TEST_F(TechnikFenster, AVentilationAndACoolingKindShowTheirGeneratedInputs)
 {
-    TfrmProjekt* p = Open();
-    ASSERT_NE(p, nullptr);
-    ASSERT_TRUE(p->SetActivePage(pgTechnik));
-    auto* editor = p->findChild<TEnergieEditor*>();
+    TEnergieEditor* editor = OpenTechnik();
     ASSERT_NE(editor, nullptr);
-    TMemTable& energie = p->Dokument().PrjTabellen[std::size_t(p->Dokument().AktiveVariante)]->EnergieTabelle;
+    TMemTable& energie = Energie();
     auto fields = [editor] {
         QStringList bound;
         for (QWidget* w : editor->InputPanel()->findChildren<QWidget*>())
@@ -340,10 +361,7 @@ TEST_F(TechnikFenster, AVentilationAndACoolingKindShowTheirGeneratedInputs)
     EXPECT_TRUE(editor->findChild<QLabel*>(u("wplblPos11"))->text().contains(u("[m³/h]")));
     energie.Post();
 
-    energie.Append();
-    Choose(editor->TypCombo(), u("K"));
-    Choose(editor->FunktionCombo(), u("Verteilung d"));
-    Choose(editor->KindList(), u("Kaltwasserpumpe Klimageräte"));
+    NewRow(editor, energie, "K", "Verteilung d", "Kaltwasserpumpe Klimageräte");
     EXPECT_EQ(energie.FieldByName(u("SubTyp")).AsInteger(), 4);
     EXPECT_EQ(fields(), (QStringList{u("B1"), u("B2"), u("B3"), u("B4"), u("B5"), u("I1"), u("I2"), u("UID")}));
     for (auto* combo : editor->InputPanel()->findChildren<TDBComboBox*>())
@@ -362,18 +380,12 @@ TEST_F(TechnikFenster, AVentilationAndACoolingKindShowTheirGeneratedInputs)
 // circuit's geometry without the room height.
 TEST_F(TechnikFenster, TheRibbonTwinsFollowTheRowsKind)
 {
-    TfrmProjekt* p = Open();
-    ASSERT_NE(p, nullptr);
-    ASSERT_TRUE(p->SetActivePage(pgTechnik));
-    auto* editor = p->findChild<TEnergieEditor*>();
+    TEnergieEditor* editor = OpenTechnik();
     ASSERT_NE(editor, nullptr);
-    TMemTable& energie = p->Dokument().PrjTabellen[std::size_t(p->Dokument().AktiveVariante)]->EnergieTabelle;
+    TMemTable& energie = Energie();
     auto enabled = [this](const char* name) { return main->Ribbon()->Action(QString::fromUtf8(name))->isEnabled(); };
 
-    energie.Append();
-    Choose(editor->TypCombo(), u("H"));
-    Choose(editor->FunktionCombo(), u("Erzeugung g"));
-    Choose(editor->KindList(), u("Luft-Wasser-Wärmepumpe"));
+    NewRow(editor, energie, "H", "Erzeugung g", "Luft-Wasser-Wärmepumpe");
     EXPECT_TRUE(enabled("btnPrjCOP"));
     EXPECT_TRUE(editor->findChild<QPushButton*>(u("btnCOP"))->isEnabled());
     EXPECT_FALSE(enabled("btnPrjSolarSimulation"));
@@ -389,18 +401,12 @@ TEST_F(TechnikFenster, TheRibbonTwinsFollowTheRowsKind)
     EXPECT_TRUE(enabled("btnPrjEintragAusDatenbank"));
     energie.Cancel();
 
-    energie.Append();
-    Choose(editor->TypCombo(), u("TW"));
-    Choose(editor->FunktionCombo(), u("Erzeugung g"));
-    Choose(editor->KindList(), u("thermische Solaranlage"));
+    NewRow(editor, energie, "TW", "Erzeugung g", "thermische Solaranlage");
     EXPECT_TRUE(enabled("btnPrjSolarSimulation"));
     EXPECT_FALSE(enabled("btnPrjCOP"));
     energie.Cancel();
 
-    energie.Append();
-    Choose(editor->TypCombo(), u("H"));
-    Choose(editor->FunktionCombo(), u("Kreis"));
-    Choose(editor->KindList(), u("Heizkreis für Raumheizung"));
+    NewRow(editor, energie, "H", "Kreis", "Heizkreis für Raumheizung");
     EXPECT_TRUE(enabled("btnPrjGeometrie"));
     EXPECT_FALSE(enabled("btnPrjEintragAusDatenbank"));
     energie.FieldByName(u("I1")).SetAsInteger(1);
