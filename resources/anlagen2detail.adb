@@ -231,3 +231,32 @@
 3,4,6,1,"Kälteleistungszahl EER",,,,2,False,1,"Kälteleistungszahl EER",True,"EER",False
 3,4,6,2,"mittlerer Teillastwert PLV_AV",,,,2,False,2,"mittlerer Teillastwert PLV_AV",True,"PLV|DA|DV",False
 3,4,6,3,"eigener Kennwert des Geräts",,,,2,False,3,"eigener Kennwert des Geräts; leer: Wert der Berechnung",True,"W|D3",False
+1,3,6,2,"eigener Kennwert des Kessels",,,,2,False,5,"eigener Kennwert des Kessels; leer: Wert der Berechnung",True,"W|D2",False
+1,3,6,5,"eigener Kennwert des Kessels",,,,2,False,6,"eigener Kennwert des Kessels; leer: Wert der Berechnung",True,"W|D5",False
+1,3,6,6,"eigener Kennwert des Kessels",,,,2,False,7,"eigener Kennwert des Kessels; leer: Wert der Berechnung",True,"W|D6",False
+1,3,6,7,"eigener Kennwert des Kessels",,,,2,False,8,"eigener Kennwert des Kessels; leer: Wert der Berechnung",True,"W|D7",False
+2,3,6,2,"eigener Kennwert des Kessels",,,,2,False,5,"eigener Kennwert des Kessels; leer: Wert der Berechnung",True,"W|D2",False
+2,3,6,5,"eigener Kennwert des Kessels",,,,2,False,6,"eigener Kennwert des Kessels; leer: Wert der Berechnung",True,"W|D5",False
+2,3,6,6,"eigener Kennwert des Kessels",,,,2,False,7,"eigener Kennwert des Kessels; leer: Wert der Berechnung",True,"W|D6",False
+2,3,6,7,"eigener Kennwert des Kessels",,,,2,False,8,"eigener Kennwert des Kessels; leer: Wert der Berechnung",True,"W|D7",False
+3,3,6,2,"eigener Kennwert des Kessels",,,,2,False,5,"eigener Kennwert des Kessels; leer: Wert der Berechnung",True,"W|D2",False
+3,3,6,5,"eigener Kennwert des Kessels",,,,2,False,6,"eigener Kennwert des Kessels; leer: Wert der Berechnung",True,"W|D5",False
+3,3,6,6,"eigener Kennwert des Kessels",,,,2,False,7,"eigener Kennwert des Kessels; leer: Wert der Berechnung",True,"W|D6",False
+3,3,6,7,"eigener Kennwert des Kessels",,,,2,False,8,"eigener Kennwert des Kessels; leer: Wert der Berechnung",True,"W|D7",False
+4,3,6,2,"eigener Kennwert des Kessels",,,,2,False,5,"eigener Kennwert des Kessels; leer: Wert der Berechnung",True,"W|D2",False
+4,3,6,5,"eigener Kennwert des Kessels",,,,2,False,6,"eigener Kennwert des Kessels; leer: Wert der Berechnung",True,"W|D5",False
+4,3,6,6,"eigener Kennwert des Kessels",,,,2,False,7,"eigener Kennwert des Kessels; leer: Wert der Berechnung",True,"W|D6",False
+4,3,6,7,"eigener Kennwert des Kessels",,,,2,False,8,"eigener Kennwert des Kessels; leer: Wert der Berechnung",True,"W|D7",False
+17,3,6,2,"eigener Kennwert des Kessels",,,,2,False,5,"eigener Kennwert des Kessels; leer: Wert der Berechnung",True,"W|D2",False
+17,3,6,5,"eigener Kennwert des Kessels",,,,2,False,6,"eigener Kennwert des Kessels; leer: Wert der Berechnung",True,"W|D5",False
+17,3,6,6,"eigener Kennwert des Kessels",,,,2,False,7,"eigener Kennwert des Kessels; leer: Wert der Berechnung",True,"W|D6",False
+17,3,6,7,"eigener Kennwert des Kessels",,,,2,False,8,"eigener Kennwert des Kessels; leer: Wert der Berechnung",True,"W|D7",False
+18,3,6,2,"eigener Kennwert des Kessels",,,,2,False,5,"eigener Kennwert des Kessels; leer: Wert der Berechnung",True,"W|D2",False
+18,3,6,5,"eigener Kennwert des Kessels",,,,2,False,6,"eigener Kennwert des Kessels; leer: Wert der Berechnung",True,"W|D5",False
+18,3,6,6,"eigener Kennwert des Kessels",,,,2,False,7,"eigener Kennwert des Kessels; leer: Wert der Berechnung",True,"W|D6",False
+18,3,6,7,"eigener Kennwert des Kessels",,,,2,False,8,"eigener Kennwert des Kessels; leer: Wert der Berechnung",True,"W|D7",False
+27,3,6,2,"eigener Kennwert des Kessels",,,,2,False,5,"eigener Kennwert des Kessels; leer: Wert der Berechnung",True,"W|D2",False
+27,3,6,5,"eigener Kennwert des Kessels",,,,2,False,6,"eigener Kennwert des Kessels; leer: Wert der Berechnung",True,"W|D5",False
+27,3,6,6,"eigener Kennwert des Kessels",,,,2,False,7,"eigener Kennwert des Kessels; leer: Wert der Berechnung",True,"W|D6",False
+27,3,6,7,"eigener Kennwert des Kessels",,,,2,False,8,"eigener Kennwert des Kessels; leer: Wert der Berechnung",True,"W|D7",False
+3,1,6,1,"eigener Kennwert des Speichers",,,,2,False,1,"eigener Kennwert des Speichers; leer: Wert der Berechnung",True,"W|D1",False

@@ -289,3 +289,17 @@
 "kK2",4,1,2,1,"Anteil [%25]","Anteil des Bedarfs, den diese Erzeugungseinheit deckt","EEH2D",,1,,,,,,,,4,"inpkK24",True
 "kK2",5,2,0,2,"3. Erzeugungseinheit","Erzeugungseinheit, die den Bedarf des Kreises deckt","EEH3ID",,42,"ID","Bezeichnung",4,,,,,5,"inpkK25",True
 "kK2",4,2,2,1,"Anteil [%25]","Anteil des Bedarfs, den diese Erzeugungseinheit deckt","EEH3D",,1,,,,,,,,6,"inpkK26",True
+"EH1",5,3,2,2,"Aufstellort","Zone, in der der Kessel aufgestellt ist","Zone",,0,"ID","Bezeichnung",2,,,,,6,"inpEH16",True
+"EH2",5,3,2,2,"Aufstellort","Zone, in der der Kessel aufgestellt ist","Zone",,0,"ID","Bezeichnung",2,,,,,5,"inpEH25",True
+"EH3",5,3,2,2,"Aufstellort","Zone, in der der Kessel aufgestellt ist","Zone",,0,"ID","Bezeichnung",2,,,,,6,"inpEH36",True
+"EH4",5,3,2,2,"Aufstellort","Zone, in der der Kessel aufgestellt ist","Zone",,0,"ID","Bezeichnung",2,,,,,6,"inpEH46",True
+"EH17",5,3,2,2,"Aufstellort","Zone, in der der Kessel aufgestellt ist","Zone",,0,"ID","Bezeichnung",2,,,,,5,"inpEH175",True
+"EH18",5,3,2,2,"Aufstellort","Zone, in der der Kessel aufgestellt ist","Zone",,0,"ID","Bezeichnung",2,,,,,5,"inpEH185",True
+"EH27",5,3,2,2,"Aufstellort","Zone, in der der Kessel aufgestellt ist","Zone",,0,"ID","Bezeichnung",2,,,,,6,"inpEH276",True
+"STW1",5,0,0,2,"Aufstellort","Zone, in der der Speicher aufgestellt ist","Zone",,0,"ID","Bezeichnung",2,,,,,1,"inpSTW11",True
+"STW2",5,0,0,2,"Aufstellort","Zone, in der der Speicher aufgestellt ist","Zone",,0,"ID","Bezeichnung",2,,,,,1,"inpSTW21",True
+"STW3",5,0,0,2,"Aufstellort","Zone, in der der Speicher aufgestellt ist","Zone",,0,"ID","Bezeichnung",2,,,,,1,"inpSTW31",True
+"STW4",5,0,0,2,"Aufstellort","Zone, in der der Speicher aufgestellt ist","Zone",,0,"ID","Bezeichnung",2,,,,,1,"inpSTW41",True
+"ETW2",2,0,0,2,"Regelung","Regelung der elektrischen Trinkwassererwärmung","I1","Regelung",0,,,,,,,,1,"inpETW21",True
+"ETW2",5,1,0,2,"Aufstellort","Zone, in der der Erzeuger aufgestellt ist","Zone",,0,"ID","Bezeichnung",2,,,,,2,"inpETW22",True
+"ETW3",5,0,0,2,"Aufstellort","Zone, in der der Speicher aufgestellt ist","Zone",,0,"ID","Bezeichnung",2,,,,,1,"inpETW31",True

@@ -608,6 +608,21 @@ unit_links('kL1',2,0)
 unit_links('kK1',4,0)
 unit_links('kK2',4,0)
 
+
+# Heating boilers, hot-water stores and generators: where they stand, and the boilers' further
+# values.
+for sub in (1,2,3,4,17,18,27):
+    location(f'EH{sub}',3,2,'Zone, in der der Kessel aufgestellt ist')
+    for wnr,pos in ((2,5),(5,6),(6,7),(7,8)):
+        own_value(3,6,sub,wnr,pos,'des Kessels')
+for sub in (1,2,3,4):
+    location(f'STW{sub}',0,0,'Zone, in der der Speicher aufgestellt ist')
+add_combo('ETW2',{'Regelung':items('hydraulisch','elektronisch')})
+inp('ETW2',2,0,0,2,'Regelung','I1','Regelung der elektrischen Trinkwassererwärmung','Regelung')
+location('ETW2',1,0,'Zone, in der der Erzeuger aufgestellt ist')
+location('ETW3',0,0,'Zone, in der der Speicher aufgestellt ist')
+own_value(1,6,3,1,1,'des Speichers')
+
 def _clean(rows):
     out = []
     for r in rows:

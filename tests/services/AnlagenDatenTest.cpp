@@ -150,6 +150,13 @@ TEST(AnlagenDaten, EveryKindBindsTheFieldsItsTransferReads)
         {"EK2", "I1 I3 I4 I5 B5 B6 B7", {1, 2}},
         {"EK3", "I1 I2 I3", {1, 2, 3}},
         {"EK4", "I1 I2 I3", {}},
+        {"EH1", "I1 I2 I4 B1 B2 Zone", {1, 2, 3, 4, 5, 6, 7, 8}},
+        {"EH3", "I1 I2 I3 I4 B2 Zone", {1, 2, 3, 4, 5, 6, 7, 8}},
+        {"EH4", "I2 I3 I4 B1 B2 Zone", {1, 2, 3, 4, 5, 6, 7, 8}},
+        {"STW1", "Zone", {1, 2, 3}},
+        {"STW2", "Zone", {1, 2, 3, 4}},
+        {"ETW2", "I1 Zone", {}},
+        {"ETW3", "Zone", {1}},
     };
     TMemTable energie(S("EnergieTabelle"));
     energie.SetFields(TableSchema(S("EnergieTabelle")));

@@ -157,7 +157,7 @@ TEST_F(TechnikFenster, ABoilerChosenForANewRowShowsItsInputsWithGreenDefaults)
     EXPECT_EQ(display->text(), FormatFloat(1.25, 2));
     EXPECT_EQ(display->palette().color(QPalette::Text), QColor(0, 128, 0));
     EXPECT_TRUE(editor->findChild<QLabel*>(u("wplblPos4"))->text().contains(u("[kW]")));
-    EXPECT_FALSE(editor->findChild<QWidget*>(u("pnlPos5"))->isVisibleTo(editor));
+    EXPECT_FALSE(editor->findChild<QWidget*>(u("pnlPos9"))->isVisibleTo(editor));
 
     // The parent lookup takes no typed keys; Delete clears the choice.
     auto* parent = editor->findChild<QComboBox*>(u("dblcbStrKreis"));
