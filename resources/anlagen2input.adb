@@ -303,3 +303,7 @@
 "ETW2",2,0,0,2,"Regelung","Regelung der elektrischen Trinkwassererwärmung","I1","Regelung",0,,,,,,,,1,"inpETW21",True
 "ETW2",5,1,0,2,"Aufstellort","Zone, in der der Erzeuger aufgestellt ist","Zone",,0,"ID","Bezeichnung",2,,,,,2,"inpETW22",True
 "ETW3",5,0,0,2,"Aufstellort","Zone, in der der Speicher aufgestellt ist","Zone",,0,"ID","Bezeichnung",2,,,,,1,"inpETW31",True
+"UTW1",5,0,0,2,"Zone","Zone, an die das Trinkwarmwasser übergeben wird","Zone",,0,"ID","Bezeichnung",1,,,,,1,"inpUTW11",True
+"UTW1",4,0,2,1,"Deckungsanteil [%25]","Anteil am Trinkwarmwasserbedarf der Zone, den diese Übergabe deckt","UDeckung",,1,,,,,,,,2,"inpUTW12",True
+"UTW1",3,1,0,2,"Kennzeichen der Zone","setzt das Kennzeichen der Trinkwarmwasser-Randbedingungen der Zone","B1",,0,,,,,,,,3,"inpUTW13",True
+"VTW4",3,1,0,2,"Zirkulationspumpe","die Verteilung hat eine Zirkulationspumpe","B1",,0,,,,,,,,3,"inpVTW43",True

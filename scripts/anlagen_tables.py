@@ -623,6 +623,17 @@ location('ETW2',1,0,'Zone, in der der Erzeuger aufgestellt ist')
 location('ETW3',0,0,'Zone, in der der Speicher aufgestellt ist')
 own_value(1,6,3,1,1,'des Speichers')
 
+
+# Hot-water emission, pipes and circulation pump: the zone and share of the emission, the
+# insulation classes as the pipe transfer names them, the pump's circulation switch.
+zone_of_emission('UTW1',0,0,'Zone, an die das Trinkwarmwasser übergeben wird')
+share_of_zone('UTW1',0,2,'Anteil am Trinkwarmwasserbedarf der Zone, den diese Übergabe deckt')
+inp('UTW1',3,1,0,2,'Kennzeichen der Zone','B1','setzt das Kennzeichen der Trinkwarmwasser-Randbedingungen der Zone')
+for sub in (1,2,3):
+    art_of(f'VTW{sub}')['ComboData']=''
+    add_combo(f'VTW{sub}',pipe_insulation)
+inp('VTW4',3,1,0,2,'Zirkulationspumpe','B1','die Verteilung hat eine Zirkulationspumpe')
+
 def _clean(rows):
     out = []
     for r in rows:

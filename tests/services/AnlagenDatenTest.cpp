@@ -157,6 +157,8 @@ TEST(AnlagenDaten, EveryKindBindsTheFieldsItsTransferReads)
         {"STW2", "Zone", {1, 2, 3, 4}},
         {"ETW2", "I1 Zone", {}},
         {"ETW3", "Zone", {1}},
+        {"UTW1", "Zone UDeckung B1", {}},
+        {"VTW4", "I1 I2 B1", {1, 2, 4}},
     };
     TMemTable energie(S("EnergieTabelle"));
     energie.SetFields(TableSchema(S("EnergieTabelle")));
