@@ -260,3 +260,6 @@
 27,3,6,6,"eigener Kennwert des Kessels",,,,2,False,7,"eigener Kennwert des Kessels; leer: Wert der Berechnung",True,"W|D6",False
 27,3,6,7,"eigener Kennwert des Kessels",,,,2,False,8,"eigener Kennwert des Kessels; leer: Wert der Berechnung",True,"W|D7",False
 3,1,6,1,"eigener Kennwert des Speichers",,,,2,False,1,"eigener Kennwert des Speichers; leer: Wert der Berechnung",True,"W|D1",False
+1,5,6,2,"Peak-Leistungskoeffizient des Produkts (ohne Angabe bei Silizium-Zellen)","kW/m²",,,3,False,2,"Peak-Leistungskoeffizient des Produkts (ohne Angabe bei Silizium-Zellen)",True,"k|Dp|Dk",False
+1,5,6,3,"Erträge aus einer Simulation (Monatswerte)","kWh",,,0,True,3,"Erträge aus einer Simulation (Monatswerte)",True,"E|DP|DV",False
+1,5,5,2,"eigener Kennwert des Speichers",,,,2,False,2,"eigener Kennwert des Speichers; leer: Wert der Berechnung",True,"W|D2",False

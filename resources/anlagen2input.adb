@@ -307,3 +307,8 @@
 "UTW1",4,0,2,1,"Deckungsanteil [%25]","Anteil am Trinkwarmwasserbedarf der Zone, den diese Übergabe deckt","UDeckung",,1,,,,,,,,2,"inpUTW12",True
 "UTW1",3,1,0,2,"Kennzeichen der Zone","setzt das Kennzeichen der Trinkwarmwasser-Randbedingungen der Zone","B1",,0,,,,,,,,3,"inpUTW13",True
 "VTW4",3,1,0,2,"Zirkulationspumpe","die Verteilung hat eine Zirkulationspumpe","B1",,0,,,,,,,,3,"inpVTW43",True
+"gREG1",4,0,0,1,"Einstellung 1","Einstellung 1 der Stromerzeugung des Gebäudes (Kennzahl)","I1",,0,,,,,,,,1,"inpgREG11",True
+"gREG1",4,0,1,1,"Einstellung 2","Einstellung 2 der Stromerzeugung des Gebäudes (Kennzahl)","I2",,0,,,,,,,,2,"inpgREG12",True
+"EREG1",2,1,0,2,"Zelltechnologie","Technologie der Solarzellen","I1","Zelle",0,,,,,,,,4,"inpEREG14",True
+"EREG1",2,1,2,2,"Belüftung der Module","Hinterlüftung der Module","I2","Belueftung",0,,,,,,,,5,"inpEREG15",True
+"SREG1",2,0,0,2,"Technologie","Technologie des Stromspeichers","I1","Technologie",0,,,,,,,,1,"inpSREG11",True

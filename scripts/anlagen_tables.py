@@ -634,6 +634,23 @@ for sub in (1,2,3):
     add_combo(f'VTW{sub}',pipe_insulation)
 inp('VTW4',3,1,0,2,'Zirkulationspumpe','B1','die Verteilung hat eine Zirkulationspumpe')
 
+
+# Renewable electricity: the unit's two settings, the PV cells and their ventilation, the
+# product's peak-power coefficient and monthly yields; the battery's technology.
+for k in (1,2):
+    inp('gREG1',4,0,k-1,1,f'Einstellung {k}',f'I{k}',f'Einstellung {k} der Stromerzeugung des Gebäudes (Kennzahl)')
+add_combo('EREG1',{'Zelle':items('monokristallines Silizium','polykristallines Silizium',
+                                 'amorphes Silizium (Single-Junction)','amorphes Silizium (Mehrfach-Junction)','CIS/CIGS',
+                                 'CdTe','organisch'),
+                   'Belueftung':items('nicht belüftet (dachintegriert)','mäßig belüftet','stark belüftet oder aufgeständert')})
+inp('EREG1',2,1,0,2,'Zelltechnologie','I1','Technologie der Solarzellen','Zelle')
+inp('EREG1',2,1,2,2,'Belüftung der Module','I2','Hinterlüftung der Module','Belueftung')
+slot(5,6,1,2,2,'k|Dp|Dk','Peak-Leistungskoeffizient des Produkts (ohne Angabe bei Silizium-Zellen)','kW/m²',3)
+slot(5,6,1,3,3,'E|DP|DV','Erträge aus einer Simulation (Monatswerte)','kWh',0,calc=True)
+add_combo('SREG1',{'Technologie':items('Lithium','Nickel-Eisen','Blei oder Blei-Gel')})
+inp('SREG1',2,0,0,2,'Technologie','I1','Technologie des Stromspeichers','Technologie')
+own_value(5,5,1,2,2,'des Speichers')
+
 def _clean(rows):
     out = []
     for r in rows:

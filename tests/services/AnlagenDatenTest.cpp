@@ -158,6 +158,9 @@ TEST(AnlagenDaten, EveryKindBindsTheFieldsItsTransferReads)
         {"ETW2", "I1 Zone", {}},
         {"ETW3", "Zone", {1}},
         {"UTW1", "Zone UDeckung B1", {}},
+        {"gREG1", "I1 I2", {}},
+        {"EREG1", "I1 I2 I3 I4 I5", {1, 2, 3}},
+        {"SREG1", "I1", {1, 2}},
         {"VTW4", "I1 I2 B1", {1, 2, 4}},
     };
     TMemTable energie(S("EnergieTabelle"));
