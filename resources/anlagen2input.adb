@@ -312,3 +312,10 @@
 "EREG1",2,1,0,2,"Zelltechnologie","Technologie der Solarzellen","I1","Zelle",0,,,,,,,,4,"inpEREG14",True
 "EREG1",2,1,2,2,"Belüftung der Module","Hinterlüftung der Module","I2","Belueftung",0,,,,,,,,5,"inpEREG15",True
 "SREG1",2,0,0,2,"Technologie","Technologie des Stromspeichers","I1","Technologie",0,,,,,,,,1,"inpSREG11",True
+"kTW2",4,0,2,1,"Einstellung","Einstellung der dezentralen Versorgung, die ihre Stichleitungen übernehmen (Kennzahl)","I1",,0,,,,,,,,8,"inpkTW28",True
+"STW1",4,0,2,1,"Einstellung","Einstellung des Speichers (Kennzahl)","I1",,0,,,,,,,,2,"inpSTW12",True
+"STW1",3,1,0,2,"Kennzeichen des Speichers","Kennzeichen des Speichertyps für die Berechnung","B1",,0,,,,,,,,3,"inpSTW13",True
+"STW2",3,1,0,2,"Kennzeichen des Speichers","Kennzeichen des Speichertyps für die Berechnung","B1",,0,,,,,,,,2,"inpSTW22",True
+"STW3",4,0,2,1,"Einstellung","Einstellung des Speichers (Kennzahl)","I1",,0,,,,,,,,2,"inpSTW32",True
+"STW3",3,1,0,2,"Kennzeichen des Speichers","Kennzeichen des Speichertyps für die Berechnung","B1",,0,,,,,,,,3,"inpSTW33",True
+"STW4",3,1,0,2,"Kennzeichen des Speichers","Kennzeichen des Speichertyps für die Berechnung","B1",,0,,,,,,,,2,"inpSTW42",True

@@ -651,6 +651,15 @@ add_combo('SREG1',{'Technologie':items('Lithium','Nickel-Eisen','Blei oder Blei-
 inp('SREG1',2,0,0,2,'Technologie','I1','Technologie des Stromspeichers','Technologie')
 own_value(5,5,1,2,2,'des Speichers')
 
+
+# The rest the hot-water transfer reads: the decentral circuit's setting (its branch pipes take
+# it), the stores' settings and mark.
+inp('kTW2',4,0,2,1,'Einstellung','I1','Einstellung der dezentralen Versorgung, die ihre Stichleitungen übernehmen (Kennzahl)')
+for sub in (1,2,3,4):
+    if sub in (1,3):
+        inp(f'STW{sub}',4,0,2,1,'Einstellung','I1','Einstellung des Speichers (Kennzahl)')
+    inp(f'STW{sub}',3,1,0,2,'Kennzeichen des Speichers','B1','Kennzeichen des Speichertyps für die Berechnung')
+
 def _clean(rows):
     out = []
     for r in rows:
