@@ -21,6 +21,7 @@
 #include "kernel/DHW.h"
 #include "services/ui/AnlagenAssistent2.h"
 #include "services/ui/EnergieEditor.h"
+#include "zones/ui/CalcGeoDialog.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -34,6 +35,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTableWidget>
 #include <QTreeView>
 
 namespace {
@@ -410,16 +412,37 @@ TEST_F(TechnikFenster, TheRibbonTwinsFollowTheRowsKind)
     EXPECT_TRUE(enabled("btnPrjGeometrie"));
     EXPECT_FALSE(enabled("btnPrjEintragAusDatenbank"));
     energie.FieldByName(u("I1")).SetAsInteger(1);
+    energie.Post();
+    // The circuit's own geometry: the calculator gives L and B; the room height is neither shown
+    // nor written (the circuit keeps its pipe system in I1).
     bool opened = false;
-    QTimer::singleShot(0, [&opened] {
-        if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-            opened = d->objectName() == u("frmZoneGeometry") &&
-                     d->findChild<QWidget*>(u("dbedtRaumhoehe"))->isHidden() &&
-                     !d->findChild<QWidget*>(u("dbedtL"))->isHidden();
+    WhenModal([&](QDialog* d) {
+        auto* geometry = qobject_cast<TfrmZoneGeometry*>(d);
+        if (!geometry) {
             d->reject();
+            return;
         }
+        opened = true;
+        EXPECT_TRUE(d->findChild<QWidget*>(u("dbedtRaumhoehe"))->isHidden());
+        auto* use = d->findChild<QCheckBox*>(u("dbcbUseGeometry"));
+        if (!use->isChecked())
+            use->click();
+        WhenModal([](QDialog* c) {
+            if (auto* calc = qobject_cast<TfrmCalcGeo*>(c)) {
+                for (int col = 0; col < 4; ++col)
+                    calc->Grid()->item(0, col)->setText(QStringList{u("EG"), u("24"), u("12"), u("1")}[col]);
+                calc->findChild<QPushButton*>(u("btnOK"))->click();
+            } else {
+                c->reject();
+            }
+        });
+        geometry->CalcGeoClick();
+        use->click();
+        d->reject();
     });
     main->Ribbon()->Action(u("btnPrjGeometrie"))->trigger();
     EXPECT_TRUE(opened);
+    EXPECT_DOUBLE_EQ(energie.FieldByName(u("L")).AsFloat(), 24);
+    EXPECT_DOUBLE_EQ(energie.FieldByName(u("B")).AsFloat(), 12);
     EXPECT_EQ(energie.FieldByName(u("I1")).AsInteger(), 1);
 }
