@@ -133,7 +133,7 @@
 2,2,2,7,"eigener Kennwert der Anlage",,,,2,False,7,"eigener Kennwert der Anlage; leer: Wert der Berechnung",True,"W|D7",False
 2,2,2,8,"eigener Kennwert der Anlage",,,,2,False,8,"eigener Kennwert der Anlage; leer: Wert der Berechnung",True,"W|D8",False
 2,2,2,9,"eigener Kennwert E der Anlage",,,,2,False,9,"eigener Kennwert E der Anlage; leer: Wert der Berechnung",True,"W|D9",False
-2,2,2,10,"eigener Kennwert F der Anlage",,,,2,False,10,"eigener Kennwert F der Anlage; leer: Wert der Berechnung",True,"W|D10",False
+2,2,2,10,"eigener Kennwert F der Anlage",,,,2,False,10,"eigener Kennwert F der Anlage; leer: Wert der Berechnung",True,"W|D1|D0",False
 2,2,2,11,"anlagentechnisch bedingter Mindestvolumenstrom","m³/h",,,1,False,11,"anlagentechnisch bedingter Mindestvolumenstrom",True,"V|Dm|Di|Dn",False
 2,2,2,12,"flächenbezogener Abluftvolumenstrom","m³/(m²h)",,,1,False,12,"flächenbezogener Abluftvolumenstrom",True,"V|DE|DT|DA",False
 5,2,2,1,"eigener Kennwert A der Anlage",,,,2,False,1,"eigener Kennwert A der Anlage; leer: Wert der Berechnung",True,"W|D1",False
@@ -145,7 +145,7 @@
 5,2,2,7,"eigener Kennwert der Anlage",,,,2,False,7,"eigener Kennwert der Anlage; leer: Wert der Berechnung",True,"W|D7",False
 5,2,2,8,"eigener Kennwert der Anlage",,,,2,False,8,"eigener Kennwert der Anlage; leer: Wert der Berechnung",True,"W|D8",False
 5,2,2,9,"eigener Kennwert E der Anlage",,,,2,False,9,"eigener Kennwert E der Anlage; leer: Wert der Berechnung",True,"W|D9",False
-5,2,2,10,"eigener Kennwert F der Anlage",,,,2,False,10,"eigener Kennwert F der Anlage; leer: Wert der Berechnung",True,"W|D10",False
+5,2,2,10,"eigener Kennwert F der Anlage",,,,2,False,10,"eigener Kennwert F der Anlage; leer: Wert der Berechnung",True,"W|D1|D0",False
 5,2,2,11,"anlagentechnisch bedingter Mindestvolumenstrom","m³/h",,,1,False,11,"anlagentechnisch bedingter Mindestvolumenstrom",True,"V|Dm|Di|Dn",False
 5,2,2,12,"flächenbezogener Abluftvolumenstrom","m³/(m²h)",,,1,False,12,"flächenbezogener Abluftvolumenstrom",True,"V|DE|DT|DA",False
 6,2,2,1,"eigener Kennwert A der Anlage",,,,2,False,1,"eigener Kennwert A der Anlage; leer: Wert der Berechnung",True,"W|D1",False
@@ -157,7 +157,7 @@
 6,2,2,7,"eigener Kennwert der Anlage",,,,2,False,7,"eigener Kennwert der Anlage; leer: Wert der Berechnung",True,"W|D7",False
 6,2,2,8,"eigener Kennwert der Anlage",,,,2,False,8,"eigener Kennwert der Anlage; leer: Wert der Berechnung",True,"W|D8",False
 6,2,2,9,"eigener Kennwert E der Anlage",,,,2,False,9,"eigener Kennwert E der Anlage; leer: Wert der Berechnung",True,"W|D9",False
-6,2,2,10,"eigener Kennwert F der Anlage",,,,2,False,10,"eigener Kennwert F der Anlage; leer: Wert der Berechnung",True,"W|D10",False
+6,2,2,10,"eigener Kennwert F der Anlage",,,,2,False,10,"eigener Kennwert F der Anlage; leer: Wert der Berechnung",True,"W|D1|D0",False
 6,2,2,11,"anlagentechnisch bedingter Mindestvolumenstrom","m³/h",,,1,False,11,"anlagentechnisch bedingter Mindestvolumenstrom",True,"V|Dm|Di|Dn",False
 6,2,2,12,"flächenbezogener Abluftvolumenstrom","m³/(m²h)",,,1,False,12,"flächenbezogener Abluftvolumenstrom",True,"V|DE|DT|DA",False
 1,2,3,1,"eigener Kennwert der Übergabe",,,,2,False,1,"eigener Kennwert der Übergabe; leer: Wert der Berechnung",True,"W|D1",False
@@ -189,8 +189,8 @@
 3,4,4,7,"eigener Kennwert der Pumpe",,,,2,False,7,"eigener Kennwert der Pumpe; leer: Wert der Berechnung",True,"W|D7",False
 3,4,4,8,"eigener Kennwert der Pumpe",,,,2,False,8,"eigener Kennwert der Pumpe; leer: Wert der Berechnung",True,"W|D8",False
 3,4,4,9,"eigener Kennwert der Pumpe",,,,2,False,9,"eigener Kennwert der Pumpe; leer: Wert der Berechnung",True,"W|D9",False
-3,4,4,10,"eigener Kennwert der Pumpe",,,,2,False,10,"eigener Kennwert der Pumpe; leer: Wert der Berechnung",True,"W|D10",False
-3,4,4,11,"eigener Kennwert der Pumpe",,,,2,False,11,"eigener Kennwert der Pumpe; leer: Wert der Berechnung",True,"W|D11",False
+3,4,4,10,"eigener Kennwert der Pumpe",,,,2,False,10,"eigener Kennwert der Pumpe; leer: Wert der Berechnung",True,"W|D1|D0",False
+3,4,4,11,"eigener Kennwert der Pumpe",,,,2,False,11,"eigener Kennwert der Pumpe; leer: Wert der Berechnung",True,"W|D1|D1",False
 4,4,4,1,"eigener Kennwert der Pumpe",,,,2,False,1,"eigener Kennwert der Pumpe; leer: Wert der Berechnung",True,"W|D1",False
 4,4,4,2,"eigener Kennwert der Pumpe",,,,2,False,2,"eigener Kennwert der Pumpe; leer: Wert der Berechnung",True,"W|D2",False
 4,4,4,3,"eigener Kennwert der Pumpe",,,,2,False,3,"eigener Kennwert der Pumpe; leer: Wert der Berechnung",True,"W|D3",False
@@ -200,8 +200,8 @@
 4,4,4,7,"eigener Kennwert der Pumpe",,,,2,False,7,"eigener Kennwert der Pumpe; leer: Wert der Berechnung",True,"W|D7",False
 4,4,4,8,"eigener Kennwert der Pumpe",,,,2,False,8,"eigener Kennwert der Pumpe; leer: Wert der Berechnung",True,"W|D8",False
 4,4,4,9,"eigener Kennwert der Pumpe",,,,2,False,9,"eigener Kennwert der Pumpe; leer: Wert der Berechnung",True,"W|D9",False
-4,4,4,10,"eigener Kennwert der Pumpe",,,,2,False,10,"eigener Kennwert der Pumpe; leer: Wert der Berechnung",True,"W|D10",False
-4,4,4,11,"eigener Kennwert der Pumpe",,,,2,False,11,"eigener Kennwert der Pumpe; leer: Wert der Berechnung",True,"W|D11",False
+4,4,4,10,"eigener Kennwert der Pumpe",,,,2,False,10,"eigener Kennwert der Pumpe; leer: Wert der Berechnung",True,"W|D1|D0",False
+4,4,4,11,"eigener Kennwert der Pumpe",,,,2,False,11,"eigener Kennwert der Pumpe; leer: Wert der Berechnung",True,"W|D1|D1",False
 5,4,4,1,"eigener Kennwert der Pumpe",,,,2,False,1,"eigener Kennwert der Pumpe; leer: Wert der Berechnung",True,"W|D1",False
 5,4,4,2,"eigener Kennwert der Pumpe",,,,2,False,2,"eigener Kennwert der Pumpe; leer: Wert der Berechnung",True,"W|D2",False
 5,4,4,3,"eigener Kennwert der Pumpe",,,,2,False,3,"eigener Kennwert der Pumpe; leer: Wert der Berechnung",True,"W|D3",False
@@ -211,8 +211,8 @@
 5,4,4,7,"eigener Kennwert der Pumpe",,,,2,False,7,"eigener Kennwert der Pumpe; leer: Wert der Berechnung",True,"W|D7",False
 5,4,4,8,"eigener Kennwert der Pumpe",,,,2,False,8,"eigener Kennwert der Pumpe; leer: Wert der Berechnung",True,"W|D8",False
 5,4,4,9,"eigener Kennwert der Pumpe",,,,2,False,9,"eigener Kennwert der Pumpe; leer: Wert der Berechnung",True,"W|D9",False
-5,4,4,10,"eigener Kennwert der Pumpe",,,,2,False,10,"eigener Kennwert der Pumpe; leer: Wert der Berechnung",True,"W|D10",False
-5,4,4,11,"eigener Kennwert der Pumpe",,,,2,False,11,"eigener Kennwert der Pumpe; leer: Wert der Berechnung",True,"W|D11",False
+5,4,4,10,"eigener Kennwert der Pumpe",,,,2,False,10,"eigener Kennwert der Pumpe; leer: Wert der Berechnung",True,"W|D1|D0",False
+5,4,4,11,"eigener Kennwert der Pumpe",,,,2,False,11,"eigener Kennwert der Pumpe; leer: Wert der Berechnung",True,"W|D1|D1",False
 6,4,4,1,"eigener Kennwert der Pumpe",,,,2,False,1,"eigener Kennwert der Pumpe; leer: Wert der Berechnung",True,"W|D1",False
 6,4,4,2,"eigener Kennwert der Pumpe",,,,2,False,2,"eigener Kennwert der Pumpe; leer: Wert der Berechnung",True,"W|D2",False
 6,4,4,3,"eigener Kennwert der Pumpe",,,,2,False,3,"eigener Kennwert der Pumpe; leer: Wert der Berechnung",True,"W|D3",False
@@ -222,8 +222,8 @@
 6,4,4,7,"eigener Kennwert der Pumpe",,,,2,False,7,"eigener Kennwert der Pumpe; leer: Wert der Berechnung",True,"W|D7",False
 6,4,4,8,"eigener Kennwert der Pumpe",,,,2,False,8,"eigener Kennwert der Pumpe; leer: Wert der Berechnung",True,"W|D8",False
 6,4,4,9,"eigener Kennwert der Pumpe",,,,2,False,9,"eigener Kennwert der Pumpe; leer: Wert der Berechnung",True,"W|D9",False
-6,4,4,10,"eigener Kennwert der Pumpe",,,,2,False,10,"eigener Kennwert der Pumpe; leer: Wert der Berechnung",True,"W|D10",False
-6,4,4,11,"eigener Kennwert der Pumpe",,,,2,False,11,"eigener Kennwert der Pumpe; leer: Wert der Berechnung",True,"W|D11",False
+6,4,4,10,"eigener Kennwert der Pumpe",,,,2,False,10,"eigener Kennwert der Pumpe; leer: Wert der Berechnung",True,"W|D1|D0",False
+6,4,4,11,"eigener Kennwert der Pumpe",,,,2,False,11,"eigener Kennwert der Pumpe; leer: Wert der Berechnung",True,"W|D1|D1",False
 1,4,6,1,"Kälteleistungszahl EER",,,,2,False,1,"Kälteleistungszahl EER",True,"EER",False
 1,4,6,2,"mittlerer Teillastwert PLV_AV",,,,2,False,2,"mittlerer Teillastwert PLV_AV",True,"PLV|DA|DV",False
 2,4,6,1,"Kälteleistungszahl EER",,,,2,False,1,"Kälteleistungszahl EER",True,"EER",False

@@ -4,8 +4,8 @@
 "kH1",2,1,0,2,"Gebäudegruppe (Nichtwohngebäude)","Gebäudegruppe der Verteilung","I3","Gruppe",0,,,,,,,,3,"inpkH13",True
 "kH1",2,1,2,2,"hydraulischer Abgleich","Art des hydraulischen Abgleichs","I5","Abgleich",0,,,,,,,,4,"inpkH14",True
 "kH1",2,2,0,2,"Vorlauftemperaturadaption","Anpassung der Vorlauftemperatur","I4","Adaption",0,,,,,,,,5,"inpkH15",True
-"kH1",3,2,2,1,"RL-Begrenzung","Rücklauftemperaturbegrenzung vorhanden","B1",,0,,,,,,,,6,"inpkH16",True
-"kH1",3,2,3,1,"Überströmventil","Überströmventil oder vergleichbare Einrichtung","B2",,0,,,,,,,,7,"inpkH17",True
+"kH1",3,2,2,2,"Rücklauftemperaturbegrenzung","Rücklauftemperaturbegrenzung vorhanden","B1",,0,,,,,86,,19,6,"inpkH16",True
+"kH1",3,2,2,2,"Überströmventil","Überströmventil oder vergleichbare Einrichtung","B2",,0,,,,,105,,19,7,"inpkH17",True
 "EH1",2,0,0,2,"Kesselart","Ausführung des Kessels","I1","Variante",0,,,,,,,,1,"inpEH11",True
 "EH1",2,1,0,2,"Pumpensteuerung","integrierte Pumpensteuerung","I2","Pumpe",0,,,,,,,,2,"inpEH12",True
 "EH1",4,2,0,1,"Folgeschaltung","0: Parallelbetrieb, n: Kessel kommt an n. Stelle der Folgeschaltung","I4",,0,,,,,,,,3,"inpEH13",True
@@ -61,7 +61,7 @@
 "UH1",2,1,0,2,"Ort der Übergabe","Anordnung der Heizflächen","I2","Ort",0,,,,,,,,3,"inpUH13",True
 "UH1",2,1,2,2,"Stellantrieb","Art des Reglers","I5","Stellantrieb",0,,,,,,,,4,"inpUH14",True
 "UH1",5,2,0,2,"Zone","Zone, an die die Übergabe erfolgt","Zone",,0,"ID","Bezeichnung",1,,,,,5,"inpUH15",True
-"UH1",4,2,2,1,"Deckungsanteil [%25]","Anteil am Bedarf der Zone, den diese Übergabe deckt","UDeckung",,1,,,,,,,,6,"inpUH16",True
+"UH1",4,2,2,1,"Anteil [%25]","Anteil am Bedarf der Zone, den diese Übergabe deckt","UDeckung",,1,,,,,,,,6,"inpUH16",True
 "UH1",4,2,3,1,"Anzahl Übergaben","Anzahl der Heizflächen","I4",,0,,,,,,,,7,"inpUH17",True
 "UH1",3,3,0,2,"Einrohrheizung nicht saniert","die Einrohrheizung ist nicht saniert","B1",,0,,,,,,,,8,"inpUH18",True
 "UH1",3,3,2,2,"intermittierender Betrieb","Heizung mit intermittierendem Betrieb","B2",,0,,,,,,,,9,"inpUH19",True
@@ -72,7 +72,7 @@
 "UH2",2,1,2,2,"Dämmung","Dämmung unter der Heizfläche","I3","Daemmung",0,,,,,,,,4,"inpUH24",True
 "UH2",2,2,0,2,"Stellantrieb","Art des Reglers","I5","Stellantrieb",0,,,,,,,,5,"inpUH25",True
 "UH2",5,2,2,2,"Zone","Zone, an die die Übergabe erfolgt","Zone",,0,"ID","Bezeichnung",1,,,,,6,"inpUH26",True
-"UH2",4,3,0,1,"Deckungsanteil [%25]","Anteil am Bedarf der Zone, den diese Übergabe deckt","UDeckung",,1,,,,,,,,7,"inpUH27",True
+"UH2",4,3,0,1,"Anteil [%25]","Anteil am Bedarf der Zone, den diese Übergabe deckt","UDeckung",,1,,,,,,,,7,"inpUH27",True
 "UH2",4,3,1,1,"Anzahl Übergaben","Anzahl der Heizkreise","I4",,0,,,,,,,,8,"inpUH28",True
 "UH2",3,3,2,2,"intermittierender Betrieb","Heizung mit intermittierendem Betrieb","B2",,0,,,,,,,,9,"inpUH29",True
 "UH2",3,4,0,2,"zertifiziertes Produkt","das verwendete Produkt ist zertifiziert","B3",,0,,,,,,,,10,"inpUH210",True
@@ -80,11 +80,11 @@
 "UH3",4,0,1,1,"System","Kennzahl des elektrischen Heizsystems","I2",,0,,,,,,,,2,"inpUH32",True
 "UH3",3,0,2,2,"intermittierender Betrieb","Heizung mit intermittierendem Betrieb","B2",,0,,,,,,,,3,"inpUH33",True
 "UH3",5,1,0,2,"Zone","Zone, an die die Übergabe erfolgt","Zone",,0,"ID","Bezeichnung",1,,,,,4,"inpUH34",True
-"UH3",4,1,2,1,"Deckungsanteil [%25]","Anteil am Bedarf der Zone, den diese Übergabe deckt","UDeckung",,1,,,,,,,,5,"inpUH35",True
+"UH3",4,1,2,1,"Anteil [%25]","Anteil am Bedarf der Zone, den diese Übergabe deckt","UDeckung",,1,,,,,,,,5,"inpUH35",True
 "UH8",5,0,0,2,"RLT-Anlage","Lüftungsanlage, deren Heizregister dieser Kreis versorgt","UID",,22,"ID","Bezeichnung",4,,,,,1,"inpUH81",True
-"UH8",4,0,2,1,"Deckungsanteil [%25]","Anteil am Wärmebedarf des Heizregisters, den dieser Kreis deckt","UDeckung",,1,,,,,,,,2,"inpUH82",True
+"UH8",4,0,2,1,"Anteil [%25]","Anteil am Wärmebedarf des Heizregisters, den dieser Kreis deckt","UDeckung",,1,,,,,,,,2,"inpUH82",True
 "UH9",5,0,0,2,"Kälte-Erzeugungseinheit","Erzeugungseinheit der Absorptionskältemaschine, die die Wärme erhält","UID",,42,"ID","Bezeichnung",4,,,,,1,"inpUH91",True
-"UH9",4,0,2,1,"Deckungsanteil [%25]","Anteil am Wärmebedarf der Kältemaschine, den dieser Kreis deckt","UDeckung",,1,,,,,,,,2,"inpUH92",True
+"UH9",4,0,2,1,"Anteil [%25]","Anteil am Wärmebedarf der Kältemaschine, den dieser Kreis deckt","UDeckung",,1,,,,,,,,2,"inpUH92",True
 "VH1",2,0,0,2,"Dämmung der Leitung","Dämmstandard der Leitungen (ohne eigenen U-Wert)","I1","Daemmung",0,,,,,,,,1,"inpVH11",True
 "VH2",2,0,0,2,"Dämmung der Leitung","Dämmstandard der Leitungen (ohne eigenen U-Wert)","I1","Daemmung",0,,,,,,,,1,"inpVH21",True
 "VH3",2,0,0,2,"Dämmung der Leitung","Dämmstandard der Leitungen (ohne eigenen U-Wert)","I1","Daemmung",0,,,,,,,,1,"inpVH31",True
@@ -131,11 +131,11 @@
 "gL1",2,1,2,2,"Wärmeverluste des Geräts","Aufstellung und Dämmung des Gehäuses (R = Wärmeleitwiderstand)","I5","Verlust",0,,,,,,,,6,"inpgL16",True
 "gL1",2,2,0,2,"Frostschutz","Frostschutzbetrieb der Zuluft","I6","Frost",0,,,,,,,,7,"inpgL17",True
 "gL1",2,2,2,2,"Vorheizung","Frostschutz durch Vorheizung","I7","Vorheizung",0,,,,,,,,8,"inpgL18",True
-"gL1",3,3,0,1,"mit WRG","die Anlage wird mit Wärmerückgewinnung betrieben","B6",,0,,,,,,,,9,"inpgL19",True
-"gL1",3,3,1,1,"verbess. WRG","verbesserter Standardwert der Wärmerückgewinnung","B2",,0,,,,,,,,10,"inpgL110",True
-"gL1",3,3,2,1,"Sommer-Bypass","Sommer-Bypass vorhanden","B3",,0,,,,,,,,11,"inpgL111",True
-"gL1",3,4,0,2,"elektrische Vorerwärmung","mit elektrischer Vorerwärmung","B1",,0,,,,,,,,12,"inpgL112",True
-"gL1",3,4,2,2,"im unbeheizten Bereich","das Gerät steht im unbeheizten Bereich","B5",,0,,,,,,,,13,"inpgL113",True
+"gL1",3,3,0,2,"mit Wärmerückgewinnung","die Anlage wird mit Wärmerückgewinnung betrieben","B6",,0,,,,,137,,,9,"inpgL19",True
+"gL1",3,3,2,2,"verbesserter WRG-Wert","verbesserter Standardwert der Wärmerückgewinnung","B2",,0,,,,,137,,,10,"inpgL110",True
+"gL1",3,3,0,2,"Sommer-Bypass","Sommer-Bypass vorhanden","B3",,0,,,,,161,,,11,"inpgL111",True
+"gL1",3,3,2,2,"elektrische Vorerwärmung","mit elektrischer Vorerwärmung","B1",,0,,,,,161,,,12,"inpgL112",True
+"gL1",3,3,0,2,"im unbeheizten Bereich","das Gerät steht im unbeheizten Bereich","B5",,0,,,,,185,,,13,"inpgL113",True
 "gL3",2,0,0,1,"Art der Anlage","zentrale oder dezentrale Wohnungslüftung","I1","Art",0,,,,,,,,1,"inpgL31",True
 "gL3",2,0,1,1,"Ventilatortyp","Antrieb der Ventilatoren","I2","Motor",0,,,,,,,,2,"inpgL32",True
 "gL3",2,0,2,1,"Auslegung Zuluft","Auslegungstemperatur der Zuluft bei Heizung über die Anlage","I3","Zuluft",0,,,,,,,,3,"inpgL33",True
@@ -171,22 +171,22 @@
 "EL3",4,0,1,1,"Einstellung 2","Einstellung 2 des Wasserbefeuchters (Kennzahl)","I2",,0,,,,,,,,2,"inpEL32",True
 "EL3",4,0,2,1,"Einstellung 3","Einstellung 3 des Wasserbefeuchters (Kennzahl)","I3",,0,,,,,,,,3,"inpEL33",True
 "UL1",5,0,0,2,"Zone","Zone, an die die Übergabe erfolgt","Zone",,0,"ID","Bezeichnung",1,,,,,1,"inpUL11",True
-"UL1",4,0,2,1,"Deckungsanteil [%25]","Anteil am Bedarf der Zone, den diese Übergabe deckt","UDeckung",,1,,,,,,,,2,"inpUL12",True
+"UL1",4,0,2,1,"Anteil [%25]","Anteil am Bedarf der Zone, den diese Übergabe deckt","UDeckung",,1,,,,,,,,2,"inpUL12",True
 "UL2",5,0,0,2,"Zone","Zone, an die die Übergabe erfolgt","Zone",,0,"ID","Bezeichnung",1,,,,,1,"inpUL21",True
-"UL2",4,0,2,1,"Deckungsanteil [%25]","Anteil am Bedarf der Zone, den diese Übergabe deckt","UDeckung",,1,,,,,,,,2,"inpUL22",True
+"UL2",4,0,2,1,"Anteil [%25]","Anteil am Bedarf der Zone, den diese Übergabe deckt","UDeckung",,1,,,,,,,,2,"inpUL22",True
 "UL2",2,1,0,2,"Lage der Luftauslässe","Lage der Luftauslässe","I1","Auslass",0,,,,,,,,3,"inpUL23",True
 "UL2",2,1,2,2,"Temperaturregelung","Art der Temperaturregelung","I2","Regelung",0,,,,,,,,4,"inpUL24",True
 "VL5",2,0,0,2,"Ventilatortyp","Antrieb der Ventilatoren","I1","Motor",0,,,,,,,,1,"inpVL51",True
 "VL5",4,0,2,1,"Anzahl","Anzahl der Ventilatoren","I2",,0,,,,,,,,2,"inpVL52",True
 "gK1",2,0,0,2,"Kühlsystem","Kaltwassersystem oder Direktverdampfer","I1","System",0,,,,,,,,1,"inpgK11",True
 "UK1",5,0,0,2,"RLT-Anlage","Lüftungsanlage, deren Kühlregister dieser Kreis versorgt","UID",,22,"ID","Bezeichnung",4,,,,,1,"inpUK11",True
-"UK1",4,0,2,1,"Deckungsanteil [%25]","Anteil am Kältebedarf des Kühlregisters, den dieser Kreis deckt","UDeckung",,1,,,,,,,,2,"inpUK12",True
+"UK1",4,0,2,1,"Anteil [%25]","Anteil am Kältebedarf des Kühlregisters, den dieser Kreis deckt","UDeckung",,1,,,,,,,,2,"inpUK12",True
 "UK2",4,0,0,1,"Übergabesystem","Kennzahl des Übergabesystems der Raumkühlung","I1",,0,,,,,,,,1,"inpUK21",True
 "UK2",5,1,0,2,"Zone","Zone, an die die Übergabe erfolgt","Zone",,0,"ID","Bezeichnung",1,,,,,2,"inpUK22",True
-"UK2",4,1,2,1,"Deckungsanteil [%25]","Anteil am Bedarf der Zone, den diese Übergabe deckt","UDeckung",,1,,,,,,,,3,"inpUK23",True
+"UK2",4,1,2,1,"Anteil [%25]","Anteil am Bedarf der Zone, den diese Übergabe deckt","UDeckung",,1,,,,,,,,3,"inpUK23",True
 "UK3",4,0,0,1,"Übergabesystem","Kennzahl des Übergabesystems der Raumkühlung","I1",,0,,,,,,,,1,"inpUK31",True
 "UK3",5,1,0,2,"Zone","Zone, an die die Übergabe erfolgt","Zone",,0,"ID","Bezeichnung",1,,,,,2,"inpUK32",True
-"UK3",4,1,2,1,"Deckungsanteil [%25]","Anteil am Bedarf der Zone, den diese Übergabe deckt","UDeckung",,1,,,,,,,,3,"inpUK33",True
+"UK3",4,1,2,1,"Anteil [%25]","Anteil am Bedarf der Zone, den diese Übergabe deckt","UDeckung",,1,,,,,,,,3,"inpUK33",True
 "VK1",4,0,0,1,"Verteilungsart","Kennzahl der Kaltwasserverteilung zu den Kühlregistern","I1",,0,,,,,,,,1,"inpVK11",True
 "VK3",2,0,0,2,"Betriebsweise","Betriebsweise der Pumpe","I1","Betrieb",0,,,,,,,,1,"inpVK31",True
 "VK3",2,0,2,2,"Medium","Wärmeträger im Kreis der Pumpe","I2","Medium",0,,,,,,,,2,"inpVK32",True
@@ -245,7 +245,7 @@
 "kH1",4,3,2,1,"Anteil [%25]","Anteil des Bedarfs, den diese Erzeugungseinheit deckt","EEH1D",,1,,,,,,,,9,"inpkH19",True
 "kH1",5,4,0,2,"2. Erzeugungseinheit","Erzeugungseinheit, die den Bedarf des Kreises deckt","EEH2ID",,32,"ID","Bezeichnung",4,,,,,10,"inpkH110",True
 "kH1",4,4,2,1,"Anteil [%25]","Anteil des Bedarfs, den diese Erzeugungseinheit deckt","EEH2D",,1,,,,,,,,11,"inpkH111",True
-"kH1",5,3,3,1,"3. Erzeugungseinheit","Erzeugungseinheit, die den Bedarf des Kreises deckt","EEH3ID",,32,"ID","Bezeichnung",4,,,,,12,"inpkH112",True
+"kH1",5,3,3,1,"3. Einheit","Erzeugungseinheit, die den Bedarf des Kreises deckt","EEH3ID",,32,"ID","Bezeichnung",4,,,,,12,"inpkH112",True
 "kH1",4,4,3,1,"Anteil [%25]","Anteil des Bedarfs, den diese Erzeugungseinheit deckt","EEH3D",,1,,,,,,,,13,"inpkH113",True
 "kH2",5,0,0,2,"1. Erzeugungseinheit","Erzeugungseinheit, die den Bedarf des Kreises deckt","EEH1ID",,32,"ID","Bezeichnung",4,,,,,1,"inpkH21",True
 "kH2",4,0,2,1,"Anteil [%25]","Anteil des Bedarfs, den diese Erzeugungseinheit deckt","EEH1D",,1,,,,,,,,2,"inpkH22",True
@@ -304,7 +304,7 @@
 "ETW2",5,1,0,2,"Aufstellort","Zone, in der der Erzeuger aufgestellt ist","Zone",,0,"ID","Bezeichnung",2,,,,,2,"inpETW22",True
 "ETW3",5,0,0,2,"Aufstellort","Zone, in der der Speicher aufgestellt ist","Zone",,0,"ID","Bezeichnung",2,,,,,1,"inpETW31",True
 "UTW1",5,0,0,2,"Zone","Zone, an die das Trinkwarmwasser übergeben wird","Zone",,0,"ID","Bezeichnung",1,,,,,1,"inpUTW11",True
-"UTW1",4,0,2,1,"Deckungsanteil [%25]","Anteil am Trinkwarmwasserbedarf der Zone, den diese Übergabe deckt","UDeckung",,1,,,,,,,,2,"inpUTW12",True
+"UTW1",4,0,2,1,"Anteil [%25]","Anteil am Trinkwarmwasserbedarf der Zone, den diese Übergabe deckt","UDeckung",,1,,,,,,,,2,"inpUTW12",True
 "UTW1",3,1,0,2,"Kennzeichen der Zone","setzt das Kennzeichen der Trinkwarmwasser-Randbedingungen der Zone","B1",,0,,,,,,,,3,"inpUTW13",True
 "VTW4",3,1,0,2,"Zirkulationspumpe","die Verteilung hat eine Zirkulationspumpe","B1",,0,,,,,,,,3,"inpVTW43",True
 "gREG1",4,0,0,1,"Einstellung 1","Einstellung 1 der Stromerzeugung des Gebäudes (Kennzahl)","I1",,0,,,,,,,,1,"inpgREG11",True

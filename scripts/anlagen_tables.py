@@ -44,11 +44,14 @@ def slot(typ,fkt,sub,wnr,pos,label,text,einh='',prec=2,calc=False,hint=''):
              Pos=pos,Hint=hint or text,bDB='True',Label=label,bRO='False')
     details.append(r)
 tab={}
-def inp(page,typ,row,col,size,label,field,hint='',ini='',tag=0,name='',source=4):
+def inp(page,typ,row,col,size,label,field,hint='',ini='',tag=0,name='',source=4,top=0,height=0):
     tab[page]=tab.get(page,0)+1
     r={}
     r.update(DataPage=page,Typ=typ,Row=row,Col=col,Size=size,Label=label,Hint=hint,Field=field,IniSection=ini,Tag=tag,
              TabStop=tab[page],Name=name or f'inp{page}{tab[page]}',bForDB='True')
+    # Explicit top and height (pixels at 96 dpi) stack check boxes closer than the grid.
+    if top: r['Top']=top
+    if height: r['Height']=height
     if typ==5:
         r.update(ListSource=source,KeyField='ID',ListField='Bezeichnung')
     inputs.append(r)
@@ -73,8 +76,8 @@ inp(circ,2,0,2,2,'Netztyp','I2','Netztyp der Verteilung','Netz')
 inp(circ,2,1,0,2,'Gebäudegruppe (Nichtwohngebäude)','I3','Gebäudegruppe der Verteilung','Gruppe')
 inp(circ,2,1,2,2,'hydraulischer Abgleich','I5','Art des hydraulischen Abgleichs','Abgleich')
 inp(circ,2,2,0,2,'Vorlauftemperaturadaption','I4','Anpassung der Vorlauftemperatur','Adaption')
-inp(circ,3,2,2,1,'RL-Begrenzung','B1','Rücklauftemperaturbegrenzung vorhanden')
-inp(circ,3,2,3,1,'Überströmventil','B2','Überströmventil oder vergleichbare Einrichtung')
+inp(circ,3,2,2,2,'Rücklauftemperaturbegrenzung','B1','Rücklauftemperaturbegrenzung vorhanden',top=86,height=19)
+inp(circ,3,2,2,2,'Überströmventil','B2','Überströmventil oder vergleichbare Einrichtung',top=105,height=19)
 slot(3,1,1,1,1,'|Sq|DV','Auslegungsvorlauftemperatur','°C',1)
 slot(3,1,1,2,2,'|Sq|DR','Auslegungsrücklauftemperatur','°C',1)
 kind(3,1,2,'kH2','Heizkreis für RLT-Heizregister',2)
@@ -234,11 +237,11 @@ def add_combo(name,combo):
 def zone_of_emission(page,row,col,hint='Zone, an die die Übergabe erfolgt'):
     inp(page,5,row,col,2,'Zone','Zone',hint,source=1)
 def share_of_zone(page,row,col,hint='Anteil am Bedarf der Zone, den diese Übergabe deckt'):
-    inp(page,4,row,col,1,'Deckungsanteil [%]','UDeckung',hint,tag=1)
+    inp(page,4,row,col,1,'Anteil [%]','UDeckung',hint,tag=1)
 def location(page,row,col,hint='Zone, in der die Komponente aufgestellt ist'):
     inp(page,5,row,col,2,'Aufstellort','Zone',hint,source=2)
 def own_value(typ,fkt,sub,wnr,pos,what):
-    slot(typ,fkt,sub,wnr,pos,f'W|D{wnr}',f'eigener Kennwert {what}','',2,
+    slot(typ,fkt,sub,wnr,pos,'W'+''.join('|D'+c for c in str(wnr)),f'eigener Kennwert {what}','',2,
          hint=f'eigener Kennwert {what}; leer: Wert der Berechnung')
 
 REGELUNG_A=items('zentrale Vorlauftemperaturregelung','Führungsraum','P-Regler 2K','P-Regler 1K','PI-Regler',
@@ -293,10 +296,10 @@ zone_of_emission('UH3',1,0)
 share_of_zone('UH3',1,2)
 
 inp('UH8',5,0,0,2,'RLT-Anlage','UID','Lüftungsanlage, deren Heizregister dieser Kreis versorgt',tag=22)
-inp('UH8',4,0,2,1,'Deckungsanteil [%]','UDeckung','Anteil am Wärmebedarf des Heizregisters, den dieser Kreis deckt',tag=1)
+inp('UH8',4,0,2,1,'Anteil [%]','UDeckung','Anteil am Wärmebedarf des Heizregisters, den dieser Kreis deckt',tag=1)
 inp('UH9',5,0,0,2,'Kälte-Erzeugungseinheit','UID','Erzeugungseinheit der Absorptionskältemaschine, die die Wärme erhält',
     tag=42)
-inp('UH9',4,0,2,1,'Deckungsanteil [%]','UDeckung','Anteil am Wärmebedarf der Kältemaschine, den dieser Kreis deckt',tag=1)
+inp('UH9',4,0,2,1,'Anteil [%]','UDeckung','Anteil am Wärmebedarf der Kältemaschine, den dieser Kreis deckt',tag=1)
 
 # Heating pipes, circuit pump, buffer store.
 pipe_insulation={'Daemmung':items('Standard nach 1995','Standard 1980-1995','Standard vor 1980','keine Isolation',
@@ -388,7 +391,7 @@ art_of('gL4')['Text']=art_of('gL4')['Beschreibung']='Zuluftanlage (Wohnungslüft
 kind(2,2,5,'gL5','RLT-Anlage (nur Abluft)',5,wg=False)
 kind(2,2,6,'gL6','RLT-Anlage (nur Zuluft)',6,wg=False)
 
-WL_COMBO={'Art':items('zentral','dezentral'),'Motor':items('Wechselstrom (AC)','Gleichstrom (DC)'),
+WL_COMBO={'Art':items('zentral','dezentral'),'Motor':items('AC (Wechselstrom)','DC (Gleichstrom)'),
           'Zuluft':items('35 °C','45 °C','55 °C'),
           'Dichtheit':items('geringere Luftdichtheit (Leckage < 5 %)','hohe Luftdichtheit (Leckage < 2,5 %)'),
           'Verlust':items('gering (Aufstellung im beheizten Bereich)','mittel (unbeheizt, R >= 0,5 m²K/W)',
@@ -411,11 +414,15 @@ for sub in (1,3,4):
         inp(n,2,2,0,2,'Frostschutz','I6','Frostschutzbetrieb der Zuluft','Frost')
     if sub==1:
         inp(n,2,2,2,2,'Vorheizung','I7','Frostschutz durch Vorheizung','Vorheizung')
-        inp(n,3,3,0,1,'mit WRG','B6','die Anlage wird mit Wärmerückgewinnung betrieben')
-        inp(n,3,3,1,1,'verbess. WRG','B2','verbesserter Standardwert der Wärmerückgewinnung')
-        inp(n,3,3,2,1,'Sommer-Bypass','B3','Sommer-Bypass vorhanden')
-    inp(n,3,4 if sub==1 else 3,0,2,'elektrische Vorerwärmung','B1','mit elektrischer Vorerwärmung')
-    inp(n,3,4 if sub==1 else 3,2,2,'im unbeheizten Bereich','B5','das Gerät steht im unbeheizten Bereich')
+        # Five switches in three close rows below the choices.
+        inp(n,3,3,0,2,'mit Wärmerückgewinnung','B6','die Anlage wird mit Wärmerückgewinnung betrieben',top=137)
+        inp(n,3,3,2,2,'verbesserter WRG-Wert','B2','verbesserter Standardwert der Wärmerückgewinnung',top=137)
+        inp(n,3,3,0,2,'Sommer-Bypass','B3','Sommer-Bypass vorhanden',top=161)
+        inp(n,3,3,2,2,'elektrische Vorerwärmung','B1','mit elektrischer Vorerwärmung',top=161)
+        inp(n,3,3,0,2,'im unbeheizten Bereich','B5','das Gerät steht im unbeheizten Bereich',top=185)
+    else:
+        inp(n,3,3,0,2,'elektrische Vorerwärmung','B1','mit elektrischer Vorerwärmung')
+        inp(n,3,3,2,2,'im unbeheizten Bereich','B5','das Gerät steht im unbeheizten Bereich')
     for wnr in (1,2,3):
         own_value(2,2,sub,wnr,wnr,'des Geräts')
     slot(2,2,sub,4,4,'|Sq|DF|Dr|Do|Ds|Dt','Temperatur für Aktivierung des Frostschutzbetriebs','°C',1)
@@ -504,7 +511,7 @@ slot(4,2,1,3,3,'|Sq|DR|DK|D,|DV','Vorlauftemperatur Kühlwasser (Rückkühlung)'
 slot(4,2,1,4,4,'|Sq|DR|DK|D,|DR','Rücklauftemperatur Kühlwasser (Rückkühlung)','°C',1)
 
 inp('UK1',5,0,0,2,'RLT-Anlage','UID','Lüftungsanlage, deren Kühlregister dieser Kreis versorgt',tag=22)
-inp('UK1',4,0,2,1,'Deckungsanteil [%]','UDeckung','Anteil am Kältebedarf des Kühlregisters, den dieser Kreis deckt',tag=1)
+inp('UK1',4,0,2,1,'Anteil [%]','UDeckung','Anteil am Kältebedarf des Kühlregisters, den dieser Kreis deckt',tag=1)
 for n in ('UK2','UK3'):
     inp(n,4,0,0,1,'Übergabesystem','I1','Kennzahl des Übergabesystems der Raumkühlung')
     zone_of_emission(n,1,0)
@@ -591,7 +598,7 @@ def unit_links(page,typ,row,compact=False):
             inp(page,5,r,c,2,f'{k}. Erzeugungseinheit',f'EEH{k}ID','Erzeugungseinheit, die den Bedarf des Kreises deckt',
                 tag=typ*10+2)
             inp(page,4,r,c+2,1,'Anteil [%]',f'EEH{k}D','Anteil des Bedarfs, den diese Erzeugungseinheit deckt',tag=1)
-        inp(page,5,row,3,1,'3. Erzeugungseinheit','EEH3ID','Erzeugungseinheit, die den Bedarf des Kreises deckt',
+        inp(page,5,row,3,1,'3. Einheit','EEH3ID','Erzeugungseinheit, die den Bedarf des Kreises deckt',
             tag=typ*10+2)
         inp(page,4,row+1,3,1,'Anteil [%]','EEH3D','Anteil des Bedarfs, den diese Erzeugungseinheit deckt',tag=1)
         return
