@@ -44,13 +44,16 @@ def slot(typ,fkt,sub,wnr,pos,label,text,einh='',prec=2,calc=False,hint=''):
              Pos=pos,Hint=hint or text,bDB='True',Label=label,bRO='False')
     details.append(r)
 tab={}
-def inp(page,typ,row,col,size,label,field,hint='',ini='',tag=0,name=''):
+def inp(page,typ,row,col,size,label,field,hint='',ini='',tag=0,name='',source=4,top=0,height=0):
     tab[page]=tab.get(page,0)+1
     r={}
     r.update(DataPage=page,Typ=typ,Row=row,Col=col,Size=size,Label=label,Hint=hint,Field=field,IniSection=ini,Tag=tag,
              TabStop=tab[page],Name=name or f'inp{page}{tab[page]}',bForDB='True')
+    # Explicit top and height (pixels at 96 dpi) stack check boxes closer than the grid.
+    if top: r['Top']=top
+    if height: r['Height']=height
     if typ==5:
-        r.update(ListSource=4,KeyField='ID',ListField='Bezeichnung')
+        r.update(ListSource=source,KeyField='ID',ListField='Bezeichnung')
     inputs.append(r)
 
 def items(*texts): return [(t,i) for i,t in enumerate(texts)]
@@ -73,8 +76,8 @@ inp(circ,2,0,2,2,'Netztyp','I2','Netztyp der Verteilung','Netz')
 inp(circ,2,1,0,2,'Gebäudegruppe (Nichtwohngebäude)','I3','Gebäudegruppe der Verteilung','Gruppe')
 inp(circ,2,1,2,2,'hydraulischer Abgleich','I5','Art des hydraulischen Abgleichs','Abgleich')
 inp(circ,2,2,0,2,'Vorlauftemperaturadaption','I4','Anpassung der Vorlauftemperatur','Adaption')
-inp(circ,3,2,2,2,'Rücklauftemperaturbegrenzung','B1','Rücklauftemperaturbegrenzung vorhanden')
-inp(circ,3,3,2,2,'Überströmventil','B2','Überströmventil oder vergleichbare Einrichtung')
+inp(circ,3,2,2,2,'Rücklauftemperaturbegrenzung','B1','Rücklauftemperaturbegrenzung vorhanden',top=86,height=19)
+inp(circ,3,2,2,2,'Überströmventil','B2','Überströmventil oder vergleichbare Einrichtung',top=105,height=19)
 slot(3,1,1,1,1,'|Sq|DV','Auslegungsvorlauftemperatur','°C',1)
 slot(3,1,1,2,2,'|Sq|DR','Auslegungsrücklauftemperatur','°C',1)
 kind(3,1,2,'kH2','Heizkreis für RLT-Heizregister',2)
@@ -209,6 +212,460 @@ inp(n,4,0,2,1,'Anstellwinkel [°]','I5','Neigung der Module')
 slot(5,6,1,1,1,'A|DM|Do|Dd|Du|Dl','Fläche je Modul','m²',4)
 kind(5,5,1,'SREG1','Stromspeicher',1)
 slot(5,5,1,1,1,'C|Dn|De|Dn|Dn','Nennspeicherkapazität','kWh',1)
+
+# --- Inputs of the kinds created above with their kind row only -------------------------------
+# Each block follows what the transfer of the kind reads from the row (fields I, B, W, the zone,
+# the share, the linked row). Where the program names no text for a code, the input is a
+# number with the codes in its hint. Values the calculation reads without naming them are
+# offered as "eigener Kennwert": left empty, the display shows the value the calculation used.
+
+def art_of(name):
+    for r in kinds:
+        if r['Name']==name:
+            return r
+    raise KeyError(name)
+
+def add_combo(name,combo):
+    r=art_of(name)
+    lines=[r['ComboData']] if r.get('ComboData') else []
+    for sec,its in combo.items():
+        lines.append('['+sec+']')
+        for k,v in its: lines.append(f'{k}={v}')
+        lines.append('')
+    r['ComboData']='\r\n'.join(lines)
+
+def zone_of_emission(page,row,col,hint='Zone, an die die Übergabe erfolgt'):
+    inp(page,5,row,col,2,'Zone','Zone',hint,source=1)
+def share_of_zone(page,row,col,hint='Anteil am Bedarf der Zone, den diese Übergabe deckt'):
+    inp(page,4,row,col,1,'Anteil [%]','UDeckung',hint,tag=1)
+def location(page,row,col,hint='Zone, in der die Komponente aufgestellt ist'):
+    inp(page,5,row,col,2,'Aufstellort','Zone',hint,source=2)
+def own_value(typ,fkt,sub,wnr,pos,what):
+    slot(typ,fkt,sub,wnr,pos,'W'+''.join('|D'+c for c in str(wnr)),f'eigener Kennwert {what}','',2,
+         hint=f'eigener Kennwert {what}; leer: Wert der Berechnung')
+
+REGELUNG_A=items('zentrale Vorlauftemperaturregelung','Führungsraum','P-Regler 2K','P-Regler 1K','PI-Regler',
+                 'PI-Regler mit Optimierung')
+EINZELRAUM=items('keine Einzelraumregelung','eigenständig','eigenständig mit selbstständiger Start/Stopp-Anpassung',
+                 'Netzwerkbetrieb mit selbstständiger Anpassung und Interaktion')
+STELLANTRIEB=items('elektromotorischer Stellantrieb','elektrothermischer Stellantrieb','elektromagnetischer Stellantrieb')
+
+# Heating generation unit: the design temperatures its generators work with.
+slot(3,2,1,1,1,'|Sq|DV','Vorlauftemperatur der Erzeugungseinheit','°C',1)
+slot(3,2,1,2,2,'|Sq|DR','Rücklauftemperatur der Erzeugungseinheit','°C',1)
+
+# Heat emission.
+add_combo('UH1',{'Regelung':REGELUNG_A,'Einzelraum':EINZELRAUM,'Stellantrieb':STELLANTRIEB,
+                 'Ort':items('Innenwand','Außenwand','Glasfläche','Glasfläche mit Strahlungsschutz')})
+inp('UH1',2,0,0,2,'Art der Regelung','I1','Regelung der Raumtemperatur','Regelung')
+inp('UH1',2,0,2,2,'Einzelraumregelung','I6','Art der Einzelraumregelung','Einzelraum')
+inp('UH1',2,1,0,2,'Ort der Übergabe','I2','Anordnung der Heizflächen','Ort')
+inp('UH1',2,1,2,2,'Stellantrieb','I5','Art des Reglers','Stellantrieb')
+zone_of_emission('UH1',2,0)
+share_of_zone('UH1',2,2)
+inp('UH1',4,2,3,1,'Anzahl Übergaben','I4','Anzahl der Heizflächen')
+inp('UH1',3,3,0,2,'Einrohrheizung nicht saniert','B1','die Einrohrheizung ist nicht saniert')
+inp('UH1',3,3,2,2,'intermittierender Betrieb','B2','Heizung mit intermittierendem Betrieb')
+inp('UH1',3,4,0,2,'zertifiziertes Produkt','B3','das verwendete Produkt ist zertifiziert')
+own_value(3,3,1,2,1,'der Übergabe')
+
+add_combo('UH2',{'Regelung':items('ungeregelt','zentrale Vorlauftemperaturregelung','Mittelwertbildung','Führungsraum',
+                                  'Zweipunkt-/P-Regler','PI-Regler'),
+                 'System':items('Fußbodenheizung Nasssystem','Fußbodenheizung Trockensystem',
+                                'Fußbodenheizung Trockensystem mit ger. Überdeckung','Wandheizung','Deckenheizung'),
+                 'Daemmung':items('ohne Mindestdämmung DIN EN 1264','mit Mindestdämmung DIN EN 1264',
+                                  'mit doppelter Mindestdämmung DIN EN 1264'),
+                 'Einzelraum':EINZELRAUM,'Stellantrieb':STELLANTRIEB})
+inp('UH2',2,0,0,2,'Art der Regelung','I1','Regelung der Raumtemperatur','Regelung')
+inp('UH2',2,0,2,2,'Einzelraumregelung','I6','Art der Einzelraumregelung','Einzelraum')
+inp('UH2',2,1,0,2,'System','I2','Art der integrierten Heizfläche','System')
+inp('UH2',2,1,2,2,'Dämmung','I3','Dämmung unter der Heizfläche','Daemmung')
+inp('UH2',2,2,0,2,'Stellantrieb','I5','Art des Reglers','Stellantrieb')
+zone_of_emission('UH2',2,2)
+share_of_zone('UH2',3,0)
+inp('UH2',4,3,1,1,'Anzahl Übergaben','I4','Anzahl der Heizkreise')
+inp('UH2',3,3,2,2,'intermittierender Betrieb','B2','Heizung mit intermittierendem Betrieb')
+inp('UH2',3,4,0,2,'zertifiziertes Produkt','B3','das verwendete Produkt ist zertifiziert')
+own_value(3,3,2,2,1,'der Übergabe')
+
+inp('UH3',4,0,0,1,'Ausführung/Regelung','I1','Kennzahl 0 bis 3: 0 und 1 Ausführung 1, 2 und 3 Ausführung 2; '
+    'gerade Kennzahlen Regelung 1, ungerade Regelung 2')
+inp('UH3',4,0,1,1,'System','I2','Kennzahl des elektrischen Heizsystems')
+inp('UH3',3,0,2,2,'intermittierender Betrieb','B2','Heizung mit intermittierendem Betrieb')
+zone_of_emission('UH3',1,0)
+share_of_zone('UH3',1,2)
+
+inp('UH8',5,0,0,2,'RLT-Anlage','UID','Lüftungsanlage, deren Heizregister dieser Kreis versorgt',tag=22)
+inp('UH8',4,0,2,1,'Anteil [%]','UDeckung','Anteil am Wärmebedarf des Heizregisters, den dieser Kreis deckt',tag=1)
+inp('UH9',5,0,0,2,'Kälte-Erzeugungseinheit','UID','Erzeugungseinheit der Absorptionskältemaschine, die die Wärme erhält',
+    tag=42)
+inp('UH9',4,0,2,1,'Anteil [%]','UDeckung','Anteil am Wärmebedarf der Kältemaschine, den dieser Kreis deckt',tag=1)
+
+# Heating pipes, circuit pump, buffer store.
+pipe_insulation={'Daemmung':items('Standard nach 1995','Standard 1980-1995','Standard vor 1980','keine Isolation',
+                                  'keine Isolation, in der ungedämmten Außenwand',
+                                  'keine Isolation, in der gedämmten Außenwand',
+                                  'keine Isolation, Außenwand U=0,4 W/(m²K)')}
+for sub in (1,2,3):
+    n=f'VH{sub}'
+    add_combo(n,pipe_insulation)
+    inp(n,2,0,0,2,'Dämmung der Leitung','I1','Dämmstandard der Leitungen (ohne eigenen U-Wert)','Daemmung')
+    slot(3,4,sub,1,1,'L','Leitungslänge','m',1)
+    slot(3,4,sub,2,2,'U','Wärmedurchgangskoeffizient der Leitung','W/(mK)',3)
+add_combo('VH4',{'Dim':items('überdimensioniert','optimiert'),'Regel':items('ungeregelt','Δp konstant','Δp variabel')})
+inp('VH4',2,0,0,2,'Dimensionierung','I1','Dimensionierung der Heizkreispumpe','Dim')
+inp('VH4',2,0,2,2,'Regelung','I2','Regelung der Heizkreispumpe','Regel')
+inp('VH4',3,1,0,2,'intermittierender Betrieb','B1','Pumpe mit intermittierendem Betrieb')
+inp('VH4',3,1,2,2,'Überströmventile','B3','Überströmventile vorhanden (dann ist das Verhältnis Vmin/Vmax anzugeben)')
+slot(3,4,4,1,1,'P|DP|Du|Dm|Dp|De','Leistung der Pumpe','W',0)
+for wnr,pos in ((2,2),(3,3),(5,4),(7,6),(8,7)):
+    own_value(3,4,4,wnr,pos,'der Pumpe')
+slot(3,4,4,6,5,'V|Dm|Di|Dn|D/V|Dm|Da|Dx','Verhältnis Vmin/Vmax bei Überströmventilen','',2)
+add_combo('SH1',{'Aufstellung':items('vertikal','horizontal')})
+inp('SH1',2,0,0,2,'Aufstellung','I1','Aufstellung des Speichers','Aufstellung')
+inp('SH1',3,0,2,2,'zusätzliche Ladepumpe','B1','der Speicher hat eine zusätzliche Ladepumpe')
+location('SH1',1,0)
+slot(3,5,1,1,1,'V|DS','Speichervolumen','l',0)
+slot(3,5,1,2,2,'q|DB|D,|DS','Bereitschaftsverlust','kWh/d',2)
+own_value(3,5,1,3,3,'des Speichers')
+
+# Direct-electric heating and district heat.
+add_combo('EH6',{'Art':items('dezentral','zentral, Speicher gesondert','zentral, Speicher integriert')})
+inp('EH6',2,0,0,2,'Art der Elektroheizung','I1','Ausführung der Elektroheizung','Art')
+location('EH6',1,0)
+add_combo('EH11',{'Medium':items('Wasser, niedrige Temperatur','Wasser, hohe Temperatur','Dampf, Niederdruck',
+                                 'Dampf, Hochdruck'),
+                  'Klasse':items('Klasse 4/5','Klasse 3/4','Klasse 2/3','Klasse 1/2')})
+inp('EH11',2,0,0,2,'Wärmeträger','I1','Wärmeträger des Netzes','Medium')
+inp('EH11',2,1,0,2,'Dämmklasse','I2','Dämmklasse Sekundär-/Primärseite der Hausstation','Klasse')
+inp('EH11',3,1,2,2,'Vorlauftemperaturregelung','B1','Vorlauftemperaturregelung in der Hauszentrale der Hausstation')
+location('EH11',2,0)
+
+# Electric heat pumps of the heating. Their test data and catalogue buttons come with the kind.
+wp_common={'Betrieb':items('monovalent','bivalent, integrierte Nachheizung (Variante 1)',
+                           'bivalent, integrierte Nachheizung (Variante 2)','bivalent, integrierte Nachheizung (Variante 3)',
+                           'bivalent, separater Wärmeerzeuger (Variante 1)','bivalent, separater Wärmeerzeuger (Variante 2)',
+                           'bivalent, separater Wärmeerzeuger (Variante 3)'),
+           'TWBetrieb':items('monovalent','mit integrierter Nachheizung','mit separatem Wärmeerzeuger'),
+           'Uebergabe':[('Radiatoren',0),('Flächenheizung',1)],
+           'Regelung':items('einstufig','zweistufig','stetig geregelt'),
+           'Grenze':items('Standardwert','10 °C','12 °C','15 °C')}
+for sub in (8,9,10):
+    n=f'EH{sub}'
+    combo=dict(wp_common)
+    if sub==9:
+        combo['Quelle']=items('Erdsonde','Erdkollektor')
+    add_combo(n,combo)
+    inp(n,2,0,0,3,'Betriebsweise','I1','Betriebsweise der Heizung','Betrieb')
+    inp(n,2,1,0,2,'Betrieb Trinkwarmwasser','I2','Betriebsweise bei der Trinkwassererwärmung','TWBetrieb')
+    inp(n,2,1,2,2,'Wärmeübergabe','I3','Art der Wärmeübergabe der Heizung','Uebergabe')
+    inp(n,2,2,0,2,'Regelung','I5','Regelung der Wärmepumpe','Regelung')
+    inp(n,2,2,2,2,'Heizgrenztemperatur','I6','Heizgrenztemperatur der Wärmepumpe','Grenze')
+    inp(n,5,3,0,2,'Erzeugungseinheit Trinkwarmwasser','UID','Trinkwarmwasser-Erzeugungseinheit, die die Wärmepumpe '
+        'mitversorgt (leer: nur Heizung)',tag=12)
+    inp(n,3,3,2,2,'gleichzeitiger Betrieb','B1','gleichzeitiger Betrieb von Heizung und Trinkwassererwärmung')
+    if sub==9:
+        inp(n,2,4,0,2,'Art der Wärmequelle','I4','Erdsonde oder Erdkollektor','Quelle')
+    pos=1
+    def wp(wnr,label,text,einh,prec,calc=False):
+        global pos
+        slot(3,6,sub,wnr,pos,label,text,einh,prec,calc)
+        pos+=1
+    wp(1,'|SDq','Temperaturdifferenz der Prüfstandsmessung','K',1)
+    if sub in (9,10): wp(2,'P|Dp|Dr|Di','Leistungsaufnahme Primärkreis (Quelle)','W',0)
+    wp(3,'P|Ds|De|Dk','Leistungsaufnahme Sekundärkreis','W',0)
+    if sub in (9,10): wp(4,'|SDp|Dp|Dr|Di','Druckverlust Primärseite','kPa',1)
+    wp(5,'|SDp|Ds|De|Dk','Druckverlust Sekundärseite','kPa',1)
+    if sub in (9,10): wp(6,'V|Dp|Dr|Di','Volumenstrom Primärseite','m³/h',2)
+    wp(7,'V|Ds|De|Dk','Volumenstrom Sekundärseite','m³/h',2)
+    wp(8,'|Sq|DQ','Quelltemperaturen (Monatswerte)','°C',1,True)
+    wp(9,'|Sq|DE|Di|Dn|Ds','Einsatzgrenze','°C',1)
+    wp(10,'|Sq|DB|Di|Dv','Bivalenztemperatur','°C',1)
+    wp(11,'Q|DN','Nennwärmeleistung','kW',1)
+    wp(12,'|Sq|DV|D,|Dm|Da|Dx','maximale Vorlauftemperatur (40 bis 65 °C)','°C',1)
+
+# --- Ventilation ------------------------------------------------------------------------------
+# The residential units as the transfer reads them: 1 supply and exhaust air, 3 exhaust air only,
+# 4 supply air only; the air-handling units 2 supply and exhaust air, 5 exhaust and 6 supply air only.
+art_of('gL4')['Text']=art_of('gL4')['Beschreibung']='Zuluftanlage (Wohnungslüftung)'
+kind(2,2,5,'gL5','RLT-Anlage (nur Abluft)',5,wg=False)
+kind(2,2,6,'gL6','RLT-Anlage (nur Zuluft)',6,wg=False)
+
+WL_COMBO={'Art':items('zentral','dezentral'),'Motor':items('AC (Wechselstrom)','DC (Gleichstrom)'),
+          'Zuluft':items('35 °C','45 °C','55 °C'),
+          'Dichtheit':items('geringere Luftdichtheit (Leckage < 5 %)','hohe Luftdichtheit (Leckage < 2,5 %)'),
+          'Verlust':items('gering (Aufstellung im beheizten Bereich)','mittel (unbeheizt, R >= 0,5 m²K/W)',
+                          'hoch (unbeheizt, R < 0,5 m²K/W)'),
+          'Frost':items('Abschaltung Zuluft bei Außentemperatur > -6 °C','Abschaltung Zuluft bei Außentemperatur < -6 °C',
+                        'Abschaltung Zuluft bei Außentemperatur < -9 °C','Abschaltung Zuluft bei Außentemperatur < -12 °C'),
+          'Vorheizung':items('Abschaltung Zuluft','Erdreich-Zuluft-Wärmeübertrager','Heizregister',
+                             'Erdreich-Sole-Zuluft-Wärmeübertrager','Solar-Zuluft-Kollektoren')}
+for sub in (1,3,4):
+    n=f'gL{sub}'
+    add_combo(n,WL_COMBO)
+    inp(n,2,0,0,1,'Art der Anlage','I1','zentrale oder dezentrale Wohnungslüftung','Art')
+    inp(n,2,0,1,1,'Ventilatortyp','I2','Antrieb der Ventilatoren','Motor')
+    inp(n,2,0,2,1,'Auslegung Zuluft','I3','Auslegungstemperatur der Zuluft bei Heizung über die Anlage','Zuluft')
+    inp(n,3,0,3,1,'ganzjährig','B4','die Anlage wird ganzjährig betrieben')
+    inp(n,2,1,0,2,'Luftdichtheit des Geräts','I4','Leckage des Geräts bei Über-/Unterdruck von 100 Pa','Dichtheit')
+    inp(n,2,1,2,2,'Wärmeverluste des Geräts','I5','Aufstellung und Dämmung des Gehäuses (R = Wärmeleitwiderstand)',
+        'Verlust')
+    if sub!=3:
+        inp(n,2,2,0,2,'Frostschutz','I6','Frostschutzbetrieb der Zuluft','Frost')
+    if sub==1:
+        inp(n,2,2,2,2,'Vorheizung','I7','Frostschutz durch Vorheizung','Vorheizung')
+        # Five switches in three close rows below the choices.
+        inp(n,3,3,0,2,'mit Wärmerückgewinnung','B6','die Anlage wird mit Wärmerückgewinnung betrieben',top=137)
+        inp(n,3,3,2,2,'verbesserter WRG-Wert','B2','verbesserter Standardwert der Wärmerückgewinnung',top=137)
+        inp(n,3,3,0,2,'Sommer-Bypass','B3','Sommer-Bypass vorhanden',top=161)
+        inp(n,3,3,2,2,'elektrische Vorerwärmung','B1','mit elektrischer Vorerwärmung',top=161)
+        inp(n,3,3,0,2,'im unbeheizten Bereich','B5','das Gerät steht im unbeheizten Bereich',top=185)
+    else:
+        inp(n,3,3,0,2,'elektrische Vorerwärmung','B1','mit elektrischer Vorerwärmung')
+        inp(n,3,3,2,2,'im unbeheizten Bereich','B5','das Gerät steht im unbeheizten Bereich')
+    for wnr in (1,2,3):
+        own_value(2,2,sub,wnr,wnr,'des Geräts')
+    slot(2,2,sub,4,4,'|Sq|DF|Dr|Do|Ds|Dt','Temperatur für Aktivierung des Frostschutzbetriebs','°C',1)
+    if sub==1:
+        slot(2,2,sub,5,5,'|Sh|DW|DR|DG','Wärmerückgewinnungsgrad','',2)
+
+RLT_ZUSCHLAG=[('HEPA','HEPA-Filter;HEPA-Filter'),('Gas','Gas-Filter;Gas-Filter'),
+              ('H1H2','Wärmerückführungsklasse H1/H2;WRG H1/H2')]
+for sub in (2,5,6):
+    n=f'gL{sub}'
+    add_combo(n,{'Zuschlag':RLT_ZUSCHLAG})
+    if sub==2:
+        add_combo(n,{'WRG':items('keine Wärmerückgewinnung','ohne Feuchte- und Stoffaustausch',
+                                 'mit Feuchte- und Stoffaustausch'),
+                     'Befeuchtung':items('keine Befeuchtung','Verdunstungsbefeuchtung unkontrolliert',
+                                         'Verdunstungsbefeuchtung kontrolliert','Dampfbefeuchtung')})
+        inp(n,2,0,0,2,'Wärmerückgewinnung','I1','Art der Wärmerückgewinnung','WRG')
+        inp(n,2,0,2,2,'Befeuchtung','I2','Art der Befeuchtung','Befeuchtung')
+        inp(n,1,1,0,1,'WRG-Grad','W13','Wärmerückgewinnungsgrad (bei Wärmerückgewinnung anzugeben)')
+        inp(n,1,1,1,1,'Zuluft soll [°C]','W14','Sollwert der Zulufttemperatur, 12 bis 27 °C')
+        inp(n,4,1,2,1,'Einstellung I3','I3','weitere Einstellung der Anlage (Kennzahl)')
+        inp(n,3,1,3,1,'Konstantvolumen','B2','Konstantvolumenstromanlage (sonst variabler Volumenstrom)')
+    inp(n,6,2,0,2,'Zuschläge Referenzgebäude','I4','Zuschläge zur spezifischen Ventilatorleistung im Referenzgebäude',
+        'Zuschlag')
+    inp(n,3,2,2,2,'außerhalb der Nutzung aus','B1','die Anlage ist während der Nichtnutzungszeit abgeschaltet')
+    for wnr,what in ((1,'A'),(2,'B'),(3,'C'),(4,'D')):
+        own_value(2,2,sub,wnr,wnr,f'{what} der Anlage')
+    slot(2,2,sub,5,5,'|SDp|DE|DT|DA','konstanter Druckverlustanteil Abluftkanalnetz','Pa',0)
+    slot(2,2,sub,6,6,'|SDp|DS|DU|DP','konstanter Druckverlustanteil Zuluftkanalnetz','Pa',0)
+    own_value(2,2,sub,7,7,'der Anlage')
+    own_value(2,2,sub,8,8,'der Anlage')
+    own_value(2,2,sub,9,9,'E der Anlage')
+    own_value(2,2,sub,10,10,'F der Anlage')
+    slot(2,2,sub,11,11,'V|Dm|Di|Dn','anlagentechnisch bedingter Mindestvolumenstrom','m³/h',1)
+    slot(2,2,sub,12,12,'V|DE|DT|DA','flächenbezogener Abluftvolumenstrom','m³/(m²h)',1)
+
+inp('EL1',4,0,0,1,'Art der WRG','I1','Kennzahl der Wärmerückgewinnung (0 bis 2)')
+add_combo('EL2',{'Brennstoff':items('Strom','Erdgas H','Erdgas L','Flüssiggas','Heizöl EL','Heizöl S',
+                                    'Nah-/Fernwärme (Art 1, Energieträger rechts)',
+                                    'Nah-/Fernwärme (Art 2, Energieträger rechts)')})
+inp('EL2',2,0,0,2,'Energie der Befeuchtung','I1','Energieträger des Dampferzeugers','Brennstoff')
+for k in (1,2,3):
+    inp('EL3',4,0,k-1,1,f'Einstellung {k}','I%d'%k,f'Einstellung {k} des Wasserbefeuchters (Kennzahl)')
+
+zone_of_emission('UL1',0,0)
+share_of_zone('UL1',0,2)
+own_value(2,3,1,1,1,'der Übergabe')
+own_value(2,3,1,2,2,'der Übergabe')
+add_combo('UL2',{'Auslass':items('Außenwand-Luftauslässe','Innenwand-Luftauslässe'),
+                 'Regelung':items('Einzelraumregelung PI-Regler (mit Optimierungsfunktion)','Einzelraumregelung P-Regler (1 K)',
+                                  'Zonenregelung P-Regler (1 K)',
+                                  'Abluft-Zuluft-WP mit zentraler Vorregelung, Ergänzungsheizung P-Regler',
+                                  'Abluft-Zuluft-WP mit zentraler Vorregelung, nur WP-Anteil',
+                                  'Abluft-Zuluft-WP ohne zentrale Vorregelung, nur WP-Anteil')})
+zone_of_emission('UL2',0,0)
+share_of_zone('UL2',0,2)
+inp('UL2',2,1,0,2,'Lage der Luftauslässe','I1','Lage der Luftauslässe','Auslass')
+inp('UL2',2,1,2,2,'Temperaturregelung','I2','Art der Temperaturregelung','Regelung')
+
+# Ducts and fans: the air-handling unit's duct takes one value; the residential ducts and fans
+# belong to a central residential unit's circuit.
+n=kind(2,4,1,'VL1','RLT-Luftkanal',1,useO=True,wg=False)
+own_value(2,4,1,1,1,'des Luftkanals')
+for sub,text in [(2,'WLA Strangkanal'),(3,'WLA Anbindekanal'),(4,'WLA Abluftkanal'),(6,'WLA Verteilerkanal')]:
+    kind(2,4,sub,f'VL{sub}',text,sub,useO=True,nwg=False)
+    own_value(2,4,sub,1,1,'des Kanals')
+    own_value(2,4,sub,2,2,'des Kanals')
+n=kind(2,4,5,'VL5','WLA Ventilatoren',5,nwg=False,combo={'Motor':items('Wechselstrom (AC)','Gleichstrom (DC)')})
+inp(n,2,0,0,2,'Ventilatortyp','I1','Antrieb der Ventilatoren','Motor')
+inp(n,4,0,2,1,'Anzahl','I2','Anzahl der Ventilatoren')
+slot(2,4,5,1,1,'P|DV|De|Dn|Dt','Leistung je Ventilator','W',1)
+
+# --- Cooling ----------------------------------------------------------------------------------
+# The circuits as the transfer reads them: 1 direct room cooling, 2 cooling coils of
+# air-handling units.
+art_of('kK1')['Text']=art_of('kK1')['Beschreibung']='Kaltwasserkreis für Raumkühlung'
+art_of('kK2')['Text']=art_of('kK2')['Beschreibung']='Kaltwasserkreis für RLT-Kühlregister'
+for sub in (1,2):
+    slot(4,1,sub,1,1,'|Sq|DV','Vorlauftemperatur Kaltwasser','°C',1)
+    slot(4,1,sub,2,2,'|Sq|DR','Rücklauftemperatur Kaltwasser','°C',1)
+add_combo('gK1',{'System':items('Wasserkühlung','Direktverdampfer')})
+inp('gK1',2,0,0,2,'Kühlsystem','I1','Kaltwassersystem oder Direktverdampfer','System')
+slot(4,2,1,1,1,'|Sq|DK|DW|D,|DV','Vorlauftemperatur Kaltwasser','°C',1)
+slot(4,2,1,2,2,'|Sq|DK|DW|D,|DR','Rücklauftemperatur Kaltwasser','°C',1)
+slot(4,2,1,3,3,'|Sq|DR|DK|D,|DV','Vorlauftemperatur Kühlwasser (Rückkühlung)','°C',1)
+slot(4,2,1,4,4,'|Sq|DR|DK|D,|DR','Rücklauftemperatur Kühlwasser (Rückkühlung)','°C',1)
+
+inp('UK1',5,0,0,2,'RLT-Anlage','UID','Lüftungsanlage, deren Kühlregister dieser Kreis versorgt',tag=22)
+inp('UK1',4,0,2,1,'Anteil [%]','UDeckung','Anteil am Kältebedarf des Kühlregisters, den dieser Kreis deckt',tag=1)
+for n in ('UK2','UK3'):
+    inp(n,4,0,0,1,'Übergabesystem','I1','Kennzahl des Übergabesystems der Raumkühlung')
+    zone_of_emission(n,1,0)
+    share_of_zone(n,1,2)
+inp('VK1',4,0,0,1,'Verteilungsart','I1','Kennzahl der Kaltwasserverteilung zu den Kühlregistern')
+
+PUMPE={'Betrieb':items('voll-automatisierter, bedarfsgesteuerter Betrieb','saisonale sowie Nacht- und Wochenendabschaltung',
+                       'saisonale Abschaltung in Monaten ohne Kühlbedarf','ganzjähriger Betrieb der Pumpe'),
+       'Medium':items('Wasser','anderer Kälteträger')}
+for sub in (3,4,5,6):
+    n=f'VK{sub}'
+    add_combo(n,PUMPE)
+    inp(n,2,0,0,2,'Betriebsweise','I1','Betriebsweise der Pumpe','Betrieb')
+    inp(n,2,0,2,2,'Medium','I2','Wärmeträger im Kreis der Pumpe','Medium')
+    if sub in (3,4):
+        inp(n,5,1,0,2,'Verteilung','UID','Kaltwasserverteilung, zu der die Pumpe gehört',tag=440101 if sub==3 else 440202)
+    inp(n,3,2,0,2,'hydraulische Entkopplung','B1','hydraulische Entkopplung über eine Weiche oder einen parallelen Speicher')
+    inp(n,3,2,2,2,'hydraulisch abgeglichen','B2','hydraulisch abgeglichene Pumpe')
+    inp(n,3,3,0,2,'elektronisch adaptiert','B3','elektronisch adaptierte Pumpe')
+    inp(n,3,3,2,2,'bedarfsgesteuerte Schaltung','B4','bedarfsgesteuerte An- und Abschaltung einzelner Pumpen')
+    inp(n,3,4,0,2,'Überströmventil','B5','Überströmventil vorhanden')
+    for wnr in range(1,12):
+        own_value(4,4,sub,wnr,wnr,'der Pumpe')
+
+n=kind(4,5,1,'SK1','Kältespeicher',1,wg=False,
+       combo={'Art':[(t,i+1) for i,t in enumerate(['Wasserspeicher mit Wetterprognoseregelung',
+                                                   'Eisspeicher mit Wetterprognoseregelung',
+                                                   'Wasserspeicher mit Speicherentladung am Folgetag',
+                                                   'Eisspeicher mit Speicherentladung am Folgetag',
+                                                   'Wasserspeicher als Spitzenlastspeicher',
+                                                   'Eisspeicher als Spitzenlastspeicher',
+                                                   'Wasserspeicher als Redundanzspeicher',
+                                                   'Eisspeicher als Redundanzspeicher'])]})
+inp(n,2,0,0,3,'Art des Speichers','I1','Art und Betrieb des Kältespeichers','Art')
+location(n,1,0)
+
+FREI_RK=items('keine freie Rückkühlung','freie Rückkühlung im Alternativbetrieb','freie Rückkühlung im Parallelbetrieb')
+FREI_K=items('keine freie Kühlung','freie Kühlung im Alternativbetrieb','freie Kühlung im Parallelbetrieb')
+def chiller_efficiency(sub):
+    slot(4,6,sub,1,1,'EER','Kälteleistungszahl EER','',2)
+    slot(4,6,sub,2,2,'PLV|DA|DV','mittlerer Teillastwert PLV_AV','',2)
+add_combo('EK1',{'Frei':FREI_RK})
+inp('EK1',4,0,0,1,'Verdichter','I1','Kennzahl 0 bis 5: 0 bis 3 Verdichterart 1 mit Regelung 1 bis 4, 4 Verdichterart 2, '
+    '5 Verdichterart 3')
+inp('EK1',4,0,1,1,'Rückkühlung','I2','Kennzahl 0 bis 2: 0 Art 1 Variante 2, 1 Art 1 Variante 1, 2 Art 2')
+inp('EK1',2,1,0,2,'freie Rückkühlung','I5','freie Rückkühlung','Frei')
+inp('EK1',4,1,2,1,'Kennwert A','I3','weiterer Kennwert der Kältemaschine (Kennzahl)')
+inp('EK1',4,1,3,1,'Kennwert B','I4','weiterer Kennwert der Kältemaschine (Kennzahl)')
+inp('EK1',3,2,0,2,'Teil einer Fernkälteversorgung','B2','die Kälteerzeugung ist Teil einer Fernkälteversorgung '
+    '(dann sind EER und PLV anzugeben)')
+inp('EK1',3,2,2,2,'hohe Last Serverraum','B5','hohe Last (500 W/m²) bei Nutzungsprofil 21 (Serverraum)')
+inp('EK1',3,3,0,2,'Kennzeichen','B1','weiteres Kennzeichen der Kältemaschine')
+chiller_efficiency(1)
+add_combo('EK2',{'Frei':FREI_K,'Luft':items('Außenluftbetrieb','RLT ohne indirekte Verdunstungskühlung',
+                                            'RLT mit indirekter Verdunstungskühlung')})
+inp('EK2',4,0,0,1,'Verdichter','I1','Kennzahl 0 bis 2: 0 und 1 Verdichterart 1 mit Regelung 1 oder 2, 2 Verdichterart 2')
+inp('EK2',4,0,1,1,'Kennwert A','I3','weiterer Kennwert der Kältemaschine (Kennzahl)')
+inp('EK2',2,1,0,2,'Luftseite','I4','Betrieb auf der Luftseite','Luft')
+inp('EK2',2,1,2,2,'freie Kühlung','I5','freie Kühlung','Frei')
+inp('EK2',3,2,0,2,'hohe Last Serverraum','B5','hohe Last (500 W/m²) bei Nutzungsprofil 21 (Serverraum)')
+inp('EK2',3,2,2,2,'Splitgerät','B6','die Kältemaschine ist ein Splitgerät')
+inp('EK2',3,3,0,2,'Kondensator in der Fortluft','B7','RLT-integriert mit Kondensator in der Fortluft')
+chiller_efficiency(2)
+add_combo('EK3',{'Geraet':items('Kompaktgerät','Split-System','Multisplit-System','VRF-System','gasmotorisches VRF-System'),
+                 'Regelung':items('Zweipunktregelung Einzonensystem (EIN/AUS)','Zweipunktregelung Mehrzonensystem',
+                                  'stetige Regelung Einzonensystem (Inverter)','stetige Regelung Mehrzonensystem (Inverter)')})
+inp('EK3',2,0,0,2,'Bauart','I2','Bauart des Raumklimageräts','Geraet')
+inp('EK3',2,1,0,2,'Regelung','I1','Regelung des Verdichters','Regelung')
+inp('EK3',4,1,2,1,'Kennwert','I3','weiterer Kennwert des Geräts (Kennzahl)')
+chiller_efficiency(3)
+own_value(4,6,3,3,3,'des Geräts')
+add_combo('EK4',{'Heizmedium':items('70/60 °C','80/70 °C','90/75 °C','110/95 °C')})
+inp('EK4',4,0,0,1,'Rückkühlung','I1','Kennzahl 0 bis 2: 0 Art 1 Variante 2, 1 Art 1 Variante 1, 2 Art 2')
+inp('EK4',4,0,1,1,'Kennwert B','I2','weiterer Kennwert der Kältemaschine (Kennzahl)')
+inp('EK4',2,1,0,2,'Heizmedium','I3','Vor- und Rücklauftemperatur der Antriebswärme','Heizmedium')
+
+
+
+# Circuits: the generation units that cover their demand, with the shares (together 100 %).
+def unit_links(page,typ,row,compact=False):
+    if compact:
+        # Two links in columns 0 to 2 of two rows, the third in column 3.
+        for k,(r,c) in enumerate(((row,0),(row+1,0)),1):
+            inp(page,5,r,c,2,f'{k}. Erzeugungseinheit',f'EEH{k}ID','Erzeugungseinheit, die den Bedarf des Kreises deckt',
+                tag=typ*10+2)
+            inp(page,4,r,c+2,1,'Anteil [%]',f'EEH{k}D','Anteil des Bedarfs, den diese Erzeugungseinheit deckt',tag=1)
+        inp(page,5,row,3,1,'3. Einheit','EEH3ID','Erzeugungseinheit, die den Bedarf des Kreises deckt',
+            tag=typ*10+2)
+        inp(page,4,row+1,3,1,'Anteil [%]','EEH3D','Anteil des Bedarfs, den diese Erzeugungseinheit deckt',tag=1)
+        return
+    for k in (1,2,3):
+        inp(page,5,row+k-1,0,2,f'{k}. Erzeugungseinheit',f'EEH{k}ID','Erzeugungseinheit, die den Bedarf des Kreises deckt',
+            tag=typ*10+2)
+        inp(page,4,row+k-1,2,1,'Anteil [%]',f'EEH{k}D','Anteil des Bedarfs, den diese Erzeugungseinheit deckt',tag=1)
+unit_links('kH1',3,3,compact=True)
+unit_links('kH2',3,0)
+unit_links('kH3',3,0)
+unit_links('kTW1',1,2)
+unit_links('kTW2',1,1)
+unit_links('kL1',2,0)
+unit_links('kK1',4,0)
+unit_links('kK2',4,0)
+
+
+# Heating boilers, hot-water stores and generators: where they stand, and the boilers' further
+# values.
+for sub in (1,2,3,4,17,18,27):
+    location(f'EH{sub}',3,2,'Zone, in der der Kessel aufgestellt ist')
+    for wnr,pos in ((2,5),(5,6),(6,7),(7,8)):
+        own_value(3,6,sub,wnr,pos,'des Kessels')
+for sub in (1,2,3,4):
+    location(f'STW{sub}',0,0,'Zone, in der der Speicher aufgestellt ist')
+add_combo('ETW2',{'Regelung':items('hydraulisch','elektronisch')})
+inp('ETW2',2,0,0,2,'Regelung','I1','Regelung der elektrischen Trinkwassererwärmung','Regelung')
+location('ETW2',1,0,'Zone, in der der Erzeuger aufgestellt ist')
+location('ETW3',0,0,'Zone, in der der Speicher aufgestellt ist')
+own_value(1,6,3,1,1,'des Speichers')
+
+
+# Hot-water emission, pipes and circulation pump: the zone and share of the emission, the
+# insulation classes as the pipe transfer names them, the pump's circulation switch.
+zone_of_emission('UTW1',0,0,'Zone, an die das Trinkwarmwasser übergeben wird')
+share_of_zone('UTW1',0,2,'Anteil am Trinkwarmwasserbedarf der Zone, den diese Übergabe deckt')
+inp('UTW1',3,1,0,2,'Kennzeichen der Zone','B1','setzt das Kennzeichen der Trinkwarmwasser-Randbedingungen der Zone')
+for sub in (1,2,3):
+    art_of(f'VTW{sub}')['ComboData']=''
+    add_combo(f'VTW{sub}',pipe_insulation)
+inp('VTW4',3,1,0,2,'Zirkulationspumpe','B1','die Verteilung hat eine Zirkulationspumpe')
+
+
+# Renewable electricity: the unit's two settings, the PV cells and their ventilation, the
+# product's peak-power coefficient and monthly yields; the battery's technology.
+for k in (1,2):
+    inp('gREG1',4,0,k-1,1,f'Einstellung {k}',f'I{k}',f'Einstellung {k} der Stromerzeugung des Gebäudes (Kennzahl)')
+add_combo('EREG1',{'Zelle':items('monokristallines Silizium','polykristallines Silizium',
+                                 'amorphes Silizium (Single-Junction)','amorphes Silizium (Mehrfach-Junction)','CIS/CIGS',
+                                 'CdTe','organisch'),
+                   'Belueftung':items('nicht belüftet (dachintegriert)','mäßig belüftet','stark belüftet oder aufgeständert')})
+inp('EREG1',2,1,0,2,'Zelltechnologie','I1','Technologie der Solarzellen','Zelle')
+inp('EREG1',2,1,2,2,'Belüftung der Module','I2','Hinterlüftung der Module','Belueftung')
+slot(5,6,1,2,2,'k|Dp|Dk','Peak-Leistungskoeffizient des Produkts (ohne Angabe bei Silizium-Zellen)','kW/m²',3)
+slot(5,6,1,3,3,'E|DP|DV','Erträge aus einer Simulation (Monatswerte)','kWh',0,calc=True)
+add_combo('SREG1',{'Technologie':items('Lithium','Nickel-Eisen','Blei oder Blei-Gel')})
+inp('SREG1',2,0,0,2,'Technologie','I1','Technologie des Stromspeichers','Technologie')
+own_value(5,5,1,2,2,'des Speichers')
+
+
+# The rest the hot-water transfer reads: the decentral circuit's setting (its branch pipes take
+# it), the stores' settings and mark.
+inp('kTW2',4,0,2,1,'Einstellung','I1','Einstellung der dezentralen Versorgung, die ihre Stichleitungen übernehmen (Kennzahl)')
+for sub in (1,2,3,4):
+    if sub in (1,3):
+        inp(f'STW{sub}',4,0,2,1,'Einstellung','I1','Einstellung des Speichers (Kennzahl)')
+    inp(f'STW{sub}',3,1,0,2,'Kennzeichen des Speichers','B1','Kennzeichen des Speichertyps für die Berechnung')
 
 def _clean(rows):
     out = []

@@ -1,5 +1,5 @@
-// The systems page's rebuilds: the editor for one row (a boiler with the shipped description
-// data) and both systems trees for 500 systems rows. Goals: under 30 ms and under 20 ms.
+// The systems page's rebuilds: the editor for one row (a boiler, and an air-handling unit with the
+// most generated inputs, from the shipped description data) and both systems trees for 500 systems rows. Goals: under 30 ms and under 20 ms.
 
 #include "model/Referenztabellen.h"
 #include "model/Schema.h"
@@ -64,24 +64,48 @@ struct TReferenz {
     }
 };
 
+// The rebuild's input for the current row of the table, with an empty default vector.
+TKomponentenQuelle Quelle(const TReferenz& ref, TMemTable& energie, int typ, int funktion)
+{
+    TKomponentenQuelle q;
+    q.tabellen = {&ref.t.Anlagen2Tabelle, &ref.t.AnlagenDetailTabelle, &ref.t.EnergieInputTabelle2};
+    q.energie = &energie;
+    q.typ = typ;
+    q.funktion = funktion;
+    q.defaults = [] { return std::optional<TMonthValues>(TMonthValues{}); };
+    return q;
+}
+
 void BM_KomponentenEditor(benchmark::State& state)
 {
     static TReferenz ref;
     TMemTable energie(S("EnergieTabelle"));
     Fill(energie);
     energie.Locate(S("Typ;Funktion;SubTyp"), {3, 6, 3});
-    TKomponentenQuelle q;
-    q.tabellen = {&ref.t.Anlagen2Tabelle, &ref.t.AnlagenDetailTabelle, &ref.t.EnergieInputTabelle2};
-    q.energie = &energie;
-    q.typ = 3;
-    q.funktion = 6;
-    q.defaults = [] { return std::optional<TMonthValues>(TMonthValues{}); };
+    const TKomponentenQuelle q = Quelle(ref, energie, 3, 6);
     for (auto _ : state) {
         TKomponentenZustand z = RebuildKomponentenEditor(q);
         benchmark::DoNotOptimize(z);
     }
 }
 BENCHMARK(BM_KomponentenEditor)->Unit(benchmark::kMillisecond);
+
+// The kind with the most generated inputs: an air-handling unit with its choices, the bit set of
+// supplements, two own edits and twelve value slots.
+void BM_KomponentenEditorRLT(benchmark::State& state)
+{
+    static TReferenz ref;
+    TMemTable energie(S("EnergieTabelle"));
+    Fill(energie);
+    Add(energie, 2, 2, 2, {});
+    const TKomponentenQuelle q = Quelle(ref, energie, 2, 2);
+    for (auto _ : state) {
+        TKomponentenZustand z = RebuildKomponentenEditor(q);
+        benchmark::DoNotOptimize(z);
+    }
+    state.counters["inputs"] = double(RebuildKomponentenEditor(q).inputs.size());
+}
+BENCHMARK(BM_KomponentenEditorRLT)->Unit(benchmark::kMillisecond);
 
 void BM_TechnikTrees(benchmark::State& state)
 {

@@ -130,7 +130,10 @@ QMap<QString, bool> SeitenButtons(const TSeitenLage& lage, TPrjMode mode)
     m.insert(QStringLiteral("btnPrjEintragListe"),
              p == pgWB || p == pgZonen || p == pgBauteile || p == pgFenster || p == pgRoom);
     m.insert(QStringLiteral("btnPrjAssistent"), p == pgZonen || p == pgFenster || p == pgTechnik || bauteilFlaechen);
-    m.insert(QStringLiteral("btnPrjGeometrie"), p == pgZonen || p == pgRoom);
+    m.insert(QStringLiteral("btnPrjGeometrie"), p == pgZonen || p == pgRoom || p == pgTechnik);
+    // On the systems page the window narrows these to what the current row offers.
+    m.insert(QStringLiteral("btnPrjCOP"), p == pgTechnik);
+    m.insert(QStringLiteral("btnPrjSolarSimulation"), p == pgTechnik);
     m.insert(QStringLiteral("btnPrjLCAFW"), p == pgLCA);
     m.insert(QStringLiteral("btnPrjLCANWG"), p == pgLCA && mode == prjNWG);
     m.insert(QStringLiteral("btnPrjDaten13370"), p == pgZonen);

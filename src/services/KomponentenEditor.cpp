@@ -107,6 +107,10 @@ void Build(const TKomponentenQuelle& q, TKomponentenZustand& z)
 
     if (!(funktion == 1 || funktion == 2 || (z.kindListVisible && subTyp != 0)))
         return;
+    // A circuit or unit whose kind is still to be chosen from a longer list has no description
+    // row yet: the page shows the kind list and no inputs.
+    if (subTyp == 0 && z.kindListVisible)
+        return;
     const TRowRef art = FindAnlagenArt(*q.tabellen.arten, typ, funktion, subTyp);
     if (!art.IsValid())
         throw std::runtime_error("no description row");
@@ -188,6 +192,15 @@ void Build(const TKomponentenQuelle& q, TKomponentenZustand& z)
 }
 
 } // namespace
+
+QMap<QString, bool> TechnikRibbonButtons(const TKomponentenZustand& zustand)
+{
+    return {{S("btnPrjCOP"), zustand.copEnabled},
+            {S("btnPrjSolarSimulation"), zustand.solarEnabled},
+            {S("btnPrjGeometrie"), zustand.geometryEnabled},
+            {S("btnPrjEintragAusDatenbank"), zustand.catalogueEnabled},
+            {S("btnPrjEintragInDatenbank"), zustand.catalogueEnabled}};
+}
 
 QVector<QPair<QString, QVariant>> KindChoiceChanges(const TRowRef& art)
 {

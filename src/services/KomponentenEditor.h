@@ -78,6 +78,10 @@ bool HeatPumpDataKind(int typ, int funktion, int subTyp);
 // The hint of a value slot: its text, unit and range.
 QString AnlagenSlotHint(const TRowRef& slot);
 
+// The ribbon twins of the page's buttons by name ("COP Wärmepumpe", "Simulation Solaranlage",
+// "Geometrie", the two catalogue buttons), enabled as the page's own buttons are for the row.
+QMap<QString, bool> TechnikRibbonButtons(const TKomponentenZustand& zustand);
+
 // Writes the rebuild's changes into the row of the table (which must edit or insert it).
 void ApplyKomponentenChanges(TMemTable& energie, const TKomponentenZustand& zustand);
 

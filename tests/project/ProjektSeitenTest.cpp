@@ -81,7 +81,9 @@ TEST(ProjektSeiten, RibbonButtonsFollowPageAndSubPage)
                                 Lage(pgFenster, 0, spAufbau), Lage(pgFenster, 0, spFlaechen), Lage(pgRoom)}},
         {"btnPrjAssistent", {Lage(pgZonen), Lage(pgFenster, 0, spAufbau), Lage(pgFenster, 0, spFlaechen), Lage(pgTechnik),
                              Lage(pgBauteile, spFlaechen)}},
-        {"btnPrjGeometrie", {Lage(pgZonen), Lage(pgRoom)}},
+        {"btnPrjGeometrie", {Lage(pgZonen), Lage(pgRoom), Lage(pgTechnik)}},
+        {"btnPrjCOP", {Lage(pgTechnik)}},
+        {"btnPrjSolarSimulation", {Lage(pgTechnik)}},
         {"btnPrjLCAFW", {Lage(pgLCA)}},
         {"btnPrjLCANWG", {Lage(pgLCA)}},
         {"btnPrjDaten13370", {Lage(pgZonen)}},
@@ -109,7 +111,7 @@ TEST(ProjektSeiten, RibbonButtonsFollowPageAndSubPage)
         }
     }
     // The full set of buttons on every page: the nine report buttons included.
-    EXPECT_EQ(SeitenButtons(Lage(pgProjekt), prjNWG).size(), 21);
+    EXPECT_EQ(SeitenButtons(Lage(pgProjekt), prjNWG).size(), 23);
     EXPECT_FALSE(SeitenButtons(Lage(pgLCA), prjWG).value(QStringLiteral("btnPrjLCANWG")));
     EXPECT_TRUE(SeitenButtons(Lage(pgLCA), prjWG).value(QStringLiteral("btnPrjLCAFW")));
 }

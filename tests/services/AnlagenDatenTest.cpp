@@ -3,6 +3,8 @@
 
 #include "model/IniList.h"
 #include "model/Referenztabellen.h"
+#include "model/Schema.h"
+#include "platform/db/MemTable.h"
 #include "services/anlage2.h"
 
 #include <QSet>
@@ -71,6 +73,162 @@ TEST(AnlagenDaten, InputsAndSlotsBelongToAKindAndFitThePanel)
     for (const TRowRef& input : d.t.EnergieInputTabelle2.Rows(rsAllRows))
         EXPECT_TRUE(pages.contains(input.Value(S("DataPage")).toString()));
     EXPECT_GT(d.t.AnlagenDetailTabelle.RecordCount(), 0);
+}
+
+// What each kind's transfer reads from its row: the generated inputs bind exactly these fields
+// (the carrier choice aside) and the value slots carry exactly these numbers.
+struct TArtFelder {
+    const char* name;
+    const char* fields;  // blank-separated, in any order
+    std::initializer_list<int> slots;
+};
+
+QSet<QString> Felder(const char* text)
+{
+    QSet<QString> result;
+    for (const QString& f : QString::fromLatin1(text).split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        result.insert(f);
+    return result;
+}
+
+TEST(AnlagenDaten, EveryKindBindsTheFieldsItsTransferReads)
+{
+    TShipped d;
+    const TArtFelder table[] = {
+        {"gH1", "", {1, 2}},
+        {"kH1", "I1 I2 I3 I4 I5 B1 B2 EEH1ID EEH1D EEH2ID EEH2D EEH3ID EEH3D", {1, 2}},
+        {"kH2", "EEH1ID EEH1D EEH2ID EEH2D EEH3ID EEH3D", {}},
+        {"kH3", "EEH1ID EEH1D EEH2ID EEH2D EEH3ID EEH3D", {}},
+        {"kTW1", "I1 I2 I3 EEH1ID EEH1D EEH2ID EEH2D EEH3ID EEH3D", {1}},
+        {"kTW2", "I1 I3 EEH1ID EEH1D EEH2ID EEH2D EEH3ID EEH3D", {}},
+        {"kL1", "EEH1ID EEH1D EEH2ID EEH2D EEH3ID EEH3D", {}},
+        {"UH1", "I1 I2 I4 I5 I6 B1 B2 B3 Zone UDeckung", {2}},
+        {"UH2", "I1 I2 I3 I4 I5 I6 B2 B3 Zone UDeckung", {2}},
+        {"UH3", "I1 I2 B2 Zone UDeckung", {}},
+        {"UH8", "UID UDeckung", {}},
+        {"UH9", "UID UDeckung", {}},
+        {"VH1", "I1", {1, 2}},
+        {"VH2", "I1", {1, 2}},
+        {"VH3", "I1", {1, 2}},
+        {"VH4", "I1 I2 B1 B3", {1, 2, 3, 5, 6, 7, 8}},
+        {"SH1", "I1 B1 Zone", {1, 2, 3}},
+        {"EH6", "I1 Zone", {}},
+        {"EH11", "I1 I2 B1 Zone", {}},
+        {"EH8", "I1 I2 I3 I5 I6 UID B1", {1, 3, 5, 7, 8, 9, 10, 11, 12}},
+        {"EH9", "I1 I2 I3 I4 I5 I6 UID B1", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}},
+        {"EH10", "I1 I2 I3 I5 I6 UID B1", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}},
+        {"gL1", "I1 I2 I3 I4 I5 I6 I7 B1 B2 B3 B4 B5 B6", {1, 2, 3, 4, 5}},
+        {"gL3", "I1 I2 I3 I4 I5 B1 B4 B5", {1, 2, 3, 4}},
+        {"gL4", "I1 I2 I3 I4 I5 I6 B1 B4 B5", {1, 2, 3, 4}},
+        {"gL2", "I1 I2 I3 I4 B1 B2 W13 W14", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}},
+        {"gL5", "I4 B1", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}},
+        {"gL6", "I4 B1", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}},
+        {"EL1", "I1", {}},
+        {"EL2", "I1", {}},
+        {"EL3", "I1 I2 I3", {}},
+        {"UL1", "Zone UDeckung", {1, 2}},
+        {"UL2", "Zone UDeckung I1 I2", {}},
+        {"VL1", "", {1}},
+        {"VL2", "", {1, 2}},
+        {"VL3", "", {1, 2}},
+        {"VL4", "", {1, 2}},
+        {"VL6", "", {1, 2}},
+        {"VL5", "I1 I2", {1}},
+        {"kK1", "EEH1ID EEH1D EEH2ID EEH2D EEH3ID EEH3D", {1, 2}},
+        {"kK2", "EEH1ID EEH1D EEH2ID EEH2D EEH3ID EEH3D", {1, 2}},
+        {"gK1", "I1", {1, 2, 3, 4}},
+        {"UK1", "UID UDeckung", {}},
+        {"UK2", "I1 Zone UDeckung", {}},
+        {"UK3", "I1 Zone UDeckung", {}},
+        {"VK1", "I1", {}},
+        {"VK3", "I1 I2 UID B1 B2 B3 B4 B5", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}},
+        {"VK4", "I1 I2 UID B1 B2 B3 B4 B5", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}},
+        {"VK5", "I1 I2 B1 B2 B3 B4 B5", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}},
+        {"VK6", "I1 I2 B1 B2 B3 B4 B5", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}},
+        {"SK1", "I1 Zone", {}},
+        {"EK1", "I1 I2 I3 I4 I5 B1 B2 B5", {1, 2}},
+        {"EK2", "I1 I3 I4 I5 B5 B6 B7", {1, 2}},
+        {"EK3", "I1 I2 I3", {1, 2, 3}},
+        {"EK4", "I1 I2 I3", {}},
+        {"EH1", "I1 I2 I4 B1 B2 Zone", {1, 2, 3, 4, 5, 6, 7, 8}},
+        {"EH3", "I1 I2 I3 I4 B2 Zone", {1, 2, 3, 4, 5, 6, 7, 8}},
+        {"EH4", "I2 I3 I4 B1 B2 Zone", {1, 2, 3, 4, 5, 6, 7, 8}},
+        {"STW1", "I1 B1 Zone", {1, 2, 3}},
+        {"STW2", "B1 Zone", {1, 2, 3, 4}},
+        {"STW3", "I1 B1 Zone", {1, 2, 3}},
+        {"ETW2", "I1 Zone", {}},
+        {"ETW3", "Zone", {1}},
+        {"UTW1", "Zone UDeckung B1", {}},
+        {"gREG1", "I1 I2", {}},
+        {"EREG1", "I1 I2 I3 I4 I5", {1, 2, 3}},
+        {"SREG1", "I1", {1, 2}},
+        {"VTW4", "I1 I2 B1", {1, 2, 4}},
+    };
+    TMemTable energie(S("EnergieTabelle"));
+    energie.SetFields(TableSchema(S("EnergieTabelle")));
+    for (const TArtFelder& k : table) {
+        SCOPED_TRACE(k.name);
+        ASSERT_TRUE(d.t.Anlagen2Tabelle.Locate(S("Name"), QString::fromLatin1(k.name)));
+        const TRowRef art = d.t.Anlagen2Tabelle.CurrentRecord();
+        TLayoutQuelle q;
+        q.art = art;
+        q.inputs = AnlagenInputs(d.t.EnergieInputTabelle2, art.Value(S("DataPage")).toString());
+        QSet<QString> bound;
+        for (const TEingabe& e : AnlagenInputLayout(q)) {
+            if (e.art == eaCarrier)
+                continue;
+            EXPECT_FALSE(bound.contains(e.field)) << e.field.toStdString() << " twice";
+            bound.insert(e.field);
+            EXPECT_NE(energie.FindField(e.field), nullptr) << e.field.toStdString();
+            EXPECT_FALSE(e.label.isEmpty() && e.art != eaCheck) << e.field.toStdString();
+            EXPECT_FALSE(e.hint.isEmpty()) << e.field.toStdString();
+            if (e.art == eaLookup) {
+                // A linked row is chosen among rows of its kind; a zone among the zones.
+                EXPECT_TRUE(e.field == S("Zone") ? (e.listSource == 1 || e.listSource == 2)
+                                                 : (e.listSource == 4 && e.tag > 0))
+                    << e.field.toStdString();
+            }
+            if (e.art == eaChoice) {
+                QSet<QString> values;
+                for (const TEingabeItem& item : e.items)
+                    values.insert(item.value.toString());
+                EXPECT_EQ(values.size(), e.items.size()) << e.field.toStdString();
+            }
+        }
+        EXPECT_EQ(bound, Felder(k.fields));
+        QSet<int> numbers;
+        for (const TRowRef& slot : AnlagenSlots(d.t.AnlagenDetailTabelle, art.Value(S("Typ")).toInt(),
+                                                art.Value(S("Funktion")).toInt(), art.Value(S("SubTyp")).toInt())) {
+            numbers.insert(slot.Value(S("WNr")).toInt());
+            EXPECT_FALSE(slot.Value(S("Text")).toString().isEmpty());
+        }
+        EXPECT_EQ(numbers, QSet<int>(k.slots));
+    }
+}
+
+// The generated inputs neither cover one another nor the carrier choice, and kinds with a zone
+// list keep to the left half, which the list leaves free.
+TEST(AnlagenDaten, GeneratedInputsLeaveEachOtherTheCarrierAndTheZoneListFree)
+{
+    TShipped d;
+    for (const TRowRef& art : d.t.Anlagen2Tabelle.Rows(rsAllRows)) {
+        const QString page = art.Value(S("DataPage")).toString();
+        SCOPED_TRACE(page.toStdString());
+        TLayoutQuelle q;
+        q.art = art;
+        q.inputs = AnlagenInputs(d.t.EnergieInputTabelle2, page);
+        const QVector<TEingabe> layout = AnlagenInputLayout(q);
+        for (int i = 0; i < layout.size(); ++i) {
+            const QRect a = layout[i].hasCaption ? layout[i].rect.united(layout[i].captionRect) : layout[i].rect;
+            for (int j = i + 1; j < layout.size(); ++j) {
+                const QRect b = layout[j].hasCaption ? layout[j].rect.united(layout[j].captionRect) : layout[j].rect;
+                EXPECT_FALSE(a.intersects(b)) << layout[i].field.toStdString() << " " << layout[j].field.toStdString();
+            }
+            if (art.Value(S("UseO")).toBool()) {
+                EXPECT_LT(layout[i].rect.right(), 219) << layout[i].field.toStdString();
+            }
+        }
+    }
 }
 
 } // namespace

@@ -24,6 +24,8 @@ struct TEditorFixture : TAnlagenFixture {
         Kind("ETW4", 1, 6, 4, 1);
         Kind("EREG1", 5, 6, 1, 1);
         Kind("gH1", 3, 2, 1, 1);
+        for (int sub : {1, 2, 3})
+            Kind(QStringLiteral("gL%1").arg(sub).toLatin1().constData(), 2, 2, sub, sub);
         AddRow(details, {{"Typ", 3}, {"Funktion", 6}, {"SubTyp", 1}, {"WNr", 1}, {"Pos", 1}, {"Label", S("q|DB,70")},
                          {"Einh", S("%")}, {"Min", 0}, {"Max", 2.5}, {"Prec", 3}, {"Hint", S("Bereitschaftsverlust")}});
         AddRow(details, {{"Typ", 3}, {"Funktion", 6}, {"SubTyp", 1}, {"WNr", 3}, {"Pos", 2}, {"Label", S("Monat")},
@@ -79,6 +81,7 @@ TEST(KomponentenEditor, RebuildByTypeFunctionAndHowItWasStarted)
         {3, 3, 0, true, true, "UH", true, false, 0, "Kreis", false},      // three kinds: none chosen
         {3, 1, 0, true, true, "kH", true, true, 1, "", false},            // one kind: taken
         {3, 4, 0, false, false, "VH", true, false, 0, "Kreis/Erzeugungseinheit", true},
+        {2, 2, 0, true, true, "gL", true, false, 0, "", false},           // three units: the list stays
     };
     for (const Case& c : cases) {
         TEditorFixture f;

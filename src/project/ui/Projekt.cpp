@@ -136,6 +136,7 @@ TfrmProjekt::TfrmProjekt(IHauptfenster* main, QWidget* owner)
         k.shown = [this] { return m_pcProjekt && m_pcProjekt->currentIndex() == pgTechnik; };
         m_technik = new TTechnikSeite(std::move(k), this);
         m_komponenten.SetTechnik(m_technik);
+        connect(m_technik->EditorWidget(), &TEnergieEditor::rebuilt, this, [this] { SetMainFormBtns(); });
         // The green displays of empty value fields show what the kernel used in the last run.
         m_technik->EditorWidget()->DefaultValues = [this](int) -> std::optional<TMonthValues> {
             TProjektDokument* doc = m_doc.get();
@@ -1122,6 +1123,12 @@ QMap<QString, bool> TfrmProjekt::PageButtons()
         const QString key = S(name);
         if (buttons.contains(key))
             buttons[key] = buttons[key] && project.enabled.value(key, true);
+    }
+    // The systems page's twins follow the current row as the page's own buttons do.
+    if (Lage().page == pgTechnik && m_technik) {
+        const QMap<QString, bool> twins = TechnikRibbonButtons(m_technik->EditorWidget()->Zustand());
+        for (auto it = twins.cbegin(); it != twins.cend(); ++it)
+            buttons[it.key()] = buttons.value(it.key(), true) && it.value();
     }
     return buttons;
 }

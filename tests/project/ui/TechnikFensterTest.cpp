@@ -12,6 +12,8 @@
 #include "platform/db/MemTable.h"
 #include "platform/os/MOut.h"
 #include "platform/os/Numbers.h"
+#include "platform/widgets/DBCheckControls.h"
+#include "platform/widgets/Ribbon.h"
 #include "platform/widgets/DBControls.h"
 #include "platform/widgets/TreeModel.h"
 #include "project/ui/Projekt.h"
@@ -19,9 +21,12 @@
 #include "kernel/DHW.h"
 #include "services/ui/AnlagenAssistent2.h"
 #include "services/ui/EnergieEditor.h"
+#include "zones/ui/CalcGeoDialog.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
+#include <QTimer>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QFile>
@@ -30,6 +35,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTableWidget>
 #include <QTreeView>
 
 namespace {
@@ -70,9 +76,36 @@ protected:
         QFile(file).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         return dynamic_cast<TfrmProjekt*>(main->OpenProjekt(file));
     }
+    // The fixture project open on the systems page; its editor, or nullptr.
+    TEnergieEditor* OpenTechnik()
+    {
+        m_projekt = Open();
+        if (!m_projekt || !m_projekt->SetActivePage(pgTechnik))
+            return nullptr;
+        return m_projekt->findChild<TEnergieEditor*>();
+    }
+    // The active variant's systems table of the project OpenTechnik opened.
+    TMemTable& Energie()
+    {
+        TProjektDokument& doc = m_projekt->Dokument();
+        return doc.PrjTabellen[std::size_t(doc.AktiveVariante)]->EnergieTabelle;
+    }
+    TfrmProjekt* m_projekt = nullptr;
+    // A new systems row of the type, function and kind chosen as the user does.
+    static void NewRow(TEnergieEditor* editor, TMemTable& energie, const char* typ, const char* funktion,
+                       const char* kind)
+    {
+        energie.Append();
+        Choose(editor->TypCombo(), QString::fromUtf8(typ));
+        Choose(editor->FunktionCombo(), QString::fromUtf8(funktion));
+        Choose(editor->KindList(), QString::fromUtf8(kind));
+    }
     static void Choose(QComboBox* combo, const QString& text)
     {
-        ASSERT_GE(combo->findText(text), 0) << text.toStdString();
+        QStringList items;
+        for (int i = 0; i < combo->count(); ++i)
+            items << combo->itemText(i);
+        ASSERT_GE(combo->findText(text), 0) << text.toStdString() << " among " << items.join(u("|")).toStdString();
         combo->setCurrentIndex(combo->findText(text));
         Q_EMIT combo->activated(combo->currentIndex());
     }
@@ -126,7 +159,7 @@ TEST_F(TechnikFenster, ABoilerChosenForANewRowShowsItsInputsWithGreenDefaults)
     EXPECT_EQ(display->text(), FormatFloat(1.25, 2));
     EXPECT_EQ(display->palette().color(QPalette::Text), QColor(0, 128, 0));
     EXPECT_TRUE(editor->findChild<QLabel*>(u("wplblPos4"))->text().contains(u("[kW]")));
-    EXPECT_FALSE(editor->findChild<QWidget*>(u("pnlPos5"))->isVisibleTo(editor));
+    EXPECT_FALSE(editor->findChild<QWidget*>(u("pnlPos9"))->isVisibleTo(editor));
 
     // The parent lookup takes no typed keys; Delete clears the choice.
     auto* parent = editor->findChild<QComboBox*>(u("dblcbStrKreis"));
@@ -293,4 +326,123 @@ TEST_F(TechnikFenster, AssistantFromTheSystemsPageWritesAHeatingChainBothTreesSh
     EXPECT_EQ(ModalTitle([p] { EXPECT_TRUE(p->RunCommand(u("btnPrjAssistent"))); }),
               u("Assistent für Anlagentechnik DIN V 18599"));
     EXPECT_EQ(energie.RecordCount(), after);
+}
+
+// Kinds of ventilation and cooling get the inputs their transfer reads: an air-handling unit its
+// heat-recovery choice, the bit set of supplements and the twelve unit values; a pump of direct
+// room cooling its distribution, the five switches and eleven values.
+TEST_F(TechnikFenster, AVentilationAndACoolingKindShowTheirGeneratedInputs)
+{
+    TEnergieEditor* editor = OpenTechnik();
+    ASSERT_NE(editor, nullptr);
+    TMemTable& energie = Energie();
+    auto fields = [editor] {
+        QStringList bound;
+        for (QWidget* w : editor->InputPanel()->findChildren<QWidget*>())
+            if (auto* control = dynamic_cast<TDBControl*>(w))
+                bound << control->DataField();
+        bound.sort();
+        return bound;
+    };
+
+    energie.Append();
+    Choose(editor->TypCombo(), u("L"));
+    Choose(editor->FunktionCombo(), u("Erzeugungseinheit"));
+    // Six units of this type: none is taken until one is chosen, and the list stays offered.
+    EXPECT_TRUE(editor->KindList()->isVisibleTo(editor));
+    EXPECT_EQ(energie.FieldByName(u("SubTyp")).AsInteger(), 0);
+    Choose(editor->KindList(), u("RLT-Anlage"));
+    EXPECT_EQ(energie.FieldByName(u("SubTyp")).AsInteger(), 2);
+    EXPECT_TRUE(editor->InputPanel()->isVisibleTo(editor));
+    EXPECT_EQ(fields(), (QStringList{u("B1"), u("B2"), u("I1"), u("I2"), u("I3"), u("I4"), u("W13"), u("W14")}));
+    auto* supplements = editor->InputPanel()->findChild<TDBCheckComboBox*>();
+    ASSERT_NE(supplements, nullptr);
+    EXPECT_EQ(supplements->DataField(), u("I4"));
+    for (int k = 1; k <= 12; ++k)
+        EXPECT_TRUE(editor->findChild<QWidget*>(u("pnlPos%1").arg(k))->isVisibleTo(editor)) << k;
+    EXPECT_TRUE(editor->findChild<QLabel*>(u("wplblPos11"))->text().contains(u("[m³/h]")));
+    energie.Post();
+
+    NewRow(editor, energie, "K", "Verteilung d", "Kaltwasserpumpe Klimageräte");
+    EXPECT_EQ(energie.FieldByName(u("SubTyp")).AsInteger(), 4);
+    EXPECT_EQ(fields(), (QStringList{u("B1"), u("B2"), u("B3"), u("B4"), u("B5"), u("I1"), u("I2"), u("UID")}));
+    for (auto* combo : editor->InputPanel()->findChildren<TDBComboBox*>())
+        if (combo->DataField() == u("I1")) {
+            EXPECT_EQ(combo->count(), 4);
+            EXPECT_EQ(combo->itemText(3), u("ganzjähriger Betrieb der Pumpe"));
+        }
+    EXPECT_TRUE(editor->findChild<QWidget*>(u("pnlPos11"))->isVisibleTo(editor));
+    EXPECT_FALSE(editor->findChild<QWidget*>(u("pnlPos12"))->isVisibleTo(editor));
+    energie.Cancel();
+}
+
+// The ribbon's twins of the page's buttons are enabled by the current row's kind, as the page's
+// own buttons are: "COP Wärmepumpe" for a heat pump (whose test-data switch names itself),
+// "Simulation Solaranlage" for a solar system, "Geometrie" for a circuit, where it opens the
+// circuit's geometry without the room height.
+TEST_F(TechnikFenster, TheRibbonTwinsFollowTheRowsKind)
+{
+    TEnergieEditor* editor = OpenTechnik();
+    ASSERT_NE(editor, nullptr);
+    TMemTable& energie = Energie();
+    auto enabled = [this](const char* name) { return main->Ribbon()->Action(QString::fromUtf8(name))->isEnabled(); };
+
+    NewRow(editor, energie, "H", "Erzeugung g", "Luft-Wasser-Wärmepumpe");
+    EXPECT_TRUE(enabled("btnPrjCOP"));
+    EXPECT_TRUE(editor->findChild<QPushButton*>(u("btnCOP"))->isEnabled());
+    EXPECT_FALSE(enabled("btnPrjSolarSimulation"));
+    EXPECT_FALSE(enabled("btnPrjGeometrie"));
+    EXPECT_TRUE(enabled("btnPrjEintragInDatenbank"));
+    auto* useData = editor->findChild<QCheckBox*>(u("dbcbUseWPData"));
+    ASSERT_NE(useData, nullptr);
+    EXPECT_TRUE(useData->isVisibleTo(editor));
+    EXPECT_EQ(useData->text(), u("Verwendung eigener COP-Werte"));
+
+    Choose(editor->KindList(), u("Standard-Kessel"));
+    EXPECT_FALSE(enabled("btnPrjCOP"));
+    EXPECT_TRUE(enabled("btnPrjEintragAusDatenbank"));
+    energie.Cancel();
+
+    NewRow(editor, energie, "TW", "Erzeugung g", "thermische Solaranlage");
+    EXPECT_TRUE(enabled("btnPrjSolarSimulation"));
+    EXPECT_FALSE(enabled("btnPrjCOP"));
+    energie.Cancel();
+
+    NewRow(editor, energie, "H", "Kreis", "Heizkreis für Raumheizung");
+    EXPECT_TRUE(enabled("btnPrjGeometrie"));
+    EXPECT_FALSE(enabled("btnPrjEintragAusDatenbank"));
+    energie.FieldByName(u("I1")).SetAsInteger(1);
+    energie.Post();
+    // The circuit's own geometry: the calculator gives L and B; the room height is neither shown
+    // nor written (the circuit keeps its pipe system in I1).
+    bool opened = false;
+    WhenModal([&](QDialog* d) {
+        auto* geometry = qobject_cast<TfrmZoneGeometry*>(d);
+        if (!geometry) {
+            d->reject();
+            return;
+        }
+        opened = true;
+        EXPECT_TRUE(d->findChild<QWidget*>(u("dbedtRaumhoehe"))->isHidden());
+        auto* use = d->findChild<QCheckBox*>(u("dbcbUseGeometry"));
+        if (!use->isChecked())
+            use->click();
+        WhenModal([](QDialog* c) {
+            if (auto* calc = qobject_cast<TfrmCalcGeo*>(c)) {
+                for (int col = 0; col < 4; ++col)
+                    calc->Grid()->item(0, col)->setText(QStringList{u("EG"), u("24"), u("12"), u("1")}[col]);
+                calc->findChild<QPushButton*>(u("btnOK"))->click();
+            } else {
+                c->reject();
+            }
+        });
+        geometry->CalcGeoClick();
+        use->click();
+        d->reject();
+    });
+    main->Ribbon()->Action(u("btnPrjGeometrie"))->trigger();
+    EXPECT_TRUE(opened);
+    EXPECT_DOUBLE_EQ(energie.FieldByName(u("L")).AsFloat(), 24);
+    EXPECT_DOUBLE_EQ(energie.FieldByName(u("B")).AsFloat(), 12);
+    EXPECT_EQ(energie.FieldByName(u("I1")).AsInteger(), 1);
 }
