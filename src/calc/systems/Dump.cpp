@@ -521,8 +521,8 @@ void Circuits(QTextStream& out, const char* title, const SystemList<Circuit>& li
 }
 
 // The variant results the ventilation, cooling and electricity rows write, each line only where
-// such rows left something: the credited heat recovery, the cooling kinds, the PV totals and the
-// kinds of renewable electricity.
+// such rows left something: the credited heat recovery, the cooling kinds and the PV totals (the
+// kinds of renewable energy follow with the result record's renewable texts).
 void AirCoolingElectricityResults(QTextStream& out, const TPCommonDaten& r, const BuildingSystems& s)
 {
     if (s.VentilationUnits.Count() > 0)
@@ -531,9 +531,9 @@ void AirCoolingElectricityResults(QTextStream& out, const TPCommonDaten& r, cons
         out << "cooling" << (r.bElectricCooling ? " bElectricCooling" : "")
             << (r.bDistrictCooling ? " bDistrictCooling" : "") << (r.bAbsorptionCooling ? " bAbsorptionCooling" : "")
             << (r.bPassiveCooling ? " bPassiveCooling" : "") << '\n';
-    if (r.PV_GrossTotalArea != 0 || r.PV_TotalNominalPower != 0 || !r.strRegEnergieArt.isEmpty())
-        out << "renewable PV_GrossTotalArea=" << r.PV_GrossTotalArea << " PV_TotalNominalPower=" << r.PV_TotalNominalPower
-            << " strRegEnergieArt=\"" << r.strRegEnergieArt << "\"\n";
+    if (r.PV_GrossTotalArea != 0 || r.PV_TotalNominalPower != 0)
+        out << "pv PV_GrossTotalArea=" << r.PV_GrossTotalArea << " PV_TotalNominalPower=" << r.PV_TotalNominalPower
+            << '\n';
 }
 
 }  // namespace
