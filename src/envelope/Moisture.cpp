@@ -438,6 +438,39 @@ double SectionSdSum(const TBTDaten& BTD, int s, int c, int p)
 
 namespace {
 
+bool profileKnown(const TMonthProfile& profile, const TBTDaten& BTD, int n, double thetai, double thetae)
+{
+    const std::size_t rnCount = static_cast<std::size_t>(n) + 1;
+    return profile.valid && profile.rt == BTD.Rt && profile.thetai == thetai && profile.thetae == thetae &&
+           BTD.Rn.size() >= rnCount && profile.rn.size() == rnCount &&
+           std::equal(profile.rn.begin(), profile.rn.end(), BTD.Rn.begin());
+}
+
+// Fills the profile's temperatures and saturation pressures of interfaces 1..n + 1 and returns the
+// first interface whose quotient fails, or 0; the profile is valid only without a failure.
+int computeProfile(TMonthProfile& profile, const TBTDaten& BTD, int n, double thetai, double thetae)
+{
+    const std::size_t rnCount = static_cast<std::size_t>(n) + 1;
+    profile.valid = false;
+    profile.theta.assign(rnCount + 1, 0.0);
+    profile.ps.assign(rnCount + 1, 0.0);
+    for (int k = 1; k <= n + 1; ++k) {
+        const double rt = BTD.Rt;
+        const double q = BTD.Rn[static_cast<size_t>(k - 1)] / rt;
+        if (rt == 0 || !std::isfinite(q))
+            return k;
+        const double theta = thetai - q * (thetai - thetae);
+        profile.theta[static_cast<size_t>(k)] = theta;
+        profile.ps[static_cast<size_t>(k)] = SaturationVapourPressure(1, theta);
+    }
+    profile.rn.assign(BTD.Rn.begin(), BTD.Rn.begin() + std::ptrdiff_t(rnCount));
+    profile.rt = BTD.Rt;
+    profile.thetai = thetai;
+    profile.thetae = thetae;
+    profile.valid = true;
+    return 0;
+}
+
 // One month into out, which must not be incoming; its buffer is reused from month to month.
 void monthStep(TBTDaten& BTD, int s, const TDiffKlima2& DiffKlima2, int month, const std::vector<double>& incoming,
                std::vector<double>& out)
@@ -449,36 +482,21 @@ void monthStep(TBTDaten& BTD, int s, const TDiffKlima2& DiffKlima2, int month, c
     std::vector<double>& temps = BTD.MonthTemp[s][m];
     temps.assign(static_cast<size_t>(n) + 2, 0.0);
     TMonthProfile& profile = monthProfiles[m];
-    const std::size_t rnCount = static_cast<std::size_t>(n) + 1;
-    const bool known = profile.valid && profile.rt == BTD.Rt && profile.thetai == thetai &&
-                       profile.thetae == thetae && BTD.Rn.size() >= rnCount && profile.rn.size() == rnCount &&
-                       std::equal(profile.rn.begin(), profile.rn.end(), BTD.Rn.begin());
-    if (known) {
-        for (int k = 1; k <= n + 1; ++k) {
-            TGrenze& g = BTD.Grenzen[static_cast<size_t>(k)];
-            g.theta = profile.theta[static_cast<size_t>(k)];
-            g.ps = profile.ps[static_cast<size_t>(k)];
-            temps[static_cast<size_t>(k)] = g.theta;
-        }
-    } else {
-        profile.valid = false;
-        profile.theta.assign(rnCount + 1, 0.0);
-        profile.ps.assign(rnCount + 1, 0.0);
-        for (int k = 1; k <= n + 1; ++k) {
-            const double theta = thetai - quotient(BTD.Rn[static_cast<size_t>(k - 1)], BTD.Rt) * (thetai - thetae);
-            TGrenze& g = BTD.Grenzen[static_cast<size_t>(k)];
-            g.theta = theta;
-            g.ps = SaturationVapourPressure(1, theta);
-            temps[static_cast<size_t>(k)] = theta;
-            profile.theta[static_cast<size_t>(k)] = theta;
-            profile.ps[static_cast<size_t>(k)] = g.ps;
-        }
-        profile.rn.assign(BTD.Rn.begin(), BTD.Rn.begin() + std::ptrdiff_t(rnCount));
-        profile.rt = BTD.Rt;
-        profile.thetai = thetai;
-        profile.thetae = thetae;
-        profile.valid = true;
+    int reached = n + 1;
+    int failed = 0;
+    if (!profileKnown(profile, BTD, n, thetai, thetae)) {
+        failed = computeProfile(profile, BTD, n, thetai, thetae);
+        if (failed)
+            reached = failed - 1;
     }
+    for (int k = 1; k <= reached; ++k) {
+        TGrenze& g = BTD.Grenzen[static_cast<size_t>(k)];
+        g.theta = profile.theta[static_cast<size_t>(k)];
+        g.ps = profile.ps[static_cast<size_t>(k)];
+        temps[static_cast<size_t>(k)] = g.theta;
+    }
+    if (failed)
+        invalidDivision();
     out.assign(incoming.begin(), incoming.end());
     out.resize(static_cast<size_t>(n) + 2, 0.0);
 
@@ -504,6 +522,10 @@ void monthStep(TBTDaten& BTD, int s, const TDiffKlima2& DiffKlima2, int month, c
         BTD.AbsAnz13788[s] = static_cast<std::uint16_t>(BTD.Abschnitte.size());
     };
 
+    // The slopes of one walk are kept until the walk's own line is known: a failing line
+    // leaves the sub-layers as they were, a failing slope those after it.
+    thread_local std::vector<double> slopes;
+    slopes.resize(static_cast<size_t>(n) + 2);
     int c = 1;
     int p = 1;
     while (p < n + 1) {
@@ -512,21 +534,30 @@ void monthStep(TBTDaten& BTD, int s, const TDiffKlima2& DiffKlima2, int month, c
         const double pp = pressureAt(p);
         // A plane reached at the fixed point itself ends the walk towards it.
         while (c < p) {
-            const double L = quotient(pp - pc, SectionSdSum(BTD, s, c, p));
             double B = 100000;
             int bj = c + 1;
             double bS = 0;
             double S = 0;
+            int bad = 0;
             for (int j = c + 1; j <= p; ++j) {
                 S += layers[static_cast<size_t>(j - 1)].sd;
-                const double slope = quotient(BTD.Grenzen[static_cast<size_t>(j)].ps - pc, S);
-                layers[static_cast<size_t>(j - 1)].ax = slope;
-                if (slope < B) {
+                const double slope = (BTD.Grenzen[static_cast<size_t>(j)].ps - pc) / S;
+                slopes[static_cast<size_t>(j)] = slope;
+                if (bad == 0 && (S == 0 || !std::isfinite(slope)))
+                    bad = j;
+                if (bad == 0 && slope < B) {
                     B = slope;
                     bj = j;
                     bS = S;
                 }
             }
+            // S is the sd sum of the sub-layers from c to p, added in the same order.
+            const double L = quotient(pp - pc, S);
+            const int last = bad ? bad - 1 : p;
+            for (int j = c + 1; j <= last; ++j)
+                layers[static_cast<size_t>(j - 1)].ax = slopes[static_cast<size_t>(j)];
+            if (bad)
+                invalidDivision();
             if (L > B) {
                 append(bS, B, c, bj);
                 c = bj;
@@ -547,6 +578,169 @@ void monthStep(TBTDaten& BTD, int s, const TDiffKlima2& DiffKlima2, int month, c
             out[static_cast<size_t>(i)] = 0;
 }
 
+// The months of a section's candidates that start dry. Such a month walks from the inside to
+// the outside surface once: with no sub-layer below the line between the two pressures it
+// leaves no water. The pressures of a month are the same for every candidate and the cumulated
+// sd-values of a candidate the same in every month, so this test is a division per interface;
+// every other month, and every month whose test would fail a division, takes the full step.
+class TDryMonths {
+public:
+    // Takes the sub-layers of the candidate just split; false when its months cannot be tested.
+    bool BeginCandidate(const TBTDaten& BTD, int s)
+    {
+        const int n = BTD.BstAnz13788[s];
+        m_testable = false;
+        if (n < 1 || BTD.Rn.size() < static_cast<std::size_t>(n) + 1)
+            return false;
+        const std::size_t rnCount = static_cast<std::size_t>(n) + 1;
+        if (n != m_n || BTD.Rt != m_rt || !std::equal(m_rn.begin(), m_rn.end(), BTD.Rn.begin()) ||
+            m_rn.size() != rnCount) {
+            m_n = n;
+            m_rt = BTD.Rt;
+            m_rn.assign(BTD.Rn.begin(), BTD.Rn.begin() + std::ptrdiff_t(rnCount));
+            m_ready.fill(false);
+            m_tempsWritten.fill(false);
+        }
+        // The same sums the walk from interface 1 forms.
+        const std::vector<TSchicht>& layers = BTD.Schichten[s];
+        m_sums.resize(static_cast<std::size_t>(n) + 2);
+        double S = 0;
+        bool zero = false;
+        for (int j = 2; j <= n + 1; ++j) {
+            S += layers[static_cast<size_t>(j - 1)].sd;
+            m_sums[static_cast<size_t>(j)] = S;
+            zero = zero || S == 0;
+        }
+        m_testable = !zero;
+        return m_testable;
+    }
+
+    // True when the dry month certainly leaves no water and fails no division; its temperatures
+    // are then written as the full step writes them.
+    bool Quiet(TBTDaten& BTD, int s, const TDiffKlima2& DiffKlima2, int month)
+    {
+        if (!m_testable)
+            return false;
+        const std::size_t m = static_cast<std::size_t>(month - 1);
+        const int n = m_n;
+        if (!m_ready[m] && !prepare(BTD, n, DiffKlima2, m))
+            return false;
+        if (!m_tempsWritten[m]) {
+            BTD.MonthTemp[s][m] = monthProfiles[m].theta;
+            m_tempsWritten[m] = true;
+        }
+        const double* sums = m_sums.data();
+        const double* rise = m_rise[m].data();
+        const double L = m_fall[m] / sums[n + 1];
+        double B = 100000;
+        bool finite = std::isfinite(L);
+        for (int j = 2; j <= n + 1; ++j) {
+            const double slope = rise[j] / sums[j];
+            finite = finite && std::isfinite(slope);
+            B = slope < B ? slope : B;
+        }
+        return finite && !(L > B);
+    }
+
+private:
+    bool prepare(const TBTDaten& BTD, int n, const TDiffKlima2& DiffKlima2, std::size_t m)
+    {
+        const double thetai = DiffKlima2.thetai[m];
+        const double thetae = DiffKlima2.thetae[m];
+        TMonthProfile& profile = monthProfiles[m];
+        if (!profileKnown(profile, BTD, n, thetai, thetae) && computeProfile(profile, BTD, n, thetai, thetae) != 0)
+            return false;
+        const double inside = SaturationVapourPressure(DiffKlima2.RelFi[m], thetai);
+        const double outside = SaturationVapourPressure(DiffKlima2.RelFe[m], thetae);
+        std::vector<double>& rise = m_rise[m];
+        rise.resize(static_cast<std::size_t>(n) + 2);
+        for (int j = 2; j <= n + 1; ++j)
+            rise[static_cast<size_t>(j)] = profile.ps[static_cast<size_t>(j)] - inside;
+        m_fall[m] = outside - inside;
+        m_ready[m] = true;
+        return true;
+    }
+
+    int m_n = -1;
+    double m_rt = 0;
+    std::vector<float> m_rn;
+    std::array<bool, 12> m_ready{};
+    std::array<bool, 12> m_tempsWritten{};
+    std::array<std::vector<double>, 12> m_rise;
+    std::array<double, 12> m_fall{};
+    std::vector<double> m_sums;
+    bool m_testable = false;
+};
+
+// The monthly method for candidate Z. With keepState the record ends as the month-by-month run
+// leaves it (the month water, the last month's interfaces, sections and slopes); without it only
+// the amounts count, for candidates that are only scored.
+void monthlyBalance(TBTDaten& BTD, int s, int Z, const TDiffKlima2& DiffKlima2, std::vector<double>& amounts,
+                    bool names, bool keepState, TDryMonths& dryMonths)
+{
+    amounts.clear();
+    if (keepState) {
+        // A candidate without condensation must not show the months of an earlier candidate.
+        BTD.SMonat[s] = 0;
+        for (std::vector<double>& w : BTD.MonthWater[s])
+            w.clear();
+    }
+    BTD.BstAnz13788[s] = static_cast<std::uint16_t>(entryCount(BTD, s));
+    splitIntoParts(BTD, s, Z, names);
+    prepareInterfaces(BTD, s);
+    const size_t slots = static_cast<size_t>(BTD.BstAnz13788[s]) + 2;
+    amounts.assign(slots, 0.0);
+    dryMonths.BeginCandidate(BTD, s);
+
+    thread_local std::vector<double> dry, next;
+    dry.assign(slots, 0.0);
+    int start = 0;
+    // The full step of a quiet month leaves the record as the next full step leaves it; only a
+    // step that fails part-way keeps some of what the month before it left.
+    int skipped = 0;
+    auto dryStep = [&](int month) {
+        try {
+            monthStep(BTD, s, DiffKlima2, month, dry, next);
+        } catch (const EBaseException&) {
+            if (!keepState || skipped == 0)
+                throw;
+            monthStep(BTD, s, DiffKlima2, skipped, dry, next);
+            monthStep(BTD, s, DiffKlima2, month, dry, next);  // fails as before
+            throw;
+        }
+    };
+    for (int i = 0, month = 7; i < 12; ++i, month = nextMonth(month)) {
+        // The last month's full step leaves the record as the search ends.
+        if (dryMonths.Quiet(BTD, s, DiffKlima2, month) && (!keepState || i < 11)) {
+            skipped = month;
+            continue;
+        }
+        dryStep(month);
+        skipped = 0;
+        if (anyWater(next)) {
+            start = month;
+            break;
+        }
+    }
+    if (start == 0)
+        return;
+
+    // The first month of the run is the month just stepped, from the same dry interfaces.
+    if (keepState)
+        BTD.SMonat[s] = start;
+    amounts.swap(next);
+    if (keepState)
+        BTD.MonthWater[s][static_cast<size_t>(start - 1)] = amounts;
+    int month = nextMonth(start);
+    for (int i = 1; i < 12; ++i) {
+        monthStep(BTD, s, DiffKlima2, month, amounts, next);
+        amounts.swap(next);
+        if (keepState)
+            BTD.MonthWater[s][static_cast<size_t>(month - 1)] = amounts;
+        month = nextMonth(month);
+    }
+}
+
 } // namespace
 
 std::vector<double> MonthlyMoistureStep(TBTDaten& BTD, int s, const TDiffKlima2& DiffKlima2, int month,
@@ -560,38 +754,8 @@ std::vector<double> MonthlyMoistureStep(TBTDaten& BTD, int s, const TDiffKlima2&
 void MonthlyMoistureBalance(TBTDaten& BTD, int s, int Z, const TDiffKlima2& DiffKlima2,
                             std::vector<double>& amounts, bool names)
 {
-    amounts.clear();
-    // A candidate without condensation must not show the months of an earlier candidate.
-    BTD.SMonat[s] = 0;
-    for (std::vector<double>& w : BTD.MonthWater[s])
-        w.clear();
-    BTD.BstAnz13788[s] = static_cast<std::uint16_t>(entryCount(BTD, s));
-    splitIntoParts(BTD, s, Z, names);
-    prepareInterfaces(BTD, s);
-    const size_t slots = static_cast<size_t>(BTD.BstAnz13788[s]) + 2;
-    amounts.assign(slots, 0.0);
-
-    thread_local std::vector<double> dry, next;
-    dry.assign(slots, 0.0);
-    int start = 0;
-    for (int i = 0, month = 7; i < 12; ++i, month = nextMonth(month)) {
-        monthStep(BTD, s, DiffKlima2, month, dry, next);
-        if (anyWater(next)) {
-            start = month;
-            break;
-        }
-    }
-    if (start == 0)
-        return;
-
-    BTD.SMonat[s] = start;
-    int month = start;
-    for (int i = 0; i < 12; ++i) {
-        monthStep(BTD, s, DiffKlima2, month, amounts, next);
-        amounts.swap(next);
-        BTD.MonthWater[s][static_cast<size_t>(month - 1)] = amounts;
-        month = nextMonth(month);
-    }
+    TDryMonths dryMonths;
+    monthlyBalance(BTD, s, Z, DiffKlima2, amounts, names, true, dryMonths);
 }
 
 void SectionMoistureChecks(TBTDaten& BTD, int s, const TDiffKlima& DiffKlima, const TDiffKlima2& DiffKlima2)
@@ -633,13 +797,16 @@ void SectionMoistureChecks(TBTDaten& BTD, int s, const TDiffKlima& DiffKlima, co
         // The block keeps what it had reached.
     }
 
-    // The monthly search goes on from the Glaser result, as the checks always have.
+    // The monthly search goes on from the Glaser result, as the checks always have. The scored
+    // candidates leave nothing of their own in the record: the kept one's run below sets all of
+    // it anew.
+    TDryMonths dryMonths;
     std::vector<double> amounts;
     for (int Z = 0; Z <= n; ++Z) {
         if (sameAsPrevious(Z))
             continue;
         try {
-            MonthlyMoistureBalance(BTD, s, Z, DiffKlima2, amounts, false);
+            monthlyBalance(BTD, s, Z, DiffKlima2, amounts, false, false, dryMonths);
         } catch (const EBaseException&) {
             // Scored by the months it had reached.
         }
@@ -650,7 +817,7 @@ void SectionMoistureChecks(TBTDaten& BTD, int s, const TDiffKlima& DiffKlima, co
         }
     }
     try {
-        MonthlyMoistureBalance(BTD, s, bestZ, DiffKlima2, amounts);
+        monthlyBalance(BTD, s, bestZ, DiffKlima2, amounts, true, true, dryMonths);
     } catch (const EBaseException&) {
     }
 }
