@@ -11,6 +11,8 @@
 #include <limits>
 #include <numbers>
 
+#include <QStringBuilder>
+
 namespace {
 
 // Surface resistances of the Glaser profile, whatever the build-up's own are.
@@ -140,6 +142,7 @@ void splitIntoParts(TBTDaten& BTD, int s, int Z, bool names)
     BTD.strSchichten.clear();
     if (!names && updatePartsInPlace(BTD, s, Z))
         return;
+    static const QString innerSurface = QString::fromUtf8(" (Oberfläche innen)");
     std::vector<TSchicht> result(1);
     result.reserve(BTD.Schichten[s].size());
     for (int k = 0; k < n; ++k) {
@@ -164,16 +167,16 @@ void splitIntoParts(TBTDaten& BTD, int s, int Z, bool names)
             p.R = entry.lamda != 0 ? d / entry.lamda : 0;
             if (l > 1 && names) {
                 if (part == 1)
-                    p.Name = entry.Name + QString::fromUtf8(" (Oberfläche innen)");
+                    p.Name = entry.Name % innerSurface;
                 else
-                    p.Name = entry.Name + QStringLiteral(" (Tiefe ") + FormatFloat((part - 1) * d * 100, 2) +
-                             QStringLiteral(" cm)");
+                    p.Name = entry.Name % QLatin1String(" (Tiefe ") % FormatFloat((part - 1) * d * 100, 2) %
+                             QLatin1String(" cm)");
             }
             result.push_back(std::move(p));
         }
         if (l > 1 && names)
-            BTD.strSchichten += QStringLiteral("Schicht \"") + entry.Name + QStringLiteral("\" wurde in ") +
-                                QString::number(l) + QStringLiteral(" Schichten mit R <= 0,25 mK/W aufgeteilt.") +
+            BTD.strSchichten += QLatin1String("Schicht \"") % entry.Name % QLatin1String("\" wurde in ") %
+                                QString::number(l) % QLatin1String(" Schichten mit R <= 0,25 mK/W aufgeteilt.") %
                                 QLatin1Char('\r');
     }
     BTD.Schichten[s] = std::move(result);
@@ -438,33 +441,38 @@ double SectionSdSum(const TBTDaten& BTD, int s, int c, int p)
 
 namespace {
 
-bool profileKnown(const TMonthProfile& profile, const TBTDaten& BTD, int n, double thetai, double thetae)
+// The cumulated resistances of the sub-layers, the last one's with the outside surface.
+struct TResistances {
+    const std::vector<float>& rn;
+    double rt;
+};
+
+bool profileKnown(const TMonthProfile& profile, TResistances r, int n, double thetai, double thetae)
 {
     const std::size_t rnCount = static_cast<std::size_t>(n) + 1;
-    return profile.valid && profile.rt == BTD.Rt && profile.thetai == thetai && profile.thetae == thetae &&
-           BTD.Rn.size() >= rnCount && profile.rn.size() == rnCount &&
-           std::equal(profile.rn.begin(), profile.rn.end(), BTD.Rn.begin());
+    return profile.valid && profile.rt == r.rt && profile.thetai == thetai && profile.thetae == thetae &&
+           r.rn.size() >= rnCount && profile.rn.size() == rnCount &&
+           std::equal(profile.rn.begin(), profile.rn.end(), r.rn.begin());
 }
 
 // Fills the profile's temperatures and saturation pressures of interfaces 1..n + 1 and returns the
 // first interface whose quotient fails, or 0; the profile is valid only without a failure.
-int computeProfile(TMonthProfile& profile, const TBTDaten& BTD, int n, double thetai, double thetae)
+int computeProfile(TMonthProfile& profile, TResistances r, int n, double thetai, double thetae)
 {
     const std::size_t rnCount = static_cast<std::size_t>(n) + 1;
     profile.valid = false;
     profile.theta.assign(rnCount + 1, 0.0);
     profile.ps.assign(rnCount + 1, 0.0);
     for (int k = 1; k <= n + 1; ++k) {
-        const double rt = BTD.Rt;
-        const double q = BTD.Rn[static_cast<size_t>(k - 1)] / rt;
-        if (rt == 0 || !std::isfinite(q))
+        const double q = r.rn[static_cast<size_t>(k - 1)] / r.rt;
+        if (r.rt == 0 || !std::isfinite(q))
             return k;
         const double theta = thetai - q * (thetai - thetae);
         profile.theta[static_cast<size_t>(k)] = theta;
         profile.ps[static_cast<size_t>(k)] = SaturationVapourPressure(1, theta);
     }
-    profile.rn.assign(BTD.Rn.begin(), BTD.Rn.begin() + std::ptrdiff_t(rnCount));
-    profile.rt = BTD.Rt;
+    profile.rn.assign(r.rn.begin(), r.rn.begin() + std::ptrdiff_t(rnCount));
+    profile.rt = r.rt;
     profile.thetai = thetai;
     profile.thetae = thetae;
     profile.valid = true;
@@ -482,10 +490,11 @@ void monthStep(TBTDaten& BTD, int s, const TDiffKlima2& DiffKlima2, int month, c
     std::vector<double>& temps = BTD.MonthTemp[s][m];
     temps.assign(static_cast<size_t>(n) + 2, 0.0);
     TMonthProfile& profile = monthProfiles[m];
+    const TResistances r{BTD.Rn, BTD.Rt};
     int reached = n + 1;
     int failed = 0;
-    if (!profileKnown(profile, BTD, n, thetai, thetae)) {
-        failed = computeProfile(profile, BTD, n, thetai, thetae);
+    if (!profileKnown(profile, r, n, thetai, thetae)) {
+        failed = computeProfile(profile, r, n, thetai, thetae);
         if (failed)
             reached = failed - 1;
     }
@@ -578,41 +587,95 @@ void monthStep(TBTDaten& BTD, int s, const TDiffKlima2& DiffKlima2, int month, c
             out[static_cast<size_t>(i)] = 0;
 }
 
+// Bounds within which the quiet test below can neither overflow nor divide by zero.
+constexpr double kQuietMinSum = 1e-200;
+constexpr double kQuietMaxValue = 1e100;
+
 // The months of a section's candidates that start dry. Such a month walks from the inside to
-// the outside surface once: with no sub-layer below the line between the two pressures it
+// the outside surface once: with no interface below the line between the two pressures it
 // leaves no water. The pressures of a month are the same for every candidate and the cumulated
-// sd-values of a candidate the same in every month, so this test is a division per interface;
-// every other month, and every month whose test would fail a division, takes the full step.
+// sd-values of a candidate the same in every month, so the test needs no walk; every other
+// month, and every month whose test could fail a division, takes the full step.
+//
+// The candidates of a section also share the split of their entries (see updatePartsInPlace):
+// a candidate that is only scored takes its sub-layers' sd-values from the first one's split
+// and is split into the record only when one of its months takes the full step.
 class TDryMonths {
 public:
-    // Takes the sub-layers of the candidate just split; false when its months cannot be tested.
-    bool BeginCandidate(const TBTDaten& BTD, int s)
+    // The split of the candidate just split into the record, for the candidates after it.
+    void TakeLayout(const TBTDaten& BTD, int s)
+    {
+        const int entries = entryCount(BTD, s);
+        const std::vector<TSchicht>& layers = BTD.Schichten[s];
+        m_layout = false;
+        m_counts.assign(static_cast<std::size_t>(entries), 0);
+        m_fixedMue.assign(static_cast<std::size_t>(entries), 0.0);
+        std::size_t total = 1;
+        for (int k = 0; k < entries; ++k) {
+            const double D = BTD.D[s][k];
+            const double lamda = BTD.lamda[s][k];
+            const int l = partCount(lamda != 0 ? D / lamda : 0);
+            m_counts[static_cast<std::size_t>(k)] = l;
+            total += static_cast<std::size_t>(l);
+            // The split just made did not fail on this quotient.
+            if (BTD.cSd[s][k])
+                m_fixedMue[static_cast<std::size_t>(k)] = BTD.sd[s][k] / D;
+        }
+        if (total != layers.size() || BTD.Rn.size() != total)
+            return;
+        m_partD.resize(total);
+        for (std::size_t i = 1; i < total; ++i)
+            m_partD[i] = layers[i].D;
+        m_layoutRn = BTD.Rn;
+        m_layoutRt = BTD.Rt;
+        m_layout = true;
+    }
+    bool HasLayout() const { return m_layout; }
+    std::size_t LayoutSlots() const { return m_partD.size() + 1; }
+
+    // Takes the sub-layers of the candidate just split into the record.
+    void BeginFromRecord(const TBTDaten& BTD, int s)
     {
         const int n = BTD.BstAnz13788[s];
-        m_testable = false;
-        if (n < 1 || BTD.Rn.size() < static_cast<std::size_t>(n) + 1)
-            return false;
-        const std::size_t rnCount = static_cast<std::size_t>(n) + 1;
-        if (n != m_n || BTD.Rt != m_rt || !std::equal(m_rn.begin(), m_rn.end(), BTD.Rn.begin()) ||
-            m_rn.size() != rnCount) {
-            m_n = n;
-            m_rt = BTD.Rt;
-            m_rn.assign(BTD.Rn.begin(), BTD.Rn.begin() + std::ptrdiff_t(rnCount));
-            m_ready.fill(false);
-            m_tempsWritten.fill(false);
-        }
-        // The same sums the walk from interface 1 forms.
+        m_testable = n >= 1 && BTD.Rn.size() >= static_cast<std::size_t>(n) + 1;
+        if (!m_testable)
+            return;
+        takeResistances(n, BTD.Rn, BTD.Rt);
         const std::vector<TSchicht>& layers = BTD.Schichten[s];
         m_sums.resize(static_cast<std::size_t>(n) + 2);
         double S = 0;
-        bool zero = false;
         for (int j = 2; j <= n + 1; ++j) {
-            S += layers[static_cast<size_t>(j - 1)].sd;
+            const double sd = layers[static_cast<size_t>(j - 1)].sd;
+            S += sd;
             m_sums[static_cast<size_t>(j)] = S;
-            zero = zero || S == 0;
+            m_testable = m_testable && sd > 0;
         }
-        m_testable = !zero;
-        return m_testable;
+        m_testable = m_testable && m_sums[2] >= kQuietMinSum && S <= kQuietMaxValue;
+    }
+
+    // Takes candidate Z on the layout, with the sd-values its split would give.
+    void BeginFromLayout(const TBTDaten& BTD, int s, int Z)
+    {
+        const int n = static_cast<int>(m_partD.size()) - 1;
+        m_testable = n >= 1;
+        if (!m_testable)
+            return;
+        takeResistances(n, m_layoutRn, m_layoutRt);
+        m_sums.resize(static_cast<std::size_t>(n) + 2);
+        const int entries = static_cast<int>(m_counts.size());
+        double S = 0;
+        int j = 2;
+        for (int k = 0; k < entries; ++k) {
+            const double mue =
+                BTD.cSd[s][k] ? m_fixedMue[static_cast<std::size_t>(k)] : CandidateMue(BTD, s, k, Z);
+            for (int part = 0; part < m_counts[static_cast<std::size_t>(k)]; ++part, ++j) {
+                const double sd = m_partD[static_cast<size_t>(j - 1)] * mue;
+                S += sd;
+                m_sums[static_cast<size_t>(j)] = S;
+                m_testable = m_testable && sd > 0;
+            }
+        }
+        m_testable = m_testable && m_sums[2] >= kQuietMinSum && S <= kQuietMaxValue;
     }
 
     // True when the dry month certainly leaves no water and fails no division; its temperatures
@@ -623,74 +686,132 @@ public:
             return false;
         const std::size_t m = static_cast<std::size_t>(month - 1);
         const int n = m_n;
-        if (!m_ready[m] && !prepare(BTD, n, DiffKlima2, m))
+        if (!m_ready[m] && !prepare(n, DiffKlima2, m))
+            return false;
+        if (!m_testableMonth[m])
             return false;
         if (!m_tempsWritten[m]) {
             BTD.MonthTemp[s][m] = monthProfiles[m].theta;
             m_tempsWritten[m] = true;
         }
+        // The walk's line has the slope L; it finds a plane where an interface's slope is smaller,
+        // starting from 100000.
         const double* sums = m_sums.data();
         const double* rise = m_rise[m].data();
         const double L = m_fall[m] / sums[n + 1];
-        double B = 100000;
-        bool finite = std::isfinite(L);
+        if (L > 100000)
+            return false;
+        // Every slope is at least 0.
+        if (L <= 0 && m_minRise[m] >= 0)
+            return true;
+        // rise - L·S clearly above its rounding error means the rounded slope rise / S is at
+        // least L; only the others are divided.
         for (int j = 2; j <= n + 1; ++j) {
-            const double slope = rise[j] / sums[j];
-            finite = finite && std::isfinite(slope);
-            B = slope < B ? slope : B;
+            const double t = L * sums[j];
+            if (rise[j] - t >= std::abs(t) * 0x1p-48 + 1e-290)
+                continue;
+            if (L > rise[j] / sums[j])
+                return false;
         }
-        return finite && !(L > B);
+        return true;
     }
 
 private:
-    bool prepare(const TBTDaten& BTD, int n, const TDiffKlima2& DiffKlima2, std::size_t m)
+    void takeResistances(int n, const std::vector<float>& rn, double rt)
+    {
+        const std::size_t rnCount = static_cast<std::size_t>(n) + 1;
+        if (n != m_n || rt != m_rt || m_rn.size() != rnCount || !std::equal(m_rn.begin(), m_rn.end(), rn.begin())) {
+            m_n = n;
+            m_rt = rt;
+            m_rn.assign(rn.begin(), rn.begin() + std::ptrdiff_t(rnCount));
+            m_ready.fill(false);
+            m_tempsWritten.fill(false);
+        }
+    }
+
+    bool prepare(int n, const TDiffKlima2& DiffKlima2, std::size_t m)
     {
         const double thetai = DiffKlima2.thetai[m];
         const double thetae = DiffKlima2.thetae[m];
         TMonthProfile& profile = monthProfiles[m];
-        if (!profileKnown(profile, BTD, n, thetai, thetae) && computeProfile(profile, BTD, n, thetai, thetae) != 0)
+        const TResistances r{m_rn, m_rt};
+        if (!profileKnown(profile, r, n, thetai, thetae) && computeProfile(profile, r, n, thetai, thetae) != 0)
             return false;
         const double inside = SaturationVapourPressure(DiffKlima2.RelFi[m], thetai);
         const double outside = SaturationVapourPressure(DiffKlima2.RelFe[m], thetae);
         std::vector<double>& rise = m_rise[m];
         rise.resize(static_cast<std::size_t>(n) + 2);
-        for (int j = 2; j <= n + 1; ++j)
-            rise[static_cast<size_t>(j)] = profile.ps[static_cast<size_t>(j)] - inside;
+        double minRise = std::numeric_limits<double>::infinity();
+        bool bounded = std::abs(outside - inside) <= kQuietMaxValue;
+        for (int j = 2; j <= n + 1; ++j) {
+            const double v = profile.ps[static_cast<size_t>(j)] - inside;
+            rise[static_cast<size_t>(j)] = v;
+            minRise = std::min(minRise, v);
+            bounded = bounded && std::abs(v) <= kQuietMaxValue;
+        }
         m_fall[m] = outside - inside;
+        m_minRise[m] = minRise;
+        m_testableMonth[m] = bounded;
         m_ready[m] = true;
         return true;
     }
 
+    // The layout.
+    bool m_layout = false;
+    std::vector<int> m_counts;
+    std::vector<double> m_fixedMue;
+    std::vector<double> m_partD;
+    std::vector<float> m_layoutRn;
+    double m_layoutRt = 0;
+    // The months of the resistances in m_rn.
     int m_n = -1;
     double m_rt = 0;
     std::vector<float> m_rn;
     std::array<bool, 12> m_ready{};
+    std::array<bool, 12> m_testableMonth{};
     std::array<bool, 12> m_tempsWritten{};
     std::array<std::vector<double>, 12> m_rise;
     std::array<double, 12> m_fall{};
+    std::array<double, 12> m_minRise{};
+    // The candidate.
     std::vector<double> m_sums;
     bool m_testable = false;
 };
 
+// The split of candidate Z into the record, as the monthly method starts it.
+void splitCandidate(TBTDaten& BTD, int s, int Z, bool names)
+{
+    BTD.BstAnz13788[s] = static_cast<std::uint16_t>(entryCount(BTD, s));
+    splitIntoParts(BTD, s, Z, names);
+    prepareInterfaces(BTD, s);
+}
+
 // The monthly method for candidate Z. With keepState the record ends as the month-by-month run
-// leaves it (the month water, the last month's interfaces, sections and slopes); without it only
-// the amounts count, for candidates that are only scored.
+// leaves it (the month water, the sub-layers, the last month's interfaces, sections and slopes);
+// without it only the amounts count, for candidates that are only scored.
 void monthlyBalance(TBTDaten& BTD, int s, int Z, const TDiffKlima2& DiffKlima2, std::vector<double>& amounts,
                     bool names, bool keepState, TDryMonths& dryMonths)
 {
     amounts.clear();
+    bool split = false;
     if (keepState) {
         // A candidate without condensation must not show the months of an earlier candidate.
         BTD.SMonat[s] = 0;
         for (std::vector<double>& w : BTD.MonthWater[s])
             w.clear();
+        splitCandidate(BTD, s, Z, names);
+        split = true;
+        dryMonths.BeginFromRecord(BTD, s);
+    } else if (!dryMonths.HasLayout()) {
+        splitCandidate(BTD, s, Z, names);
+        split = true;
+        dryMonths.TakeLayout(BTD, s);
+        dryMonths.BeginFromRecord(BTD, s);
+    } else {
+        dryMonths.BeginFromLayout(BTD, s, Z);
     }
-    BTD.BstAnz13788[s] = static_cast<std::uint16_t>(entryCount(BTD, s));
-    splitIntoParts(BTD, s, Z, names);
-    prepareInterfaces(BTD, s);
-    const size_t slots = static_cast<size_t>(BTD.BstAnz13788[s]) + 2;
+    const size_t slots = split ? static_cast<size_t>(BTD.BstAnz13788[s]) + 2 : dryMonths.LayoutSlots();
     amounts.assign(slots, 0.0);
-    dryMonths.BeginCandidate(BTD, s);
 
     thread_local std::vector<double> dry, next;
     dry.assign(slots, 0.0);
@@ -699,6 +820,10 @@ void monthlyBalance(TBTDaten& BTD, int s, int Z, const TDiffKlima2& DiffKlima2, 
     // step that fails part-way keeps some of what the month before it left.
     int skipped = 0;
     auto dryStep = [&](int month) {
+        if (!split) {
+            splitCandidate(BTD, s, Z, names);
+            split = true;
+        }
         try {
             monthStep(BTD, s, DiffKlima2, month, dry, next);
         } catch (const EBaseException&) {
