@@ -591,16 +591,19 @@ void monthStep(TBTDaten& BTD, int s, const TDiffKlima2& DiffKlima2, int month, c
 constexpr double kQuietMinSum = 1e-200;
 constexpr double kQuietMaxValue = 1e100;
 
-// The months of a section's candidates that start dry. Such a month walks from the inside to
-// the outside surface once: with no interface below the line between the two pressures it
-// leaves no water. The pressures of a month are the same for every candidate and the cumulated
-// sd-values of a candidate the same in every month, so the test needs no walk; every other
-// month, and every month whose test could fail a division, takes the full step.
+// The months of a section's candidates, stepped without the record.
+//
+// The temperatures and pressures of a month are the same for every candidate, and a candidate's
+// sd-values the same in every month: a month is stepped from these alone, with the same
+// operations in the same order as the full step, and writes only its temperatures into the
+// record. A month that starts dry walks from the inside to the outside surface once; with no
+// interface below the line between the two pressures it leaves no water, which the quiet test
+// tells without a walk where its bounds allow.
 //
 // The candidates of a section also share the split of their entries (see updatePartsInPlace):
 // a candidate that is only scored takes its sub-layers' sd-values from the first one's split
 // and is split into the record only when one of its months takes the full step.
-class TDryMonths {
+class TSectionMonths {
 public:
     // The split of the candidate just split into the record, for the candidates after it.
     void TakeLayout(const TBTDaten& BTD, int s)
@@ -637,45 +640,37 @@ public:
     void BeginFromRecord(const TBTDaten& BTD, int s)
     {
         const int n = BTD.BstAnz13788[s];
-        m_testable = n >= 1 && BTD.Rn.size() >= static_cast<std::size_t>(n) + 1;
-        if (!m_testable)
+        m_have = n >= 1 && BTD.Rn.size() >= static_cast<std::size_t>(n) + 1;
+        m_testable = false;
+        if (!m_have)
             return;
         takeResistances(n, BTD.Rn, BTD.Rt);
         const std::vector<TSchicht>& layers = BTD.Schichten[s];
-        m_sums.resize(static_cast<std::size_t>(n) + 2);
-        double S = 0;
-        for (int j = 2; j <= n + 1; ++j) {
-            const double sd = layers[static_cast<size_t>(j - 1)].sd;
-            S += sd;
-            m_sums[static_cast<size_t>(j)] = S;
-            m_testable = m_testable && sd > 0;
-        }
-        m_testable = m_testable && m_sums[2] >= kQuietMinSum && S <= kQuietMaxValue;
+        m_sd.resize(static_cast<std::size_t>(n) + 1);
+        for (int j = 1; j <= n; ++j)
+            m_sd[static_cast<size_t>(j)] = layers[static_cast<size_t>(j)].sd;
+        beginCandidate();
     }
 
     // Takes candidate Z on the layout, with the sd-values its split would give.
     void BeginFromLayout(const TBTDaten& BTD, int s, int Z)
     {
         const int n = static_cast<int>(m_partD.size()) - 1;
-        m_testable = n >= 1;
-        if (!m_testable)
+        m_have = n >= 1;
+        m_testable = false;
+        if (!m_have)
             return;
         takeResistances(n, m_layoutRn, m_layoutRt);
-        m_sums.resize(static_cast<std::size_t>(n) + 2);
+        m_sd.resize(static_cast<std::size_t>(n) + 1);
         const int entries = static_cast<int>(m_counts.size());
-        double S = 0;
-        int j = 2;
+        int j = 1;
         for (int k = 0; k < entries; ++k) {
             const double mue =
                 BTD.cSd[s][k] ? m_fixedMue[static_cast<std::size_t>(k)] : CandidateMue(BTD, s, k, Z);
-            for (int part = 0; part < m_counts[static_cast<std::size_t>(k)]; ++part, ++j) {
-                const double sd = m_partD[static_cast<size_t>(j - 1)] * mue;
-                S += sd;
-                m_sums[static_cast<size_t>(j)] = S;
-                m_testable = m_testable && sd > 0;
-            }
+            for (int part = 0; part < m_counts[static_cast<std::size_t>(k)]; ++part, ++j)
+                m_sd[static_cast<size_t>(j)] = m_partD[static_cast<size_t>(j)] * mue;
         }
-        m_testable = m_testable && m_sums[2] >= kQuietMinSum && S <= kQuietMaxValue;
+        beginCandidate();
     }
 
     // True when the dry month certainly leaves no water and fails no division; its temperatures
@@ -685,18 +680,13 @@ public:
         if (!m_testable)
             return false;
         const std::size_t m = static_cast<std::size_t>(month - 1);
-        const int n = m_n;
-        if (!m_ready[m] && !prepare(n, DiffKlima2, m))
+        if (!ready(DiffKlima2, m) || !m_testableMonth[m])
             return false;
-        if (!m_testableMonth[m])
-            return false;
-        if (!m_tempsWritten[m]) {
-            BTD.MonthTemp[s][m] = monthProfiles[m].theta;
-            m_tempsWritten[m] = true;
-        }
+        writeTemperatures(BTD, s, m);
         // The walk's line has the slope L; it finds a plane where an interface's slope is smaller,
         // starting from 100000.
-        const double* sums = m_sums.data();
+        const int n = m_n;
+        const double* sums = row(1);
         const double* rise = m_rise[m].data();
         const double L = m_fall[m] / sums[n + 1];
         if (L > 100000)
@@ -716,7 +706,81 @@ public:
         return true;
     }
 
+    // The month from incoming into out as monthStep computes it, failing where it fails, with
+    // the record's temperatures of the month written; false when the month must take the full
+    // step.
+    bool Step(TBTDaten& BTD, int s, const TDiffKlima2& DiffKlima2, int month, const std::vector<double>& incoming,
+              std::vector<double>& out)
+    {
+        if (!m_have)
+            return false;
+        const std::size_t m = static_cast<std::size_t>(month - 1);
+        if (!ready(DiffKlima2, m))
+            return false;
+        writeTemperatures(BTD, s, m);
+        const int n = m_n;
+        out.assign(incoming.begin(), incoming.end());
+        out.resize(static_cast<size_t>(n) + 2, 0.0);
+        const double* ps = m_ps[m].data();
+        const double inside = m_inside[m];
+        const double outside = m_outside[m];
+        auto pressureAt = [&](int i) {
+            if (i == 1)
+                return inside;
+            if (i == n + 1)
+                return outside;
+            return ps[i];
+        };
+        m_sections.clear();
+        int c = 1;
+        int p = 1;
+        while (p < n + 1) {
+            p = n + 1;
+            for (int i = c + 1; i <= n; ++i)
+                if (incoming[static_cast<size_t>(i)] > 0) {
+                    p = i;
+                    break;
+                }
+            double pc = pressureAt(c);
+            const double pp = pressureAt(p);
+            while (c < p) {
+                const double* S = row(c);
+                double B = 100000;
+                int bj = c + 1;
+                for (int j = c + 1; j <= p; ++j) {
+                    const double slope = quotient(ps[j] - pc, S[j]);
+                    if (slope < B) {
+                        B = slope;
+                        bj = j;
+                    }
+                }
+                const double L = quotient(pp - pc, S[p]);
+                if (L > B) {
+                    m_sections.push_back({B, bj});
+                    c = bj;
+                    pc = ps[c];
+                } else {
+                    m_sections.push_back({L, p});
+                    c = p;
+                }
+            }
+        }
+        for (size_t j = 0; j + 1 < m_sections.size(); ++j) {
+            const TSlope& a = m_sections[j];
+            out[static_cast<size_t>(a.end)] += (m_sections[j + 1].ax - a.ax) * kMonthDelta0;
+        }
+        for (int i = 1; i <= n + 1; ++i)
+            if (out[static_cast<size_t>(i)] < 0)
+                out[static_cast<size_t>(i)] = 0;
+        return true;
+    }
+
 private:
+    struct TSlope {
+        double ax;
+        int end;
+    };
+
     void takeResistances(int n, const std::vector<float>& rn, double rt)
     {
         const std::size_t rnCount = static_cast<std::size_t>(n) + 1;
@@ -729,16 +793,72 @@ private:
         }
     }
 
-    bool prepare(int n, const TDiffKlima2& DiffKlima2, std::size_t m)
+    void beginCandidate()
     {
+        const int n = m_n;
+        m_rowStarts.clear();
+        m_rows.clear();
+        // The sums the walk from interface 1 forms.
+        m_sums.resize(static_cast<std::size_t>(n) + 2);
+        double S = 0;
+        bool positive = true;
+        for (int j = 2; j <= n + 1; ++j) {
+            const double sd = m_sd[static_cast<size_t>(j - 1)];
+            S += sd;
+            m_sums[static_cast<size_t>(j)] = S;
+            positive = positive && sd > 0;
+        }
+        m_testable = positive && m_sums[2] >= kQuietMinSum && S <= kQuietMaxValue;
+    }
+
+    // The sd sums of the sub-layers from interface c to each interface j > c, at [j].
+    const double* row(int c)
+    {
+        if (c == 1)
+            return m_sums.data();
+        for (std::size_t i = 0; i < m_rowStarts.size(); ++i)
+            if (m_rowStarts[i] == c)
+                return m_rows.data() + i * (static_cast<std::size_t>(m_n) + 2);
+        const std::size_t width = static_cast<std::size_t>(m_n) + 2;
+        m_rowStarts.push_back(c);
+        m_rows.resize(m_rows.size() + width);
+        double* r = m_rows.data() + m_rows.size() - width;
+        double S = 0;
+        for (int j = c + 1; j <= m_n + 1; ++j) {
+            S += m_sd[static_cast<size_t>(j - 1)];
+            r[j] = S;
+        }
+        return r;
+    }
+
+    void writeTemperatures(TBTDaten& BTD, int s, std::size_t m)
+    {
+        if (!m_tempsWritten[m]) {
+            BTD.MonthTemp[s][m] = m_theta[m];
+            m_tempsWritten[m] = true;
+        }
+    }
+
+    bool ready(const TDiffKlima2& DiffKlima2, std::size_t m)
+    {
+        return m_ready[m] || prepare(DiffKlima2, m);
+    }
+
+    bool prepare(const TDiffKlima2& DiffKlima2, std::size_t m)
+    {
+        const int n = m_n;
         const double thetai = DiffKlima2.thetai[m];
         const double thetae = DiffKlima2.thetae[m];
         TMonthProfile& profile = monthProfiles[m];
         const TResistances r{m_rn, m_rt};
         if (!profileKnown(profile, r, n, thetai, thetae) && computeProfile(profile, r, n, thetai, thetae) != 0)
             return false;
+        m_theta[m] = profile.theta;
+        m_ps[m] = profile.ps;
         const double inside = SaturationVapourPressure(DiffKlima2.RelFi[m], thetai);
         const double outside = SaturationVapourPressure(DiffKlima2.RelFe[m], thetae);
+        m_inside[m] = inside;
+        m_outside[m] = outside;
         std::vector<double>& rise = m_rise[m];
         rise.resize(static_cast<std::size_t>(n) + 2);
         double minRise = std::numeric_limits<double>::infinity();
@@ -770,12 +890,16 @@ private:
     std::array<bool, 12> m_ready{};
     std::array<bool, 12> m_testableMonth{};
     std::array<bool, 12> m_tempsWritten{};
-    std::array<std::vector<double>, 12> m_rise;
-    std::array<double, 12> m_fall{};
-    std::array<double, 12> m_minRise{};
+    std::array<std::vector<double>, 12> m_theta, m_ps, m_rise;
+    std::array<double, 12> m_inside{}, m_outside{}, m_fall{}, m_minRise{};
     // The candidate.
-    std::vector<double> m_sums;
+    bool m_have = false;
     bool m_testable = false;
+    std::vector<double> m_sd;
+    std::vector<double> m_sums;
+    std::vector<int> m_rowStarts;
+    std::vector<double> m_rows;
+    std::vector<TSlope> m_sections;
 };
 
 // The split of candidate Z into the record, as the monthly method starts it.
@@ -790,7 +914,7 @@ void splitCandidate(TBTDaten& BTD, int s, int Z, bool names)
 // leaves it (the month water, the sub-layers, the last month's interfaces, sections and slopes);
 // without it only the amounts count, for candidates that are only scored.
 void monthlyBalance(TBTDaten& BTD, int s, int Z, const TDiffKlima2& DiffKlima2, std::vector<double>& amounts,
-                    bool names, bool keepState, TDryMonths& dryMonths)
+                    bool names, bool keepState, TSectionMonths& months)
 {
     amounts.clear();
     bool split = false;
@@ -801,47 +925,63 @@ void monthlyBalance(TBTDaten& BTD, int s, int Z, const TDiffKlima2& DiffKlima2, 
             w.clear();
         splitCandidate(BTD, s, Z, names);
         split = true;
-        dryMonths.BeginFromRecord(BTD, s);
-    } else if (!dryMonths.HasLayout()) {
+        months.BeginFromRecord(BTD, s);
+    } else if (!months.HasLayout()) {
         splitCandidate(BTD, s, Z, names);
         split = true;
-        dryMonths.TakeLayout(BTD, s);
-        dryMonths.BeginFromRecord(BTD, s);
+        months.TakeLayout(BTD, s);
+        months.BeginFromRecord(BTD, s);
     } else {
-        dryMonths.BeginFromLayout(BTD, s, Z);
+        months.BeginFromLayout(BTD, s, Z);
     }
-    const size_t slots = split ? static_cast<size_t>(BTD.BstAnz13788[s]) + 2 : dryMonths.LayoutSlots();
+    const size_t slots = split ? static_cast<size_t>(BTD.BstAnz13788[s]) + 2 : months.LayoutSlots();
     amounts.assign(slots, 0.0);
 
-    thread_local std::vector<double> dry, next;
+    thread_local std::vector<double> dry, next, previous;
     dry.assign(slots, 0.0);
-    int start = 0;
-    // The full step of a quiet month leaves the record as the next full step leaves it; only a
-    // step that fails part-way keeps some of what the month before it left.
-    int skipped = 0;
-    auto dryStep = [&](int month) {
+    auto full = [&](int month, const std::vector<double>& incoming) {
         if (!split) {
             splitCandidate(BTD, s, Z, names);
             split = true;
         }
+        monthStep(BTD, s, DiffKlima2, month, incoming, next);
+    };
+    // In the kept run the last month takes the full step, which leaves the interfaces, sections
+    // and slopes of the record as the month-by-month run does. A month that fails takes it too,
+    // after the month stepped before it, so that the record keeps what the failing step did not
+    // reach as the month before left it.
+    int pending = 0;
+    auto step = [&](int month, const std::vector<double>& incoming, bool last) {
         try {
-            monthStep(BTD, s, DiffKlima2, month, dry, next);
+            if (!(keepState && last) && months.Step(BTD, s, DiffKlima2, month, incoming, next)) {
+                if (keepState) {
+                    pending = month;
+                    previous = incoming;
+                }
+                return;
+            }
+            full(month, incoming);
+            pending = 0;
         } catch (const EBaseException&) {
-            if (!keepState || skipped == 0)
-                throw;
-            monthStep(BTD, s, DiffKlima2, skipped, dry, next);
-            monthStep(BTD, s, DiffKlima2, month, dry, next);  // fails as before
+            if (keepState) {
+                if (pending != 0)
+                    full(pending, previous);
+                full(month, incoming);  // fails as before
+            }
             throw;
         }
     };
+
+    int start = 0;
     for (int i = 0, month = 7; i < 12; ++i, month = nextMonth(month)) {
-        // The last month's full step leaves the record as the search ends.
-        if (dryMonths.Quiet(BTD, s, DiffKlima2, month) && (!keepState || i < 11)) {
-            skipped = month;
+        if (months.Quiet(BTD, s, DiffKlima2, month) && (!keepState || i < 11)) {
+            if (keepState) {
+                pending = month;
+                previous = dry;
+            }
             continue;
         }
-        dryStep(month);
-        skipped = 0;
+        step(month, dry, i == 11);
         if (anyWater(next)) {
             start = month;
             break;
@@ -858,7 +998,7 @@ void monthlyBalance(TBTDaten& BTD, int s, int Z, const TDiffKlima2& DiffKlima2, 
         BTD.MonthWater[s][static_cast<size_t>(start - 1)] = amounts;
     int month = nextMonth(start);
     for (int i = 1; i < 12; ++i) {
-        monthStep(BTD, s, DiffKlima2, month, amounts, next);
+        step(month, amounts, i == 11);
         amounts.swap(next);
         if (keepState)
             BTD.MonthWater[s][static_cast<size_t>(month - 1)] = amounts;
@@ -879,8 +1019,8 @@ std::vector<double> MonthlyMoistureStep(TBTDaten& BTD, int s, const TDiffKlima2&
 void MonthlyMoistureBalance(TBTDaten& BTD, int s, int Z, const TDiffKlima2& DiffKlima2,
                             std::vector<double>& amounts, bool names)
 {
-    TDryMonths dryMonths;
-    monthlyBalance(BTD, s, Z, DiffKlima2, amounts, names, true, dryMonths);
+    TSectionMonths months;
+    monthlyBalance(BTD, s, Z, DiffKlima2, amounts, names, true, months);
 }
 
 void SectionMoistureChecks(TBTDaten& BTD, int s, const TDiffKlima& DiffKlima, const TDiffKlima2& DiffKlima2)
@@ -925,13 +1065,13 @@ void SectionMoistureChecks(TBTDaten& BTD, int s, const TDiffKlima& DiffKlima, co
     // The monthly search goes on from the Glaser result, as the checks always have. The scored
     // candidates leave nothing of their own in the record: the kept one's run below sets all of
     // it anew.
-    TDryMonths dryMonths;
+    TSectionMonths months;
     std::vector<double> amounts;
     for (int Z = 0; Z <= n; ++Z) {
         if (sameAsPrevious(Z))
             continue;
         try {
-            monthlyBalance(BTD, s, Z, DiffKlima2, amounts, false, false, dryMonths);
+            monthlyBalance(BTD, s, Z, DiffKlima2, amounts, false, false, months);
         } catch (const EBaseException&) {
             // Scored by the months it had reached.
         }
@@ -942,7 +1082,7 @@ void SectionMoistureChecks(TBTDaten& BTD, int s, const TDiffKlima& DiffKlima, co
         }
     }
     try {
-        monthlyBalance(BTD, s, bestZ, DiffKlima2, amounts, true, true, dryMonths);
+        monthlyBalance(BTD, s, bestZ, DiffKlima2, amounts, true, true, months);
     } catch (const EBaseException&) {
     }
 }
