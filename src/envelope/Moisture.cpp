@@ -605,6 +605,16 @@ constexpr double kQuietMaxValue = 1e100;
 // and is split into the record only when one of its months takes the full step.
 class TSectionMonths {
 public:
+    // Forgets the section and its candidates; the buffers are kept for the next section.
+    void Reset()
+    {
+        m_layout = false;
+        m_n = -1;
+        m_rn.clear();
+        m_have = false;
+        m_testable = false;
+    }
+
     // The split of the candidate just split into the record, for the candidates after it.
     void TakeLayout(const TBTDaten& BTD, int s)
     {
@@ -747,13 +757,19 @@ public:
                 const double* S = row(c);
                 double B = 100000;
                 int bj = c + 1;
+                // A quotient fails exactly where it is not finite; the step fails as the full
+                // one does, only after the loop.
+                bool failed = false;
                 for (int j = c + 1; j <= p; ++j) {
-                    const double slope = quotient(ps[j] - pc, S[j]);
+                    const double slope = (ps[j] - pc) / S[j];
+                    failed |= !std::isfinite(slope);
                     if (slope < B) {
                         B = slope;
                         bj = j;
                     }
                 }
+                if (failed)
+                    invalidDivision();
                 const double L = quotient(pp - pc, S[p]);
                 if (L > B) {
                     m_sections.push_back({B, bj});
@@ -765,13 +781,16 @@ public:
                 }
             }
         }
+        // Incoming holds no negative amount (it is dry or a month's result), so only the ends
+        // of the sections can turn negative.
         for (size_t j = 0; j + 1 < m_sections.size(); ++j) {
             const TSlope& a = m_sections[j];
-            out[static_cast<size_t>(a.end)] += (m_sections[j + 1].ax - a.ax) * kMonthDelta0;
+            double& w = out[static_cast<size_t>(a.end)];
+            w += (m_sections[j + 1].ax - a.ax) * kMonthDelta0;
         }
-        for (int i = 1; i <= n + 1; ++i)
-            if (out[static_cast<size_t>(i)] < 0)
-                out[static_cast<size_t>(i)] = 0;
+        for (const TSlope& a : m_sections)
+            if (out[static_cast<size_t>(a.end)] < 0)
+                out[static_cast<size_t>(a.end)] = 0;
         return true;
     }
 
@@ -1065,7 +1084,8 @@ void SectionMoistureChecks(TBTDaten& BTD, int s, const TDiffKlima& DiffKlima, co
     // The monthly search goes on from the Glaser result, as the checks always have. The scored
     // candidates leave nothing of their own in the record: the kept one's run below sets all of
     // it anew.
-    TSectionMonths months;
+    thread_local TSectionMonths months;
+    months.Reset();
     std::vector<double> amounts;
     for (int Z = 0; Z <= n; ++Z) {
         if (sameAsPrevious(Z))
