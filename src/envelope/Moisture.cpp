@@ -38,13 +38,14 @@ inline double quotient(double a, double b)
 
 // The temperatures and saturation pressures of a month's interfaces depend on the resistances
 // only, which all diffusion candidates of a section share: they are computed once per month
-// and taken again while the inputs are the very same.
+// and taken again while the inputs are the very same. The pressures follow when a step needs them.
 struct TMonthProfile {
     std::vector<float> rn;
     double rt = 0;
     double thetai = 0, thetae = 0;
     std::vector<double> theta, ps;
     bool valid = false;
+    bool pressures = false;
 };
 thread_local std::array<TMonthProfile, 12> monthProfiles;
 
@@ -461,15 +462,13 @@ int computeProfile(TMonthProfile& profile, TResistances r, int n, double thetai,
 {
     const std::size_t rnCount = static_cast<std::size_t>(n) + 1;
     profile.valid = false;
+    profile.pressures = false;
     profile.theta.assign(rnCount + 1, 0.0);
-    profile.ps.assign(rnCount + 1, 0.0);
     for (int k = 1; k <= n + 1; ++k) {
         const double q = r.rn[static_cast<size_t>(k - 1)] / r.rt;
         if (r.rt == 0 || !std::isfinite(q))
             return k;
-        const double theta = thetai - q * (thetai - thetae);
-        profile.theta[static_cast<size_t>(k)] = theta;
-        profile.ps[static_cast<size_t>(k)] = SaturationVapourPressure(1, theta);
+        profile.theta[static_cast<size_t>(k)] = thetai - q * (thetai - thetae);
     }
     profile.rn.assign(r.rn.begin(), r.rn.begin() + std::ptrdiff_t(rnCount));
     profile.rt = r.rt;
@@ -477,6 +476,18 @@ int computeProfile(TMonthProfile& profile, TResistances r, int n, double thetai,
     profile.thetae = thetae;
     profile.valid = true;
     return 0;
+}
+
+// The saturation pressures of the valid profile's interfaces.
+void computePressures(TMonthProfile& profile)
+{
+    if (profile.pressures)
+        return;
+    const std::size_t count = profile.theta.size();
+    profile.ps.assign(count, 0.0);
+    for (std::size_t k = 1; k < count; ++k)
+        profile.ps[k] = SaturationVapourPressure(1, profile.theta[k]);
+    profile.pressures = true;
 }
 
 // One month into out, which must not be incoming; its buffer is reused from month to month.
@@ -499,10 +510,16 @@ void monthStep(TBTDaten& BTD, int s, const TDiffKlima2& DiffKlima2, int month, c
             reached = failed - 1;
     }
     for (int k = 1; k <= reached; ++k) {
+        const double theta = profile.theta[static_cast<size_t>(k)];
         TGrenze& g = BTD.Grenzen[static_cast<size_t>(k)];
-        g.theta = profile.theta[static_cast<size_t>(k)];
-        g.ps = profile.ps[static_cast<size_t>(k)];
-        temps[static_cast<size_t>(k)] = g.theta;
+        g.theta = theta;
+        g.ps = failed ? SaturationVapourPressure(1, theta) : 0;
+        temps[static_cast<size_t>(k)] = theta;
+    }
+    if (!failed) {
+        computePressures(profile);
+        for (int k = 1; k <= n + 1; ++k)
+            BTD.Grenzen[static_cast<size_t>(k)].ps = profile.ps[static_cast<size_t>(k)];
     }
     if (failed)
         invalidDivision();
@@ -690,17 +707,27 @@ public:
         if (!m_testable)
             return false;
         const std::size_t m = static_cast<std::size_t>(month - 1);
-        if (!ready(DiffKlima2, m) || !m_testableMonth[m])
+        if (!ready(DiffKlima2, m))
             return false;
         writeTemperatures(BTD, s, m);
         // The walk's line has the slope L; it finds a plane where an interface's slope is smaller,
         // starting from 100000.
         const int n = m_n;
         const double* sums = row(1);
-        const double* rise = m_rise[m].data();
         const double L = m_fall[m] / sums[n + 1];
         if (L > 100000)
             return false;
+        // No interface below the line where even the lowest saturation pressure clears it: the
+        // line rises at most by the pressure difference.
+        if (m_bounded[m]) {
+            const double clearance = m_psLow[m] - m_inside[m];
+            if (L <= 0 ? clearance >= 0 : clearance >= m_fall[m] * (1 + 1e-9) + 1e-9)
+                return true;
+        }
+        pressures(m);
+        if (!m_testableMonth[m])
+            return false;
+        const double* rise = m_rise[m].data();
         // Every slope is at least 0.
         if (L <= 0 && m_minRise[m] >= 0)
             return true;
@@ -727,6 +754,7 @@ public:
         const std::size_t m = static_cast<std::size_t>(month - 1);
         if (!ready(DiffKlima2, m))
             return false;
+        pressures(m);
         writeTemperatures(BTD, s, m);
         const int n = m_n;
         out.assign(incoming.begin(), incoming.end());
@@ -863,6 +891,8 @@ private:
         return m_ready[m] || prepare(DiffKlima2, m);
     }
 
+    // The month's temperatures, its two vapour pressures and a lower bound of its saturation
+    // pressures; false when the temperatures fail.
     bool prepare(const TDiffKlima2& DiffKlima2, std::size_t m)
     {
         const int n = m_n;
@@ -873,11 +903,45 @@ private:
         if (!profileKnown(profile, r, n, thetai, thetae) && computeProfile(profile, r, n, thetai, thetae) != 0)
             return false;
         m_theta[m] = profile.theta;
-        m_ps[m] = profile.ps;
+        m_thetai[m] = thetai;
+        m_thetae[m] = thetae;
         const double inside = SaturationVapourPressure(DiffKlima2.RelFi[m], thetai);
         const double outside = SaturationVapourPressure(DiffKlima2.RelFe[m], thetae);
         m_inside[m] = inside;
         m_outside[m] = outside;
+        m_fall[m] = outside - inside;
+        // The saturation pressure rises with the temperature, and its computed value is within
+        // 1e-14 of the exact one in this range: none of the interfaces' pressures lies below
+        // psLow.
+        double coldest = std::numeric_limits<double>::infinity();
+        bool inRange = std::abs(inside) <= kQuietMaxValue && std::abs(outside) <= kQuietMaxValue;
+        for (int j = 2; j <= n + 1; ++j) {
+            const double theta = profile.theta[static_cast<size_t>(j)];
+            coldest = std::min(coldest, theta);
+            inRange = inRange && theta >= -100 && theta <= 100;
+        }
+        m_bounded[m] = inRange;
+        m_psLow[m] = inRange ? SaturationVapourPressure(1, coldest) * (1 - 1e-12) : 0;
+        m_pressures[m] = false;
+        m_ready[m] = true;
+        return true;
+    }
+
+    // The saturation pressures of the prepared month and their rise over the inside pressure.
+    void pressures(std::size_t m)
+    {
+        if (m_pressures[m])
+            return;
+        const int n = m_n;
+        TMonthProfile& profile = monthProfiles[m];
+        const TResistances r{m_rn, m_rt};
+        // The temperatures did not fail when the month was prepared.
+        if (!profileKnown(profile, r, n, m_thetai[m], m_thetae[m]))
+            computeProfile(profile, r, n, m_thetai[m], m_thetae[m]);
+        computePressures(profile);
+        m_ps[m] = profile.ps;
+        const double inside = m_inside[m];
+        const double outside = m_outside[m];
         std::vector<double>& rise = m_rise[m];
         rise.resize(static_cast<std::size_t>(n) + 2);
         double minRise = std::numeric_limits<double>::infinity();
@@ -888,11 +952,9 @@ private:
             minRise = std::min(minRise, v);
             bounded = bounded && std::abs(v) <= kQuietMaxValue;
         }
-        m_fall[m] = outside - inside;
         m_minRise[m] = minRise;
         m_testableMonth[m] = bounded;
-        m_ready[m] = true;
-        return true;
+        m_pressures[m] = true;
     }
 
     // The layout.
@@ -907,6 +969,10 @@ private:
     double m_rt = 0;
     std::vector<float> m_rn;
     std::array<bool, 12> m_ready{};
+    std::array<bool, 12> m_pressures{};
+    std::array<bool, 12> m_bounded{};
+    std::array<double, 12> m_psLow{};
+    std::array<double, 12> m_thetai{}, m_thetae{};
     std::array<bool, 12> m_testableMonth{};
     std::array<bool, 12> m_tempsWritten{};
     std::array<std::vector<double>, 12> m_theta, m_ps, m_rise;
