@@ -713,7 +713,7 @@ public:
         // The walk's line has the slope L; it finds a plane where an interface's slope is smaller,
         // starting from 100000.
         const int n = m_n;
-        const double* sums = row(1);
+        const double* sums = row(1).sums;
         const double L = m_fall[m] / sums[n + 1];
         if (L > 100000)
             return false;
@@ -762,6 +762,8 @@ public:
         const double* ps = m_ps[m].data();
         const double inside = m_inside[m];
         const double outside = m_outside[m];
+        const bool bounded = m_stepBounded[m];
+        m_approx.resize(static_cast<std::size_t>(n) + 2);
         auto pressureAt = [&](int i) {
             if (i == 1)
                 return inside;
@@ -782,22 +784,60 @@ public:
             double pc = pressureAt(c);
             const double pp = pressureAt(p);
             while (c < p) {
-                const double* S = row(c);
+                const TRow r = row(c, bounded ? p : 0);
+                const double* S = r.sums;
                 double B = 100000;
                 int bj = c + 1;
-                // A quotient fails exactly where it is not finite; the step fails as the full
-                // one does, only after the loop.
-                bool failed = false;
-                for (int j = c + 1; j <= p; ++j) {
-                    const double slope = (ps[j] - pc) / S[j];
-                    failed |= !std::isfinite(slope);
-                    if (slope < B) {
-                        B = slope;
-                        bj = j;
+                if (bounded && r.bounded) {
+                    // No quotient can fail. The slopes by the reciprocals are within 4e-16 of
+                    // the quotients: only those near the smallest are divided, in order, so
+                    // that the first smallest quotient is found as the walk finds it.
+                    double* approx = m_approx.data();
+                    const double* inverse = r.inverse;
+                    double low0 = std::numeric_limits<double>::infinity();
+                    double low1 = low0;
+                    int j = c + 1;
+                    for (; j < p; j += 2) {
+                        const double a0 = (ps[j] - pc) * inverse[j];
+                        const double a1 = (ps[j + 1] - pc) * inverse[j + 1];
+                        approx[j] = a0;
+                        approx[j + 1] = a1;
+                        low0 = a0 < low0 ? a0 : low0;
+                        low1 = a1 < low1 ? a1 : low1;
                     }
+                    if (j == p) {
+                        const double a0 = (ps[j] - pc) * inverse[j];
+                        approx[j] = a0;
+                        low0 = a0 < low0 ? a0 : low0;
+                    }
+                    const double low = std::min(low0, low1);
+                    const double near = low + 1e-300;
+                    const double spread = std::abs(low);
+                    for (j = c + 1; j <= p; ++j) {
+                        const double a = approx[j];
+                        if (a <= near + (std::abs(a) + spread) * 0x1p-49) {
+                            const double slope = (ps[j] - pc) / S[j];
+                            if (slope < B) {
+                                B = slope;
+                                bj = j;
+                            }
+                        }
+                    }
+                } else {
+                    // A quotient fails exactly where it is not finite; the step fails as the
+                    // full one does, only after the loop.
+                    bool failed = false;
+                    for (int j = c + 1; j <= p; ++j) {
+                        const double slope = (ps[j] - pc) / S[j];
+                        failed |= !std::isfinite(slope);
+                        if (slope < B) {
+                            B = slope;
+                            bj = j;
+                        }
+                    }
+                    if (failed)
+                        invalidDivision();
                 }
-                if (failed)
-                    invalidDivision();
                 const double L = quotient(pp - pc, S[p]);
                 if (L > B) {
                     m_sections.push_back({B, bj});
@@ -843,39 +883,56 @@ private:
     void beginCandidate()
     {
         const int n = m_n;
-        m_rowStarts.clear();
+        m_rowAt.assign(static_cast<std::size_t>(n) + 2, -1);
+        m_rowInverted.clear();
+        m_rowBoundedTo.clear();
         m_rows.clear();
+        m_inverses.clear();
         // The sums the walk from interface 1 forms.
-        m_sums.resize(static_cast<std::size_t>(n) + 2);
-        double S = 0;
+        const double* sums = row(1).sums;
         bool positive = true;
-        for (int j = 2; j <= n + 1; ++j) {
-            const double sd = m_sd[static_cast<size_t>(j - 1)];
-            S += sd;
-            m_sums[static_cast<size_t>(j)] = S;
-            positive = positive && sd > 0;
-        }
-        m_testable = positive && m_sums[2] >= kQuietMinSum && S <= kQuietMaxValue;
+        for (int j = 1; j <= n; ++j)
+            positive = positive && m_sd[static_cast<size_t>(j)] > 0;
+        m_testable = positive && sums[2] >= kQuietMinSum && sums[n + 1] <= kQuietMaxValue;
     }
 
-    // The sd sums of the sub-layers from interface c to each interface j > c, at [j].
-    const double* row(int c)
+    // The sd sums of the sub-layers from interface c to each interface j > c, at [j], formed
+    // once per candidate; with p > c also their reciprocals up to p, and whether the sums up to
+    // p lie within the bounds that let no quotient fail.
+    struct TRow {
+        const double* sums;
+        const double* inverse;
+        bool bounded;
+    };
+    TRow row(int c, int p = 0)
     {
-        if (c == 1)
-            return m_sums.data();
-        for (std::size_t i = 0; i < m_rowStarts.size(); ++i)
-            if (m_rowStarts[i] == c)
-                return m_rows.data() + i * (static_cast<std::size_t>(m_n) + 2);
         const std::size_t width = static_cast<std::size_t>(m_n) + 2;
-        m_rowStarts.push_back(c);
-        m_rows.resize(m_rows.size() + width);
-        double* r = m_rows.data() + m_rows.size() - width;
-        double S = 0;
-        for (int j = c + 1; j <= m_n + 1; ++j) {
-            S += m_sd[static_cast<size_t>(j - 1)];
-            r[j] = S;
+        int& at = m_rowAt[static_cast<std::size_t>(c)];
+        if (at < 0) {
+            at = static_cast<int>(m_rowInverted.size());
+            m_rowInverted.push_back(c);
+            m_rowBoundedTo.push_back(c);
+            m_rows.resize(m_rows.size() + width);
+            m_inverses.resize(m_inverses.size() + width);
+            double* r = m_rows.data() + m_rows.size() - width;
+            double S = 0;
+            for (int j = c + 1; j <= m_n + 1; ++j) {
+                S += m_sd[static_cast<size_t>(j - 1)];
+                r[j] = S;
+            }
         }
-        return r;
+        const std::size_t i = static_cast<std::size_t>(at);
+        const double* r = m_rows.data() + i * width;
+        double* inv = m_inverses.data() + i * width;
+        int& inverted = m_rowInverted[i];
+        int& boundedTo = m_rowBoundedTo[i];
+        for (; inverted < p; ++inverted) {
+            const double S = r[inverted + 1];
+            inv[inverted + 1] = 1 / S;
+            if (boundedTo == inverted && S >= kQuietMinSum && S <= kQuietMaxValue)
+                ++boundedTo;
+        }
+        return {r, inv, boundedTo >= p};
     }
 
     void writeTemperatures(TBTDaten& BTD, int s, std::size_t m)
@@ -954,6 +1011,10 @@ private:
         }
         m_minRise[m] = minRise;
         m_testableMonth[m] = bounded;
+        bool stepBounded = std::abs(inside) <= kQuietMaxValue && std::abs(outside) <= kQuietMaxValue;
+        for (int j = 1; j <= n + 1; ++j)
+            stepBounded = stepBounded && std::abs(profile.ps[static_cast<size_t>(j)]) <= kQuietMaxValue;
+        m_stepBounded[m] = stepBounded;
         m_pressures[m] = true;
     }
 
@@ -974,6 +1035,7 @@ private:
     std::array<double, 12> m_psLow{};
     std::array<double, 12> m_thetai{}, m_thetae{};
     std::array<bool, 12> m_testableMonth{};
+    std::array<bool, 12> m_stepBounded{};
     std::array<bool, 12> m_tempsWritten{};
     std::array<std::vector<double>, 12> m_theta, m_ps, m_rise;
     std::array<double, 12> m_inside{}, m_outside{}, m_fall{}, m_minRise{};
@@ -981,9 +1043,8 @@ private:
     bool m_have = false;
     bool m_testable = false;
     std::vector<double> m_sd;
-    std::vector<double> m_sums;
-    std::vector<int> m_rowStarts;
-    std::vector<double> m_rows;
+    std::vector<int> m_rowAt, m_rowInverted, m_rowBoundedTo;
+    std::vector<double> m_rows, m_inverses, m_approx;
     std::vector<TSlope> m_sections;
 };
 
@@ -1083,8 +1144,16 @@ void monthlyBalance(TBTDaten& BTD, int s, int Z, const TDiffKlima2& DiffKlima2, 
         BTD.MonthWater[s][static_cast<size_t>(start - 1)] = amounts;
     int month = nextMonth(start);
     for (int i = 1; i < 12; ++i) {
-        step(month, amounts, i == 11);
-        amounts.swap(next);
+        if (!anyWater(amounts) && months.Quiet(BTD, s, DiffKlima2, month) && (!keepState || i < 11)) {
+            // Dried out: a quiet month keeps the amounts as they are.
+            if (keepState) {
+                pending = month;
+                previous = amounts;
+            }
+        } else {
+            step(month, amounts, i == 11);
+            amounts.swap(next);
+        }
         if (keepState)
             BTD.MonthWater[s][static_cast<size_t>(month - 1)] = amounts;
         month = nextMonth(month);
