@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <complex>
 #include <limits>
@@ -86,6 +87,40 @@ int partCount(double r)
     return l;
 }
 
+double partResistance(double d, double lamda) { return lamda != 0 ? d / lamda : 0; }
+
+// The depth texts of the sub-layers' names, kept for the sections of one build-up: the sections
+// share most of their entries, and the parts of an entry most of their depths.
+struct TDepthText {
+    std::uint64_t bits = 0;
+    QChar separator;
+    bool used = false;
+    QString text;
+};
+thread_local std::array<TDepthText, 64> depthTexts;
+
+void forgetDepthTexts()
+{
+    for (TDepthText& t : depthTexts)
+        t.used = false;
+}
+
+// FormatFloat(depth, 2).
+const QString& depthText(double depth)
+{
+    const auto bits = std::bit_cast<std::uint64_t>(depth);
+    const QChar separator = DecimalSeparator();
+    // Depths from float thicknesses end in zero bits: the slot comes from the product's top bits.
+    TDepthText& t = depthTexts[(bits * 0x9E3779B97F4A7C15ull) >> 58];
+    if (!t.used || t.bits != bits || t.separator != separator) {
+        t.text = FormatFloat(depth, 2);
+        t.bits = bits;
+        t.separator = separator;
+        t.used = true;
+    }
+    return t.text;
+}
+
 // The candidates of a section split alike and differ in their diffusion resistances only: a
 // candidate that is only scored updates the sub-layers of the previous one in place. False
 // when they do not fit; the caller splits anew.
@@ -129,7 +164,7 @@ bool updatePartsInPlace(TBTDaten& BTD, int s, int Z)
                 return false;
             p.mue = mue;
             p.sd = d * mue;
-            p.R = lamda != 0 ? d / lamda : 0;
+            p.R = partResistance(d, lamda);
             p.ax = 0;
         }
     }
@@ -165,12 +200,12 @@ void splitIntoParts(TBTDaten& BTD, int s, int Z, bool names)
             TSchicht p = entry;
             p.D = d;
             p.sd = d * entry.mue;
-            p.R = entry.lamda != 0 ? d / entry.lamda : 0;
+            p.R = partResistance(d, entry.lamda);
             if (l > 1 && names) {
                 if (part == 1)
                     p.Name = entry.Name % innerSurface;
                 else
-                    p.Name = entry.Name % QLatin1String(" (Tiefe ") % FormatFloat((part - 1) * d * 100, 2) %
+                    p.Name = entry.Name % QLatin1String(" (Tiefe ") % depthText((part - 1) * d * 100) %
                              QLatin1String(" cm)");
             }
             result.push_back(std::move(p));
@@ -185,18 +220,29 @@ void splitIntoParts(TBTDaten& BTD, int s, int Z, bool names)
 }
 
 // Cumulated resistances and sd-values of the sub-layers and the interfaces they bound.
+// The cumulated resistances rn of the sub-layers 1..n with the resistances R[1..n], and their
+// total with the outside surface.
+double cumulateResistances(std::vector<float>& rn, const double* R, size_t n, float aa)
+{
+    rn.assign(n + 1, 0.0f);
+    for (size_t k = 1; k <= n; ++k)
+        rn[k] = static_cast<float>(rn[k - 1] + R[k]);
+    return rn[n] + aa;
+}
+
 void prepareInterfaces(TBTDaten& BTD, int s)
 {
     const std::vector<TSchicht>& layers = parts(BTD, s);
     const size_t n = layers.size() - 1;
     BTD.Grenzen.assign(n + 2, TGrenze());
-    BTD.Rn.assign(n + 1, 0.0f);
+    thread_local std::vector<double> R;
+    R.resize(n + 1);
+    for (size_t k = 1; k <= n; ++k)
+        R[k] = layers[k].R;
+    BTD.Rt = cumulateResistances(BTD.Rn, R.data(), n, BTD.Aa);
     BTD.Sdn.assign(n + 1, 0.0f);
-    for (size_t k = 1; k <= n; ++k) {
-        BTD.Rn[k] = static_cast<float>(BTD.Rn[k - 1] + layers[k].R);
+    for (size_t k = 1; k <= n; ++k)
         BTD.Sdn[k] = static_cast<float>(BTD.Sdn[k - 1] + layers[k].sd);
-    }
-    BTD.Rt = BTD.Rn[n] + BTD.Aa;
     BTD.SdT = BTD.Sdn[n];
 }
 
@@ -632,33 +678,38 @@ public:
         m_testable = false;
     }
 
-    // The split of the candidate just split into the record, for the candidates after it.
-    void TakeLayout(const TBTDaten& BTD, int s)
+    // The split the section's candidates share, as splitIntoParts and prepareInterfaces form it;
+    // false where the split fails.
+    bool TakeLayout(const TBTDaten& BTD, int s)
     {
         const int entries = entryCount(BTD, s);
-        const std::vector<TSchicht>& layers = BTD.Schichten[s];
         m_layout = false;
         m_counts.assign(static_cast<std::size_t>(entries), 0);
         m_fixedMue.assign(static_cast<std::size_t>(entries), 0.0);
-        std::size_t total = 1;
+        m_partD.assign(1, 0.0);
+        m_partR.assign(1, 0.0);
         for (int k = 0; k < entries; ++k) {
             const double D = BTD.D[s][k];
             const double lamda = BTD.lamda[s][k];
+            if (BTD.cSd[s][k]) {
+                const double mue = BTD.sd[s][k] / D;
+                if (D == 0 || !std::isfinite(mue))
+                    return false;
+                m_fixedMue[static_cast<std::size_t>(k)] = mue;
+            }
             const int l = partCount(lamda != 0 ? D / lamda : 0);
+            if (m_partD.size() + static_cast<size_t>(l) > std::numeric_limits<std::uint16_t>::max())
+                return false;
             m_counts[static_cast<std::size_t>(k)] = l;
-            total += static_cast<std::size_t>(l);
-            // The split just made did not fail on this quotient.
-            if (BTD.cSd[s][k])
-                m_fixedMue[static_cast<std::size_t>(k)] = BTD.sd[s][k] / D;
+            const double d = D / l;
+            for (int part = 1; part <= l; ++part) {
+                m_partD.push_back(d);
+                m_partR.push_back(partResistance(d, lamda));
+            }
         }
-        if (total != layers.size() || BTD.Rn.size() != total)
-            return;
-        m_partD.resize(total);
-        for (std::size_t i = 1; i < total; ++i)
-            m_partD[i] = layers[i].D;
-        m_layoutRn = BTD.Rn;
-        m_layoutRt = BTD.Rt;
+        m_layoutRt = cumulateResistances(m_layoutRn, m_partR.data(), m_partD.size() - 1, BTD.Aa);
         m_layout = true;
+        return true;
     }
     bool HasLayout() const { return m_layout; }
     std::size_t LayoutSlots() const { return m_partD.size() + 1; }
@@ -1022,7 +1073,7 @@ private:
     bool m_layout = false;
     std::vector<int> m_counts;
     std::vector<double> m_fixedMue;
-    std::vector<double> m_partD;
+    std::vector<double> m_partD, m_partR;
     std::vector<float> m_layoutRn;
     double m_layoutRt = 0;
     // The months of the resistances in m_rn.
@@ -1072,13 +1123,12 @@ void monthlyBalance(TBTDaten& BTD, int s, int Z, const TDiffKlima2& DiffKlima2, 
         splitCandidate(BTD, s, Z, names);
         split = true;
         months.BeginFromRecord(BTD, s);
-    } else if (!months.HasLayout()) {
+    } else if (months.HasLayout() || months.TakeLayout(BTD, s)) {
+        months.BeginFromLayout(BTD, s, Z);
+    } else {
         splitCandidate(BTD, s, Z, names);
         split = true;
-        months.TakeLayout(BTD, s);
         months.BeginFromRecord(BTD, s);
-    } else {
-        months.BeginFromLayout(BTD, s, Z);
     }
     const size_t slots = split ? static_cast<size_t>(BTD.BstAnz13788[s]) + 2 : months.LayoutSlots();
     amounts.assign(slots, 0.0);
@@ -1180,6 +1230,9 @@ void MonthlyMoistureBalance(TBTDaten& BTD, int s, int Z, const TDiffKlima2& Diff
 void SectionMoistureChecks(TBTDaten& BTD, int s, const TDiffKlima& DiffKlima, const TDiffKlima2& DiffKlima2)
 {
     const int n = entryCount(BTD, s);
+    // The first section starts a build-up.
+    if (s == 0)
+        forgetDepthTexts();
     BTD.TauW[s] = BTD.VerW[s] = 0;
     GlaserTemperatureProfile(BTD, s, DiffKlima);
 
