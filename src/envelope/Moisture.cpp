@@ -12,6 +12,7 @@
 #include <limits>
 #include <numbers>
 
+#include <QHashFunctions>
 #include <QStringBuilder>
 
 namespace {
@@ -99,9 +100,21 @@ struct TDepthText {
 };
 thread_local std::array<TDepthText, 64> depthTexts;
 
-void forgetDepthTexts()
+// The sub-layer names themselves, for the sections' equal entries.
+struct TPartName {
+    QString entry;
+    std::uint64_t bits = 0;
+    QChar separator;
+    bool used = false;
+    QString name;
+};
+thread_local std::array<TPartName, 128> partNames;
+
+void forgetPartNames()
 {
     for (TDepthText& t : depthTexts)
+        t.used = false;
+    for (TPartName& t : partNames)
         t.used = false;
 }
 
@@ -119,6 +132,30 @@ const QString& depthText(double depth)
         t.used = true;
     }
     return t.text;
+}
+
+// The display name of part `part` (from 1) of an entry split into parts of thickness d.
+const QString& partName(const QString& entry, int part, double d)
+{
+    static const QString innerSurface = QString::fromUtf8(" (Oberfläche innen)");
+    // Depths are finite: a NaN pattern stands for the inner surface.
+    constexpr std::uint64_t kInnerSurface = 0x7FF8'0000'0000'0001ull;
+    const double depth = (part - 1) * d * 100;
+    const std::uint64_t bits = part == 1 ? kInnerSurface : std::bit_cast<std::uint64_t>(depth);
+    const QChar separator = DecimalSeparator();
+    const std::uint64_t key = bits * 0x9E3779B97F4A7C15ull ^ static_cast<std::uint64_t>(qHash(entry)) * 0xC2B2AE3D27D4EB4Full;
+    TPartName& t = partNames[key >> 57];
+    if (!t.used || t.bits != bits || t.separator != separator || t.entry != entry) {
+        if (part == 1)
+            t.name = entry % innerSurface;
+        else
+            t.name = entry % QLatin1String(" (Tiefe ") % depthText(depth) % QLatin1String(" cm)");
+        t.entry = entry;
+        t.bits = bits;
+        t.separator = separator;
+        t.used = true;
+    }
+    return t.name;
 }
 
 // The candidates of a section split alike and differ in their diffusion resistances only: a
@@ -178,7 +215,6 @@ void splitIntoParts(TBTDaten& BTD, int s, int Z, bool names)
     BTD.strSchichten.clear();
     if (!names && updatePartsInPlace(BTD, s, Z))
         return;
-    static const QString innerSurface = QString::fromUtf8(" (Oberfläche innen)");
     std::vector<TSchicht> result(1);
     result.reserve(BTD.Schichten[s].size());
     for (int k = 0; k < n; ++k) {
@@ -201,13 +237,8 @@ void splitIntoParts(TBTDaten& BTD, int s, int Z, bool names)
             p.D = d;
             p.sd = d * entry.mue;
             p.R = partResistance(d, entry.lamda);
-            if (l > 1 && names) {
-                if (part == 1)
-                    p.Name = entry.Name % innerSurface;
-                else
-                    p.Name = entry.Name % QLatin1String(" (Tiefe ") % depthText((part - 1) * d * 100) %
-                             QLatin1String(" cm)");
-            }
+            if (l > 1 && names)
+                p.Name = partName(entry.Name, part, d);
             result.push_back(std::move(p));
         }
         if (l > 1 && names)
@@ -937,8 +968,6 @@ private:
         m_rowAt.assign(static_cast<std::size_t>(n) + 2, -1);
         m_rowInverted.clear();
         m_rowBoundedTo.clear();
-        m_rows.clear();
-        m_inverses.clear();
         // The sums the walk from interface 1 forms.
         const double* sums = row(1).sums;
         bool positive = true;
@@ -963,9 +992,13 @@ private:
             at = static_cast<int>(m_rowInverted.size());
             m_rowInverted.push_back(c);
             m_rowBoundedTo.push_back(c);
-            m_rows.resize(m_rows.size() + width);
-            m_inverses.resize(m_inverses.size() + width);
-            double* r = m_rows.data() + m_rows.size() - width;
+            // The buffers only grow: rows are written before they are read.
+            const std::size_t end = m_rowInverted.size() * width;
+            if (m_rows.size() < end) {
+                m_rows.resize(end);
+                m_inverses.resize(end);
+            }
+            double* r = m_rows.data() + end - width;
             double S = 0;
             for (int j = c + 1; j <= m_n + 1; ++j) {
                 S += m_sd[static_cast<size_t>(j - 1)];
@@ -1232,7 +1265,7 @@ void SectionMoistureChecks(TBTDaten& BTD, int s, const TDiffKlima& DiffKlima, co
     const int n = entryCount(BTD, s);
     // The first section starts a build-up.
     if (s == 0)
-        forgetDepthTexts();
+        forgetPartNames();
     BTD.TauW[s] = BTD.VerW[s] = 0;
     GlaserTemperatureProfile(BTD, s, DiffKlima);
 
