@@ -795,7 +795,8 @@ public:
         // The walk's line has the slope L; it finds a plane where an interface's slope is smaller,
         // starting from 100000.
         const int n = m_n;
-        const double* sums = row(1).sums;
+        // The candidate's first row is the one from interface 1.
+        const double* sums = m_rows.data();
         const double L = m_fall[m] / sums[n + 1];
         if (L > 100000)
             return false;
