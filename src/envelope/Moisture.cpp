@@ -53,6 +53,11 @@ thread_local std::array<TMonthProfile, 12> monthProfiles;
 
 int entryCount(const TBTDaten& BTD, int s) { return BTD.BSTAnz[s]; }
 
+inline double candidateMue(const TBTDaten& BTD, int s, int k, int Z)
+{
+    return k + 1 <= Z ? BTD.minMue[s][k] : BTD.maxMue[s][k];
+}
+
 // Sets sd and masMue of every entry for candidate Z and returns the section's sd sum.
 double applyCandidate(TBTDaten& BTD, int s, int Z)
 {
@@ -60,7 +65,7 @@ double applyCandidate(TBTDaten& BTD, int s, int Z)
     double sum = 0;
     for (int k = 0; k < n; ++k) {
         if (!BTD.cSd[s][k]) {
-            const double mue = CandidateMue(BTD, s, k, Z);
+            const double mue = candidateMue(BTD, s, k, Z);
             BTD.masMue[s][k] = static_cast<float>(mue);
             BTD.sd[s][k] = static_cast<float>(BTD.D[s][k] * mue);
         }
@@ -175,7 +180,7 @@ bool updatePartsInPlace(TBTDaten& BTD, int s, int Z)
         if (BTD.cSd[s][k]) {
             mue = quotient(BTD.sd[s][k], D);
         } else {
-            mue = CandidateMue(BTD, s, k, Z);
+            mue = candidateMue(BTD, s, k, Z);
             BTD.masMue[s][k] = static_cast<float>(mue);
         }
         mues[static_cast<std::size_t>(k)] = mue;
@@ -225,7 +230,7 @@ void splitIntoParts(TBTDaten& BTD, int s, int Z, bool names)
         if (BTD.cSd[s][k]) {
             entry.mue = quotient(BTD.sd[s][k], entry.D);
         } else {
-            entry.mue = CandidateMue(BTD, s, k, Z);
+            entry.mue = candidateMue(BTD, s, k, Z);
             BTD.masMue[s][k] = static_cast<float>(entry.mue);
         }
         const int l = partCount(entry.lamda != 0 ? entry.D / entry.lamda : 0);
@@ -331,7 +336,7 @@ void GlaserTemperatureProfile(TBTDaten& BTD, int s, const TDiffKlima& DiffKlima)
 
 double CandidateMue(const TBTDaten& BTD, int s, int k, int Z)
 {
-    return k + 1 <= Z ? BTD.minMue[s][k] : BTD.maxMue[s][k];
+    return candidateMue(BTD, s, k, Z);
 }
 
 double GlaserCondensation(TBTDaten& BTD, int s, int Z, const TDiffKlima& DiffKlima)
@@ -775,7 +780,7 @@ public:
         int j = 1;
         for (int k = 0; k < entries; ++k) {
             const double mue =
-                BTD.cSd[s][k] ? m_fixedMue[static_cast<std::size_t>(k)] : CandidateMue(BTD, s, k, Z);
+                BTD.cSd[s][k] ? m_fixedMue[static_cast<std::size_t>(k)] : candidateMue(BTD, s, k, Z);
             for (int part = 0; part < m_counts[static_cast<std::size_t>(k)]; ++part, ++j)
                 m_sd[static_cast<size_t>(j)] = m_partD[static_cast<size_t>(j)] * mue;
         }
