@@ -148,7 +148,8 @@ const QString& partName(const QString& entry, int part, double d)
     const double depth = (part - 1) * d * 100;
     const std::uint64_t bits = part == 1 ? kInnerSurface : std::bit_cast<std::uint64_t>(depth);
     const QChar separator = DecimalSeparator();
-    const std::uint64_t key = bits * 0x9E3779B97F4A7C15ull ^ static_cast<std::uint64_t>(qHash(entry)) * 0xC2B2AE3D27D4EB4Full;
+    const std::uint64_t key =
+        bits * 0x9E3779B97F4A7C15ull ^ static_cast<std::uint64_t>(qHash(entry)) * 0xC2B2AE3D27D4EB4Full;
     TPartName& t = partNames[key >> 57];
     if (!t.used || t.bits != bits || t.separator != separator || t.entry != entry) {
         if (part == 1)
@@ -255,7 +256,6 @@ void splitIntoParts(TBTDaten& BTD, int s, int Z, bool names)
     BTD.BstAnz13788[s] = static_cast<std::uint16_t>(BTD.Schichten[s].size() - 1);
 }
 
-// Cumulated resistances and sd-values of the sub-layers and the interfaces they bound.
 // The cumulated resistances rn of the sub-layers 1..n with the resistances R[1..n], and their
 // total with the outside surface.
 double cumulateResistances(std::vector<float>& rn, const double* R, size_t n, float aa)
@@ -266,6 +266,7 @@ double cumulateResistances(std::vector<float>& rn, const double* R, size_t n, fl
     return rn[n] + aa;
 }
 
+// Cumulated resistances and sd-values of the sub-layers and the interfaces they bound.
 void prepareInterfaces(TBTDaten& BTD, int s)
 {
     const std::vector<TSchicht>& layers = parts(BTD, s);
@@ -538,8 +539,9 @@ bool profileKnown(const TMonthProfile& profile, TResistances r, int n, double th
            std::equal(profile.rn.begin(), profile.rn.end(), r.rn.begin());
 }
 
-// Fills the profile's temperatures and saturation pressures of interfaces 1..n + 1 and returns the
-// first interface whose quotient fails, or 0; the profile is valid only without a failure.
+// Fills the profile's temperatures of interfaces 1..n + 1 and returns the first interface whose
+// quotient fails, or 0; the profile is valid only without a failure. Its saturation pressures
+// follow in computePressures.
 int computeProfile(TMonthProfile& profile, TResistances r, int n, double thetai, double thetae)
 {
     const std::size_t rnCount = static_cast<std::size_t>(n) + 1;
@@ -700,8 +702,9 @@ constexpr double kQuietMaxValue = 1e100;
 // tells without a walk where its bounds allow.
 //
 // The candidates of a section also share the split of their entries (see updatePartsInPlace):
-// a candidate that is only scored takes its sub-layers' sd-values from the first one's split
-// and is split into the record only when one of its months takes the full step.
+// a candidate that is only scored takes its sub-layers' sd-values from the section's split,
+// formed as splitIntoParts forms it, and is split into the record only when one of its months
+// takes the full step.
 class TSectionMonths {
 public:
     // Forgets the section and its candidates; the buffers are kept for the next section.
