@@ -1,5 +1,6 @@
 // Time of one build-up calculation of a 12-layer timber-frame wall with two sets of
-// inhomogeneous layers, from a layer array and from the stored layer text.
+// inhomogeneous layers, from a layer array and from the stored layer text, with the moisture
+// checks: under the options' default monthly climate and under a cold monthly climate.
 
 #include "envelope/Btcalc.h"
 #include "model/LayerText.h"
@@ -104,6 +105,19 @@ void BM_BuildUpCrossingSetsFromMemo(benchmark::State& state)
     run(state, wall, true);
 }
 
+// The same wall under a monthly climate of test data (a cold winter and a humid room), so that
+// the monthly method finds condensation and steps through its months.
+void BM_BuildUpCrossingSetsYearClimate(benchmark::State& state)
+{
+    TWall wall(625, ltInhomogenWagrecht);
+    TDiffKlima2& k = wall.options.DiffKlima2;
+    k.thetae = {-8.0f, -6.0f, 0.0f, 6.0f, 11.0f, 15.0f, 17.0f, 16.5f, 13.0f, 7.0f, 1.0f, -5.0f};
+    k.RelFe = {0.88f, 0.86f, 0.82f, 0.76f, 0.74f, 0.75f, 0.76f, 0.78f, 0.81f, 0.85f, 0.88f, 0.89f};
+    k.thetai.fill(20);
+    k.RelFi.fill(0.65f);
+    run(state, wall, false);
+}
+
 // Co-prime spacings: a common period of 601 × 625 positions, counted by residues.
 void BM_BuildUpParallelCoprimeSets(benchmark::State& state)
 {
@@ -116,3 +130,4 @@ void BM_BuildUpParallelCoprimeSets(benchmark::State& state)
 BENCHMARK(BM_BuildUpCrossingSets)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BuildUpCrossingSetsFromMemo)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BuildUpParallelCoprimeSets)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BuildUpCrossingSetsYearClimate)->Unit(benchmark::kMicrosecond);

@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <numbers>
 #include <random>
 
 namespace {
@@ -346,6 +348,197 @@ TEST_F(Moisture, MonthlyStepEvaporatesAWetInterface)
     EXPECT_NEAR(out[18], 3.0 + (BTD.Abschnitte[1].ax - BTD.Abschnitte[0].ax) * kMonthDelta0, 1e-12);
     wet[18] = 0.5;
     EXPECT_EQ(MonthlyMoistureStep(BTD, 0, options.DiffKlima2, 7, wet)[18], 0);
+}
+
+// The monthly method by its definition, one full month step at a time, on a record already split
+// for its candidate: the months from July until the first one that leaves water, then twelve
+// months from that one. Returns the amounts' sum after the twelfth month.
+double MonthByMonth(TBTDaten& BTD, const TDiffKlima2& climate, std::array<std::vector<double>, 12>& water,
+                    int& start)
+{
+    const std::vector<double> dry(static_cast<size_t>(BTD.BstAnz13788[0]) + 2, 0.0);
+    start = 0;
+    for (int i = 0, month = 7; i < 12 && start == 0; ++i, month = month % 12 + 1) {
+        const std::vector<double> out = MonthlyMoistureStep(BTD, 0, climate, month, dry);
+        if (std::any_of(out.begin(), out.end(), [](double a) { return a != 0; }))
+            start = month;
+    }
+    for (std::vector<double>& w : water)
+        w.clear();
+    if (start == 0)
+        return 0;
+    std::vector<double> amounts = dry;
+    for (int i = 0, month = start; i < 12; ++i, month = month % 12 + 1) {
+        amounts = MonthlyMoistureStep(BTD, 0, climate, month, amounts);
+        water[static_cast<size_t>(month - 1)] = amounts;
+    }
+    double total = 0;
+    for (double a : amounts)
+        total += a;
+    return total;
+}
+
+std::vector<std::uint64_t> Bits(const std::vector<double>& values)
+{
+    std::vector<std::uint64_t> bits;
+    for (double v : values)
+        bits.push_back(std::bit_cast<std::uint64_t>(v));
+    return bits;
+}
+
+// The checks pick the candidate and leave the monthly results that the definition gives, to the
+// bit: the Glaser candidates first, then every candidate by its twelve months, the largest
+// amount winning, and the kept candidate's run month by month.
+TEST_F(Moisture, MonthlyResultsEqualTheMonthByMonthDefinitionBitForBit)
+{
+    Mat("gkb2", "Gipskarton", 0.25, 800, 5, 10);
+    Mat("osb2", "OSB", 0.13, 600, 100, 300);
+    Mat("mw2", "Holzfaser", 0.045, 160, 3, 6);
+    TDiffKlima2 humid = YearClimate();
+    humid.RelFi.fill(0.7f);
+    TDiffKlima2 mild = YearClimate();
+    for (float& t : mild.thetae)
+        t += 6;
+    const std::vector<std::pair<const char*, std::vector<TLayerData>>> buildUps = {
+        {"timber frame", TimberFrame()},
+        {"switching boards", {Hom("gkb2", 12.5f), Hom("mw2", 120), Hom("mw", 60), Hom("osb2", 18)}},
+        {"several planes", {Hom("gkb", 12.5f), Hom("mw", 100), Hom("p5", 20), Hom("p20", 20), Hom("osb", 18)}},
+        {"vapour retarder", {Hom("gkb2", 12.5f), Hom("dampfbremse", 0.2f), Hom("mw2", 160), Hom("osb", 18)}},
+        {"concrete", {Hom("beton", 200), Hom("mw2", 80)}},
+    };
+    int wet = 0;
+    auto compare = [&](const std::vector<TLayerData>& layers, const TDiffKlima2& climate) {
+        options.DiffKlima2 = climate;
+        options.MoistureChecks = false;
+        Calc(layers);
+        options.MoistureChecks = true;
+        const TBTDaten before = BTD;
+        TBTDaten actual = before;
+        SectionMoistureChecks(actual, 0, options.DiffKlima, climate);
+
+        TBTDaten reference = before;
+        GlaserTemperatureProfile(reference, 0, options.DiffKlima);
+        const int n = reference.BSTAnz[0];
+        auto repeated = [&](int Z) {
+            return Z > 0 && (reference.cSd[0][Z - 1] || reference.minMue[0][Z - 1] == reference.maxMue[0][Z - 1]);
+        };
+        double best = 0;
+        int bestZ = 0;
+        for (int Z = 0; Z <= n; ++Z)
+            if (!repeated(Z)) {
+                TBTDaten glaser = reference;
+                double amount = 0;
+                try {
+                    amount = GlaserCondensation(glaser, 0, Z, options.DiffKlima);
+                } catch (const EBaseException&) {
+                }
+                if (amount > best) {
+                    best = amount;
+                    bestZ = Z;
+                }
+            }
+        std::array<std::vector<double>, 12> water;
+        int start = 0;
+        std::vector<double> amounts;
+        for (int Z = 0; Z <= n; ++Z)
+            if (!repeated(Z)) {
+                TBTDaten scored = reference;
+                MonthlyMoistureBalance(scored, 0, Z, climate, amounts, false);
+                const double score = MonthByMonth(scored, climate, water, start);
+                if (score > best) {
+                    best = score;
+                    bestZ = Z;
+                }
+            }
+        MonthlyMoistureBalance(reference, 0, bestZ, climate, amounts, true);
+        MonthByMonth(reference, climate, water, start);
+        wet += start != 0;
+
+        EXPECT_EQ(actual.SMonat[0], start);
+        for (size_t m = 0; m < 12; ++m) {
+            EXPECT_EQ(Bits(actual.MonthWater[0][m]), Bits(water[m])) << m + 1;
+            EXPECT_EQ(Bits(actual.MonthTemp[0][m]), Bits(reference.MonthTemp[0][m])) << m + 1;
+        }
+        const TSchichten& parts = actual.Schichten[0];
+        ASSERT_EQ(parts.size(), reference.Schichten[0].size());
+        for (size_t k = 0; k < parts.size(); ++k) {
+            const TSchicht& e = reference.Schichten[0][k];
+            EXPECT_EQ(parts[k].Name, e.Name);
+            EXPECT_EQ(Bits({parts[k].D, parts[k].mue, parts[k].sd, parts[k].R, parts[k].ax}),
+                      Bits({e.D, e.mue, e.sd, e.R, e.ax}))
+                << k;
+        }
+        EXPECT_EQ(actual.strSchichten, reference.strSchichten);
+        ASSERT_EQ(actual.Grenzen.size(), reference.Grenzen.size());
+        for (size_t i = 0; i < actual.Grenzen.size(); ++i)
+            EXPECT_EQ(Bits({actual.Grenzen[i].theta, actual.Grenzen[i].ps}),
+                      Bits({reference.Grenzen[i].theta, reference.Grenzen[i].ps}))
+                << i;
+        ASSERT_EQ(actual.Abschnitte.size(), reference.Abschnitte.size());
+        for (size_t i = 0; i < actual.Abschnitte.size(); ++i) {
+            const TAbschnitte& a = actual.Abschnitte[i];
+            const TAbschnitte& e = reference.Abschnitte[i];
+            EXPECT_EQ(Bits({a.sd, a.ax}), Bits({e.sd, e.ax})) << i;
+            EXPECT_EQ(a.EndGrenze, e.EndGrenze) << i;
+        }
+    };
+    for (const TDiffKlima2& climate : {YearClimate(), humid, mild})
+        for (const auto& [name, layers] : buildUps) {
+            SCOPED_TRACE(name);
+            compare(layers, climate);
+        }
+
+    // Random build-ups under random years: months close to the line between quiet and wet.
+    std::mt19937 random(28);
+    auto uniform = [&](double a, double b) { return std::uniform_real_distribution<double>(a, b)(random); };
+    for (int i = 0; i < 10; ++i) {
+        TMaterialColumns& m = Mat(QStringLiteral("r%1").arg(i), QStringLiteral("Stoff %1").arg(i), uniform(0.02, 2.5),
+                                  uniform(10, 2500), uniform(1, 200));
+        m.DiffusionMax = i % 3 == 0 ? m.DiffusionMin : m.DiffusionMin * uniform(1, 10);
+        if (i % 5 == 4) {
+            m.SdVerwenden = true;
+            m.SdConst = uniform(0.05, 20);
+        }
+    }
+    wet = 0;
+    for (int run = 0; run < 60; ++run) {
+        SCOPED_TRACE(run);
+        std::vector<TLayerData> layers;
+        for (int k = 0, n = 2 + run % 6; k < n; ++k)
+            layers.push_back(Hom(QStringLiteral("r%1").arg(random() % 10), static_cast<float>(uniform(1, 200))));
+        TDiffKlima2 year;
+        const float room = static_cast<float>(uniform(0.35, 0.95));
+        const double warmth = uniform(-4, 8);
+        for (size_t m = 0; m < 12; ++m) {
+            year.thetae[m] = static_cast<float>(8.5 - 9.5 * std::cos((m + 0.5) / 12 * 2 * std::numbers::pi - 0.4) +
+                                                warmth + uniform(-3, 3));
+            year.RelFe[m] = static_cast<float>(uniform(0.7, 0.95));
+            year.thetai[m] = static_cast<float>(run % 2 ? 20 : uniform(16, 24));
+            year.RelFi[m] = room;
+        }
+        compare(layers, year);
+    }
+    EXPECT_GT(wet, 15);
+}
+
+// The parts' names are built once per build-up and taken again for equal entries; a build-up under
+// another decimal separator names them anew.
+TEST_F(Moisture, PartNamesFollowTheSeparatorOfEachBuildUp)
+{
+    mats.Add("holz", "Holz", 0.13, 500);
+    const std::vector<TLayerData> wall = {Hom("gkb", 12.5f), Inh("mw", "holz", 24, 60, 600), Hom("mw", 24),
+                                          Hom("osb", 18)};
+    Calc(wall);
+    ASSERT_EQ(BTD.BerAnz, 1);
+    EXPECT_EQ(BTD.Schichten[0][3].Name, "Mineralwolle (Tiefe 0,80 cm)");
+    EXPECT_EQ(BTD.Schichten[0][6].Name, "Mineralwolle (Tiefe 0,80 cm)");
+    EXPECT_EQ(BTD.Schichten[1][4].Name, "Mineralwolle (Tiefe 0,80 cm)");
+    {
+        TDecimalSeparatorScope point(QLatin1Char('.'));
+        Calc(wall);
+    }
+    EXPECT_EQ(BTD.Schichten[0][3].Name, "Mineralwolle (Tiefe 0.80 cm)");
+    EXPECT_EQ(BTD.Schichten[1][4].Name, "Mineralwolle (Tiefe 0.80 cm)");
 }
 
 TEST_F(Moisture, AnyBuildUpGivesFiniteNonNegativeResults)
