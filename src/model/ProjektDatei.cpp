@@ -227,7 +227,8 @@ void TProjektDatei::SaveVarianteToZIP(int variant, int n, TZipWriter& zip)
 void TProjektDatei::SavePicturesToZIP(TZipWriter& zip)
 {
     for (int i = 0; i < PrjImageCount; ++i) {
-        auto encode = [image = m_doc.PrjImage[std::size_t(i)], i] {
+        auto encode = [picture = m_doc.PrjImage[std::size_t(i)], i] {
+            const QImage& image = picture.Image();
             QByteArray jpeg;
             QBuffer buffer(&jpeg);
             buffer.open(QIODevice::WriteOnly);
@@ -655,17 +656,18 @@ void TProjektDatei::ReadArchive(TZipReader& zip)
         p.ProjektTabelle2.First();
         p.VariantenTabelle.First();
 
-        const QImage white(ResolveFileNoCase(AppPaths().ResPath + QStringLiteral("Default/"), QStringLiteral("white.jpg")));
+        // The pictures keep their bytes until they are first shown or saved.
+        const TPrjBild white = TPrjBild::FromFile(
+            ResolveFileNoCase(AppPaths().ResPath + QStringLiteral("Default/"), QStringLiteral("white.jpg")));
         for (int i = 0; i < PrjImageCount; ++i) {
-            QImage& slot = m_doc.PrjImage[std::size_t(i)];
+            TPrjBild& slot = m_doc.PrjImage[std::size_t(i)];
             if (!zip.Read(QStringLiteral("Image%1.jpg").arg(i), bytes)) {
                 slot = white;
                 continue;
             }
             if (bytes.isEmpty())
                 continue;
-            QImage image;
-            slot = image.loadFromData(bytes, "JPG") ? image : white;
+            slot = TPrjBild::FromJpeg(bytes, white);
         }
 
         Progress().SetText(QStringLiteral("Lade Varianten..."));

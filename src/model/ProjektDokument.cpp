@@ -68,8 +68,7 @@ TProjektDokument::TProjektDokument(TPrjMode mode, const QString& tempDir, const 
         PTabellen = std::make_unique<TPrjTables>();
         ProjektIniFile.WriteString(Varianten, QStringLiteral("Stammdaten"), QStringLiteral("0/Stammdaten"));
         const QString folder = IncludeTrailingSlash(ResolveFileNoCase(AppPaths().ResPath, QStringLiteral("Default")));
-        const QImage white(ResolveFileNoCase(folder, QStringLiteral("white.jpg")));
-        PrjImage.fill(white);
+        PrjImage.fill(TPrjBild::FromFile(ResolveFileNoCase(folder, QStringLiteral("white.jpg"))));
     }
     const TLawTexts law = NewWindowLawTexts();
     strLawVersion = law.strLawVersion;

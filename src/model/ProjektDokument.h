@@ -7,6 +7,7 @@
 #include "model/IniList.h"
 #include "model/Klimadaten.h"
 #include "model/Optionen.h"
+#include "model/PrjBild.h"
 #include "model/PrjInfo.h"
 #include "model/PrjTypes.h"
 #include "model/ProjektHooks.h"
@@ -119,7 +120,8 @@ public:
     QList<QPair<QString, int>> BerichtVarItems;
     QStringList UsedBaustoffe;   // kept sorted
     QStringList ParameterListe;
-    std::array<QImage, PrjImageCount> PrjImage;
+    // Pictures read from a file are decoded at their first use.
+    std::array<TPrjBild, PrjImageCount> PrjImage;
     TPrjVerInfo PrjVerInfo;
     TPrjSortInfo PrjSortInfo;
     TOptions Optionen;
