@@ -52,6 +52,8 @@ public:
     // --- Table sets ------------------------------------------------------------------------
     // Makes the variant's set an open, empty set with its four pseudo-zones.
     void OpenVarianteTables(int variant);
+    // The same for several variants; sets not yet made are made on every core.
+    void OpenVarianteTables(const QList<int>& variants);
     // The master table, or the calculation twin, of a variant's table by the absolute value of
     // tag (1..10 and 12); nullptr for other tags and for a variant whose set is not open. The
     // calculation twin of the zones is ZonenLookup2, which includes the pseudo-zones.
@@ -186,6 +188,8 @@ public:
     int AktiveVariante = 0;
 
 private:
+    // OpenVarianteTables without the wait cursor; for a set not yet made safe on any thread.
+    void OpenSet(int variant);
     // The numbers of the variants named in VariantenListe that have an open set.
     QList<int> RegisteredVariants() const;
     QList<TMemTable*> ControlledTables() const;

@@ -466,6 +466,49 @@ void TColumn::AppendBytes(const QByteArray& value)
     Append(QVariant(value));
 }
 
+void TColumn::AppendColumn(const TColumn& other)
+{
+    const std::size_t n = other.m_size;
+    if (n == 0)
+        return;
+    const std::size_t first = m_size;
+    if (m_size + n > m_capacity)
+        Regrow(m_size + n);
+    if ((m_kind == kDateTime || m_kind == kBlob) && (m_extra || other.m_extra)) {
+        TExtra& extra = Extra();  // sized to the cells before these
+        if (m_kind == kDateTime) {
+            if (other.m_extra)
+                extra.dateTimes.insert(extra.dateTimes.end(), other.m_extra->dateTimes.begin(),
+                                       other.m_extra->dateTimes.end());
+            else
+                extra.dateTimes.resize(first + n);
+        } else {
+            if (other.m_extra)
+                extra.blobs.insert(extra.blobs.end(), other.m_extra->blobs.begin(), other.m_extra->blobs.end());
+            else
+                extra.blobs.resize(first + n);
+        }
+    }
+    if (m_width > 0)
+        std::memcpy(m_block.get() + first * m_width, other.m_block.get(), n * m_width);
+    m_size = quint32(first + n);
+    for (std::size_t i = 0; i < n; ++i)
+        SetPresent(first + i, !other.IsNull(i));
+    if (m_kind == kText && other.m_extra) {
+        // The other column's text indexes become indexes of this column's texts.
+        std::vector<qint32> mapped(other.m_extra->pool.Count(), -1);
+        qint32* cells = Cells<qint32>() + first;
+        for (std::size_t i = 0; i < n; ++i) {
+            if (other.IsNull(i))
+                continue;
+            qint32& to = mapped[std::size_t(cells[i])];
+            if (to < 0)
+                to = qint32(Extra().pool.Intern(other.m_extra->pool.Text(quint32(cells[i]))));
+            cells[i] = to;
+        }
+    }
+}
+
 // ---- a table's columns ----------------------------------------------------------------------
 
 TColumnBlock::TColumnBlock(const TFieldDefs& fields)
@@ -514,6 +557,13 @@ void TColumnBlock::Set(std::size_t slot, const QVector<QVariant>& values)
 {
     for (std::size_t i = 0; i < m_columns.size(); ++i)
         m_columns[i].Set(slot, qsizetype(i) < values.size() ? values[qsizetype(i)] : QVariant());
+}
+
+void TColumnBlock::AppendBlock(const TColumnBlock& rows)
+{
+    for (std::size_t i = 0; i < m_columns.size() && i < rows.m_columns.size(); ++i)
+        m_columns[i].AppendColumn(rows.m_columns[i]);
+    m_rows += rows.m_rows;
 }
 
 void TColumnBlock::SetNull(std::size_t slot)

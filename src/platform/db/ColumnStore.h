@@ -105,6 +105,8 @@ public:
     void AppendTime(const QTime& value);
     void AppendDateTime(const QDateTime& value);
     void AppendBytes(const QByteArray& value);
+    // Appends every cell of a column of the same kind.
+    void AppendColumn(const TColumn& other);
 
 private:
     // The cells lie in one block with the null mask: m_capacity cells of m_width bytes (none
@@ -169,6 +171,8 @@ public:
     std::size_t Append(const QVector<QVariant>& values);
     void Set(std::size_t slot, const QVector<QVariant>& values);
     void SetNull(std::size_t slot);
+    // Appends the rows of a block of the same columns.
+    void AppendBlock(const TColumnBlock& rows);
     // Counts a row whose cells the caller appended column by column.
     void CountRow() { ++m_rows; }
 

@@ -276,27 +276,27 @@ const TRowStore& TMemTable::Store() const
 TField& TMemTable::MakeFieldObject(int index) const
 {
     const std::lock_guard<std::mutex> lock(m_fieldsMutex);
-    std::atomic<TField*>* slots = m_fieldObjects.load(std::memory_order_acquire);
-    if (!slots) {
-        slots = new std::atomic<TField*>[std::size_t(m_fieldCount)];
+    std::atomic<TField*>* fieldSlots = m_fieldObjects.load(std::memory_order_acquire);
+    if (!fieldSlots) {
+        fieldSlots = new std::atomic<TField*>[std::size_t(m_fieldCount)];
         for (int i = 0; i < m_fieldCount; ++i)
-            slots[i].store(nullptr, std::memory_order_relaxed);
-        m_fieldObjects.store(slots, std::memory_order_release);
+            fieldSlots[i].store(nullptr, std::memory_order_relaxed);
+        m_fieldObjects.store(fieldSlots, std::memory_order_release);
     }
-    if (TField* made = slots[index].load(std::memory_order_acquire))
+    if (TField* made = fieldSlots[index].load(std::memory_order_acquire))
         return *made;
     auto* field = new TField(const_cast<TMemTable&>(*this), index);
-    slots[index].store(field, std::memory_order_release);
+    fieldSlots[index].store(field, std::memory_order_release);
     return *field;
 }
 
 void TMemTable::ReleaseFieldObjects()
 {
-    std::atomic<TField*>* slots = m_fieldObjects.exchange(nullptr, std::memory_order_acq_rel);
-    if (slots) {
+    std::atomic<TField*>* fieldSlots = m_fieldObjects.exchange(nullptr, std::memory_order_acq_rel);
+    if (fieldSlots) {
         for (int i = m_fieldCount; i > 0; --i)
-            delete slots[i - 1].load(std::memory_order_relaxed);
-        delete[] slots;
+            delete fieldSlots[i - 1].load(std::memory_order_relaxed);
+        delete[] fieldSlots;
     }
     m_fieldCount = 0;
 }

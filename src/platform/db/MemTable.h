@@ -265,8 +265,8 @@ public:
     // The field object when it was made, without making it.
     const TField* MadeField(int index) const
     {
-        std::atomic<TField*>* slots = m_fieldObjects.load(std::memory_order_acquire);
-        return slots ? slots[index].load(std::memory_order_acquire) : nullptr;
+        std::atomic<TField*>* fieldSlots = m_fieldObjects.load(std::memory_order_acquire);
+        return fieldSlots ? fieldSlots[index].load(std::memory_order_acquire) : nullptr;
     }
     // The view's default expression of a field, without making the field objects.
     const QString& FieldDefault(int index) const;
@@ -398,8 +398,8 @@ private:
     // would be most of an empty table's memory.
     TField& FieldObject(int index) const
     {
-        std::atomic<TField*>* slots = m_fieldObjects.load(std::memory_order_acquire);
-        TField* field = slots ? slots[index].load(std::memory_order_acquire) : nullptr;
+        std::atomic<TField*>* fieldSlots = m_fieldObjects.load(std::memory_order_acquire);
+        TField* field = fieldSlots ? fieldSlots[index].load(std::memory_order_acquire) : nullptr;
         return field ? *field : MakeFieldObject(index);
     }
     TField& MakeFieldObject(int index) const;
