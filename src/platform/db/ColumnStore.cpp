@@ -108,6 +108,8 @@ void TTextPool::Compact()
         m_buffer = QString();
         m_used = 0;
     }
+    if (m_texts.capacity() - m_texts.size() > m_texts.size() / 8 + 16)
+        m_texts.shrink_to_fit();
     std::vector<quint32>().swap(m_hashes);
     std::vector<quint32>().swap(m_buckets);
     m_indexed = m_texts.empty();
