@@ -27,6 +27,7 @@ public:
     operator const QImage&() const { return Image(); }  // NOLINT(google-explicit-constructor)
     bool isNull() const { return Image().isNull(); }
     QSize size() const { return Image().size(); }
+    QRgb pixel(int x, int y) const { return Image().pixel(x, y); }
     // Whether the picture is at hand without decoding.
     bool Decoded() const;
 
