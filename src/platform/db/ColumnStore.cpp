@@ -38,7 +38,7 @@ void TTextPool::Grow()
 }
 
 TTextPool::TTextPool(const TTextPool& other)
-    : m_texts(other.m_texts), m_hashes(other.m_hashes), m_buckets(other.m_buckets), m_indexed(other.m_indexed)
+    : m_indexed(other.m_indexed), m_texts(other.m_texts), m_hashes(other.m_hashes), m_buckets(other.m_buckets)
 {
     // The copy shares the texts, never the free end of the buffer.
 }
