@@ -115,6 +115,14 @@ void EditRows(TMemTable& view, const std::function<bool(const TRowRef&)>& test, 
     }
 }
 
+// Whether any stored row passes a test without side effects. Most reads find no row to edit:
+// asking the store first spares the view sorting its rows for nothing.
+bool AnyStoredRow(const TMemTable& view, const std::function<bool(const TRowRef&)>& test)
+{
+    const QVector<TRowRef> all = view.Store().AllRows();
+    return std::any_of(all.begin(), all.end(), test);
+}
+
 int IntOf(const TRowRef& row, const QString& field)
 {
     const int i = row.FieldIndex(field);
@@ -227,7 +235,8 @@ void TProjektDatei::SaveVarianteToZIP(int variant, int n, TZipWriter& zip)
 void TProjektDatei::SavePicturesToZIP(TZipWriter& zip)
 {
     for (int i = 0; i < PrjImageCount; ++i) {
-        auto encode = [image = m_doc.PrjImage[std::size_t(i)], i] {
+        auto encode = [picture = m_doc.PrjImage[std::size_t(i)], i] {
+            const QImage& image = picture.Image();
             QByteArray jpeg;
             QBuffer buffer(&jpeg);
             buffer.open(QIODevice::WriteOnly);
@@ -538,12 +547,13 @@ void TProjektDatei::LoadTableFromZIP(const TMemberReader& zip, TMemTable& twin, 
             return std::any_of(setFields.begin(), setFields.end(), [&](int i) { return !row.IsNull(i); }) ||
                    std::any_of(flagFields.begin(), flagFields.end(), [&](int i) { return row.AsBoolean(i); });
         };
-        EditRows(twin, hasInvestment, [](TMemTable& t) {
-            for (const char* field : {"Investition", "InvestMemo", "InvestitionG", "InvestMemoG"})
-                SetIfExists(t, QString::fromLatin1(field), QVariant());
-            for (const char* field : {"InvestMemoUsed", "InvestMemoUsedG"})
-                SetIfExists(t, QString::fromLatin1(field), false);
-        });
+        if (AnyStoredRow(twin, hasInvestment))
+            EditRows(twin, hasInvestment, [](TMemTable& t) {
+                for (const char* field : {"Investition", "InvestMemo", "InvestitionG", "InvestMemoG"})
+                    SetIfExists(t, QString::fromLatin1(field), QVariant());
+                for (const char* field : {"InvestMemoUsed", "InvestMemoUsedG"})
+                    SetIfExists(t, QString::fromLatin1(field), false);
+            });
     }
 }
 
@@ -584,8 +594,10 @@ void TProjektDatei::NormaliseEnergie(TPrjTables2& set)
             wanted = 6;
         return wanted != subTyp ? wanted : 0;
     };
-    EditRows(set.EnergieTabelle, [&](const TRowRef& row) { return target(row) != 0; },
-             [&](TMemTable& t) { t.FieldByName(QStringLiteral("SubTyp")).SetAsInteger(target(t.CurrentRecord())); });
+    const auto changes = [&](const TRowRef& row) { return target(row) != 0; };
+    if (AnyStoredRow(set.EnergieTabelle, changes))
+        EditRows(set.EnergieTabelle, changes,
+                 [&](TMemTable& t) { t.FieldByName(QStringLiteral("SubTyp")).SetAsInteger(target(t.CurrentRecord())); });
 }
 
 void TProjektDatei::ReadArchive(TZipReader& zip)
@@ -655,17 +667,18 @@ void TProjektDatei::ReadArchive(TZipReader& zip)
         p.ProjektTabelle2.First();
         p.VariantenTabelle.First();
 
-        const QImage white(ResolveFileNoCase(AppPaths().ResPath + QStringLiteral("Default/"), QStringLiteral("white.jpg")));
+        // The pictures keep their bytes until they are first shown or saved.
+        const TPrjBild white = TPrjBild::FromFile(
+            ResolveFileNoCase(AppPaths().ResPath + QStringLiteral("Default/"), QStringLiteral("white.jpg")));
         for (int i = 0; i < PrjImageCount; ++i) {
-            QImage& slot = m_doc.PrjImage[std::size_t(i)];
+            TPrjBild& slot = m_doc.PrjImage[std::size_t(i)];
             if (!zip.Read(QStringLiteral("Image%1.jpg").arg(i), bytes)) {
                 slot = white;
                 continue;
             }
             if (bytes.isEmpty())
                 continue;
-            QImage image;
-            slot = image.loadFromData(bytes, "JPG") ? image : white;
+            slot = TPrjBild::FromJpeg(bytes, white);
         }
 
         Progress().SetText(QStringLiteral("Lade Varianten..."));
@@ -865,10 +878,9 @@ void TProjektDatei::PrepareVarianten(const TStoredReader& zip, const QList<int>&
             jobs.push_back({member, &ReadTarget(n, m.tag), {}, {}, {}, {}});
         }
     };
-    for (int n : variants) {
-        m_doc.OpenVarianteTables(n);
+    m_doc.OpenVarianteTables(variants);
+    for (int n : variants)
         add(n, true);
-    }
     for (int n : kept)
         add(n, false);
 

@@ -4,10 +4,13 @@
 #include "platform/os/AppPaths.h"
 #include "platform/os/Errors.h"
 #include "platform/os/Prompt.h"
+#include "platform/os/WorkerPool.h"
 
 #include <QDateTime>
 #include <QFileInfo>
 #include <algorithm>
+#include <atomic>
+#include <exception>
 #include <cstdlib>
 #include <limits>
 
@@ -68,8 +71,7 @@ TProjektDokument::TProjektDokument(TPrjMode mode, const QString& tempDir, const 
         PTabellen = std::make_unique<TPrjTables>();
         ProjektIniFile.WriteString(Varianten, QStringLiteral("Stammdaten"), QStringLiteral("0/Stammdaten"));
         const QString folder = IncludeTrailingSlash(ResolveFileNoCase(AppPaths().ResPath, QStringLiteral("Default")));
-        const QImage white(ResolveFileNoCase(folder, QStringLiteral("white.jpg")));
-        PrjImage.fill(white);
+        PrjImage.fill(TPrjBild::FromFile(ResolveFileNoCase(folder, QStringLiteral("white.jpg"))));
     }
     const TLawTexts law = NewWindowLawTexts();
     strLawVersion = law.strLawVersion;
@@ -137,7 +139,42 @@ void TProjektDokument::OpenVarianteTables(int variant)
     if (variant < 0 || variant >= VariantCount)
         EInternException::ThrowFmt(QStringLiteral("Interner Fehler! Ungültige Variantennummer %1."), variant);
     TWaitCursorScope wait(m_fenster);
+    OpenSet(variant);
+}
 
+void TProjektDokument::OpenVarianteTables(const QList<int>& variants)
+{
+    for (int variant : variants)
+        if (variant < 0 || variant >= VariantCount)
+            EInternException::ThrowFmt(QStringLiteral("Interner Fehler! Ungültige Variantennummer %1."), variant);
+    TWaitCursorScope wait(m_fenster);
+    // A set that exists may be shown in the window: it is opened again on this thread. A new
+    // set is seen by no one yet and touches nothing of the other sets.
+    std::vector<int> fresh;
+    for (int variant : variants) {
+        if (PrjTabellen[std::size_t(variant)])
+            OpenSet(variant);
+        else if (std::find(fresh.begin(), fresh.end(), variant) == fresh.end())
+            fresh.push_back(variant);
+    }
+    std::vector<std::exception_ptr> errors(fresh.size());
+    std::atomic<std::size_t> next{0};
+    RunOnWorkerPool(WorkerPoolHelpers(fresh.size()), [&] {
+        for (std::size_t i = next++; i < fresh.size(); i = next++) {
+            try {
+                OpenSet(fresh[i]);
+            } catch (...) {
+                errors[i] = std::current_exception();
+            }
+        }
+    });
+    for (const std::exception_ptr& error : errors)
+        if (error)
+            std::rethrow_exception(error);
+}
+
+void TProjektDokument::OpenSet(int variant)
+{
     std::unique_ptr<TPrjTables2>& set = PrjTabellen[std::size_t(variant)];
     if (set)
         set->Reopen(PrjMode);

@@ -7,6 +7,7 @@
 #include "model/IniList.h"
 #include "model/Klimadaten.h"
 #include "model/Optionen.h"
+#include "model/PrjBild.h"
 #include "model/PrjInfo.h"
 #include "model/PrjTypes.h"
 #include "model/ProjektHooks.h"
@@ -51,6 +52,8 @@ public:
     // --- Table sets ------------------------------------------------------------------------
     // Makes the variant's set an open, empty set with its four pseudo-zones.
     void OpenVarianteTables(int variant);
+    // The same for several variants; sets not yet made are made on every core.
+    void OpenVarianteTables(const QList<int>& variants);
     // The master table, or the calculation twin, of a variant's table by the absolute value of
     // tag (1..10 and 12); nullptr for other tags and for a variant whose set is not open. The
     // calculation twin of the zones is ZonenLookup2, which includes the pseudo-zones.
@@ -119,7 +122,8 @@ public:
     QList<QPair<QString, int>> BerichtVarItems;
     QStringList UsedBaustoffe;   // kept sorted
     QStringList ParameterListe;
-    std::array<QImage, PrjImageCount> PrjImage;
+    // Pictures read from a file are decoded at their first use.
+    std::array<TPrjBild, PrjImageCount> PrjImage;
     TPrjVerInfo PrjVerInfo;
     TPrjSortInfo PrjSortInfo;
     TOptions Optionen;
@@ -184,6 +188,8 @@ public:
     int AktiveVariante = 0;
 
 private:
+    // OpenVarianteTables without the wait cursor; for a set not yet made safe on any thread.
+    void OpenSet(int variant);
     // The numbers of the variants named in VariantenListe that have an open set.
     QList<int> RegisteredVariants() const;
     QList<TMemTable*> ControlledTables() const;

@@ -6,11 +6,14 @@
 
 #include "ProjektTestSupport.h"
 
+#include <QBuffer>
 #include <QColor>
 
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -62,6 +65,42 @@ TEST(ProjektDokument, CreationSetsTheFileNamesAndTheStartState)
     EXPECT_TRUE(fresh.MeinID.isEmpty());
     EXPECT_TRUE(fresh.MeinPath.isEmpty());
     EXPECT_TRUE(fresh.Optionen.Wohngeb);
+}
+
+// A picture read from a project file keeps its bytes until it is first used, from whichever
+// thread; copies share the one decoding, and bytes that are no picture give the fallback.
+TEST(ProjektDokument, PicturesDecodeAtTheirFirstUse)
+{
+    QImage red(8, 6, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(red.save(&buffer, "JPG", PrjImageQuality));
+    QImage blue(4, 4, QImage::Format_RGB32);
+    blue.fill(Qt::blue);
+
+    const TPrjBild picture = TPrjBild::FromJpeg(jpeg, blue);
+    const TPrjBild copy = picture;
+    EXPECT_FALSE(picture.Decoded());
+    std::vector<const QImage*> seen(4);
+    std::vector<std::thread> threads;
+    for (std::size_t i = 0; i < seen.size(); ++i)
+        threads.emplace_back([&, i] { seen[i] = &copy.Image(); });
+    for (std::thread& t : threads)
+        t.join();
+    EXPECT_TRUE(picture.Decoded());
+    for (const QImage* image : seen)
+        EXPECT_EQ(image, &picture.Image());
+    EXPECT_EQ(picture.size(), QSize(8, 6));
+    EXPECT_GT(QColor(picture.Image().pixel(4, 3)).red(), 200);
+
+    const TPrjBild damaged = TPrjBild::FromJpeg(QByteArray("no picture"), blue);
+    EXPECT_EQ(damaged, blue);
+    TPrjBild replaced = damaged;
+    replaced = red;
+    EXPECT_EQ(replaced, red);
+    EXPECT_EQ(damaged, blue);
 }
 
 TEST(ProjektDokument, NewProjectHasItsRowsAndEveryVariantSetOpens)

@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
+#include <stdexcept>
+#include <utility>
 
 // ---- texts ----------------------------------------------------------------------------------
 
@@ -35,7 +38,7 @@ void TTextPool::Grow()
 }
 
 TTextPool::TTextPool(const TTextPool& other)
-    : m_texts(other.m_texts), m_hashes(other.m_hashes), m_buckets(other.m_buckets), m_indexed(other.m_indexed)
+    : m_indexed(other.m_indexed), m_texts(other.m_texts), m_hashes(other.m_hashes), m_buckets(other.m_buckets)
 {
     // The copy shares the texts, never the free end of the buffer.
 }
@@ -105,6 +108,8 @@ void TTextPool::Compact()
         m_buffer = QString();
         m_used = 0;
     }
+    if (m_texts.capacity() - m_texts.size() > m_texts.size() / 8 + 16)
+        m_texts.shrink_to_fit();
     std::vector<quint32>().swap(m_hashes);
     std::vector<quint32>().swap(m_buckets);
     m_indexed = m_texts.empty();
@@ -171,14 +176,44 @@ qint32 TimeCell(const QTime& t)
     return t.isValid() ? qint32(t.msecsSinceStartOfDay()) : -1;
 }
 
+quint8 WidthOf(TColumn::TKind kind)
+{
+    switch (kind) {
+    case TColumn::kInt32:
+    case TColumn::kBool:
+    case TColumn::kTime:
+    case TColumn::kText: return 4;
+    case TColumn::kInt64:
+    case TColumn::kDate:
+    case TColumn::kFloat: return 8;
+    default: return 0;
+    }
+}
+
+std::size_t MaskWords(std::size_t cells)
+{
+    return (cells + 63) / 64;
+}
+
+std::size_t MaskOffset(std::size_t cells, std::size_t width)
+{
+    return (cells * width + 7) / 8 * 8;
+}
+
 } // namespace
 
-TColumn::TColumn(const TFieldDef& def) : m_kind(KindOf(def)) {}
+TColumn::TColumn(const TFieldDef& def) : m_kind(KindOf(def)), m_width(WidthOf(m_kind)) {}
 
 TColumn::TColumn(const TColumn& other)
-    : m_kind(other.m_kind), m_present(other.m_present), m_i32(other.m_i32), m_i64(other.m_i64), m_f64(other.m_f64),
+    : m_kind(other.m_kind), m_width(other.m_width),
       m_extra(other.m_extra ? std::make_unique<TExtra>(*other.m_extra) : nullptr)
 {
+    if (other.m_size == 0)
+        return;
+    Regrow(other.m_size);
+    std::memcpy(m_block.get(), other.m_block.get(), std::size_t(other.m_size) * m_width);
+    std::memcpy(Mask(), other.Mask(), MaskWords(other.m_size) * sizeof(quint64));
+    m_size = other.m_size;
 }
 
 TColumn& TColumn::operator=(const TColumn& other)
@@ -188,53 +223,98 @@ TColumn& TColumn::operator=(const TColumn& other)
     return *this;
 }
 
+TColumn::TColumn(TColumn&& other) noexcept
+    : m_kind(other.m_kind), m_width(other.m_width), m_size(std::exchange(other.m_size, 0)),
+      m_capacity(std::exchange(other.m_capacity, 0)), m_maskOffset(std::exchange(other.m_maskOffset, 0)),
+      m_block(std::move(other.m_block)), m_extra(std::move(other.m_extra))
+{
+}
+
+TColumn& TColumn::operator=(TColumn&& other) noexcept
+{
+    if (this != &other) {
+        m_kind = other.m_kind;
+        m_width = other.m_width;
+        m_size = std::exchange(other.m_size, 0);
+        m_capacity = std::exchange(other.m_capacity, 0);
+        m_maskOffset = std::exchange(other.m_maskOffset, 0);
+        m_block = std::move(other.m_block);
+        m_extra = std::move(other.m_extra);
+    }
+    return *this;
+}
+
+void TColumn::Regrow(std::size_t capacity)
+{
+    if (capacity == 0) {
+        m_block.reset();
+        m_capacity = 0;
+        m_maskOffset = 0;
+        return;
+    }
+    if (capacity > std::numeric_limits<quint32>::max())
+        throw std::length_error("TColumn: too many cells");
+    const std::size_t offset = MaskOffset(capacity, m_width);
+    const std::size_t words = MaskWords(capacity);
+    std::unique_ptr<std::byte[]> block(new std::byte[offset + words * sizeof(quint64)]);
+    auto* mask = reinterpret_cast<quint64*>(block.get() + offset);
+    std::fill(mask, mask + words, quint64(0));
+    if (m_size > 0) {
+        std::memcpy(block.get(), m_block.get(), std::size_t(m_size) * m_width);
+        std::memcpy(mask, Mask(), MaskWords(m_size) * sizeof(quint64));
+    }
+    m_block = std::move(block);
+    m_capacity = quint32(capacity);
+    m_maskOffset = quint32(offset);
+}
+
+std::size_t TColumn::Push(bool present)
+{
+    if (m_size == m_capacity)
+        Regrow(std::max<std::size_t>(8, std::size_t(m_capacity) * 2));
+    const std::size_t slot = m_size++;
+    SetPresent(slot, present);
+    return slot;
+}
+
 TColumn::TExtra& TColumn::Extra()
 {
     if (!m_extra) {
         m_extra = std::make_unique<TExtra>();
         // Cells appended before the first value of this kind were null.
         if (m_kind == kDateTime)
-            m_extra->dateTimes.resize(m_present.size());
+            m_extra->dateTimes.resize(m_size);
         else if (m_kind == kBlob)
-            m_extra->blobs.resize(m_present.size());
+            m_extra->blobs.resize(m_size);
     }
     return *m_extra;
 }
 
 QTime TColumn::Time(std::size_t slot) const
 {
-    const qint32 ms = m_i32[slot];
+    const qint32 ms = Cells<qint32>()[slot];
     return ms < 0 ? QTime() : QTime::fromMSecsSinceStartOfDay(ms);
 }
 
 void TColumn::Reserve(std::size_t n)
 {
-    m_present.reserve(n);
-    switch (m_kind) {
-    case kInt32:
-    case kBool:
-    case kTime: m_i32.reserve(n); break;
-    case kInt64:
-    case kDate: m_i64.reserve(n); break;
-    case kFloat: m_f64.reserve(n); break;
-    case kText: m_i32.reserve(n); break;
-    case kDateTime: Extra().dateTimes.reserve(n); break;
-    case kBlob: Extra().blobs.reserve(n); break;
-    case kNone: break;
-    }
+    if (n > m_capacity)
+        Regrow(n);
+    if (m_kind == kDateTime)
+        Extra().dateTimes.reserve(n);
+    else if (m_kind == kBlob)
+        Extra().blobs.reserve(n);
 }
 
 void TColumn::Compact()
 {
     // Columns are reserved from a line count, which texts running over several lines exceed.
+    if (m_capacity - m_size > m_size / 8 + 16)
+        Regrow(m_size);
     const auto fit = [](auto& v) {
         if (v.capacity() - v.size() > v.size() / 8 + 16)
             v.shrink_to_fit();
     };
-    fit(m_present);
-    fit(m_i32);
-    fit(m_i64);
-    fit(m_f64);
     if (m_extra) {
         fit(m_extra->dateTimes);
         fit(m_extra->blobs);
@@ -244,26 +324,24 @@ void TColumn::Compact()
 
 void TColumn::Clear()
 {
-    m_present.clear();
-    m_i32.clear();
-    m_i64.clear();
-    m_f64.clear();
+    m_size = 0;
+    Regrow(0);
     m_extra.reset();
 }
 
 QVariant TColumn::Get(std::size_t slot) const
 {
-    if (!m_present[slot])
+    if (IsNull(slot))
         return QVariant();
     switch (m_kind) {
-    case kInt32: return QVariant(int(m_i32[slot]));
-    case kInt64: return QVariant(m_i64[slot]);
-    case kFloat: return QVariant(m_f64[slot]);
-    case kBool: return QVariant(m_i32[slot] != 0);
+    case kInt32: return QVariant(int(Int32(slot)));
+    case kInt64: return QVariant(Int64(slot));
+    case kFloat: return QVariant(Float(slot));
+    case kBool: return QVariant(Int32(slot) != 0);
     case kDate: return QVariant(Date(slot));
     case kTime: return QVariant(Time(slot));
     case kDateTime: return QVariant(m_extra->dateTimes[slot]);
-    case kText: return QVariant(m_extra->pool.Text(quint32(m_i32[slot])));
+    case kText: return QVariant(Text(slot));
     case kBlob: return QVariant(m_extra->blobs[slot]);
     case kNone: break;
     }
@@ -272,7 +350,7 @@ QVariant TColumn::Get(std::size_t slot) const
 
 void TColumn::SetNull(std::size_t slot)
 {
-    m_present[slot] = false;
+    SetPresent(slot, false);
     if (!m_extra)
         return;
     if (m_kind == kDateTime)
@@ -288,12 +366,12 @@ void TColumn::Set(std::size_t slot, const QVariant& value)
         return;
     }
     switch (m_kind) {
-    case kInt32: m_i32[slot] = qint32(value.toLongLong()); break;
-    case kInt64: m_i64[slot] = value.toLongLong(); break;
-    case kFloat: m_f64[slot] = value.toDouble(); break;
-    case kBool: m_i32[slot] = value.toBool() ? 1 : 0; break;
-    case kDate: m_i64[slot] = value.toDate().toJulianDay(); break;
-    case kTime: m_i32[slot] = TimeCell(value.toTime()); break;
+    case kInt32: Cells<qint32>()[slot] = qint32(value.toLongLong()); break;
+    case kInt64: Cells<qint64>()[slot] = value.toLongLong(); break;
+    case kFloat: Cells<double>()[slot] = value.toDouble(); break;
+    case kBool: Cells<qint32>()[slot] = value.toBool() ? 1 : 0; break;
+    case kDate: Cells<qint64>()[slot] = value.toDate().toJulianDay(); break;
+    case kTime: Cells<qint32>()[slot] = TimeCell(value.toTime()); break;
     case kDateTime: Extra().dateTimes[slot] = value.toDateTime(); break;
     case kText: {
         const QString text = value.toString();
@@ -301,42 +379,35 @@ void TColumn::Set(std::size_t slot, const QVariant& value)
             SetNull(slot);
             return;
         }
-        m_i32[slot] = qint32(Extra().pool.Intern(text));
+        Cells<qint32>()[slot] = qint32(Extra().pool.Intern(text));
         break;
     }
     case kBlob: Extra().blobs[slot] = value.toByteArray(); break;
     case kNone: break;
     }
-    m_present[slot] = true;
+    SetPresent(slot, true);
 }
 
 void TColumn::Grow()
 {
-    m_present.push_back(false);
-    switch (m_kind) {
-    case kInt32:
-    case kBool:
-    case kTime: m_i32.push_back(0); break;
-    case kInt64:
-    case kDate: m_i64.push_back(0); break;
-    case kFloat: m_f64.push_back(0); break;
-    case kText: m_i32.push_back(0); break;
-    case kDateTime:
-        if (m_extra)
+    const std::size_t slot = Push(false);
+    switch (m_width) {
+    case 4: Cells<qint32>()[slot] = 0; break;
+    case 8: Cells<qint64>()[slot] = 0; break;
+    default: break;
+    }
+    if (m_extra) {
+        if (m_kind == kDateTime)
             m_extra->dateTimes.emplace_back();
-        break;
-    case kBlob:
-        if (m_extra)
+        else if (m_kind == kBlob)
             m_extra->blobs.emplace_back();
-        break;
-    case kNone: break;
     }
 }
 
 void TColumn::Append(const QVariant& value)
 {
     Grow();
-    Set(m_present.size() - 1, value);
+    Set(m_size - 1, value);
 }
 
 void TColumn::AppendNull()
@@ -347,12 +418,11 @@ void TColumn::AppendNull()
 void TColumn::AppendInteger(qint64 value)
 {
     switch (m_kind) {
-    case kInt32: m_i32.push_back(qint32(value)); break;
-    case kBool: m_i32.push_back(value != 0 ? 1 : 0); break;
-    case kInt64: m_i64.push_back(value); break;
+    case kInt32: PushCell<qint32>(qint32(value)); break;
+    case kBool: PushCell<qint32>(value != 0 ? 1 : 0); break;
+    case kInt64: PushCell<qint64>(value); break;
     default: Append(QVariant(value)); return;
     }
-    m_present.push_back(true);
 }
 
 void TColumn::AppendFloat(double value)
@@ -361,8 +431,7 @@ void TColumn::AppendFloat(double value)
         Append(QVariant(value));
         return;
     }
-    m_f64.push_back(value);
-    m_present.push_back(true);
+    PushCell<double>(value);
 }
 
 void TColumn::AppendText(QStringView text)
@@ -372,12 +441,11 @@ void TColumn::AppendText(QStringView text)
         return;
     }
     if (text.isEmpty()) {
-        m_i32.push_back(0);
-        m_present.push_back(false);
+        PushCell<qint32>(0, false);
         return;
     }
-    m_i32.push_back(qint32(Extra().pool.Intern(text)));
-    m_present.push_back(true);
+    const qint32 index = qint32(Extra().pool.Intern(text));
+    PushCell<qint32>(index);
 }
 
 void TColumn::AppendDate(const QDate& value)
@@ -398,6 +466,49 @@ void TColumn::AppendDateTime(const QDateTime& value)
 void TColumn::AppendBytes(const QByteArray& value)
 {
     Append(QVariant(value));
+}
+
+void TColumn::AppendColumn(const TColumn& other)
+{
+    const std::size_t n = other.m_size;
+    if (n == 0)
+        return;
+    const std::size_t first = m_size;
+    if (m_size + n > m_capacity)
+        Regrow(m_size + n);
+    if ((m_kind == kDateTime || m_kind == kBlob) && (m_extra || other.m_extra)) {
+        TExtra& extra = Extra();  // sized to the cells before these
+        if (m_kind == kDateTime) {
+            if (other.m_extra)
+                extra.dateTimes.insert(extra.dateTimes.end(), other.m_extra->dateTimes.begin(),
+                                       other.m_extra->dateTimes.end());
+            else
+                extra.dateTimes.resize(first + n);
+        } else {
+            if (other.m_extra)
+                extra.blobs.insert(extra.blobs.end(), other.m_extra->blobs.begin(), other.m_extra->blobs.end());
+            else
+                extra.blobs.resize(first + n);
+        }
+    }
+    if (m_width > 0)
+        std::memcpy(m_block.get() + first * m_width, other.m_block.get(), n * m_width);
+    m_size = quint32(first + n);
+    for (std::size_t i = 0; i < n; ++i)
+        SetPresent(first + i, !other.IsNull(i));
+    if (m_kind == kText && other.m_extra) {
+        // The other column's text indexes become indexes of this column's texts.
+        std::vector<qint32> mapped(other.m_extra->pool.Count(), -1);
+        qint32* cells = Cells<qint32>() + first;
+        for (std::size_t i = 0; i < n; ++i) {
+            if (other.IsNull(i))
+                continue;
+            qint32& to = mapped[std::size_t(cells[i])];
+            if (to < 0)
+                to = qint32(Extra().pool.Intern(other.m_extra->pool.Text(quint32(cells[i]))));
+            cells[i] = to;
+        }
+    }
 }
 
 // ---- a table's columns ----------------------------------------------------------------------
@@ -448,6 +559,13 @@ void TColumnBlock::Set(std::size_t slot, const QVector<QVariant>& values)
 {
     for (std::size_t i = 0; i < m_columns.size(); ++i)
         m_columns[i].Set(slot, qsizetype(i) < values.size() ? values[qsizetype(i)] : QVariant());
+}
+
+void TColumnBlock::AppendBlock(const TColumnBlock& rows)
+{
+    for (std::size_t i = 0; i < m_columns.size() && i < rows.m_columns.size(); ++i)
+        m_columns[i].AppendColumn(rows.m_columns[i]);
+    m_rows += rows.m_rows;
 }
 
 void TColumnBlock::SetNull(std::size_t slot)

@@ -68,26 +68,27 @@ public:
     explicit TColumn(const TFieldDef& def);
     TColumn(const TColumn& other);
     TColumn& operator=(const TColumn& other);
-    TColumn(TColumn&&) noexcept = default;
-    TColumn& operator=(TColumn&&) noexcept = default;
+    // A column moved from is empty.
+    TColumn(TColumn&& other) noexcept;
+    TColumn& operator=(TColumn&& other) noexcept;
 
     TKind Kind() const { return m_kind; }
-    std::size_t Size() const { return m_present.size(); }
+    std::size_t Size() const { return m_size; }
     void Reserve(std::size_t n);
     void Clear();
     // After a bulk load: memory reserved beyond the cells is given back.
     void Compact();
 
-    bool IsNull(std::size_t slot) const { return !m_present[slot]; }
+    bool IsNull(std::size_t slot) const { return !((Mask()[slot >> 6] >> (slot & 63)) & 1u); }
     QVariant Get(std::size_t slot) const;
     // Typed reads of a cell that is not null, by kind.
-    qint32 Int32(std::size_t slot) const { return m_i32[slot]; }
-    qint64 Int64(std::size_t slot) const { return m_i64[slot]; }
-    double Float(std::size_t slot) const { return m_f64[slot]; }
-    const QString& Text(std::size_t slot) const { return m_extra->pool.Text(quint32(m_i32[slot])); }
+    qint32 Int32(std::size_t slot) const { return Cells<qint32>()[slot]; }
+    qint64 Int64(std::size_t slot) const { return Cells<qint64>()[slot]; }
+    double Float(std::size_t slot) const { return Cells<double>()[slot]; }
+    const QString& Text(std::size_t slot) const { return m_extra->pool.Text(quint32(Cells<qint32>()[slot])); }
     const QDateTime& DateTime(std::size_t slot) const { return m_extra->dateTimes[slot]; }
     const QByteArray& Blob(std::size_t slot) const { return m_extra->blobs[slot]; }
-    QDate Date(std::size_t slot) const { return QDate::fromJulianDay(m_i64[slot]); }
+    QDate Date(std::size_t slot) const { return QDate::fromJulianDay(Cells<qint64>()[slot]); }
     QTime Time(std::size_t slot) const;
 
     // Writes to an existing slot.
@@ -104,8 +105,34 @@ public:
     void AppendTime(const QTime& value);
     void AppendDateTime(const QDateTime& value);
     void AppendBytes(const QByteArray& value);
+    // Appends every cell of a column of the same kind.
+    void AppendColumn(const TColumn& other);
 
 private:
+    // The cells lie in one block with the null mask: m_capacity cells of m_width bytes (none
+    // for date-times, blobs and calculated columns), then one bit per cell from m_maskOffset.
+    // A table has hundreds of columns, most of them with few rows: a column takes 32 bytes and
+    // one allocation besides its cells.
+    template <class T>
+    T* Cells() { return reinterpret_cast<T*>(m_block.get()); }
+    template <class T>
+    const T* Cells() const { return reinterpret_cast<const T*>(m_block.get()); }
+    quint64* Mask() { return reinterpret_cast<quint64*>(m_block.get() + m_maskOffset); }
+    const quint64* Mask() const { return reinterpret_cast<const quint64*>(m_block.get() + m_maskOffset); }
+    void SetPresent(std::size_t slot, bool present)
+    {
+        const quint64 bit = quint64(1) << (slot & 63);
+        quint64& word = Mask()[slot >> 6];
+        word = present ? word | bit : word & ~bit;
+    }
+    void Regrow(std::size_t capacity);  // the block for capacity cells, the cells kept
+    std::size_t Push(bool present);      // one more cell; its slot
+    template <class T>
+    void PushCell(T value, bool present = true)
+    {
+        const std::size_t slot = Push(present);  // may move the block
+        Cells<T>()[slot] = value;
+    }
     void Grow();  // one more cell, null
     // What only text, date-time and blob columns need, made when the first such value comes.
     struct TExtra {
@@ -116,10 +143,11 @@ private:
     TExtra& Extra();
 
     TKind m_kind = kNone;
-    std::vector<bool> m_present;
-    std::vector<qint32> m_i32;  // int, int16, bool, time (ms of the day; -1 invalid), text (its index)
-    std::vector<qint64> m_i64;  // int64, date (Julian day)
-    std::vector<double> m_f64;  // float
+    quint8 m_width = 0;  // bytes of a cell in the block
+    quint32 m_size = 0;
+    quint32 m_capacity = 0;
+    quint32 m_maskOffset = 0;
+    std::unique_ptr<std::byte[]> m_block;
     std::unique_ptr<TExtra> m_extra;  // date-time and blob cells, or the texts of a text column
 };
 
@@ -143,6 +171,8 @@ public:
     std::size_t Append(const QVector<QVariant>& values);
     void Set(std::size_t slot, const QVector<QVariant>& values);
     void SetNull(std::size_t slot);
+    // Appends the rows of a block of the same columns.
+    void AppendBlock(const TColumnBlock& rows);
     // Counts a row whose cells the caller appended column by column.
     void CountRow() { ++m_rows; }
 

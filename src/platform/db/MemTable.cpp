@@ -273,37 +273,50 @@ const TRowStore& TMemTable::Store() const
     return *m_store;
 }
 
-TField* TMemTable::MakeFieldObjects() const
+TField& TMemTable::MakeFieldObject(int index) const
 {
     const std::lock_guard<std::mutex> lock(m_fieldsMutex);
-    if (TField* made = m_fieldObjects.load(std::memory_order_acquire))
-        return made;
-    if (m_fieldCount == 0)
-        return nullptr;
-    auto* block = static_cast<TField*>(::operator new(sizeof(TField) * std::size_t(m_fieldCount)));
-    int made = 0;
-    try {
-        for (; made < m_fieldCount; ++made)
-            new (block + made) TField(const_cast<TMemTable&>(*this), made);
-    } catch (...) {
-        while (made > 0)
-            block[--made].~TField();
-        ::operator delete(block);
-        throw;
+    std::atomic<TField*>* fieldSlots = m_fieldObjects.load(std::memory_order_acquire);
+    if (!fieldSlots) {
+        fieldSlots = new std::atomic<TField*>[std::size_t(m_fieldCount)];
+        for (int i = 0; i < m_fieldCount; ++i)
+            fieldSlots[i].store(nullptr, std::memory_order_relaxed);
+        m_fieldObjects.store(fieldSlots, std::memory_order_release);
     }
-    m_fieldObjects.store(block, std::memory_order_release);
-    return block;
+    if (TField* made = fieldSlots[index].load(std::memory_order_acquire))
+        return *made;
+    auto* field = new TField(const_cast<TMemTable&>(*this), index);
+    fieldSlots[index].store(field, std::memory_order_release);
+    return *field;
 }
 
 void TMemTable::ReleaseFieldObjects()
 {
-    TField* block = m_fieldObjects.exchange(nullptr, std::memory_order_acq_rel);
-    if (block) {
+    std::atomic<TField*>* fieldSlots = m_fieldObjects.exchange(nullptr, std::memory_order_acq_rel);
+    if (fieldSlots) {
         for (int i = m_fieldCount; i > 0; --i)
-            block[i - 1].~TField();
-        ::operator delete(block);
+            delete fieldSlots[i - 1].load(std::memory_order_relaxed);
+        delete[] fieldSlots;
     }
     m_fieldCount = 0;
+}
+
+bool TMemTable::FieldRequired(int index) const
+{
+    const TField* f = MadeField(index);
+    return f ? f->Required() : m_store->Fields()[index].required;
+}
+
+std::optional<double> TMemTable::FieldMinValue(int index) const
+{
+    const TField* f = MadeField(index);
+    return f ? f->MinValue() : m_store->Fields()[index].minValue;
+}
+
+std::optional<double> TMemTable::FieldMaxValue(int index) const
+{
+    const TField* f = MadeField(index);
+    return f ? f->MaxValue() : m_store->Fields()[index].maxValue;
 }
 
 void TMemTable::CreateFieldObjects()
@@ -351,9 +364,9 @@ void TMemTable::CopyStructure(const TMemTable& source)
     SetFields(src.Fields());
     m_store->m_calcs = src.m_calcs;
     // Fields not yet made still have their columns' properties, as fresh ones do.
-    if (source.FieldObjectsMade())
-        for (int i = 0; i < FieldCount(); ++i)
-            Fields(i).CopyPropertiesFrom(source.Fields(i));
+    for (int i = 0; i < FieldCount(); ++i)
+        if (const TField* f = source.MadeField(i))
+            Fields(i).CopyPropertiesFrom(*f);
     Open();
 }
 
@@ -376,9 +389,9 @@ void TMemTable::AttachTo(TMemTable& masterTable)
     m_master = &root;
     root.m_twins.push_back(this);
     CreateFieldObjects();
-    if (masterTable.FieldObjectsMade())
-        for (int i = 0; i < FieldCount(); ++i)
-            Fields(i).CopyPropertiesFrom(masterTable.Fields(i));
+    for (int i = 0; i < FieldCount(); ++i)
+        if (const TField* f = masterTable.MadeField(i))
+            Fields(i).CopyPropertiesFrom(*f);
     NotifyStoreReplaced();
 }
 
@@ -390,7 +403,8 @@ void TMemTable::NotifyStoreReplaced()
 
 const QString& TMemTable::FieldDefault(int index) const
 {
-    return FieldObjectsMade() ? Fields(index).DefaultExpression() : Store().Fields()[index].defaultText;
+    const TField* f = MadeField(index);
+    return f ? f->DefaultExpression() : Store().Fields()[index].defaultText;
 }
 
 TField* TMemTable::FindField(const QString& name) const
@@ -530,16 +544,19 @@ void TMemTable::WriteBuffer(int field, const QVariant& value)
 
 void TMemTable::ApplyDefaults()
 {
+    const TFieldDefs& defs = m_store->Fields();
     for (int i = 0; i < FieldCount(); ++i) {
-        const TField& f = Fields(i);
-        if (f.Calculated() || f.DefaultExpression().isEmpty())
+        const TFieldDef& def = defs[i];
+        const QString& text = FieldDefault(i);
+        if (def.calculated || text.isEmpty())
             continue;
         QVariant v;
-        if (!f.Def().TryValueFromText(f.DefaultExpression(), v) || v.isNull())
+        if (!def.TryValueFromText(text, v) || v.isNull())
             continue;
-        if (IsNumericType(f.DataType())) {
+        if (IsNumericType(def.type)) {
             const double d = v.toDouble();
-            if ((f.MinValue() && d < *f.MinValue()) || (f.MaxValue() && d > *f.MaxValue()))
+            const std::optional<double> lo = FieldMinValue(i), hi = FieldMaxValue(i);
+            if ((lo && d < *lo) || (hi && d > *hi))
                 continue;
         }
         m_buffer[i] = v;
@@ -629,11 +646,10 @@ void TMemTable::Post()
     Fire(Events.BeforePost);
     if (m_state != dsEdit && m_state != dsInsert)
         return;  // the handler posted or cancelled itself
-    for (int i = 0; i < FieldCount(); ++i) {
-        const TField& f = Fields(i);
-        if (f.Required() && !f.Calculated() && m_buffer[i].isNull())
-            EDatabaseError::ThrowFmt(QStringLiteral("Feld '%1' muss einen Wert haben."), f.Label());
-    }
+    const TFieldDefs& defs = m_store->Fields();
+    for (int i = 0; i < FieldCount(); ++i)
+        if (FieldRequired(i) && !defs[i].calculated && m_buffer[i].isNull())
+            EDatabaseError::ThrowFmt(QStringLiteral("Feld '%1' muss einen Wert haben."), Fields(i).Label());
     if (m_state == dsInsert) {
         const TRowId id = m_store->Insert(m_buffer);
         m_cursor = id;
@@ -1919,10 +1935,13 @@ TDetachedEvents::TDetachedEvents(TMemTable& table, bool fieldHandlersToo)
 {
     table.Events = TDataSetEvents();
     if (fieldHandlersToo) {
-        for (int i = 0; i < table.FieldCount(); ++i) {
-            m_fieldHandlers.push_back(std::move(table.Fields(i).OnChange));
-            table.Fields(i).OnChange = nullptr;
-        }
+        // A field whose object is not made has no handler.
+        m_fieldHandlers.resize(std::size_t(table.FieldCount()));
+        for (int i = 0; i < table.FieldCount(); ++i)
+            if (table.MadeField(i)) {
+                m_fieldHandlers[std::size_t(i)] = std::move(table.Fields(i).OnChange);
+                table.Fields(i).OnChange = nullptr;
+            }
     }
 }
 
@@ -1932,6 +1951,7 @@ TDetachedEvents::~TDetachedEvents()
     if (m_fieldHandlersToo) {
         const int n = std::min(m_table.FieldCount(), int(m_fieldHandlers.size()));
         for (int i = 0; i < n; ++i)
-            m_table.Fields(i).OnChange = std::move(m_fieldHandlers[std::size_t(i)]);
+            if (m_table.MadeField(i))
+                m_table.Fields(i).OnChange = std::move(m_fieldHandlers[std::size_t(i)]);
     }
 }

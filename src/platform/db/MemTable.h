@@ -258,10 +258,16 @@ public:
     const std::shared_ptr<TRowStore>& SharedStore() const { return m_store; }
 
     int FieldCount() const { return m_fieldCount; }
-    TField& Fields(int index) const { return FieldObjects()[index]; }
+    TField& Fields(int index) const { return FieldObject(index); }
     TField& FieldByName(const QString& name) const;  // throws EDatabaseError
     TField* FindField(const QString& name) const;
     int FieldIndex(const QString& name) const;  // -1 when unknown
+    // The field object when it was made, without making it.
+    const TField* MadeField(int index) const
+    {
+        std::atomic<TField*>* fieldSlots = m_fieldObjects.load(std::memory_order_acquire);
+        return fieldSlots ? fieldSlots[index].load(std::memory_order_acquire) : nullptr;
+    }
     // The view's default expression of a field, without making the field objects.
     const QString& FieldDefault(int index) const;
     // Shortcuts through FieldByName.
@@ -387,16 +393,21 @@ private:
     void StoreReset(bool emptied);
 
     void CreateFieldObjects();
-    // The field objects, made on first use: most twins of a large project never show or write
-    // a field, and their objects would be most of an empty table's memory.
-    TField* FieldObjects() const
+    // The field objects, each made on first use: most twins of a large project never show or
+    // write a field, and a view that writes a few fields needs only those few; their objects
+    // would be most of an empty table's memory.
+    TField& FieldObject(int index) const
     {
-        TField* fields = m_fieldObjects.load(std::memory_order_acquire);
-        return fields ? fields : MakeFieldObjects();
+        std::atomic<TField*>* fieldSlots = m_fieldObjects.load(std::memory_order_acquire);
+        TField* field = fieldSlots ? fieldSlots[index].load(std::memory_order_acquire) : nullptr;
+        return field ? *field : MakeFieldObject(index);
     }
-    TField* MakeFieldObjects() const;
+    TField& MakeFieldObject(int index) const;
     void ReleaseFieldObjects();
-    bool FieldObjectsMade() const { return m_fieldObjects.load(std::memory_order_acquire) != nullptr; }
+    // A view property of a field as its object has it, or its column's while none is made.
+    bool FieldRequired(int index) const;
+    std::optional<double> FieldMinValue(int index) const;
+    std::optional<double> FieldMaxValue(int index) const;
     void CheckActive() const;
     void CheckCanModify() const;
     void CheckEditing() const;
@@ -439,8 +450,10 @@ private:
     TMemTable* m_master = nullptr;          // twin: the master table
     std::vector<TMemTable*> m_twins;        // master: attached twins
     int m_fieldCount = 0;
-    mutable std::atomic<TField*> m_fieldObjects{nullptr};  // m_fieldCount objects in one block
-    mutable std::mutex m_fieldsMutex;                      // held while they are made
+    // m_fieldCount slots, each null until its object is made; the slots too are made on the
+    // first use of any field.
+    mutable std::atomic<std::atomic<TField*>*> m_fieldObjects{nullptr};
+    mutable std::mutex m_fieldsMutex;  // held while slots or objects are made
 
     TDataSetState m_state = dsInactive;
     bool m_readOnly = false;

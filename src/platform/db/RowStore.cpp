@@ -26,6 +26,22 @@ QVariant TRowRef::Value(int field) const
     return m_values ? (*m_values)[field] : m_store->Cells().Value(m_slot, field);
 }
 
+const TColumn* TRowRef::StoredColumn(int field) const
+{
+    if (!m_stored || !m_store || field < 0 || field >= m_store->Cells().ColumnCount())
+        return nullptr;
+    const TColumn& column = m_store->Cells().Column(field);
+    return column.Kind() == TColumn::kNone ? nullptr : &column;
+}
+
+bool TRowRef::IsNull(int field) const
+{
+    // A stored cell is read without making a value of it.
+    if (const TColumn* column = StoredColumn(field))
+        return column->IsNull(m_slot);
+    return Value(field).isNull();
+}
+
 QVariant TRowRef::StoredValue(int field) const
 {
     return m_values ? (*m_values)[field] : m_store->Cells().Value(m_slot, field);
@@ -65,6 +81,13 @@ double TRowRef::AsFloat(int field) const
 
 qint64 TRowRef::AsInteger(int field) const
 {
+    if (const TColumn* column = StoredColumn(field)) {
+        const TColumn::TKind kind = column->Kind();
+        if (kind == TColumn::kInt32 || kind == TColumn::kBool)
+            return column->IsNull(m_slot) ? 0 : column->Int32(m_slot);
+        if (kind == TColumn::kInt64)
+            return column->IsNull(m_slot) ? 0 : column->Int64(m_slot);
+    }
     const QVariant v = Value(field);
     if (v.isNull())
         return 0;
@@ -98,7 +121,7 @@ quint64 NextGeneration()
 } // namespace
 
 TRowStore::TRowStore(TFieldDefs fields)
-    : m_fields(std::move(fields)), m_cells(m_fields), m_calcs(std::size_t(m_fields.Count())),
+    : m_fields(std::move(fields)), m_cells(m_fields),
       m_generation(NextGeneration())
 {
 }
@@ -197,6 +220,16 @@ void TRowStore::AdoptRows(TColumnBlock&& rows)
             m_slots.push_back(TRow{m_nextId++, quint32(slot)});
             m_rows.push_back(&m_slots.back());
         }
+    } else if (m_freeSlots.empty() && rows.ColumnCount() == m_fields.Count() &&
+               m_cells.RowCount() == m_slots.size()) {
+        // Rows added to rows already there (the zones beside their pseudo-zones): the parsed
+        // cells are appended column by column.
+        const std::size_t first = m_cells.RowCount();
+        m_cells.AppendBlock(rows);
+        for (std::size_t slot = first; slot < first + n; ++slot) {
+            m_slots.push_back(TRow{m_nextId++, quint32(slot)});
+            m_rows.push_back(&m_slots.back());
+        }
     } else {
         for (std::size_t slot = 0; slot < n; ++slot)
             m_rows.push_back(&NewRow(rows.Values(slot)));
@@ -216,6 +249,8 @@ void TRowStore::SetCalculation(const QString& field, TCalcFunction calc)
         EDatabaseError::ThrowFmt(QStringLiteral("Feld '%1' nicht gefunden."), field);
     if (!std::as_const(m_fields)[i].calculated)  // const: the definitions stay shared
         EDatabaseError::ThrowFmt(QStringLiteral("Feld '%1' ist kein berechnetes Feld."), field);
+    if (m_calcs.size() <= std::size_t(i))
+        m_calcs.resize(std::size_t(i) + 1);
     m_calcs[std::size_t(i)] = std::move(calc);
     m_generation = NextGeneration();
     for (TMemTable* view : ViewsSnapshot())

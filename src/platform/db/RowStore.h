@@ -54,7 +54,7 @@ public:
     // The stored value; null for calculated columns.
     QVariant StoredValue(int field) const;
     QVariant Value(const QString& name) const;  // throws EDatabaseError for an unknown name
-    bool IsNull(int field) const { return Value(field).isNull(); }
+    bool IsNull(int field) const;
     // Reads of a null give "", 0 and false.
     QString AsString(int field) const;
     double AsFloat(int field) const;
@@ -67,6 +67,10 @@ public:
     quint32 Slot() const { return m_slot; }
 
 private:
+    // The column of a stored row's field that keeps its own cells; null otherwise (an edit
+    // buffer, a calculated or unknown field).
+    const TColumn* StoredColumn(int field) const;
+
     const TRowStore* m_store = nullptr;
     const QVector<QVariant>* m_values = nullptr;
     quint32 m_slot = 0;
@@ -167,7 +171,7 @@ private:
     std::deque<TRow> m_slots;            // by slot; a free slot has no id
     std::vector<quint32> m_freeSlots;
     std::vector<TRow*> m_rows;           // the stored rows by rising id
-    std::vector<TCalcFunction> m_calcs;
+    std::vector<TCalcFunction> m_calcs;  // up to the last calculated column that has one
     std::vector<TMemTable*> m_views;
     std::vector<IRowStoreListener*> m_listeners;
     IRowPersistence* m_persistence = nullptr;

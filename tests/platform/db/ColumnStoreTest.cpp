@@ -6,6 +6,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
+#include <map>
 #include <thread>
 #include <vector>
 
@@ -199,6 +200,112 @@ TEST(ColumnStore, FieldObjectsMadeOnDemandKeepTheirProperties)
         t.join();
     for (TField* f : seen)
         EXPECT_EQ(f, &shared.Fields(1));
+}
+
+// Rows loaded into a store that holds rows already (the zones beside their pseudo-zones) are
+// appended column by column: every kind comes through, texts the store knows share its index,
+// and date-time and blob cells line up whichever side had none.
+TEST(ColumnStore, RowsLoadedBesideStoredRowsKeepEveryValue)
+{
+    const QString columns = QString::fromLatin1(kColumns);
+    auto post = [](TMemTable& t, const std::map<QString, QVariant>& values) {
+        t.Append();
+        for (const auto& [field, value] : values)
+            t.FieldByName(field).SetValue(value);
+        t.Post();
+    };
+    const std::map<QString, QVariant> a = {{QStringLiteral("ID"), 1}, {QStringLiteral("Name"), QStringLiteral("Außenwand")},
+                                           {QStringLiteral("Bild"), QByteArray("\x01a", 2)}};
+    const std::map<QString, QVariant> b = {
+        {QStringLiteral("ID"), 2},
+        {QStringLiteral("Kurz"), -3},
+        {QStringLiteral("Gross"), qint64(-9007199254740993LL)},
+        {QStringLiteral("Wert"), -0.0},
+        {QStringLiteral("Ja"), false},
+        {QStringLiteral("Name"), QStringLiteral("Außenwand")},
+        {QStringLiteral("Notiz"), QStringLiteral("Zeile 1\r\nZeile 2")},
+        {QStringLiteral("Von"), QDate(2024, 2, 29)},
+        {QStringLiteral("Zeit"), QTime(7, 0, 30)},
+        {QStringLiteral("Stand"), QDateTime(QDate(2023, 3, 1), QTime(12, 5, 7))}};
+    const std::map<QString, QVariant> c = {{QStringLiteral("ID"), 3}, {QStringLiteral("Name"), QStringLiteral("Dach")},
+                                           {QStringLiteral("Stand"), QDateTime(QDate(2025, 1, 2), QTime(8, 0))}};
+    TMemTable source(QStringLiteral("Quelle"));
+    source.SetFields(columns);
+    source.Open();
+    post(source, b);
+    post(source, c);
+    const TCsvStreamFormat format = CsvFormatVariantTables();
+
+    TMemTable t(QStringLiteral("Ziel"));
+    t.SetFields(columns);
+    t.Open();
+    post(t, a);
+    LoadTableFromCsv(t, SaveTableToCsv(source, format), format);
+
+    TMemTable expected(QStringLiteral("Erwartet"));
+    expected.SetFields(columns);
+    expected.Open();
+    for (const auto* values : {&a, &b, &c})
+        post(expected, *values);
+    ASSERT_EQ(t.RecordCount(), 3);
+    EXPECT_EQ(SaveTableToCsv(t, format), SaveTableToCsv(expected, format));
+    const QVector<TRowRef> rows = t.Store().AllRows();
+    const TColumn& name = t.Store().Cells().Column(t.FieldIndex(QStringLiteral("Name")));
+    EXPECT_EQ(name.Int32(rows[0].Slot()), name.Int32(rows[1].Slot()));
+    EXPECT_TRUE(std::signbit(rows[1].AsFloat(t.FieldIndex(QStringLiteral("Wert")))));
+
+    // The loaded rows are rows like any other: a change of one leaves the others.
+    ASSERT_TRUE(t.Locate(QStringLiteral("ID"), 2));
+    t.Edit();
+    t.FieldByName(QStringLiteral("Name")).SetAsString(QStringLiteral("Innenwand"));
+    t.Post();
+    EXPECT_EQ(rows[0].AsString(t.FieldIndex(QStringLiteral("Name"))), QStringLiteral("Außenwand"));
+    EXPECT_EQ(rows[2].Value(QStringLiteral("Bild")), QVariant());
+}
+
+// A view whose field objects were never made inserts with the columns' defaults (one outside
+// its range is left out) and refuses a required field by its caption; writing a field makes
+// that field's object only, and detaching the handlers makes none.
+TEST(ColumnStore, FieldPropertiesHoldWithoutTheirObjects)
+{
+    TMemTable t(QStringLiteral("P"));
+    t.SetFields(QStringLiteral("`ID` int; `Wert` float = 5 [0..10] req \"Wert in W\"; `Zu` float = 20 [0..10]; "
+                               "`Name` text 20 = \"neu\""));
+    t.Open();
+    t.Append();
+    const TRowRef buffer = t.CurrentRecord();
+    EXPECT_EQ(buffer.Value(1), QVariant(5.0));
+    EXPECT_TRUE(buffer.Value(2).isNull());
+    EXPECT_EQ(buffer.Value(3), QVariant(QStringLiteral("neu")));
+    for (int i = 0; i < t.FieldCount(); ++i)
+        EXPECT_EQ(t.MadeField(i), nullptr) << i;
+
+    t.FieldByName(QStringLiteral("Wert")).Clear();
+    try {
+        t.Post();
+        ADD_FAILURE() << "posted without its required value";
+    } catch (const EDatabaseError& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Feld 'Wert in W' muss einen Wert haben."));
+    }
+    EXPECT_NE(t.MadeField(1), nullptr);
+    EXPECT_EQ(t.MadeField(0), nullptr);
+    t.Fields(1).SetRequired(false);
+    t.Post();
+    EXPECT_EQ(t.RecordCount(), 1);
+
+    int changes = 0;
+    t.FieldByName(QStringLiteral("Name")).OnChange = [&changes](TField&) { ++changes; };
+    {
+        TDetachedEvents detached(t);
+        EXPECT_FALSE(t.Fields(3).OnChange);
+        EXPECT_EQ(t.MadeField(0), nullptr);
+        EXPECT_EQ(t.MadeField(2), nullptr);
+    }
+    t.Edit();
+    t.Fields(3).SetAsString(QStringLiteral("alt"));
+    t.Post();
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(t.MadeField(0), nullptr);
 }
 
 }  // namespace
