@@ -258,7 +258,7 @@ TEST(AnlagenDaten, EveryKindBindsTheFieldsItsTransferReads)
             if (e.art == eaLookup) {
                 // A linked row is chosen among rows of its kind; a zone among the zones (the
                 // source air of a heat pump comes from a zone, too).
-                const bool zone = e.field == S("Zone") || (k.zoneField && e.field == S(k.zoneField));
+                const bool zone = e.field == S("Zone") || (k.zoneField && e.field == QLatin1String(k.zoneField));
                 EXPECT_TRUE(zone ? (e.listSource == 1 || e.listSource == 2) : (e.listSource == 4 && e.tag > 0))
                     << e.field.toStdString();
             }
