@@ -278,9 +278,9 @@
 24,3,6,1,"Deckungsanteil der KWK an der Wärmeerzeugung (0 bis 1)",,,,3,False,1,"Deckungsanteil der KWK an der Wärmeerzeugung (0 bis 1)",True,"|Sk",False
 24,3,6,2,"Stromkennzahl",,,,3,False,2,"Stromkennzahl",True,"|Ss",False
 24,3,6,3,"Gesamtwirkungsgrad bezogen auf den Brennwert",,,,3,False,3,"Gesamtwirkungsgrad bezogen auf den Brennwert",True,"|Sh|DK|DW|DK",False
-24,3,6,5,"Pufferspeichervolumen der Mikro-KWK","m³",,,2,False,5,"Pufferspeichervolumen der Mikro-KWK",True,"V|DS",False
-24,3,6,6,"thermische Leistung der Mikro-KWK","kW",,,1,False,6,"thermische Leistung der Mikro-KWK",True,"Q|Dt|Dh",False
-24,3,6,7,"zusätzliche Verluste des Verteilnetzes","kWh/a",,,0,False,7,"zusätzliche Verluste des Verteilnetzes",True,"Q|DV|D,|Dz|Du|Ds",False
+24,3,6,5,"Pufferspeichervolumen der Mikro-KWK","m³",,,2,False,4,"Pufferspeichervolumen der Mikro-KWK",True,"V|DS",False
+24,3,6,6,"thermische Leistung der Mikro-KWK","kW",,,1,False,5,"thermische Leistung der Mikro-KWK",True,"Q|Dt|Dh",False
+24,3,6,7,"zusätzliche Verluste des Verteilnetzes","kWh/a",,,0,False,6,"zusätzliche Verluste des Verteilnetzes",True,"Q|DV|D,|Dz|Du|Ds",False
 26,3,6,1,"eigener Kennwert der Brennstoffzelle",,,,2,False,1,"eigener Kennwert der Brennstoffzelle; leer: Wert der Berechnung",True,"W|D1",False
 26,3,6,2,"eigener Kennwert der Brennstoffzelle",,,,2,False,2,"eigener Kennwert der Brennstoffzelle; leer: Wert der Berechnung",True,"W|D2",False
 26,3,6,3,"eigener Kennwert der Brennstoffzelle",,,,2,False,3,"eigener Kennwert der Brennstoffzelle; leer: Wert der Berechnung",True,"W|D3",False

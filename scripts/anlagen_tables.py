@@ -736,14 +736,16 @@ for sub,row in ((4,3),(5,3),(6,4),(7,4),(10,1),(11,1),(12,2),(13,3),(14,2)):
 # Heat generators: CHP and fuel cell, stoves, hall heaters, the further heat pumps.
 KWK_ETR=etr(1,2,3,11,12,13,15,16,18,19,20)
 def chp_values(sub):
-    slot(3,6,sub,1,1,'|Sk','Deckungsanteil der KWK an der Wärmeerzeugung (0 bis 1)','',3)
-    slot(3,6,sub,2,2,'|Ss','Stromkennzahl','',3)
-    slot(3,6,sub,3,3,'|Sh|DK|DW|DK','Gesamtwirkungsgrad bezogen auf den Brennwert','',3)
-    if sub==7:
-        slot(3,6,sub,4,4,'Q|DF','Feuerungsleistung','kW',1)
-    slot(3,6,sub,5,5,'V|DS','Pufferspeichervolumen der Mikro-KWK','m³',2)
-    slot(3,6,sub,6,6,'Q|Dt|Dh','thermische Leistung der Mikro-KWK','kW',1)
-    slot(3,6,sub,7,7,'Q|DV|D,|Dz|Du|Ds','zusätzliche Verluste des Verteilnetzes','kWh/a',0)
+    values=[(1,'|Sk','Deckungsanteil der KWK an der Wärmeerzeugung (0 bis 1)','',3),
+            (2,'|Ss','Stromkennzahl','',3),
+            (3,'|Sh|DK|DW|DK','Gesamtwirkungsgrad bezogen auf den Brennwert','',3),
+            (4,'Q|DF','Feuerungsleistung','kW',1),
+            (5,'V|DS','Pufferspeichervolumen der Mikro-KWK','m³',2),
+            (6,'Q|Dt|Dh','thermische Leistung der Mikro-KWK','kW',1),
+            (7,'Q|DV|D,|Dz|Du|Ds','zusätzliche Verluste des Verteilnetzes','kWh/a',0)]
+    # The micro-CHP has no firing power.
+    for pos,(wnr,label,text,einh,prec) in enumerate([v for v in values if sub==7 or v[0]!=4],1):
+        slot(3,6,sub,wnr,pos,label,text,einh,prec)
 for sub,text,order in [(7,'Blockheizkraftwerk',14),(24,'Mikro-KWK (bis 20 kW)',15)]:
     n=kind(3,6,sub,f'EH{sub}',text,order,useE=True,etrs=KWK_ETR)
     if sub==24:

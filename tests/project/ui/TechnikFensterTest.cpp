@@ -100,6 +100,16 @@ protected:
         Choose(editor->FunktionCombo(), QString::fromUtf8(funktion));
         Choose(editor->KindList(), QString::fromUtf8(kind));
     }
+    // The fields the generated inputs are bound to, sorted.
+    static QStringList BoundFields(TEnergieEditor* editor)
+    {
+        QStringList bound;
+        for (QWidget* w : editor->InputPanel()->findChildren<QWidget*>())
+            if (auto* control = dynamic_cast<TDBControl*>(w))
+                bound << control->DataField();
+        bound.sort();
+        return bound;
+    }
     static void Choose(QComboBox* combo, const QString& text)
     {
         QStringList items;
@@ -336,14 +346,7 @@ TEST_F(TechnikFenster, AVentilationAndACoolingKindShowTheirGeneratedInputs)
     TEnergieEditor* editor = OpenTechnik();
     ASSERT_NE(editor, nullptr);
     TMemTable& energie = Energie();
-    auto fields = [editor] {
-        QStringList bound;
-        for (QWidget* w : editor->InputPanel()->findChildren<QWidget*>())
-            if (auto* control = dynamic_cast<TDBControl*>(w))
-                bound << control->DataField();
-        bound.sort();
-        return bound;
-    };
+    auto fields = [editor] { return BoundFields(editor); };
 
     energie.Append();
     Choose(editor->TypCombo(), u("L"));
@@ -383,14 +386,7 @@ TEST_F(TechnikFenster, ACHPUnitAndAStoveShowTheirGeneratedInputs)
     TEnergieEditor* editor = OpenTechnik();
     ASSERT_NE(editor, nullptr);
     TMemTable& energie = Energie();
-    auto fields = [editor] {
-        QStringList bound;
-        for (QWidget* w : editor->InputPanel()->findChildren<QWidget*>())
-            if (auto* control = dynamic_cast<TDBControl*>(w))
-                bound << control->DataField();
-        bound.sort();
-        return bound;
-    };
+    auto fields = [editor] { return BoundFields(editor); };
     auto combo = [editor](const QString& field) -> TDBComboBox* {
         for (auto* c : editor->InputPanel()->findChildren<TDBComboBox*>())
             if (c->DataField() == field && c->isVisibleTo(editor))
