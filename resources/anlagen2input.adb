@@ -359,7 +359,7 @@
 "UH13",2,1,0,2,"Art der Heizung","Nachheizung der Zuluft oder Umluftheizung","I1","Modus",0,,,,,,,,3,"inpUH133",True
 "UH13",2,1,2,2,"Regelgröße","Regelgröße der Warmluftheizung","I2","Regelgroesse",0,,,,,,,,4,"inpUH134",True
 "UH13",2,2,0,2,"Stellantrieb","Art des Stellantriebs","I5","Stellantrieb",0,,,,,,,,5,"inpUH135",True
-"UH13",2,2,2,1,"Güte der Regelung","Güte der Regelung","I3","Guete",0,,,,,,,,6,"inpUH136",True
+"UH13",2,2,2,1,"Regelgüte","Güte der Regelung","I3","Guete",0,,,,,,,,6,"inpUH136",True
 "UH13",4,2,3,1,"Anzahl Einheiten","Anzahl der Übergabe-Einheiten","I4",,0,,,,,,,,7,"inpUH137",True
 "UH14",2,1,0,2,"Art der Regelung","Regelung der Vorlauftemperatur","I1","Regelung",0,,,,,,,,3,"inpUH143",True
 "UH4",3,3,0,2,"intermittierender Betrieb","Heizung mit intermittierendem Betrieb","B2",,0,,,,,,,,7,"inpUH47",True
@@ -371,11 +371,11 @@
 "UH12",3,2,0,2,"intermittierender Betrieb","Heizung mit intermittierendem Betrieb","B2",,0,,,,,,,,5,"inpUH125",True
 "UH13",3,3,0,2,"intermittierender Betrieb","Heizung mit intermittierendem Betrieb","B2",,0,,,,,,,,8,"inpUH138",True
 "UH14",3,2,0,2,"intermittierender Betrieb","Heizung mit intermittierendem Betrieb","B2",,0,,,,,,,,4,"inpUH144",True
-"EH7",3,1,2,2,"Heiznetz bis zur Übergabestation","das Heiznetz bis zur Übergabestation wird berücksichtigt (sonst ist ein zusätzliches Heiznetz vorhanden)","B1",,0,,,,,,,,1,"inpEH71",True
+"EH7",3,1,2,2,"Heiznetz zur Übergabestation","das Heiznetz bis zur Übergabestation wird berücksichtigt (sonst ist ein zusätzliches Heiznetz vorhanden)","B1",,0,,,,,,,,1,"inpEH71",True
 "EH7",5,1,0,2,"Erzeugungseinheit Trinkwarmwasser","Trinkwarmwasser-Erzeugungseinheit, die die KWK mitversorgt (leer: nur Heizung)","UID",,12,"ID","Bezeichnung",4,,,,,2,"inpEH72",True
 "EH7",5,2,0,2,"Aufstellort","Zone, in der die KWK aufgestellt ist","Zone",,0,"ID","Bezeichnung",2,,,,,3,"inpEH73",True
 "EH24",2,0,0,2,"Berechnung","Berechnung der Mikro-KWK","I1","Verfahren",0,,,,,,,,1,"inpEH241",True
-"EH24",3,1,2,2,"Heiznetz bis zur Übergabestation","das Heiznetz bis zur Übergabestation wird berücksichtigt (sonst ist ein zusätzliches Heiznetz vorhanden)","B1",,0,,,,,,,,2,"inpEH242",True
+"EH24",3,1,2,2,"Heiznetz zur Übergabestation","das Heiznetz bis zur Übergabestation wird berücksichtigt (sonst ist ein zusätzliches Heiznetz vorhanden)","B1",,0,,,,,,,,2,"inpEH242",True
 "EH24",5,1,0,2,"Erzeugungseinheit Trinkwarmwasser","Trinkwarmwasser-Erzeugungseinheit, die die KWK mitversorgt (leer: nur Heizung)","UID",,12,"ID","Bezeichnung",4,,,,,3,"inpEH243",True
 "EH24",5,2,0,2,"Aufstellort","Zone, in der die KWK aufgestellt ist","Zone",,0,"ID","Bezeichnung",2,,,,,4,"inpEH244",True
 "EH26",5,0,0,2,"Erzeugungseinheit Trinkwarmwasser","Trinkwarmwasser-Erzeugungseinheit, die die Brennstoffzelle mitversorgt (leer: nur Heizung)","UID",,12,"ID","Bezeichnung",4,,,,,1,"inpEH261",True
@@ -490,7 +490,7 @@
 "ETW11",2,0,0,3,"Kesselart","Ausführung des Kessels","I1","Variante",0,,,,,,,,1,"inpETW111",True
 "ETW11",3,1,2,2,"elektrische Kesselsteuerung","Kessel mit elektrischer Kesselsteuerung","B2",,0,,,,,,,,2,"inpETW112",True
 "ETW11",5,2,0,2,"Aufstellort","Zone, in der der Kessel aufgestellt ist","Zone",,0,"ID","Bezeichnung",2,,,,,3,"inpETW113",True
-"ETW8",3,0,0,2,"Heiznetz bis zur Übergabestation","das Heiznetz bis zur Übergabestation wird berücksichtigt (sonst ist ein zusätzliches Heiznetz vorhanden)","B1",,0,,,,,,,,1,"inpETW81",True
+"ETW8",3,0,0,2,"Heiznetz zur Übergabestation","das Heiznetz bis zur Übergabestation wird berücksichtigt (sonst ist ein zusätzliches Heiznetz vorhanden)","B1",,0,,,,,,,,1,"inpETW81",True
 "ETW8",5,1,0,2,"Aufstellort","Zone, in der die KWK aufgestellt ist","Zone",,0,"ID","Bezeichnung",2,,,,,2,"inpETW82",True
 "ETW9",5,0,0,2,"Fernwärme der Heizung","Fernwärmeversorgung der Heizung, deren Hausstation das Trinkwarmwasser bereitet","UID",,9999995,"ID","Bezeichnung",4,,,,,1,"inpETW91",True
 "ETW9",5,1,0,2,"Aufstellort","Zone, in der die Hausstation aufgestellt ist","Zone",,0,"ID","Bezeichnung",2,,,,,2,"inpETW92",True

@@ -724,7 +724,7 @@ add_combo('UH13',{'Modus':items('Nachheizung der Zuluft (Nachheizer)','Umlufthei
 inp('UH13',2,1,0,2,'Art der Heizung','I1','Nachheizung der Zuluft oder Umluftheizung','Modus')
 inp('UH13',2,1,2,2,'Regelgröße','I2','Regelgröße der Warmluftheizung','Regelgroesse')
 inp('UH13',2,2,0,2,'Stellantrieb','I5','Art des Stellantriebs','Stellantrieb')
-inp('UH13',2,2,2,1,'Güte der Regelung','I3','Güte der Regelung','Guete')
+inp('UH13',2,2,2,1,'Regelgüte','I3','Güte der Regelung','Guete')
 inp('UH13',4,2,3,1,'Anzahl Einheiten','I4','Anzahl der Übergabe-Einheiten')
 own_value(3,3,13,1,1,'der Übergabe')
 own_value(3,3,13,2,2,'der Übergabe')
@@ -752,7 +752,7 @@ for sub,text,order in [(7,'Blockheizkraftwerk',14),(24,'Mikro-KWK (bis 20 kW)',1
         add_combo(n,{'Verfahren':items('berechnet nach dem Verfahren der Norm','Standardwerte Verbrennungsmotor',
                                        'Standardwerte Stirlingmotor')})
         inp(n,2,0,0,2,'Berechnung','I1','Berechnung der Mikro-KWK','Verfahren')
-    inp(n,3,1,2,2,'Heiznetz bis zur Übergabestation','B1',
+    inp(n,3,1,2,2,'Heiznetz zur Übergabestation','B1',
         'das Heiznetz bis zur Übergabestation wird berücksichtigt (sonst ist ein zusätzliches Heiznetz vorhanden)')
     inp(n,5,1,0,2,'Erzeugungseinheit Trinkwarmwasser','UID','Trinkwarmwasser-Erzeugungseinheit, die die KWK '
         'mitversorgt (leer: nur Heizung)',tag=12)
@@ -973,7 +973,7 @@ for sub,text,order,etrs,variants in [(5,'Standardkessel',6,FOSSIL,TW_KESSEL_STD)
     own_value(1,6,sub,7,4,'des Kessels')
     slot(1,6,sub,8,5,'Q|DN','Nennwärmeleistung','kW',1)
 n=kind(1,6,8,'ETW8','Blockheizkraftwerk',11,useE=True,etrs=KWK_ETR)
-inp(n,3,0,0,2,'Heiznetz bis zur Übergabestation','B1',
+inp(n,3,0,0,2,'Heiznetz zur Übergabestation','B1',
     'das Heiznetz bis zur Übergabestation wird berücksichtigt (sonst ist ein zusätzliches Heiznetz vorhanden)')
 location(n,1,0,'Zone, in der die KWK aufgestellt ist')
 slot(1,6,8,1,1,'|Sk','Belastungsgrad der KWK (allein in der Erzeugungseinheit: 1)','',3)
