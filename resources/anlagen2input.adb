@@ -341,17 +341,17 @@
 "UH4",2,1,2,2,"Überdeckung im Bauteil","Überdeckung der Heizrohre im Bauteil","I2","Ueberdeckung",0,,,,,,,,4,"inpUH44",True
 "UH4",4,2,0,1,"Höhe [m]","Höhe des Raums in ganzen Metern","I4",,0,,,,,,,,5,"inpUH45",True
 "UH4",2,2,1,2,"Art der Regelung","Regelung der Raumtemperatur","I5","Regelung",0,,,,,,,,6,"inpUH46",True
-"UH5",2,1,0,3,"Art des Strahlers","Art der Strahlungsheizung","I1","Strahler",0,,,,,,,,3,"inpUH53",True
+"UH5",2,1,0,4,"Art des Strahlers","Art der Strahlungsheizung","I1","Strahler",0,,,,,,,,3,"inpUH53",True
 "UH5",4,2,0,1,"Höhe [m]","Höhe des Raums in ganzen Metern","I4",,0,,,,,,,,4,"inpUH54",True
 "UH5",2,2,1,2,"Art der Regelung","Regelung der Raumtemperatur","I5","Regelung",0,,,,,,,,5,"inpUH55",True
 "UH6",2,1,0,2,"Ausführung","Induktionsverhältnis oder Rezirkulation","I1","Variante",0,,,,,,,,3,"inpUH63",True
 "UH6",2,1,2,2,"Luftauslass","Lage des Luftauslasses","I2","Auslass",0,,,,,,,,4,"inpUH64",True
-"UH6",2,2,0,3,"Brenner und Ventilator","Art des Brenners und des Ventilators","I3","Brenner",0,,,,,,,,5,"inpUH65",True
+"UH6",2,2,0,4,"Brenner und Ventilator","Art des Brenners und des Ventilators","I3","Brenner",0,,,,,,,,5,"inpUH65",True
 "UH6",4,3,0,1,"Höhe [m]","Höhe des Raums in ganzen Metern","I4",,0,,,,,,,,6,"inpUH66",True
 "UH6",2,3,1,2,"Art der Regelung","Regelung der Raumtemperatur","I5","Regelung",0,,,,,,,,7,"inpUH67",True
 "UH7",2,1,0,2,"Ausführung","Induktionsverhältnis, Rezirkulation oder Deckenstrahlplatten","I1","Variante",0,,,,,,,,3,"inpUH73",True
 "UH7",2,1,2,2,"Luftauslass","Lage des Luftauslasses","I2","Auslass",0,,,,,,,,4,"inpUH74",True
-"UH7",2,2,0,3,"Art des Lufterhitzers","Lufterhitzer im Nutzraum oder Rezirkulationsgebläse","I3","Lufterhitzer",0,,,,,,,,5,"inpUH75",True
+"UH7",2,2,0,4,"Art des Lufterhitzers","Lufterhitzer im Nutzraum oder Rezirkulationsgebläse","I3","Lufterhitzer",0,,,,,,,,5,"inpUH75",True
 "UH7",4,3,0,1,"Höhe [m]","Höhe des Raums in ganzen Metern","I4",,0,,,,,,,,6,"inpUH76",True
 "UH7",2,3,1,2,"Art der Regelung","Regelung der Raumtemperatur","I5","Regelung",0,,,,,,,,7,"inpUH77",True
 "UH12",4,1,0,1,"Höhe [m]","Höhe des Raums in ganzen Metern","I4",,0,,,,,,,,3,"inpUH123",True

@@ -695,7 +695,7 @@ add_combo('UH5',{'Strahler':[('Deckenstrahler',0),('Dunkelstrahler (Ausführung 
                              ('Hellstrahler',3),('verbesserter Dunkelstrahler (Ausführung 1)',4),
                              ('verbesserter Dunkelstrahler (Ausführung 2)',5),('verbesserter Hellstrahler',6),
                              ('verbesserter Deckenstrahler',7)],'Regelung':REGELUNG_B})
-inp('UH5',2,1,0,3,'Art des Strahlers','I1','Art der Strahlungsheizung','Strahler')
+inp('UH5',2,1,0,4,'Art des Strahlers','I1','Art der Strahlungsheizung','Strahler')
 hall_common('UH5',2)
 slot(3,3,5,1,1,'n','Anzahl der Geräte','',0)
 own_value(3,3,5,2,2,'der Übergabe')
@@ -705,13 +705,13 @@ add_combo('UH6',{'Variante':HALLE_VARIANTE,'Auslass':LUFTAUSLASS,
                                  'Gebläsebrenner mit Umluft-Radialventilator'),'Regelung':REGELUNG_B})
 inp('UH6',2,1,0,2,'Ausführung','I1','Induktionsverhältnis oder Rezirkulation','Variante')
 inp('UH6',2,1,2,2,'Luftauslass','I2','Lage des Luftauslasses','Auslass')
-inp('UH6',2,2,0,3,'Brenner und Ventilator','I3','Art des Brenners und des Ventilators','Brenner')
+inp('UH6',2,2,0,4,'Brenner und Ventilator','I3','Art des Brenners und des Ventilators','Brenner')
 hall_common('UH6',3)
 add_combo('UH7',{'Variante':HALLE_VARIANTE+[('Warmwasserdeckenstrahlplatten',3)],'Auslass':LUFTAUSLASS,
                  'Lufterhitzer':items('Lufterhitzer im Nutzraum','vertikale Rezirkulationsgebläse'),'Regelung':REGELUNG_B})
 inp('UH7',2,1,0,2,'Ausführung','I1','Induktionsverhältnis, Rezirkulation oder Deckenstrahlplatten','Variante')
 inp('UH7',2,1,2,2,'Luftauslass','I2','Lage des Luftauslasses','Auslass')
-inp('UH7',2,2,0,3,'Art des Lufterhitzers','I3','Lufterhitzer im Nutzraum oder Rezirkulationsgebläse','Lufterhitzer')
+inp('UH7',2,2,0,4,'Art des Lufterhitzers','I3','Lufterhitzer im Nutzraum oder Rezirkulationsgebläse','Lufterhitzer')
 hall_common('UH7',3)
 add_combo('UH12',{'Regelung':REGELUNG_B})
 hall_common('UH12',1)
