@@ -59,6 +59,26 @@ TEST(AnlagenDaten, EveryKindTheTransferDispatchesHasItsDescriptionRow)
     EXPECT_GT(dispatched, 100);
 }
 
+// Residential cooling is offered to residential buildings only, the chillers and room-cooling
+// chain to the others; the cooling generation unit serves both.
+TEST(AnlagenDaten, CoolingKindsFollowTheProjectKind)
+{
+    TShipped d;
+    auto names = [&d](bool wohngebaeude, int funktion) {
+        QStringList result;
+        for (const TRowRef& art : AnlagenArten(d.t.Anlagen2Tabelle, wohngebaeude, 4, funktion))
+            result << art.Value(S("Name")).toString();
+        return result;
+    };
+    EXPECT_EQ(names(true, 1), QStringList{S("kK3")});
+    EXPECT_EQ(names(false, 1), (QStringList{S("kK1"), S("kK2")}));
+    EXPECT_EQ(names(true, 2), QStringList{S("gK1")});
+    EXPECT_EQ(names(false, 2), QStringList{S("gK1")});
+    EXPECT_EQ(names(true, 3), (QStringList{S("UK4"), S("UK5"), S("UK6")}));
+    EXPECT_EQ(names(true, 6), (QStringList{S("EK7"), S("EK8"), S("EK9"), S("EK10")}));
+    EXPECT_FALSE(names(false, 6).contains(S("EK7")));
+}
+
 TEST(AnlagenDaten, InputsAndSlotsBelongToAKindAndFitThePanel)
 {
     TShipped d;
