@@ -319,3 +319,203 @@
 "STW3",4,0,2,1,"Einstellung","Einstellung des Speichers (Kennzahl)","I1",,0,,,,,,,,2,"inpSTW32",True
 "STW3",3,1,0,2,"Kennzeichen des Speichers","Kennzeichen des Speichertyps für die Berechnung","B1",,0,,,,,,,,3,"inpSTW33",True
 "STW4",3,1,0,2,"Kennzeichen des Speichers","Kennzeichen des Speichertyps für die Berechnung","B1",,0,,,,,,,,2,"inpSTW42",True
+"UH4",5,0,0,2,"Zone","Zone, an die die Übergabe erfolgt","Zone",,0,"ID","Bezeichnung",1,,,,,1,"inpUH41",True
+"UH4",4,0,2,1,"Anteil [%25]","Anteil am Bedarf der Zone, den diese Übergabe deckt","UDeckung",,1,,,,,,,,2,"inpUH42",True
+"UH5",5,0,0,2,"Zone","Zone, an die die Übergabe erfolgt","Zone",,0,"ID","Bezeichnung",1,,,,,1,"inpUH51",True
+"UH5",4,0,2,1,"Anteil [%25]","Anteil am Bedarf der Zone, den diese Übergabe deckt","UDeckung",,1,,,,,,,,2,"inpUH52",True
+"UH6",5,0,0,2,"Zone","Zone, an die die Übergabe erfolgt","Zone",,0,"ID","Bezeichnung",1,,,,,1,"inpUH61",True
+"UH6",4,0,2,1,"Anteil [%25]","Anteil am Bedarf der Zone, den diese Übergabe deckt","UDeckung",,1,,,,,,,,2,"inpUH62",True
+"UH7",5,0,0,2,"Zone","Zone, an die die Übergabe erfolgt","Zone",,0,"ID","Bezeichnung",1,,,,,1,"inpUH71",True
+"UH7",4,0,2,1,"Anteil [%25]","Anteil am Bedarf der Zone, den diese Übergabe deckt","UDeckung",,1,,,,,,,,2,"inpUH72",True
+"UH10",5,0,0,2,"Zone","Zone, an die die Übergabe erfolgt","Zone",,0,"ID","Bezeichnung",1,,,,,1,"inpUH101",True
+"UH10",4,0,2,1,"Anteil [%25]","Anteil am Bedarf der Zone, den diese Übergabe deckt","UDeckung",,1,,,,,,,,2,"inpUH102",True
+"UH11",5,0,0,2,"Zone","Zone, an die die Übergabe erfolgt","Zone",,0,"ID","Bezeichnung",1,,,,,1,"inpUH111",True
+"UH11",4,0,2,1,"Anteil [%25]","Anteil am Bedarf der Zone, den diese Übergabe deckt","UDeckung",,1,,,,,,,,2,"inpUH112",True
+"UH12",5,0,0,2,"Zone","Zone, an die die Übergabe erfolgt","Zone",,0,"ID","Bezeichnung",1,,,,,1,"inpUH121",True
+"UH12",4,0,2,1,"Anteil [%25]","Anteil am Bedarf der Zone, den diese Übergabe deckt","UDeckung",,1,,,,,,,,2,"inpUH122",True
+"UH13",5,0,0,2,"Zone","Zone, an die die Übergabe erfolgt","Zone",,0,"ID","Bezeichnung",1,,,,,1,"inpUH131",True
+"UH13",4,0,2,1,"Anteil [%25]","Anteil am Bedarf der Zone, den diese Übergabe deckt","UDeckung",,1,,,,,,,,2,"inpUH132",True
+"UH14",5,0,0,2,"Zone","Zone, an die die Übergabe erfolgt","Zone",,0,"ID","Bezeichnung",1,,,,,1,"inpUH141",True
+"UH14",4,0,2,1,"Anteil [%25]","Anteil am Bedarf der Zone, den diese Übergabe deckt","UDeckung",,1,,,,,,,,2,"inpUH142",True
+"UH4",2,1,0,2,"Dämmung","Dämmung der Heizfläche; %22thermisch entkoppelt%22 ordnet sie thermisch entkoppelt an","I1","Daemmung",0,,,,,,,,3,"inpUH43",True
+"UH4",2,1,2,2,"Überdeckung im Bauteil","Überdeckung der Heizrohre im Bauteil","I2","Ueberdeckung",0,,,,,,,,4,"inpUH44",True
+"UH4",4,2,0,1,"Höhe [m]","Höhe des Raums in ganzen Metern","I4",,0,,,,,,,,5,"inpUH45",True
+"UH4",2,2,1,2,"Art der Regelung","Regelung der Raumtemperatur","I5","Regelung",0,,,,,,,,6,"inpUH46",True
+"UH5",2,1,0,4,"Art des Strahlers","Art der Strahlungsheizung","I1","Strahler",0,,,,,,,,3,"inpUH53",True
+"UH5",4,2,0,1,"Höhe [m]","Höhe des Raums in ganzen Metern","I4",,0,,,,,,,,4,"inpUH54",True
+"UH5",2,2,1,2,"Art der Regelung","Regelung der Raumtemperatur","I5","Regelung",0,,,,,,,,5,"inpUH55",True
+"UH6",2,1,0,2,"Ausführung","Induktionsverhältnis oder Rezirkulation","I1","Variante",0,,,,,,,,3,"inpUH63",True
+"UH6",2,1,2,2,"Luftauslass","Lage des Luftauslasses","I2","Auslass",0,,,,,,,,4,"inpUH64",True
+"UH6",2,2,0,4,"Brenner und Ventilator","Art des Brenners und des Ventilators","I3","Brenner",0,,,,,,,,5,"inpUH65",True
+"UH6",4,3,0,1,"Höhe [m]","Höhe des Raums in ganzen Metern","I4",,0,,,,,,,,6,"inpUH66",True
+"UH6",2,3,1,2,"Art der Regelung","Regelung der Raumtemperatur","I5","Regelung",0,,,,,,,,7,"inpUH67",True
+"UH7",2,1,0,2,"Ausführung","Induktionsverhältnis, Rezirkulation oder Deckenstrahlplatten","I1","Variante",0,,,,,,,,3,"inpUH73",True
+"UH7",2,1,2,2,"Luftauslass","Lage des Luftauslasses","I2","Auslass",0,,,,,,,,4,"inpUH74",True
+"UH7",2,2,0,4,"Art des Lufterhitzers","Lufterhitzer im Nutzraum oder Rezirkulationsgebläse","I3","Lufterhitzer",0,,,,,,,,5,"inpUH75",True
+"UH7",4,3,0,1,"Höhe [m]","Höhe des Raums in ganzen Metern","I4",,0,,,,,,,,6,"inpUH76",True
+"UH7",2,3,1,2,"Art der Regelung","Regelung der Raumtemperatur","I5","Regelung",0,,,,,,,,7,"inpUH77",True
+"UH12",4,1,0,1,"Höhe [m]","Höhe des Raums in ganzen Metern","I4",,0,,,,,,,,3,"inpUH123",True
+"UH12",2,1,1,2,"Art der Regelung","Regelung der Raumtemperatur","I5","Regelung",0,,,,,,,,4,"inpUH124",True
+"UH13",2,1,0,2,"Art der Heizung","Nachheizung der Zuluft oder Umluftheizung","I1","Modus",0,,,,,,,,3,"inpUH133",True
+"UH13",2,1,2,2,"Regelgröße","Regelgröße der Warmluftheizung","I2","Regelgroesse",0,,,,,,,,4,"inpUH134",True
+"UH13",2,2,0,2,"Stellantrieb","Art des Stellantriebs","I5","Stellantrieb",0,,,,,,,,5,"inpUH135",True
+"UH13",2,2,2,1,"Regelgüte","Güte der Regelung","I3","Guete",0,,,,,,,,6,"inpUH136",True
+"UH13",4,2,3,1,"Anzahl Einheiten","Anzahl der Übergabe-Einheiten","I4",,0,,,,,,,,7,"inpUH137",True
+"UH14",2,1,0,2,"Art der Regelung","Regelung der Vorlauftemperatur","I1","Regelung",0,,,,,,,,3,"inpUH143",True
+"UH4",3,3,0,2,"intermittierender Betrieb","Heizung mit intermittierendem Betrieb","B2",,0,,,,,,,,7,"inpUH47",True
+"UH5",3,3,0,2,"intermittierender Betrieb","Heizung mit intermittierendem Betrieb","B2",,0,,,,,,,,6,"inpUH56",True
+"UH6",3,4,0,2,"intermittierender Betrieb","Heizung mit intermittierendem Betrieb","B2",,0,,,,,,,,8,"inpUH68",True
+"UH7",3,4,0,2,"intermittierender Betrieb","Heizung mit intermittierendem Betrieb","B2",,0,,,,,,,,8,"inpUH78",True
+"UH10",3,1,0,2,"intermittierender Betrieb","Heizung mit intermittierendem Betrieb","B2",,0,,,,,,,,3,"inpUH103",True
+"UH11",3,1,0,2,"intermittierender Betrieb","Heizung mit intermittierendem Betrieb","B2",,0,,,,,,,,3,"inpUH113",True
+"UH12",3,2,0,2,"intermittierender Betrieb","Heizung mit intermittierendem Betrieb","B2",,0,,,,,,,,5,"inpUH125",True
+"UH13",3,3,0,2,"intermittierender Betrieb","Heizung mit intermittierendem Betrieb","B2",,0,,,,,,,,8,"inpUH138",True
+"UH14",3,2,0,2,"intermittierender Betrieb","Heizung mit intermittierendem Betrieb","B2",,0,,,,,,,,4,"inpUH144",True
+"EH7",3,1,2,2,"Heiznetz zur Übergabestation","das Heiznetz bis zur Übergabestation wird berücksichtigt (sonst ist ein zusätzliches Heiznetz vorhanden)","B1",,0,,,,,,,,1,"inpEH71",True
+"EH7",5,1,0,2,"Erzeugungseinheit Trinkwarmwasser","Trinkwarmwasser-Erzeugungseinheit, die die KWK mitversorgt (leer: nur Heizung)","UID",,12,"ID","Bezeichnung",4,,,,,2,"inpEH72",True
+"EH7",5,2,0,2,"Aufstellort","Zone, in der die KWK aufgestellt ist","Zone",,0,"ID","Bezeichnung",2,,,,,3,"inpEH73",True
+"EH24",2,0,0,2,"Berechnung","Berechnung der Mikro-KWK","I1","Verfahren",0,,,,,,,,1,"inpEH241",True
+"EH24",3,1,2,2,"Heiznetz zur Übergabestation","das Heiznetz bis zur Übergabestation wird berücksichtigt (sonst ist ein zusätzliches Heiznetz vorhanden)","B1",,0,,,,,,,,2,"inpEH242",True
+"EH24",5,1,0,2,"Erzeugungseinheit Trinkwarmwasser","Trinkwarmwasser-Erzeugungseinheit, die die KWK mitversorgt (leer: nur Heizung)","UID",,12,"ID","Bezeichnung",4,,,,,3,"inpEH243",True
+"EH24",5,2,0,2,"Aufstellort","Zone, in der die KWK aufgestellt ist","Zone",,0,"ID","Bezeichnung",2,,,,,4,"inpEH244",True
+"EH26",5,0,0,2,"Erzeugungseinheit Trinkwarmwasser","Trinkwarmwasser-Erzeugungseinheit, die die Brennstoffzelle mitversorgt (leer: nur Heizung)","UID",,12,"ID","Bezeichnung",4,,,,,1,"inpEH261",True
+"EH26",5,1,0,2,"Aufstellort","Zone, in der die Brennstoffzelle aufgestellt ist","Zone",,0,"ID","Bezeichnung",2,,,,,2,"inpEH262",True
+"EH26",1,2,0,1,"Puffer [m³]","Pufferspeichervolumen der Brennstoffzelle","W13",,0,,,,,,,,3,"inpEH263",True
+"EH26",1,2,1,1,"Kennwert 14","eigener Kennwert 14 der Brennstoffzelle","W14",,0,,,,,,,,4,"inpEH264",True
+"EH26",1,2,2,1,"Kennwert 15","eigener Kennwert 15 der Brennstoffzelle; angegeben: modulierender Betrieb","W15",,0,,,,,,,,5,"inpEH265",True
+"EH12",2,0,0,3,"Art der Feuerstätte","Art der hydraulisch eingebundenen Einzelfeuerstätte","I1","Art",0,,,,,,,,1,"inpEH121",True
+"EH12",5,1,0,2,"Aufstellort","Zone, in der die Feuerstätte aufgestellt ist","Zone",,0,"ID","Bezeichnung",2,,,,,2,"inpEH122",True
+"EH13",2,0,0,3,"Art des Ofens","Art der Einzelheizung","I1","Art",0,,,,,,,,1,"inpEH131",True
+"EH13",5,1,0,2,"Aufstellort","Zone, in der der Ofen aufgestellt ist","Zone",,0,"ID","Bezeichnung",2,,,,,2,"inpEH132",True
+"EH14",2,0,0,3,"Art der Hallenheizung","Art des Strahlers oder der Warmluftheizung","I1","Art",0,,,,,,,,1,"inpEH141",True
+"EH14",2,1,0,2,"Kondensation","kondensierend oder nicht (nicht bei Hellstrahlern mit indirekter Abgasführung)","I2","Kondensation",0,,,,,,,,2,"inpEH142",True
+"EH14",2,2,0,4,"Leistungsregelung","Regelung der Leistung","I3","Leistung",0,,,,,,,,3,"inpEH143",True
+"EH14",5,3,0,2,"Aufstellort","Zone, in der die Hallenheizung aufgestellt ist","Zone",,0,"ID","Bezeichnung",2,,,,,4,"inpEH144",True
+"EH19",2,0,0,3,"Betriebsweise","Betriebsweise der Heizung","I1","Betrieb",0,,,,,,,,1,"inpEH191",True
+"EH19",2,1,0,2,"Betrieb Trinkwarmwasser","Betriebsweise bei der Trinkwassererwärmung","I2","TWBetrieb",0,,,,,,,,2,"inpEH192",True
+"EH19",2,1,2,2,"Wärmeübergabe","Art der Wärmeübergabe der Heizung","I3","Uebergabe",0,,,,,,,,3,"inpEH193",True
+"EH19",2,2,0,2,"Regelung","Regelung der Wärmepumpe","I5","Regelung",0,,,,,,,,4,"inpEH194",True
+"EH19",2,2,2,2,"Heizgrenztemperatur","Heizgrenztemperatur der Wärmepumpe","I6","Grenze",0,,,,,,,,5,"inpEH195",True
+"EH19",5,3,0,2,"Erzeugungseinheit Trinkwarmwasser","Trinkwarmwasser-Erzeugungseinheit, die die Wärmepumpe mitversorgt (leer: nur Heizung)","UID",,12,"ID","Bezeichnung",4,,,,,6,"inpEH196",True
+"EH19",3,3,2,2,"gleichzeitiger Betrieb","gleichzeitiger Betrieb von Heizung und Trinkwassererwärmung","B1",,0,,,,,,,,7,"inpEH197",True
+"EH19",5,4,0,2,"Zone der Quellluft","Zone, aus der die Wärmepumpe ihre Quellluft bezieht","I4",,0,"ID","Bezeichnung",2,,,,,8,"inpEH198",True
+"EH20",2,0,0,3,"Betriebsweise","Betriebsweise der Heizung","I1","Betrieb",0,,,,,,,,1,"inpEH201",True
+"EH20",2,1,0,2,"Betrieb Trinkwarmwasser","Betriebsweise bei der Trinkwassererwärmung","I2","TWBetrieb",0,,,,,,,,2,"inpEH202",True
+"EH20",2,1,2,2,"Wärmeübergabe","Art der Wärmeübergabe der Heizung","I3","Uebergabe",0,,,,,,,,3,"inpEH203",True
+"EH20",2,2,0,2,"Regelung","Regelung der Wärmepumpe","I5","Regelung",0,,,,,,,,4,"inpEH204",True
+"EH20",2,2,2,2,"Heizgrenztemperatur","Heizgrenztemperatur der Wärmepumpe","I6","Grenze",0,,,,,,,,5,"inpEH205",True
+"EH20",5,3,0,2,"Erzeugungseinheit Trinkwarmwasser","Trinkwarmwasser-Erzeugungseinheit, die die Wärmepumpe mitversorgt (leer: nur Heizung)","UID",,12,"ID","Bezeichnung",4,,,,,6,"inpEH206",True
+"EH20",3,3,2,2,"gleichzeitiger Betrieb","gleichzeitiger Betrieb von Heizung und Trinkwassererwärmung","B1",,0,,,,,,,,7,"inpEH207",True
+"EH20",5,4,0,2,"Zone der Quellluft","Zone, aus der die Wärmepumpe ihre Quellluft bezieht","I4",,0,"ID","Bezeichnung",2,,,,,8,"inpEH208",True
+"EH21",2,0,0,3,"Betriebsweise","Betriebsweise der Heizung","I1","Betrieb",0,,,,,,,,1,"inpEH211",True
+"EH21",2,1,0,2,"Betrieb Trinkwarmwasser","Betriebsweise bei der Trinkwassererwärmung","I2","TWBetrieb",0,,,,,,,,2,"inpEH212",True
+"EH21",2,1,2,2,"Wärmeübergabe","Art der Wärmeübergabe der Heizung","I3","Uebergabe",0,,,,,,,,3,"inpEH213",True
+"EH21",2,2,0,2,"Regelung","Regelung der Wärmepumpe","I5","Regelung",0,,,,,,,,4,"inpEH214",True
+"EH21",2,2,2,2,"Heizgrenztemperatur","Heizgrenztemperatur der Wärmepumpe","I6","Grenze",0,,,,,,,,5,"inpEH215",True
+"EH21",5,3,0,2,"Erzeugungseinheit Trinkwarmwasser","Trinkwarmwasser-Erzeugungseinheit, die die Wärmepumpe mitversorgt (leer: nur Heizung)","UID",,12,"ID","Bezeichnung",4,,,,,6,"inpEH216",True
+"EH21",3,3,2,2,"gleichzeitiger Betrieb","gleichzeitiger Betrieb von Heizung und Trinkwassererwärmung","B1",,0,,,,,,,,7,"inpEH217",True
+"EH21",5,4,0,2,"Zone der Quellluft","Zone, aus der die Wärmepumpe ihre Quellluft bezieht","I4",,0,"ID","Bezeichnung",2,,,,,8,"inpEH218",True
+"EH22",2,0,0,3,"Betriebsweise","Betriebsweise der Heizung","I1","Betrieb",0,,,,,,,,1,"inpEH221",True
+"EH22",2,2,0,2,"Regelung","Regelung der Wärmepumpe","I5","Regelung",0,,,,,,,,2,"inpEH222",True
+"EH22",2,2,2,2,"Heizgrenztemperatur","Heizgrenztemperatur der Wärmepumpe","I6","Grenze",0,,,,,,,,3,"inpEH223",True
+"EH22",3,3,2,2,"gleichzeitiger Betrieb","gleichzeitiger Betrieb von Heizung und Trinkwassererwärmung","B1",,0,,,,,,,,4,"inpEH224",True
+"EH22",4,1,0,1,"Geräteart","Kennzahl 0 bis 5 der Außenluft-Raumluft-Wärmepumpe; 1, 3 und 5 werden stetig geregelt gerechnet","I4",,0,,,,,,,,5,"inpEH225",True
+"EH15",2,0,0,3,"Betriebsweise","Betriebsweise der Heizung","I1","Betrieb",0,,,,,,,,1,"inpEH151",True
+"EH15",2,1,0,2,"Betrieb Trinkwarmwasser","Betriebsweise bei der Trinkwassererwärmung","I2","TWBetrieb",0,,,,,,,,2,"inpEH152",True
+"EH15",2,2,0,2,"Regelung","Regelung der Wärmepumpe","I5","Regelung",0,,,,,,,,3,"inpEH153",True
+"EH15",2,2,2,2,"Heizgrenztemperatur","Heizgrenztemperatur der Wärmepumpe","I6","Grenze",0,,,,,,,,4,"inpEH154",True
+"EH15",5,3,0,2,"Erzeugungseinheit Trinkwarmwasser","Trinkwarmwasser-Erzeugungseinheit, die die Wärmepumpe mitversorgt (leer: nur Heizung)","UID",,12,"ID","Bezeichnung",4,,,,,5,"inpEH155",True
+"EH15",3,3,2,2,"gleichzeitiger Betrieb","gleichzeitiger Betrieb von Heizung und Trinkwassererwärmung","B1",,0,,,,,,,,6,"inpEH156",True
+"EH16",2,0,0,3,"Betriebsweise","Betriebsweise der Heizung","I1","Betrieb",0,,,,,,,,1,"inpEH161",True
+"EH16",2,1,0,2,"Betrieb Trinkwarmwasser","Betriebsweise bei der Trinkwassererwärmung","I2","TWBetrieb",0,,,,,,,,2,"inpEH162",True
+"EH16",2,2,0,2,"Regelung","Regelung der Wärmepumpe","I5","Regelung",0,,,,,,,,3,"inpEH163",True
+"EH16",2,2,2,2,"Heizgrenztemperatur","Heizgrenztemperatur der Wärmepumpe","I6","Grenze",0,,,,,,,,4,"inpEH164",True
+"EH16",5,3,0,2,"Erzeugungseinheit Trinkwarmwasser","Trinkwarmwasser-Erzeugungseinheit, die die Wärmepumpe mitversorgt (leer: nur Heizung)","UID",,12,"ID","Bezeichnung",4,,,,,5,"inpEH165",True
+"EH16",3,3,2,2,"gleichzeitiger Betrieb","gleichzeitiger Betrieb von Heizung und Trinkwassererwärmung","B1",,0,,,,,,,,6,"inpEH166",True
+"EH23",2,0,0,2,"Typ","Typ der Sorptions-Gaswärmepumpe","I1","Art",0,,,,,,,,1,"inpEH231",True
+"EH23",5,1,0,2,"Erzeugungseinheit Trinkwarmwasser","Trinkwarmwasser-Erzeugungseinheit, die die Wärmepumpe mitversorgt (leer: nur Heizung)","UID",,12,"ID","Bezeichnung",4,,,,,2,"inpEH232",True
+"EH25",2,0,0,2,"Wärmeübergabe","Art der Wärmeübergabe der Heizung","I3","Uebergabe",0,,,,,,,,1,"inpEH251",True
+"EH25",3,1,2,2,"integrierte Nachheizung","integrierte elektrische Nachheizung (sonst ist ein zweiter Erzeuger einzutragen)","B1",,0,,,,,,,,2,"inpEH252",True
+"EH25",5,1,0,2,"Erzeugungseinheit Trinkwarmwasser","Trinkwarmwasser-Erzeugungseinheit, die die Wärmepumpe mitversorgt (leer: nur Heizung)","UID",,12,"ID","Bezeichnung",4,,,,,3,"inpEH253",True
+"kK3",5,0,0,2,"1. Erzeugungseinheit","Erzeugungseinheit, die den Bedarf des Kreises deckt","EEH1ID",,42,"ID","Bezeichnung",4,,,,,1,"inpkK31",True
+"kK3",4,0,2,1,"Anteil [%25]","Anteil des Bedarfs, den diese Erzeugungseinheit deckt","EEH1D",,1,,,,,,,,2,"inpkK32",True
+"kK3",5,1,0,2,"2. Erzeugungseinheit","Erzeugungseinheit, die den Bedarf des Kreises deckt","EEH2ID",,42,"ID","Bezeichnung",4,,,,,3,"inpkK33",True
+"kK3",4,1,2,1,"Anteil [%25]","Anteil des Bedarfs, den diese Erzeugungseinheit deckt","EEH2D",,1,,,,,,,,4,"inpkK34",True
+"kK3",5,2,0,2,"3. Erzeugungseinheit","Erzeugungseinheit, die den Bedarf des Kreises deckt","EEH3ID",,42,"ID","Bezeichnung",4,,,,,5,"inpkK35",True
+"kK3",4,2,2,1,"Anteil [%25]","Anteil des Bedarfs, den diese Erzeugungseinheit deckt","EEH3D",,1,,,,,,,,6,"inpkK36",True
+"UK4",2,1,0,3,"Ventilator","Art der Ventilatoren der Übergabe","I2","Ventilator",0,,,,,,,,1,"inpUK41",True
+"UK5",2,1,0,3,"Ventilator","Art der Inneneinheiten","I2","Ventilator",0,,,,,,,,1,"inpUK51",True
+"UK6",4,1,0,1,"Ausführung","Kennzahl 0 oder 1 des Zu-/Abluftsystems","I1",,0,,,,,,,,1,"inpUK61",True
+"UK6",4,1,1,1,"Ventilator","Kennzahl der Ventilatoren","I2",,0,,,,,,,,2,"inpUK62",True
+"UK4",5,0,0,2,"Zone","Zone, an die die Übergabe erfolgt","Zone",,0,"ID","Bezeichnung",1,,,,,2,"inpUK42",True
+"UK4",4,0,2,1,"Anteil [%25]","Anteil am Bedarf der Zone, den diese Übergabe deckt","UDeckung",,1,,,,,,,,3,"inpUK43",True
+"UK5",5,0,0,2,"Zone","Zone, an die die Übergabe erfolgt","Zone",,0,"ID","Bezeichnung",1,,,,,2,"inpUK52",True
+"UK5",4,0,2,1,"Anteil [%25]","Anteil am Bedarf der Zone, den diese Übergabe deckt","UDeckung",,1,,,,,,,,3,"inpUK53",True
+"UK6",5,0,0,2,"Zone","Zone, an die die Übergabe erfolgt","Zone",,0,"ID","Bezeichnung",1,,,,,3,"inpUK63",True
+"UK6",4,0,2,1,"Anteil [%25]","Anteil am Bedarf der Zone, den diese Übergabe deckt","UDeckung",,1,,,,,,,,4,"inpUK64",True
+"EK5",2,0,0,2,"Pumpe","Art der Pumpe","I1","Pumpe",0,,,,,,,,1,"inpEK51",True
+"EK5",2,1,0,2,"Regelung der Pumpe","Regelung der Pumpe","I2","Pumpenregelung",0,,,,,,,,2,"inpEK52",True
+"EK6",2,0,0,2,"Pumpe","Art der Pumpe","I1","Pumpe",0,,,,,,,,1,"inpEK61",True
+"EK6",2,1,0,2,"Regelung der Pumpe","Regelung der Pumpe","I2","Pumpenregelung",0,,,,,,,,2,"inpEK62",True
+"EK6",2,1,2,2,"Bodenart","Bodenart des Erdsondenfelds","I3","Boden",0,,,,,,,,3,"inpEK63",True
+"EK6",2,2,0,2,"Sondenart","Einfach- oder Doppel-U-Sonde","I4","Sonde",0,,,,,,,,4,"inpEK64",True
+"EK7",2,0,0,3,"Geräteart","Art des Kälteerzeugers","I1","Geraet",0,,,,,,,,1,"inpEK71",True
+"EK7",2,1,0,2,"Regelung","Regelung des Verdichters","I2","Regelung",0,,,,,,,,2,"inpEK72",True
+"EK7",2,1,2,2,"Gebäudestandard","Gebäudetyp und Wärmeschutz","I3","Standard",0,,,,,,,,3,"inpEK73",True
+"EK7",2,2,0,2,"Kälteübergabe","Art der Kälteübergabe","I4","Uebergabe",0,,,,,,,,4,"inpEK74",True
+"EK7",3,3,0,2,"Teil einer Fernkälteversorgung","die Kälteerzeugung ist Teil einer Fernkälteversorgung (dann sind EER und PLV anzugeben)","B2",,0,,,,,,,,5,"inpEK75",True
+"EK7",3,3,2,2,"Kennzeichen","weiteres Kennzeichen des Kälteerzeugers","B1",,0,,,,,,,,6,"inpEK76",True
+"EK8",2,0,0,3,"Absorptionstyp","Arbeitsstoffpaar der Absorptionskältemaschine","I1","Geraet",0,,,,,,,,1,"inpEK81",True
+"EK8",2,1,0,2,"Kühlwassertemperatur","Kühlwassertemperatur mit oder ohne Rückkühlung","I2","Kuehlwasser",0,,,,,,,,2,"inpEK82",True
+"EK8",2,1,2,2,"Gebäudestandard","Gebäudetyp und Wärmeschutz","I3","Standard",0,,,,,,,,3,"inpEK83",True
+"EK8",2,2,0,2,"Heizmedium","Vorlauftemperatur der Antriebswärme","I4","Heizmedium",0,,,,,,,,4,"inpEK84",True
+"EK8",2,2,2,2,"Kälteübergabe","Art der Kälteübergabe","I5","Uebergabe",0,,,,,,,,5,"inpEK85",True
+"EK8",3,3,0,2,"Kennzeichen","weiteres Kennzeichen des Kälteerzeugers","B1",,0,,,,,,,,6,"inpEK86",True
+"EK9",2,0,0,3,"Art der passiven Kühlung","Art der passiven Kühlung (Nachtlüftung: Anlagenluftwechsel 0,8 von 22:00 bis 6:00 Uhr)","I1","Geraet",0,,,,,,,,1,"inpEK91",True
+"EK9",2,1,0,2,"Gebäudestandard","Gebäudetyp und Wärmeschutz","I3","Standard",0,,,,,,,,2,"inpEK92",True
+"EK9",3,1,2,2,"Kennzeichen","weiteres Kennzeichen des Kälteerzeugers","B1",,0,,,,,,,,3,"inpEK93",True
+"ETW5",2,0,0,3,"Kesselart","Ausführung des Kessels","I1","Variante",0,,,,,,,,1,"inpETW51",True
+"ETW5",3,1,2,2,"elektrische Kesselsteuerung","Kessel mit elektrischer Kesselsteuerung","B2",,0,,,,,,,,2,"inpETW52",True
+"ETW5",5,2,0,2,"Aufstellort","Zone, in der der Kessel aufgestellt ist","Zone",,0,"ID","Bezeichnung",2,,,,,3,"inpETW53",True
+"ETW6",2,0,0,3,"Kesselart","Ausführung des Kessels","I1","Variante",0,,,,,,,,1,"inpETW61",True
+"ETW6",3,1,2,2,"elektrische Kesselsteuerung","Kessel mit elektrischer Kesselsteuerung","B2",,0,,,,,,,,2,"inpETW62",True
+"ETW6",5,2,0,2,"Aufstellort","Zone, in der der Kessel aufgestellt ist","Zone",,0,"ID","Bezeichnung",2,,,,,3,"inpETW63",True
+"ETW7",2,0,0,3,"Kesselart","Ausführung des Kessels","I1","Variante",0,,,,,,,,1,"inpETW71",True
+"ETW7",2,1,0,2,"Brenner","Art des Brenners","I3","Brenner",0,,,,,,,,2,"inpETW72",True
+"ETW7",3,1,2,2,"elektrische Kesselsteuerung","Kessel mit elektrischer Kesselsteuerung","B2",,0,,,,,,,,3,"inpETW73",True
+"ETW7",5,2,0,2,"Aufstellort","Zone, in der der Kessel aufgestellt ist","Zone",,0,"ID","Bezeichnung",2,,,,,4,"inpETW74",True
+"ETW10",2,0,0,3,"Kesselart","Ausführung des Kessels","I1","Variante",0,,,,,,,,1,"inpETW101",True
+"ETW10",3,1,2,2,"elektrische Kesselsteuerung","Kessel mit elektrischer Kesselsteuerung","B2",,0,,,,,,,,2,"inpETW102",True
+"ETW10",5,2,0,2,"Aufstellort","Zone, in der der Kessel aufgestellt ist","Zone",,0,"ID","Bezeichnung",2,,,,,3,"inpETW103",True
+"ETW11",2,0,0,3,"Kesselart","Ausführung des Kessels","I1","Variante",0,,,,,,,,1,"inpETW111",True
+"ETW11",3,1,2,2,"elektrische Kesselsteuerung","Kessel mit elektrischer Kesselsteuerung","B2",,0,,,,,,,,2,"inpETW112",True
+"ETW11",5,2,0,2,"Aufstellort","Zone, in der der Kessel aufgestellt ist","Zone",,0,"ID","Bezeichnung",2,,,,,3,"inpETW113",True
+"ETW8",3,0,0,2,"Heiznetz zur Übergabestation","das Heiznetz bis zur Übergabestation wird berücksichtigt (sonst ist ein zusätzliches Heiznetz vorhanden)","B1",,0,,,,,,,,1,"inpETW81",True
+"ETW8",5,1,0,2,"Aufstellort","Zone, in der die KWK aufgestellt ist","Zone",,0,"ID","Bezeichnung",2,,,,,2,"inpETW82",True
+"ETW9",5,0,0,2,"Fernwärme der Heizung","Fernwärmeversorgung der Heizung, deren Hausstation das Trinkwarmwasser bereitet","UID",,9999995,"ID","Bezeichnung",4,,,,,1,"inpETW91",True
+"ETW9",5,1,0,2,"Aufstellort","Zone, in der die Hausstation aufgestellt ist","Zone",,0,"ID","Bezeichnung",2,,,,,2,"inpETW92",True
+"ETW12",2,0,0,2,"Regelung","Regelung der Wärmepumpe","I3","Regelung",0,,,,,,,,1,"inpETW121",True
+"ETW12",2,1,0,2,"Nachheizung","Nachheizung der Trinkwarmwasser-Wärmepumpe","I2","TWBetrieb",0,,,,,,,,2,"inpETW122",True
+"ETW12",5,2,0,2,"Aufstellort","Zone, in der die Wärmepumpe aufgestellt ist","Zone",,0,"ID","Bezeichnung",2,,,,,3,"inpETW123",True
+"ETW13",2,0,0,2,"Regelung","Regelung der Wärmepumpe","I3","Regelung",0,,,,,,,,1,"inpETW131",True
+"ETW13",2,1,0,2,"Nachheizung","Nachheizung der Trinkwarmwasser-Wärmepumpe","I2","TWBetrieb",0,,,,,,,,2,"inpETW132",True
+"ETW13",5,2,0,2,"Aufstellort","Zone, in der die Wärmepumpe aufgestellt ist","Zone",,0,"ID","Bezeichnung",2,,,,,3,"inpETW133",True
+"ETW14",2,0,0,2,"Regelung","Regelung der Wärmepumpe","I3","Regelung",0,,,,,,,,1,"inpETW141",True
+"ETW14",2,1,0,2,"Nachheizung","Nachheizung der Trinkwarmwasser-Wärmepumpe","I2","TWBetrieb",0,,,,,,,,2,"inpETW142",True
+"ETW14",5,2,0,2,"Aufstellort","Zone, in der die Wärmepumpe aufgestellt ist","Zone",,0,"ID","Bezeichnung",2,,,,,3,"inpETW143",True
+"ETW15",2,0,0,2,"Regelung","Regelung der Wärmepumpe","I3","Regelung",0,,,,,,,,1,"inpETW151",True
+"ETW15",2,1,0,2,"Nachheizung","Nachheizung der Trinkwarmwasser-Wärmepumpe","I2","TWBetrieb",0,,,,,,,,2,"inpETW152",True
+"ETW15",5,2,0,2,"Aufstellort","Zone, in der die Wärmepumpe aufgestellt ist","Zone",,0,"ID","Bezeichnung",2,,,,,3,"inpETW153",True
+"ETW16",2,0,0,2,"Regelung","Regelung der Wärmepumpe","I3","Regelung",0,,,,,,,,1,"inpETW161",True
+"ETW16",2,1,0,2,"Nachheizung","Nachheizung der Trinkwarmwasser-Wärmepumpe","I2","TWBetrieb",0,,,,,,,,2,"inpETW162",True
+"ETW16",5,2,0,2,"Aufstellort","Zone, in der die Wärmepumpe aufgestellt ist","Zone",,0,"ID","Bezeichnung",2,,,,,3,"inpETW163",True
+"ETW22",2,0,0,2,"Regelung","Regelung der Wärmepumpe","I3","Regelung",0,,,,,,,,1,"inpETW221",True
+"ETW22",2,1,0,2,"Nachheizung","Nachheizung der Trinkwarmwasser-Wärmepumpe","I2","TWBetrieb",0,,,,,,,,2,"inpETW222",True
+"ETW22",5,2,0,2,"Aufstellort","Zone, in der die Wärmepumpe aufgestellt ist","Zone",,0,"ID","Bezeichnung",2,,,,,3,"inpETW223",True
+"ETW17",3,0,0,2,"integrierte Nachheizung","integrierte elektrische Nachheizung (sonst ist ein zweiter Erzeuger einzutragen)","B1",,0,,,,,,,,1,"inpETW171",True
+"ETW17",5,1,0,2,"Aufstellort","Zone, in der die Wärmepumpe aufgestellt ist","Zone",,0,"ID","Bezeichnung",2,,,,,2,"inpETW172",True
+"ETW18",5,0,0,2,"Heizkreis","Heizkreis, der die Frischwasserstation versorgt","EEH1ID",,31,"ID","Bezeichnung",4,,,,,1,"inpETW181",True
+"ETW18",2,1,0,4,"Anschluss","Anschluss der Station an den Heizkreis","I1","Anschluss",0,,,,,,,,2,"inpETW182",True
+"ETW18",3,2,0,2,"integrierte Nachheizung","integrierte elektrische Nachheizung","B1",,0,,,,,,,,3,"inpETW183",True
+"ETW20",5,0,0,2,"KWK der Heizung","Heizungs-KWK, die das Trinkwarmwasser mitbereitet","UID",,9999997,"ID","Bezeichnung",4,,,,,1,"inpETW201",True
+"ETW21",5,0,0,2,"Brennstoffzelle der Heizung","Heizungs-Brennstoffzelle, die das Trinkwarmwasser mitbereitet","UID",,9999996,"ID","Bezeichnung",4,,,,,1,"inpETW211",True

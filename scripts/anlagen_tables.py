@@ -667,6 +667,363 @@ for sub in (1,2,3,4):
         inp(f'STW{sub}',4,0,2,1,'Einstellung','I1','Einstellung des Speichers (Kennzahl)')
     inp(f'STW{sub}',3,1,0,2,'Kennzeichen des Speichers','B1','Kennzeichen des Speichertyps für die Berechnung')
 
+# --- The remaining kinds the systems transfer dispatches ------------------------------------
+# Heat emission of halls, single-room devices, warm air and activated components.
+REGELUNG_B=items('ungeregelt','Zweipunktregler','P-Regler 2K','P-Regler 1K','PI-Regler','PI-Regler mit Optimierung')
+HALLE_VARIANTE=items('normales Induktionsverhältnis','erhöhtes Induktionsverhältnis',
+                     'mit geregelter vertikaler Rezirkulation')
+LUFTAUSLASS=items('Wand','Decke')
+def hall_common(page,row):
+    inp(page,4,row,0,1,'Höhe [m]','I4','Höhe des Raums in ganzen Metern')
+    inp(page,2,row,1,2,'Art der Regelung','I5','Regelung der Raumtemperatur','Regelung')
+for sub,text,wg in [(4,'Fußbodenheizung Halle',False),(5,'dezentrale Strahlungsheizung Halle',False),
+                    (6,'dezentrale Warmluftheizung Halle',False),(7,'Warmluftheizung Halle',False),
+                    (10,'Einzelfeuerstätte',True),(11,'Wärmepumpe Außenluft-Luft',True),
+                    (12,'zentrale Deckenstrahlplatten Halle',False),(13,'Warmluftheizung',True),
+                    (14,'thermisch aktivierte Bauteilsysteme',True)]:
+    n=kind(3,3,sub,f'UH{sub}',text,sub,wg=wg)
+    zone_of_emission(n,0,0)
+    share_of_zone(n,0,2)
+add_combo('UH4',{'Daemmung':items('ohne Dämmung','Mindestdämmung DIN 4108-2','Mindestdämmung DIN EN 1264',
+                                  'thermisch entkoppelt'),
+                 'Ueberdeckung':items('Überdeckung bis 10 cm','Überdeckung über 10 cm'),'Regelung':REGELUNG_B})
+inp('UH4',2,1,0,2,'Dämmung','I1','Dämmung der Heizfläche; "thermisch entkoppelt" ordnet sie thermisch entkoppelt an',
+    'Daemmung')
+inp('UH4',2,1,2,2,'Überdeckung im Bauteil','I2','Überdeckung der Heizrohre im Bauteil','Ueberdeckung')
+hall_common('UH4',2)
+add_combo('UH5',{'Strahler':[('Deckenstrahler',0),('Dunkelstrahler (Ausführung 1)',1),('Dunkelstrahler (Ausführung 2)',2),
+                             ('Hellstrahler',3),('verbesserter Dunkelstrahler (Ausführung 1)',4),
+                             ('verbesserter Dunkelstrahler (Ausführung 2)',5),('verbesserter Hellstrahler',6),
+                             ('verbesserter Deckenstrahler',7)],'Regelung':REGELUNG_B})
+inp('UH5',2,1,0,4,'Art des Strahlers','I1','Art der Strahlungsheizung','Strahler')
+hall_common('UH5',2)
+slot(3,3,5,1,1,'n','Anzahl der Geräte','',0)
+own_value(3,3,5,2,2,'der Übergabe')
+own_value(3,3,5,3,3,'der Übergabe')
+add_combo('UH6',{'Variante':HALLE_VARIANTE,'Auslass':LUFTAUSLASS,
+                 'Brenner':items('atmosphärischer Brenner mit Umluft-Axialventilator',
+                                 'Gebläsebrenner mit Umluft-Radialventilator'),'Regelung':REGELUNG_B})
+inp('UH6',2,1,0,2,'Ausführung','I1','Induktionsverhältnis oder Rezirkulation','Variante')
+inp('UH6',2,1,2,2,'Luftauslass','I2','Lage des Luftauslasses','Auslass')
+inp('UH6',2,2,0,4,'Brenner und Ventilator','I3','Art des Brenners und des Ventilators','Brenner')
+hall_common('UH6',3)
+add_combo('UH7',{'Variante':HALLE_VARIANTE+[('Warmwasserdeckenstrahlplatten',3)],'Auslass':LUFTAUSLASS,
+                 'Lufterhitzer':items('Lufterhitzer im Nutzraum','vertikale Rezirkulationsgebläse'),'Regelung':REGELUNG_B})
+inp('UH7',2,1,0,2,'Ausführung','I1','Induktionsverhältnis, Rezirkulation oder Deckenstrahlplatten','Variante')
+inp('UH7',2,1,2,2,'Luftauslass','I2','Lage des Luftauslasses','Auslass')
+inp('UH7',2,2,0,4,'Art des Lufterhitzers','I3','Lufterhitzer im Nutzraum oder Rezirkulationsgebläse','Lufterhitzer')
+hall_common('UH7',3)
+add_combo('UH12',{'Regelung':REGELUNG_B})
+hall_common('UH12',1)
+add_combo('UH13',{'Modus':items('Nachheizung der Zuluft (Nachheizer)','Umluftheizung (Induktionsgeräte, Ventilatorkonvektoren)'),
+                  'Regelgroesse':items('Regelgröße Raumtemperatur','Regelgröße Raumtemperatur (Kaskadenregelung Zulufttemperatur)',
+                                       'Regelgröße Ablufttemperatur'),
+                  'Guete':items('gering','hoch'),
+                  'Stellantrieb':items('elektromechanischer Stellantrieb','elektrothermischer Stellantrieb',
+                                       'elektromagnetischer Stellantrieb','Expansionsventil VRF-Gerät')})
+inp('UH13',2,1,0,2,'Art der Heizung','I1','Nachheizung der Zuluft oder Umluftheizung','Modus')
+inp('UH13',2,1,2,2,'Regelgröße','I2','Regelgröße der Warmluftheizung','Regelgroesse')
+inp('UH13',2,2,0,2,'Stellantrieb','I5','Art des Stellantriebs','Stellantrieb')
+inp('UH13',2,2,2,1,'Regelgüte','I3','Güte der Regelung','Guete')
+inp('UH13',4,2,3,1,'Anzahl Einheiten','I4','Anzahl der Übergabe-Einheiten')
+own_value(3,3,13,1,1,'der Übergabe')
+own_value(3,3,13,2,2,'der Übergabe')
+add_combo('UH14',{'Regelung':items('konstante Vorlauftemperatur','zentrale Vorlauftemperaturregelung')})
+inp('UH14',2,1,0,2,'Art der Regelung','I1','Regelung der Vorlauftemperatur','Regelung')
+for sub,row in ((4,3),(5,3),(6,4),(7,4),(10,1),(11,1),(12,2),(13,3),(14,2)):
+    inp(f'UH{sub}',3,row,0,2,'intermittierender Betrieb','B2','Heizung mit intermittierendem Betrieb')
+
+# Heat generators: CHP and fuel cell, stoves, hall heaters, the further heat pumps.
+KWK_ETR=etr(1,2,3,11,12,13,15,16,18,19,20)
+def chp_values(sub):
+    values=[(1,'|Sk','Deckungsanteil der KWK an der Wärmeerzeugung (0 bis 1)','',3),
+            (2,'|Ss','Stromkennzahl','',3),
+            (3,'|Sh|DK|DW|DK','Gesamtwirkungsgrad bezogen auf den Brennwert','',3),
+            (4,'Q|DF','Feuerungsleistung','kW',1),
+            (5,'V|DS','Pufferspeichervolumen der Mikro-KWK','m³',2),
+            (6,'Q|Dt|Dh','thermische Leistung der Mikro-KWK','kW',1),
+            (7,'Q|DV|D,|Dz|Du|Ds','zusätzliche Verluste des Verteilnetzes','kWh/a',0)]
+    # The micro-CHP has no firing power.
+    for pos,(wnr,label,text,einh,prec) in enumerate([v for v in values if sub==7 or v[0]!=4],1):
+        slot(3,6,sub,wnr,pos,label,text,einh,prec)
+for sub,text,order in [(7,'Blockheizkraftwerk',14),(24,'Mikro-KWK (bis 20 kW)',15)]:
+    n=kind(3,6,sub,f'EH{sub}',text,order,useE=True,etrs=KWK_ETR)
+    if sub==24:
+        add_combo(n,{'Verfahren':items('berechnet nach dem Verfahren der Norm','Standardwerte Verbrennungsmotor',
+                                       'Standardwerte Stirlingmotor')})
+        inp(n,2,0,0,2,'Berechnung','I1','Berechnung der Mikro-KWK','Verfahren')
+    inp(n,3,1,2,2,'Heiznetz zur Übergabestation','B1',
+        'das Heiznetz bis zur Übergabestation wird berücksichtigt (sonst ist ein zusätzliches Heiznetz vorhanden)')
+    inp(n,5,1,0,2,'Erzeugungseinheit Trinkwarmwasser','UID','Trinkwarmwasser-Erzeugungseinheit, die die KWK '
+        'mitversorgt (leer: nur Heizung)',tag=12)
+    location(n,2,0,'Zone, in der die KWK aufgestellt ist')
+    chp_values(sub)
+n=kind(3,6,26,'EH26','Brennstoffzelle',16,useE=True,etrs=GAS)
+inp(n,5,0,0,2,'Erzeugungseinheit Trinkwarmwasser','UID','Trinkwarmwasser-Erzeugungseinheit, die die Brennstoffzelle '
+    'mitversorgt (leer: nur Heizung)',tag=12)
+location(n,1,0,'Zone, in der die Brennstoffzelle aufgestellt ist')
+inp(n,1,2,0,1,'Puffer [m³]','W13','Pufferspeichervolumen der Brennstoffzelle')
+inp(n,1,2,1,1,'Kennwert 14','W14','eigener Kennwert 14 der Brennstoffzelle')
+inp(n,1,2,2,1,'Kennwert 15','W15','eigener Kennwert 15 der Brennstoffzelle; angegeben: modulierender Betrieb')
+for wnr in range(1,13):
+    if wnr==10:
+        slot(3,6,26,10,10,'Q|DV|D,|Dz|Du|Ds','zusätzliche Verluste des Verteilnetzes','kWh/a',0)
+    else:
+        own_value(3,6,26,wnr,wnr,'der Brennstoffzelle')
+
+n=kind(3,6,12,'EH12','hydraulisch eingebundene Biomasse-Einzelfeuerstätte',17,useE=True,etrs=BIO,
+       combo={'Art':[('Einzelfeuerstätte mit Stückholz',5),('Einzelfeuerstätte mit Pellets',6),
+                     ('mit Biomasse beschickte Einzelfeuerstätte zusätzlich zur Zentralheizung',7)]})
+inp(n,2,0,0,3,'Art der Feuerstätte','I1','Art der hydraulisch eingebundenen Einzelfeuerstätte','Art')
+location(n,1,0,'Zone, in der die Feuerstätte aufgestellt ist')
+own_value(3,6,12,1,1,'der Feuerstätte')
+own_value(3,6,12,2,2,'der Feuerstätte')
+n=kind(3,6,13,'EH13','dezentrale brennstoffgespeiste Einzelheizung',18,useE=True,etrs=etr(1,2,3,4,5,11,12,13,15,16,18,19,20),
+       combo={'Art':items('Gasraumheizer mit Schornstein','Gasraumheizer mit Außenwandauslass',
+                          'Ölbefeuerter Einzelofen mit Verdampfungsbrenner','Kachelofen','Kohlebefeuerter eiserner Ofen')})
+inp(n,2,0,0,3,'Art des Ofens','I1','Art der Einzelheizung','Art')
+location(n,1,0,'Zone, in der der Ofen aufgestellt ist')
+n=kind(3,6,14,'EH14','dezentrale Hallenheizung',19,useE=True,etrs=FOSSIL,wg=False,
+       combo={'Art':items('Dunkelstrahler','Hellstrahler indirekte Abgasführung','dezentrale Warmluftheizung',
+                          'Hellstrahler direkte Abgasführung'),
+              'Kondensation':items('nicht kondensierend','kondensierend'),
+              'Leistung':items('einstufig oder mehrstufig/modulierend ohne Anpassung der Verbrennungsluftmenge',
+                               'mehrstufig/modulierend mit Anpassung der Verbrennungsluftmenge')})
+inp(n,2,0,0,3,'Art der Hallenheizung','I1','Art des Strahlers oder der Warmluftheizung','Art')
+inp(n,2,1,0,2,'Kondensation','I2','kondensierend oder nicht (nicht bei Hellstrahlern mit indirekter Abgasführung)',
+    'Kondensation')
+inp(n,2,2,0,4,'Leistungsregelung','I3','Regelung der Leistung','Leistung')
+location(n,3,0,'Zone, in der die Hallenheizung aufgestellt ist')
+slot(3,6,14,1,1,'Q|DN','Nennwärmeleistung','kW',1)
+
+def heat_pump_inputs(n,sub,dhw=True,sink=True):
+    add_combo(n,dict(wp_common))
+    inp(n,2,0,0,3,'Betriebsweise','I1','Betriebsweise der Heizung','Betrieb')
+    if dhw:
+        inp(n,2,1,0,2,'Betrieb Trinkwarmwasser','I2','Betriebsweise bei der Trinkwassererwärmung','TWBetrieb')
+    if sink:
+        inp(n,2,1,2,2,'Wärmeübergabe','I3','Art der Wärmeübergabe der Heizung','Uebergabe')
+    inp(n,2,2,0,2,'Regelung','I5','Regelung der Wärmepumpe','Regelung')
+    inp(n,2,2,2,2,'Heizgrenztemperatur','I6','Heizgrenztemperatur der Wärmepumpe','Grenze')
+    if dhw:
+        inp(n,5,3,0,2,'Erzeugungseinheit Trinkwarmwasser','UID','Trinkwarmwasser-Erzeugungseinheit, die die Wärmepumpe '
+            'mitversorgt (leer: nur Heizung)',tag=12)
+    inp(n,3,3,2,2,'gleichzeitiger Betrieb','B1','gleichzeitiger Betrieb von Heizung und Trinkwassererwärmung')
+def hp_slots(sub,numbers,w8=None):
+    texts={1:('|SDq','Temperaturdifferenz der Prüfstandsmessung','K',1),
+           2:('P|Dp|Dr|Di','Leistungsaufnahme Primärkreis (Quelle)','W',0),
+           3:('P|Ds|De|Dk','Leistungsaufnahme Sekundärkreis','W',0),
+           4:('|SDp|Dp|Dr|Di','Druckverlust Primärseite','kPa',1),
+           5:('|SDp|Ds|De|Dk','Druckverlust Sekundärseite','kPa',1),
+           6:('V|Dp|Dr|Di','Volumenstrom Primärseite','m³/h',2),
+           7:('V|Ds|De|Dk','Volumenstrom Sekundärseite','m³/h',2),
+           9:('|Sq|DE|Di|Dn|Ds','Einsatzgrenze','°C',1),
+           10:('|Sq|DB|Di|Dv','Bivalenztemperatur','°C',1),
+           11:('Q|DN','Nennwärmeleistung','kW',1),
+           12:('|Sq|DV|D,|Dm|Da|Dx','maximale Vorlauftemperatur (40 bis 65 °C)','°C',1)}
+    if w8: texts[8]=w8
+    for pos,wnr in enumerate(sorted(numbers),1):
+        label,text,einh,prec=texts[wnr][:4]
+        slot(3,6,sub,wnr,pos,label,text,einh,prec,calc=len(texts[wnr])>4 and texts[wnr][4])
+MONATS_QUELLE=('|Sq|DQ','Quelltemperaturen (Monatswerte)','°C',1,True)
+for sub,text,order in [(19,'Kellerluft-Wasser-Wärmepumpe',20),(20,'Abluft-Wasser-Wärmepumpe mit WRG',21),
+                       (21,'Abluft-Wasser-Wärmepumpe ohne WRG',22),(22,'Außenluft-Raumluft-Wärmepumpe',23)]:
+    n=kind(3,6,sub,f'EH{sub}',text,order,useE=True,etrs=STROM)
+    heat_pump_inputs(n,sub,dhw=sub!=22,sink=sub!=22)
+    if sub==22:
+        inp(n,4,1,0,1,'Geräteart','I4','Kennzahl 0 bis 5 der Außenluft-Raumluft-Wärmepumpe; 1, 3 und 5 werden stetig '
+            'geregelt gerechnet')
+        hp_slots(sub,(1,8,9,10,11,12),MONATS_QUELLE)
+    else:
+        inp(n,5,4,0,2,'Zone der Quellluft','I4','Zone, aus der die Wärmepumpe ihre Quellluft bezieht',source=2)
+        w8=MONATS_QUELLE if sub==19 else ('|Sq|DQ','Quelltemperatur (für alle Monate)','°C',1) if sub==20 else None
+        hp_slots(sub,(1,3,5,7,9,10,11,12)+((8,) if w8 else ()),w8)
+for sub,text,order in [(15,'gasmotorische Wärmepumpe Außenluft-Wasser',24),(16,'gasmotorische Wärmepumpe Außenluft-Luft',25)]:
+    n=kind(3,6,sub,f'EH{sub}',text,order,useE=True,etrs=GAS)
+    heat_pump_inputs(n,sub,sink=False)
+    hp_slots(sub,(1,2,3,4,5,6,7,8,9,10),('|Se|DB|Dr','Anteil der zurückgewonnenen Brennstoffenergie','',2))
+n=kind(3,6,23,'EH23','Sorptions-Gaswärmepumpe',26,useE=True,etrs=GAS,
+       combo={'Art':items('Adsorption','Absorption (Außenluft)','Absorption (Erdreich)')})
+inp(n,2,0,0,2,'Typ','I1','Typ der Sorptions-Gaswärmepumpe','Art')
+inp(n,5,1,0,2,'Erzeugungseinheit Trinkwarmwasser','UID','Trinkwarmwasser-Erzeugungseinheit, die die Wärmepumpe '
+    'mitversorgt (leer: nur Heizung)',tag=12)
+slot(3,6,23,11,1,'Q|DN','Nennwärmeleistung','kW',1)
+n=kind(3,6,25,'EH25','Abluft-Wärmepumpe',27,useE=True,etrs=STROM,
+       combo={'Uebergabe':wp_common['Uebergabe']})
+inp(n,2,0,0,2,'Wärmeübergabe','I3','Art der Wärmeübergabe der Heizung','Uebergabe')
+inp(n,3,1,2,2,'integrierte Nachheizung','B1','integrierte elektrische Nachheizung (sonst ist ein zweiter Erzeuger '
+    'einzutragen)')
+inp(n,5,1,0,2,'Erzeugungseinheit Trinkwarmwasser','UID','Trinkwarmwasser-Erzeugungseinheit, die die Wärmepumpe '
+    'mitversorgt (leer: nur Heizung)',tag=12)
+slot(3,6,25,1,1,'W|D1','Monatswerte der Abluft-Wärmepumpe','',1,calc=True)
+
+# Residential cooling: circuit, emission, generators; the cooling generation unit serves both.
+art_of('gK1')['bForWG']='True'
+n=kind(4,1,3,'kK3','Kühlkreis Wohnungskühlung',3,nwg=False)
+slot(4,1,3,1,1,'|Sq|DV','Vorlauftemperatur','°C',1)
+slot(4,1,3,2,2,'|Sq|DR','Rücklauftemperatur','°C',1)
+slot(4,1,3,3,3,'P|DV|De|Dn|Dt','Leistungsaufnahme aller Ventilatoren im Kreis','W',0)
+slot(4,1,3,4,4,'P|DP|Du|Dm|Dp','Leistungsaufnahme aller Pumpen im Kreis','W',0)
+unit_links('kK3',4,0)
+n=kind(4,3,4,'UK4','Übergabe Wohnungskühlung Kaltwasser',4,nwg=False,
+       combo={'Ventilator':items('kein Ventilator','Brüstungs- und Deckengeräte',
+                                 'Deckengeräte mit Luftverteilung über Kanäle')})
+inp(n,2,1,0,3,'Ventilator','I2','Art der Ventilatoren der Übergabe','Ventilator')
+n=kind(4,3,5,'UK5','Übergabe Wohnungskühlung Direktverdampfer',5,nwg=False,
+       combo={'Ventilator':items('kein Ventilator','Inneneinheiten mit Luftverteilung über Kanäle und individuelle '
+                                 'Luftdurchlässe','Inneneinheiten Deckenkassetten','Inneneinheiten Wand- und Brüstungsgeräte')})
+inp(n,2,1,0,3,'Ventilator','I2','Art der Inneneinheiten','Ventilator')
+n=kind(4,3,6,'UK6','Übergabe Wohnungskühlung Zu-/Abluftsystem mit passiver Kühlung',6,nwg=False)
+inp(n,4,1,0,1,'Ausführung','I1','Kennzahl 0 oder 1 des Zu-/Abluftsystems')
+inp(n,4,1,1,1,'Ventilator','I2','Kennzahl der Ventilatoren')
+for sub in (4,5,6):
+    zone_of_emission(f'UK{sub}',0,0)
+    share_of_zone(f'UK{sub}',0,2)
+
+n=kind(4,6,5,'EK5','geothermische Kühlung Grundwasser',5,wg=False,useE=True,etrs=STROM)
+n=kind(4,6,6,'EK6','geothermische Kühlung Erdsondenfeld',6,wg=False,useE=True,etrs=STROM,
+       combo={'Boden':items('Ton/Schluff trocken','Kalkstein','Quarzit'),'Sonde':items('1U','2U')})
+for n in ('EK5','EK6'):
+    add_combo(n,{'Pumpe':items('Standardpumpe','Hocheffizienzpumpe'),'Pumpenregelung':items('ungeregelt','geregelt')})
+    inp(n,2,0,0,2,'Pumpe','I1','Art der Pumpe','Pumpe')
+    inp(n,2,1,0,2,'Regelung der Pumpe','I2','Regelung der Pumpe','Pumpenregelung')
+own_value(4,6,5,1,1,'der Grundwasserkühlung')
+own_value(4,6,5,2,2,'der Grundwasserkühlung')
+inp('EK6',2,1,2,2,'Bodenart','I3','Bodenart des Erdsondenfelds','Boden')
+inp('EK6',2,2,0,2,'Sondenart','I4','Einfach- oder Doppel-U-Sonde','Sonde')
+own_value(4,6,6,1,1,'des Erdsondenfelds')
+STANDARD_WG=items('EFH WSVO 1995 oder schlechter','EFH besser als WSVO 1995','MFH WSVO 1995 oder schlechter',
+                  'MFH besser als WSVO 1995')
+KAELTEUEBERGABE=items('über Decke mit qc >= 45 W/m²','über Fußboden mit qc = 20 W/m²','über Heizkörper mit qc = 2,5 W/m²',
+                      'über Ventilatorkonvektor mit qc >= 45 W/m²','über Lüftungssystem mit qc = 5 W/m²',
+                      'über Umluftverdampfer mit qc >= 45 W/m²')
+n=kind(4,6,7,'EK7','Wohnungskühlung Kompressionskältemaschine',7,nwg=False,useE=True,etrs=STROM,
+       combo={'Geraet':items('Außenluft-Wasser-Wärmepumpe im Kältemaschinenbetrieb',
+                             'Abluft-Zuluft-Wärmepumpe im Kältemaschinenbetrieb',
+                             'Kompaktklimagerät als Fenster- oder Wandklimagerät','Split-System','Multisplit-System',
+                             'VRF-System (mit variablem Kältemittelmassestrom)'),
+              'Regelung':items('taktend','invertergeregelt','Digital-Scroll-Regelung'),
+              'Standard':STANDARD_WG,'Uebergabe':KAELTEUEBERGABE})
+inp(n,2,0,0,3,'Geräteart','I1','Art des Kälteerzeugers','Geraet')
+inp(n,2,1,0,2,'Regelung','I2','Regelung des Verdichters','Regelung')
+inp(n,2,1,2,2,'Gebäudestandard','I3','Gebäudetyp und Wärmeschutz','Standard')
+inp(n,2,2,0,2,'Kälteübergabe','I4','Art der Kälteübergabe','Uebergabe')
+inp(n,3,3,0,2,'Teil einer Fernkälteversorgung','B2','die Kälteerzeugung ist Teil einer Fernkälteversorgung '
+    '(dann sind EER und PLV anzugeben)')
+inp(n,3,3,2,2,'Kennzeichen','B1','weiteres Kennzeichen des Kälteerzeugers')
+for wnr in (1,2,3,4):
+    own_value(4,6,7,wnr,wnr,'des Kälteerzeugers')
+slot(4,6,7,5,5,'PLV|DA|DV','mittlerer Teillastwert PLV_AV','',2)
+slot(4,6,7,6,6,'EER','Kälteleistungszahl EER','',2)
+n=kind(4,6,8,'EK8','Wohnungskühlung Absorptionskältemaschine',8,nwg=False,useE=True,etrs=STROM,
+       combo={'Geraet':items('Absorptionstyp H²O-LiBr','Absorptionstyp NH³-H²O','Absorptionstyp H²O-Silikagel-Zeolith'),
+              'Kuehlwasser':items('27/33 °C (mit Rückkühlung)','40/45 °C (ohne Rückkühlung)'),
+              'Heizmedium':items('Vorlauf 70 °C','Vorlauf 80 °C','Vorlauf 90 °C'),
+              'Standard':STANDARD_WG,'Uebergabe':KAELTEUEBERGABE})
+inp(n,2,0,0,3,'Absorptionstyp','I1','Arbeitsstoffpaar der Absorptionskältemaschine','Geraet')
+inp(n,2,1,0,2,'Kühlwassertemperatur','I2','Kühlwassertemperatur mit oder ohne Rückkühlung','Kuehlwasser')
+inp(n,2,1,2,2,'Gebäudestandard','I3','Gebäudetyp und Wärmeschutz','Standard')
+inp(n,2,2,0,2,'Heizmedium','I4','Vorlauftemperatur der Antriebswärme','Heizmedium')
+inp(n,2,2,2,2,'Kälteübergabe','I5','Art der Kälteübergabe','Uebergabe')
+inp(n,3,3,0,2,'Kennzeichen','B1','weiteres Kennzeichen des Kälteerzeugers')
+for wnr in (1,2,3,4,5):
+    own_value(4,6,8,wnr,wnr,'des Kälteerzeugers')
+n=kind(4,6,9,'EK9','passive Wohnungskühlung',9,nwg=False,useE=True,etrs=STROM,
+       combo={'Geraet':items('Sole-Wasser-WP (Auslegung der Erdsonden nach Heizlast-Berechnung)',
+                             'Ventilatorgestützte Nachtlüftung','Erdreich-Zuluft-WÜT ohne Beipass',
+                             'Erdreich-Zuluft-WÜT mit Beipass','Nachtlüftung und Erdreich-Zuluft-WÜT ohne Beipass',
+                             'Nachtlüftung und Erdreich-Zuluft-WÜT mit Beipass'),'Standard':STANDARD_WG})
+inp(n,2,0,0,3,'Art der passiven Kühlung','I1','Art der passiven Kühlung (Nachtlüftung: Anlagenluftwechsel 0,8 von '
+    '22:00 bis 6:00 Uhr)','Geraet')
+inp(n,2,1,0,2,'Gebäudestandard','I3','Gebäudetyp und Wärmeschutz','Standard')
+inp(n,3,1,2,2,'Kennzeichen','B1','weiteres Kennzeichen des Kälteerzeugers')
+for wnr in (1,2,3,4):
+    own_value(4,6,9,wnr,wnr,'des Kälteerzeugers')
+kind(4,6,10,'EK10','gasbetriebene Kältemaschine',10,useE=True,etrs=GAS,
+     hint='Die gasbetriebene Kältemaschine wird wie ein VRF-Gerät berechnet.')
+chiller_efficiency(10)
+
+# Renewable electricity: the wind turbine.
+kind(5,6,2,'EREG2','Windkraftanlage',2)
+slot(5,6,2,1,1,'A|DR|Do|Dt|Do|Dr','Rotorfläche','m²',1)
+slot(5,6,2,2,2,'h|DN|Da|Db|De','Nabenhöhe','m',1)
+
+
+# Hot-water generators: boilers, CHP, district heat, heat pumps, the fresh-water station and the
+# links to CHP units and fuel cells of the heating.
+TW_KESSEL_STD=items('Gas-Spezial-Kessel','Gebläsekessel','Gebläsekessel (mit Brennertausch)')
+TW_KOMBI=items('Umlaufwasserheizer/Kombikessel 11, 18 und 24 kW (bis Baujahr 1994)',
+               'Trinkwassererwärmung Durchlaufprinzip mit Wärmeaustauscher (unter 2 l)',
+               'Trinkwassererwärmung Durchlaufprinzip mit Kleinspeicher (2 bis 10 l)')
+for sub,text,order,etrs,variants in [(5,'Standardkessel',6,FOSSIL,TW_KESSEL_STD),
+                                     (6,'Niedertemperaturkessel',7,FOSSIL,TW_KESSEL_STD),
+                                     (7,'Brennwertkessel',8,FOSSIL,items('Brennwertkessel','Brennwertkessel verbessert')),
+                                     (10,'Kombikessel Niedertemperatur',9,GAS,TW_KOMBI),
+                                     (11,'Kombikessel Brennwert',10,GAS,TW_KOMBI)]:
+    n=kind(1,6,sub,f'ETW{sub}',text,order,useE=True,etrs=etrs,combo={'Variante':variants})
+    inp(n,2,0,0,3,'Kesselart','I1','Ausführung des Kessels','Variante')
+    if sub==7:
+        add_combo(n,{'Brenner':items('Gebläsebrenner','atmosphärischer Brenner')})
+        inp(n,2,1,0,2,'Brenner','I3','Art des Brenners','Brenner')
+    inp(n,3,1,2,2,'elektrische Kesselsteuerung','B2','Kessel mit elektrischer Kesselsteuerung')
+    location(n,2,0,'Zone, in der der Kessel aufgestellt ist')
+    slot(1,6,sub,1,1,'q|DB|D,|D7|D0','Bereitschaftsverlust q_B,70')
+    slot(1,6,sub,4,2,'|Sh|DK|D,|D1|D0|D0','Kesselwirkungsgrad bei Nennlast')
+    own_value(1,6,sub,5,3,'des Kessels')
+    own_value(1,6,sub,7,4,'des Kessels')
+    slot(1,6,sub,8,5,'Q|DN','Nennwärmeleistung','kW',1)
+n=kind(1,6,8,'ETW8','Blockheizkraftwerk',11,useE=True,etrs=KWK_ETR)
+inp(n,3,0,0,2,'Heiznetz zur Übergabestation','B1',
+    'das Heiznetz bis zur Übergabestation wird berücksichtigt (sonst ist ein zusätzliches Heiznetz vorhanden)')
+location(n,1,0,'Zone, in der die KWK aufgestellt ist')
+slot(1,6,8,1,1,'|Sk','Belastungsgrad der KWK (allein in der Erzeugungseinheit: 1)','',3)
+slot(1,6,8,2,2,'|Ss','Stromkennzahl','',3)
+slot(1,6,8,3,3,'|Sh|DK|DW|DK','Gesamtwirkungsgrad bezogen auf den Brennwert','',3)
+slot(1,6,8,4,4,'Q|DF','Feuerungsleistung','kW',1)
+n=kind(1,6,9,'ETW9','Nah- und Fernwärme',12,
+       hint='Wärmeträger, Dämmklasse, Energieträger und Baujahr kommen von der Fernwärmeversorgung der Heizung.')
+inp(n,5,0,0,2,'Fernwärme der Heizung','UID','Fernwärmeversorgung der Heizung, deren Hausstation das Trinkwarmwasser '
+    'bereitet',tag=9999995)
+location(n,1,0,'Zone, in der die Hausstation aufgestellt ist')
+TW_REGELUNG=items('einstufig','zweistufig','stetig geregelt')
+for sub,text,order in [(12,'Luft-Wasser-Wärmepumpe',13),(13,'Sole-Wasser-Wärmepumpe',14),(14,'Wasser-Wasser-Wärmepumpe',15),
+                       (15,'Abluft-Wasser-Wärmepumpe mit WRG',16),(16,'Abluft-Wasser-Wärmepumpe ohne WRG',17),
+                       (22,'Kellerluft-Wasser-Wärmepumpe',18)]:
+    n=kind(1,6,sub,f'ETW{sub}',text,order,useE=True,etrs=STROM,
+           combo={'Regelung':TW_REGELUNG,'TWBetrieb':wp_common['TWBetrieb']})
+    inp(n,2,0,0,2,'Regelung','I3','Regelung der Wärmepumpe','Regelung')
+    inp(n,2,1,0,2,'Nachheizung','I2','Nachheizung der Trinkwarmwasser-Wärmepumpe','TWBetrieb')
+    location(n,2,0,'Zone, in der die Wärmepumpe aufgestellt ist')
+    numbers=[1,2,4,6,9,10,11,12]+([8] if sub==15 else [])
+    for pos,wnr in enumerate(sorted(numbers),1):
+        if wnr==2:
+            slot(1,6,sub,2,pos,'P|Dp|Dr|Di','Leistungsaufnahme Primärkreis (Quelle)','W',0)
+        elif wnr==8:
+            slot(1,6,sub,8,pos,'|Sq|DQ','Quelltemperatur der Abluft (für alle Monate)','°C',1)
+        elif wnr==12:
+            slot(1,6,sub,12,pos,'|Sq|DW|DW','Temperaturniveau der Wärmepumpe (30 bis 80 °C)','°C',1)
+        else:
+            own_value(1,6,sub,wnr,pos,'der Wärmepumpe')
+n=kind(1,6,17,'ETW17','Abluft-Wärmepumpe',19,useE=True,etrs=STROM)
+inp(n,3,0,0,2,'integrierte Nachheizung','B1','integrierte elektrische Nachheizung (sonst ist ein zweiter Erzeuger '
+    'einzutragen)')
+location(n,1,0,'Zone, in der die Wärmepumpe aufgestellt ist')
+slot(1,6,17,1,1,'W|D1','Monatswerte der Abluft-Wärmepumpe','',1,calc=True)
+n=kind(1,6,18,'ETW18','Frischwasserstation',20,
+       combo={'Anschluss':items('direkt angeschlossener Heizkreis mit Regelung der primärseitigen Rücklauftemperatur',
+                                'direkt angeschlossener Heizkreis ohne Regelung der primärseitigen Rücklauftemperatur',
+                                'Wohnungsstationen mit sekundärseitig gemischtem Heizkreis')})
+inp(n,5,0,0,2,'Heizkreis','EEH1ID','Heizkreis, der die Frischwasserstation versorgt',tag=31)
+inp(n,2,1,0,4,'Anschluss','I1','Anschluss der Station an den Heizkreis','Anschluss')
+inp(n,3,2,0,2,'integrierte Nachheizung','B1','integrierte elektrische Nachheizung')
+own_value(1,6,18,1,1,'der Station')
+n=kind(1,6,20,'ETW20','Trinkwassererwärmung über die Heizungs-KWK',21)
+inp(n,5,0,0,2,'KWK der Heizung','UID','Heizungs-KWK, die das Trinkwarmwasser mitbereitet',tag=9999997)
+n=kind(1,6,21,'ETW21','Trinkwassererwärmung über die Heizungs-Brennstoffzelle',22)
+inp(n,5,0,0,2,'Brennstoffzelle der Heizung','UID','Heizungs-Brennstoffzelle, die das Trinkwarmwasser mitbereitet',
+    tag=9999996)
+
+
 def _clean(rows):
     out = []
     for r in rows:

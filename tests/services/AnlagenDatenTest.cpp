@@ -1,6 +1,7 @@
-// The shipped description data: every kind the systems assistant writes has its description
-// row, and the rows of the three files fit together.
+// The shipped description data: every kind the systems assistant writes or the transfer
+// dispatches has its description row, and the rows of the three files fit together.
 
+#include "calc/systems/Energie.h"
 #include "model/IniList.h"
 #include "model/Referenztabellen.h"
 #include "model/Schema.h"
@@ -37,6 +38,45 @@ TEST(AnlagenDaten, EveryKindTheAssistantWritesHasItsDescriptionRow)
     for (const auto& k : written)
         EXPECT_TRUE(FindAnlagenArt(d.t.Anlagen2Tabelle, k[0], k[1], k[2]).IsValid())
             << k[0] << "/" << k[1] << "/" << k[2];
+}
+
+// Every kind the systems transfer dispatches can be chosen: it has its description row.
+TEST(AnlagenDaten, EveryKindTheTransferDispatchesHasItsDescriptionRow)
+{
+    TShipped d;
+    const TSystemHandlers& handlers = SystemHandlers();
+    int dispatched = 0;
+    for (int typ = 1; typ <= 5; ++typ)
+        for (int funktion = 1; funktion <= 6; ++funktion)
+            for (int subTyp = 1; subTyp <= 40; ++subTyp) {
+                if (!handlers.Find(TSystemHandlers::FirstWalk, typ, funktion, subTyp) &&
+                    !handlers.Find(TSystemHandlers::SecondWalk, typ, funktion, subTyp))
+                    continue;
+                ++dispatched;
+                EXPECT_TRUE(FindAnlagenArt(d.t.Anlagen2Tabelle, typ, funktion, subTyp).IsValid())
+                    << typ << "/" << funktion << "/" << subTyp;
+            }
+    EXPECT_GT(dispatched, 100);
+}
+
+// Residential cooling is offered to residential buildings only, the chillers and room-cooling
+// chain to the others; the cooling generation unit serves both.
+TEST(AnlagenDaten, CoolingKindsFollowTheProjectKind)
+{
+    TShipped d;
+    auto names = [&d](bool wohngebaeude, int funktion) {
+        QStringList result;
+        for (const TRowRef& art : AnlagenArten(d.t.Anlagen2Tabelle, wohngebaeude, 4, funktion))
+            result << art.Value(S("Name")).toString();
+        return result;
+    };
+    EXPECT_EQ(names(true, 1), QStringList{S("kK3")});
+    EXPECT_EQ(names(false, 1), (QStringList{S("kK1"), S("kK2")}));
+    EXPECT_EQ(names(true, 2), QStringList{S("gK1")});
+    EXPECT_EQ(names(false, 2), QStringList{S("gK1")});
+    EXPECT_EQ(names(true, 3), (QStringList{S("UK4"), S("UK5"), S("UK6")}));
+    EXPECT_EQ(names(true, 6), (QStringList{S("EK7"), S("EK8"), S("EK9"), S("EK10")}));
+    EXPECT_FALSE(names(false, 6).contains(S("EK7")));
 }
 
 TEST(AnlagenDaten, InputsAndSlotsBelongToAKindAndFitThePanel)
@@ -81,6 +121,7 @@ struct TArtFelder {
     const char* name;
     const char* fields;  // blank-separated, in any order
     std::initializer_list<int> slots;
+    const char* zoneField = nullptr;  // a field other than Zone that names a zone
 };
 
 QSet<QString> Felder(const char* text)
@@ -163,6 +204,58 @@ TEST(AnlagenDaten, EveryKindBindsTheFieldsItsTransferReads)
         {"EREG1", "I1 I2 I3 I4 I5", {1, 2, 3}},
         {"SREG1", "I1", {1, 2}},
         {"VTW4", "I1 I2 B1", {1, 2, 4}},
+        {"UH4", "I1 I2 I4 I5 B2 Zone UDeckung", {}},
+        {"UH5", "I1 I4 I5 B2 Zone UDeckung", {1, 2, 3}},
+        {"UH6", "I1 I2 I3 I4 I5 B2 Zone UDeckung", {}},
+        {"UH7", "I1 I2 I3 I4 I5 B2 Zone UDeckung", {}},
+        {"UH10", "B2 Zone UDeckung", {}},
+        {"UH11", "B2 Zone UDeckung", {}},
+        {"UH12", "I4 I5 B2 Zone UDeckung", {}},
+        {"UH13", "I1 I2 I3 I4 I5 B2 Zone UDeckung", {1, 2}},
+        {"UH14", "I1 B2 Zone UDeckung", {}},
+        {"EH7", "B1 UID Zone", {1, 2, 3, 4, 5, 6, 7}},
+        {"EH24", "I1 B1 UID Zone", {1, 2, 3, 5, 6, 7}},
+        {"EH26", "UID Zone W13 W14 W15", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}},
+        {"EH12", "I1 Zone", {1, 2}},
+        {"EH13", "I1 Zone", {}},
+        {"EH14", "I1 I2 I3 Zone", {1}},
+        {"EH19", "I1 I2 I3 I4 I5 I6 UID B1", {1, 3, 5, 7, 8, 9, 10, 11, 12}, "I4"},
+        {"EH20", "I1 I2 I3 I4 I5 I6 UID B1", {1, 3, 5, 7, 8, 9, 10, 11, 12}, "I4"},
+        {"EH21", "I1 I2 I3 I4 I5 I6 UID B1", {1, 3, 5, 7, 9, 10, 11, 12}, "I4"},
+        // Never serves hot water and has no heat emission of its own.
+        {"EH22", "I1 I4 I5 I6 B1", {1, 8, 9, 10, 11, 12}},
+        {"EH15", "I1 I2 I5 I6 UID B1", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
+        {"EH16", "I1 I2 I5 I6 UID B1", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
+        {"EH23", "I1 UID", {11}},
+        {"EH25", "I3 B1 UID", {1}},
+        {"kK3", "EEH1ID EEH1D EEH2ID EEH2D EEH3ID EEH3D", {1, 2, 3, 4}},
+        {"UK4", "I2 Zone UDeckung", {}},
+        {"UK5", "I2 Zone UDeckung", {}},
+        {"UK6", "I1 I2 Zone UDeckung", {}},
+        {"EK5", "I1 I2", {1, 2}},
+        {"EK6", "I1 I2 I3 I4", {1}},
+        {"EK7", "I1 I2 I3 I4 B1 B2", {1, 2, 3, 4, 5, 6}},
+        {"EK8", "I1 I2 I3 I4 I5 B1", {1, 2, 3, 4, 5}},
+        {"EK9", "I1 I3 B1", {1, 2, 3, 4}},
+        {"EK10", "", {1, 2}},
+        {"EREG2", "", {1, 2}},
+        {"ETW5", "I1 B2 Zone", {1, 4, 5, 7, 8}},
+        {"ETW6", "I1 B2 Zone", {1, 4, 5, 7, 8}},
+        {"ETW7", "I1 I3 B2 Zone", {1, 4, 5, 7, 8}},
+        {"ETW10", "I1 B2 Zone", {1, 4, 5, 7, 8}},
+        {"ETW11", "I1 B2 Zone", {1, 4, 5, 7, 8}},
+        {"ETW8", "B1 Zone", {1, 2, 3, 4}},
+        {"ETW9", "UID Zone", {}},
+        {"ETW12", "I2 I3 Zone", {1, 2, 4, 6, 9, 10, 11, 12}},
+        {"ETW13", "I2 I3 Zone", {1, 2, 4, 6, 9, 10, 11, 12}},
+        {"ETW14", "I2 I3 Zone", {1, 2, 4, 6, 9, 10, 11, 12}},
+        {"ETW15", "I2 I3 Zone", {1, 2, 4, 6, 8, 9, 10, 11, 12}},
+        {"ETW16", "I2 I3 Zone", {1, 2, 4, 6, 9, 10, 11, 12}},
+        {"ETW22", "I2 I3 Zone", {1, 2, 4, 6, 9, 10, 11, 12}},
+        {"ETW17", "B1 Zone", {1}},
+        {"ETW18", "EEH1ID I1 B1", {1}},
+        {"ETW20", "UID", {}},
+        {"ETW21", "UID", {}},
     };
     TMemTable energie(S("EnergieTabelle"));
     energie.SetFields(TableSchema(S("EnergieTabelle")));
@@ -183,9 +276,10 @@ TEST(AnlagenDaten, EveryKindBindsTheFieldsItsTransferReads)
             EXPECT_FALSE(e.label.isEmpty() && e.art != eaCheck) << e.field.toStdString();
             EXPECT_FALSE(e.hint.isEmpty()) << e.field.toStdString();
             if (e.art == eaLookup) {
-                // A linked row is chosen among rows of its kind; a zone among the zones.
-                EXPECT_TRUE(e.field == S("Zone") ? (e.listSource == 1 || e.listSource == 2)
-                                                 : (e.listSource == 4 && e.tag > 0))
+                // A linked row is chosen among rows of its kind; a zone among the zones (the
+                // source air of a heat pump comes from a zone, too).
+                const bool zone = e.field == S("Zone") || (k.zoneField && e.field == QLatin1String(k.zoneField));
+                EXPECT_TRUE(zone ? (e.listSource == 1 || e.listSource == 2) : (e.listSource == 4 && e.tag > 0))
                     << e.field.toStdString();
             }
             if (e.art == eaChoice) {

@@ -100,6 +100,16 @@ protected:
         Choose(editor->FunktionCombo(), QString::fromUtf8(funktion));
         Choose(editor->KindList(), QString::fromUtf8(kind));
     }
+    // The fields the generated inputs are bound to, sorted.
+    static QStringList BoundFields(TEnergieEditor* editor)
+    {
+        QStringList bound;
+        for (QWidget* w : editor->InputPanel()->findChildren<QWidget*>())
+            if (auto* control = dynamic_cast<TDBControl*>(w))
+                bound << control->DataField();
+        bound.sort();
+        return bound;
+    }
     static void Choose(QComboBox* combo, const QString& text)
     {
         QStringList items;
@@ -336,14 +346,7 @@ TEST_F(TechnikFenster, AVentilationAndACoolingKindShowTheirGeneratedInputs)
     TEnergieEditor* editor = OpenTechnik();
     ASSERT_NE(editor, nullptr);
     TMemTable& energie = Energie();
-    auto fields = [editor] {
-        QStringList bound;
-        for (QWidget* w : editor->InputPanel()->findChildren<QWidget*>())
-            if (auto* control = dynamic_cast<TDBControl*>(w))
-                bound << control->DataField();
-        bound.sort();
-        return bound;
-    };
+    auto fields = [editor] { return BoundFields(editor); };
 
     energie.Append();
     Choose(editor->TypCombo(), u("L"));
@@ -373,6 +376,47 @@ TEST_F(TechnikFenster, AVentilationAndACoolingKindShowTheirGeneratedInputs)
         }
     EXPECT_TRUE(editor->findChild<QWidget*>(u("pnlPos11"))->isVisibleTo(editor));
     EXPECT_FALSE(editor->findChild<QWidget*>(u("pnlPos12"))->isVisibleTo(editor));
+    energie.Cancel();
+}
+
+// Kinds the transfer handles beyond the assistant's: a CHP unit and a stove offer their settings,
+// the hot-water unit the CHP also serves, their location and carrier, and the CHP's values.
+TEST_F(TechnikFenster, ACHPUnitAndAStoveShowTheirGeneratedInputs)
+{
+    TEnergieEditor* editor = OpenTechnik();
+    ASSERT_NE(editor, nullptr);
+    TMemTable& energie = Energie();
+    auto fields = [editor] { return BoundFields(editor); };
+    auto combo = [editor](const QString& field) -> TDBComboBox* {
+        for (auto* c : editor->InputPanel()->findChildren<TDBComboBox*>())
+            if (c->DataField() == field && c->isVisibleTo(editor))
+                return c;
+        return nullptr;
+    };
+
+    NewRow(editor, energie, "H", "Erzeugung g", "Mikro-KWK (bis 20 kW)");
+    EXPECT_EQ(energie.FieldByName(u("SubTyp")).AsInteger(), 24);
+    EXPECT_TRUE(editor->InputPanel()->isVisibleTo(editor));
+    EXPECT_EQ(fields(), (QStringList{u("B1"), u("Energie"), u("I1"), u("UID"), u("Zone")}));
+    ASSERT_NE(combo(u("I1")), nullptr);
+    EXPECT_EQ(combo(u("I1"))->count(), 3);
+    EXPECT_EQ(combo(u("I1"))->itemText(2), u("Standardwerte Stirlingmotor"));
+    // κ, σ, efficiency, buffer, thermal output and network losses; no firing power.
+    EXPECT_TRUE(editor->findChild<QLabel*>(u("wplblPos6"))->text().contains(u("[kWh/a]")));
+    EXPECT_TRUE(editor->findChild<QWidget*>(u("pnlPos6"))->isVisibleTo(editor));
+    EXPECT_FALSE(editor->findChild<QWidget*>(u("pnlPos7"))->isVisibleTo(editor));
+    energie.Post();
+
+    NewRow(editor, energie, "H", "Erzeugung g", "dezentrale brennstoffgespeiste Einzelheizung");
+    EXPECT_EQ(energie.FieldByName(u("SubTyp")).AsInteger(), 13);
+    EXPECT_EQ(fields(), (QStringList{u("Energie"), u("I1"), u("Zone")}));
+    ASSERT_NE(combo(u("I1")), nullptr);
+    EXPECT_EQ(combo(u("I1"))->count(), 5);
+    EXPECT_EQ(combo(u("I1"))->itemText(3), u("Kachelofen"));
+    ASSERT_NE(combo(u("Energie")), nullptr);
+    EXPECT_GE(combo(u("Energie"))->findText(u("Stückholz")), 0);
+    EXPECT_LT(combo(u("Energie"))->findText(u("Strom")), 0);
+    EXPECT_FALSE(editor->findChild<QWidget*>(u("pnlPos1"))->isVisibleTo(editor));
     energie.Cancel();
 }
 
