@@ -3,6 +3,7 @@
 #include "platform/os/WorkerPool.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <atomic>
@@ -222,6 +223,7 @@ TZipReader TZipReader::FromBytes(const QByteArray& bytes)
 {
     TZipReader reader;
     reader.m_bytes = bytes;
+    reader.m_archiveSize = bytes.size();
     zip_error_t error;
     zip_error_init(&error);
     zip_source_t* source = zip_source_buffer_create(reader.m_bytes.isEmpty() ? "" : reader.m_bytes.constData(),
@@ -247,6 +249,7 @@ TZipReader TZipReader::FromFile(const QString& fileName)
         zip_error_init_with_code(&error, code);
         ThrowZip(QStringLiteral("Die Datei \"%1\" ist kein lesbares Projektarchiv").arg(fileName), &error);
     }
+    reader.m_archiveSize = QFileInfo(fileName).size();
     return reader;
 }
 
@@ -257,8 +260,8 @@ TZipReader::~TZipReader()
 }
 
 TZipReader::TZipReader(TZipReader&& other) noexcept
-    : m_zip(std::exchange(other.m_zip, nullptr)), m_bytes(std::move(other.m_bytes)), m_cap(other.m_cap),
-      m_inflated(other.m_inflated)
+    : m_zip(std::exchange(other.m_zip, nullptr)), m_bytes(std::move(other.m_bytes)),
+      m_archiveSize(other.m_archiveSize), m_cap(other.m_cap), m_inflated(other.m_inflated)
 {
 }
 
@@ -366,6 +369,10 @@ bool TZipReader::ReadStored(const QString& name, TStored& member)
         return true;
     }
     const QString damaged = QStringLiteral("Das Archivelement \"%1\" ist beschädigt").arg(name);
+    // The directory's stored size is outside input: a member cannot hold more bytes than the
+    // archive, so a larger claim is damage and never becomes the size of a buffer.
+    if (m_archiveSize >= 0 && stat.comp_size > zip_uint64_t(m_archiveSize))
+        EFileError::Throw(damaged + QStringLiteral(": die gespeicherte Größe übersteigt die des Archivs"));
     zip_file_t* file = zip_fopen_index(m_zip, zip_uint64_t(index), ZIP_FL_COMPRESSED);
     if (!file)
         ThrowZip(damaged, m_zip);

@@ -108,6 +108,7 @@ private:
     TZipReader() = default;
     zip* m_zip = nullptr;
     QByteArray m_bytes;  // the buffer a reader from bytes works on
+    qint64 m_archiveSize = -1;  // bytes of the archive itself; -1 when unknown
     qint64 m_cap = DefaultInflatedCap;
     qint64 m_inflated = 0;
 };

@@ -1161,11 +1161,20 @@ TEST_F(ProjektDateiTest, DamagedBytesAndOversizedMembersAreRefusedNamingTheMembe
     const qsizetype text = elements.indexOf('"', secondLine);
     ASSERT_GT(text, secondLine);
     elements.insert(text + 1, "\xC3\x28");
+    // The directory entry of a member claims a stored size far beyond the archive's bytes.
+    QByteArray claimed = archive;
+    const QByteArray entry = QByteArray("PK\x01\x02");
+    for (qsizetype at = claimed.indexOf(entry); at >= 0; at = claimed.indexOf(entry, at + 4))
+        if (claimed.mid(at + 46, 13) == "Elements0.csv") {
+            const char huge[4] = {'\x00', '\xFF', '\xFF', '\x7F'};
+            claimed.replace(at + 20, 4, QByteArray(huge, 4));
+        }
     const struct {
         const char* name;
         QByteArray bytes;
         QString expected;
     } cases[] = {
+        {"Größe", claimed, QStringLiteral("\"Elements0.csv\" ist beschädigt: die gespeicherte Größe übersteigt die des Archivs")},
         {"UTF-8", Rewrite(archive, {{QStringLiteral("Elements0.csv"), elements}}),
          QStringLiteral("\"Elements0.csv\": Zeile 2: Der Text ist kein gültiges UTF-8")},
         {"INI UTF-8", Rewrite(archive, {{QStringLiteral("Project.ini"), ReadMember(archive, QStringLiteral("Project.ini")) + "\n\xFF=1\n"}}),
