@@ -193,7 +193,9 @@ void MakeCalculable(TProjektDokument& doc, int aVar)
         Set(f, "BauteilNr", elements[(3 * n) % elements.size()]), Set(f, "AufbauID", glazing);
         Set(f, "Ausrichtung", 1), Set(f, "ENEVFenestrationType", 0), Set(f, "Zone Von", 0), Set(f, "Flaeche", 2.0);
         Set(f, "UseObstruction", false);  // the shading factors ship without rows
-        // One window of its own area, deducted from its element, which keeps 18 m².
+        // One window of its own area deducted from its element: the sample's counts, no-deduction
+        // flags and glazing areas are synthetic, and a run after a failed one recalculates the
+        // records from the rows.
         Set(f, "Faktor", 1), Set(f, "NoSubA", false), Set(f, "UseStandardUw", false);
         Set(f, "Uw", 1.3), Set(f, "Rahmenanteil", 30.0), Set(f, "Paneelanteil", 0.0);
         PostSample(f);
@@ -201,6 +203,13 @@ void MakeCalculable(TProjektDokument& doc, int aVar)
         record(rowId, glazing, f.FieldByName(QStringLiteral("Bauteilname")).AsString(), 2, 1.3f);
         ++n;
     }
+    // The element records net of their windows, as the records' calculation gives them.
+    for (f.First(); !f.Eof(); f.Next())
+        for (TBTDaten& d : records)
+            if (d.ID == f.FieldByName(QStringLiteral("BauteilNr")).AsInteger()) {
+                d.Flaeche -= 2, d.FeFlaeche += 2;
+                break;
+            }
     // The sample's systems rows have no kind; in their place a direct-electric heating serves
     // every zone (the systems transfer has its own benchmarks).
     TMemTable& en = t.EnergieTabelle;
