@@ -2,9 +2,9 @@
 // rooms into a fresh kernel building. Goal: under 2 ms.
 // The building step of one variant of the large sample project (300 elements, 100 windows,
 // 50 constructions, 20 zones) into a kernel building holding its zones. Goal: under 10 ms.
-// The pipeline on that variant with the shipped kernel tables: a full run (goal under 20 ms), a
-// run for one changed element (goal under 3 ms), and the 30 variants of the project one after
-// the other (goal under 1 s).
+// The pipeline on that variant in the free mode with the shipped kernel tables: a full run (goal
+// under 20 ms), a run for one changed element (goal under 3 ms), and the 30 variants of the
+// project one after the other (goal under 1 s).
 
 #include "ScaledProjekt.h"
 #include "calc/EventHandler.h"
@@ -178,6 +178,7 @@ void MakeCalculable(TProjektDokument& doc, int aVar)
         const int aufbau = constructions[n % constructions.size()];
         Set(e, "AufbauID", aufbau), Set(e, "Zone innen", zones[n % zones.size()]), Set(e, "Zone aussen", 0);
         Set(e, "Neigung", 90.0), Set(e, "Ausrichtung", 1 + n % 8), Set(e, "Flaeche", 20.0);
+        Set(e, "BauteilNr", QVariant());  // no element is deducted from another
         PostSample(e);
         e.Locate(QStringLiteral("ID"), rowId);
         elements << rowId;
@@ -192,11 +193,48 @@ void MakeCalculable(TProjektDokument& doc, int aVar)
         Set(f, "BauteilNr", elements[(3 * n) % elements.size()]), Set(f, "AufbauID", glazing);
         Set(f, "Ausrichtung", 1), Set(f, "ENEVFenestrationType", 0), Set(f, "Zone Von", 0), Set(f, "Flaeche", 2.0);
         Set(f, "UseObstruction", false);  // the shading factors ship without rows
+        // One window of its own area deducted from its element: the sample's counts, no-deduction
+        // flags and glazing areas are synthetic, and a run after a failed one recalculates the
+        // records from the rows.
+        Set(f, "Faktor", 1), Set(f, "NoSubA", false), Set(f, "UseStandardUw", false);
+        Set(f, "Uw", 1.3), Set(f, "Rahmenanteil", 30.0), Set(f, "Paneelanteil", 0.0);
         PostSample(f);
         f.Locate(QStringLiteral("ID"), rowId);
         record(rowId, glazing, f.FieldByName(QStringLiteral("Bauteilname")).AsString(), 2, 1.3f);
         ++n;
     }
+    // The element records net of their windows, as the records' calculation gives them.
+    for (f.First(); !f.Eof(); f.Next())
+        for (TBTDaten& d : records)
+            if (d.ID == f.FieldByName(QStringLiteral("BauteilNr")).AsInteger()) {
+                d.Flaeche -= 2, d.FeFlaeche += 2;
+                break;
+            }
+    // The sample's systems rows have no kind; in their place a direct-electric heating serves
+    // every zone (the systems transfer has its own benchmarks).
+    TMemTable& en = t.EnergieTabelle;
+    en.First();
+    while (en.RecordCount() > 0)
+        en.Delete();
+    auto technik = [&en, &id](int typ, int funktion, int subTyp, const QString& name, int sbNr,
+                              std::initializer_list<std::pair<const char*, QVariant>> more = {}) {
+        const int rowId = id++;
+        en.Append();
+        Set(en, "ID", rowId), Set(en, "Typ", typ), Set(en, "Funktion", funktion), Set(en, "SubTyp", subTyp);
+        Set(en, "Bezeichnung", name);
+        if (sbNr)
+            Set(en, "SBNr", sbNr);
+        for (const auto& [field, value] : more)
+            Set(en, field, value);
+        en.Post();
+        return rowId;
+    };
+    const int unit = technik(3, 2, 1, QStringLiteral("Erzeugungseinheit"), 0);
+    technik(3, 6, 6, QStringLiteral("Elektroheizung"), unit);
+    const int circuit = technik(3, 1, 1, QStringLiteral("Heizkreis"), 0, {{"EEH1ID", unit}, {"EEH1D", 100.0}});
+    for (int z = 0; z < zones.size(); ++z)
+        technik(3, 3, 1, QStringLiteral("Heizkörper %1").arg(z), circuit,
+                {{"Zone", zones[z]}, {"UDeckung", 100}, {"I1", 3}, {"I2", 1}});
     // The lighting areas of the sample name no rooms; the lighting step has its own benchmark.
     t.BeleuchtungTabelle.First();
     while (t.BeleuchtungTabelle.RecordCount() > 0)
@@ -265,13 +303,19 @@ TMemTable& BauteilTypen()
     return typen;
 }
 
-// The sample project with every variant calculable through the pipeline: measured airtightness,
-// the shipped kernel tables; failures at level 3 are counted.
+// The sample project with every variant calculable through the pipeline: the free calculation
+// mode (a proof's totals are not read back into the result record yet, so its end checks would
+// stop every run), measured airtightness, the shipped kernel tables; failures at level 3 are
+// counted.
 struct TPipelineBench {
     TPipelineBench()
     {
         InitBenchApplication("trv-bench-calc");
         doc = MakeScaledProjekt(1);
+        TMemTable& projekt = doc->PTabellen->ProjektTabelle;
+        TProjektDokument::KbmEdit(projekt);
+        Set(projekt, "Modus", int(modeFree));
+        projekt.Post();
         for (int v = 0; v < VariantCount; ++v) {
             MakeCalculable(*doc, v);
             TMemTable& row = doc->PTabellen->VariantenTabelle;
@@ -281,9 +325,11 @@ struct TPipelineBench {
             row.Post();
         }
         // The shipped tables with the test rows of the day-balance constants, which the shipped
-        // files do not carry: the benchmark project's zones are non-residential.
+        // files do not carry: the benchmark project's zones are non-residential; and with the
+        // test rows of the heating's emission, distribution and storage.
         for (const QString& folder : {QStringLiteral(TRV_SOURCE_RESOURCE_DIR "kernel/"),
-                                      QStringLiteral(TRV_FIXTURE_DIR "kernel/")})
+                                      QStringLiteral(TRV_FIXTURE_DIR "kernel/"),
+                                      QStringLiteral(TRV_FIXTURE_DIR "kernel/heizung/")})
             for (const QFileInfo& file : QDir(folder).entryInfoList({QStringLiteral("*.adb")}, QDir::Files)) {
                 const QString target = kernelDir.filePath(file.fileName());
                 QFile::remove(target);
