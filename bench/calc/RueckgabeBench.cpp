@@ -27,6 +27,9 @@ void ReadBack(benchmark::State& state)
     for (int i = 0; i < zones; ++i) {
         const int zoneId = 10 + i;
         Row(t.CalcZonenTabelle, {{"ID", zoneId}, {"Bezeichnung", QStringLiteral("Zone %1").arg(i)}});
+        TPZDaten18599 record;  // as the preparation of a run makes it
+        record.ID = zoneId;
+        doc.PPersistentData[0].ZDaten.push_back(record);
         k18599::P0Zone* zone = b.AddZone("z_" + std::to_string(zoneId), "Zone");
         auto results = std::make_unique<k18599::ZoneResults>();
         zone->GetResultsParameter().SetIsHeated(true);
@@ -47,6 +50,7 @@ void ReadBack(benchmark::State& state)
             }
         }
     }
+    doc.PPersistentData[0].ZCount = int(doc.PPersistentData[0].ZDaten.size());
     int posts = 0;
     t.CalcFlaechenTabelle.Events.AfterPost = [&posts](TMemTable&) { ++posts; };
     t.CalcFensterTabelle.Events.AfterPost = [&posts](TMemTable&) { ++posts; };
