@@ -8,6 +8,11 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QComboBox>
+#include <QTimer>
+#include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -74,4 +79,45 @@ TEST(QtPrompt, AQuestionOfAWorkerThreadIsAskedOnTheGuiThreadAndTheWorkerGoesOn)
     EXPECT_NE(repaired, QStringLiteral("{G1}"));
 }
 
-} // namespace
+// The save dialog: a name typed without extension gets the one of the filter chosen, and the
+// filter pairs of the request become the dialog's filters.
+TEST(QtPrompt, TheSaveDialogGivesTheChosenFiltersExtension)
+{
+    QTemporaryDir dir;
+    TQtPrompt prompt;
+    TFileRequest request{QStringLiteral("Projekt als XML-Datei exportieren"),
+                         QStringLiteral("XML-Export (*.xml)|*.xml|SOAP-Export (*.soap)|*.soap"), dir.path(),
+                         QStringLiteral("xml")};
+    const struct {
+        int filter;
+        const char* expected;
+    } cases[] = {{0, "haus.xml"}, {1, "haus.soap"}};
+    for (const auto& c : cases) {
+        QStringList filters;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            filters = dialog->nameFilters();
+            if (auto* combo = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"))) {
+                combo->setCurrentIndex(c.filter);
+                Q_EMIT combo->activated(c.filter);
+            }
+            dialog->selectFile(QStringLiteral("haus"));
+            dialog->accept();
+        });
+        QString name;
+        ASSERT_TRUE(prompt.SaveFileName(request, name)) << c.expected;
+        EXPECT_EQ(QFileInfo(name).fileName(), QString::fromUtf8(c.expected));
+        EXPECT_EQ(filters, (QStringList{QStringLiteral("XML-Export (*.xml)"), QStringLiteral("SOAP-Export (*.soap)")}));
+    }
+    // Cancel gives no name.
+    QTimer::singleShot(0, [] {
+        if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget()))
+            dialog->reject();
+    });
+    QString name;
+    EXPECT_FALSE(prompt.SaveFileName(request, name));
+}
+
+}  // namespace

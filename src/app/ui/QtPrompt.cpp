@@ -1,6 +1,7 @@
 #include "app/ui/QtPrompt.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -77,6 +78,41 @@ bool TQtPrompt::InputText(const QString& caption, const QString& label, QString&
     if (ok)
         value = text;
     return ok;
+}
+
+bool TQtPrompt::SaveFileName(const TFileRequest& request, QString& fileName)
+{
+    // "Label|pattern|Label|pattern" as Qt's filters: the labels name their patterns.
+    const QStringList parts = request.filter.split(QLatin1Char('|'));
+    QStringList filters, suffixes;
+    for (int i = 0; i + 1 < parts.size(); i += 2) {
+        filters << parts.at(i);
+        const QString pattern = parts.at(i + 1);
+        suffixes << (pattern.startsWith(QLatin1String("*.")) && !pattern.contains(QLatin1Char(';'))
+                         ? pattern.mid(2)
+                         : QString());
+    }
+    QFileDialog dialog(QApplication::activeWindow(), request.caption, request.folder);
+    dialog.setObjectName(QStringLiteral("XMLSaveDialog"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    if (!filters.isEmpty())
+        dialog.setNameFilters(filters);
+    // A name typed without extension gets the one of the chosen filter, as the system's dialog
+    // gives it; the replace question for an existing file stays on.
+    const auto suffixOf = [&](int index) {
+        const QString s = index >= 0 && index < suffixes.size() ? suffixes.at(index) : QString();
+        return s.isEmpty() ? request.defaultSuffix : s;
+    };
+    if (!request.defaultSuffix.isEmpty()) {
+        dialog.setDefaultSuffix(suffixOf(0));
+        QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                         [&](const QString& filter) { dialog.setDefaultSuffix(suffixOf(int(filters.indexOf(filter)))); });
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return false;
+    fileName = dialog.selectedFiles().first();
+    return true;
 }
 
 void TQtPrompt::SetBoxHook(TBoxHook hook) { gBoxHook = std::move(hook); }
