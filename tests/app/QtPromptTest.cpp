@@ -8,9 +8,10 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
+#include <QDialog>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QComboBox>
 #include <QTimer>
 #include <QApplication>
 #include <QMessageBox>
@@ -99,18 +100,39 @@ TEST(QtPrompt, TheSaveDialogGivesTheChosenFiltersExtension)
             if (!dialog)
                 return;
             filters = dialog->nameFilters();
-            if (auto* combo = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"))) {
-                combo->setCurrentIndex(c.filter);
-                Q_EMIT combo->activated(c.filter);
-            }
+            dialog->selectNameFilter(filters.at(c.filter));
             dialog->selectFile(QStringLiteral("haus"));
-            dialog->accept();
+            static_cast<QDialog*>(dialog)->accept();
         });
         QString name;
         ASSERT_TRUE(prompt.SaveFileName(request, name)) << c.expected;
         EXPECT_EQ(QFileInfo(name).fileName(), QString::fromUtf8(c.expected));
         EXPECT_EQ(filters, (QStringList{QStringLiteral("XML-Export (*.xml)"), QStringLiteral("SOAP-Export (*.soap)")}));
     }
+    // An existing file is replaced only after the question; "Nein" keeps the dialog, which
+    // is then cancelled.
+    QFile existing(dir.filePath(QStringLiteral("alt.xml")));
+    ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+    existing.close();
+    QString asked;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        dialog->selectFile(QStringLiteral("alt.xml"));
+        QTimer::singleShot(0, dialog, [&asked, dialog] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                asked = box->text();
+                box->reject();
+            }
+            QTimer::singleShot(0, dialog, [dialog] { dialog->reject(); });
+        });
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    QString kept;
+    EXPECT_FALSE(prompt.SaveFileName(request, kept));
+    EXPECT_TRUE(asked.contains(QStringLiteral("alt.xml"))) << asked.toStdString();
+
     // Cancel gives no name.
     QTimer::singleShot(0, [] {
         if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget()))

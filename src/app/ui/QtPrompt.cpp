@@ -80,35 +80,53 @@ bool TQtPrompt::InputText(const QString& caption, const QString& label, QString&
     return ok;
 }
 
+namespace {
+
+// A name typed without extension gets the one of the chosen filter, as the system's dialog
+// gives it, before the dialog asks whether to replace an existing file of that name.
+class TSaveDialog : public QFileDialog {
+public:
+    TSaveDialog(QWidget* parent, const QString& caption, const QString& folder, QStringList suffixes,
+                QString fallback)
+        : QFileDialog(parent, caption, folder), m_suffixes(std::move(suffixes)), m_fallback(std::move(fallback))
+    {
+    }
+
+    void accept() override
+    {
+        if (!m_fallback.isEmpty()) {
+            const qsizetype index = nameFilters().indexOf(selectedNameFilter());
+            const QString suffix = index >= 0 && index < m_suffixes.size() ? m_suffixes.at(index) : QString();
+            setDefaultSuffix(suffix.isEmpty() ? m_fallback : suffix);
+        }
+        QFileDialog::accept();
+    }
+
+private:
+    QStringList m_suffixes;
+    QString m_fallback;
+};
+
+}  // namespace
+
 bool TQtPrompt::SaveFileName(const TFileRequest& request, QString& fileName)
 {
     // "Label|pattern|Label|pattern" as Qt's filters: the labels name their patterns.
     const QStringList parts = request.filter.split(QLatin1Char('|'));
     QStringList filters, suffixes;
-    for (int i = 0; i + 1 < parts.size(); i += 2) {
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
         filters << parts.at(i);
         const QString pattern = parts.at(i + 1);
         suffixes << (pattern.startsWith(QLatin1String("*.")) && !pattern.contains(QLatin1Char(';'))
                          ? pattern.mid(2)
                          : QString());
     }
-    QFileDialog dialog(QApplication::activeWindow(), request.caption, request.folder);
+    TSaveDialog dialog(QApplication::activeWindow(), request.caption, request.folder, suffixes, request.defaultSuffix);
     dialog.setObjectName(QStringLiteral("XMLSaveDialog"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     if (!filters.isEmpty())
         dialog.setNameFilters(filters);
-    // A name typed without extension gets the one of the chosen filter, as the system's dialog
-    // gives it; the replace question for an existing file stays on.
-    const auto suffixOf = [&](int index) {
-        const QString s = index >= 0 && index < suffixes.size() ? suffixes.at(index) : QString();
-        return s.isEmpty() ? request.defaultSuffix : s;
-    };
-    if (!request.defaultSuffix.isEmpty()) {
-        dialog.setDefaultSuffix(suffixOf(0));
-        QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
-                         [&](const QString& filter) { dialog.setDefaultSuffix(suffixOf(int(filters.indexOf(filter)))); });
-    }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return false;
     fileName = dialog.selectedFiles().first();
