@@ -40,6 +40,8 @@ enum TKommandoHandler {
     khValidierung,
     // The map of the climate regions.
     khKlimaKarte,
+    // The material catalogue as the thermal-bridge product's material module.
+    khBSTtoOstravin3,
     // Project window.
     khSpeichern, khSpeichernAls, khVarEin, khVarAus, khUndo, khRedo, khNeueVar, khVarUmbenennen,
     khVarLoeschen, khVarSpeichernAls, khVarDeleteInvest, khVarAktiv, khVarSort, khVarKombi,
@@ -79,6 +81,9 @@ enum TKommandoHandler {
     khWBHolen, khWBKopieDatenbank,
     // "Bericht erzeugen": the full report of the active variant.
     khBericht,
+    // The calculation data of the active variant: "Kernel-XML" and "XVZ thermische Simulation"
+    // (the command's name tells them apart), and the supplement-3 results.
+    khXMLExport, khSupplement3Export,
 };
 
 // Where a command sits: a button in a ribbon group, an entry of a submenu, a submenu button, a

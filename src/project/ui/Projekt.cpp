@@ -1522,6 +1522,8 @@ bool TfrmProjekt::RunCommand(const QString& name)
     try {
         if (k->Handler == khChangeBST)
             ChangeBSTClick(name == QLatin1String("btnChangeBSTPrj"));
+        else if (k->Handler == khXMLExport)
+            XMLExport(name == QLatin1String("btnExportXVZ"));
         else
             runHandler(k->Handler);
     } catch (const EAbort&) {
@@ -1630,6 +1632,8 @@ void TfrmProjekt::runHandler(TKommandoHandler handler)
     case khWBHolen: btnHoleWerteWBClick(); break;
     case khWBKopieDatenbank: btnWBKopieDatenbankClick(); break;
     case khBericht: AuswBerichtClick(); break;
+    case khXMLExport: XMLExport(false); break;
+    case khSupplement3Export: Supplement3ExportClick(); break;
     default: MeldeNichtVerfuegbar(); break;
     }
 }
