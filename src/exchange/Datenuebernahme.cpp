@@ -75,14 +75,18 @@ const TCatalogueRow kCatalogues[] = {
 // The catalogue table of a file name "Baustoff.adt": "Baustoff"; the detail tables likewise.
 QString sqlTableOf(const QString& adtFile) { return QFileInfo(adtFile).completeBaseName(); }
 
-bool catalogueHasTable(const QString& folder, const QString& sqlTable)
+// Whether the folder's catalogue file holds rows of the table.
+bool catalogueHasRows(const QString& folder, const QString& sqlTable)
 {
     const QString file = ResolveFileNoCase(IncludeTrailingSlash(folder), TData::CatalogueFileName);
     if (!QFileInfo(file).isFile())
         return false;
     try {
         TSqliteDatabase db(file, TSqliteDatabase::omReadOnly);
-        return db.TableExists(sqlTable);
+        if (!db.TableExists(sqlTable))
+            return false;
+        TSqliteStatement st(db, S("SELECT 1 FROM ") + SqlIdentifier(sqlTable) + S(" LIMIT 1"));
+        return st.Step();
     } catch (const EBaseException&) {
         return true;  // the import reports why it cannot be read
     }
@@ -232,7 +236,7 @@ void RunDatenuebernahme(TData& data, const TOlderInstallation& older, const TDat
             continue;
         const QString file = S(row.file);
         if (row.table == &TData::NutzungTabelle && !QFileInfo::exists(ResolveFileNoCase(folder, file)) &&
-            !catalogueHasTable(folder, sqlTableOf(file)))
+            !catalogueHasRows(folder, sqlTableOf(file)))
             continue;
         TCatalogueImportSpec spec;
         spec.DataName = S(row.dataName);
