@@ -430,6 +430,7 @@ void TfrmMain::wireCommands()
         {khLiveTabNormal, [this] { LiveTabZoom(0); }},
         {khValidierung, [this] { btnValidierungClick(); }},
         {khKlimaKarte, [this] { btnKlimaKarte2Click(); }},
+        {khDatenuebernahme, [this] { mmDatenimportClick(); }},
     };
     for (const TKommando& k : Kommandos()) {
         QAction* a = r.Action(k.Name);
@@ -446,6 +447,10 @@ void TfrmMain::wireCommands()
             connect(a, &QAction::triggered, this, [caption = k.Caption] { MeldeNichtVerfuegbar(caption); });
         } else if (k.Handler == khNavigator) {
             connect(a, &QAction::triggered, this, [this, name] { navigate(name); });
+        } else if (k.Handler == khKatalogExport) {
+            connect(a, &QAction::triggered, this, [this, name] { DataExport(name); });
+        } else if (k.Handler == khKatalogImport) {
+            connect(a, &QAction::triggered, this, [this, name] { DataImport(name); });
         } else if (k.Handler == khKatalog) {
             a->setProperty("Tag", KatalogTags().value(name));
             connect(a, &QAction::triggered, this, [this, a] { OpenDBClick(a->property("Tag").toInt()); });
