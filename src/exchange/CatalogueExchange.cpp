@@ -6,6 +6,7 @@
 #include "platform/db/CsvStream.h"
 #include "platform/db/Sqlite.h"
 #include "platform/os/Errors.h"
+#include "platform/os/MOut.h"
 #include "platform/os/Numbers.h"
 #include "platform/xml/SafeXmlReader.h"
 #include "platform/xml/XmlWriter.h"
@@ -553,6 +554,25 @@ TCatalogueImportResult RunCatalogueImport(TData& data, const TCatalogueImportSpe
         }
     });
     return result;
+}
+
+int ClearDBUpdates(TData& data, TMemTable& table)
+{
+    int count = 0;
+    if (table.FindField(S("Update"))) {
+        const TBookmark at = table.GetBookmark();
+        for (table.First(); !table.Eof(); table.Next()) {
+            table.Edit();
+            table.FieldByName(S("Update")).SetAsInteger(0);
+            data.DetachBeforePost(table);
+            table.Post();
+            ++count;
+        }
+        table.GotoBookmark(at);
+    }
+    MOut(S("Updates zurückgesetzt für Dataset \"") + table.Name() + S("\": ") + QString::number(count) + S(" Einträge"),
+         moPlain);
+    return count;
 }
 
 QString CatalogueImportMessage(const TCatalogueImportSpec& spec, const TCatalogueImportResult& result, bool fromXml)

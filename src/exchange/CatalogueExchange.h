@@ -100,5 +100,9 @@ QString CatalogueImportMessage(const TCatalogueImportSpec& spec, const TCatalogu
 // it is in the older line form.
 void ConvertImportedBuildUp(TMemTable& table);
 
+// Sets "Update" 0 on every row of the catalogue table and reports the count to the message
+// pane (the user-change stamp stays off for these posts); the number of rows.
+int ClearDBUpdates(TData& data, TMemTable& table);
+
 // A file name of a text-module row that may be used in the text folder: a plain name, no path.
 bool IsPlainFileName(const QString& name);

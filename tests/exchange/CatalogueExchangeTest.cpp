@@ -296,4 +296,15 @@ TEST_F(CatalogueExchangeTest, AFailingWriteRollsTheWholeImportBack)
     EXPECT_EQ(Other().BSTTabelle.RecordCount(), 0);
 }
 
+TEST_F(CatalogueExchangeTest, ClearingTheUpdatesResetsEveryRowAndSaysHowMany)
+{
+    AddMaterial(QStringLiteral("Eins"), QStringLiteral("1"));
+    AddMaterial(QStringLiteral("Zwei"), QStringLiteral("2"));
+    messages.clear();
+    EXPECT_EQ(ClearDBUpdates(*data, data->BSTTabelle), 2);
+    for (const TRowRef& r : data->BSTTabelle.Rows(rsAllRows))
+        EXPECT_EQ(r.Value(data->BSTTabelle.FieldIndex(QStringLiteral("Update"))).toInt(), 0);
+    EXPECT_EQ(messages, QStringList{QStringLiteral("Updates zurückgesetzt für Dataset \"BSTTabelle\": 2 Einträge")});
+}
+
 } // namespace
