@@ -144,6 +144,25 @@ TEST_F(DatenuebernahmeTest, SettingsLayoutsReportsCataloguesAndTextsAreTakenOver
     EXPECT_FALSE(all.contains(QStringLiteral("Nutzungsprofile")));
 }
 
+TEST_F(DatenuebernahmeTest, ReportSelectionsOfVersion25AndLaterAreCopiedUnchanged)
+{
+    for (int nn : {25, 26}) {
+        TSettingsStore(Key(24, "Path")).DeleteKey();
+        for (int other : {25, 26})
+            TSettingsStore(Key(other, "Path")).DeleteKey();
+        Install(nn);
+        const QString name = QStringLiteral("Bericht%1.sel").arg(nn);
+        WriteTestFile(Root() + QStringLiteral("Berichte 20%1/").arg(nn) + name, "W\xe4rme");
+        const TOlderInstallation older = FindOlderInstallation();
+        ASSERT_EQ(older.Version, nn);
+        TDatenimportChoice choice;
+        choice.Einstellungen = true;
+        RunDatenuebernahme(*data, older, choice, nullptr);
+        EXPECT_EQ(ReadTestFile(AppPaths().SelPath + name), QByteArray("W\xe4rme")) << nn;
+    }
+    TSettingsStore(Key(25, "Path")).DeleteKey();
+}
+
 TEST_F(DatenuebernahmeTest, AnOlderCatalogueFormatIsReportedAsUnsupported)
 {
     const QString base = Install(26);
