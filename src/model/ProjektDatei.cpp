@@ -35,9 +35,22 @@
 const QString ProjektOpenErrorText = QStringLiteral(
     "Beim Öffnen des Projektes ist ein Fehler aufgetreten.\r\nBitte überprüfen Sie die Projekt-Dateien und die Installation.");
 
+const QString AltesProjektformatText = QStringLiteral(
+    "Dieses Projekt wurde mit einer älteren Programmversion gespeichert; sein Dateiformat kann hier nicht gelesen werden.");
+
 namespace {
 
 const QString Varianten = QStringLiteral("VARIANTEN");
+
+// Every ZIP archive begins with "PK"; a file too short to tell is left to the archive reader.
+bool LooksLikeZip(const QString& fileName)
+{
+    QFile f(fileName);
+    if (!f.open(QIODevice::ReadOnly))
+        return true;
+    const QByteArray head = f.read(4);
+    return head.size() < 4 || head.startsWith("PK");
+}
 const QString Caption_Fehler = QStringLiteral("Fehler");
 const QString Caption_Bestaetigung = QStringLiteral("Bestätigung");
 
@@ -1825,6 +1838,11 @@ TOffenesProjekt OpenProjekt(const QString& fileName, TProjektDateiDienste dienst
         if (openFile.isEmpty())
             return {};
     } else {
+        if (!LooksLikeZip(file)) {
+            ReportOpenCause(QStringLiteral("Die Datei \"") + file + QStringLiteral("\" ist kein ZIP-Archiv."));
+            ShowError(AltesProjektformatText, Caption_Fehler);
+            return {};
+        }
         TPrjVerInfo record;
         TOptions options;
         try {

@@ -22,6 +22,9 @@ class QFileDevice;
 // Shown for every failure while a project window is filled, and for a file this program
 // cannot make sense of.
 extern const QString ProjektOpenErrorText;
+// Shown for a ".prj" that is no ZIP archive: a project of an older version, saved as a container
+// of named streams, which no reader here understands.
+extern const QString AltesProjektformatText;
 
 // A project file refused with a message of its own, which names the file.
 class EProjektDateiAbgelehnt : public EFileError {

@@ -374,6 +374,42 @@ void TData::Open(const TDataFolders& folders)
     }
 }
 
+void TData::CloseCopies()
+{
+    for (TMemTable* t : {&BSTLCALookup3, &BSTLookup4, &BSTLookup5, &BSTLookup3}) {
+        t->ClearMasterSource();
+        t->Close();
+    }
+}
+
+void TData::RunInCatalogueTransaction(const std::function<void()>& work)
+{
+    std::exception_ptr failure;
+    {
+        TSqliteTransaction transaction(m_dbCatalogue);
+        try {
+            work();
+            transaction.Commit();
+        } catch (...) {
+            failure = std::current_exception();
+        }
+    }
+    if (!failure) {
+        CloseCopies();
+        OpenCopies();
+        return;
+    }
+    // Memory may hold rows the rolled-back file no longer has: it is read again.
+    for (const TTableSpec& entry : TableSpecs()) {
+        TMemTable& table = this->*entry.table;
+        if (table.State() == dsEdit || table.State() == dsInsert)
+            table.Cancel();
+    }
+    const TDataFolders folders = m_folders;
+    Open(folders);
+    std::rethrow_exception(failure);
+}
+
 void TData::OpenCopies()
 {
     if (!m_copiesStructured) {

@@ -21,6 +21,7 @@
 
 #include <QHash>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -89,6 +90,12 @@ public:
     // The PDF or XML of the archive's current row, read from the file on demand.
     QByteArray ArchivBlob(const QString& column) const;
 
+    // Runs work in one transaction of the user's catalogue file, for writes that stand or fall
+    // together (an import). When work raises, the file is rolled back and the module opened
+    // again from it, so memory and file are as before, and the error is raised again. After a
+    // success the in-memory copies of the materials are made again.
+    void RunInCatalogueTransaction(const std::function<void()>& work);
+
     // The text form of a new random GUID in braces.
     static QString NewGUID();
 
@@ -149,6 +156,7 @@ private:
     TSqliteDatabase& Database(TDatabase kind);
     TSqliteTable& SqlTableOf(const TMemTable& table);
     void OpenCopies();
+    void CloseCopies();
     void WireEvents();
     void WireCascade(TMemTable& master, TMemTable& detail, const QString& detailField, TPendingCascade& pending);
     void RemoveCascadedRows(TMemTable& detail, const QString& detailField, TPendingCascade& pending);

@@ -36,6 +36,9 @@ enum TKommandoHandler {
     khFensterUeberlappend, khSymboleAnordnen, khNaechstesFenster, khLayoutDock1, khLayoutDock4,
     khOberflaecheZuruecksetzen, khSymbolleiste, khLiveTabKleiner, khLiveTabGroesser, khLiveTabNormal,
     khLivePanel, khKurzhinweise, khNavigator, khKatalog,
+    // The catalogue exchange: export and import of one catalogue (the command's name tells which)
+    // and the take-over from the older installation.
+    khKatalogExport, khKatalogImport, khDatenuebernahme,
     // The debug command that writes the master data's results into the validation table.
     khValidierung,
     // The map of the climate regions.

@@ -10,6 +10,7 @@
 #include "calc/KernelTabellen.h"
 #include "project/ui/Projekt.h"
 #include "model/ProjektDokument.h"
+#include "model/ProjektDatei.h"
 #include "platform/os/Prompt.h"
 #include "platform/widgets/Ribbon.h"
 
@@ -370,6 +371,18 @@ TEST_F(MainWindow, TilingPutsTheChildrenOneBelowOrBesideTheOther)
     main->btnWindowVertOnClick();
     EXPECT_EQ(w[0]->geometry(), QRect(0, 0, area.width() / 2, area.height()));
     EXPECT_EQ(w[1]->geometry().left(), area.width() / 2);
+}
+
+TEST_F(MainWindow, AProjectOfTheOldContainerFormatSaysItCannotBeReadHere)
+{
+    // Test data: any bytes that are no ZIP archive stand for an old container.
+    const QString file = Root() + QStringLiteral("Altbau.prj");
+    WriteFile(file, QByteArray("HKStreams Altprojekt"));
+    EXPECT_EQ(main->OpenProjekt(file), nullptr);
+    ASSERT_FALSE(prompt.Asked().isEmpty());
+    EXPECT_EQ(prompt.AskedTexts().last(), AltesProjektformatText);
+    EXPECT_TRUE(main->Projekte().isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(file + QStringLiteral(".old")));
 }
 
 TEST_F(MainWindow, OpeningAnOpenProjectAgainIsRefused)

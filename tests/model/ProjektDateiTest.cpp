@@ -762,13 +762,17 @@ TEST_F(ProjektDateiTest, OpeningChecksExtensionFormatAndVersion)
     EXPECT_EQ(prompt.Asked().size(), 4);
     EXPECT_EQ(prompt.PendingAnswers(), 0);
 
-    // A mode that is no project kind opens nothing; a file that is no archive shows the open error.
+    // A mode that is no project kind opens nothing; a file that is no ZIP is taken for a project
+    // of the old container format and says so; a damaged archive shows the open error.
     const QString kind = Path(QStringLiteral("art.prj"));
     ASSERT_TRUE(WriteFile(kind, Rewrite(archive, {{QStringLiteral("PrjVerInfo.xml"), VerInfoXml(2700, prjDeprecated)}})));
     EXPECT_FALSE(OpenProjekt(kind).doc);
     EXPECT_EQ(prompt.Asked().size(), 4);
     const QString junk = Path(QStringLiteral("junk.prj"));
     ASSERT_TRUE(WriteFile(junk, QByteArray("kein Archiv")));
+    EXPECT_FALSE(OpenProjekt(junk).doc);
+    EXPECT_EQ(prompt.Asked().last().text, AltesProjektformatText);
+    ASSERT_TRUE(WriteFile(junk, QByteArray("PK\x03\x04 abgeschnitten")));
     EXPECT_FALSE(OpenProjekt(junk).doc);
     EXPECT_EQ(prompt.Asked().last().text, ProjektOpenErrorText);
 }

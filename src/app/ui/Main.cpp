@@ -432,6 +432,7 @@ void TfrmMain::wireCommands()
         {khValidierung, [this] { btnValidierungClick(); }},
         {khKlimaKarte, [this] { btnKlimaKarte2Click(); }},
         {khBSTtoOstravin3, [this] { btnExportBSTtoOstravin3Click(); }},
+        {khDatenuebernahme, [this] { mmDatenimportClick(); }},
     };
     for (const TKommando& k : Kommandos()) {
         QAction* a = r.Action(k.Name);
@@ -448,6 +449,10 @@ void TfrmMain::wireCommands()
             connect(a, &QAction::triggered, this, [caption = k.Caption] { MeldeNichtVerfuegbar(caption); });
         } else if (k.Handler == khNavigator) {
             connect(a, &QAction::triggered, this, [this, name] { navigate(name); });
+        } else if (k.Handler == khKatalogExport) {
+            connect(a, &QAction::triggered, this, [this, name] { DataExport(name); });
+        } else if (k.Handler == khKatalogImport) {
+            connect(a, &QAction::triggered, this, [this, name] { DataImport(name); });
         } else if (k.Handler == khKatalog) {
             a->setProperty("Tag", KatalogTags().value(name));
             connect(a, &QAction::triggered, this, [this, a] { OpenDBClick(a->property("Tag").toInt()); });

@@ -65,6 +65,17 @@ public:
     // opens nothing.
     void OpenDBClick(int tag);
 
+    // --- Catalogue exchange ----------------------------------------------------------------
+    // The export and import commands by name (btnExportBST, btnImportDBBaustoffe, ...).
+    void DataExport(const QString& command);
+    // The number of entries written.
+    int DataImport(const QString& command);
+    // "Datenübernahme aus der Vorversion".
+    void mmDatenimportClick();
+    // Chooses the file of an export (save) or import; empty: cancelled. By default the file
+    // dialog; tests put their own.
+    std::function<QString(const QString& title, const QString& filter, bool save)> ChooseExchangeFile;
+
     // --- Start-up threads ------------------------------------------------------------------
     void StartDatabaseThread(std::vector<TDatabaseStep> steps);
     // Starts the kernel thread with the factory (the kernel wrappers when none is given).

@@ -38,6 +38,7 @@ const TGroup Groups[] = {
     {"dxRibbonTabAuswertung", "grpEAW", "Energieausweise"},
     {"dxRibbonTabAusgabe", "grpBericht", "Bericht"},
     {"dxRibbonTabDatenbanken", "grpDatenbanken", "Datenbanken"},
+    {"dxRibbonTabDatenbanken", "grpDBAustausch", "Austausch"},
     {"dxRibbonTabDatenbanken", "grpArchiv", "Archiv"},
     {"dxRibbonTabAnsicht", "grpFenster", "Fenster"},
     {"dxRibbonTabAnsicht", "grpPanels", "Panels"},

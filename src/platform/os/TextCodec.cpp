@@ -1,6 +1,12 @@
 #include "platform/os/TextCodec.h"
 
+#include "platform/os/Errors.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
 #include <QStringDecoder>
+#include <QStringList>
 #include <array>
 
 namespace {
@@ -120,4 +126,44 @@ QString DecodeUtf8Strict(const QByteArray& bytes, int& line)
     if (b.startsWith("\xEF\xBB\xBF"))
         b.remove(0, 3);
     return QString::fromUtf8(b);
+}
+
+void ConvertFileToUtf8(const QString& sourcePath, const QString& destPath)
+{
+    QFile source(sourcePath);
+    if (!source.open(QIODevice::ReadOnly))
+        EFileError::ThrowFmt(QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden: %2"),
+                             QDir::toNativeSeparators(sourcePath), source.errorString());
+    const QByteArray bytes = source.readAll();
+    source.close();
+
+    QString text;
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        text = QString::fromUtf8(bytes.mid(3));
+    else if (bytes.startsWith("\xFF\xFE"))
+        text = QStringDecoder(QStringDecoder::Utf16LE).decode(bytes.mid(2));
+    else if (bytes.startsWith("\xFE\xFF"))
+        text = QStringDecoder(QStringDecoder::Utf16BE).decode(bytes.mid(2));
+    else
+        text = DecodeTextAuto(bytes);
+
+    // A list of lines as the older versions kept it: CR LF, LF and a lone CR each end a line,
+    // and a line end at the very end opens no further line.
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    QByteArray out("\xEF\xBB\xBF");
+    if (!text.isEmpty()) {
+        if (text.endsWith(QLatin1Char('\n')))
+            text.chop(1);
+        const QStringList lines = text.split(QLatin1Char('\n'));
+        for (const QString& line : lines) {
+            out += line.toUtf8();
+            out += "\r\n";
+        }
+    }
+
+    QSaveFile dest(destPath);
+    if (!dest.open(QIODevice::WriteOnly) || dest.write(out) != out.size() || !dest.commit())
+        EFileError::ThrowFmt(QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden: %2"),
+                             QDir::toNativeSeparators(destPath), dest.errorString());
 }

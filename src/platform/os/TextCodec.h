@@ -17,3 +17,11 @@ int FirstInvalidUtf8Line(const QByteArray& bytes);
 // Strict UTF-8 (a leading byte-order mark dropped); line gets FirstInvalidUtf8Line, and the
 // text is empty when it is not 0.
 QString DecodeUtf8Strict(const QByteArray& bytes, int& line);
+
+// Re-encodes a text file as UTF-8 with byte-order mark and CR LF line ends (every line, the last
+// too); source and destination may be the same path. The source's encoding comes from its
+// byte-order mark (UTF-8, UTF-16 little or big endian); without one it is read as DecodeTextAuto
+// reads it, so a file that is UTF-8 already is not encoded twice. Raises EFileError when the
+// source cannot be read or the destination cannot be written; the destination is replaced
+// whole or not at all.
+void ConvertFileToUtf8(const QString& sourcePath, const QString& destPath);

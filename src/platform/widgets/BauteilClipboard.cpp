@@ -21,6 +21,8 @@ QByteArray EncodeBauteilClipboardData(const QString& text)
 
 QString DecodeBauteilClipboardData(const QByteArray& bytes)
 {
+    if (bytes.size() > MaxBauteilClipboardBytes)
+        return QString();
     const qsizetype n = bytes.size() / 2;
     QString text;
     text.reserve(n);

@@ -12,8 +12,13 @@
 // clipboard format of that name for it.
 extern const QString BauteilClipboardMimeType;
 
+// A build-up text is a few kilobytes; what another program puts under the format beyond this
+// is not read.
+constexpr qsizetype MaxBauteilClipboardBytes = 1024 * 1024;
+
 QByteArray EncodeBauteilClipboardData(const QString& text);
 // Half the byte count in code units; zero code units a platform added behind the text are cut.
+// Data above MaxBauteilClipboardBytes give an empty text.
 QString DecodeBauteilClipboardData(const QByteArray& bytes);
 
 // Empties the clipboard and puts the text there under the private format only.

@@ -28,6 +28,13 @@ TEST(BauteilClipboard, ARoundedUpBlockLosesItsTrailingZerosAndAnOddByte)
     EXPECT_EQ(DecodeBauteilClipboardData(QByteArray()), QString());
 }
 
+TEST(BauteilClipboard, DataAboveTheCapAreNotRead)
+{
+    const QByteArray atCap = EncodeBauteilClipboardData(QString(MaxBauteilClipboardBytes / 2, QLatin1Char('x')));
+    EXPECT_EQ(DecodeBauteilClipboardData(atCap).size(), MaxBauteilClipboardBytes / 2);
+    EXPECT_EQ(DecodeBauteilClipboardData(atCap + QByteArray(2, 'x')), QString());
+}
+
 TEST(BauteilClipboard, CopyThenPasteGivesTheSameTextAndPlainTextGivesNothing)
 {
     AddBauteilDataToClipboard(QStringLiteral("[{\"Dicke\":240}]"));

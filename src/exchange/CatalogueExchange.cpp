@@ -1,0 +1,586 @@
+#include "exchange/CatalogueExchange.h"
+
+#include "exchange/OldBuildUp.h"
+#include "model/LayerText.h"
+#include "model/datenmodul.h"
+#include "platform/db/CsvStream.h"
+#include "platform/db/Sqlite.h"
+#include "platform/os/Errors.h"
+#include "platform/os/MOut.h"
+#include "platform/os/Numbers.h"
+#include "platform/xml/SafeXmlReader.h"
+#include "platform/xml/XmlWriter.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSet>
+
+namespace {
+
+QString S(const char* text) { return QString::fromUtf8(text); }
+
+const QString kRoot = QStringLiteral("CataloguePacket");
+const QString kGUID = QStringLiteral("GUID");
+
+[[noreturn]] void badPacket(const QString& fileName, const QString& reason)
+{
+    EFileError::ThrowFmt(S("Die Datei \"%1\" ist kein gültiger Katalog-Export: %2"), QDir::toNativeSeparators(fileName),
+                         reason);
+}
+
+// An XML attribute name for a column name such as "Diffusion min." or "4108Valid".
+QString attributeName(const QString& column, QSet<QString>& used)
+{
+    QString a;
+    for (const QChar c : column)
+        a += (c.isLetterOrNumber() && c.unicode() < 0x80) || c == QLatin1Char('_') ? c : QLatin1Char('_');
+    if (a.isEmpty() || a[0].isDigit())
+        a.prepend(QLatin1Char('_'));
+    const QString base = a;
+    for (int n = 2; used.contains(a.toLower()); ++n)
+        a = base + QLatin1Char('_') + QString::number(n);
+    used.insert(a.toLower());
+    return a;
+}
+
+QString valueText(const TFieldDef& def, const QVariant& v)
+{
+    switch (def.type) {
+    case ftFloat: return FloatToStrNeutral(v.toDouble());
+    case ftBoolean: return v.toBool() ? S("true") : S("false");
+    case ftDate: return v.toDate().toString(Qt::ISODate);
+    case ftTime: return v.toTime().toString(Qt::ISODateWithMs);
+    case ftDateTime: return v.toDateTime().toString(Qt::ISODateWithMs);
+    case ftBlob: return QString::fromLatin1(v.toByteArray().toBase64());
+    default: return v.toString();
+    }
+}
+
+bool valueFromText(const TFieldDef& def, const QString& text, QVariant& out)
+{
+    switch (def.type) {
+    case ftFloat: {
+        double d = 0;
+        if (!TryStrToFloatNeutral(text, d))
+            return false;
+        out = d;
+        return true;
+    }
+    case ftBoolean:
+        if (text == QLatin1String("true") || text == QLatin1String("false")) {
+            out = text == QLatin1String("true");
+            return true;
+        }
+        return false;
+    case ftDate: out = QDate::fromString(text, Qt::ISODate); return out.toDate().isValid();
+    case ftTime: out = QTime::fromString(text, Qt::ISODateWithMs); return out.toTime().isValid();
+    case ftDateTime: out = QDateTime::fromString(text, Qt::ISODateWithMs); return out.toDateTime().isValid();
+    case ftBlob: {
+        const auto r = QByteArray::fromBase64Encoding(text.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+        if (!r)
+            return false;
+        out = *r;
+        return true;
+    }
+    default:
+        if (IsNumericType(def.type)) {
+            bool ok = false;
+            const qlonglong n = text.toLongLong(&ok);
+            if (!ok)
+                return false;
+            out = def.type == ftLargeint ? QVariant(n) : QVariant(int(n));
+            return n >= std::numeric_limits<int>::min() && n <= std::numeric_limits<int>::max() ? true
+                                                                                                : def.type == ftLargeint;
+        }
+        out = IsTextType(def.type) && def.size > 0 ? text.left(def.size) : text;
+        return true;
+    }
+}
+
+struct TColumns {
+    TFieldDefs Defs;
+    QStringList Attributes;
+};
+
+void writeFields(TXmlElement parent, const TFieldDefs& defs, QStringList& attributes)
+{
+    TXmlElement fields = parent.AddElement(S("Fields"));
+    QSet<QString> used;
+    for (const TFieldDef& d : defs) {
+        if (d.calculated)
+            continue;
+        TXmlElement f = fields.AddElement(S("Field"));
+        const QString attr = attributeName(d.name, used);
+        f.SetAttribute(S("Name"), d.name);
+        f.SetAttribute(S("Attr"), attr);
+        f.SetAttribute(S("Def"), d.ToNotation());
+        attributes.append(attr);
+    }
+}
+
+void writeRow(TXmlElement parent, const TFieldDefs& defs, const QStringList& attributes, const TRowRef& row)
+{
+    TXmlElement r = parent.AddElement(S("Row"));
+    int a = 0;
+    for (int i = 0; i < defs.Count(); ++i) {
+        if (defs[i].calculated)
+            continue;
+        const QVariant v = row.Value(i);
+        if (!v.isNull())
+            r.SetAttribute(attributes[a], valueText(defs[i], v));
+        ++a;
+    }
+}
+
+TColumns readFields(const TXmlReadNode& parent, const QString& fileName)
+{
+    TColumns c;
+    const TXmlReadNode fields = parent.FirstChild(S("Fields"));
+    if (fields.IsNull())
+        badPacket(fileName, S("die Feldliste fehlt."));
+    QSet<QString> names, attrs;
+    for (const TXmlReadNode& f : fields.Children(S("Field"))) {
+        if (c.Defs.Count() >= MaxPacketFields)
+            badPacket(fileName, S("zu viele Felder."));
+        TFieldDef def;
+        try {
+            def = ParseColumn(f.Attribute(S("Def")));
+        } catch (const EBaseException&) {
+            badPacket(fileName, S("das Feld \"%1\" (Zeile %2) ist ungültig.").arg(f.Attribute(S("Name"))).arg(f.Line()));
+        }
+        const QString attr = f.Attribute(S("Attr"));
+        if (def.name.isEmpty() || attr.isEmpty() || names.contains(def.name.toLower()) || attrs.contains(attr))
+            badPacket(fileName, S("das Feld \"%1\" (Zeile %2) ist ungültig.").arg(def.name).arg(f.Line()));
+        def.calculated = false;
+        names.insert(def.name.toLower());
+        attrs.insert(attr);
+        c.Defs.Add(def);
+        c.Attributes.append(attr);
+    }
+    if (c.Defs.Count() == 0)
+        badPacket(fileName, S("die Feldliste ist leer."));
+    return c;
+}
+
+TImportValues readRowValues(const TXmlReadNode& row, const TColumns& c, const QString& fileName)
+{
+    TImportValues values;
+    for (int i = 0; i < c.Defs.Count(); ++i) {
+        if (!row.HasAttribute(c.Attributes[i]))
+            continue;
+        QVariant v;
+        if (!valueFromText(c.Defs[i], row.Attribute(c.Attributes[i]), v))
+            badPacket(fileName, S("in Zeile %1 ist der Wert des Feldes \"%2\" ungültig.").arg(row.Line()).arg(c.Defs[i].name));
+        values.append({c.Defs[i].name, v});
+    }
+    return values;
+}
+
+std::unique_ptr<TMemTable> tableOf(const TFieldDefs& defs)
+{
+    auto t = std::make_unique<TMemTable>(S("Import"));
+    t->SetFields(defs);
+    t->Open();
+    return t;
+}
+
+void appendValues(TMemTable& t, const TImportValues& values)
+{
+    t.Append();
+    for (const auto& [name, value] : values)
+        if (TField* f = t.FindField(name))
+            f->SetValue(value);
+    t.Post();
+}
+
+QString keyText(const TMemTable& t, const QString& field)
+{
+    const TField* f = t.FindField(field);
+    return f ? f->AsString() : QString();
+}
+
+} // namespace
+
+bool IsPlainFileName(const QString& name)
+{
+    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..") &&
+           !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) && !name.contains(QLatin1Char(':')) &&
+           !name.contains(QChar(0));
+}
+
+void WriteCataloguePacket(const TMemTable& table, const TMemTable* details, const QString& detailKey,
+                          const QString& fileName)
+{
+    TXmlWriter writer;
+    TXmlElement root = writer.CreateRoot(kRoot);
+    root.SetAttribute(S("Version"), S("1"));
+    root.SetAttribute(S("Table"), table.Name());
+    const TFieldDefs& defs = table.Store().Fields();
+    QStringList attrs;
+    writeFields(root, defs, attrs);
+    QHash<QString, QVector<TRowRef>> detailRows;
+    QStringList detailAttrs;
+    const TFieldDefs* detailDefs = details ? &details->Store().Fields() : nullptr;
+    if (details) {
+        TXmlElement d = root.AddElement(S("Details"));
+        d.SetAttribute(S("Name"), details->Name());
+        d.SetAttribute(S("Key"), detailKey);
+        writeFields(d, *detailDefs, detailAttrs);
+        const int key = detailDefs->IndexOf(detailKey);
+        for (const TRowRef& r : details->Rows(rsAllRows))
+            detailRows[r.AsString(key).toLower()].append(r);
+    }
+    TXmlElement rows = root.AddElement(S("Rows"));
+    const int guid = defs.IndexOf(kGUID);
+    for (const TRowRef& r : table.Rows(rsAllRows)) {
+        writeRow(rows, defs, attrs, r);
+        if (!details || guid < 0 || r.AsString(guid).isEmpty())
+            continue;
+        const auto it = detailRows.constFind(r.AsString(guid).toLower());
+        if (it == detailRows.cend())
+            continue;
+        // The row just written gets its detail rows nested.
+        TXmlElement nested = rows.AddElement(S("Details"));
+        for (const TRowRef& d : *it)
+            writeRow(nested, *detailDefs, detailAttrs, d);
+    }
+    writer.SaveToFile(fileName);
+}
+
+TImportSource ReadCataloguePacket(const QString& fileName, const QString& detailsName)
+{
+    const TSafeXmlDocument doc = TSafeXmlDocument::ReadFile(fileName);
+    const TXmlReadNode root = doc.Root();
+    if (root.IsNull() || root.Name() != kRoot)
+        badPacket(fileName, S("das Wurzelelement \"%1\" fehlt.").arg(kRoot));
+    if (root.Attribute(S("Version")) != QLatin1String("1"))
+        badPacket(fileName, S("die Version \"%1\" wird nicht unterstützt.").arg(root.Attribute(S("Version"))));
+    TImportSource src;
+    src.FileName = fileName;
+    src.FromXml = true;
+    const TColumns columns = readFields(root, fileName);
+    src.Rows = tableOf(columns.Defs);
+    TColumns detailColumns;
+    const TXmlReadNode details = root.FirstChild(S("Details"));
+    const bool withDetails = !details.IsNull() && !detailsName.isEmpty() && details.Attribute(S("Name")) == detailsName;
+    if (withDetails) {
+        detailColumns = readFields(details, fileName);
+        src.HasDetails = true;
+    }
+    const TXmlReadNode rows = root.FirstChild(S("Rows"));
+    if (rows.IsNull())
+        badPacket(fileName, S("die Zeilen fehlen."));
+    int count = 0;
+    for (TXmlReadNode n = rows.FirstChild(); !n.IsNull(); n = n.NextSibling()) {
+        if (n.Name() == QLatin1String("Row")) {
+            if (++count > MaxPacketRows)
+                badPacket(fileName, S("zu viele Zeilen."));
+            appendValues(*src.Rows, readRowValues(n, columns, fileName));
+            src.Details.emplace_back();
+        } else if (n.Name() == QLatin1String("Details")) {
+            if (src.Details.empty())
+                badPacket(fileName, S("Detailzeilen in Zeile %1 gehören zu keinem Eintrag.").arg(n.Line()));
+            if (!withDetails)
+                continue;
+            for (const TXmlReadNode& d : n.Children(S("Row"))) {
+                if (++count > MaxPacketRows)
+                    badPacket(fileName, S("zu viele Zeilen."));
+                src.Details.back().push_back(readRowValues(d, detailColumns, fileName));
+            }
+        }
+    }
+    src.Rows->First();
+    return src;
+}
+
+TImportSource ReadCatalogueCsv(const QString& fileName, const TMemTable& table)
+{
+    QFile f(fileName);
+    if (!f.open(QIODevice::ReadOnly))
+        EFileError::ThrowFmt(S("Die Datei \"%1\" kann nicht gelesen werden: %2"), QDir::toNativeSeparators(fileName),
+                             f.errorString());
+    if (f.size() > DefaultMaxXmlBytes)
+        EFileError::ThrowFmt(S("Die Datei \"%1\" ist zu groß."), QDir::toNativeSeparators(fileName));
+    const QByteArray bytes = f.readAll();
+    TImportSource src;
+    src.FileName = fileName;
+    src.Rows = std::make_unique<TMemTable>(S("Import"));
+    src.Rows->SetFields(table.Store().Fields());
+    src.Rows->Open();
+    try {
+        LoadTableFromCsv(*src.Rows, bytes, CsvFormatProjectTables());
+    } catch (const EBaseException& e) {
+        EFileError::ThrowFmt(S("Die Datei \"%1\" kann nicht gelesen werden: %2"), QDir::toNativeSeparators(fileName),
+                             e.Message());
+    }
+    if (src.Rows->RecordCount() > MaxPacketRows)
+        EFileError::ThrowFmt(S("Die Datei \"%1\" hat zu viele Zeilen."), QDir::toNativeSeparators(fileName));
+    src.Details.resize(std::size_t(src.Rows->RecordCount()));
+    src.Rows->First();
+    return src;
+}
+
+TImportSource ReadCatalogueFile(const QString& fileName, const QString& sqlTable, const TMemTable& table,
+                                const QString& detailSqlTable, const TMemTable* details, const QString& detailKey)
+{
+    if (!QFileInfo(fileName).isFile())
+        EFileError::ThrowFmt(S("Die Datei \"%1\" ist nicht vorhanden."), QDir::toNativeSeparators(fileName));
+    TImportSource src;
+    src.FileName = fileName;
+    try {
+        TSqliteDatabase db(fileName, TSqliteDatabase::omReadOnly);
+        // The columns both have, so that a column of ours the older file lacks keeps its default.
+        auto columnsOf = [&db](const QString& sql, const TFieldDefs& ours) {
+            TFieldDefs both;
+            const QStringList have = db.ColumnNames(sql);
+            for (const TFieldDef& d : ours)
+                if (!d.calculated && have.contains(d.name, Qt::CaseInsensitive))
+                    both.Add(d);
+            return both;
+        };
+        auto select = [&db](const QString& sql, const TFieldDefs& cols, const std::function<void(const TImportValues&)>& take) {
+            QStringList names;
+            for (const TFieldDef& d : cols)
+                names.append(SqlIdentifier(d.name));
+            TSqliteStatement st(db, S("SELECT ") + names.join(S(", ")) + S(" FROM ") + SqlIdentifier(sql));
+            int count = 0;
+            while (st.Step()) {
+                if (++count > MaxPacketRows)
+                    EFileError::Throw(S("zu viele Zeilen."));
+                TImportValues v;
+                for (int i = 0; i < cols.Count(); ++i)
+                    v.append({cols[i].name, FieldValueFromSql(cols[i], st.Column(i))});
+                take(v);
+            }
+        };
+        if (!db.TableExists(sqlTable))
+            EFileError::ThrowFmt(S("Die Tabelle \"%1\" fehlt."), sqlTable);
+        const TFieldDefs cols = columnsOf(sqlTable, table.Store().Fields());
+        if (cols.Count() == 0)
+            EFileError::ThrowFmt(S("Die Tabelle \"%1\" hat keine bekannten Felder."), sqlTable);
+        src.Rows = tableOf(cols);
+        std::vector<QString> guids;
+        select(sqlTable, cols, [&](const TImportValues& v) {
+            appendValues(*src.Rows, v);
+            QString g;
+            for (const auto& [n, val] : v)
+                if (n.compare(kGUID, Qt::CaseInsensitive) == 0)
+                    g = val.toString().toLower();
+            guids.push_back(g);
+        });
+        src.Details.resize(guids.size());
+        if (details && !detailSqlTable.isEmpty() && db.TableExists(detailSqlTable)) {
+            src.HasDetails = true;
+            QHash<QString, std::size_t> rowOf;
+            for (std::size_t i = 0; i < guids.size(); ++i)
+                if (!guids[i].isEmpty())
+                    rowOf.insert(guids[i], i);
+            const TFieldDefs dcols = columnsOf(detailSqlTable, details->Store().Fields());
+            select(detailSqlTable, dcols, [&](const TImportValues& v) {
+                for (const auto& [n, val] : v)
+                    if (n.compare(detailKey, Qt::CaseInsensitive) == 0) {
+                        const auto it = rowOf.constFind(val.toString().toLower());
+                        if (it != rowOf.cend())
+                            src.Details[*it].push_back(v);
+                    }
+            });
+        }
+    } catch (const ESqliteError& e) {
+        EFileError::ThrowFmt(S("Die Datei \"%1\" kann nicht gelesen werden: %2"), QDir::toNativeSeparators(fileName),
+                             e.Message());
+    } catch (const EFileError& e) {
+        EFileError::ThrowFmt(S("Die Datei \"%1\" kann nicht gelesen werden: %2"), QDir::toNativeSeparators(fileName),
+                             e.Message());
+    }
+    src.Rows->First();
+    return src;
+}
+
+QList<TImportOffer> ImportOffers(const TCatalogueImportSpec& spec, const TImportSource& source)
+{
+    QList<TImportOffer> offers;
+    TMemTable& rows = *source.Rows;
+    const bool checkGUID = spec.CheckGUID && source.HasField(kGUID) && spec.Table->FindField(kGUID);
+    int i = 0;
+    for (rows.First(); !rows.Eof(); rows.Next(), ++i) {
+        const QString key = keyText(rows, spec.DataField);
+        const bool exists = !key.isEmpty() && spec.Table->Lookup(spec.DataField, {key}) != NoRow;
+        if (exists && !spec.CopyAll)
+            continue;
+        if (checkGUID) {
+            const QString guid = rows.FieldByName(kGUID).AsString();
+            if (!guid.isEmpty() && spec.Table->Lookup(kGUID, {guid}, loCaseInsensitive) != NoRow)
+                continue;
+        }
+        offers.append({i, key, exists, false});
+    }
+    return offers;
+}
+
+void ConvertImportedBuildUp(TMemTable& table)
+{
+    TField& memo = table.FieldByName(S("BSTMemo"));
+    QString text = memo.AsString().trimmed();
+    text.replace(S("\r\n"), S("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    const QJsonDocument doc = QJsonDocument::fromJson(text.toUtf8());
+    if (doc.isObject() && doc.object().value(S("Layers")).isArray())
+        return;
+    std::vector<TLayerData> layers;
+    for (const QString& line : text.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        TLayerData layer;
+        LayersFromLegacyText(line, layer);
+        layers.push_back(layer);
+    }
+    QString json;
+    LayersToJson(layers, int(layers.size()) - 1, json);
+    table.Edit();
+    memo.SetAsString(json);
+    table.Post();
+}
+
+namespace {
+
+// The entry's detail rows are replaced as a set: the older way wrote each nested row over the
+// same current row, so only the last survived.
+void writeDetails(const TCatalogueImportSpec& spec, const std::vector<TImportValues>& rows, const QString& guid,
+                  bool replace)
+{
+    TMemTable& d = *spec.Details;
+    if (replace) {
+        const QVector<TRowRef> existing = d.Rows(rsAllRows);
+        const int key = d.FieldIndex(spec.DetailKey);
+        QList<TBookmark> doomed;
+        for (const TRowRef& r : existing)
+            if (r.AsString(key).compare(guid, Qt::CaseInsensitive) == 0)
+                doomed.append(r.Id());
+        for (TBookmark b : doomed)
+            if (d.GotoBookmark(b))
+                d.Delete();
+    }
+    for (const TImportValues& v : rows) {
+        d.Append();
+        for (const auto& [name, value] : v)
+            if (TField* f = d.FindField(name); f && !f->Calculated())
+                f->SetValue(value);
+        d.FieldByName(spec.DetailKey).SetAsString(guid);
+        d.Post();
+    }
+}
+
+// Older material catalogues kept the life-cycle data on the material row: they become the
+// entry's one detail row.
+void writeOlderMaterialDetails(const TCatalogueImportSpec& spec, const TMemTable& source, const QString& guid)
+{
+    writeDetails(spec, {}, guid, true);
+    TImportValues v;
+    v.append({S("VersionID"), 1});
+    const std::pair<const char*, const char*> mapping[] = {
+        {"LCAUUID", "QNGUUID"}, {"LCAUUID2", "QNGUUID2"}, {"LCAID2Fract", "QNGID2Fract"}, {"LCAEinh1", "QNGEinh1"},
+        {"LCAEinh2", "QNGEinh2"}, {"LCAF1", "QNGF1"},     {"LCAF2", "QNGF2"},           {"LCAND1", "QNGND1"},
+        {"LCAND2", "QNGND2"},
+    };
+    for (const auto& [dest, src] : mapping)
+        if (const TField* f = source.FindField(S(src)); f && !f->IsNull())
+            v.append({S(dest), f->Value()});
+    writeDetails(spec, {v}, guid, false);
+}
+
+} // namespace
+
+TCatalogueImportResult RunCatalogueImport(TData& data, const TCatalogueImportSpec& spec, TImportSource& source,
+                                          const TImportChooser& choose, bool silent, IOldMaterialChoice* choice)
+{
+    TCatalogueImportResult result;
+    QList<TImportOffer> offers = ImportOffers(spec, source);
+    result.Offered = int(offers.size());
+    if (offers.isEmpty())
+        return result;
+    bool replace = silent;
+    if (silent) {
+        for (TImportOffer& o : offers)
+            o.Checked = true;
+    } else if (!choose || !choose(offers, source.Rows->RecordCount(), replace)) {
+        result.Cancelled = true;
+        return result;
+    }
+
+    TMemTable& rows = *source.Rows;
+    const QVector<TRowRef> sourceRows = rows.Rows();
+    const bool component = spec.Table == &data.BauteilTabelle;
+    const bool oldBuildUps = component && !source.HasField(S("BSTMemo"));
+    const bool textModules = spec.Table == &data.BausteinTabelle;
+    const bool olderMaterials = spec.Table == &data.BSTTabelle && spec.Details && source.HasField(S("QNGUUID"));
+
+    // Refusals come before the first write.
+    QList<TImportOffer> chosen;
+    for (const TImportOffer& o : offers) {
+        if (!o.Checked || (o.Exists && !replace))
+            continue;
+        if (textModules && rows.GotoBookmark(sourceRows[o.SourceRow].Id())) {
+            const QString file = keyText(rows, S("Filename"));
+            if (!file.isEmpty() && !IsPlainFileName(file)) {
+                result.Refused.append(S("Der Textbaustein \"") + o.Key + S("\" wird nicht importiert: der Dateiname \"") +
+                                      file + S("\" ist kein einfacher Dateiname."));
+                continue;
+            }
+        }
+        chosen.append(o);
+    }
+
+    QStringList replaceList;
+    TMemTable& table = *spec.Table;
+    data.RunInCatalogueTransaction([&] {
+        for (const TImportOffer& o : chosen) {
+            if (!rows.GotoBookmark(sourceRows[o.SourceRow].Id()))
+                continue;
+            const bool found = o.Exists && table.Locate(spec.DataField, o.Key);
+            if (o.Exists && !found)
+                continue;
+            if (oldBuildUps)
+                ImportOldBauteil(data, rows, table, false, replaceList, choice, found);
+            else
+                CopyRecord(&rows, &table, !found, found ? S("E") : S("A"));
+            if (olderMaterials)
+                writeOlderMaterialDetails(spec, rows, table.FieldByName(kGUID).AsString());
+            else if (spec.Details && source.HasDetails && table.FindField(kGUID))
+                writeDetails(spec, source.Details[std::size_t(o.SourceRow)], table.FieldByName(kGUID).AsString(), found);
+            if (component)
+                ConvertImportedBuildUp(table);
+            ++result.Written;
+        }
+    });
+    return result;
+}
+
+int ClearDBUpdates(TData& data, TMemTable& table)
+{
+    int count = 0;
+    if (table.FindField(S("Update"))) {
+        const TBookmark at = table.GetBookmark();
+        for (table.First(); !table.Eof(); table.Next()) {
+            table.Edit();
+            table.FieldByName(S("Update")).SetAsInteger(0);
+            data.DetachBeforePost(table);
+            table.Post();
+            ++count;
+        }
+        table.GotoBookmark(at);
+    }
+    MOut(S("Updates zurückgesetzt für Dataset \"") + table.Name() + S("\": ") + QString::number(count) + S(" Einträge"),
+         moPlain);
+    return count;
+}
+
+QString CatalogueImportMessage(const TCatalogueImportSpec& spec, const TCatalogueImportResult& result, bool fromXml)
+{
+    if (result.Offered == 0)
+        return S("Es wurden keine neuen %1 in der Datenbank gefunden.").arg(spec.DataName);
+    if (result.Written == 0)
+        return fromXml ? S("Es wurden keine neuen %1 in die Datenbank importiert.").arg(spec.DataName)
+                       : S("Es wurden keine %1 in die Datenbank importiert.").arg(spec.DataName);
+    return S("Es wurden %1 %2 in die Datenbank importiert.").arg(result.Written).arg(spec.DataName);
+}
