@@ -19,8 +19,10 @@
 #include "platform/db/Sqlite.h"
 #include "platform/db/SqliteTable.h"
 
+#include <QDate>
 #include <QHash>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -108,6 +110,8 @@ public:
     TMemTable StandardTabellenTabelle{QStringLiteral("StandardTabellenTabelle")};
     TMemTable NutzungTabelle{QStringLiteral("NutzungTabelle")};
     TMemTable SondernachweisTabelle{QStringLiteral("SondernachweisTabelle")};
+    // Today's date of the catalogue rules (a new special proof's date); tests set their own.
+    std::function<QDate()> Heute = [] { return QDate::currentDate(); };
     TMemTable BSTLCATabelle{QStringLiteral("BSTLCATabelle")};
     TMemTable BSTLCALookup{QStringLiteral("BSTLCALookup")};
     TMemTable FensterQNGTabelle{QStringLiteral("FensterQNGTabelle")};

@@ -864,6 +864,9 @@ QWidget* TfrmProjekt::buildPage(int page)
         layout->addWidget(grid, 1);
         break;
     }
+    case pgSondernachweise:
+        buildSonderPage(sheet, layout);
+        break;
     default:
         break;
     }
@@ -996,6 +999,7 @@ void TfrmProjekt::ApplyPrjMode()
     const bool nwg = m_doc->PrjMode == prjNWG;
     m_pcProjekt->setTabVisible(pgRoom, nwg);
     m_pcProjekt->setTabVisible(pgBeleuchtung, nwg);
+    applySonderKind(nwg);
     if (QWidget* rlt = m_pcZonen->findChild<QWidget*>(S("TabSheetRLT")))
         m_pcZonen->setTabVisible(m_pcZonen->indexOf(rlt), nwg);
     const QSignalBlocker blockWG(m_cbTypeWG);
@@ -1630,6 +1634,7 @@ void TfrmProjekt::runHandler(TKommandoHandler handler)
     case khWBHolen: btnHoleWerteWBClick(); break;
     case khWBKopieDatenbank: btnWBKopieDatenbankClick(); break;
     case khBericht: AuswBerichtClick(); break;
+    case khAuswertungDetail: AuswDetailClick(); break;
     default: MeldeNichtVerfuegbar(); break;
     }
 }
