@@ -101,9 +101,10 @@ TEST(DetailRows, EachViewListsItsRowsByWindowAndProjectKind)
     for (const Fall& f : faelle) {
         const TDetailAnsicht a = DetailRows(f.art, f.typ, f.nwg, g.b, f.art == daZone ? zone : nullptr, {});
         EXPECT_EQ(Labels(a), f.rows) << f.art << " " << f.typ << " " << f.nwg;
-        if (f.typ != dtMonatswerte2)
+        if (f.typ != dtMonatswerte2) {
             for (const TDetailZeile& z : a.Zeilen)
                 EXPECT_EQ(z.Einheit, Q("kWh/a"));
+        }
     }
 }
 

@@ -57,7 +57,7 @@ QTableWidget* NeuesGitter(QWidget* parent, const QString& name, bool kopf)
     grid->horizontalHeader()->setVisible(kopf);
     grid->setHorizontalHeaderLabels(Spalten());
     for (int c = 0; c < DetailSpalten; ++c)
-        grid->setColumnWidth(c, c == 0 ? 150 : c < DetailJahr ? 50 : 70);
+        grid->setColumnWidth(c, c == 0 ? 150 : c == 1 ? 75 : c == 2 ? 55 : 70);
     return grid;
 }
 
