@@ -268,6 +268,12 @@ const TZeile Zeilen[] = {
     {"btnWBKopieDatenbank", "Kopie in Datenbank", "", kpProjektFenster, "Wärmebrücken", kfFensterSeite, khWBKopieDatenbank, ""},
     {"btnRaumSync", "Synchronisieren", "", kpProjektFenster, "sommerlicher WS", kfFensterSeite, khVarSync, ""},
     {"btnLCASync", "Synchronisieren", "", kpProjektFenster, "LCA", kfFensterSeite, khVarSync, ""},
+    {"btnDeleteSonder1", "Löschen", "Sondernachweis löschen", kpProjektFenster, "Sondernachweise", kfFensterSeite, khSonderLoeschen, ""},
+    {"btnDatenbankSonder1", "Datenbank", "Sondernachweis in der Datenbank suchen", kpProjektFenster, "Sondernachweise", kfFensterSeite, khSonderDatenbank, ""},
+    {"btnKopierenSonder1", "Kopieren", "Sondernachweis in die Datenbank kopieren", kpProjektFenster, "Sondernachweise", kfFensterSeite, khSonderKopieren, ""},
+    {"btnDeleteSonder2", "Löschen", "Sondernachweis löschen", kpProjektFenster, "Sondernachweise", kfFensterSeite, khSonderLoeschen, ""},
+    {"btnDatenbankSonder2", "Datenbank", "Sondernachweis in der Datenbank suchen", kpProjektFenster, "Sondernachweise", kfFensterSeite, khSonderDatenbank, ""},
+    {"btnKopierenSonder2", "Kopieren", "Sondernachweis in die Datenbank kopieren", kpProjektFenster, "Sondernachweise", kfFensterSeite, khSonderKopieren, ""},
 };
 
 }  // namespace

@@ -81,6 +81,8 @@ enum TKommandoHandler {
     khBericht,
     // "Detail-Berechnungen": the monthly results of the building or of the current zone.
     khAuswertungDetail,
+    // The three buttons of each tab of the page "Sondernachweise"; the tab shown is the slot.
+    khSonderLoeschen, khSonderDatenbank, khSonderKopieren,
 };
 
 // Where a command sits: a button in a ribbon group, an entry of a submenu, a submenu button, a

@@ -396,7 +396,7 @@ void TfrmProjekt::buildPages()
     layout->setContentsMargins(0, 0, 0, 0);
     m_pcProjekt = new QTabWidget(this);
     m_pcProjekt->setObjectName(S("pcProjekt"));
-    // With the docked panels beside it the window may be narrower than its fourteen tabs.
+    // With the docked panels beside it the window may be narrower than its fifteen tabs.
     m_pcProjekt->setUsesScrollButtons(true);
     for (int page = 0; page < ProjektPageCount; ++page)
         m_pcProjekt->addTab(buildPage(page), ProjektPageInfo(page).caption);
@@ -1635,6 +1635,9 @@ void TfrmProjekt::runHandler(TKommandoHandler handler)
     case khWBKopieDatenbank: btnWBKopieDatenbankClick(); break;
     case khBericht: AuswBerichtClick(); break;
     case khAuswertungDetail: AuswDetailClick(); break;
+    case khSonderLoeschen: btnDeleteSonderClick(); break;
+    case khSonderDatenbank: btnDatenbankSonderClick(); break;
+    case khSonderKopieren: btnKopierenSonderClick(); break;
     default: MeldeNichtVerfuegbar(); break;
     }
 }

@@ -10,7 +10,9 @@
 #include "platform/db/MemTable.h"
 #include "platform/widgets/DBControls.h"
 #include "platform/widgets/DataSource.h"
+#include "platform/os/Prompt.h"
 #include "platform/widgets/ui/LexSuch.h"
+#include "project/Kommandos.h"
 #include "results/Sondernachweise.h"
 
 #include <QApplication>
@@ -100,18 +102,14 @@ void TfrmProjekt::buildSonderPage(QWidget* sheet, QVBoxLayout* layout)
         note->setWordWrap(true);
         form->addRow(note);
         auto* buttons = new QHBoxLayout;
-        const std::tuple<const char*, const char*, const char*, void (TfrmProjekt::*)()> defs[] = {
-            {"btnDeleteSonder", "Löschen", "Sondernachweis löschen", &TfrmProjekt::btnDeleteSonderClick},
-            {"btnDatenbankSonder", "Datenbank", "Sondernachweis in der Datenbank suchen",
-             &TfrmProjekt::btnDatenbankSonderClick},
-            {"btnKopierenSonder", "Kopieren", "Sondernachweis in die Datenbank kopieren",
-             &TfrmProjekt::btnKopierenSonderClick},
-        };
-        for (const auto& [objectName, caption, hint, handler] : defs) {
+        // The command list wires the buttons to their handlers.
+        const std::pair<const char*, const char*> defs[] = {
+            {"btnDeleteSonder", "Löschen"}, {"btnDatenbankSonder", "Datenbank"}, {"btnKopierenSonder", "Kopieren"}};
+        for (const auto& [objectName, caption] : defs) {
             auto* b = new QPushButton(S(caption), tab);
             b->setObjectName(S(objectName) + QString::number(slot));
-            b->setToolTip(S(hint));
-            connect(b, &QPushButton::clicked, this, handler);
+            if (const TKommando* k = FindKommando(b->objectName()))
+                b->setToolTip(k->Hint);
             buttons->addWidget(b);
         }
         buttons->addStretch();
@@ -147,10 +145,27 @@ void TfrmProjekt::sonderChanged()
     RefreshLiveResults(m_doc->AktiveVariante);
 }
 
+namespace {
+
+// The catalogue of the special proofs, or a message that it is not loaded.
+TData* SonderKatalog(IHauptfenster* main)
+{
+    TData* data = main ? main->Catalogue() : nullptr;
+    if (!data || !data->SondernachweisTabelle.Active()) {
+        ShowError(S("Die Datenbank der Sondernachweise ist nicht geladen."));
+        return nullptr;
+    }
+    return data;
+}
+
+}  // namespace
+
 void TfrmProjekt::btnDatenbankSonderClick()
 {
-    TData* data = m_main ? m_main->Catalogue() : nullptr;
-    if (!m_doc || !data)
+    if (!m_doc)
+        return;
+    TData* data = SonderKatalog(m_main);
+    if (!data)
         return;
     TfrmLexSuch search(this);
     search.LexikonTabelle = &data->SondernachweisTabelle;
@@ -179,8 +194,10 @@ void TfrmProjekt::btnDeleteSonderClick()
 
 void TfrmProjekt::btnKopierenSonderClick()
 {
-    TData* data = m_main ? m_main->Catalogue() : nullptr;
-    if (!m_doc || !data)
+    if (!m_doc)
+        return;
+    TData* data = SonderKatalog(m_main);
+    if (!data)
         return;
     TryDataAction([&] {
         SondernachweisKopieren(m_doc->PTabellen->ProjektTabelle, sonderSlot(), data->SondernachweisTabelle);
