@@ -672,6 +672,7 @@ TEST_F(BoxBerechnung, ASpecialProofFromTheCatalogueIsJudgedOnTheDock)
     TfrmSondernachweisDB* dbWindow = main->findChild<TfrmSondernachweisDB*>();
     ASSERT_NE(dbWindow, nullptr);
     EXPECT_EQ(dbWindow->Footer()->text(), Q("1 Sondernachweise"));
+    dbWindow->grab().save(Q("/tmp/h84-sonderdb.png"));
     dbWindow->close();
 
     auto* p = dynamic_cast<TfrmProjekt*>(projekt);

@@ -147,6 +147,8 @@ TfrmSondernachweisDB::TfrmSondernachweisDB(QWidget* parent, TData& data)
     ll->addWidget(m_footer);
     splitter->addWidget(details);
     splitter->addWidget(listBox);
+    splitter->setStretchFactor(1, 1);
+    m_grid->setColumnWidth(0, 240);
     layout->addWidget(splitter, 1);
 
     // A missing or unreadable layout file leaves the list as it is.
@@ -167,7 +169,7 @@ TfrmSondernachweisDB::TfrmSondernachweisDB(QWidget* parent, TData& data)
     connect(&m_source, &TDataSource::dataSetChanged, this, &TfrmSondernachweisDB::updateFooter);
     connect(&m_source, &TDataSource::stateChanged, this, &TfrmSondernachweisDB::updateFooter);
     updateFooter();
-    resize(700, 650);
+    resize(700, 800);
 }
 
 TfrmSondernachweisDB::~TfrmSondernachweisDB() = default;
