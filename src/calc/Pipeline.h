@@ -65,6 +65,12 @@ public:
         (void)aVar;
         return std::nullopt;
     }
+    virtual std::shared_ptr<k18599::DIN18599Building> KernelBuilding(int aVar, bool reference) const
+    {
+        (void)aVar;
+        (void)reference;
+        return nullptr;
+    }
 };
 
 class TCalcPipeline : public ICalcNavigator {
@@ -86,6 +92,10 @@ public:
     std::optional<std::array<float, 12>> DefaultValues(const TMemTable& table, int variant) override
     {
         return m_steps.DefaultValues(table, variant);
+    }
+    std::shared_ptr<k18599::DIN18599Building> KernelBuilding(int variant, bool reference) const override
+    {
+        return m_steps.KernelBuilding(variant, reference);
     }
     ICalcSteps& Steps() { return m_steps; }
     void SetProgress(IProgress* progress) { m_progress = progress; }

@@ -255,6 +255,13 @@ bool TPipelineSchritte::HasKernelBuilding(int aVar) const
     return aVar >= 0 && aVar < VariantCount && Gebaeude.m_Building[std::size_t(aVar)] != nullptr;
 }
 
+std::shared_ptr<k18599::DIN18599Building> TPipelineSchritte::KernelBuilding(int aVar, bool reference) const
+{
+    if (aVar < 0 || aVar >= VariantCount)
+        return nullptr;
+    return (reference ? Gebaeude.m_RefBuilding : Gebaeude.m_Building)[std::size_t(aVar)];
+}
+
 bool TPipelineSchritte::KernelErrorFlag() const
 {
     // Without a kernel nothing was calculated, so the variant stays dirty.

@@ -184,4 +184,53 @@ void StoreGEGCarrierLines(DIN18599Building& building, bool residential)
     }
 }
 
+void StoreDetailResults(DIN18599Building& building)
+{
+    BuildingResults& results = building.Results();
+    DetailResults detail;
+    detail.Of(dbUseful, duHeating) = results.NetEnergy.Heating();
+    detail.Of(dbUseful, duCooling) = results.NetEnergy.Cooling(0);
+    // Use and auxiliary energy of each carrier use, and the row they go to.
+    struct Target {
+        int use;
+        bool auxiliary;
+        DetailUse row;
+    };
+    static constexpr Target targets[] = {
+        {Heating, false, duHeating},     {DHW, false, duDHW},          {Cooling, false, duCooling},
+        {Ventilation, true, duVentilation}, {Heating, true, duAuxHeating}, {DHW, true, duAuxDHW},
+        {Cooling, true, duAuxCooling},   {Cooling, true, duAuxCoolingStatic},
+    };
+    std::array<std::array<double, 13>, DetailUseCount> final{}, primary{};
+    for (const auto& carrier : results.Energy.GetEnergyCarriers()) {
+        const double fp = carrier->PrimaryEnergyFactor();
+        for (const Target& t : targets) {
+            CarrierUseMonths& months = carrier->GetUseMonths(t.use);
+            const MonthlyValues& values = t.auxiliary ? months.Auxiliary() : months.Final();
+            for (int m = 0; m < 12; ++m) {
+                final[std::size_t(t.row)][std::size_t(m)] += values.Month(m);
+                primary[std::size_t(t.row)][std::size_t(m)] += fp * values.Month(m);
+            }
+        }
+        DetailCarrierEntry entry;
+        entry.CarrierID = carrier->ID();
+        entry.Values = carrier->GetTotals().Total();
+        detail.Carriers().push_back(std::move(entry));
+    }
+    for (int row = 0; row < DetailUseCount; ++row) {
+        std::array<double, 12> f{}, p{};
+        for (std::size_t m = 0; m < 12; ++m) {
+            f[m] = final[std::size_t(row)][m];
+            p[m] = primary[std::size_t(row)][m];
+        }
+        if (YearOf(f) == 0 && YearOf(p) == 0)
+            continue;
+        SetMonths(detail.Of(dbFinal, DetailUse(row)), f);
+        SetMonths(detail.Of(dbFinalIn, DetailUse(row)), f);
+        SetMonths(detail.Of(dbPrimary, DetailUse(row)), p);
+    }
+    detail.Of(dbFinalIn, duProduced) = results.Energy.GetProducedTotal().Photovoltaic();
+    results.Detail = std::move(detail);
+}
+
 }  // namespace k18599

@@ -62,4 +62,11 @@ void SumEnergyCarriers(DIN18599Building& building, const std::vector<CarrierDraw
 // emptied.
 void StoreGEGCarrierLines(DIN18599Building& building, bool residential);
 
+// The building's monthly values by use from its useful-energy results and the carrier results:
+// static heating and cooling from the building balance, final energy (both boundaries alike, the
+// produced photovoltaic electricity at Qf,in only) and primary energy by use and by auxiliary
+// energy summed over the carriers, and one used-energy entry per carrier. A building balanced
+// without process chains keeps its final and primary values at zero.
+void StoreDetailResults(DIN18599Building& building);
+
 }  // namespace k18599

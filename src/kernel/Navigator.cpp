@@ -277,6 +277,20 @@ void CalculateBalance(DIN18599Building& building, Procedure procedure, EventHand
         }
         if (outcome.heating)
             parameter.SetFacadeArea(outcome.heating->FacadeArea);
+        if (outcome.results && outcome.heating) {
+            DetailResults& detail = outcome.results->Detail;
+            MonthlyValues& heating = detail.Of(dbUseful, duHeating);
+            MonthlyValues& cooling = detail.Of(dbUseful, duCooling);
+            double heatingYear = 0, coolingYear = 0;
+            for (int m = 0; m < MonthCount; ++m) {
+                heating.SetMonth(m, float(outcome.heating->NetHeating[std::size_t(m)]));
+                cooling.SetMonth(m, float(outcome.heating->NetCooling[std::size_t(m)]));
+                heatingYear += outcome.heating->NetHeating[std::size_t(m)];
+                coolingYear += outcome.heating->NetCooling[std::size_t(m)];
+            }
+            heating.SetAnnual(float(heatingYear));
+            cooling.SetAnnual(float(coolingYear));
+        }
         outcome.zone->SetResults(std::move(outcome.results));
         for (auto& [element, elementResults] : outcome.elements)
             element->SetResults(std::move(elementResults));
@@ -287,6 +301,7 @@ void CalculateBalance(DIN18599Building& building, Procedure procedure, EventHand
         SumFinalEnergy(building);
         StoreGEGCarrierLines(building, residential);
     }
+    StoreDetailResults(building);
 }
 
 }  // namespace

@@ -272,6 +272,8 @@ class P0ZoneResultsParameter {
 public:
     MonthlyValues& GetUsageDays() { return m_usageDays; }
     MonthlyValues& GetNonUsageDays() { return m_nonUsageDays; }
+    const MonthlyValues& GetUsageDays() const { return m_usageDays; }
+    const MonthlyValues& GetNonUsageDays() const { return m_nonUsageDays; }
 
 private:
     MonthlyValues m_usageDays, m_nonUsageDays;
@@ -552,6 +554,7 @@ public:
     ZoneLawInput& GetLawInput() { return m_lawInput; }
     AutomationClass& GetAutomationClass() { return m_automation; }
     P0ZoneResultsParameter& GetResultsParameter() { return m_resultsParameter; }
+    const P0ZoneResultsParameter& GetResultsParameter() const { return m_resultsParameter; }
 
     // Elements by identity, unique in the building; Add throws for an identity in use.
     P2ConstructionElement* AddConstructionElement(const std::string& id, const std::string& name);
@@ -573,6 +576,7 @@ public:
     LightingResults* GetLightingResults() const { return m_results ? &m_results->Lighting : nullptr; }
     P8Results* GetDHWResults() const { return m_results ? &m_results->DHW : nullptr; }
     SupplyResults* GetSupplyResults() const { return m_results ? &m_results->Supply : nullptr; }
+    DetailResults* GetDetailResults() const { return m_results ? &m_results->Detail : nullptr; }
     void SetResults(std::unique_ptr<ZoneResults> results) { m_results.reset(std::move(results)); }
 
 private:
@@ -675,6 +679,7 @@ public:
     }
     P1EnergySource& FindEnergySource(const std::string& id) { return m_energySources.FindEnergySource(id); }
     EnergySourceList& GetEnergySources() { return m_energySources; }
+    const EnergySourceList& GetEnergySources() const { return m_energySources; }
     // The kernel's own sources from the kind "K" rows.
     void AddBuiltInEnergySources(const std::vector<EnergySourceRow>& rows);
     BuildingSettings& GetSettings() { return m_settings; }
@@ -693,6 +698,8 @@ public:
     float GetReferenceFinalEnergy() const { return m_results.ReferenceFinalEnergy; }
     ResultsGEG& GetResultsGEG() { return m_results.GEG; }
     RenewablesResults& GetRenewables() { return m_results.Renewables; }
+    DetailResults& GetDetailResults() { return m_results.Detail; }
+    const DetailResults& GetDetailResults() const { return m_results.Detail; }
     // Set before a calculation; the law stage and the renewable-energy read-back read them.
     LawSettings& GetLawSettings() { return m_lawSettings; }
 

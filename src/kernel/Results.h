@@ -9,6 +9,44 @@
 
 namespace k18599 {
 
+// --- Monthly values by use ------------------------------------------------------------------
+
+// The balances the monthly values by use come from: useful energy, final energy at the
+// building's boundary with and without what it produces itself (Qf,in and Qf), primary energy.
+enum DetailBalance { dbUseful, dbFinalIn, dbFinal, dbPrimary };
+constexpr int DetailBalanceCount = 4;
+
+// The uses of the monthly values. "Air" is the heating or cooling of the air-handling units (in
+// a dwelling its ventilation system); Produced the electricity the building produces itself.
+enum DetailUse {
+    duHeating, duHeatingAir, duDHW, duVentilation, duCooling, duCoolingAir, duHumidification, duLighting,
+    duAuxHeating, duAuxHeatingAir, duAuxDHW, duAuxCooling, duAuxCoolingStatic, duAuxCoolingAir, duProduced
+};
+constexpr int DetailUseCount = 15;
+
+// One carrier's energy month by month: kind 0 used, 1 produced, 2 delivered out of the building.
+struct DetailCarrierEntry {
+    std::string CarrierID;
+    int32_t Kind = 0;
+    MonthlyValues Values;
+};
+
+// The monthly values by balance and use, and the carrier entries, of a building or a zone.
+class DetailResults {
+public:
+    MonthlyValues& Of(DetailBalance balance, DetailUse use) { return m_values.at(std::size_t(balance)).at(std::size_t(use)); }
+    const MonthlyValues& Of(DetailBalance balance, DetailUse use) const
+    {
+        return m_values.at(std::size_t(balance)).at(std::size_t(use));
+    }
+    std::vector<DetailCarrierEntry>& Carriers() { return m_carriers; }
+    const std::vector<DetailCarrierEntry>& Carriers() const { return m_carriers; }
+
+private:
+    std::array<std::array<MonthlyValues, DetailUseCount>, DetailBalanceCount> m_values{};
+    std::vector<DetailCarrierEntry> m_carriers;
+};
+
 // --- Zone balances --------------------------------------------------------------------------
 
 // The balance of one day type in one month, per day of that type.
@@ -25,6 +63,7 @@ class DayTypeBalance {
     K18599_PROPERTY(float, CoolingDemand, 0)             // Q_c,b
     K18599_PROPERTY(float, CoolingUtilisationFactor, 0)  // eta_c of the heat sinks' use
     K18599_PROPERTY(float, CoolingInsideTemperature, 0)
+    K18599_PROPERTY(float, HeatingHours, 0)  // hours of heating in the month on days of this type
 public:
     // A monthly total spread over the days of its type; a month without such days holds 0.
     static float PerDay(float monthlyTotal, float days) { return days > 0 ? monthlyTotal / days : 0.0f; }
@@ -141,6 +180,7 @@ struct ZoneResults {
     LightingResults Lighting;
     P8Results DHW;
     SupplyResults Supply;
+    DetailResults Detail;
 };
 
 // --- Elements -------------------------------------------------------------------------------
@@ -457,6 +497,7 @@ struct BuildingResults {
     RenewablesResults Renewables;
     LawResults Law;
     BuildingPartResults ResidentialResults, NonResidentialResults;
+    DetailResults Detail;
 };
 
 }  // namespace k18599

@@ -7,9 +7,13 @@
 #include <QList>
 #include <QString>
 #include <array>
+#include <memory>
 #include <optional>
 
 class TMemTable;
+namespace k18599 {
+class DIN18599Building;
+}
 
 class IProjektFenster {
 public:
@@ -63,5 +67,13 @@ public:
         (void)table;
         (void)variant;
         return std::nullopt;
+    }
+    // The kernel building the variant's last calculation left, or its reference building; null
+    // when the pipeline keeps none.
+    virtual std::shared_ptr<k18599::DIN18599Building> KernelBuilding(int variant, bool reference) const
+    {
+        (void)variant;
+        (void)reference;
+        return nullptr;
     }
 };

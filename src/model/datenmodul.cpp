@@ -611,8 +611,8 @@ void TData::WireEvents()
     // New rows.
     for (TMemTable* t : {&BSTTabelle, &FenstDBTabelle, &AnlagenDBTabelle})
         t->Events.OnNewRecord = [](TMemTable& table) { table.FieldByName(kGUID).SetAsString(NewGUID()); };
-    SondernachweisTabelle.Events.OnNewRecord = [](TMemTable& table) {
-        table.FieldByName(QStringLiteral("Date")).SetAsDate(QDate::currentDate());
+    SondernachweisTabelle.Events.OnNewRecord = [this](TMemTable& table) {
+        table.FieldByName(QStringLiteral("Date")).SetAsDate(Heute ? Heute() : QDate::currentDate());
     };
 }
 

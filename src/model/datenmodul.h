@@ -19,6 +19,7 @@
 #include "platform/db/Sqlite.h"
 #include "platform/db/SqliteTable.h"
 
+#include <QDate>
 #include <QHash>
 #include <QString>
 #include <functional>
@@ -115,6 +116,8 @@ public:
     TMemTable StandardTabellenTabelle{QStringLiteral("StandardTabellenTabelle")};
     TMemTable NutzungTabelle{QStringLiteral("NutzungTabelle")};
     TMemTable SondernachweisTabelle{QStringLiteral("SondernachweisTabelle")};
+    // Today's date of the catalogue rules (a new special proof's date); tests set their own.
+    std::function<QDate()> Heute = [] { return QDate::currentDate(); };
     TMemTable BSTLCATabelle{QStringLiteral("BSTLCATabelle")};
     TMemTable BSTLCALookup{QStringLiteral("BSTLCALookup")};
     TMemTable FensterQNGTabelle{QStringLiteral("FensterQNGTabelle")};

@@ -134,7 +134,7 @@ const TZeile Zeilen[] = {
     {"btnAuswertungKurz", "Kurzergebnisse", "", kpGruppe, "grpAuswertung", kfProjekt, khKeiner, Report},
     {"btnAuswertungSommer", "Sommerlicher Wärmeschutz", "", kpGruppe, "grpAuswertung", kfProjekt, khKeiner, Report},
     {"btnAuswertungSondernachweis", "Sondernachweise", "", kpGruppe, "grpAuswertung", kfProjekt, khKeiner, Report},
-    {"btnAuswertungDetail", "Detail-Berechnungen", "", kpGruppe, "grpAuswertung", kfProjekt, khKeiner, Report},
+    {"btnAuswertungDetail", "Detail-Berechnungen", "", kpGruppe, "grpAuswertung", kfProjekt, khAuswertungDetail, ""},
     {"btnAuswertungEAW", "Energieausweis", "", kpGruppe, "grpAuswertung", kfProjekt, khKeiner, Certificate},
     {"btnDateniSFP", "iSFP", "", kpGruppe, "grpAuswertung", kfProjekt, khKeiner, Roadmap},
     {"btnBerichtProjekt", "Projekt-Beschreibung", "", kpMenueEintrag, "btnSubBerichte", kfProjekt, khKeiner, Report},
@@ -166,7 +166,7 @@ const TZeile Zeilen[] = {
     {"btnDBGrafik", "DB Grafiken", "", kpGruppe, "grpDatenbanken", kfProgramm, khKeiner, Catalogues},
     {"btnDBTabellen", "DB Tabellen", "", kpGruppe, "grpDatenbanken", kfProgramm, khKeiner, Catalogues},
     {"btnDBNutzungsprofile", "DB Nutzungsprofile", "", kpGruppe, "grpDatenbanken", kfProgramm, khKatalog, ""},
-    {"btnSondernachweise", "DB Sondernachweise", "", kpGruppe, "grpDatenbanken", kfProgramm, khKeiner, Catalogues},
+    {"btnSondernachweise", "DB Sondernachweise", "", kpGruppe, "grpDatenbanken", kfProgramm, khKatalog, ""},
     {"btnKostendaten", "DB Kostendaten", "", kpGruppe, "grpDatenbanken", kfProgramm, khKatalog, ""},
     {"btnQNGDatenbank", "QNG Prozess-DB", "", kpGruppe, "grpDatenbanken", kfProgramm, khKeiner, Catalogues},
     {"btnExportBSTtoOstravin3", "Baustoffe für Ostravin3", "Baustoff-Datenbank als XML-Datei für Ostravin3 exportieren", kpGruppe, "grpDatenbanken", kfProgramm, khBSTtoOstravin3, ""},
@@ -287,6 +287,12 @@ const TZeile Zeilen[] = {
     {"btnWBKopieDatenbank", "Kopie in Datenbank", "", kpProjektFenster, "Wärmebrücken", kfFensterSeite, khWBKopieDatenbank, ""},
     {"btnRaumSync", "Synchronisieren", "", kpProjektFenster, "sommerlicher WS", kfFensterSeite, khVarSync, ""},
     {"btnLCASync", "Synchronisieren", "", kpProjektFenster, "LCA", kfFensterSeite, khVarSync, ""},
+    {"btnDeleteSonder1", "Löschen", "Sondernachweis löschen", kpProjektFenster, "Sondernachweise", kfFensterSeite, khSonderLoeschen, ""},
+    {"btnDatenbankSonder1", "Datenbank", "Sondernachweis in der Datenbank suchen", kpProjektFenster, "Sondernachweise", kfFensterSeite, khSonderDatenbank, ""},
+    {"btnKopierenSonder1", "Kopieren", "Sondernachweis in die Datenbank kopieren", kpProjektFenster, "Sondernachweise", kfFensterSeite, khSonderKopieren, ""},
+    {"btnDeleteSonder2", "Löschen", "Sondernachweis löschen", kpProjektFenster, "Sondernachweise", kfFensterSeite, khSonderLoeschen, ""},
+    {"btnDatenbankSonder2", "Datenbank", "Sondernachweis in der Datenbank suchen", kpProjektFenster, "Sondernachweise", kfFensterSeite, khSonderDatenbank, ""},
+    {"btnKopierenSonder2", "Kopieren", "Sondernachweis in die Datenbank kopieren", kpProjektFenster, "Sondernachweise", kfFensterSeite, khSonderKopieren, ""},
 };
 
 }  // namespace

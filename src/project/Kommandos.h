@@ -87,6 +87,10 @@ enum TKommandoHandler {
     // The calculation data of the active variant: "Kernel-XML" and "XVZ thermische Simulation"
     // (the command's name tells them apart), and the supplement-3 results.
     khXMLExport, khSupplement3Export,
+    // "Detail-Berechnungen": the monthly results of the building or of the current zone.
+    khAuswertungDetail,
+    // The three buttons of each tab of the page "Sondernachweise"; the tab shown is the slot.
+    khSonderLoeschen, khSonderDatenbank, khSonderKopieren,
 };
 
 // Where a command sits: a button in a ribbon group, an entry of a submenu, a submenu button, a

@@ -27,6 +27,7 @@ const TProjektPageInfo Pages[ProjektPageCount] = {
     {QStringLiteral("TPSoWS"), QStringLiteral("sommerlicher WS"), 1080, QStringLiteral("pnlSoWSBtns")},
     {QStringLiteral("TPLCA"), QStringLiteral("LCA"), 1091, QStringLiteral("pnlLCABtns")},
     {QStringLiteral("TPBericht"), QStringLiteral("Bericht"), 1001, QString()},
+    {QStringLiteral("TPSondernachweise"), QStringLiteral("Sondernachweise"), 0, QString()},
 };
 
 bool IsAufbau(int sub) { return sub == spAufbau; }

@@ -32,8 +32,9 @@ enum TProjektPage {
     pgSoWS = 11,
     pgLCA = 12,
     pgBericht = 13,
+    pgSondernachweise = 14,
 };
-constexpr int ProjektPageCount = 14;
+constexpr int ProjektPageCount = 15;
 
 struct TProjektPageInfo {
     QString sheet;        // object name of the sheet, "TPProjekt"

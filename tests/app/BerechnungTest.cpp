@@ -30,7 +30,10 @@
 #include "project/ProjektSeiten.h"
 #include "project/ui/Projekt.h"
 #include "results/Klima.h"
+#include "results/ui/BuildingDetails.h"
+#include "results/ui/SondernachweisDB.h"
 #include "results/ui/SonnenDaten.h"
+#include "platform/widgets/ui/LexSuch.h"
 #include "../project/ui/ProjektFensterSupport.h"
 
 #include <QAction>
@@ -44,6 +47,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QTabWidget>
+#include <QTableWidget>
 #include <QTest>
 #include <QThread>
 #include <QTextEdit>
@@ -632,6 +637,133 @@ TEST_F(BoxBerechnung, TheFreeCalculationFollowsTheUserClimate)
     p->findChild<QPushButton*>(Q("btnSonnenDaten"))->click();
     EXPECT_FLOAT_EQ(Doc().KDat.AnnualAverage, 10.0f);
     EXPECT_LT(Demand(), cold) << Lines().join(Q("\n")).toStdString();
+}
+
+// "DB Sondernachweise" opens one catalogue window; "Datenbank" on the second tab of the page
+// "Sondernachweise" takes a catalogue proof into proof 2, which the dock judges at once.
+TEST_F(BoxBerechnung, ASpecialProofFromTheCatalogueIsJudgedOnTheDock)
+{
+    main->show();
+    box->Projekt({{"Modus", int(modeGEG)}});
+    Doc().Optionen.GEGMode = 3;
+    Doc().ApplyLawTexts();
+    Doc().CalcProjekt_Navigator(0, calcAll, false, calcLCAAll);
+    const TLiveIndikatoren& i = main->Indikatoren();
+    ASSERT_GT(i.toolQp, 0);
+    TNachweisePanel* panel = main->NachweisePanel();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->Feld(Q("pnlSonder2"))->Anzeige().Text, Q("kein Sondernachweis"));
+
+    // A programme's limit the box misses (test data).
+    TMemTable& katalog = data.SondernachweisTabelle;
+    katalog.Append();
+    katalog.FieldByName(Q("Bezeichnung")).SetAsString(Q("Testprogramm Qp"));
+    katalog.FieldByName(Q("SonderQp")).SetAsBoolean(true);
+    katalog.FieldByName(Q("SonderQpMax")).SetAsFloat(i.toolQp / 2);
+    katalog.Post();
+    QAction* db = main->Ribbon()->Action(Q("btnSondernachweise"));
+    db->trigger();
+    db->trigger();
+    QCoreApplication::processEvents();
+    int windows = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        windows += qobject_cast<TfrmSondernachweisDB*>(w) && w->isVisible() ? 1 : 0;
+    EXPECT_EQ(windows, 1);
+    TfrmSondernachweisDB* dbWindow = main->findChild<TfrmSondernachweisDB*>();
+    ASSERT_NE(dbWindow, nullptr);
+    EXPECT_EQ(dbWindow->Footer()->text(), Q("1 Sondernachweise"));
+    dbWindow->grab().save(Q("/tmp/h84-sonderdb.png"));
+    dbWindow->close();
+
+    auto* p = dynamic_cast<TfrmProjekt*>(projekt);
+    ASSERT_NE(p, nullptr);
+    ASSERT_TRUE(p->SetActivePage(pgSondernachweise));
+    auto* tabs = p->findChild<QTabWidget*>(Q("PageControlSonder"));
+    ASSERT_NE(tabs, nullptr);
+    EXPECT_EQ(tabs->tabText(1), Q("Nachweis 2"));
+    tabs->setCurrentIndex(1);
+    // The mean-U limits are for non-residential projects only.
+    EXPECT_FALSE(p->findChild<QWidget*>(Q("pnlSonderMeanU2"))->isVisibleTo(p));
+    WhenModalOf<TfrmLexSuch>([](TfrmLexSuch* w) {
+        w->LexikonSucheingabe->setText(Q("Testprogramm Qp"));
+        Q_EMIT w->LexikonSucheingabe->textEdited(w->LexikonSucheingabe->text());
+        w->btnOK->click();
+    });
+    p->findChild<QPushButton*>(Q("btnDatenbankSonder2"))->click();
+    TMemTable& projektTabelle = Doc().PTabellen->ProjektTabelle;
+    EXPECT_EQ(projektTabelle.FieldByName(Q("SonderBezeichnung2")).AsString(), Q("Testprogramm Qp"));
+    EXPECT_TRUE(projektTabelle.FieldByName(Q("SonderBezeichnung")).IsNull());
+    EXPECT_EQ(panel->Feld(Q("pnlSonder2"))->Anzeige().Text, Q("Testprogramm Qp"));
+    EXPECT_EQ(panel->Feld(Q("pnlSonder2"))->Anzeige().Farbe, NwFarben::Rot());
+    EXPECT_EQ(panel->Feld(Q("pnlSonder1"))->Anzeige().Text, Q("kein Sondernachweis"));
+    p->grab().save(Q("/tmp/h84-sonder.png"));
+
+    // "Löschen" empties proof 2 again.
+    p->findChild<QPushButton*>(Q("btnDeleteSonder2"))->click();
+    EXPECT_TRUE(projektTabelle.FieldByName(Q("SonderBezeichnung2")).IsNull());
+    EXPECT_EQ(panel->Feld(Q("pnlSonder2"))->Anzeige().Text, Q("kein Sondernachweis"));
+}
+
+// After a calculation "Detail-Berechnungen" opens the building window: the useful heating of the
+// building is the record's heating demand; on the zones page the zone window of the current zone.
+TEST_F(BoxBerechnung, DetailCalculationsShowTheMonthlyResultsOfTheCalculatedVariant)
+{
+    main->show();
+    QAction* detail = main->Ribbon()->Action(Q("btnAuswertungDetail"));
+    ASSERT_NE(detail, nullptr);
+    // Before a calculation there is nothing to show.
+    prompt.Clear();
+    detail->trigger();
+    EXPECT_TRUE(prompt.AskedTexts().join(Q("|")).contains(Q("erst nach der Berechnung")))
+        << prompt.AskedTexts().join(Q("|")).toStdString();
+
+    Doc().CalcProjekt_Navigator(0, calcAll, false, calcLCAAll);
+    ASSERT_FALSE(Doc().VarIsDirty[0]) << Lines().join(Q("\n")).toStdString();
+    ASSERT_GT(schritte->Gebaeude.m_Building[0]->GetPrimaryEnergyResults().Total(), 0.001f);
+    const double qh = Doc().PResultsData[0].Qh;
+    const bool hasRef = schritte->Gebaeude.m_RefBuilding[0] != nullptr;
+    bool shown = false;
+    WhenModalOf<TfrmBuildingDetails>([&](TfrmBuildingDetails* w) {
+        shown = true;
+        EXPECT_EQ(w->windowTitle(), Q("Detailergebnisse Gebäude"));
+        EXPECT_EQ(w->Pages()->isTabVisible(1), hasRef);
+        QTableWidget* g = w->Grid(0);
+        ASSERT_GT(g->rowCount(), 0);
+        EXPECT_EQ(g->item(0, 0)->text(), Q("Heizung statisch"));
+        EXPECT_NEAR(g->item(0, 3)->data(Qt::UserRole).toDouble(), qh, 0.5);
+        w->grab().save(Q("/tmp/h84-detail.png"));
+        w->accept();
+    });
+    detail->trigger();
+    EXPECT_TRUE(shown);
+
+    auto* p = dynamic_cast<TfrmProjekt*>(projekt);
+    ASSERT_TRUE(p->SetActivePage(pgZonen));
+    TMemTable& zonen = Doc().PrjTabellen[0]->ZonenTabelle;
+    ASSERT_GT(zonen.RecordCount(), 0);
+    zonen.First();
+    const QString name = zonen.FieldByName(Q("Bezeichnung")).AsString();
+    shown = false;
+    WhenModalOf<TfrmZoneDetails>([&](TfrmZoneDetails* w) {
+        shown = true;
+        EXPECT_EQ(w->windowTitle(), Q("Detailergebnisse Zone ") + name);
+        w->accept();
+    });
+    detail->trigger();
+    EXPECT_TRUE(shown);
+
+    // A zone the calculation has not seen gets a message and no window.
+    TKernelGebaeude& kernel = schritte->Gebaeude;
+    const int id = zonen.FieldByName(Q("ID")).AsInteger();
+    auto copy = std::make_shared<k18599::DIN18599Building>();
+    kernel.m_Building[0]->GetPrimaryEnergyResults().SetTotal(1);
+    copy->GetPrimaryEnergyResults().SetTotal(1);
+    std::swap(kernel.m_Building[0], copy);
+    prompt.Clear();
+    detail->trigger();
+    EXPECT_TRUE(prompt.AskedTexts().contains(Q("Die Zone wurde noch nicht berechnet.")))
+        << prompt.AskedTexts().join(Q("|")).toStdString() << id;
+    std::swap(kernel.m_Building[0], copy);
 }
 
 }  // namespace

@@ -509,9 +509,14 @@ TEST_F(DatenmodulTest, NewAndPostedRowsGetTheirGUIDsTypeAndDate)
         EXPECT_TRUE(isBracedGUID(t->FieldByName(QStringLiteral("GUID")).AsString())) << t->Name().toStdString();
         t->Cancel();
     }
+    // A new special proof takes the module's today; every post marks it as the user's.
+    data->Heute = [] { return QDate(2026, 3, 14); };
     data->SondernachweisTabelle.Append();
-    EXPECT_EQ(data->SondernachweisTabelle.FieldByName(QStringLiteral("Date")).AsDate(), QDate::currentDate());
-    data->SondernachweisTabelle.Cancel();
+    EXPECT_EQ(data->SondernachweisTabelle.FieldByName(QStringLiteral("Date")).AsDate(), QDate(2026, 3, 14));
+    data->SondernachweisTabelle.SetFieldValue(QStringLiteral("Bezeichnung"), QStringLiteral("Kommune"));
+    data->SondernachweisTabelle.Post();
+    EXPECT_EQ(data->SondernachweisTabelle.FieldByName(QStringLiteral("Update")).AsInteger(), 1);
+    data->SondernachweisTabelle.Delete();
 
     // A construction and a material posted without GUID get one; a text module becomes "T".
     data->BauteilTabelle.Append();

@@ -1,6 +1,7 @@
 #include "app/ui/Main.h"
 
 #include "results/ui/Karte.h"
+#include "results/ui/SondernachweisDB.h"
 
 #include "platform/widgets/BauteilClipboard.h"
 #include "app/Einstell.h"
@@ -347,6 +348,8 @@ const std::vector<TKatalogFenster>& KatalogFenster()
          [](TfrmMain& main, TData& data) -> QWidget* { return new TfrmWBDB(&main, data, TfrmWBDB::mdKatalog); }},
         {10, &TfrmUserProfilesDB::staticMetaObject,
          [](TfrmMain& main, TData& data) -> QWidget* { return new TfrmUserProfilesDB(&main, data); }},
+        {11, &TfrmSondernachweisDB::staticMetaObject,
+         [](TfrmMain& main, TData& data) -> QWidget* { return new TfrmSondernachweisDB(&main, data); }},
         {12, &TfrmKosten::staticMetaObject,
          [](TfrmMain& main, TData& data) -> QWidget* {
              return new TfrmKosten(&main, TfrmKosten::kmBrowser, data.KostenTabelle, data.KGTabelle);

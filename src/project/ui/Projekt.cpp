@@ -396,7 +396,7 @@ void TfrmProjekt::buildPages()
     layout->setContentsMargins(0, 0, 0, 0);
     m_pcProjekt = new QTabWidget(this);
     m_pcProjekt->setObjectName(S("pcProjekt"));
-    // With the docked panels beside it the window may be narrower than its fourteen tabs.
+    // With the docked panels beside it the window may be narrower than its fifteen tabs.
     m_pcProjekt->setUsesScrollButtons(true);
     for (int page = 0; page < ProjektPageCount; ++page)
         m_pcProjekt->addTab(buildPage(page), ProjektPageInfo(page).caption);
@@ -864,6 +864,9 @@ QWidget* TfrmProjekt::buildPage(int page)
         layout->addWidget(grid, 1);
         break;
     }
+    case pgSondernachweise:
+        buildSonderPage(sheet, layout);
+        break;
     default:
         break;
     }
@@ -996,6 +999,7 @@ void TfrmProjekt::ApplyPrjMode()
     const bool nwg = m_doc->PrjMode == prjNWG;
     m_pcProjekt->setTabVisible(pgRoom, nwg);
     m_pcProjekt->setTabVisible(pgBeleuchtung, nwg);
+    applySonderKind(nwg);
     if (QWidget* rlt = m_pcZonen->findChild<QWidget*>(S("TabSheetRLT")))
         m_pcZonen->setTabVisible(m_pcZonen->indexOf(rlt), nwg);
     const QSignalBlocker blockWG(m_cbTypeWG);
@@ -1634,6 +1638,10 @@ void TfrmProjekt::runHandler(TKommandoHandler handler)
     case khBericht: AuswBerichtClick(); break;
     case khXMLExport: XMLExport(false); break;
     case khSupplement3Export: Supplement3ExportClick(); break;
+    case khAuswertungDetail: AuswDetailClick(); break;
+    case khSonderLoeschen: btnDeleteSonderClick(); break;
+    case khSonderDatenbank: btnDatenbankSonderClick(); break;
+    case khSonderKopieren: btnKopierenSonderClick(); break;
     default: MeldeNichtVerfuegbar(); break;
     }
 }

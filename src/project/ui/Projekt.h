@@ -49,6 +49,7 @@ class QRadioButton;
 class QScrollArea;
 class QTabWidget;
 class QToolButton;
+class QVBoxLayout;
 class TData;
 class TDataSource;
 class TDBCheckBox;
@@ -209,6 +210,10 @@ public:
     // The live results of the variant on the main window's toolbar and the economics summary of
     // this window; nothing unless it is the active variant.
     void RefreshLiveResults(int aVar);
+    // "Datenbank", "Löschen" and "Kopieren" of the special-proof tab shown.
+    void btnDatenbankSonderClick();
+    void btnDeleteSonderClick();
+    void btnKopierenSonderClick();
     void FormActivate() override;
 
     // --- Pages -------------------------------------------------------------------------------
@@ -254,6 +259,9 @@ public:
     // "Bericht erzeugen": the full report of the active variant, refused while its report
     // selection is empty.
     void AuswBerichtClick();
+    // "Detail-Berechnungen": the zone window on the zones page, else the building window; only
+    // after a calculation of the active variant.
+    void AuswDetailClick();
     // Runs a report of the kind into the back-end of the settings; fname is its name prefix,
     // variante -1 the active variant.
     void CreateAusgabe(const QString& fname, TAusgabeModus modus, const QString& baustein, int variante, bool bVA);
@@ -490,6 +498,11 @@ private:
     void buildProjektFields(QFormLayout* form, TDataSource* projekt);
     void buildGrundlagenOptions(QFormLayout* form, TDataSource* projekt);
     void buildGebaeudeFields(QFormLayout* form, TDataSource* varianten, TDataSource* projekt);
+    // The page "Sondernachweise" and its handlers (SonderSeite.cpp); the slot is the tab shown.
+    void buildSonderPage(QWidget* sheet, QVBoxLayout* layout);
+    int sonderSlot() const;
+    void applySonderKind(bool nwg);
+    void sonderChanged();
     // An edit of the project pages ended: the modified handler with the control's Tag.
     void pageModified(int tag, const QString& name);
     void dbedtPrjBaujahrExit();
@@ -560,6 +573,8 @@ private:
     QTabWidget* m_pcBauteil = nullptr;
     QTabWidget* m_pcFenster = nullptr;
     QTabWidget* m_pcZonen = nullptr;
+    QTabWidget* m_pcSonder = nullptr;
+    QList<QWidget*> m_sonderMeanU;
     QHash<QString, TDataSource*> m_sources;
     QHash<QString, TDBGrid*> m_grids;
     QHash<QString, QByteArray> m_gridLayouts;  // by grid name

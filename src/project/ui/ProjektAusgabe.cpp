@@ -2,7 +2,12 @@
 
 #include "project/ui/Projekt.h"
 
+#include "kernel/Objects.h"
 #include "model/ProjektDokument.h"
+#include "model/ProjektHooks.h"
+#include "model/Projekttabellen.h"
+#include "project/ProjektSeiten.h"
+#include "results/ui/BuildingDetails.h"
 #include "model/Varianten.h"
 #include "platform/db/MemTable.h"
 #include "platform/os/Errors.h"
@@ -34,6 +39,37 @@ void TfrmProjekt::AuswBerichtClick()
         return;
     }
     CreateAusgabe(S("Trivelmoranda Ausgabe von "), amBericht, QString(), v, false);
+}
+
+void TfrmProjekt::AuswDetailClick()
+{
+    if (!m_doc)
+        return;
+    const int v = m_doc->AktiveVariante;
+    ICalcNavigator* calc = m_doc->CalcNavigator();
+    const std::shared_ptr<k18599::DIN18599Building> building = calc ? calc->KernelBuilding(v, false) : nullptr;
+    // Only a calculated variant has monthly results.
+    if (!building || !(building->GetPrimaryEnergyResults().Total() > 0.001f)) {
+        ShowHint(S("Die Detailergebnisse stehen erst nach der Berechnung der Variante zur Verfügung."));
+        return;
+    }
+    const std::shared_ptr<k18599::DIN18599Building> ref = calc->KernelBuilding(v, true);
+    const bool nwg = m_doc->PrjMode == prjNWG;
+    TPrjTables2* set = activeSet();
+    if (m_currentPage == pgZonen && set && set->ZonenTabelle.RecordCount() > 0) {
+        TMemTable& zonen = set->ZonenTabelle;
+        const int id = zonen.FieldByName(S("ID")).AsInteger();
+        // A zone added or renamed since the calculation has no kernel zone yet.
+        if (!DetailZone(*building, id)) {
+            ShowHint(S("Die Zone wurde noch nicht berechnet."));
+            return;
+        }
+        TfrmZoneDetails window(this, building, ref, nwg, id, zonen.FieldByName(S("Bezeichnung")).AsString());
+        window.exec();
+        return;
+    }
+    TfrmBuildingDetails window(this, building, ref, nwg);
+    window.exec();
 }
 
 void TfrmProjekt::CreateAusgabe(const QString& fname, TAusgabeModus modus, const QString& baustein, int variante, bool bVA)

@@ -83,6 +83,25 @@ TEST_F(NeuesProjekt, TheSystemsPageOpensInANewProject)
     }
 }
 
+// The page "Sondernachweise" shows the mean-U limits of both proofs for a non-residential project
+// only.
+TEST_F(NeuesProjekt, TheSpecialProofsShowTheMeanULimitsForNonResidentialProjects)
+{
+    for (TPrjMode mode : {prjWG, prjNWG}) {
+        TfrmProjekt* p = New(mode);
+        ASSERT_NE(p, nullptr);
+        ASSERT_TRUE(p->SetActivePage(pgSondernachweise));
+        for (int slot = 1; slot <= 2; ++slot) {
+            QWidget* limits = p->findChild<QWidget*>(QStringLiteral("pnlSonderMeanU%1").arg(slot));
+            QWidget* box = p->findChild<QWidget*>(QStringLiteral("dbcbSonderMeanU%1").arg(slot));
+            ASSERT_NE(limits, nullptr);
+            ASSERT_NE(box, nullptr);
+            EXPECT_EQ(!limits->isHidden(), mode == prjNWG) << slot;
+            EXPECT_EQ(!box->isHidden(), mode == prjNWG) << slot;
+        }
+    }
+}
+
 // The zone's usage list offers the shipped profiles of the building kind; a profile chosen
 // there is the zone's, and the calculation passes the profile check.
 TEST_F(NeuesProjekt, AUsageProfileIsChosenForANewZoneAndTheCalculationPassesItsCheck)

@@ -296,9 +296,24 @@ TEST_F(ProjektEingabe, EveryButtonOfTheWindowAnswersWhenClicked)
         const TMemTable* copied =
             copy ? p->Dokument().VariantTableByTag(p->Dokument().AktiveVariante, copy->tag) : nullptr;
         const int rows = copied ? copied->RecordCount() : 0;
+        // "Löschen" of a special proof empties its slot without a word.
+        TMemTable& projekt = p->Dokument().PTabellen->ProjektTabelle;
+        const QString sonderName = button->objectName() == QStringLiteral("btnDeleteSonder2")
+                                       ? QStringLiteral("SonderBezeichnung2")
+                                       : QStringLiteral("SonderBezeichnung");
+        const bool sonderLoeschen = button->objectName().startsWith(QStringLiteral("btnDeleteSonder"));
+        if (sonderLoeschen) {
+            // The tab shown is the slot, as for a user who can only reach the button on its tab.
+            if (auto* tabs = p->findChild<QTabWidget*>(QStringLiteral("PageControlSonder")))
+                tabs->setCurrentIndex(button->objectName().endsWith(QLatin1Char('2')) ? 1 : 0);
+            projekt.Edit();
+            projekt.FieldByName(sonderName).SetAsString(QStringLiteral("Testnachweis"));
+            projekt.Post();
+        }
         const QString title = ModalTitle([button] { button->click(); });
         const bool answered = !lines.isEmpty() || !prompt.AskedTexts().isEmpty() || !title.isEmpty() ||
-                              (copied && copied->RecordCount() == rows + 1);
+                              (copied && copied->RecordCount() == rows + 1) ||
+                              (sonderLoeschen && projekt.FieldByName(sonderName).IsNull());
         EXPECT_TRUE(answered) << button->objectName().toStdString();
         // A command still to come names itself.
         const TKommando* k = FindKommando(button->objectName());

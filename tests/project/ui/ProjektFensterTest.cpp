@@ -102,7 +102,7 @@ protected:
     }
 };
 
-TEST_F(ProjektFenster, AnOpenedProjectShowsItsFourteenPagesWithCaptionsAndHelpContexts)
+TEST_F(ProjektFenster, AnOpenedProjectShowsItsFifteenPagesWithCaptionsAndHelpContexts)
 {
     TfrmProjekt* p = Open("wohnhaus.prj", QStringLiteral("Haus"));
     ASSERT_NE(p, nullptr);
@@ -114,10 +114,11 @@ TEST_F(ProjektFenster, AnOpenedProjectShowsItsFourteenPagesWithCaptionsAndHelpCo
         {"TPBauteile", "Bauteile", 3009},       {"TPFenster", "Fenster", 3011},
         {"TPTechnik", "Technik", 3006},         {"TPWB", "Wärmebrücken", 3013},
         {"TPOekonomie", "Ökonomie", 1079},      {"TPSoWS", "sommerlicher WS", 1080},
-        {"TPLCA", "LCA", 1091},                 {"TPBericht", "Bericht", 1001}};
+        {"TPLCA", "LCA", 1091},                 {"TPBericht", "Bericht", 1001},
+        {"TPSondernachweise", "Sondernachweise", 0}};
     QTabWidget* pc = p->pcProjekt();
-    ASSERT_EQ(pc->count(), 14);
-    for (int i = 0; i < 14; ++i) {
+    ASSERT_EQ(pc->count(), 15);
+    for (int i = 0; i < 15; ++i) {
         const auto& [sheet, caption, help] = pages[i];
         EXPECT_EQ(pc->widget(i)->objectName(), QString::fromUtf8(sheet));
         EXPECT_EQ(pc->tabText(i), QString::fromUtf8(caption));
