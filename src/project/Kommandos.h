@@ -79,6 +79,8 @@ enum TKommandoHandler {
     khWBHolen, khWBKopieDatenbank,
     // "Bericht erzeugen": the full report of the active variant.
     khBericht,
+    // The building-model import of the CAD product.
+    khSkizzarImport,
 };
 
 // Where a command sits: a button in a ribbon group, an entry of a submenu, a submenu button, a

@@ -1630,6 +1630,7 @@ void TfrmProjekt::runHandler(TKommandoHandler handler)
     case khWBHolen: btnHoleWerteWBClick(); break;
     case khWBKopieDatenbank: btnWBKopieDatenbankClick(); break;
     case khBericht: AuswBerichtClick(); break;
+    case khSkizzarImport: SkizzarImportClick(); break;
     default: MeldeNichtVerfuegbar(); break;
     }
 }

@@ -248,6 +248,10 @@ public:
     // "Datenbank Wärmebrücken" and "Kopie in Datenbank" of the thermal-bridge page.
     void btnHoleWerteWBClick();
     void btnWBKopieDatenbankClick();
+    // "QIV S-Kizzar Gebäudemodell": the building model of the CAD product into the base data.
+    void SkizzarImportClick();
+    // Where the model file comes from; without one the user chooses it ("Import Gebäudemodell").
+    std::function<QString()> ChooseSkizzarFile;
     // "Bericht erzeugen": the full report of the active variant, refused while its report
     // selection is empty.
     void AuswBerichtClick();

@@ -1,0 +1,93 @@
+// The project window's import of the building model of S-Kizzar.
+
+#include "exchange/SkizzarImport.h"
+#include "exchange/ui/ImportAuswahl.h"
+#include "model/Projekttabellen.h"
+#include "model/datenmodul.h"
+#include "platform/db/MemTable.h"
+#include "platform/os/Errors.h"
+#include "platform/os/Prompt.h"
+#include "project/ui/Projekt.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+
+namespace {
+
+QString S(const char* text) { return QString::fromUtf8(text); }
+
+}  // namespace
+
+void TfrmProjekt::SkizzarImportClick()
+{
+    if (!m_doc || !m_doc->PrjTabellen[0])
+        return;
+    if (m_doc->VariantenListe.size() > 1) {
+        ShowError(S("Das Importieren von QIV S-Kizzar bei existierenden Varianten ist nicht mehr möglich."));
+        return;
+    }
+    const QString file = ChooseSkizzarFile
+                             ? ChooseSkizzarFile()
+                             : QFileDialog::getOpenFileName(this, S("Import Gebäudemodell"), m_doc->MeinPath,
+                                                            S("XML Import (*.xml)"));
+    if (file.isEmpty() || !QFileInfo(file).isFile())
+        return;
+    const QFileInfo info(file);
+    const QString cadFile = info.absoluteDir().filePath(info.completeBaseName() + S(".cad"));
+
+    m_doc->PostAllTables();
+    TSkizzarModel model;
+    try {
+        model = ReadSkizzarModel(info.absoluteFilePath());
+    } catch (const EBaseException& e) {
+        ShowError(e.Message());
+        return;
+    }
+
+    TData* catalogue = m_main ? m_main->Catalogue() : nullptr;
+    TSkizzarZaehler z;
+    bool failed = false;
+    {
+        // One undo step for the whole import: the rows are written with the snapshots off and the
+        // table controls suspended, then the state is stored once.
+        m_doc->NoUndoFlag = true;
+        m_doc->NoCalcFlag = true;
+        m_doc->DisableTableControls();
+        struct TEnde {
+            TProjektDokument& doc;
+            ~TEnde()
+            {
+                doc.EnableTableControls();
+                doc.NoCalcFlag = false;
+                doc.NoUndoFlag = false;
+            }
+        } ende{*m_doc};
+        try {
+            z = SkizzarImport(*m_doc, model, catalogue ? &catalogue->tblUserProfiles : nullptr,
+                              SkizzarAuswahlDialog(this));
+        } catch (const EBaseException& e) {
+            // The rows written so far stay; the undo step below takes them back.
+            failed = true;
+            z.importiert = true;
+            ShowError(e.Message());
+        }
+    }
+    if (!z.importiert)
+        return;  // "Abbruch": nothing changed
+    if (!failed && QFileInfo::exists(cadFile)) {
+        TMemTable& projekt2 = m_doc->PTabellen->ProjektTabelle2;
+        if (projekt2.Active() && !projekt2.IsEmpty()) {
+            TProjektDokument::KbmEdit(projekt2);
+            projekt2.FieldByName(S("SkizzarFileName")).SetAsString(cadFile);
+            projekt2.Post();
+        }
+    }
+    m_doc->SetModified(true);
+    m_doc->PushUndoSnapshot(S("Import S-Kizzar Gebäudemodell;0"));
+    m_doc->RefreshAllTables();
+    if (failed)
+        return;
+    ShowHint(SkizzarImportSummary(z, m_doc->PrjMode == prjNWG));
+    m_doc->CalcProjekt_Navigator(0, calcAll, true, calcLCAAll);
+}
