@@ -158,9 +158,26 @@ public:
     {
     }
 
+    ~TLauf()
+    {
+        try {
+            StoreIdCounter();
+        } catch (...) {
+        }
+    }
+
     TSkizzarZaehler Run(const TSkAuswahl& auswahl);
 
 private:
+    // Identities of the run: the first from the project counter, the rest counted on here; the
+    // counter is stored once at the end (also when the import fails), not with every row.
+    int NewID()
+    {
+        if (m_nextId == 0)
+            m_nextId = m_doc.GetNewID();
+        return m_nextId++;
+    }
+    void StoreIdCounter();
     // --- Reading and the tree ---
     void ReadLists();
     void BuildTree();
@@ -230,7 +247,22 @@ private:
     // Room row IDs and lighting zones by building, filled by the room pass.
     QVector<QHash<QString, int>> m_roomIds;
     TSkizzarZaehler m_z;
+    int m_nextId = 0;
 };
+
+void TLauf::StoreIdCounter()
+{
+    if (m_nextId == 0)
+        return;
+    TMemTable& projekt = m_doc.PTabellen->ProjektTabelle;
+    TField& counter = projekt.FieldByName(S("IDCounter"));
+    if (counter.AsInteger() < m_nextId) {
+        TProjektDokument::KbmEdit(projekt);
+        counter.SetAsInteger(m_nextId);
+        projekt.Post();
+    }
+    m_nextId = 0;
+}
 
 TSkizzarZaehler TLauf::Run(const TSkAuswahl& auswahl)
 {
@@ -313,6 +345,7 @@ TSkizzarZaehler TLauf::Run(const TSkAuswahl& auswahl)
         AdjacentZones(b);
     if (m_opt.deleteUnusedFaces && !m_opt.deleteFaces)
         DeleteUnused();
+    StoreIdCounter();
     return m_z;
 }
 
@@ -576,7 +609,7 @@ void TLauf::Zones(const TSkBuilding& b, int bi)
             m_zonen.Edit();
         } else {
             m_zonen.Append();
-            m_zonen.FieldByName(S("ID")).SetAsInteger(m_doc.GetNewID());
+            m_zonen.FieldByName(S("ID")).SetAsInteger(NewID());
             ++m_z.zonen;
         }
         m_zonen.FieldByName(S("GUID")).SetAsString(uid);
@@ -669,7 +702,7 @@ void TLauf::RoomsAndLighting(const TSkBuilding& b, int bi)
             m_rooms.Edit();
         } else {
             m_rooms.Append();
-            m_rooms.FieldByName(S("ID")).SetAsInteger(m_doc.GetNewID());
+            m_rooms.FieldByName(S("ID")).SetAsInteger(NewID());
             ++m_z.raeume;
         }
         const int id = m_rooms.FieldByName(S("ID")).AsInteger();
@@ -681,7 +714,7 @@ void TLauf::RoomsAndLighting(const TSkBuilding& b, int bi)
         m_rooms.FieldByName(S("UseGeometry")).SetAsBoolean(true);
         m_rooms.FieldByName(S("Zone")).SetAsInteger(zid);
         if (r.hasPolygon)
-            m_rooms.FieldByName(S("Geometrie")).SetAsString(SkizzarRoomText(r, [this] { return m_doc.GetNewID(); }));
+            m_rooms.FieldByName(S("Geometrie")).SetAsString(SkizzarRoomText(r, [this] { return NewID(); }));
         m_rooms.Post();
         if (!exists)
             m_roomIdx->Add(uid, id);
@@ -699,7 +732,7 @@ void TLauf::RoomsAndLighting(const TSkBuilding& b, int bi)
             m_beleuchtung.Edit();
         } else {
             m_beleuchtung.Append();
-            m_beleuchtung.FieldByName(S("ID")).SetAsInteger(m_doc.GetNewID());
+            m_beleuchtung.FieldByName(S("ID")).SetAsInteger(NewID());
             ++m_z.beleuchtung;
         }
         const int id = m_beleuchtung.FieldByName(S("ID")).AsInteger();
@@ -722,7 +755,7 @@ int TLauf::Construction(const QString& refUvalue, int typeCode)
     r.used = true;
     if (r.id == 0) {
         m_aufbau.Append();
-        r.id = m_doc.GetNewID();
+        r.id = NewID();
         m_aufbau.FieldByName(S("ID")).SetAsInteger(r.id);
         m_aufbau.FieldByName(S("GUID")).SetAsString(r.uid);
         m_aufbau.FieldByName(S("Bauteilname")).SetAsString(NameOr(r.description));
@@ -744,7 +777,7 @@ int TLauf::WindowConstruction(const QString& refUvalue)
     r.used = true;
     if (r.fid == 0) {
         m_faufbau.Append();
-        r.fid = m_doc.GetNewID();
+        r.fid = NewID();
         m_faufbau.FieldByName(S("ID")).SetAsInteger(r.fid);
         m_faufbau.FieldByName(S("GUID")).SetAsString(r.uid);
         m_faufbau.FieldByName(S("Bauteilname")).SetAsString(NameOr(r.description));
@@ -768,7 +801,7 @@ int TLauf::WriteElementRow(const TElementArgs& a)
         modified = m_flaechen.FieldByName(S("Modified")).AsInteger() + 1;
     } else {
         m_flaechen.Append();
-        m_flaechen.FieldByName(S("ID")).SetAsInteger(m_doc.GetNewID());
+        m_flaechen.FieldByName(S("ID")).SetAsInteger(NewID());
         ++m_z.bauteile;
     }
     m_flaechen.FieldByName(S("Modified")).SetAsInteger(modified);
@@ -924,7 +957,7 @@ void TLauf::Faces(const TSkBuilding& b, int bi)
                         m_fenster.Edit();
                     } else {
                         m_fenster.Append();
-                        m_fenster.FieldByName(S("ID")).SetAsInteger(m_doc.GetNewID());
+                        m_fenster.FieldByName(S("ID")).SetAsInteger(NewID());
                         ++m_z.fenster;
                     }
                     const int wid = m_fenster.FieldByName(S("ID")).AsInteger();
