@@ -2,6 +2,7 @@
 
 #include "exchange/SkizzarImport.h"
 #include "exchange/ui/ImportAuswahl.h"
+#include "model/ProjektDokument.h"
 #include "model/Projekttabellen.h"
 #include "model/datenmodul.h"
 #include "platform/db/MemTable.h"
@@ -72,17 +73,18 @@ void TfrmProjekt::SkizzarImportClick()
             z.importiert = true;
             ShowError(e.Message());
         }
+        // The CAD project of the same name, which the CAD client window opens.
+        if (z.importiert && !failed && QFileInfo::exists(cadFile)) {
+            TMemTable& projekt2 = m_doc->PTabellen->ProjektTabelle2;
+            if (projekt2.Active() && !projekt2.IsEmpty()) {
+                TProjektDokument::KbmEdit(projekt2);
+                projekt2.FieldByName(S("SkizzarFileName")).SetAsString(cadFile);
+                projekt2.Post();
+            }
+        }
     }
     if (!z.importiert)
         return;  // "Abbruch": nothing changed
-    if (!failed && QFileInfo::exists(cadFile)) {
-        TMemTable& projekt2 = m_doc->PTabellen->ProjektTabelle2;
-        if (projekt2.Active() && !projekt2.IsEmpty()) {
-            TProjektDokument::KbmEdit(projekt2);
-            projekt2.FieldByName(S("SkizzarFileName")).SetAsString(cadFile);
-            projekt2.Post();
-        }
-    }
     m_doc->SetModified(true);
     m_doc->PushUndoSnapshot(S("Import S-Kizzar Gebäudemodell;0"));
     m_doc->RefreshAllTables();

@@ -41,14 +41,13 @@ protected:
     // Runs the command; act sees the tree form once it is shown.
     void Import(const char* command, std::function<void(TfrmImportAuswahl*)> act)
     {
-        bool shown = false;
-        WhenModalOf<TfrmImportAuswahl>([&shown, act](TfrmImportAuswahl* form) {
-            shown = true;
+        formShown = false;
+        WhenModalOf<TfrmImportAuswahl>([this, act](TfrmImportAuswahl* form) {
+            formShown = true;
             act(form);
         });
         Action(command)->trigger();
         QCoreApplication::processEvents();
-        formShown = shown;
     }
     bool formShown = false;
 };
