@@ -79,8 +79,9 @@ enum TKommandoHandler {
     khWBHolen, khWBKopieDatenbank,
     // "Bericht erzeugen": the full report of the active variant.
     khBericht,
-    // The building-model import of the CAD product.
-    khSkizzarImport,
+    // The building-model import of the CAD product, the photo-survey import and the thermal-bridge
+    // list of the thermal-bridge product.
+    khSkizzarImport, khFotoImport, khOstravinImport,
 };
 
 // Where a command sits: a button in a ribbon group, an entry of a submenu, a submenu button, a

@@ -223,3 +223,67 @@ TSkAuswahl SkizzarAuswahlDialog(QWidget* owner)
         return true;
     };
 }
+
+TSkAuswahl FotoAuswahlDialog(QWidget* owner)
+{
+    return [owner](const TSkAngebot& angebot, std::vector<bool>& checked, TSkOptionen& o) {
+        TfrmImportAuswahl form(owner);
+        form.Label1->setText(S("Bitte die aus dem QIV Snapvera zu importierenden Einträge in der Liste auswählen. "
+                               "Bereits bestehende Einträge werden in roter Schrift angezeigt."));
+        form.cbReplace->setVisible(true);
+        form.cbReplace->setChecked(o.replace);
+        form.btnCollapse->setVisible(true);
+        form.btnExpand->setVisible(true);
+        for (int column : {int(TfrmImportAuswahl::colZone), int(TfrmImportAuswahl::colRoom),
+                           int(TfrmImportAuswahl::colNutzung)})
+            form.cxTreeList1->setColumnHidden(column, true);
+        std::vector<QModelIndex> nodes;
+        nodes.reserve(angebot.knoten.size());
+        form.Model().BeginUpdate();
+        for (const TSkKnoten& k : angebot.knoten) {
+            const QModelIndex parent = k.parent >= 0 ? nodes[std::size_t(k.parent)] : QModelIndex();
+            nodes.push_back(form.AddNode(parent, {k.bezeichnung, {}, {}, {}, k.typ, k.guid, k.exists, false}));
+        }
+        form.Model().EndUpdate();
+        form.cxTreeList1->expandAll();
+        if (form.exec() != 1)
+            return false;
+        checked.assign(angebot.knoten.size(), false);
+        for (std::size_t i = 0; i < nodes.size(); ++i)
+            checked[i] = form.IsChecked(nodes[i]);
+        o.replace = form.cbReplace->isChecked();
+        return true;
+    };
+}
+
+TSkAuswahl OstravinAuswahlDialog(QWidget* owner)
+{
+    return [owner](const TSkAngebot& angebot, std::vector<bool>& checked, TSkOptionen& o) {
+        TfrmImportAuswahl form(owner);
+        form.Label1->setText(S("Bitte die aus den QIV Ostravindel zu importierenden Einträge in der Liste auswählen. "
+                               "Bereits bestehende Einträge werden in roter Schrift angezeigt."));
+        form.cbDeleteFaces->setText(S("Bestehende Wärmebrücken komplett löschen"));
+        form.cbDeleteFaces->setVisible(true);
+        form.cbDeleteFaces->setChecked(false);
+        form.cbReplace->setVisible(true);
+        form.cbReplace->setChecked(o.replace);
+        form.btnCollapse->setVisible(true);
+        form.btnExpand->setVisible(true);
+        form.SetColumnCaption(TfrmImportAuswahl::colNutzung, S("Psi [W/(mK)]"));
+        form.SetColumnCaption(TfrmImportAuswahl::colZone, S("l [m]"));
+        form.SetColumnCaption(TfrmImportAuswahl::colRoom, QString());
+        std::vector<QModelIndex> nodes;
+        form.Model().BeginUpdate();
+        for (const TSkKnoten& k : angebot.knoten)
+            nodes.push_back(form.AddNode({}, {k.bezeichnung, k.nutzung, k.zone, {}, {}, k.guid, k.exists, false}));
+        form.Model().EndUpdate();
+        if (form.exec() != 1)
+            return false;
+        checked.assign(angebot.knoten.size(), false);
+        for (std::size_t i = 0; i < nodes.size(); ++i)
+            checked[i] = form.IsChecked(nodes[i]);
+        o.replace = form.cbReplace->isChecked();
+        o.deleteFaces = form.cbDeleteFaces->isChecked();
+        return true;
+    };
+}

@@ -68,3 +68,8 @@ private:
 
 // The building-model import's tree and options on the form; the chooser SkizzarImport calls.
 TSkAuswahl SkizzarAuswahlDialog(QWidget* owner);
+// The photo-survey import's tree on the form: the replace option only, names and keys alone.
+TSkAuswahl FotoAuswahlDialog(QWidget* owner);
+// The thermal-bridge import's list on the form: psi and length beside the names, replace and
+// delete-all as options.
+TSkAuswahl OstravinAuswahlDialog(QWidget* owner);

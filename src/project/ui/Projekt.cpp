@@ -1631,6 +1631,8 @@ void TfrmProjekt::runHandler(TKommandoHandler handler)
     case khWBKopieDatenbank: btnWBKopieDatenbankClick(); break;
     case khBericht: AuswBerichtClick(); break;
     case khSkizzarImport: SkizzarImportClick(); break;
+    case khFotoImport: FotoImportClick(); break;
+    case khOstravinImport: OstravinImportClick(); break;
     default: MeldeNichtVerfuegbar(); break;
     }
 }

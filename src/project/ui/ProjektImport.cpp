@@ -1,5 +1,8 @@
-// The project window's import of the building model of S-Kizzar.
+// The project window's imports: the building model of S-Kizzar, the photo survey and the
+// thermal-bridge list of Ostravindel.
 
+#include "exchange/FotoImport.h"
+#include "exchange/OstravinImport.h"
 #include "exchange/SkizzarImport.h"
 #include "exchange/ui/ImportAuswahl.h"
 #include "model/ProjektDokument.h"
@@ -92,4 +95,119 @@ void TfrmProjekt::SkizzarImportClick()
         return;
     ShowHint(SkizzarImportSummary(z, m_doc->PrjMode == prjNWG));
     m_doc->CalcProjekt_Navigator(0, calcAll, true, calcLCAAll);
+}
+
+void TfrmProjekt::FotoImportClick()
+{
+    if (!m_doc || !m_doc->PrjTabellen[0])
+        return;
+    if (m_doc->VariantenListe.size() > 1) {
+        ShowError(S("Das Importieren von QIV Snapvera bei existierenden Varianten ist nicht mehr möglich."));
+        return;
+    }
+    const QString file = ChooseFotoFile ? ChooseFotoFile()
+                                        : QFileDialog::getOpenFileName(this, S("Import Gebäudemodell"), m_doc->MeinPath,
+                                                                       S("XML Import (*.xml)"));
+    if (file.isEmpty() || !QFileInfo(file).isFile())
+        return;
+    m_doc->PostAllTables();
+    TFotoZaehler z;
+    bool failed = false;
+    {
+        m_doc->NoUndoFlag = true;
+        m_doc->NoCalcFlag = true;
+        m_doc->DisableTableControls();
+        struct TEnde {
+            TProjektDokument& doc;
+            ~TEnde()
+            {
+                doc.EnableTableControls();
+                doc.NoCalcFlag = false;
+                doc.NoUndoFlag = false;
+            }
+        } ende{*m_doc};
+        try {
+            z = FotoImport(*m_doc, QFileInfo(file).absoluteFilePath(), FotoAuswahlDialog(this));
+        } catch (const EFileError& e) {
+            ShowError(e.Message());
+            return;  // nothing read, nothing written
+        } catch (const EBaseException& e) {
+            failed = true;
+            z.importiert = true;
+            ShowError(e.Message());
+        }
+    }
+    if (!z.importiert)
+        return;  // "Abbruch": nothing changed
+    m_doc->SetModified(true);
+    m_doc->PushUndoSnapshot(S("Import Snapvera;0"));
+    m_doc->RefreshAllTables();
+    if (failed)
+        return;
+    ShowHint(FotoImportSummary(z));
+    m_doc->CalcProjekt_Navigator(0, calcAll, true, calcLCAAll);
+}
+
+void TfrmProjekt::OstravinImportClick()
+{
+    if (!m_doc)
+        return;
+    TProjektDokument& doc = *m_doc;
+    if (doc.AktiveVariante == 0 && doc.VariantenListe.size() >= 2) {
+        ShowError(S("Das Importieren von Wärmebrücken-Dateien in die Stammdaten bei existierenden Varianten ist nicht "
+                    "mehr möglich."));
+        return;
+    }
+    TPrjTables2* set = doc.PrjTabellen[std::size_t(doc.AktiveVariante)].get();
+    if (!set)
+        return;
+    if (set->FlaechenTabelle.IsEmpty()) {
+        ShowError(S("Das Importieren von Wärmebrücken-Dateien ist erst möglich, wenn Bauteile eingegeben wurden."));
+        return;
+    }
+    const QString file = ChooseOstravinFile ? ChooseOstravinFile()
+                                            : QFileDialog::getOpenFileName(this, S("Import Ostravindel"), doc.MeinPath,
+                                                                           S("Ostravin Import (*.xml)"));
+    if (file.isEmpty() || !QFileInfo(file).isFile())
+        return;
+    doc.PostAllTables();
+    QList<TWBEintrag> entries;
+    try {
+        entries = ReadWBListe(QFileInfo(file).absoluteFilePath());
+    } catch (const EBaseException& e) {
+        ShowError(e.Message());
+        return;
+    }
+    TWBZaehler z;
+    bool failed = false;
+    {
+        doc.NoUndoFlag = true;
+        doc.NoCalcFlag = true;
+        doc.DisableTableControls();
+        struct TEnde {
+            TProjektDokument& doc;
+            ~TEnde()
+            {
+                doc.EnableTableControls();
+                doc.NoCalcFlag = false;
+                doc.NoUndoFlag = false;
+            }
+        } ende{doc};
+        try {
+            z = OstravinImport(doc, set->CalcWBrueckenTabelle, entries, OstravinAuswahlDialog(this));
+        } catch (const EBaseException& e) {
+            failed = true;
+            z.importiert = true;
+            ShowError(e.Message());
+        }
+    }
+    if (!z.importiert)
+        return;  // "Abbruch": nothing changed
+    doc.SetModified(true);
+    doc.PushUndoSnapshot(S("Import Ostravindel;0"));
+    doc.RefreshAllTables();
+    if (failed)
+        return;
+    ShowHint(OstravinImportSummary(z), S("Information"));
+    doc.CalcProjekt_Navigator(doc.AktiveVariante, calcAll, false, calcLCAEnergy);
 }

@@ -1,5 +1,5 @@
-// The building-model import through the real main window: the ribbon entries, the selection
-// tree, the summary and the tables of the new project.
+// The building-model and photo-survey imports through the real main window: the ribbon
+// entries, the selection tree, the summary and the tables of the new project.
 
 #include "../../project/ui/ProjektFensterSupport.h"
 
@@ -163,6 +163,78 @@ TEST_F(SkizzarImportFenster, HostileFilesAndProjectsWithVariantsAreRefused)
     EXPECT_EQ(prompt.AskedTexts(),
               QStringList{S("Das Importieren von QIV S-Kizzar bei existierenden Varianten ist nicht mehr möglich.")});
     doc.VariantenListe.removeLast();
+}
+
+TEST_F(SkizzarImportFenster, ThePhotoSurveyImportsFromBothRibbonEntries)
+{
+    auto* p = dynamic_cast<TfrmProjekt*>(main->NewProjekt(prjWG));
+    ASSERT_NE(p, nullptr);
+    TProjektDokument& doc = p->Dokument();
+    const QString file = Root() + S("foto.xml");
+    QFile::copy(QStringLiteral(TRV_FIXTURE_DIR "snapvera/foto.xml"), file);
+    p->ChooseFotoFile = [&file] { return file; };
+    Import("btnImportFoto", [](TfrmImportAuswahl* form) {
+        EXPECT_TRUE(form->cbReplace->isVisibleTo(form));
+        EXPECT_FALSE(form->cbSegmentation->isVisibleTo(form));
+        TTreeModel& model = form->Model();
+        ASSERT_EQ(model.rowCount(), 3);
+        EXPECT_EQ(model.Text(model.index(0, 0)), S("Zone: Erdgeschoss"));
+        EXPECT_TRUE(form->IsExisting(model.index(0, 0))) << "zone 2 is the project's zone 5";
+        form->btnOK->click();
+    });
+    ASSERT_TRUE(formShown);
+    ASSERT_FALSE(prompt.Asked().isEmpty());
+    EXPECT_EQ(prompt.Asked().last().text, S("Es wurden 1 neue Zonen, 5 neue Bauteile und 1 neue Fenster angelegt."));
+    EXPECT_EQ(Names(doc.PrjTabellen[0]->FensterTabelle), QStringList{S("Fenster Küche")});
+    EXPECT_TRUE(doc.Modified());
+
+    prompt.Clear();
+    Import("btnImportFoto2", [](TfrmImportAuswahl* form) { form->btnAbbruch->click(); });
+    ASSERT_TRUE(formShown);
+    EXPECT_TRUE(prompt.Asked().isEmpty());
+
+    doc.VariantenListe << S("Variante 1");
+    prompt.Clear();
+    Import("btnImportFoto", [](TfrmImportAuswahl* form) { form->btnOK->click(); });
+    EXPECT_FALSE(formShown);
+    EXPECT_EQ(prompt.AskedTexts(),
+              QStringList{S("Das Importieren von QIV Snapvera bei existierenden Varianten ist nicht mehr möglich.")});
+    doc.VariantenListe.removeLast();
+}
+
+TEST_F(SkizzarImportFenster, TheThermalBridgeListImportsIntoTheActiveVariantOnceThereAreElements)
+{
+    auto* p = dynamic_cast<TfrmProjekt*>(main->NewProjekt(prjWG));
+    ASSERT_NE(p, nullptr);
+    TProjektDokument& doc = p->Dokument();
+    const QString file = Root() + S("liste.xml");
+    QFile::copy(QStringLiteral(TRV_FIXTURE_DIR "ostravindel/liste.xml"), file);
+    p->ChooseOstravinFile = [&file] { return file; };
+    Import("btnImportOstravin", [](TfrmImportAuswahl* form) { form->btnOK->click(); });
+    EXPECT_FALSE(formShown);
+    EXPECT_EQ(prompt.AskedTexts(),
+              QStringList{S("Das Importieren von Wärmebrücken-Dateien ist erst möglich, wenn Bauteile eingegeben wurden.")});
+
+    // Test data: one element, from the photo survey.
+    const QString foto = Root() + S("foto.xml");
+    QFile::copy(QStringLiteral(TRV_FIXTURE_DIR "snapvera/foto.xml"), foto);
+    p->ChooseFotoFile = [&foto] { return foto; };
+    Import("btnImportFoto", [](TfrmImportAuswahl* form) { form->btnOK->click(); });
+    ASSERT_FALSE(doc.PrjTabellen[0]->FlaechenTabelle.IsEmpty());
+
+    prompt.Clear();
+    Import("btnImportOstravin2", [](TfrmImportAuswahl* form) {
+        EXPECT_EQ(form->cbDeleteFaces->text(), S("Bestehende Wärmebrücken komplett löschen"));
+        EXPECT_EQ(form->Model().rowCount(), 3);
+        EXPECT_EQ(form->Model().Text(form->Model().index(0, 0), TfrmImportAuswahl::colNutzung), S("0.050"));
+        form->btnOK->click();
+    });
+    ASSERT_TRUE(formShown);
+    ASSERT_FALSE(prompt.Asked().isEmpty());
+    EXPECT_EQ(prompt.Asked().last().caption, S("Information"));
+    EXPECT_EQ(prompt.Asked().last().text,
+              S("Es wurden 3 neue Wärmebrücken angelegt.\r\nEs wurden keine bestehenden Wärmebrücken geändert."));
+    EXPECT_EQ(doc.PrjTabellen[0]->WbrueckenTabelle.RecordCount(), 3);
 }
 
 }  // namespace
