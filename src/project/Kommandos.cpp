@@ -73,7 +73,7 @@ const TZeile Zeilen[] = {
     {"btnExportSupplement3", "Ergebnisse DIN 18599 Bbl. 3", "", kpMenueEintrag, "btnPExport", kfProjekt, khKeiner, Roadmap},
     {"btnExportGG18599", "GG Gebäudebilanzierung", "", kpMenueEintrag, "btnPExport", kfSeite, khKeiner, Exchange, Debug},
     {"btnPExport", "Projekt Export", "", kpMenue, "grpDateiImport", kfProjekt, khMenue, ""},
-    {"btnSkizzar", "S-Kizzar", "", kpGruppe, "grpDateiImport", kfProjekt, khKeiner, Exchange},
+    {"btnSkizzar", "S-Kizzar", "", kpGruppe, "grpDateiImport", kfProjekt, khSkizzarClient, ""},
     {"NewEditChild", "Editor Neu", "Neues Editor-Fenster", kpGruppe, "grpDateiEditor", kfProgramm, khKeiner, Editor},
     {"OpenEditChild", "Editor Öffnen...", "Datei im Editor öffnen", kpGruppe, "grpDateiEditor", kfProgramm, khKeiner, Editor},
     {"btnOptions", "Optionen", "Einstellungen des Programms", kpGruppe, "grpDateiProgramm", kfProgramm, khOptionen, ""},

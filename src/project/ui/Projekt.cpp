@@ -1633,6 +1633,7 @@ void TfrmProjekt::runHandler(TKommandoHandler handler)
     case khSkizzarImport: SkizzarImportClick(); break;
     case khFotoImport: FotoImportClick(); break;
     case khOstravinImport: OstravinImportClick(); break;
+    case khSkizzarClient: btnSkizzarClick(); break;
     default: MeldeNichtVerfuegbar(); break;
     }
 }

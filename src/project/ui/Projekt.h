@@ -259,6 +259,9 @@ public:
     // "QIV Ostravindel": the thermal-bridge list of the product into the active variant.
     void OstravinImportClick();
     std::function<QString()> ChooseOstravinFile;
+    // "S-Kizzar": the CAD client window (one in the program); the element and window grids then
+    // select their CAD element.
+    void btnSkizzarClick();
     // "Bericht erzeugen": the full report of the active variant, refused while its report
     // selection is empty.
     void AuswBerichtClick();

@@ -5,6 +5,9 @@
 #include "exchange/OstravinImport.h"
 #include "exchange/SkizzarImport.h"
 #include "exchange/ui/ImportAuswahl.h"
+#include "exchange/ui/SkizzarClient.h"
+#include "model/Projekttabellen2.h"
+#include "platform/widgets/DBGrid.h"
 #include "model/ProjektDokument.h"
 #include "model/Projekttabellen.h"
 #include "model/datenmodul.h"
@@ -16,10 +19,14 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QPointer>
 
 namespace {
 
 QString S(const char* text) { return QString::fromUtf8(text); }
+
+// The CAD application serves one client at a time.
+QPointer<TfrmSkizzarClient> SkizzarClientFenster;
 
 }  // namespace
 
@@ -210,4 +217,40 @@ void TfrmProjekt::OstravinImportClick()
         return;
     ShowHint(OstravinImportSummary(z), S("Information"));
     doc.CalcProjekt_Navigator(doc.AktiveVariante, calcAll, false, calcLCAEnergy);
+}
+
+void TfrmProjekt::btnSkizzarClick()
+{
+    if (!m_doc)
+        return;
+    if (SkizzarClientFenster) {
+        ShowHint(S("Skizzar kann nur einmal geöffnet werden."));
+        return;
+    }
+    auto* client = new TfrmSkizzarClient(m_doc->PTabellen->ProjektTabelle2, this);
+    SkizzarClientFenster = client;
+    if (!client->Starten()) {
+        if (SkizzarClientFenster)
+            SkizzarClientFenster->deleteLater();
+        SkizzarClientFenster.clear();
+        return;
+    }
+    client->show();
+    // A click on an element or window row selects its element in the CAD application.
+    for (const auto& [name, tag] : {std::pair{"gridFlaechenDBTableView", 2}, {"GridFensterDBTableView", 3}}) {
+        TDBGrid* grid = Grid(S(name));
+        if (!grid)
+            continue;
+        const bool elements = tag == 2;
+        connect(grid, &QAbstractItemView::clicked, client, [this, client, elements] {
+            TPrjTables2* set = activeSet();
+            if (!set)
+                return;
+            TMemTable& table = elements ? set->FlaechenTabelle : set->FensterTabelle;
+            if (!table.Active() || table.IsEmpty())
+                return;
+            client->SelectSkizzarElement(table.FieldByName(S("SkizzarCadElemGUID")).AsString(),
+                                         table.FieldByName(S("SkizzarRefNr")).AsInteger());
+        });
+    }
 }

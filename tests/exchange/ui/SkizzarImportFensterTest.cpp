@@ -3,16 +3,20 @@
 
 #include "../../project/ui/ProjektFensterSupport.h"
 
+#include "exchange/SkizzarClient.h"
 #include "exchange/ui/ImportAuswahl.h"
+#include "exchange/ui/SkizzarClient.h"
 #include "model/ProjektDokument.h"
 #include "model/Projekttabellen.h"
 #include "model/Projekttabellen2.h"
 #include "platform/db/MemTable.h"
+#include "platform/widgets/DBGrid.h"
 #include "platform/widgets/Ribbon.h"
 #include "platform/widgets/TreeModel.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTreeView>
 
@@ -235,6 +239,68 @@ TEST_F(SkizzarImportFenster, TheThermalBridgeListImportsIntoTheActiveVariantOnce
     EXPECT_EQ(prompt.Asked().last().text,
               S("Es wurden 3 neue Wärmebrücken angelegt.\r\nEs wurden keine bestehenden Wärmebrücken geändert."));
     EXPECT_EQ(doc.PrjTabellen[0]->WbrueckenTabelle.RecordCount(), 3);
+}
+
+// The CAD application's stand-in: ready at once, records the selections.
+class TCadStandIn : public ICadClient {
+public:
+    explicit TCadStandIn(QList<int>& selected) : m_selected(selected) {}
+    bool Start() override { return true; }
+    int Status() override { return 1; }
+    bool Connect() override { return true; }
+    bool LoadProject(const QString&) override { return true; }
+    void SelectElement(int refNr) override { m_selected << refNr; }
+    void CloseProject() override {}
+    void Disconnect() override {}
+
+private:
+    QList<int>& m_selected;
+};
+
+TEST_F(SkizzarImportFenster, TheCadClientWindowOpensOnceAndTheElementGridSelectsInIt)
+{
+    QList<int> selected;
+    SetCadClientFactory([&selected] { return std::make_unique<TCadStandIn>(selected); });
+    struct TOhne {
+        ~TOhne() { SetCadClientFactory({}); }
+    } ohne;
+    auto* p = dynamic_cast<TfrmProjekt*>(main->NewProjekt(prjWG));
+    ASSERT_NE(p, nullptr);
+    TProjektDokument& doc = p->Dokument();
+    const QString file = Copy("haus.xml");
+    const QString cad = Copy("haus.cad");
+    p->ChooseSkizzarFile = [&file] { return file; };
+    Import("btnImportSkizzar", [](TfrmImportAuswahl* form) { form->btnOK->click(); });
+    ASSERT_TRUE(formShown);
+
+    prompt.Clear();
+    Action("btnSkizzar")->trigger();
+    auto* client = p->findChild<TfrmSkizzarClient*>();
+    ASSERT_NE(client, nullptr);
+    EXPECT_TRUE(client->isVisible());
+    EXPECT_EQ(client->edtSkizzarFile->text(), QFileInfo(cad).absoluteFilePath());
+    client->btnSkizzarConnect->click();
+    EXPECT_TRUE(client->ProjectOpen());
+
+    TMemTable& flaechen = doc.PrjTabellen[0]->FlaechenTabelle;
+    ASSERT_TRUE(flaechen.Locate(S("Bauteilname"), S("Außenwand SO EG (Ref.-Nr. 12)")));
+    TDBGrid* grid = p->Grid(S("gridFlaechenDBTableView"));
+    ASSERT_NE(grid, nullptr);
+    Q_EMIT grid->clicked(grid->model()->index(0, 0));
+    EXPECT_EQ(selected, QList<int>{12});
+    ASSERT_TRUE(flaechen.Locate(S("Bauteilname"), S("Außenwand W")));
+    Q_EMIT grid->clicked(grid->model()->index(0, 0));
+    EXPECT_EQ(selected, (QList<int>{12, 0})) << "a row without reference number passes 0";
+
+    Action("btnSkizzar")->trigger();
+    EXPECT_EQ(prompt.AskedTexts(), QStringList{S("Skizzar kann nur einmal geöffnet werden.")});
+    EXPECT_EQ(p->findChildren<TfrmSkizzarClient*>().size(), 1);
+
+    client->btnSkizzarDisconnect->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(p->findChildren<TfrmSkizzarClient*>().isEmpty());
+    Action("btnSkizzar")->trigger();
+    EXPECT_EQ(p->findChildren<TfrmSkizzarClient*>().size(), 1) << "after closing, a new window opens";
 }
 
 }  // namespace
