@@ -12,11 +12,15 @@
 #include "platform/db/MemTable.h"
 #include "platform/widgets/DBGrid.h"
 #include "platform/widgets/Ribbon.h"
+#include "platform/os/Settings.h"
 #include "platform/widgets/TreeModel.h"
+#include "project/Kontakte.h"
+#include "project/ui/SelectName.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTreeView>
 
@@ -301,6 +305,34 @@ TEST_F(SkizzarImportFenster, TheCadClientWindowOpensOnceAndTheElementGridSelects
     EXPECT_TRUE(p->findChildren<TfrmSkizzarClient*>().isEmpty());
     Action("btnSkizzar")->trigger();
     EXPECT_EQ(p->findChildren<TfrmSkizzarClient*>().size(), 1) << "after closing, a new window opens";
+}
+
+TEST_F(SkizzarImportFenster, AContactOfAFixtureVCardFillsTheClientFieldsAndAnEmptyOneSaysSo)
+{
+    auto* p = dynamic_cast<TfrmProjekt*>(main->NewProjekt(prjWG));
+    ASSERT_NE(p, nullptr);
+    QString vcf = QStringLiteral(TRV_FIXTURE_DIR "kontakte/adressen.vcf");
+    p->KontaktQuelle = [&vcf] { return std::make_unique<TVCardKontaktQuelle>(vcf); };
+    Settings().SetValue(eixOutlook, true);
+    WhenModalOf<TfrmSelectOutlookName>([](TfrmSelectOutlookName* chooser) {
+        EXPECT_EQ(chooser->ListBox->count(), 2);
+        const QList<QListWidgetItem*> found = chooser->ListBox->findItems(S("Muster, Erika"), Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1);
+        chooser->ListBox->setCurrentItem(found.first());
+        chooser->accept();
+    });
+    p->CallOutlook();
+    TMemTable& prj = p->Dokument().PTabellen->ProjektTabelle;
+    EXPECT_EQ(prj.FieldByName(S("BHName")).AsString(), S("Muster"));
+    EXPECT_EQ(prj.FieldByName(S("BHBüro")).AsString(), S("Planungsbüro Muster"));
+    EXPECT_EQ(prj.FieldByName(S("BHStraße")).AsString(), S("Lindenweg 4"));
+
+    vcf = QStringLiteral(TRV_FIXTURE_DIR "kontakte/leer.vcf");
+    prompt.Clear();
+    p->CallOutlook();
+    EXPECT_EQ(prompt.AskedTexts(), QStringList{S("In den Kontakten wurde keine Adresse gefunden.")});
+    EXPECT_EQ(prj.FieldByName(S("BHName")).AsString(), S("Muster"));
+    Settings().SetValue(eixOutlook, false);
 }
 
 }  // namespace
