@@ -91,6 +91,11 @@ enum TKommandoHandler {
     khAuswertungDetail,
     // The three buttons of each tab of the page "Sondernachweise"; the tab shown is the slot.
     khSonderLoeschen, khSonderDatenbank, khSonderKopieren,
+    // The building-model import of the CAD product, the photo-survey import and the thermal-bridge
+    // list of the thermal-bridge product.
+    khSkizzarImport, khFotoImport, khOstravinImport,
+    // The CAD client window of the building model.
+    khSkizzarClient,
 };
 
 // Where a command sits: a button in a ribbon group, an entry of a submenu, a submenu button, a

@@ -683,10 +683,17 @@ void TfrmMain::SetProjektFactory(IProjektFactory* factory)
 
 IMdiProjekt* TfrmMain::NewProjekt(TPrjMode mode)
 {
+    const bool importieren = bSkizzarImport;
     IMdiProjekt* projekt = createProjekt(
         [&] { return m_projektFactory->CreateProjekt(this, bSkizzarImport, mode, AppPaths().TempDir); });
     bSkizzarImport = false;
-    return addProjekt(projekt);
+    addProjekt(projekt);
+    if (projekt && importieren) {
+        // A project begun from the building model: the import runs at once. What it brought in
+        // counts as a change, so closing the window asks to save it.
+        projekt->RunCommand(QStringLiteral("btnImportSkizzar"));
+    }
+    return projekt;
 }
 
 IMdiProjekt* TfrmMain::createProjekt(const std::function<IMdiProjekt*()>& create)

@@ -209,6 +209,8 @@ QVariant TTreeModel::data(const QModelIndex& index, int role) const
     }
     case Qt::ForegroundRole:
         return m_foreground ? m_foreground(node->kind) : QVariant();
+    case Qt::CheckStateRole:
+        return m_checkable && index.column() == 0 ? QVariant(int(StateOf(*node))) : QVariant();
     case NodeValueRole:
         return node->value;
     case NodeKindRole:
@@ -230,5 +232,126 @@ Qt::ItemFlags TTreeModel::flags(const QModelIndex& index) const
     const TNode* node = Node(index);
     if (!node)
         return Qt::NoItemFlags;
-    return node->enabled ? Qt::ItemIsSelectable | Qt::ItemIsEnabled : Qt::NoItemFlags;
+    Qt::ItemFlags flags = node->enabled ? Qt::ItemIsSelectable | Qt::ItemIsEnabled : Qt::NoItemFlags;
+    if (m_checkable && index.column() == 0)
+        flags |= Qt::ItemIsUserCheckable;
+    return flags;
+}
+
+void TTreeModel::SetCheckable(bool checkable)
+{
+    BeginUpdate();
+    m_checkable = checkable;
+    EndUpdate();
+}
+
+QModelIndex TTreeModel::AddNode(const QModelIndex& parent, const QStringList& texts, const QVariant& value, int kind)
+{
+    TNode* owner = parent.isValid() ? const_cast<TNode*>(Node(parent)) : &m_root;
+    if (!owner)
+        return QModelIndex();
+    BeginUpdate();
+    TNode* node = Append(*owner, texts, value);
+    node->kind = kind;
+    EndUpdate();
+    return createIndex(node->row, 0, node);
+}
+
+void TTreeModel::SetNodeEnabled(const QModelIndex& index, bool enabled)
+{
+    TNode* node = const_cast<TNode*>(Node(index));
+    if (!node || node->enabled == enabled)
+        return;
+    node->enabled = enabled;
+    if (m_updates == 0)
+        Q_EMIT dataChanged(createIndex(node->row, 0, node), createIndex(node->row, m_columns - 1, node));
+}
+
+bool TTreeModel::NodeEnabled(const QModelIndex& index) const
+{
+    const TNode* node = Node(index);
+    return node && node->enabled;
+}
+
+Qt::CheckState TTreeModel::StateOf(const TNode& node)
+{
+    if (node.children.empty())
+        return node.checked ? Qt::Checked : Qt::Unchecked;
+    bool any = false;
+    bool all = true;
+    for (const auto& child : node.children) {
+        const Qt::CheckState state = StateOf(*child);
+        any = any || state != Qt::Unchecked;
+        all = all && state == Qt::Checked;
+        if (any && !all)
+            return Qt::PartiallyChecked;
+    }
+    return all ? Qt::Checked : any ? Qt::PartiallyChecked : Qt::Unchecked;
+}
+
+Qt::CheckState TTreeModel::CheckState(const QModelIndex& index) const
+{
+    const TNode* node = Node(index);
+    return node ? StateOf(*node) : Qt::Unchecked;
+}
+
+void TTreeModel::SetCheckedBelow(TNode& node, bool checked)
+{
+    node.checked = checked;
+    for (auto& child : node.children)
+        SetCheckedBelow(*child, checked);
+}
+
+void TTreeModel::EmitChanged(const TNode& node, bool below)
+{
+    if (m_updates > 0 || &node == &m_root)
+        return;
+    const QModelIndex index = createIndex(node.row, 0, const_cast<TNode*>(&node));
+    Q_EMIT dataChanged(index, index, {Qt::CheckStateRole});
+    if (below && !node.children.empty()) {
+        const TNode& first = *node.children.front();
+        const TNode& last = *node.children.back();
+        Q_EMIT dataChanged(createIndex(first.row, 0, const_cast<TNode*>(&first)),
+                           createIndex(last.row, 0, const_cast<TNode*>(&last)), {Qt::CheckStateRole});
+        for (const auto& child : node.children)
+            if (!child->children.empty())
+                EmitChanged(*child, true);
+    }
+}
+
+void TTreeModel::SetChecked(const QModelIndex& index, bool checked)
+{
+    TNode* node = const_cast<TNode*>(Node(index));
+    if (!node)
+        return;
+    SetCheckedBelow(*node, checked);
+    EmitChanged(*node, true);
+    for (const TNode* up = node->parent; up && up != &m_root; up = up->parent)
+        EmitChanged(*up, false);
+}
+
+void TTreeModel::SetAllChecked(bool checked)
+{
+    BeginUpdate();
+    SetCheckedBelow(m_root, checked);
+    EndUpdate();
+}
+
+void TTreeModel::ForEach(const std::function<void(const QModelIndex&)>& visit) const
+{
+    std::function<void(const TNode&)> walk = [&](const TNode& node) {
+        for (const auto& child : node.children) {
+            visit(createIndex(child->row, 0, child.get()));
+            walk(*child);
+        }
+    };
+    walk(m_root);
+}
+
+bool TTreeModel::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    if (!m_checkable || role != Qt::CheckStateRole || index.column() != 0 || !Node(index))
+        return false;
+    SetChecked(index, value.toInt() == Qt::Checked);
+    return true;
 }

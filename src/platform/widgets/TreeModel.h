@@ -1,7 +1,9 @@
 #pragma once
 // Item model of the read-only trees: nodes of any depth, each with one text per column, a value
 // of its own (a row identity, a key), a kind the caller gives it, an enabled state and an image
-// per column; below the last row a footer line with one text per column.
+// per column; below the last row a footer line with one text per column. A checkable tree gives
+// every node a check box: a node with children shows the state of its children (checked, not
+// checked or mixed) and checking it checks or unchecks all of them.
 
 #include <QAbstractItemModel>
 #include <QIcon>
@@ -58,6 +60,22 @@ public:
     // The first node, depth first, whose kind and value are these; invalid when none.
     QModelIndex Find(int kind, const QVariant& value) const;
 
+    // --- Check boxes ---
+    void SetCheckable(bool checkable);
+    bool Checkable() const { return m_checkable; }
+    // A node of any depth below parent (invalid: top level); its index.
+    QModelIndex AddNode(const QModelIndex& parent, const QStringList& texts, const QVariant& value = QVariant(),
+                        int kind = 0);
+    void SetNodeEnabled(const QModelIndex& index, bool enabled);
+    bool NodeEnabled(const QModelIndex& index) const;
+    // Checked, unchecked, or for a node with children partly checked.
+    Qt::CheckState CheckState(const QModelIndex& index) const;
+    // The node and all nodes below it, disabled ones included.
+    void SetChecked(const QModelIndex& index, bool checked);
+    void SetAllChecked(bool checked);
+    // Every node depth first, parents before their children.
+    void ForEach(const std::function<void(const QModelIndex&)>& visit) const;
+
     // The text colour of a node by its kind (Qt::ForegroundRole); no function, the view's own.
     void SetForeground(std::function<QVariant(int kind)> foreground) { m_foreground = std::move(foreground); }
 
@@ -71,6 +89,7 @@ public:
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
 
 Q_SIGNALS:
     void footerChanged();
@@ -84,8 +103,12 @@ private:
         QVector<int> images;
         TNode* parent = nullptr;
         int row = 0;
+        bool checked = false;  // for a node without children
         std::vector<std::unique_ptr<TNode>> children;
     };
+    static Qt::CheckState StateOf(const TNode& node);
+    void SetCheckedBelow(TNode& node, bool checked);
+    void EmitChanged(const TNode& node, bool below);
     const TNode* Node(const QModelIndex& index) const;
     TNode* Append(TNode& parent, const QStringList& texts, const QVariant& value);
     void AppendItem(TNode& parent, const TItem& item);
@@ -98,4 +121,5 @@ private:
     std::function<QVariant(int kind)> m_foreground;
     TNode m_root;
     int m_updates = 0;
+    bool m_checkable = false;
 };

@@ -106,6 +106,19 @@ QString TXmlReadNode::Attribute(const QString& name) const
     return text;
 }
 
+QList<QPair<QString, QString>> TXmlReadNode::Attributes() const
+{
+    QList<QPair<QString, QString>> list;
+    if (!m_node)
+        return list;
+    for (xmlAttrPtr attr = m_node->properties; attr; attr = attr->next) {
+        xmlChar* value = xmlNodeListGetString(m_node->doc, attr->children, 1);
+        list.append({FromX(attr->name), FromX(value)});
+        xmlFree(value);
+    }
+    return list;
+}
+
 TXmlReadNode TXmlReadNode::FirstChild(const QString& name) const
 {
     return TXmlReadNode(m_node ? NextElement(m_node->children, name) : nullptr);

@@ -5,6 +5,7 @@
 // cap and none of libxml2's limits lifted. Numbers are read with the point whatever the locale.
 
 #include <QList>
+#include <QPair>
 #include <QString>
 
 #include <memory>
@@ -25,6 +26,8 @@ public:
     QString Text() const;
     bool HasAttribute(const QString& name) const;
     QString Attribute(const QString& name) const;
+    // Every attribute in document order: local name and value.
+    QList<QPair<QString, QString>> Attributes() const;
     // Child elements, all or those with the local name.
     TXmlReadNode FirstChild(const QString& name = QString()) const;
     TXmlReadNode NextSibling(const QString& name = QString()) const;

@@ -30,6 +30,7 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -403,6 +404,10 @@ void TfrmProjekt::CallOutlook()
         chooser.btnRefreshClick();
     } catch (const EBaseException&) {
         ShowError(S("Beim Öffnen von Outlook ist ein Fehler aufgetreten."), S("Fehler"));
+        return;
+    }
+    if (chooser.ListBox->count() == 0) {
+        ShowHint(S("In den Kontakten wurde keine Adresse gefunden."));
         return;
     }
     if (chooser.exec() != QDialog::Accepted)

@@ -1642,6 +1642,10 @@ void TfrmProjekt::runHandler(TKommandoHandler handler)
     case khSonderLoeschen: btnDeleteSonderClick(); break;
     case khSonderDatenbank: btnDatenbankSonderClick(); break;
     case khSonderKopieren: btnKopierenSonderClick(); break;
+    case khSkizzarImport: SkizzarImportClick(); break;
+    case khFotoImport: FotoImportClick(); break;
+    case khOstravinImport: OstravinImportClick(); break;
+    case khSkizzarClient: btnSkizzarClick(); break;
     default: MeldeNichtVerfuegbar(); break;
     }
 }

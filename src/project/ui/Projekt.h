@@ -256,6 +256,20 @@ public:
     // "Datenbank Wärmebrücken" and "Kopie in Datenbank" of the thermal-bridge page.
     void btnHoleWerteWBClick();
     void btnWBKopieDatenbankClick();
+    // "QIV S-Kizzar Gebäudemodell": the building model of the CAD product into the base data.
+    void SkizzarImportClick();
+    // "Import QIV Snapvera": the photo survey's export into the base data.
+    void FotoImportClick();
+    // Where the model or survey file comes from; without one the user chooses it ("Import
+    // Gebäudemodell").
+    std::function<QString()> ChooseSkizzarFile;
+    std::function<QString()> ChooseFotoFile;
+    // "QIV Ostravindel": the thermal-bridge list of the product into the active variant.
+    void OstravinImportClick();
+    std::function<QString()> ChooseOstravinFile;
+    // "S-Kizzar": the CAD client window (one in the program); the element and window grids then
+    // select their CAD element.
+    void btnSkizzarClick();
     // "Bericht erzeugen": the full report of the active variant, refused while its report
     // selection is empty.
     void AuswBerichtClick();
