@@ -103,8 +103,8 @@ const TZeile Zeilen[] = {
     {"btnPrjDichtheitZone", "Dichtheit Zone", "", kpGruppe, "grpZoneTechnik", kfSeite, khZoneDichtheit, ""},
     {"btnPrjCOP", "COP Wärmepumpe", "", kpGruppe, "grpZoneTechnik", kfSeite, khCOP, ""},
     {"btnPrjSolarSimulation", "Simulation Solaranlage", "", kpGruppe, "grpZoneTechnik", kfSeite, khSolarSimulation, ""},
-    {"btnPrjLCAFW", "LCA Fernwärme", "", kpGruppe, "grpZoneTechnik", kfSeite, khKeiner, Roadmap},
-    {"btnPrjLCANWG", "LCA NWG", "", kpGruppe, "grpZoneTechnik", kfSeite, khKeiner, Roadmap},
+    {"btnPrjLCAFW", "LCA Fernwärme", "", kpGruppe, "grpZoneTechnik", kfSeite, khLCAFWData, ""},
+    {"btnPrjLCANWG", "LCA NWG", "", kpGruppe, "grpZoneTechnik", kfSeite, khLCAData, ""},
     {"btnPrjBilder", "Bilder", "", kpGruppe, "grpProjektdaten", kfProjekt, khBilder, ""},
     {"btnPrjParameter", "Parameter", "", kpGruppe, "grpProjektdaten", kfProjekt, khParameter, ""},
     {"btnPrjBenutzervariablen", "Benutzervariablen", "", kpGruppe, "grpProjektdaten", kfProjekt, khKeiner, Report},
@@ -168,7 +168,7 @@ const TZeile Zeilen[] = {
     {"btnDBNutzungsprofile", "DB Nutzungsprofile", "", kpGruppe, "grpDatenbanken", kfProgramm, khKatalog, ""},
     {"btnSondernachweise", "DB Sondernachweise", "", kpGruppe, "grpDatenbanken", kfProgramm, khKeiner, Catalogues},
     {"btnKostendaten", "DB Kostendaten", "", kpGruppe, "grpDatenbanken", kfProgramm, khKatalog, ""},
-    {"btnQNGDatenbank", "QNG Prozess-DB", "", kpGruppe, "grpDatenbanken", kfProgramm, khKeiner, Catalogues},
+    {"btnQNGDatenbank", "QNG Prozess-DB", "", kpGruppe, "grpDatenbanken", kfProgramm, khKatalog, ""},
     {"btnArchivEAW", "Archiv Energieausweise", "", kpGruppe, "grpArchiv", kfProgramm, khKeiner, Certificate},
 
     // --- Ansicht -------------------------------------------------------------------------
@@ -268,6 +268,9 @@ const TZeile Zeilen[] = {
     {"btnWBKopieDatenbank", "Kopie in Datenbank", "", kpProjektFenster, "Wärmebrücken", kfFensterSeite, khWBKopieDatenbank, ""},
     {"btnRaumSync", "Synchronisieren", "", kpProjektFenster, "sommerlicher WS", kfFensterSeite, khVarSync, ""},
     {"btnLCASync", "Synchronisieren", "", kpProjektFenster, "LCA", kfFensterSeite, khVarSync, ""},
+    {"btnLCAData", "LCA-Daten NWG", "", kpProjektFenster, "LCA", kfFensterSeite, khLCAData, ""},
+    {"btnLCAFWData", "LCA-Daten FW", "", kpProjektFenster, "LCA", kfFensterSeite, khLCAFWData, ""},
+    {"btnLCAVAlidierung", "LCA-XML", "", kpProjektFenster, "Projekt", kfFensterSeite, khLCAValidierung, "", Debug},
 };
 
 }  // namespace

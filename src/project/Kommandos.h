@@ -79,6 +79,9 @@ enum TKommandoHandler {
     khWBHolen, khWBKopieDatenbank,
     // "Bericht erzeugen": the full report of the active variant.
     khBericht,
+    // The life-cycle inputs of a non-residential variant and of its district heat, and the
+    // debug export of the life-cycle results for the validation case.
+    khLCAData, khLCAFWData, khLCAValidierung,
 };
 
 // Where a command sits: a button in a ribbon group, an entry of a submenu, a submenu button, a

@@ -31,6 +31,7 @@
 #include "envelope/ui/WBDB.h"
 #include "services/ui/AnlagenDB.h"
 #include "project/ui/Kosten.h"
+#include "roadmap/ui/QNGDB.h"
 #include "platform/os/Settings.h"
 #include "platform/os/SettingsStore.h"
 #include "platform/os/TextCodec.h"
@@ -350,6 +351,8 @@ const std::vector<TKatalogFenster>& KatalogFenster()
          [](TfrmMain& main, TData& data) -> QWidget* {
              return new TfrmKosten(&main, TfrmKosten::kmBrowser, data.KostenTabelle, data.KGTabelle);
          }},
+        {13, &TfrmQNGDB::staticMetaObject,
+         [](TfrmMain& main, TData& data) -> QWidget* { return new TfrmQNGDB(&main, data); }},
     };
     return kinds;
 }
