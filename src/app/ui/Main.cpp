@@ -518,8 +518,9 @@ void TfrmMain::InitMain()
     m_flags.bKernelLoaded = false;
     m_flags.bDatabaseLoaded = false;
     m_live.Indikatoren.PrefixZulQp = QStringLiteral("zul.");
+    // The project window shows its own debug buttons.
     for (const TKommando& k : Kommandos())
-        if (k.Debug)
+        if (k.Debug && k.Platz != kpProjektFenster)
             m_ribbon->Action(k.Name)->setVisible(Settings().SwitchDebug());
 
     TSettingsStore reg(TSettingsStore::UserKey());

@@ -488,9 +488,7 @@ QWidget* TfrmProjekt::buildPage(int page)
         }
         form->addRow(tipps);
         // The export for the life-cycle validation case serves the program's own checks.
-        QPushButton* lcaXml = Button(content, "btnLCAVAlidierung");
-        lcaXml->setVisible(Settings().SwitchDebug());
-        form->addRow(lcaXml);
+        form->addRow(Button(content, "btnLCAVAlidierung"));
         layout->addWidget(scrollBox(S("cxScrollBoxProjekt"), content), 1);
         break;
     }
@@ -1693,6 +1691,8 @@ void TfrmProjekt::wireButtons()
         if (!k || k->Platz != kpProjektFenster)
             continue;
         const TKommandoHandler handler = k->Handler;
+        if (k->Debug)
+            button->setVisible(Settings().SwitchDebug());
         if (handler == khCopyEntry) {
             button->setProperty("Tag", CopyKindOfButton(button->objectName()));
             connect(button, &QPushButton::clicked, this, [this, button] { CopyEntry(button->property("Tag").toInt()); });

@@ -94,7 +94,7 @@ TfrmQNGDB::TfrmQNGDB(QWidget* owner, TData& data) : QWidget(owner, Qt::Window), 
          {std::pair{"Code", "Code"}, std::pair{"Bezeichnung", "Bezeichnung"}, std::pair{"Einheit", "Einheit"},
           std::pair{"Masse", "Masse"}, std::pair{"Dichte", "Dichte"}, std::pair{"Flaechengewicht", "Flächengewicht"},
           std::pair{"Laengengewicht", "Längengewicht"}, std::pair{"Faktor", "Faktor"}, std::pair{"ND", "Nutzungsd."},
-          std::pair{"PENRT_A1A3", "PENRT A1-A3"}, std::pair{"GWP_A1A3", "GWP A1-A3"},
+          std::pair{"PENRT_A1-A3", "PENRT A1-A3"}, std::pair{"GWP_A1-A3", "GWP A1-A3"},
           std::pair{"PENRT_C3", "PENRT C3"}, std::pair{"GWP_C3", "GWP C3"}, std::pair{"PENRT_C4", "PENRT C4"},
           std::pair{"GWP_C4", "GWP C4"}, std::pair{"PENRT_D1", "PENRT D1"}, std::pair{"GWP_D1", "GWP D1"}})
         if (!m_data.QNGMaterialTabelle.HasStore() || m_data.QNGMaterialTabelle.FieldIndex(S(field)) >= 0)

@@ -9,12 +9,14 @@
 #include "app/ui/Main.h"
 #include "model/ProjektDokument.h"
 #include "model/Projekttabellen2.h"
+#include "model/Referenztabellen.h"
 #include "model/datenmodul.h"
 #include "platform/db/MemTable.h"
 #include "platform/os/Numbers.h"
 #include "platform/os/Prompt.h"
 #include "platform/os/Settings.h"
 #include "platform/widgets/DBControls.h"
+#include "platform/widgets/DBGrid.h"
 #include "platform/widgets/DataSource.h"
 #include "platform/widgets/Ribbon.h"
 #include "platform/xml/XmlSchema.h"
@@ -57,32 +59,30 @@ protected:
         factory->SetCalcNavigator(&calc);
         main->SetProjektFactory(factory.get());
         // Test data in place of the shipped catalogues, which hold no processes yet.
-        data.QNGMaterialTabelle.SetFields(QStringLiteral(
-            "`GUID` atext 50; `Code` atext 7; `Bezeichnung` atext 100; `Einheit` atext 20; `ND` int; `Typ` int"));
-        data.QNGMaterialTabelle.Open();
+        const auto row = [](TMemTable& t, const char* schema, std::initializer_list<std::pair<const char*, QVariant>> values) {
+            if (!t.HasStore())
+                t.SetFields(TReferenzTabellen::Schema(QString::fromLatin1(schema)));
+            if (!t.Active())
+                t.Open();
+            const bool readOnly = t.ReadOnly();
+            t.SetReadOnly(false);
+            t.Append();
+            for (const auto& [name, value] : values)
+                t.FieldByName(QString::fromLatin1(name)).SetValue(value);
+            t.Post();
+            t.SetReadOnly(readOnly);
+        };
         for (const auto& [guid, code, name, unit, typ] :
              {std::tuple{"{kessel}", "7.1.01", "Gas-Brennwertkessel", "Stück", 33},
               std::tuple{"{r32}", "9.1.01", "R32", "kg", 40},
-              std::tuple{"{beton}", "1.4.01", "Beton", "m³", 1}}) {
-            TMemTable& t = data.QNGMaterialTabelle;
-            t.Append();
-            t.FieldByName(QStringLiteral("GUID")).SetAsString(QString::fromUtf8(guid));
-            t.FieldByName(QStringLiteral("Code")).SetAsString(QString::fromUtf8(code));
-            t.FieldByName(QStringLiteral("Bezeichnung")).SetAsString(QString::fromUtf8(name));
-            t.FieldByName(QStringLiteral("Einheit")).SetAsString(QString::fromUtf8(unit));
-            t.FieldByName(QStringLiteral("ND")).SetAsInteger(20);
-            t.FieldByName(QStringLiteral("Typ")).SetAsInteger(typ);
-            t.Post();
-        }
-        data.QNGClassTabelle.SetFields(QStringLiteral("`BWZ` int; `Nutzung` atext 80; `Klasse` int"));
-        data.QNGClassTabelle.Open();
-        for (const auto& [bwz, name, klasse] : {std::tuple{1, "Büro", 2}, std::tuple{2, "Lager", 4}}) {
-            data.QNGClassTabelle.Append();
-            data.QNGClassTabelle.FieldByName(QStringLiteral("BWZ")).SetAsInteger(bwz);
-            data.QNGClassTabelle.FieldByName(QStringLiteral("Nutzung")).SetAsString(QString::fromUtf8(name));
-            data.QNGClassTabelle.FieldByName(QStringLiteral("Klasse")).SetAsInteger(klasse);
-            data.QNGClassTabelle.Post();
-        }
+              std::tuple{"{beton}", "1.4.01", "Beton", "m³", 1}})
+            row(data.QNGMaterialTabelle, "QNGMaterialTabelle",
+                {{"GUID", QString::fromUtf8(guid)}, {"Code", QString::fromUtf8(code)},
+                 {"Bezeichnung", QString::fromUtf8(name)}, {"Einheit", QString::fromUtf8(unit)}, {"ND", 20},
+                 {"Typ", typ}});
+        for (const auto& [bwz, name, klasse] : {std::tuple{1, "Büro", 2}, std::tuple{2, "Lager", 4}})
+            row(data.QNGClassTabelle, "QNGClassTabelle",
+                {{"BWZ", bwz}, {"Nutzung", QString::fromUtf8(name)}, {"Klasse", klasse}});
         main->SetCatalogue(&data);
     }
     void TearDown() override
@@ -97,6 +97,12 @@ protected:
         QFile::copy(QStringLiteral(TRV_FIXTURE_DIR "projects/") + QString::fromUtf8(fixture), file);
         auto* p = dynamic_cast<TfrmProjekt*>(main->OpenProjekt(file));
         EXPECT_NE(p, nullptr) << prompt.AskedTexts().join(QLatin1Char('|')).toStdString();
+        if (p) {
+            // The life-cycle page is open with the life-cycle assessment switched on.
+            p->Dokument().Optionen.QNG_LCA = true;
+            p->SetModusControls();
+        }
+        calc.runs.clear();
         return p;
     }
     QAction* Action(const char* name) const { return main->Ribbon()->Action(QString::fromUtf8(name)); }
@@ -243,6 +249,7 @@ TEST_F(LCASeite, TheWindowPositionsOpenOnlyWithABuildUpAndSyncDeletesOnlyThatBui
 {
     auto* p = dynamic_cast<TfrmProjekt*>(main->NewProjekt(prjWG));
     ASSERT_NE(p, nullptr);
+    calc.runs.clear();
     ASSERT_TRUE(p->SetActivePage(pgFenster));
     ASSERT_TRUE(p->SetSubPage(p->pcFenster(), spAufbau));
     TPrjTables2& set = Set(*p);
