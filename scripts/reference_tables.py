@@ -594,10 +594,50 @@ def balance_constants():
     not for DIN V 18599-2."""
     source = ("DIN V 4108-6:2003-06 Tabelle 12 (monatlich), nach "
               "https://geweb.de/OWS/Programm/ows_lerneinheit?lp=2144&s=7; eine Quelle")
-    return [{"Kennwert": "a_H0", "Wert": 1, "Einheit": "-", "Abschnitt": "DIN V 4108-6 Tabelle 12",
+    geb = "https://www.geb-info.de/fachwissen/vorteile-des-beiblatts-2-der-din-4108-teil-2-ps-werte-aus-dem-katalog"
+    schoeck = "https://schoeck.com/de/geg-waermebruecken-nachweis"
+    baunetz = ("https://www.baunetzwissen.de/flachdach/fachwissen/normen/"
+               "din-4108-beiblatt-2-waermeschutz-und-energie-einsparung-in-gebaeuden--waermebruecken-904481")
+    volume = ("EnEV Anlage 1 Nr. 2.4, nach "
+              "https://wiki.energie-m.de/wiki/index.php?oldid=1720&title=Nettoraumvolumen")
+    rows = [{"Kennwert": "a_H0", "Wert": 1, "Einheit": "-", "Abschnitt": "DIN V 4108-6 Tabelle 12",
              "Quelle": source},
             {"Kennwert": "tau_H0", "Wert": 16, "Einheit": "h", "Abschnitt": "DIN V 4108-6 Tabelle 12",
-             "Quelle": source}]
+             "Quelle": source},
+            {"Kennwert": "dU_WB_ohne", "Wert": 0.10, "Einheit": "W/(m2K)", "Abschnitt": "DIN 4108 Beiblatt 2",
+             "Quelle": "pauschal ohne Nachweis, nach " + geb + " und " + schoeck},
+            {"Kennwert": "dU_WB_Innendaemmung", "Wert": 0.15, "Einheit": "W/(m2K)",
+             "Abschnitt": "DIN 4108 Beiblatt 2", "Quelle": "Innendämmung, nach " + schoeck + "; eine Quelle"},
+            {"Kennwert": "dU_WB_A", "Wert": 0.05, "Einheit": "W/(m2K)", "Abschnitt": "DIN 4108 Beiblatt 2:2019-06",
+             "Quelle": "Kategorie A, nach " + geb + ", " + baunetz + " und " + schoeck},
+            {"Kennwert": "dU_WB_B", "Wert": 0.03, "Einheit": "W/(m2K)", "Abschnitt": "DIN 4108 Beiblatt 2:2019-06",
+             "Quelle": "Kategorie B, nach " + baunetz + " und " + schoeck},
+            {"Kennwert": "f_Ve_bis3", "Wert": 0.76, "Einheit": "-", "Abschnitt": "EnEV Anlage 1 Nr. 2.4",
+             "Quelle": "Wohngebäude bis zu drei Vollgeschossen, " + volume},
+            {"Kennwert": "f_Ve_ab4", "Wert": 0.80, "Einheit": "-", "Abschnitt": "EnEV Anlage 1 Nr. 2.4",
+             "Quelle": "übrige Wohngebäude, " + volume},
+            {"Kennwert": "n_hyg_Wohnen", "Wert": 0.5, "Einheit": "1/h", "Abschnitt": "DIN 4108-2 4.2.3",
+             "Quelle": "Planungswert nach https://www.daemmen-und-sanieren.de/fenster/ratgeber/fensterlueftung und "
+                       "https://schimmelpilzexpertise.de/glossar/mindestluftwechsel; als Wert der DIN V 18599-10 "
+                       "nicht bestätigt"}]
+    # Constants the balances need that no public document at hand prints: listed without a value,
+    # so that a user who holds the standard sees the key to fill in the data folder.
+    for key, unit, section in [("F_w", "-", "DIN V 18599-2"), ("h_r_eps", "W/(m2K)", "DIN V 18599-2"),
+                               ("dtheta_er", "K", "DIN V 18599-2"), ("F_f_bis45", "-", "DIN V 18599-2"),
+                               ("F_f_ueber45", "-", "DIN V 18599-2"), ("theta_h_alternativ", "°C", "DIN V 18599-10"),
+                               ("C_wirk_leicht", "Wh/(m2K)", "DIN V 18599-2"),
+                               ("C_wirk_mittel", "Wh/(m2K)", "DIN V 18599-2"),
+                               ("C_wirk_schwer", "Wh/(m2K)", "DIN V 18599-2"),
+                               ("e_wind", "-", "DIN V 18599-2"), ("f_wind", "-", "DIN V 18599-2"),
+                               ("c_Absenkung", "-", "DIN V 18599-2"), ("c_Abschaltung", "-", "DIN V 18599-2"),
+                               ("tau_NA", "h", "DIN V 18599-2"), ("n_win_min", "1/h", "DIN V 18599-2"),
+                               ("dtheta_iz_min", "K", "DIN V 18599-2"), ("a_C0", "-", "DIN V 18599-2"),
+                               ("tau_C0", "h", "DIN V 18599-2"), ("c_Unterlueftung", "-", "DIN V 18599-2"),
+                               ("f_w_geschuetzt", "-", "DIN V 18599-2"), ("f_w_mittel", "-", "DIN V 18599-2"),
+                               ("f_w_exponiert", "-", "DIN V 18599-2")]:
+        rows.append({"Kennwert": key, "Wert": None, "Einheit": unit, "Abschnitt": section,
+                     "Quelle": "keine öffentliche Quelle"})
+    return rows
 
 
 # --- The reference buildings of the law ------------------------------------------------------------

@@ -1,9 +1,10 @@
 // Goals: a report of 2 000 paragraphs and 200 tables written through the text primitives and
 // saved as RTF in under 150 ms, as ODT in under 300 ms; reading the shipped "Standard.rtf"
-// layout in under 5 ms.
+// layout in under 5 ms; 200 monthly value tables written and saved as RTF in under 100 ms.
 
 #include "model/ProjektDokument.h"
 #include "report/Ausgabe.h"
+#include "report/WertTabellen.h"
 #include "report/odt/Odt.h"
 #include "report/rtf/RtfWriter.h"
 
@@ -68,5 +69,26 @@ void BM_ReadStandardRtf(benchmark::State& state)
     }
 }
 BENCHMARK(BM_ReadStandardRtf)->Unit(benchmark::kMicrosecond);
+
+void BM_MonatsTabellenToRtf(benchmark::State& state)
+{
+    TProjektDokument doc(prjWG, QDir::tempPath(), QString());
+    TfrmAusgabe a(amBericht, doc, QString(), QString(), outWP, 0);
+    QList<TfMonthlyValues> values(4);
+    for (int k = 0; k < 4; ++k)
+        for (int m = 0; m < 12; ++m)
+            values[k][std::size_t(m)] = float(1000 + 37 * m + 11 * k) / 3.0f;
+    const QStringList captions{QStringLiteral("Q|Dh"), QStringLiteral("Q|Dw"), QStringLiteral("Q|Dl"), QStringLiteral("Q|Dc")};
+    const QStringList units(4, QStringLiteral("kWh"));
+    for (auto _ : state) {
+        a.Doc.Clear();
+        for (int i = 0; i < 200; ++i)
+            WriteMonatsTabelle(outWP, &a, QStringLiteral("Monat"), QStringLiteral("Monatsbilanz"), QStringLiteral("Zone 1"),
+                               captions, units, {2.5, 2.5, 2.5, 2.5}, {2, 2, 2, 2}, values, {0, 1, 0, 2},
+                               {true, true, false, true}, {false, false, true, false}, true);
+        benchmark::DoNotOptimize(WriteRtf(a.Doc));
+    }
+}
+BENCHMARK(BM_MonatsTabellenToRtf)->Unit(benchmark::kMillisecond);
 
 } // namespace

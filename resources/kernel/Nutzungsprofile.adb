@@ -1,6 +1,6 @@
 "strObjectID","Bezeichnung","Wohnen","UPTempHSoll","UPQip","UPQifac","UPVa","UPAnnualOpDays","UPTempCSoll","UPDeltaTempNA","UPBeginNutz","UPEndNutz","UPBeginH","UPEndH","UPBeginV","UPEndV","UPHNe"
-"w01_ResidentialBuilding_EFH","Wohnen (EFH)",True,20.0,45.0,0.0,0.0,365.0,25.0,4.0,0.0,24.0,0.0,24.0,0.0,24.0,0.0
-"w02_ResidentialBuilding_MFH","Wohnen (MFH)",True,20.0,90.0,0.0,0.0,365.0,25.0,4.0,0.0,24.0,0.0,24.0,0.0,24.0,0.0
+"w01_ResidentialBuilding_EFH","Wohnen (EFH)",True,,,0.0,0.0,365.0,,,0.0,24.0,0.0,24.0,0.0,24.0,0.0
+"w02_ResidentialBuilding_MFH","Wohnen (MFH)",True,,,0.0,0.0,365.0,,,0.0,24.0,0.0,24.0,0.0,24.0,0.0
 "n01_SingleOffice","Einzelbüro",False,21.0,30.0,43.0,4.0,250.0,24.0,4.0,7.0,18.0,5.0,18.0,5.0,18.0,0.8
 "n02_GroupOffice","Gruppenbüro (zwei bis sechs Arbeitsplätze)",False,21.0,30.0,43.0,4.0,250.0,24.0,4.0,7.0,18.0,5.0,18.0,5.0,18.0,0.8
 "n03_OpenPlanOffice","Großraumbüro (ab sieben Arbeitsplätze)",False,21.0,42.0,60.0,6.0,250.0,24.0,4.0,7.0,18.0,5.0,18.0,5.0,18.0,0.8

@@ -353,7 +353,9 @@ std::shared_ptr<k18599::MethodParameters> LoadKernelTables(const QString& folder
         row.Residential = profile.FieldByName(QStringLiteral("Wohnen")).AsBoolean();
         const auto zeroIfUnset = [](float v) { return std::isnan(v) ? 0.0f : v; };
         row.HeatingSetpoint = Value(profile, QStringLiteral("UPTempHSoll"));
-        row.InternalGains = zeroIfUnset(Value(profile, QStringLiteral("UPQip")));
+        // Residential rows give all gains in one figure; without it the kernel stops.
+        row.InternalGains = row.Residential ? Value(profile, QStringLiteral("UPQip"))
+                                            : zeroIfUnset(Value(profile, QStringLiteral("UPQip")));
         row.EquipmentGains = zeroIfUnset(Value(profile, QStringLiteral("UPQifac")));
         row.OutdoorAirRate = zeroIfUnset(Value(profile, QStringLiteral("UPVa")));
         const float days = Value(profile, QStringLiteral("UPAnnualOpDays"));

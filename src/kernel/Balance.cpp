@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace k18599 {
 
 namespace {
+
+const char* const ProfilesFile = "Nutzungsprofile.adb";
 
 bool InRange(float value, float low, float high)
 {
@@ -63,19 +66,20 @@ float ElementFx(P2ConstructionElement& element, const std::vector<FxRow>& table)
     return row->FxHeating;
 }
 
-float ThermalBridgeSurchargeOf(int32_t code, float ownValue)
+float ThermalBridgeSurchargeOf(int32_t code, float ownValue, const std::vector<BalanceConstantRow>& rows)
 {
     switch (code) {
-    case 1: return 0.10f;
-    case 2: return 0.15f;
-    case 3: return 0.05f;
+    case 1: return float(BalanceConstant(rows, "dU_WB_ohne"));
+    case 2: return float(BalanceConstant(rows, "dU_WB_Innendaemmung"));
+    case 3: return float(BalanceConstant(rows, "dU_WB_A"));
     case 4: return ownValue;
-    case 7: return 0.03f;
+    case 7: return float(BalanceConstant(rows, "dU_WB_B"));
     default: return 0.0f;
     }
 }
 
-double ElementThermalBridges(P2ConstructionElement& element, double weight)
+double ElementThermalBridges(P2ConstructionElement& element, double weight,
+                             const std::vector<BalanceConstantRow>& rows)
 {
     const int32_t boundary = element.GetBoundary();
     if (boundary < 1 || boundary > 3)
@@ -90,8 +94,8 @@ double ElementThermalBridges(P2ConstructionElement& element, double weight)
     double area = element.Area();
     for (const auto& window : element.GetWindows())
         area += window->Area();
-    return weight * ThermalBridgeSurchargeOf(element.ThermalBridgeSurcharge(), element.ThermalBridgeSurchargeValue()) *
-           area;
+    return weight *
+           ThermalBridgeSurchargeOf(element.ThermalBridgeSurcharge(), element.ThermalBridgeSurchargeValue(), rows) * area;
 }
 
 double ZoneThermalBridges(const P0Zone& zone)
@@ -119,35 +123,38 @@ const P0WindowType& WindowTypeOf(const DIN18599Building& building, const P0Windo
 namespace {
 
 double ElementTransmission(const DIN18599Building& building, P2ConstructionElement& element, float fx,
-                           double& hwb)
+                           const std::vector<BalanceConstantRow>& constants, double& hwb)
 {
     double h = fx * ConstructionOf(building, element).U() * element.Area();
     for (const auto& window : element.GetWindows())
         h += fx * WindowTypeOf(building, *window).U() * window->Area();
     // This balance takes every element through its Fx, so its bridges weigh by it too.
-    hwb += ElementThermalBridges(element, fx);
+    hwb += ElementThermalBridges(element, fx, constants);
     return h;
 }
 
 }  // namespace
 
 TransmissionCoefficients ZoneTransmission(const DIN18599Building& building, P0Zone& zone,
-                                          const std::vector<FxRow>& fxTable)
+                                          const MethodParameters& parameters)
 {
+    const std::vector<FxRow>& fxTable = parameters.Fx;
     TransmissionCoefficients t;
     const auto countsFor = [](const P2ConstructionElement& element, const P0Zone& z) {
         return element.GetBoundary() != 2 || element.BoundaryZoneA().empty() || element.BoundaryZoneA() == z.ID();
     };
     for (const auto& element : zone.GetConstructionElements())
         if (countsFor(*element, zone))
-            t.HT += ElementTransmission(building, *element, ElementFx(*element, fxTable), t.HWB);
+            t.HT += ElementTransmission(building, *element, ElementFx(*element, fxTable), parameters.BalanceConstants,
+                                        t.HWB);
     // An element held by an unconditioned zone that names this zone as its conditioned side.
     for (const auto& other : building.GetZones()) {
         if (other.get() == &zone)
             continue;
         for (const auto& element : other->GetConstructionElements())
             if (element->GetBoundary() == 2 && element->BoundaryZoneA() == zone.ID())
-                t.HT += ElementTransmission(building, *element, ElementFx(*element, fxTable), t.HWB);
+                t.HT += ElementTransmission(building, *element, ElementFx(*element, fxTable),
+                                            parameters.BalanceConstants, t.HWB);
     }
     t.HWB += ZoneThermalBridges(zone);
     t.HT += t.HWB;
@@ -156,11 +163,12 @@ TransmissionCoefficients ZoneTransmission(const DIN18599Building& building, P0Zo
 
 // --- Ventilation -----------------------------------------------------------------------------
 
-double VentilationVolume(bool residential, double grossVolume, double netVolume, int storeys)
+double VentilationVolume(bool residential, double grossVolume, double netVolume, int storeys,
+                         const std::vector<BalanceConstantRow>& rows)
 {
     if (!residential)
         return netVolume;
-    return (storeys <= 3 ? 0.76 : 0.8) * grossVolume;
+    return BalanceConstant(rows, storeys <= 3 ? "f_Ve_bis3" : "f_Ve_ab4") * grossVolume;
 }
 
 double AirChangeRate(double n50, double e, double hygienic, double mechanical, double heatRecovery)
@@ -188,18 +196,32 @@ double WindShieldingF(const P0Zone& zone, const std::vector<BalanceConstantRow>&
 
 // --- Solar -----------------------------------------------------------------------------------
 
+double WindowFw(const P0Window& window, const std::vector<BalanceConstantRow>& rows)
+{
+    return window.Fw() > 0 ? double(window.Fw()) : BalanceConstant(rows, "F_w");
+}
+
+SkyRadiation SkyRadiationFrom(const std::vector<BalanceConstantRow>& rows)
+{
+    SkyRadiation sky;
+    sky.HrPerEmissivity = BalanceConstant(rows, "h_r_eps");
+    sky.DeltaThetaEr = BalanceConstant(rows, "dtheta_er");
+    sky.FormFactorUpTo45 = BalanceConstant(rows, "F_f_bis45");
+    sky.FormFactorAbove45 = BalanceConstant(rows, "F_f_ueber45");
+    return sky;
+}
+
 double WindowSolarGain(double frameFactor, double area, double g, double fw, double fs, double fv, double irradiance)
 {
     return frameFactor * area * g * fw * fs * fv * irradiance;
 }
 
 double OpaqueSolarGain(double rse, double u, double area, double absorption, double emissivity, double tilt,
-                       double irradiance)
+                       double irradiance, const SkyRadiation& sky)
 {
-    const double hr = 5.0 * emissivity;        // external radiative coefficient, W/(m²K)
-    const double deltaSky = 10.0;               // mean difference to the sky temperature, K
-    const double formFactor = tilt <= 45.0 ? 1.0 : 0.5;  // share of the sky the surface sees
-    return rse * u * area * (absorption * irradiance - formFactor * hr * deltaSky);
+    const double hr = sky.HrPerEmissivity * emissivity;  // external radiative coefficient, W/(m²K)
+    const double formFactor = tilt <= 45.0 ? sky.FormFactorUpTo45 : sky.FormFactorAbove45;
+    return rse * u * area * (absorption * irradiance - formFactor * hr * sky.DeltaThetaEr);
 }
 
 // --- Balance ---------------------------------------------------------------------------------
@@ -210,9 +232,9 @@ double TimeConstant(double capacity, double ht, double hv)
     return h > 0 ? capacity / h : 0.0;
 }
 
-double UtilisationFactor(double gamma, double tau)
+double UtilisationFactor(double gamma, double tau, double a0, double tau0)
 {
-    const double a = 1.0 + tau / 16.0;
+    const double a = UtilisationParameterA(a0, tau0, tau);
     if (gamma <= 0)
         return 1.0;
     if (std::abs(gamma - 1.0) < 1e-9)
@@ -234,7 +256,7 @@ MonthOutcome BalanceMonth(const MonthInput& in)
     out.gamma = sinks > 0 ? sources / sinks : 0.0;
     if (in.thetaE >= in.thetaI || sinks <= 0)
         return out;  // no heating: η and Q_h,b stay 0
-    out.eta = UtilisationFactor(out.gamma, in.tau);
+    out.eta = UtilisationFactor(out.gamma, in.tau, in.a0, in.tau0);
     out.Qhb = std::max(0.0, sinks - out.eta * sources);
     return out;
 }
@@ -270,8 +292,14 @@ UsageProfileRow ProfileOf(const DIN18599Building& building, P0Zone& zone, const 
     }
     const std::string key = conditions.CatalogueProfileID();
     if (const UsageProfileRow* row = parameters.FindProfile(key)) {
+        // A profile row without its set point or (residential) its gains is not usable: the
+        // residential rows ship without them for want of a public source.
         if (std::isnan(row->HeatingSetpoint))
-            throw KernelError("Dem Nutzungsprofil \"" + key + "\" fehlt die Solltemperatur Heizen.");
+            throw KernelError(
+                MissingStandardValuesText("das Nutzungsprofil \"" + key + "\" (Solltemperatur Heizen)", ProfilesFile));
+        if (std::isnan(row->InternalGains))
+            throw KernelError(
+                MissingStandardValuesText("das Nutzungsprofil \"" + key + "\" (interne Wärmegewinne)", ProfilesFile));
         return *row;
     }
     throw KernelError("Das Nutzungsprofil \"" + key + "\" der Zone \"" + zone.Name() + "\" ist nicht vorhanden.");
@@ -307,7 +335,7 @@ ZoneHeatingOutcome CalculateZoneHeating(DIN18599Building& building, P0Zone& zone
     outcome.HeatingLoadMissing = !design.HasDesignValue();
 
     // Transmission, with each element's Fx kept for its results.
-    const TransmissionCoefficients transmission = ZoneTransmission(building, zone, parameters.Fx);
+    const TransmissionCoefficients transmission = ZoneTransmission(building, zone, parameters);
     for (const auto& element : zone.GetConstructionElements()) {
         outcome.ElementFx.push_back(ElementFx(*element, parameters.Fx));
         if (element->GetBoundary() == 1 && element->Vertical())
@@ -321,12 +349,15 @@ ZoneHeatingOutcome CalculateZoneHeating(DIN18599Building& building, P0Zone& zone
     int storeys = geometry.NumberOfStoreys();
     if (storeys <= 0)
         storeys = building.GetGeometryData().NumberOfStoreys();
-    const double volume = VentilationVolume(residential, geometry.GrossVolume(), geometry.NetVolume(), storeys);
+    const std::vector<BalanceConstantRow>& constants = parameters.BalanceConstants;
+    const double volume =
+        VentilationVolume(residential, geometry.GrossVolume(), geometry.NetVolume(), storeys, constants);
     const double area = geometry.NetFloorArea();
-    const double hygienic = residential ? 0.5 : (volume > 0 ? profile.OutdoorAirRate * area / volume : 0.0);
+    const double hygienic = residential ? BalanceConstant(constants, "n_hyg_Wohnen")
+                                        : (volume > 0 ? profile.OutdoorAirRate * area / volume : 0.0);
     const double mechanical = vent.GetVentilationUnit() ? vent.GetVentilationUnit()->MechanicalAirChange()
                                                         : vent.GetAirHandlingUnit().MechanicalAirChange();
-    const double e = WindShieldingE(zone, parameters.BalanceConstants);
+    const double e = WindShieldingE(zone, constants);
     const double hv = VentilationCoefficient(volume, AirChangeRate(N50Of(zone, parameters), e, hygienic, mechanical,
                                                                 vent.HeatRecoveryCredit()));
     const double tau = TimeConstant(zone.HeatCapacity(), transmission.HT, hv);
@@ -336,6 +367,15 @@ ZoneHeatingOutcome CalculateZoneHeating(DIN18599Building& building, P0Zone& zone
     const double usageShare = residential ? 1.0 : std::clamp(profile.UsageDaysPerYear / 365.0, 0.0, 1.0);
     const double qI = (profile.InternalGains + profile.EquipmentGains) * usageShare;
 
+    const double a0 = BalanceConstant(constants, "a_H0"), tau0 = BalanceConstant(constants, "tau_H0");
+    // The sky's constants are read once, when the first element toward outside air needs them.
+    std::optional<SkyRadiation> skyRadiation;
+    const auto sky = [&]() -> const SkyRadiation& {
+        if (!skyRadiation)
+            skyRadiation = SkyRadiationFrom(constants);
+        return *skyRadiation;
+    };
+
     MonthlyBalances& balances = *results.Zone.GetMonthlyBalances();
     double heatingHours = 0;
     for (int m = 0; m < MonthCount; ++m) {
@@ -344,6 +384,8 @@ ZoneHeatingOutcome CalculateZoneHeating(DIN18599Building& building, P0Zone& zone
         in.HT = transmission.HT;
         in.HV = hv;
         in.tau = tau;
+        in.a0 = a0;
+        in.tau0 = tau0;
         in.thetaI = thetaI;
         in.thetaE = climate.GetTemperature().Month(m);
         in.hours = 24.0 * days;
@@ -360,11 +402,11 @@ ZoneHeatingOutcome CalculateZoneHeating(DIN18599Building& building, P0Zone& zone
             const double absorption = element->Absorption() >= 0 ? element->Absorption() : c.Absorption();
             const double emissivity = element->Emissivity() >= 0 ? element->Emissivity() : c.Emissivity();
             const double q = OpaqueSolarGain(c.Aa(), c.U(), element->Area(), absorption, emissivity, element->Tilt(),
-                                             irradiance) * in.hours / 1000.0;
+                                             irradiance, sky()) * in.hours / 1000.0;
             (q >= 0 ? in.solarGains : in.solarSinks) += std::abs(q);
             for (const auto& window : element->GetWindows()) {
                 const P0WindowType& type = WindowTypeOf(building, *window);
-                const double fw = window->Fw() > 0 ? window->Fw() : 0.9;
+                const double fw = WindowFw(*window, constants);
                 in.solarGains += WindowSolarGain(type.FrameFactor(), window->Area(), type.G(), fw, 1.0, window->Fv(),
                                                  irradiance) * in.hours / 1000.0;
             }

@@ -32,15 +32,18 @@ float ElementFx(P2ConstructionElement& element, const std::vector<FxRow>& table)
 // The row of a case for B' (m) and R (m²K/W); nullptr when none matches.
 const FxRow* FindFxRow(const std::vector<FxRow>& table, int32_t fxCase, float bPrime, float r);
 
-// The lump-sum thermal-bridge surcharge ΔU_WB in W/(m²K) of an element's code (4: its own value);
-// 0 for no surcharge and for code 5, whose bridges are entered one by one.
-float ThermalBridgeSurchargeOf(int32_t code, float ownValue);
+// The lump-sum thermal-bridge surcharge ΔU_WB in W/(m²K) of an element's code (4: its own value;
+// 1 without a proof, 2 inner insulation, 3 and 7 by catalogue category A and B: the rows
+// "dU_WB_ohne", "dU_WB_Innendaemmung", "dU_WB_A", "dU_WB_B"); 0 for no surcharge and for code 5,
+// whose bridges are entered one by one. Throws KernelError with the missing-row message.
+float ThermalBridgeSurchargeOf(int32_t code, float ownValue, const std::vector<BalanceConstantRow>& rows);
 // The thermal bridges of an element in W/K, the one rule of both balances: its own linear bridges
 // (code 5) or its surcharge on the area of the element and its windows. Only the elements of the
 // thermal envelope carry them (boundaries 1 to 3: outside air, an unconditioned zone, the ground,
 // the slab included), each weighted as the balance weights the element's transmission: weight is
 // the element's Fx where the balance takes the element through its Fx, else 1.
-double ElementThermalBridges(P2ConstructionElement& element, double weight);
+double ElementThermalBridges(P2ConstructionElement& element, double weight,
+                             const std::vector<BalanceConstantRow>& rows);
 // The thermal-bridge loss a zone carries beside its elements' (mode 5: the detailed bridges), W/K.
 double ZoneThermalBridges(const P0Zone& zone);
 
@@ -61,13 +64,14 @@ double EnvelopeAreaOf(const DIN18599Building& building);
 // H_T of a zone: Σ Fx·U·A of its elements and windows, and of the elements toward an
 // unconditioned zone that this zone's neighbour holds, plus the thermal bridges.
 TransmissionCoefficients ZoneTransmission(const DIN18599Building& building, P0Zone& zone,
-                                          const std::vector<FxRow>& fxTable);
+                                          const MethodParameters& parameters);
 
 // --- Ventilation -----------------------------------------------------------------------------
 
-// The net air volume in m³: residential 0,76·Ve up to three storeys, else 0,8·Ve; otherwise the
-// zone's net volume.
-double VentilationVolume(bool residential, double grossVolume, double netVolume, int storeys);
+// The net air volume in m³: residential the share "f_Ve_bis3" of Ve up to three storeys, else
+// "f_Ve_ab4"; otherwise the zone's net volume.
+double VentilationVolume(bool residential, double grossVolume, double netVolume, int storeys,
+                         const std::vector<BalanceConstantRow>& rows);
 // n in 1/h: infiltration n50·e, the windows up to the hygienic air change left by infiltration
 // and the mechanical air change, and the mechanical part less the heat recovered from it
 // (heatRecovery: the credited efficiency η_WRG).
@@ -82,23 +86,38 @@ double WindShieldingF(const P0Zone& zone, const std::vector<BalanceConstantRow>&
 
 // --- Solar -----------------------------------------------------------------------------------
 
+// F_w of a window for non-perpendicular incidence: its own, else the row "F_w".
+double WindowFw(const P0Window& window, const std::vector<BalanceConstantRow>& rows);
+// The radiation of an opaque element toward the sky: h_r = (h_r per unit emissivity)·ε, the mean
+// difference Δθ_er of the outside air to the sky and the element's form factor toward the sky,
+// for tilts up to 45° and above.
+struct SkyRadiation {
+    double HrPerEmissivity = 0;  // W/(m²K), row "h_r_eps"
+    double DeltaThetaEr = 0;     // K, row "dtheta_er"
+    double FormFactorUpTo45 = 0, FormFactorAbove45 = 0;  // rows "F_f_bis45", "F_f_ueber45"
+};
+// Throws KernelError with the missing-row message naming the first key without a value.
+SkyRadiation SkyRadiationFrom(const std::vector<BalanceConstantRow>& rows);
+
 // Solar gain of a window in W at irradiance I (W/m²).
 double WindowSolarGain(double frameFactor, double area, double g, double fw, double fs, double fv, double irradiance);
 // Solar term of an opaque element toward outside air in W: positive a gain, negative a sink
 // (radiation to the sky).
 double OpaqueSolarGain(double rse, double u, double area, double absorption, double emissivity, double tilt,
-                       double irradiance);
+                       double irradiance, const SkyRadiation& sky);
 
 // --- Balance ---------------------------------------------------------------------------------
 
 // τ in h; 0 when there is no heat transfer.
 double TimeConstant(double capacity, double ht, double hv);
-// η of the heat sources for the ratio γ of sources to sinks and the time constant τ.
-double UtilisationFactor(double gamma, double tau);
+// η of the heat sources for the ratio γ of sources to sinks, the time constant τ and the
+// parameters a0, τ0 of a = a0 + τ/τ0.
+double UtilisationFactor(double gamma, double tau, double a0, double tau0);
 
 // One month in kWh.
 struct MonthInput {
     double HT = 0, HV = 0, tau = 0;
+    double a0 = NAN, tau0 = NAN;  // of the utilisation factor
     double thetaI = 0, thetaE = 0;
     double hours = 0;
     double solarGains = 0;   // kWh

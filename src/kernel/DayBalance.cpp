@@ -87,6 +87,8 @@ BalanceConstants BalanceConstantsFrom(const std::vector<BalanceConstantRow>& row
     c.CouplingMinimum = value("dtheta_iz_min");
     c.CoolingA0 = value("a_C0");
     c.CoolingTau0 = value("tau_C0");
+    c.HeatingA0 = value("a_H0");
+    c.HeatingTau0 = value("tau_H0");
     return c;
 }
 
@@ -272,6 +274,11 @@ std::vector<double> UnconditionedTemperatures(const std::vector<UnconditionedNod
 }
 
 // --- Day balance -----------------------------------------------------------------------------
+
+double UtilisationParameterA(double a0, double tau0, double tau)
+{
+    return a0 + (tau0 > 0 ? tau / tau0 : 0.0);
+}
 
 double UtilisationFactorA(double gamma, double a)
 {
@@ -471,7 +478,8 @@ std::vector<ZoneBalanceOutcome> CalculateDayBalances(const BalanceBuilding& b)
                     in.SolarSinks = z.SolarSinks[std::size_t(bal)][std::size_t(m)];
                     in.InternalGains = (d == 0 ? z.InternalGains * z.Area : 0.0) + z.ServiceGains[std::size_t(m)];
                     const double tau = o.Tau[std::size_t(d)];
-                    in.A = bal == 0 ? 1.0 + tau / 16.0 : k.CoolingA0 + (k.CoolingTau0 > 0 ? tau / k.CoolingTau0 : 0.0);
+                    in.A = bal == 0 ? UtilisationParameterA(k.HeatingA0, k.HeatingTau0, tau)
+                                   : UtilisationParameterA(k.CoolingA0, k.CoolingTau0, tau);
                     day.Balance[std::size_t(bal)] = BalanceDay(in);
                 }
             }
@@ -488,7 +496,7 @@ std::vector<ZoneBalanceOutcome> CalculateDayBalances(const BalanceBuilding& b)
                 sinks += (h.QT + h.QV + h.QSsink) * day.Days;
             }
             mo.HeatingGamma = sinks > 0 ? sources / sinks : (sources > 0 ? INFINITY : 0.0);
-            const double a = 1.0 + out[i].Tau[0] / 16.0;
+            const double a = UtilisationParameterA(k.HeatingA0, k.HeatingTau0, out[i].Tau[0]);
             if (sinks > 0 && mo.HeatingGamma <= (a + 1.0) / a)
                 out[i].HeatingHours += 24.0 * MonthDays[std::size_t(m)];
         }

@@ -36,6 +36,8 @@ struct BalanceConstants {
     double CouplingMinimum = 0;    // Δθ_iz,min, K
     double CoolingA0 = 0;          // a_C0
     double CoolingTau0 = 0;        // τ_C0, h
+    double HeatingA0 = 0;          // a_H0
+    double HeatingTau0 = 0;        // τ_H0, h
 };
 // Throws KernelError with the missing-row message naming the first key without a value.
 BalanceConstants BalanceConstantsFrom(const std::vector<BalanceConstantRow>& rows);
@@ -181,6 +183,8 @@ struct DayBalanceOutcome {
 };
 // η for γ and the exponent a; a/(a+1) at γ = 1.
 double UtilisationFactorA(double gamma, double a);
+// The numerical parameter a = a0 + τ/τ0 of a utilisation factor (τ0 0: a0).
+double UtilisationParameterA(double a0, double tau0, double tau);
 // Heating: Q_h = Q_sink − η·Q_source; cooling: Q_c = (1 − η)·Q_source. Without sinks η is 0.
 DayBalanceOutcome BalanceDay(const DayBalanceInput& in);
 

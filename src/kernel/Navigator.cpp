@@ -84,7 +84,7 @@ GeometryResults GeometryOf(DIN18599Building& building, const MethodParameters& p
         living += g.LivingArea();
         residentialGross += g.GrossVolume();
         const int storeys = g.NumberOfStoreys() > 0 ? g.NumberOfStoreys() : building.GetGeometryData().NumberOfStoreys();
-        residentialNet += VentilationVolume(true, g.GrossVolume(), g.NetVolume(), storeys);
+        residentialNet += VentilationVolume(true, g.GrossVolume(), g.NetVolume(), storeys, parameters.BalanceConstants);
     }
     GeometryResults r;
     r.SetReferenceFloorArea(float(reference));

@@ -30,6 +30,10 @@ class IO {
 public:
     // A deep copy: every object under its identity, results included.
     std::shared_ptr<DIN18599Building> Copy(const DIN18599Building& building) const;
+    // The building XML and its SOAP form (docs/kernel-xml.md) to the file; KernelError when the
+    // file cannot be written.
+    void SaveBuildingToXML(const std::string& fileName, DIN18599Building& building) const;
+    void SaveBuildingToSOAP(const std::string& fileName, DIN18599Building& building) const;
 };
 
 class KernelWrapper {
@@ -158,6 +162,9 @@ private:
 class TCreateOutputGG {
 public:
     static std::unique_ptr<TCreateOutputGG> Create() { return std::make_unique<TCreateOutputGG>(); }
+    // The INI text of the building for the quality association (docs/kernel-xml.md).
+    std::string CreateOutputForGuetegemeinschaft(DIN18599Building& pBuildingGEG, const std::string& pSoftware,
+                                                 const std::string& pHersteller, const std::string& pBearbeiter) const;
 };
 
 // The identity of the warning for a conditioned zone without elements.

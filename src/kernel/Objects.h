@@ -647,6 +647,14 @@ public:
     P0WindowType* FindWindowType(const std::string& id) const { return GetWindowType(id); }
     P0SunProtection* AddSunProtection(const std::string& id, const std::string& name);
     P0SunProtection* GetSunProtection(const std::string& id) const { return m_sunProtectionIndex.Find(id); }
+    // The stand-alone objects in the order added (the building XML walks them).
+    const OwnedList<CoP10UserProfile>& GetUserProfiles() const { return m_profiles; }
+    const OwnedList<CoP10ApproximateDHWDemandParameter>& GetDHWDemandParameters() const { return m_dhwParameters; }
+    const OwnedList<P2Construction>& GetConstructions() const { return m_constructions; }
+    const OwnedList<P0WindowType>& GetWindowTypes() const { return m_windowTypes; }
+    const OwnedList<P0SunProtection>& GetSunProtections() const { return m_sunProtections; }
+    const OwnedList<P4ArtificialLighting>& GetArtificialLightings() const { return m_artificialLightings; }
+    const OwnedList<P4LightingControl>& GetLightingControls() const { return m_lightingControls; }
 
     // Objects held by zones, elements and windows, found from the building.
     P2ConstructionElement* GetConstructionElement(const std::string& id) const { return m_elementIndex.Find(id); }

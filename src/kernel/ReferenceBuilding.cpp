@@ -267,7 +267,7 @@ double SpecificTransmissionLoss(const DIN18599Building& building, const MethodPa
     double ht = 0;
     for (const auto& zone : building.GetZones())
         if (zone->Conditioned())
-            ht += ZoneTransmission(building, *zone, parameters.Fx).HT;
+            ht += ZoneTransmission(building, *zone, parameters).HT;
     return ht / area;
 }
 

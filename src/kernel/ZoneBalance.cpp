@@ -3,6 +3,7 @@
 #include "kernel/Events.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace k18599 {
 
@@ -175,7 +176,7 @@ double WindowAperture(const DIN18599Building& building, const MethodParameters& 
                       int32_t orientation, int32_t kind, bool cooling, int month)
 {
     const P0WindowType& type = WindowTypeOf(building, window);
-    const double fw = window.Fw() > 0 ? window.Fw() : 0.9;
+    const double fw = WindowFw(window, parameters.BalanceConstants);
     int32_t control = 0;
     if (const P0SunProtection* p = building.GetSunProtection(window.SunProtectionID()))
         control = p->SolarProtectionControl();
@@ -223,14 +224,16 @@ void AddSunspaceTransfer(const DIN18599Building& building, const CoP10ClimaticZo
 
 }  // namespace
 
-double ZoneHeatCapacity(const P0Zone& zone)
+double ZoneHeatCapacity(const P0Zone& zone, const std::vector<BalanceConstantRow>& rows)
 {
+    const char* key = nullptr;
     switch (zone.CWMode()) {
-    case 1: return 50.0 * const_cast<P0Zone&>(zone).GetGeometry().NetFloorArea();
-    case 2: return 90.0 * const_cast<P0Zone&>(zone).GetGeometry().NetFloorArea();
-    case 3: return 130.0 * const_cast<P0Zone&>(zone).GetGeometry().NetFloorArea();
+    case 1: key = "C_wirk_leicht"; break;
+    case 2: key = "C_wirk_mittel"; break;
+    case 3: key = "C_wirk_schwer"; break;
     default: return zone.HeatCapacity();
     }
+    return BalanceConstant(rows, key) * const_cast<P0Zone&>(zone).GetGeometry().NetFloorArea();
 }
 
 double WindowShading(P0Window& window, int32_t orientation, const std::vector<ShadingRow>& rows, bool cooling)
@@ -281,9 +284,11 @@ DayBalanceRun BuildDayBalanceModel(DIN18599Building& building, const CoP10Climat
             const UsageProfileRow profile = ProfileOf(building, *zone, parameters);
             z.Area = geometry.NetFloorArea();
             z.Volume = volume;
-            z.Capacity = ZoneHeatCapacity(*zone);
-            // The alternative low heating of some profiles holds the zone at 17 °C.
-            z.HeatingSetpoint = zone->GetBoundaryConditions().AlternativeLowHeating() ? 17.0 : profile.HeatingSetpoint;
+            z.Capacity = ZoneHeatCapacity(*zone, parameters.BalanceConstants);
+            // The alternative low heating of some profiles holds the zone at a set point of its own.
+            z.HeatingSetpoint = zone->GetBoundaryConditions().AlternativeLowHeating()
+                                    ? BalanceConstant(parameters.BalanceConstants, "theta_h_alternativ")
+                                    : profile.HeatingSetpoint;
             z.CoolingSetpoint = profile.CoolingSetpoint;
             z.SetbackLimit = profile.SetbackLimit;
             z.ModeOpTime = setbackByLaw ? int32_t(OperationMode::Setback) : zone->ModeOpTime();
@@ -325,6 +330,7 @@ DayBalanceRun BuildDayBalanceModel(DIN18599Building& building, const CoP10Climat
         return run;
 
     std::array<double, MonthCount> thetaE = m.ThetaE;
+    std::optional<SkyRadiation> sky;  // read when the first element toward outside air needs it
     run.HeatingBridges.assign(run.Zones.size(), 0.0);
     for (std::size_t i = 0; i < run.Zones.size(); ++i) {
         P0Zone& zone = *run.Zones[i];
@@ -378,9 +384,9 @@ DayBalanceRun BuildDayBalanceModel(DIN18599Building& building, const CoP10Climat
                 if (!conditioned && other >= 0 && m.Zones[std::size_t(other)].Conditioned)
                     side = other;
                 BalanceZone& z = m.Zones[std::size_t(side)];
-                const double heating = ElementThermalBridges(*element, fxHeating);
+                const double heating = ElementThermalBridges(*element, fxHeating, parameters.BalanceConstants);
                 z.Outside[0] += heating;
-                z.Outside[1] += ElementThermalBridges(*element, fxCooling);
+                z.Outside[1] += ElementThermalBridges(*element, fxCooling, parameters.BalanceConstants);
                 run.HeatingBridges[std::size_t(side)] += heating;
             }
             if (noFlow)
@@ -397,11 +403,13 @@ DayBalanceRun BuildDayBalanceModel(DIN18599Building& building, const CoP10Climat
                 const P2Construction& c = ConstructionOf(building, *element);
                 const double absorption = element->Absorption() >= 0 ? element->Absorption() : c.Absorption();
                 const double emissivity = element->Emissivity() >= 0 ? element->Emissivity() : c.Emissivity();
+                if (!sky)
+                    sky = SkyRadiationFrom(parameters.BalanceConstants);
                 for (int mo = 0; mo < MonthCount; ++mo) {
                     const double irradiance =
                         Irradiance(climate, int(std::lround(element->Orientation())), element->Tilt(), mo);
                     const double q = OpaqueSolarGain(c.Aa(), c.U(), element->Area(), absorption, emissivity,
-                                                     element->Tilt(), irradiance);
+                                                     element->Tilt(), irradiance, *sky);
                     for (int bal = 0; bal < 2; ++bal) {
                         if (q >= 0)
                             z.SolarSources[std::size_t(bal)][std::size_t(mo)] += q;

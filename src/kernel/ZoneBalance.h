@@ -13,7 +13,7 @@ namespace k18599 {
 
 // The heat capacity of a zone of class CWMode 1, 2 or 3 (light, medium, heavy) in Wh/K;
 // otherwise the zone's own figure.
-double ZoneHeatCapacity(const P0Zone& zone);
+double ZoneHeatCapacity(const P0Zone& zone, const std::vector<BalanceConstantRow>& rows);
 
 // The shading factor of a window for the heating (false) or cooling balance: its obstruction's
 // angles against the shading table, else its element's factors.

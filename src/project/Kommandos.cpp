@@ -68,9 +68,9 @@ const TZeile Zeilen[] = {
     {"btnExportKfW", "KfW Online-BzA", "", kpMenueEintrag, "btnPExport", kfWohngebaeude, khKeiner, Roadmap},
     {"btnAuswertungiSFP", "iSFP erzeugen", "", kpMenueEintrag, "btnPExport", kfWohngebaeude, khKeiner, Roadmap},
     {"btnExporteLCA", "eLCA Gebäudemodell", "", kpMenueEintrag, "btnPExport", kfProjekt, khKeiner, Roadmap},
-    {"btnExportKernelXML", "Kernel-XML", "", kpMenueEintrag, "btnPExport", kfProjekt, khKeiner, Roadmap},
-    {"btnExportXVZ", "XVZ thermische Simulation", "", kpMenueEintrag, "btnPExport", kfUnveraendert, khKeiner, Roadmap},
-    {"btnExportSupplement3", "Ergebnisse DIN 18599 Bbl. 3", "", kpMenueEintrag, "btnPExport", kfProjekt, khKeiner, Roadmap},
+    {"btnExportKernelXML", "Kernel-XML", "", kpMenueEintrag, "btnPExport", kfProjekt, khXMLExport, ""},
+    {"btnExportXVZ", "XVZ thermische Simulation", "", kpMenueEintrag, "btnPExport", kfUnveraendert, khXMLExport, ""},
+    {"btnExportSupplement3", "Ergebnisse DIN 18599 Bbl. 3", "", kpMenueEintrag, "btnPExport", kfProjekt, khSupplement3Export, ""},
     {"btnExportGG18599", "GG Gebäudebilanzierung", "", kpMenueEintrag, "btnPExport", kfSeite, khKeiner, Exchange, Debug},
     {"btnPExport", "Projekt Export", "", kpMenue, "grpDateiImport", kfProjekt, khMenue, ""},
     {"btnSkizzar", "S-Kizzar", "", kpGruppe, "grpDateiImport", kfProjekt, khKeiner, Exchange},
@@ -169,6 +169,7 @@ const TZeile Zeilen[] = {
     {"btnSondernachweise", "DB Sondernachweise", "", kpGruppe, "grpDatenbanken", kfProgramm, khKeiner, Catalogues},
     {"btnKostendaten", "DB Kostendaten", "", kpGruppe, "grpDatenbanken", kfProgramm, khKatalog, ""},
     {"btnQNGDatenbank", "QNG Prozess-DB", "", kpGruppe, "grpDatenbanken", kfProgramm, khKatalog, ""},
+    {"btnExportBSTtoOstravin3", "Baustoffe für Ostravin3", "Baustoff-Datenbank als XML-Datei für Ostravin3 exportieren", kpGruppe, "grpDatenbanken", kfProgramm, khBSTtoOstravin3, ""},
     {"btnArchivEAW", "Archiv Energieausweise", "", kpGruppe, "grpArchiv", kfProgramm, khKeiner, Certificate},
 
     // --- Ansicht -------------------------------------------------------------------------

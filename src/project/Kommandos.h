@@ -40,6 +40,8 @@ enum TKommandoHandler {
     khValidierung,
     // The map of the climate regions.
     khKlimaKarte,
+    // The material catalogue as the thermal-bridge product's material module.
+    khBSTtoOstravin3,
     // Project window.
     khSpeichern, khSpeichernAls, khVarEin, khVarAus, khUndo, khRedo, khNeueVar, khVarUmbenennen,
     khVarLoeschen, khVarSpeichernAls, khVarDeleteInvest, khVarAktiv, khVarSort, khVarKombi,
@@ -82,6 +84,9 @@ enum TKommandoHandler {
     // The life-cycle inputs of a non-residential variant and of its district heat, and the
     // debug export of the life-cycle results for the validation case.
     khLCAData, khLCAFWData, khLCAValidierung,
+    // The calculation data of the active variant: "Kernel-XML" and "XVZ thermische Simulation"
+    // (the command's name tells them apart), and the supplement-3 results.
+    khXMLExport, khSupplement3Export,
 };
 
 // Where a command sits: a button in a ribbon group, an entry of a submenu, a submenu button, a

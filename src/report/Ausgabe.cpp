@@ -528,6 +528,8 @@ void TfrmAusgabe::OpenDocument(const QString& baseName)
     (void)baseName;
     AttachVariantTables(0);
     Doc.Clear();
+    m_table = m_fragmentFirst = m_fragmentLast = -1;
+    m_tableCounter = 0;
     QString templ;
     QString error;
     if (OutputMode == outWP) {

@@ -68,6 +68,7 @@ struct TAusgabeNahtstellen {
     std::function<void(TfrmAusgabe&)> Bauteilberechnung;
     std::function<void(TfrmAusgabe&)> SommerNachweis;
     std::function<void(TfrmAusgabe&, int variante, const QString& bausteinName)> ReplaceTextFormulas;
+    std::function<void(TfrmAusgabe&, int variante, qint64 uniqueID)> ReplaceTextObjects;
 };
 
 class TfrmAusgabe {
@@ -153,6 +154,56 @@ public:
     // The current character attributes (9 pt plain in the configured font between calls).
     TDocCharFormat& Attr() { return m_attr; }
 
+    // --- Tables ----------------------------------------------------------------------------
+    // Widths in cm, cells (column, row) from 0. A row's columns are counted as the row shows
+    // them: after a merge the cells right of the merged one move left. Colours are TColor
+    // values (0xBBGGRR) as the settings store them.
+    void CreateTable(const QString& name, int cols, int rows, const QList<double>& widths, bool useBorderColor);
+    // The table of the fragment inserted last, else the first of the name in the document;
+    // a missing table raises EOutputException.
+    void MoveToTable(const QString& tableName, const QString& newTableName);
+    void MoveToCell(int col, int row);
+    void MergeCell(int col, int row);
+    void SplitCell(int col, int row);
+    void MergeRow(int row);
+    void SetCellBorder(int col, int row, bool useBorderColor);
+    void SetTableRowTopLine(int row, bool useBorderColor);
+    void SetTableRowBottomLine(int row, bool useBorderColor);
+    // The new empty row gets the index; it takes the look of the row before it.
+    void InsertRow(int index);
+    // A row beyond the end is ignored.
+    void DeleteRow(int index);
+    void GotoTableEnd(bool emptyLine);
+    void SetCellAlignment(TParAlign align);
+    void SetTableBackColor(int color);
+    void SetRowBackColor(int row, int color);
+    // The block of the current table, -1 when there is none.
+    int CurrentTable() const { return m_table; }
+    // base + "_" + a number counted per document, so that names never collide and a report
+    // comes out the same every time.
+    QString UniqueTableName(const QString& base);
+    // The line colour of tables (RGB).
+    static int BorderColour();
+
+    // --- Pictures and fragments ------------------------------------------------------------
+    // The run's folder for pictures and scratch files (ending in "/").
+    QString TempFolder() const;
+    // A picture at the write position, sized in twips: a width or a height (the other side
+    // proportional), both, or neither (page width with usePageWidth, else 300 dpi). Without a
+    // stream fileName is a file of TempFolder() (deleted afterwards), with one the format's
+    // extension ("png", "jpg"; "emf" is served as PNG).
+    void InsertMetafile(const QString& fileName, bool usePageWidth, int widthTW, int heightTW,
+                        const QByteArray* stream = nullptr);
+    // A picture of TempFolder() fitted into maxW x maxH twips (the file is deleted).
+    void InsertPicture(const QString& fileName, int maxH, int maxW);
+    // A document fragment (".adb"/".rtf" rich text, ".odt", ".txt") at the write position;
+    // without an extension the back-end's own (".adb" or ".odt").
+    void InsertFile(const QString& fileName);
+    // The fragment of the resource folder for this back-end.
+    void InsertFragment(const QString& name);
+    // The RTF text of a memo field (plain text is taken as such), placeholders resolved.
+    void InsertRTFMemo(const QString& memo, int variante, qint64 uniqueID);
+
 private:
     void run();
     // The definition's rows to write, in order: (name, variant, ID).
@@ -168,6 +219,11 @@ private:
     QString layoutFile(const QString& name, const QString& shipped) const;
     void cleanUp();
     IBausteinWriter* writerForProject();
+    TDocTable& currentTable();
+    // The physical cell index of the row's col-th shown cell; raises when there is none.
+    int cellIndex(int col, int row);
+    void rowLine(int row, bool useBorderColor, bool top);
+    void insertDocument(TBerichtDokument& part);
     void sortZones(TMemTable& table, int variante);
 
     IAusgabeFortschritt* m_sink = nullptr;
@@ -183,9 +239,24 @@ private:
     QString m_outputFile;
     QString m_scratch;
     QString m_fontName;
+    int m_table = -1;
+    int m_tableCounter = 0;
+    int m_fragmentFirst = -1, m_fragmentLast = -1;  // blocks of the fragment inserted last
     struct TViews;
     std::unique_ptr<TViews> m_views;
 };
+
+// TColor (0xBBGGRR) to the document's RGB.
+int TColorToRgb(int color);
+// Draws the JPEG picture (re-encoded at quality 70) aspect-fitted and centred into the box
+// (mm; canvas units = mm x 10 x mmX or mmY); pictures of 50 px or less draw nothing.
+class QPainter;
+class QImage;
+void StretchDrawImage(const QImage& image, QPainter& canvas, double top, double bottom, double left, double right,
+                      double mmX, double mmY);
+class QWindow;
+// The device pixel ratio of the window's screen (1.0 without a screen).
+double MonitorScaleFactor(const QWindow* window = nullptr);
 
 // The Unicode character of a character of the "Symbol" font's code page (Greek letters and
 // the usual signs); other characters stay as they are.

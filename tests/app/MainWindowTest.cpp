@@ -463,14 +463,21 @@ TEST_F(MainWindow, TheKernelStartsSilentlyAndItsEventsReachTheMessagePaneThrough
 // variant's kernel building; the building step's warnings reach the message pane.
 TEST_F(MainWindow, ACalculationCarriesTheEnvelopeIntoTheKernel)
 {
-    // The user keeps the wind shielding, which has no public source, in his data folder
-    // (invented test values); the kernel reads it over the shipped file.
+    // The user keeps the constants of the balance and the residential profile's figures, which
+    // have no public source, in his data folder (invented test values); the kernel reads them
+    // over the shipped files.
+    const QStringList own = {QStringLiteral("Bilanzparameter.adb"), QStringLiteral("Nutzungsprofile.adb")};
     QDir().mkpath(KernelTabellenBenutzerOrdner());
-    ASSERT_TRUE(QFile::copy(QStringLiteral(TRV_FIXTURE_DIR "kernel/eigene/Bilanzparameter.adb"),
-                            KernelTabellenBenutzerOrdner() + QStringLiteral("Bilanzparameter.adb")));
     struct TRemove {
-        ~TRemove() { QFile::remove(KernelTabellenBenutzerOrdner() + QStringLiteral("Bilanzparameter.adb")); }
-    } remove;
+        const QStringList& files;
+        ~TRemove()
+        {
+            for (const QString& f : files)
+                QFile::remove(KernelTabellenBenutzerOrdner() + f);
+        }
+    } remove{own};
+    for (const QString& f : own)
+        ASSERT_TRUE(QFile::copy(QStringLiteral(TRV_FIXTURE_DIR "kernel/eigene/") + f, KernelTabellenBenutzerOrdner() + f));
     main->InitEngine();
     main->WaitForKernel();
     TData data;

@@ -8,6 +8,12 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
+#include <QDialog>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QTimer>
+#include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -74,4 +80,66 @@ TEST(QtPrompt, AQuestionOfAWorkerThreadIsAskedOnTheGuiThreadAndTheWorkerGoesOn)
     EXPECT_NE(repaired, QStringLiteral("{G1}"));
 }
 
-} // namespace
+// The save dialog: a name typed without extension gets the one of the filter chosen, and the
+// filter pairs of the request become the dialog's filters.
+TEST(QtPrompt, TheSaveDialogGivesTheChosenFiltersExtension)
+{
+    QTemporaryDir dir;
+    TQtPrompt prompt;
+    TFileRequest request{QStringLiteral("Projekt als XML-Datei exportieren"),
+                         QStringLiteral("XML-Export (*.xml)|*.xml|SOAP-Export (*.soap)|*.soap"), dir.path(),
+                         QStringLiteral("xml")};
+    const struct {
+        int filter;
+        const char* expected;
+    } cases[] = {{0, "haus.xml"}, {1, "haus.soap"}};
+    for (const auto& c : cases) {
+        QStringList filters;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            filters = dialog->nameFilters();
+            dialog->selectNameFilter(filters.at(c.filter));
+            dialog->selectFile(QStringLiteral("haus"));
+            static_cast<QDialog*>(dialog)->accept();
+        });
+        QString name;
+        ASSERT_TRUE(prompt.SaveFileName(request, name)) << c.expected;
+        EXPECT_EQ(QFileInfo(name).fileName(), QString::fromUtf8(c.expected));
+        EXPECT_EQ(filters, (QStringList{QStringLiteral("XML-Export (*.xml)"), QStringLiteral("SOAP-Export (*.soap)")}));
+    }
+    // An existing file is replaced only after the question; "Nein" keeps the dialog, which
+    // is then cancelled.
+    QFile existing(dir.filePath(QStringLiteral("alt.xml")));
+    ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+    existing.close();
+    QString asked;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        dialog->selectFile(QStringLiteral("alt.xml"));
+        QTimer::singleShot(0, dialog, [&asked, dialog] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                asked = box->text();
+                box->reject();
+            }
+            QTimer::singleShot(0, dialog, [dialog] { dialog->reject(); });
+        });
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    QString kept;
+    EXPECT_FALSE(prompt.SaveFileName(request, kept));
+    EXPECT_TRUE(asked.contains(QStringLiteral("alt.xml"))) << asked.toStdString();
+
+    // Cancel gives no name.
+    QTimer::singleShot(0, [] {
+        if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget()))
+            dialog->reject();
+    });
+    QString name;
+    EXPECT_FALSE(prompt.SaveFileName(request, name));
+}
+
+}  // namespace

@@ -99,11 +99,28 @@ TEST(BoxDurchrechnung, TheProjectsOwnClimateReachesTheKernelInFreeMode)
 TEST(BoxDurchrechnung, TheReferenceClimateGivesAPlausibleDemand)
 {
     // The shipped rows; the slab's Fx comes from the test's own row, as the shipped Fx table
-    // holds no figures yet.
+    // holds no figures for its case. The residential profile ships without set point and gains,
+    // and some constants of the balance without a value: with the shipped rows alone the
+    // calculation stops there by name.
     auto parameters = LoadKernelTables(QStringLiteral(TRV_SOURCE_RESOURCE_DIR "kernel/"));
     parameters->Fx.push_back(t1::GroundRowT1());
     auto kernel = k18599::TKernelNavigator::Create();
     kernel->SetMethodParameters(parameters);
+    {
+        TBox box(0.28f);
+        ASSERT_EQ(box.Steps(), QString());
+        ASSERT_EQ(Text([&] { SetKernelKlima(box.Building(), QStringLiteral("Referenzklima"), QString(), {}, *kernel,
+                                            *kernel); }),
+                  QString());
+        EXPECT_EQ(Calculate(box, parameters), QStringLiteral("Für das Nutzungsprofil \"w01_ResidentialBuilding_EFH\" "
+                                                             "(Solltemperatur Heizen) fehlen die Standardwerte "
+                                                             "(Nutzungsprofile.adb)."));
+    }
+    // With the test's own figures for them (invented test data, not the standard's) the balance runs.
+    testkonstanten::Add(parameters->BalanceConstants);
+    for (k18599::UsageProfileRow& row : parameters->Profiles)
+        if (row.Key == "w01_ResidentialBuilding_EFH")
+            row.HeatingSetpoint = 20.0f, row.InternalGains = 45.0f;
 
     const auto demand = [&](float wallU) {
         TBox box(wallU);

@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <cmath>
 
 namespace {
 
@@ -190,8 +191,15 @@ TEST(KernelTabellen, TheShippedUsageProfilesAreThoseOfTheSeedCatalogue)
         ASSERT_NE(row, nullptr);
         EXPECT_EQ(row->Name, cell("Bezeichnung").toStdString());
         EXPECT_EQ(row->Residential, key.front() == 'w');
-        EXPECT_FLOAT_EQ(row->HeatingSetpoint, number("UPTempHSoll", 0));
-        EXPECT_FLOAT_EQ(row->InternalGains, number("UPQip", 0));
+        // A set point, and residential gains, left empty stay unset: the balance stops at them.
+        const auto same = [](float actual, float expected) {
+            if (std::isnan(expected))
+                EXPECT_TRUE(std::isnan(actual));
+            else
+                EXPECT_FLOAT_EQ(actual, expected);
+        };
+        same(row->HeatingSetpoint, number("UPTempHSoll", NAN));
+        same(row->InternalGains, number("UPQip", row->Residential ? NAN : 0.0f));
         EXPECT_FLOAT_EQ(row->EquipmentGains, number("UPQifac", 0));
         EXPECT_FLOAT_EQ(row->OutdoorAirRate, number("UPVa", 0));
         EXPECT_FLOAT_EQ(row->UsageDaysPerYear, number("UPAnnualOpDays", 365));

@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -199,16 +200,37 @@ TEST(Referenzgebaeude, TheShippedEnvelopeFiguresCarryTheirAddresses)
     for (int c : {11, 12, 13, 14, 15, 16, 19})
         EXPECT_EQ(FindFxRow(p.Fx, c, 3, 0.5f), nullptr) << c;
 
-    // The heating utilisation pair, printed for DIN V 4108-6 only.
-    ASSERT_EQ(p.BalanceConstants.size(), 2u);
-    EXPECT_EQ(p.BalanceConstants[0].Key, "a_H0");
-    EXPECT_FLOAT_EQ(p.BalanceConstants[0].Value, 1.0f);
+    // The constants of the balances: those a public document prints carry their value and source
+    // (the heating utilisation pair is printed for DIN V 4108-6 only); every other key ships
+    // without a value, so that the calculation stops at it by name.
+    const std::map<std::string, float> printed = {
+        {"a_H0", 1.0f},          {"tau_H0", 16.0f},      {"dU_WB_ohne", 0.10f}, {"dU_WB_Innendaemmung", 0.15f},
+        {"dU_WB_A", 0.05f},      {"dU_WB_B", 0.03f},     {"f_Ve_bis3", 0.76f},  {"f_Ve_ab4", 0.80f},
+        {"n_hyg_Wohnen", 0.5f}};
+    const std::vector<std::string> sources = SourcesOf("Bilanzparameter.adb", BilanzparameterSpalten);
+    ASSERT_EQ(sources.size(), p.BalanceConstants.size());
+    std::size_t valued = 0;
+    for (std::size_t i = 0; i < sources.size(); ++i) {
+        const BalanceConstantRow& row = p.BalanceConstants[i];
+        const auto known = printed.find(row.Key);
+        if (known == printed.end()) {
+            EXPECT_TRUE(std::isnan(row.Value)) << row.Key;
+            EXPECT_EQ(sources[i], "keine öffentliche Quelle") << row.Key;
+            continue;
+        }
+        ++valued;
+        EXPECT_FLOAT_EQ(row.Value, known->second) << row.Key;
+        EXPECT_NE(sources[i].find("https://"), std::string::npos) << row.Key;
+    }
+    EXPECT_EQ(valued, printed.size());
     EXPECT_EQ(p.BalanceConstants[1].Key, "tau_H0");
-    EXPECT_FLOAT_EQ(p.BalanceConstants[1].Value, 16.0f);
     EXPECT_EQ(p.BalanceConstants[1].Section, "DIN V 4108-6 Tabelle 12");
-    for (const std::string& source : SourcesOf("Bilanzparameter.adb", BilanzparameterSpalten))
-        EXPECT_EQ(source, "DIN V 4108-6:2003-06 Tabelle 12 (monatlich), nach "
+    EXPECT_EQ(sources[1], "DIN V 4108-6:2003-06 Tabelle 12 (monatlich), nach "
                           "https://geweb.de/OWS/Programm/ows_lerneinheit?lp=2144&s=7; eine Quelle");
+    for (const char* key : {"F_w", "h_r_eps", "C_wirk_mittel", "theta_h_alternativ", "e_wind"})
+        EXPECT_TRUE(std::any_of(p.BalanceConstants.begin(), p.BalanceConstants.end(),
+                                [&](const BalanceConstantRow& r) { return r.Key == key; }))
+            << key;
 }
 
 namespace {
@@ -224,9 +246,15 @@ struct Kernel {
             w->SetMethodParameters(parameters);
         }
     }
-    // The balance constants have no public source (the wind shielding, the day balance's):
-    // the office case's own test figures stand in.
-    void AddBalanceConstants() { parameters->BalanceConstants = buero::Parameters()->BalanceConstants; }
+    // Most balance constants and the residential profile's set point and gains have no public
+    // source: the office case's own test figures stand in.
+    void AddBalanceConstants()
+    {
+        parameters->BalanceConstants = buero::Parameters()->BalanceConstants;
+        for (UsageProfileRow& row : parameters->Profiles)
+            if (row.Residential)
+                row.HeatingSetpoint = 20.0f, row.InternalGains = 45.0f;
+    }
 };
 
 // An outside wall (reference category 1) of 40 m² with a window (category 6) of 6 m² in zone,
@@ -295,12 +323,14 @@ TEST(Referenzgebaeude, TheDwellingsReferenceTakesAnlage1AndItsEnvelopeIsProved)
     EXPECT_NEAR(SpecificTransmissionLoss(*b, *k.parameters), 60.8 / 46, 1e-5);
     EXPECT_NEAR(SpecificTransmissionLoss(*ref, *k.parameters), 21.3 / 46, 1e-5);
 
-    // The shipped files give no wind shielding: the balance stops, the envelope part is kept.
+    // The shipped files give the residential profile no set point: the balance stops, the
+    // envelope part is kept.
     try {
         k.geg20->CalculateForGEG20(*b);
         ADD_FAILURE();
     } catch (const KernelError& e) {
-        EXPECT_STREQ(e.what(), "Für e_wind fehlen die Standardwerte (Bilanzparameter.adb).");
+        EXPECT_STREQ(e.what(), "Für das Nutzungsprofil \"w01_ResidentialBuilding_EFH\" (Solltemperatur Heizen) fehlen "
+                               "die Standardwerte (Nutzungsprofile.adb).");
     }
     EXPECT_NEAR(b->Results().Law.HTPrime, 60.8 / 46, 1e-5);
     EXPECT_NEAR(b->Results().Law.HTPrimeReference, 21.3 / 46, 1e-5);
@@ -444,13 +474,17 @@ TEST(Referenzgebaeude, OwnValuesFromTheDataFolderPassAStop)
     Messages m;
     const QString own = QStringLiteral(TRV_FIXTURE_DIR "kernel/eigene/");
     auto p = LoadKernelTables(kShipped, own);
-    EXPECT_TRUE(m.lines.contains(QStringLiteral("1HINWEIS: Eigene Werte aus \"") + own +
-                                 QStringLiteral("Bilanzparameter.adb\" verwendet.")))
-        << m.lines.join(QLatin1Char('\n')).toStdString();
-    // The shipped rows stay beside the user's.
-    ASSERT_EQ(p->BalanceConstants.size(), 4u);
-    EXPECT_EQ(p->BalanceConstants[2].Key, "e_wind");
+    for (const char* file : {"Bilanzparameter.adb", "Nutzungsprofile.adb"})
+        EXPECT_TRUE(m.lines.contains(QStringLiteral("1HINWEIS: Eigene Werte aus \"") + own + QString::fromUtf8(file) +
+                                     QStringLiteral("\" verwendet.")))
+            << file << m.lines.join(QLatin1Char('\n')).toStdString();
+    // The user's rows replace the shipped rows of their keys; the other shipped rows stay.
+    const MethodParameters& shipped = Shipped();
+    ASSERT_EQ(p->BalanceConstants.size(), shipped.BalanceConstants.size());
     EXPECT_EQ(p->BalanceConstants[0].Key, "a_H0");
+    EXPECT_FLOAT_EQ(BalanceConstant(p->BalanceConstants, "e_wind"), 0.07f);
+    EXPECT_FLOAT_EQ(p->FindProfile("w01_ResidentialBuilding_EFH")->InternalGains, 45.0f);
+    EXPECT_TRUE(std::isnan(p->FindProfile("w02_ResidentialBuilding_MFH")->InternalGains));
 
     auto geg20 = TKernelGEG20::Create();
     geg20->Connect();

@@ -43,7 +43,7 @@ TEST(Balance, UtilisationFactorFollowsTheTimeConstant)
     struct Case { double tau, gamma, eta; };
     for (const Case c : {Case{48, 0.5, 0.96774}, Case{48, 1.0, 0.8}, Case{48, 2.0, 0.48387}, Case{16, 0.5, 0.85714},
                          Case{48, 0.0, 1.0}, Case{48, 1e-9, 1.0}, Case{48, 1.0 + 1e-12, 0.8}})
-        EXPECT_NEAR(UtilisationFactor(c.gamma, c.tau), c.eta, 5e-6) << c.tau << " " << c.gamma;
+        EXPECT_NEAR(UtilisationFactor(c.gamma, c.tau, 1.0, 16.0), c.eta, 5e-6) << c.tau << " " << c.gamma;
 }
 
 TEST(Balance, TheBoxUnderClimateT1GivesTheReferenceBalance)
@@ -112,7 +112,7 @@ TEST(Balance, TheVariationsOfTheBoxMoveTheAnnualDemand)
 TEST(Balance, AMonthAsWarmAsTheSetPointNeedsNoHeating)
 {
     MonthInput in;
-    in.HT = 100, in.HV = 50, in.tau = 40, in.hours = 720, in.internalGains = 100;
+    in.HT = 100, in.HV = 50, in.tau = 40, in.a0 = 1, in.tau0 = 16, in.hours = 720, in.internalGains = 100;
     in.thetaI = 20;
     for (const double thetaE : {20.0, 23.0}) {
         in.thetaE = thetaE;
@@ -128,13 +128,13 @@ TEST(Balance, ThermalBridgesByCodeAndFxByBoundary)
     for (const Surcharge c : {Surcharge{0, 0.5f, 0}, Surcharge{1, 0.5f, 0.10f}, Surcharge{2, 0.5f, 0.15f},
                               Surcharge{3, 0.5f, 0.05f}, Surcharge{7, 0.5f, 0.03f}, Surcharge{4, 0.5f, 0.5f},
                               Surcharge{5, 0.5f, 0}})
-        EXPECT_FLOAT_EQ(ThermalBridgeSurchargeOf(c.code, c.own), c.expected) << c.code;
+        EXPECT_FLOAT_EQ(ThermalBridgeSurchargeOf(c.code, c.own, Parameters()->BalanceConstants), c.expected) << c.code;
 
     // Adiabatic boundaries carry nothing, not even their bridges; code 5 counts its own bridges
     // and zone mode 5 its loss.
     auto b = Box();
     P0Zone* z = b->GetZone("z_1");
-    const TransmissionCoefficients before = ZoneTransmission(*b, *z, Parameters()->Fx);
+    const TransmissionCoefficients before = ZoneTransmission(*b, *z, *Parameters());
     P2ConstructionElement* inner = z->AddConstructionElement("b_I", "Trennwand");
     inner->SetConstructionID("aufbau_1");
     inner->SetArea(50);
@@ -149,7 +149,7 @@ TEST(Balance, ThermalBridgesByCodeAndFxByBoundary)
     roof->GetLinearThermalBridges().Add(std::move(bridge));
     z->SetThermalBridgeMode(5);
     z->SetThermalBridgeLoss(3.0f);
-    const TransmissionCoefficients after = ZoneTransmission(*b, *z, Parameters()->Fx);
+    const TransmissionCoefficients after = ZoneTransmission(*b, *z, *Parameters());
     EXPECT_NEAR(after.HWB, before.HWB - 0.05 * 100 + 0.1 * 40 + 3.0, 1e-4);
     EXPECT_NEAR(after.HT - after.HWB, before.HT - before.HWB, 1e-4);
 
@@ -160,14 +160,14 @@ TEST(Balance, ThermalBridgesByCodeAndFxByBoundary)
     ceiling->SetArea(20);
     ceiling->SetBoundaryZones(2, z, cellar);
     ceiling->GetTemperatureCorrection().SetFxCase(10);
-    const TransmissionCoefficients withCellar = ZoneTransmission(*b, *z, Parameters()->Fx);
+    const TransmissionCoefficients withCellar = ZoneTransmission(*b, *z, *Parameters());
     EXPECT_NEAR(withCellar.HT - after.HT, 0.60 * 0.35 * 20, 1e-4);
-    EXPECT_NEAR(ZoneTransmission(*b, *cellar, Parameters()->Fx).HT, 0.0, 1e-9);
+    EXPECT_NEAR(ZoneTransmission(*b, *cellar, *Parameters()).HT, 0.0, 1e-9);
 
     // A case the table does not hold stops with it.
     z->GetConstructionElement("b_B")->GetTemperatureCorrection().SetFxCase(11);
     try {
-        ZoneTransmission(*b, *z, Parameters()->Fx);
+        ZoneTransmission(*b, *z, *Parameters());
         FAIL();
     } catch (const KernelError& e) {
         EXPECT_EQ(e.Message(), "Für das Bauteil \"Bodenplatte\" ist kein Temperatur-Korrekturfaktor Fx vorhanden (Fall 11).");
@@ -260,9 +260,9 @@ TEST(Balance, FxRowsMatchTheirRangesOfBPrimeAndR)
 
 TEST(Balance, VentilationFollowsVolumeAndAirChange)
 {
-    EXPECT_DOUBLE_EQ(VentilationVolume(true, 600, 0, 3), 456);
-    EXPECT_DOUBLE_EQ(VentilationVolume(true, 600, 0, 4), 480);
-    EXPECT_DOUBLE_EQ(VentilationVolume(false, 600, 500, 2), 500);
+    EXPECT_NEAR(VentilationVolume(true, 600, 0, 3, Parameters()->BalanceConstants), 456, 1e-4);
+    EXPECT_NEAR(VentilationVolume(true, 600, 0, 4, Parameters()->BalanceConstants), 480, 1e-4);
+    EXPECT_DOUBLE_EQ(VentilationVolume(false, 600, 500, 2, Parameters()->BalanceConstants), 500);
     EXPECT_DOUBLE_EQ(AirChangeRate(1.0, 0.07, 0.5, 0), 0.5);
     EXPECT_DOUBLE_EQ(AirChangeRate(10.0, 0.07, 0.5, 0.2), 0.7 + 0.2);  // leaky: no window share
 }
@@ -317,6 +317,46 @@ TEST(Balance, MissingFiguresStopTheCalculationWithTheirName)
         // The failed calculation left no results behind.
         EXPECT_EQ(c.b->GetZone("z_1")->GetResultsZone(), nullptr);
     }
+}
+
+TEST(Balance, EachConstantOfTheBalanceWithoutItsRowStopsWithItsName)
+{
+    // The box needs every one of these rows: its windows fall back on F_w without their own, its
+    // walls and roof radiate to the sky, its elements carry the category-A surcharge.
+    for (const char* key : {"a_H0", "tau_H0", "F_w", "h_r_eps", "dtheta_er", "F_f_bis45", "F_f_ueber45", "dU_WB_A",
+                            "f_Ve_bis3", "n_hyg_Wohnen"}) {
+        auto p = Parameters();
+        std::erase_if(p->BalanceConstants, [&](const BalanceConstantRow& r) { return r.Key == key; });
+        auto b = Box();
+        for (const auto& element : b->GetZone("z_1")->GetConstructionElements())
+            for (const auto& window : element->GetWindows())
+                window->SetFw(0);
+        try {
+            Calculate(b, p);
+            ADD_FAILURE() << key;
+        } catch (const KernelError& e) {
+            EXPECT_EQ(e.Message(), std::string("Für ") + key + " fehlen die Standardwerte (Bilanzparameter.adb).");
+        }
+        EXPECT_EQ(b->GetZone("z_1")->GetResultsZone(), nullptr) << key;
+    }
+    // The residential profiles ship without set point and gains.
+    struct Case { float setpoint, gains; const char* what; };
+    for (const Case c : {Case{NAN, 45.0f, "Solltemperatur Heizen"}, Case{20.0f, NAN, "interne Wärmegewinne"}}) {
+        auto p = Parameters();
+        p->Profiles[0].HeatingSetpoint = c.setpoint;
+        p->Profiles[0].InternalGains = c.gains;
+        try {
+            Calculate(Box(), p);
+            ADD_FAILURE() << c.what;
+        } catch (const KernelError& e) {
+            EXPECT_EQ(e.Message(), std::string("Für das Nutzungsprofil \"w01_ResidentialBuilding_EFH\" (") + c.what +
+                                       ") fehlen die Standardwerte (Nutzungsprofile.adb).");
+        }
+    }
+    // A window with its own F_w needs no row.
+    auto p = Parameters();
+    std::erase_if(p->BalanceConstants, [](const BalanceConstantRow& r) { return r.Key == "F_w"; });
+    EXPECT_NEAR(Calculate(Box(), p).building->GetNetEnergyResults().Heating().Annual(), 15821.35, 0.1);
 }
 
 TEST(Balance, AZoneWithoutItsOwnWindShieldingTakesTheRowOfTheConstants)

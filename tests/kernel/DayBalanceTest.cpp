@@ -181,6 +181,13 @@ TEST(DayBalance, EachTableWithoutItsRowStopsWithItsMessage)
         p->BalanceConstants.erase(p->BalanceConstants.begin() + 3);  // n_win_min
         EXPECT_EQ(MessageOf([&] { Calculate({}, p); }), "Für n_win_min fehlen die Standardwerte (Bilanzparameter.adb).");
     }
+    // The office's zones are of the light class: their capacity comes from its row.
+    for (const char* key : {"C_wirk_leicht", "a_H0"}) {
+        auto p = buero::Parameters();
+        std::erase_if(p->BalanceConstants, [&](const BalanceConstantRow& r) { return r.Key == key; });
+        EXPECT_EQ(MessageOf([&] { Calculate({}, p); }),
+                  std::string("Für ") + key + " fehlen die Standardwerte (Bilanzparameter.adb).");
+    }
     {
         auto p = buero::Parameters();
         p->SunProtection.pop_back();

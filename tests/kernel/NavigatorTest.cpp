@@ -1,6 +1,7 @@
 #include "kernel/Navigator.h"
 #include "kernel/ReferenceBuilding.h"
 #include "TestReferenzwerte.h"
+#include "TestBilanzkonstanten.h"
 
 #include <gtest/gtest.h>
 #include <functional>
@@ -34,6 +35,7 @@ struct Kernel {
     explicit Kernel(bool referenceValues = true)
     {
         auto parameters = std::make_shared<MethodParameters>();
+        testkonstanten::Add(parameters->BalanceConstants);
         if (referenceValues)
             referenz::AddTestRows(*parameters);
         navigator->Connect();

@@ -20,6 +20,7 @@ inline void AddFixtureRows(k18599::MethodParameters& p)
                           {"dtheta_iz_min", 5.0f, "K", "Test"}, {"a_C0", 1.0f, "-", "Test"},
                           {"tau_C0", 16.0f, "h", "Test"},       {"e_wind", 0.07f, "-", "Test"},
                           {"f_wind", 15.0f, "-", "Test"}};
+    testkonstanten::Add(p.BalanceConstants);
     p.SunProtection = {{1, 1, false, {0, 0, 0, 0.2f, 0.4f, 0.5f, 0.5f, 0.5f, 0.3f, 0, 0, 0}},
                        {1, 1, true, {0.3f, 0.3f, 0.4f, 0.6f, 0.7f, 0.8f, 0.8f, 0.8f, 0.6f, 0.4f, 0.3f, 0.3f}}};
     p.Shading = {{int32_t(ObstructionKind::Overhang), 1, 0.0f, 1.0f, 1.0f},

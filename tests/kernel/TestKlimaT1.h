@@ -2,6 +2,7 @@
 // The test climate T1 and the method tables of the reference box: invented figures, no real
 // place. Shared by the kernel's own balance tests and the end-to-end run through the steps.
 
+#include "TestBilanzkonstanten.h"
 #include "kernel/Navigator.h"
 
 #include <array>
@@ -63,6 +64,7 @@ inline std::shared_ptr<k18599::MethodParameters> Parameters(float qI = 45.0f)
     efh.HeatingSetpoint = 20.0f;
     efh.InternalGains = qI;
     p->Profiles.push_back(efh);
+    testkonstanten::Add(p->BalanceConstants);
     return p;
 }
 

@@ -216,8 +216,14 @@ TEST_F(SeedCatalogue, UsageProfilesOfTheStandardHoldTheirBoundaryConditions)
         for (const char* column : {"UPBeginNutz", "UPEndNutz", "UPBeginV", "UPEndV", "UPBeginH", "UPEndH", "UPAnnualOpDays",
                                    "UPAnnualOpHoursDay", "UPAnnualOpHoursNight", "UPAnnualOpDaysHVC", "UPTempHSoll",
                                    "UPTempCSoll", "UPTempHMin", "UPTempCMax", "UPDeltaTempNA", "UPHumiRequ", "UPVa",
-                                   "UPEm", "UPQip", "UPQifac"})
-            EXPECT_FALSE(t.FieldByName(QString::fromLatin1(column)).IsNull()) << column;
+                                   "UPEm", "UPQip", "UPQifac"}) {
+            // The residential profiles ship without set points and gains: no public source.
+            const bool unsourced = key.startsWith(QLatin1Char('w')) &&
+                                   QByteArrayList{"UPTempHSoll", "UPTempCSoll", "UPTempHMin", "UPTempCMax",
+                                                  "UPDeltaTempNA", "UPQip"}
+                                       .contains(column);
+            EXPECT_EQ(t.FieldByName(QString::fromLatin1(column)).IsNull(), unsourced) << column;
+        }
         // The yearly usage hours are the daily usage time on every usage day, split into day and night.
         const QTime begin = t.FieldByName(QStringLiteral("UPBeginNutz")).AsTime();
         const QTime end = t.FieldByName(QStringLiteral("UPEndNutz")).AsTime();
@@ -230,6 +236,8 @@ TEST_F(SeedCatalogue, UsageProfilesOfTheStandardHoldTheirBoundaryConditions)
         EXPECT_EQ(t.FieldByName(QStringLiteral("UPAnnualOpHoursDay")).AsInteger() +
                       t.FieldByName(QStringLiteral("UPAnnualOpHoursNight")).AsInteger(),
                   hours * days);
+        if (key.startsWith(QLatin1Char('w')))
+            return;
         const int heat = t.FieldByName(QStringLiteral("UPTempHSoll")).AsInteger();
         EXPECT_GE(heat, 12);
         EXPECT_LE(heat, 24);

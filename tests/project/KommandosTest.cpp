@@ -34,7 +34,7 @@ TEST(Kommandos, CommandsStillToComeNameTheirOwner)
         const char* name;
         const char* owner;
     } cases[] = {
-        {"btnExportXVZ", "renovation roadmap and life-cycle assessment"},
+        {"btnExporteLCA", "renovation roadmap and life-cycle assessment"},
         {"btnDBTarife", "catalogue windows"},
         {"btnEnergie", "results and economics"},
         {"btnAuswertungBauteil", "report engine"},

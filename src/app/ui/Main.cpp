@@ -26,6 +26,7 @@
 #include "platform/os/Numbers.h"
 #include "platform/os/Prompt.h"
 #include "envelope/ui/BaustoffDB.h"
+#include "exchange/MaterialXml.h"
 #include "envelope/ui/BauteilDB.h"
 #include "envelope/ui/FensterDB.h"
 #include "envelope/ui/WBDB.h"
@@ -433,6 +434,7 @@ void TfrmMain::wireCommands()
         {khLiveTabNormal, [this] { LiveTabZoom(0); }},
         {khValidierung, [this] { btnValidierungClick(); }},
         {khKlimaKarte, [this] { btnKlimaKarte2Click(); }},
+        {khBSTtoOstravin3, [this] { btnExportBSTtoOstravin3Click(); }},
     };
     for (const TKommando& k : Kommandos()) {
         QAction* a = r.Action(k.Name);
@@ -1033,6 +1035,26 @@ void TfrmMain::btnValidierungClick()
     } catch (const EBaseException& e) {
         ShowError(e.Message());
     }
+}
+
+void TfrmMain::btnExportBSTtoOstravin3Click()
+{
+    TData* data = LoadedCatalogue();  // waits for the database thread
+    if (!data)
+        return;
+    try {
+        ExportMaterialModuleXML(data->BSTTabelle);
+    } catch (const EBaseException& e) {
+        ShowError(e.Message());
+    }
+}
+
+TKernelWrappers* TfrmMain::Kernel()
+{
+    // The start-up thread hands the kernel over before it sets the flag.
+    if (m_engineStarted)
+        WaitForKernel();
+    return bKernelLoaded() ? KernelWrappers() : nullptr;
 }
 
 void TfrmMain::ClearMessages(const TProjektDokument& project) { m_reMeldungen->ClearProject(&project); }

@@ -56,6 +56,8 @@ public:
     void btnOptionsOnClick();
     // Writes the active project's master-data results into the validation table.
     void btnValidierungClick();
+    // The material catalogue as the material module of the thermal-bridge product.
+    void btnExportBSTtoOstravin3Click();
     // "Klimakarte": the map of the climate regions, modally.
     void btnKlimaKarte2Click();
     // The catalogue window the button's Tag selects: the open ones of its class are brought up
@@ -129,6 +131,7 @@ public:
     // The catalogue module the database thread fills; the project windows wait for it.
     void SetCatalogue(TData* data) { m_data = data; }
     TData* Catalogue() override;
+    TKernelWrappers* Kernel() override;
     // The same; without one the user is told so and nullptr comes back.
     TData* LoadedCatalogue();
     void BackupTimerTimer();

@@ -12,6 +12,7 @@ class TQtPrompt : public IPrompt {
 public:
     TModalResult Ask(const TPromptRequest& request) override;
     bool InputText(const QString& caption, const QString& label, QString& value) override;
+    bool SaveFileName(const TFileRequest& request, QString& fileName) override;
 
     // Called with every box once its modal loop runs, to answer it unattended (a button's
     // click()); for tests and the unattended start-up check.

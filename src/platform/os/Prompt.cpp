@@ -69,6 +69,20 @@ public:
         return ok;
     }
 
+    bool SaveFileName(const TFileRequest& request, QString& fileName) override
+    {
+        IPrompt& target = installedPrompt();
+        if (target.AnyThread() || OnGuiThread())
+            return target.SaveFileName(request, fileName);
+        bool ok = false;
+        QString name = fileName;
+        if (!RunOnGuiThread([&] { ok = installedPrompt().SaveFileName(request, name); }))
+            return false;
+        if (ok)
+            fileName = name;
+        return ok;
+    }
+
     bool AnyThread() const override { return true; }
 };
 
@@ -123,11 +137,34 @@ TScriptedPrompt& TScriptedPrompt::AnswerText(const QString& text, bool ok)
     return *this;
 }
 
+TScriptedPrompt& TScriptedPrompt::AnswerFile(const QString& fileName)
+{
+    const QMutexLocker lock(&m_mutex);
+    m_fileAnswers.push_back(fileName);
+    return *this;
+}
+
+bool TScriptedPrompt::SaveFileName(const TFileRequest& request, QString& fileName)
+{
+    const QMutexLocker lock(&m_mutex);
+    m_files.append(request);
+    if (m_fileAnswers.empty())
+        EInternException::Throw(QStringLiteral("Interner Fehler! Unerwartete Dateiauswahl: ") + request.caption);
+    const QString answer = m_fileAnswers.front();
+    m_fileAnswers.pop_front();
+    if (answer.isEmpty())
+        return false;
+    fileName = answer;
+    return true;
+}
+
 void TScriptedPrompt::Clear()
 {
     QMutexLocker lock(&m_mutex);
     m_answers.clear();
     m_texts.clear();
+    m_fileAnswers.clear();
+    m_files.clear();
     m_asked.clear();
 }
 

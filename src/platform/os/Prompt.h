@@ -38,6 +38,15 @@ struct TPromptRequest {
     TModalResult defaultAnswer = mrOk;
 };
 
+// A save-file question. The filter lists pairs of label and pattern separated by "|"
+// ("XML-Export (*.xml)|*.xml|SOAP-Export (*.soap)|*.soap"); the first pair is preselected.
+struct TFileRequest {
+    QString caption;
+    QString filter;
+    QString folder;         // initial folder; empty: the dialog's own
+    QString defaultSuffix;  // given to a name typed without extension; empty: none
+};
+
 class IPrompt {
 public:
     virtual ~IPrompt() = default;
@@ -45,6 +54,13 @@ public:
     virtual TModalResult Ask(const TPromptRequest& request) = 0;
     // A line of text; false when the user cancelled.
     virtual bool InputText(const QString& caption, const QString& label, QString& value) = 0;
+    // The name of a file to write, confirmed by the user (an existing file only after the
+    // question whether to replace it); false when the user cancelled.
+    virtual bool SaveFileName(const TFileRequest& request, QString& fileName)
+    {
+        (void)request, (void)fileName;
+        return false;
+    }
     // Whether it may be called on any thread. One that is not (a message box) is called on the
     // GUI thread only: Prompt() hands a worker's question over and waits for the answer.
     virtual bool AnyThread() const { return false; }
@@ -86,11 +102,15 @@ class TScriptedPrompt : public IPrompt {
 public:
     TScriptedPrompt& Answer(TModalResult result);
     TScriptedPrompt& AnswerText(const QString& text, bool ok = true);
+    // The next save-file question gets this name; an empty name cancels.
+    TScriptedPrompt& AnswerFile(const QString& fileName);
 
     TModalResult Ask(const TPromptRequest& request) override;
     bool InputText(const QString& caption, const QString& label, QString& value) override;
+    bool SaveFileName(const TFileRequest& request, QString& fileName) override;
     bool AnyThread() const override { return true; }
 
+    const QList<TFileRequest>& FilesAsked() const { return m_files; }
     // Read these once the threads that ask have ended.
     const QList<TPromptRequest>& Asked() const { return m_asked; }
     QStringList AskedTexts() const;
@@ -102,7 +122,9 @@ private:
     mutable QMutex m_mutex;
     std::deque<TModalResult> m_answers;
     std::deque<std::pair<QString, bool>> m_texts;
+    std::deque<QString> m_fileAnswers;
     QList<TPromptRequest> m_asked;
+    QList<TFileRequest> m_files;
 };
 
 class TScriptedProgress : public IProgress {

@@ -48,6 +48,13 @@ public:
 
     TXmlReadNode Root() const;
     _xmlDoc* Handle() const { return m_doc; }
+    // Hands the document over to the caller, who frees it; this one is empty afterwards.
+    _xmlDoc* Release()
+    {
+        _xmlDoc* doc = m_doc;
+        m_doc = nullptr;
+        return doc;
+    }
 
     // Raise EFileError with a German message for a missing or unreadable file, a file above
     // maxBytes, one that is not well-formed and one that declares entities. displayName names

@@ -1,5 +1,7 @@
 #include "platform/xml/XmlWriter.h"
 
+#include "platform/xml/SafeXmlReader.h"
+
 #include "platform/os/Errors.h"
 
 #include <QFileInfo>
@@ -130,6 +132,39 @@ TXmlElement TXmlWriter::CreateRoot(const QString& name, const QString& uri, cons
 }
 
 TXmlElement TXmlWriter::Root() const { return TXmlElement(xmlDocGetRootElement(m_doc)); }
+
+namespace {
+
+// Blank text beside element children is indentation, not content.
+void DropIndentation(xmlNodePtr node)
+{
+    bool hasElements = false;
+    for (xmlNodePtr c = node->children; c; c = c->next)
+        hasElements = hasElements || c->type == XML_ELEMENT_NODE;
+    xmlNodePtr c = node->children;
+    while (c) {
+        xmlNodePtr next = c->next;
+        if (hasElements && c->type == XML_TEXT_NODE && xmlIsBlankNode(c)) {
+            xmlUnlinkNode(c);
+            xmlFreeNode(c);
+        } else if (c->type == XML_ELEMENT_NODE) {
+            DropIndentation(c);
+        }
+        c = next;
+    }
+}
+
+}  // namespace
+
+void TXmlWriter::LoadFile(const QString& fileName)
+{
+    TSafeXmlDocument read = TSafeXmlDocument::ReadFile(fileName);
+    xmlDocPtr doc = read.Release();
+    if (xmlNodePtr root = xmlDocGetRootElement(doc))
+        DropIndentation(root);
+    xmlFreeDoc(m_doc);
+    m_doc = doc;
+}
 
 QByteArray TXmlWriter::ToBytes(const TXmlSaveOptions& options) const
 {

@@ -56,6 +56,10 @@ public:
     // The document element; a second call replaces the first. uri empty: no namespace.
     TXmlElement CreateRoot(const QString& name, const QString& uri = QString(), const QString& prefix = QString());
     TXmlElement Root() const;
+    // Replaces the document by the file's, read as TSafeXmlDocument reads (EFileError for a file
+    // that is missing or not well-formed). The indentation between elements is dropped, so that
+    // the saved document is indented anew with the nodes added since.
+    void LoadFile(const QString& fileName);
 
     QByteArray ToBytes(const TXmlSaveOptions& options = {}) const;
     // Through a temporary file in the target folder, so a failed save leaves the old file;

@@ -1568,6 +1568,8 @@ bool TfrmProjekt::RunCommand(const QString& name)
     try {
         if (k->Handler == khChangeBST)
             ChangeBSTClick(name == QLatin1String("btnChangeBSTPrj"));
+        else if (k->Handler == khXMLExport)
+            XMLExport(name == QLatin1String("btnExportXVZ"));
         else
             runHandler(k->Handler);
     } catch (const EAbort&) {
@@ -1679,6 +1681,8 @@ void TfrmProjekt::runHandler(TKommandoHandler handler)
     case khLCAData: btnLCADataClick(); break;
     case khLCAFWData: btnLCAFWDataClick(); break;
     case khLCAValidierung: btnLCAVAlidierungClick(); break;
+    case khXMLExport: XMLExport(false); break;
+    case khSupplement3Export: Supplement3ExportClick(); break;
     default: MeldeNichtVerfuegbar(); break;
     }
 }

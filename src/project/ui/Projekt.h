@@ -103,6 +103,7 @@ public:
 // What a project window needs of the main window.
 struct TLiveAnzeige;
 enum TAusgabeModus : quint8;
+class TKernelWrappers;
 
 class IHauptfenster {
 public:
@@ -139,6 +140,8 @@ public:
     }
     // The catalogue module once the database thread has loaded it; nullptr without one.
     virtual TData* Catalogue() = 0;
+    // The loaded kernel (waiting for its start-up); nullptr without one.
+    virtual TKernelWrappers* Kernel() { return nullptr; }
     // The folder of the project opened or saved last; empty without one.
     virtual QString LastProjectFolder() const { return {}; }
     // Whether a project window holds the file, compared by canonical path as opening does.
@@ -257,6 +260,12 @@ public:
     // The file the last report was written to; empty before one.
     const QString& LastAusgabeFile() const { return m_lastAusgabe; }
     bool AusgabeTerminated = false;
+    // "Kernel-XML" and "XVZ thermische Simulation": the active variant's kernel buildings as the
+    // kernel writes them; "Ergebnisse DIN 18599 Bbl. 3": its results after supplement 3. The
+    // files written last (for the window's tests).
+    void XMLExport(bool xvz);
+    void Supplement3ExportClick();
+    const QStringList& LastExportFiles() const { return m_lastExport; }
     // "LCA-Tabelle...": the life-cycle positions of the current window build-up.
     void btnLCAFensterClick();
     // The life-cycle page (LCASeite.cpp): "LCA-Daten NWG" and "LCA-Daten FW" on the active
@@ -527,6 +536,7 @@ private:
     const TMemTable* qngMaterials() const;
 
     IHauptfenster* m_main;
+    QStringList m_lastExport;
     QString m_lastAusgabe;
     TDiffAnzeige m_diff{[this]() -> const TProjektDokument* { return m_doc.get(); }};
     // The adapters go after the document and the file that call them.

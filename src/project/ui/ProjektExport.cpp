@@ -1,0 +1,117 @@
+// The calculation-data exports of the project window: they hand the kernel buildings of the
+// active variant, as its last calculation left them, to the writers of the exchange folder.
+
+#include "project/ui/Projekt.h"
+
+#include "calc/KernelLink.h"
+#include "calc/Pipeline.h"
+#include "calc/PipelineSchritte.h"
+#include "exchange/KernelExport.h"
+#include "model/ProjektDokument.h"
+#include "model/Projekttabellen2.h"
+#include "model/datenmodul.h"
+#include "platform/os/Errors.h"
+#include "platform/os/Prompt.h"
+
+#include <QApplication>
+
+namespace {
+
+const TKernelGebaeude* KernelGebaeude(TProjektDokument& doc)
+{
+    if (auto* pipeline = dynamic_cast<TCalcPipeline*>(doc.CalcNavigator()))
+        if (auto* steps = dynamic_cast<TPipelineSchritte*>(&pipeline->Steps()))
+            return &steps->Gebaeude;
+    return nullptr;
+}
+
+k18599::DIN18599Building* Of(const TKernelGebaeude::TBuildings& buildings, int v)
+{
+    return v >= 0 && v < int(buildings.size()) ? buildings[std::size_t(v)].get() : nullptr;
+}
+
+// The hourglass while the files are written; back also when writing fails.
+struct TWaitCursor {
+    TWaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~TWaitCursor() { QApplication::restoreOverrideCursor(); }
+    TWaitCursor(const TWaitCursor&) = delete;
+    TWaitCursor& operator=(const TWaitCursor&) = delete;
+};
+
+void ShowFailure(const std::exception& e)
+{
+    ShowError(QString::fromUtf8(e.what()));
+}
+
+}  // namespace
+
+void TfrmProjekt::XMLExport(bool xvz)
+{
+    if (!m_doc)
+        return;
+    m_lastExport.clear();
+    TProjektDokument& doc = *m_doc;
+    QString fileName;
+    if (!AskKernelExportFile(xvz, doc.MeinPath, fileName))
+        return;
+    const int v = doc.AktiveVariante;
+    TKernelExportQuellen q;
+    if (const TKernelGebaeude* g = KernelGebaeude(doc)) {
+        q.Building = Of(g->m_Building, v);
+        q.RefBuilding = Of(g->m_RefBuilding, v);
+        q.BuildingLCA = Of(g->m_BuildingLCA, v);
+    }
+    q.GEGMode = doc.Optionen.GEGMode;
+    q.QNG_LCA = doc.Optionen.QNG_LCA;
+    q.MeinPath = doc.MeinPath;
+    if (TKernelWrappers* kernel = m_main ? m_main->Kernel() : nullptr) {
+        q.IO = kernel->m_IO.get();
+        q.CreateOutputGG = kernel->m_CreateOutputGG.get();
+    }
+    if (xvz) {
+        q.Xvz.UsedBaustoffe = doc.UsedBaustoffe;
+        if (TData* catalogue = m_main ? m_main->Catalogue() : nullptr)
+            q.Xvz.Materials = &catalogue->BSTLookup;
+        if (v >= 0 && v < int(doc.PrjTabellen.size()) && doc.PrjTabellen[std::size_t(v)]) {
+            TPrjTables2& t = *doc.PrjTabellen[std::size_t(v)];
+            q.Xvz.Aufbauten = &t.CalcAufbauTabelle;
+            q.Xvz.Flaechen = &t.CalcFlaechenTabelle;
+            q.Xvz.Fenster = &t.CalcFensterTabelle;
+            q.Xvz.FAufbauten = &t.CalcFAufbauTabelle;
+        }
+    }
+    try {
+        const TWaitCursor wait;
+        m_lastExport = KernelXMLExport(q, xvz, fileName);
+    } catch (const EAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        ShowFailure(e);
+    }
+}
+
+void TfrmProjekt::Supplement3ExportClick()
+{
+    if (!m_doc)
+        return;
+    m_lastExport.clear();
+    TProjektDokument& doc = *m_doc;
+    const int v = doc.AktiveVariante;
+    TSupplement3Quellen q;
+    if (const TKernelGebaeude* g = KernelGebaeude(doc))
+        q.Building = Of(g->m_Building, v);
+    if (v >= 0 && v < int(doc.PResultsData.size())) {
+        q.Qf = doc.PResultsData[std::size_t(v)].Qe;
+        q.An = doc.PResultsData[std::size_t(v)].An;
+    }
+    q.MeinPath = doc.MeinPath;
+    try {
+        const QString written = Supplement3Export(q);
+        if (!written.isEmpty())
+            m_lastExport << written;
+    } catch (const EAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        ShowFailure(e);
+    }
+}

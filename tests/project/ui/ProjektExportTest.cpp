@@ -1,0 +1,142 @@
+// The calculation-data exports through the real ribbon of the main window, with the shipped
+// catalogue and the program's kernel: "Kernel-XML", "XVZ thermische Simulation", "Ergebnisse
+// DIN 18599 Bbl. 3" of the active variant, and the material module of the catalogue.
+
+#include "ProjektFensterSupport.h"
+
+#include "calc/Pipeline.h"
+#include "calc/PipelineSchritte.h"
+#include "exchange/KernelExport.h"
+#include "kernel/Objects.h"
+#include "model/ProjektDokument.h"
+#include "platform/db/MemTable.h"
+#include "platform/widgets/Ribbon.h"
+#include "platform/xml/SafeXmlReader.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+
+namespace {
+
+#define Q(text) QStringLiteral(text)
+
+class ProjektExport : public TMainWindowCatalogueTest {
+protected:
+    TfrmProjekt* p = nullptr;
+    TPipelineSchritte* schritte = nullptr;
+    QStringList lines;
+
+    void SetUp() override
+    {
+        TMainWindowCatalogueTest::SetUp();
+        p = dynamic_cast<TfrmProjekt*>(main->NewProjekt(prjWG));
+        ASSERT_NE(p, nullptr);
+        QApplication::processEvents();
+        auto* pipeline = dynamic_cast<TCalcPipeline*>(p->Dokument().CalcNavigator());
+        ASSERT_NE(pipeline, nullptr);
+        schritte = dynamic_cast<TPipelineSchritte*>(&pipeline->Steps());
+        ASSERT_NE(schritte, nullptr);
+        // Test data: the buildings the last calculation of the master data left.
+        auto building = std::make_shared<k18599::DIN18599Building>();
+        building->SetName("Testhaus");
+        building->AddZone("z_1", "Wohnen");
+        auto reference = std::make_shared<k18599::DIN18599Building>();
+        reference->SetName("Referenz Testhaus");
+        schritte->Gebaeude.m_Building[0] = building;
+        schritte->Gebaeude.m_RefBuilding[0] = reference;
+        SetMOutSink([this](int, const QString& line) { lines << line; });
+    }
+    void TearDown() override
+    {
+        SetMOutSink({});
+        TMainWindowCatalogueTest::TearDown();
+    }
+    void Trigger(const char* name) { main->Ribbon()->Action(QString::fromUtf8(name))->trigger(); }
+    static QByteArray Bytes(const QString& file)
+    {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+};
+
+TEST_F(ProjektExport, KernelXmlWritesTheBuildingAndItsReferenceBesideIt)
+{
+    prompt.AnswerFile(Root() + Q("haus.xml"));
+    Trigger("btnExportKernelXML");
+    EXPECT_EQ(p->LastExportFiles(), (QStringList{Root() + Q("haus.xml"), Root() + Q("Referenz_haus.xml")}))
+        << prompt.AskedTexts().join(Q("|")).toStdString();
+    EXPECT_TRUE(Bytes(Root() + Q("haus.xml")).contains("Name=\"Testhaus\""));
+    EXPECT_TRUE(Bytes(Root() + Q("Referenz_haus.xml")).contains("Name=\"Referenz Testhaus\""));
+    ASSERT_EQ(prompt.FilesAsked().size(), 1);
+    EXPECT_EQ(prompt.FilesAsked()[0].caption, Q("Projekt als XML-Datei exportieren"));
+    // Cancel writes nothing.
+    prompt.AnswerFile(QString());
+    Trigger("btnExportKernelXML");
+    EXPECT_TRUE(p->LastExportFiles().isEmpty());
+}
+
+TEST_F(ProjektExport, XvzCarriesTheVariantsMaterialsAfterTheKernelXml)
+{
+    TMemTable& bst = main->Catalogue()->BSTLookup;
+    ASSERT_GT(bst.RecordCount(), 0);
+    bst.First();
+    const QString guid = bst.FieldByName(Q("GUID")).AsString();
+    p->Dokument().UsedBaustoffe = {guid};
+    prompt.AnswerFile(Root() + Q("haus.xxvz"));
+    Trigger("btnExportXVZ");
+    ASSERT_EQ(p->LastExportFiles(), QStringList{Root() + Q("haus.xxvz")}) << prompt.AskedTexts().join(Q("|")).toStdString();
+    EXPECT_FALSE(QFile::exists(Root() + Q("Referenz_haus.xxvz")));
+    const TSafeXmlDocument doc = TSafeXmlDocument::ReadFile(Root() + Q("haus.xxvz"));
+    const TXmlReadNode xvz = doc.Root().Children().last();
+    EXPECT_EQ(xvz.Name(), Q("XVZ"));
+    const QList<TXmlReadNode> materials = xvz.FirstChild(Q("Materials")).Children(Q("GUID"));
+    ASSERT_EQ(materials.size(), 1);
+    EXPECT_TRUE(materials[0].Text().startsWith(guid));
+    EXPECT_EQ(prompt.FilesAsked().last().caption, Q("Projekt als XVZ-Datei exportieren"));
+}
+
+TEST_F(ProjektExport, WithoutACalculatedBuildingTheUserIsTold)
+{
+    schritte->Gebaeude.m_Building[0].reset();
+    prompt.AnswerFile(Root() + Q("haus.xml"));
+    Trigger("btnExportKernelXML");
+    EXPECT_TRUE(p->LastExportFiles().isEmpty());
+    EXPECT_FALSE(QFile::exists(Root() + Q("haus.xml")));
+    ASSERT_FALSE(prompt.AskedTexts().isEmpty());
+    EXPECT_TRUE(prompt.AskedTexts().last().startsWith(Q("Die aktive Variante ist noch nicht berechnet.")));
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(ProjektExport, SupplementThreeNeedsResultsAndWritesTheChosenFile)
+{
+    TPCommonDaten& r = p->Dokument().PResultsData[0];
+    r.Qe = 0;
+    r.An = 150;
+    Trigger("btnExportSupplement3");
+    EXPECT_EQ(prompt.AskedTexts(), QStringList{Supplement3KeineErgebnisseText});
+    EXPECT_TRUE(prompt.FilesAsked().isEmpty());
+
+    r.Qe = 12000;
+    prompt.AnswerFile(Root() + Q("bbl3.xml"));
+    Trigger("btnExportSupplement3");
+    EXPECT_EQ(p->LastExportFiles(), QStringList{Root() + Q("bbl3.xml")});
+    EXPECT_TRUE(Bytes(Root() + Q("bbl3.xml")).contains("<Supplement3Project>"));
+}
+
+TEST_F(ProjektExport, TheMaterialModuleComesFromTheDatabaseTab)
+{
+    prompt.AnswerFile(Root() + Q("baustoffe.xml"));
+    Trigger("btnExportBSTtoOstravin3");
+    const TSafeXmlDocument doc = TSafeXmlDocument::ReadFile(Root() + Q("baustoffe.xml"));
+    EXPECT_EQ(doc.Root().Name(), Q("DBModuleImport"));
+    int expected = 0;
+    TMemTable& bst = main->Catalogue()->BSTTabelle;
+    for (const TRowRef& row : bst.Rows())
+        if (!row.Value(Q("TWD")).toBool() && !row.Value(Q("LAM verwenden")).toBool() && !row.Value(Q("Sd verwenden")).toBool())
+            ++expected;
+    EXPECT_GT(expected, 0);
+    EXPECT_EQ(doc.Root().FirstChild(Q("Materials")).Children(Q("Material")).size(), expected);
+}
+
+}  // namespace
