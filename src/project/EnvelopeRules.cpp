@@ -165,6 +165,32 @@ double WindowAreaSum(const TMemTable& windows, const TMemTable& fAufbau)
 
 QString WindowAreaSumText(double sum) { return FormatFloatGrouped(sum, 2) + S(" m²"); }
 
+double ElementLCA(const TRowRef& element, const TMemTable& aufbau, TElementLCA which)
+{
+    const TRowRef construction = RowWithID(aufbau, element.Value(S("AufbauID")).toInt());
+    if (!construction.IsValid())
+        return 0;
+    return element.Value(S("Anetto")).toDouble() * construction.Value(which == elGWP ? S("GWP") : S("PENRT")).toDouble();
+}
+
+QString ElementLCAText(const TRowRef& element, const TMemTable& aufbau, TElementLCA which)
+{
+    return FormatFloat(ElementLCA(element, aufbau, which), 1);
+}
+
+double ElementLCASum(const TMemTable& elements, const TMemTable& aufbau, TElementLCA which)
+{
+    double sum = 0;
+    for (const TRowRef& row : elements.Rows(rsVisible))
+        sum += ElementLCA(row, aufbau, which);
+    return sum;
+}
+
+QString ElementLCASumText(double sum, TElementLCA which)
+{
+    return FormatFloatGrouped(sum, 1) + (which == elGWP ? S(" kg/a") : S(" kWh/a"));
+}
+
 bool WindowSheetLabelBlue(bool memoUsed, const TRowRef& window, const TMemTable& fAufbau)
 {
     if (!memoUsed)

@@ -53,6 +53,14 @@ QString WindowUwText(const TRowRef& window, const TMemTable& fAufbau);
 // The footer's area sum of the windows grid, and its text ("%.2n m²").
 double WindowAreaSum(const TMemTable& windows, const TMemTable& fAufbau);
 QString WindowAreaSumText(double sum);
+// The life-cycle figures of an element per year: its net area times its construction's GWP
+// (kg/a) or PENRT (kWh/a), which are per m² and year; 0 without a construction. The cell text
+// has one decimal, the footer sums every element ("%.1n kg/a", "%.1n kWh/a").
+enum TElementLCA { elGWP, elPENRT };
+double ElementLCA(const TRowRef& element, const TMemTable& aufbau, TElementLCA which);
+QString ElementLCAText(const TRowRef& element, const TMemTable& aufbau, TElementLCA which);
+double ElementLCASum(const TMemTable& elements, const TMemTable& aufbau, TElementLCA which);
+QString ElementLCASumText(double sum, TElementLCA which);
 // The labels of the window area and the frame share are blue while their value comes from a
 // sheet, except for a window that takes its area from its build-up.
 bool WindowSheetLabelBlue(bool memoUsed, const TRowRef& window, const TMemTable& fAufbau);

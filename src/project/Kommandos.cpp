@@ -103,8 +103,8 @@ const TZeile Zeilen[] = {
     {"btnPrjDichtheitZone", "Dichtheit Zone", "", kpGruppe, "grpZoneTechnik", kfSeite, khZoneDichtheit, ""},
     {"btnPrjCOP", "COP Wärmepumpe", "", kpGruppe, "grpZoneTechnik", kfSeite, khCOP, ""},
     {"btnPrjSolarSimulation", "Simulation Solaranlage", "", kpGruppe, "grpZoneTechnik", kfSeite, khSolarSimulation, ""},
-    {"btnPrjLCAFW", "LCA Fernwärme", "", kpGruppe, "grpZoneTechnik", kfSeite, khKeiner, Roadmap},
-    {"btnPrjLCANWG", "LCA NWG", "", kpGruppe, "grpZoneTechnik", kfSeite, khKeiner, Roadmap},
+    {"btnPrjLCAFW", "LCA Fernwärme", "", kpGruppe, "grpZoneTechnik", kfSeite, khLCAFWData, ""},
+    {"btnPrjLCANWG", "LCA NWG", "", kpGruppe, "grpZoneTechnik", kfSeite, khLCAData, ""},
     {"btnPrjBilder", "Bilder", "", kpGruppe, "grpProjektdaten", kfProjekt, khBilder, ""},
     {"btnPrjParameter", "Parameter", "", kpGruppe, "grpProjektdaten", kfProjekt, khParameter, ""},
     {"btnPrjBenutzervariablen", "Benutzervariablen", "", kpGruppe, "grpProjektdaten", kfProjekt, khKeiner, Report},
@@ -168,7 +168,7 @@ const TZeile Zeilen[] = {
     {"btnDBNutzungsprofile", "DB Nutzungsprofile", "", kpGruppe, "grpDatenbanken", kfProgramm, khKatalog, ""},
     {"btnSondernachweise", "DB Sondernachweise", "", kpGruppe, "grpDatenbanken", kfProgramm, khKatalog, ""},
     {"btnKostendaten", "DB Kostendaten", "", kpGruppe, "grpDatenbanken", kfProgramm, khKatalog, ""},
-    {"btnQNGDatenbank", "QNG Prozess-DB", "", kpGruppe, "grpDatenbanken", kfProgramm, khKeiner, Catalogues},
+    {"btnQNGDatenbank", "QNG Prozess-DB", "", kpGruppe, "grpDatenbanken", kfProgramm, khKatalog, ""},
     {"btnExportBSTtoOstravin3", "Baustoffe für Ostravin3", "Baustoff-Datenbank als XML-Datei für Ostravin3 exportieren", kpGruppe, "grpDatenbanken", kfProgramm, khBSTtoOstravin3, ""},
     {"btnExportBST", "Baustoffe", "Baustoff-Datenbank als XML-Datei exportieren", kpMenueEintrag, "btnDBExport", kfProgramm, khKatalogExport, ""},
     {"btnExportBauteil", "Bauteile", "Bauteil-Datenbank als XML-Datei exportieren", kpMenueEintrag, "btnDBExport", kfProgramm, khKatalogExport, ""},
@@ -293,6 +293,9 @@ const TZeile Zeilen[] = {
     {"btnDeleteSonder2", "Löschen", "Sondernachweis löschen", kpProjektFenster, "Sondernachweise", kfFensterSeite, khSonderLoeschen, ""},
     {"btnDatenbankSonder2", "Datenbank", "Sondernachweis in der Datenbank suchen", kpProjektFenster, "Sondernachweise", kfFensterSeite, khSonderDatenbank, ""},
     {"btnKopierenSonder2", "Kopieren", "Sondernachweis in die Datenbank kopieren", kpProjektFenster, "Sondernachweise", kfFensterSeite, khSonderKopieren, ""},
+    {"btnLCAData", "LCA-Daten NWG", "", kpProjektFenster, "LCA", kfFensterSeite, khLCAData, ""},
+    {"btnLCAFWData", "LCA-Daten FW", "", kpProjektFenster, "LCA", kfFensterSeite, khLCAFWData, ""},
+    {"btnLCAVAlidierung", "LCA-XML", "", kpProjektFenster, "Projekt", kfFensterSeite, khLCAValidierung, "", Debug},
 };
 
 }  // namespace

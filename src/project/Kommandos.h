@@ -84,6 +84,9 @@ enum TKommandoHandler {
     khWBHolen, khWBKopieDatenbank,
     // "Bericht erzeugen": the full report of the active variant.
     khBericht,
+    // The life-cycle inputs of a non-residential variant and of its district heat, and the
+    // debug export of the life-cycle results for the validation case.
+    khLCAData, khLCAFWData, khLCAValidierung,
     // The calculation data of the active variant: "Kernel-XML" and "XVZ thermische Simulation"
     // (the command's name tells them apart), and the supplement-3 results.
     khXMLExport, khSupplement3Export,

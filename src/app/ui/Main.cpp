@@ -33,6 +33,7 @@
 #include "envelope/ui/WBDB.h"
 #include "services/ui/AnlagenDB.h"
 #include "project/ui/Kosten.h"
+#include "roadmap/ui/QNGDB.h"
 #include "platform/os/Settings.h"
 #include "platform/os/SettingsStore.h"
 #include "platform/os/TextCodec.h"
@@ -354,6 +355,8 @@ const std::vector<TKatalogFenster>& KatalogFenster()
          [](TfrmMain& main, TData& data) -> QWidget* {
              return new TfrmKosten(&main, TfrmKosten::kmBrowser, data.KostenTabelle, data.KGTabelle);
          }},
+        {13, &TfrmQNGDB::staticMetaObject,
+         [](TfrmMain& main, TData& data) -> QWidget* { return new TfrmQNGDB(&main, data); }},
     };
     return kinds;
 }
@@ -525,8 +528,9 @@ void TfrmMain::InitMain()
     m_flags.bKernelLoaded = false;
     m_flags.bDatabaseLoaded = false;
     m_live.Indikatoren.PrefixZulQp = QStringLiteral("zul.");
+    // The project window shows its own debug buttons.
     for (const TKommando& k : Kommandos())
-        if (k.Debug)
+        if (k.Debug && k.Platz != kpProjektFenster)
             m_ribbon->Action(k.Name)->setVisible(Settings().SwitchDebug());
 
     TSettingsStore reg(TSettingsStore::UserKey());

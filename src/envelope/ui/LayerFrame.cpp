@@ -389,7 +389,7 @@ void TLayerFrame::btnLCAClick(int k)
     if (!rows.Catalogue().MaterialByGUID(guid))
         return;
     TfrmBSTLCAData dialog(this, rows.Catalogue(), m_owner.QNGProcesses(), guid, rows.LCAVersion());
-    dialog.lblQNGBST->setText(QStringLiteral("Schicht %1: %2").arg(m_snr).arg(lbBST1->text()));
+    dialog.lblQNGBST->setText(QStringLiteral("Schicht %1: %2").arg(m_snr).arg((k == 0 ? lbBST1 : lbBST2)->text()));
     dialog.lblQNGVersion->setText(QStringLiteral("zugrundeliegende QNG-Datenbank: ") + m_owner.LCAVersionName());
     dialog.lblQNGVersion->setToolTip(QStringLiteral("zugrundeliegende QNG-Datenbank: ") + m_owner.LCAVersionHint());
     TBSTData& data = row.FrameLayerData.BSTData[std::size_t(k)];

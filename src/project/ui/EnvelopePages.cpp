@@ -635,6 +635,24 @@ void TfrmProjekt::setHostOrientationText(const QString& text)
         display->setText(text);
 }
 
+void TfrmProjekt::updateFlaechenFooter()
+{
+    auto* gwp = findChild<QLabel*>(S("lblFlaechenGWP"));
+    auto* penrt = findChild<QLabel*>(S("lblFlaechenPENRT"));
+    TPrjTables2* set = activeSet();
+    TDataSource* source = Source(S("FlaechenDataSource"));
+    TMemTable* elements = source ? source->DataSet() : nullptr;
+    if (!gwp || !penrt)
+        return;
+    if (!set || !elements || !elements->Active()) {
+        gwp->clear();
+        penrt->clear();
+        return;
+    }
+    gwp->setText(ElementLCASumText(ElementLCASum(*elements, set->CalcAufbauTabelle, elGWP), elGWP));
+    penrt->setText(ElementLCASumText(ElementLCASum(*elements, set->CalcAufbauTabelle, elPENRT), elPENRT));
+}
+
 void TfrmProjekt::updateFensterFooter()
 {
     auto* footer = findChild<QLabel*>(S("lblFensterSumme"));

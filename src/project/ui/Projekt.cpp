@@ -246,8 +246,10 @@ void TfrmProjekt::setChoices(TDBGrid* grid, const QString& field,
                              std::function<QVector<QPair<QVariant, QString>>()> source)
 {
     QVector<TGridColumn> columns = grid->Model().Columns();
+    // A column that computes its text from the row (the element's life-cycle figures on its
+    // construction) is no choice.
     for (TGridColumn& column : columns)
-        if (column.field == field)
+        if (column.field == field && !column.displayText)
             column.itemSource = source;
     grid->SetColumns(columns);
 }
@@ -485,6 +487,8 @@ QWidget* TfrmProjekt::buildPage(int page)
             });
         }
         form->addRow(tipps);
+        // The export for the life-cycle validation case serves the program's own checks.
+        form->addRow(Button(content, "btnLCAVAlidierung"));
         layout->addWidget(scrollBox(S("cxScrollBoxProjekt"), content), 1);
         break;
     }
@@ -635,11 +639,21 @@ QWidget* TfrmProjekt::buildPage(int page)
             TGridColumn ausrichtung(S("Ausrichtung"), S("Ausrichtung"));
             for (int code = 0; code <= 9; ++code)
                 ausrichtung.items.append({code, TAfterPost::AusrichtungName(code)});
+            // The element's life-cycle figures per year from its construction's per m² and year.
+            const auto lcaColumn = [this](const char* caption, TElementLCA which) {
+                TGridColumn column(S("AufbauID"), S(caption), -1, false);
+                column.displayText = [this, which](const TRowRef& row) {
+                    const TPrjTables2* set = activeSet();
+                    return set ? ElementLCAText(row, set->CalcAufbauTabelle, which) : QString();
+                };
+                return column;
+            };
             auto* grid = addGrid(flaechen, S("gridFlaechenDBTableView"),
                                  {{S("Bauteilname"), S("Bauteil")}, {S("Flaeche"), S("Fläche [m²]"), 2},
                                   {S("Neigung"), S("Neigung [°]"), 0}, ausrichtung,
                                   {S("Z"), S("Z [-]"), 2}, {S("AufbauID"), S("Aufbau")},
-                                  {S("Zone innen"), S("Zone innen")}, {S("Zone aussen"), S("Zone außen")}});
+                                  {S("Zone innen"), S("Zone innen")}, {S("Zone aussen"), S("Zone außen")},
+                                  lcaColumn("GWP [kg/a]", elGWP), lcaColumn("Qp,ne [kWh/a]", elPENRT)});
             setChoices(grid, S("AufbauID"), [this] { return choicesOf(&TPrjTables2::AufbauTabelle, "Bauteilname"); });
             setChoices(grid, S("Zone innen"), zonenChoices);
             setChoices(grid, S("Zone aussen"), zonenChoices);
@@ -651,7 +665,25 @@ QWidget* TfrmProjekt::buildPage(int page)
             QPushButton* zuordnen = Button(details, "btnFensterZuord");
             dl->addWidget(zuordnen);
             dl->addStretch();
-            fl->addWidget(FixedSplitter(S("cxSplitter6"), flaechen, grid, scrollBox(S("cxScrollBoxFlaechen"), details)), 1);
+            // The grid's footer: the elements' life-cycle figures per year.
+            auto* list = new QWidget;
+            auto* ll = new QVBoxLayout(list);
+            ll->setContentsMargins(0, 0, 0, 0);
+            ll->addWidget(grid, 1);
+            auto* footer = new QHBoxLayout;
+            footer->addStretch();
+            for (const char* name : {"lblFlaechenGWP", "lblFlaechenPENRT"}) {
+                auto* label = new QLabel(list);
+                label->setObjectName(S(name));
+                footer->addWidget(label);
+            }
+            ll->addLayout(footer);
+            for (const char* source : {"FlaechenDataSource", "AufbauDataSource"}) {
+                TDataSource* s = Source(S(source));
+                connect(s, &TDataSource::dataSetChanged, this, &TfrmProjekt::updateFlaechenFooter);
+                connect(s, &TDataSource::dataChanged, this, [this](int) { updateFlaechenFooter(); });
+            }
+            fl->addWidget(FixedSplitter(S("cxSplitter6"), flaechen, list, scrollBox(S("cxScrollBoxFlaechen"), details)), 1);
         }
         m_pcBauteil->addTab(aufbau, S("Aufbauten"));
         m_pcBauteil->addTab(flaechen, S("Flächen"));
@@ -850,10 +882,21 @@ QWidget* TfrmProjekt::buildPage(int page)
         break;
     }
     case pgLCA: {
-        auto* list = new QTreeWidget;
-        list->setObjectName(S("cxTreeListLCA"));
-        list->setHeaderLabels({S("LCA-Prozess")});
-        listPage(S("cxSplitterLCA"), list, tagQNGPositions, S("cxScrollBoxLCA"), {});
+        TGridColumn typ(S("Typ"), S("Typ"), -1, false);
+        typ.items = {{32, S("Tore")},
+                     {33, S("Kessel und Speicher")},
+                     {34, S("Wärmepumpen")},
+                     {35, S("Solarthermie")},
+                     {36, S("Fotovoltaik")},
+                     {37, S("Lüftung und Kälte")},
+                     {38, S("Sonstige Technik")},
+                     {39, S("Aufzug")},
+                     {40, S("F-Gas")},
+                     {50, S("Einzel-Prozess")}};
+        auto* grid = addGrid(sheet, S("GridLCADBTableView"),
+                             {{S("Bezeichnung"), S("LCA-Prozess")}, typ, {S("Faktor"), S("Faktor/Menge"), -1, false},
+                              {S("Einheit"), S("Einheit"), -1, false}});
+        listPage(S("cxSplitterLCA"), grid, tagQNGPositions, S("cxScrollBoxLCA"), {lcaPanel(sheet)});
         break;
     }
     case pgBericht: {
@@ -949,8 +992,10 @@ void TfrmProjekt::bindProjectSources()
 void TfrmProjekt::bindCatalogueSources()
 {
     TData* catalogue = m_main ? m_main->Catalogue() : nullptr;
-    if (!catalogue)
+    if (!catalogue) {
+        bindLCASources();
         return;
+    }
     const std::pair<const char*, TMemTable*> lists[] = {
         {"UserProfilesDataSource", &catalogue->tblUserProfiles},
         {"DHWProfilesDataSource", &catalogue->tblDHWProfiles},
@@ -961,6 +1006,7 @@ void TfrmProjekt::bindCatalogueSources()
     for (const auto& [name, table] : lists)
         if (TDataSource* list = Source(S(name)); list && table->HasStore() && list->DataSet() != table)
             list->SetDataSet(table);
+    bindLCASources();
 }
 
 void TfrmProjekt::applyTippCaptions()
@@ -1636,6 +1682,9 @@ void TfrmProjekt::runHandler(TKommandoHandler handler)
     case khWBHolen: btnHoleWerteWBClick(); break;
     case khWBKopieDatenbank: btnWBKopieDatenbankClick(); break;
     case khBericht: AuswBerichtClick(); break;
+    case khLCAData: btnLCADataClick(); break;
+    case khLCAFWData: btnLCAFWDataClick(); break;
+    case khLCAValidierung: btnLCAVAlidierungClick(); break;
     case khXMLExport: XMLExport(false); break;
     case khSupplement3Export: Supplement3ExportClick(); break;
     case khAuswertungDetail: AuswDetailClick(); break;
@@ -1658,6 +1707,8 @@ void TfrmProjekt::wireButtons()
         if (!k || k->Platz != kpProjektFenster)
             continue;
         const TKommandoHandler handler = k->Handler;
+        if (k->Debug)
+            button->setVisible(Settings().SwitchDebug());
         if (handler == khCopyEntry) {
             button->setProperty("Tag", CopyKindOfButton(button->objectName()));
             connect(button, &QPushButton::clicked, this, [this, button] { CopyEntry(button->property("Tag").toInt()); });

@@ -290,6 +290,14 @@ public:
     const QStringList& LastExportFiles() const { return m_lastExport; }
     // "LCA-Tabelle...": the life-cycle positions of the current window build-up.
     void btnLCAFensterClick();
+    // The life-cycle page (LCASeite.cpp): "LCA-Daten NWG" and "LCA-Daten FW" on the active
+    // variant, and "LCA-XML", the debug export of the active variant's life-cycle results.
+    void btnLCADataClick();
+    void btnLCAFWDataClick();
+    void btnLCAVAlidierungClick();
+    void LCAValidierungExport();
+    // The position's kind chose its group of controls: only that one is enabled and bound.
+    void dbcbQNGSonderTypPropertiesEditValueChanged();
     // The window assistant and the window build-up assistant of the window pages; the second
     // returns the identity of the build-up it wrote (0: none). Mode 0 appends a build-up, mode 1
     // overwrites the table's current one.
@@ -486,6 +494,9 @@ private:
     void fillKlimaCombo(TDBComboBox* klima);
     // The thermal-bridge page's detail panel and its two catalogue buttons (WBPanel.cpp).
     QWidget* wbPanel(QWidget* parent);
+    // The life-cycle page's detail panel and its process list's catalogue (LCASeite.cpp).
+    QWidget* lcaPanel(QWidget* parent);
+    void bindLCASources();
     void wbButtons(QWidget* sheet);
     void operationModeChange(QWidget* panel, int mode);
     void artificialLightingModeChange(QWidget* panel, int position);
@@ -508,6 +519,8 @@ private:
     bool windowElementSelected() const;
     void setHostOrientationText(const QString& text);
     void updateFensterFooter();
+    // The elements grid's footer: the GWP and PENRT per year of all elements.
+    void updateFlaechenFooter();
     void showConstructionType(bool calculate);
     void buildProjektFields(QFormLayout* form, TDataSource* projekt);
     void buildGrundlagenOptions(QFormLayout* form, TDataSource* projekt);

@@ -4,8 +4,11 @@
 #include "platform/os/Errors.h"
 #include "platform/os/Prompt.h"
 #include "platform/widgets/DBControls.h"
+#include "platform/os/Settings.h"
 #include "platform/widgets/DBGrid.h"
+#include "platform/widgets/DBNavigator.h"
 #include "platform/widgets/DataSource.h"
+#include "roadmap/LCARegeln.h"
 
 #include <QFormLayout>
 #include <QLabel>
@@ -16,12 +19,6 @@
 namespace {
 
 QString S(const char* text) { return QString::fromUtf8(text); }
-
-void refuse(const char* text)
-{
-    ShowError(S(text));
-    Abort();
-}
 
 // The material row with the GUID, compared without case.
 TRowRef materialOf(const TMemTable* materials, const QString& guid)
@@ -78,9 +75,26 @@ TfrmLCAFenster::TfrmLCAFenster(QWidget* owner, TMemTable& positions, TMemTable* 
                       TGridColumn(QStringLiteral("ND"), QStringLiteral("ND"), -1, false)});
     Grid->SetReadOnly(true);
     Grid->SetDataSource(m_source);
+    Navigator = new TDBNavigator(this);
+    Navigator->setObjectName(QStringLiteral("Navigator"));
+    Navigator->SetDataSource(m_source);
+    layout->addWidget(Navigator);
     layout->addWidget(Grid, 1);
 
     auto* form = new QFormLayout;
+    // The row identity helps to follow a position through the calculation's messages.
+    dbedtID = new TDBEdit(this);
+    dbedtID->setObjectName(QStringLiteral("dbedtID"));
+    dbedtID->setReadOnly(true);
+    if (m_ziel.newID) {
+        dbedtID->SetDataSource(m_source);
+        dbedtID->SetDataField(QStringLiteral("ID"));
+    }
+    form->addRow(QStringLiteral("ID"), dbedtID);
+    const bool showID = m_ziel.newID && Settings().SwitchDebug();
+    dbedtID->setVisible(showID);
+    if (QWidget* label = form->labelForField(dbedtID))
+        label->setVisible(showID);
     dbcbTyp = new TDBComboBox(this);
     dbcbTyp->setObjectName(QStringLiteral("dbcbTyp"));
     for (const auto& [value, text] : typen())
@@ -236,12 +250,13 @@ void TfrmLCAFenster::QNGFPositionsNewRecord(TMemTable& t)
 void TfrmLCAFenster::QNGFPositionsBeforePost(TMemTable& t)
 {
     const TField& typ = t.FieldByName(QStringLiteral("Typ"));
-    if (typ.IsNull() || typ.AsInteger() < 20 || typ.AsInteger() > 29)
-        refuse("Für den Eintrag muss ein Typ ausgewählt werden.");
-    if (!materialOf(m_materials, t.FieldByName(QStringLiteral("GUID")).AsString()).IsValid())
-        refuse("Für den Eintrag muss ein gültiger Prozess ausgewählt werden.");
-    if (t.FieldByName(QStringLiteral("Faktor")).AsFloat() <= 1e-5)
-        refuse("Für den Eintrag muss eine Menge > 0 ausgewählt werden.");
+    const QString fehler = LCAFPositionFehler(typ.IsNull() ? std::nullopt : std::optional<int>(int(typ.AsInteger())),
+                                              materialOf(m_materials, t.FieldByName(QStringLiteral("GUID")).AsString()).IsValid(),
+                                              t.FieldByName(QStringLiteral("Faktor")).AsFloat());
+    if (!fehler.isEmpty()) {
+        ShowError(fehler);
+        Abort();
+    }
     if (m_saved->beforePost)
         m_saved->beforePost(t);
 }

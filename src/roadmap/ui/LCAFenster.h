@@ -15,6 +15,7 @@ class TDBComboBox;
 class TDBEdit;
 class TDBGrid;
 class TDBLookupComboBox;
+class TDBNavigator;
 class TField;
 class TMemTable;
 
@@ -44,6 +45,8 @@ public:
     void QNGFPositionsTypChange(TField& f);
 
     TDBGrid* Grid = nullptr;
+    TDBNavigator* Navigator = nullptr;
+    TDBEdit* dbedtID = nullptr;  // shown with the debug switch
     TDBComboBox* dbcbTyp = nullptr;
     TDBLookupComboBox* dblcbProzess = nullptr;
     TDBEdit* dbedtEinheit = nullptr;

@@ -206,9 +206,10 @@ TEST_F(ProjektEingabe, EveryFieldARuleOfAPageRequiresCanBeChosenOnThatPage)
     for (const auto& [gridName, field, table, text] : choices) {
         TDBGrid* grid = p->Grid(QString::fromUtf8(gridName));
         ASSERT_NE(grid, nullptr) << gridName;
-        // The grid of a page not shown is unbound; its columns are there all the same.
+        // The grid of a page not shown is unbound; its columns are there all the same. The choice
+        // is the first column of the field (the elements' life-cycle columns show figures of it).
         int column = -1;
-        for (int i = 0; i < grid->Model().Columns().size(); ++i)
+        for (int i = 0; i < grid->Model().Columns().size() && column < 0; ++i)
             if (grid->Model().Columns()[i].field == QString::fromUtf8(field))
                 column = i;
         ASSERT_GE(column, 0) << gridName << " " << field;
