@@ -79,6 +79,8 @@ enum TKommandoHandler {
     khWBHolen, khWBKopieDatenbank,
     // "Bericht erzeugen": the full report of the active variant.
     khBericht,
+    // The energy tariffs, the simplified procedure's inputs and the emission defaults.
+    khTarife, khEnEVSimple, khEmissStandard,
 };
 
 // Where a command sits: a button in a ribbon group, an entry of a submenu, a submenu button, a

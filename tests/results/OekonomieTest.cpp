@@ -301,3 +301,30 @@ TEST(Effizienzklasse, Bounds)
 }
 
 }  // namespace
+
+namespace {
+
+// The economics page's figures from the settings alone; the simplified evaluation shows 1 and 0
+// although its results use 1/n.
+TEST(OekonomieSeite, FactorsOfThePage)
+{
+    using namespace oeko;
+    TSeitenFaktoren f = SeitenFaktoren(Standard());
+    EXPECT_NEAR(f.bEnergie, 1.215343, 1e-5);
+    EXPECT_NEAR(f.fReinvest, 1.331400, 1e-5);
+    EXPECT_NEAR(f.aKredit, 0.058615, 1e-6);
+    EXPECT_NEAR(f.aKalk, 0.067216, 1e-6);
+    TEinstellungen e = Standard();
+    e.UseSimpleOeko = true;
+    f = SeitenFaktoren(e);
+    EXPECT_EQ(f.bEnergie, 1);
+    EXPECT_EQ(f.bWartung, 1);
+    EXPECT_EQ(f.fReinvest, 1);
+    EXPECT_EQ(f.aKredit, 0);
+    EXPECT_EQ(f.aKalk, 0);
+    e.Kreditlaufzeit = 25;  // not below the service life: the annuity runs over 20 years
+    e.UseSimpleOeko = false;
+    EXPECT_NEAR(SeitenFaktoren(e).aKredit, 0.067216, 1e-6);
+}
+
+}  // namespace
