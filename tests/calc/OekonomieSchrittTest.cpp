@@ -130,7 +130,7 @@ TEST(OekonomieDokument, InvestmentSumsAndTheirHints)
     p.Varianten(1);
     p.Zeile(1, {{"Investition", 1000.0}, {"Investition Technik", 500.0}, {"SanBWInvest", 800.0}});
     TPrjTables2& set = *p.doc.PrjTabellen[1];
-    TRechenProjekt::Row(set.CalcWBrueckenTabelle, 5, {{"Bezeichnung", Q("Attika")}, {"Investition", 200.0}, {"InvestitionG", 100.0}});
+    TRechenProjekt::Row(set.CalcWBrueckenTabelle, 5, {{"Bezeichnung", Q("Attika")}, {"Anzahl", 1}, {"Laenge", 10.0}, {"WBVFaktor", 0.1}, {"Investition", 200.0}, {"InvestitionG", 100.0}});
     p.Rechne(0, 30000);
     p.Rechne(1, 18000);
     const TOekoDaten& o = p.doc.OekoDaten[1];
@@ -138,9 +138,9 @@ TEST(OekonomieDokument, InvestmentSumsAndTheirHints)
     EXPECT_NEAR(o.InvestTechnik, 500, 0.01);
     EXPECT_NEAR(o.InvestGesamt, 900, 0.01);
     EXPECT_NEAR(o.InvestNetto, 1000 + 200 + 500 * o.fReinvest, 0.01);
-    EXPECT_TRUE(p.messages.contains(Q("1Wärmebrücke \"Attika\": Die eingegebenen Gesamtkosten sind kleiner als die energetischen Kosten, bitte prüfen.")))
+    EXPECT_TRUE(p.messages.contains(Q("1HINWEIS: Wärmebrücke \"Attika\": Die eingegebenen Gesamtkosten sind kleiner als die energetischen Kosten, bitte prüfen.")))
         << p.messages.join(Q("\n")).toStdString();
-    EXPECT_TRUE(p.messages.contains(Q("2Variante \"A\": Die eingetragenen Gesamtkosten sind kleiner als die energetischen Mehrkosten Bau und Technik. (negative Sowiesokosten)")))
+    EXPECT_TRUE(p.messages.contains(Q("2WARNUNG: Variante \"A\": Die eingetragenen Gesamtkosten sind kleiner als die energetischen Mehrkosten Bau und Technik. (negative Sowiesokosten)")))
         << p.messages.join(Q("\n")).toStdString();
 }
 
@@ -152,7 +152,7 @@ TEST(OekonomieDokument, ACarrierWithoutPriceIsAWarningOfVariantsOnly)
     p.Rechne(0, 30000);
     EXPECT_TRUE(p.messages.filter(Q("kein Preis")).isEmpty());
     p.Rechne(1, 18000);
-    EXPECT_TRUE(p.messages.contains(Q("2Der Energieträger \"Heizöl EL\" wird in der Wirtschaftlichkeitsberechnung verwendet, es wurde aber kein Preis für den Energieträger eingegeben.")))
+    EXPECT_TRUE(p.messages.contains(Q("2WARNUNG: Der Energieträger \"Heizöl EL\" wird in der Wirtschaftlichkeitsberechnung verwendet, es wurde aber kein Preis für den Energieträger eingegeben.")))
         << p.messages.join(Q("\n")).toStdString();
 }
 
@@ -183,8 +183,8 @@ TEST(OekonomieSchritt, TheChangeFlagsAgainstThePreviousVariant)
     for (int nr : {1, 2}) {
         TPrjTables2& set = *p.doc.PrjTabellen[std::size_t(nr)];
         TRechenProjekt::Row(set.CalcZonenTabelle, 7, {{"Bezeichnung", Q("Wohnen")}, {"Ak", nr == 1 ? 100.0 : 100.0005}});
-        TRechenProjekt::Row(set.EnergieTabelle, 40, {{"Typ", 3}, {"Bezeichnung", Q("Kessel")}, {"Investition", nr * 1000.0}});
-        TRechenProjekt::Row(set.EnergieTabelle, 41, {{"Typ", 1}, {"Bezeichnung", Q("Speicher")}, {"Investition", 5.0}});
+        TRechenProjekt::Row(set.EnergieTabelle, 40, {{"Typ", 3}, {"Funktion", 1}, {"Bezeichnung", Q("Kessel")}, {"Investition", nr * 1000.0}});
+        TRechenProjekt::Row(set.EnergieTabelle, 41, {{"Typ", 1}, {"Funktion", 1}, {"Bezeichnung", Q("Speicher")}, {"Investition", 5.0}});
     }
     TMemTable& ww = p.doc.PrjTabellen[2]->EnergieTabelle;
     ww.Locate(Q("ID"), 41);
@@ -201,14 +201,14 @@ TEST(OekonomieSchritt, TheChangeFlagsAgainstThePreviousVariant)
     TMemTable& zone = p.doc.PrjTabellen[2]->CalcZonenTabelle;
     zone.Locate(Q("ID"), 7);
     TRechenProjekt::Set(zone, {{"Ak", 80.0}});
-    TRechenProjekt::Row(p.doc.PrjTabellen[2]->EnergieTabelle, 42, {{"Typ", 3}, {"Bezeichnung", Q("Wärmepumpe")}});
+    TRechenProjekt::Row(p.doc.PrjTabellen[2]->EnergieTabelle, 42, {{"Typ", 3}, {"Funktion", 1}, {"Bezeichnung", Q("Wärmepumpe")}});
     p.Projekt({{"UseISFP", true}});
     CalcOekonomie(p.doc, 2);
     EXPECT_TRUE(p.Flag(2, "DENAWLA"));
     EXPECT_TRUE(p.Flag(2, "DENAHeizung"));
-    EXPECT_TRUE(p.messages.contains(Q("1Variante: \"B\": Der Eintrag \"Wärmepumpe\" in der Technik ist in der vorhergehenden Variante nicht vorhanden und führt zu einer Änderung \"Heizung\".")))
+    EXPECT_TRUE(p.messages.contains(Q("1HINWEIS: Variante: \"B\": Der Eintrag \"Wärmepumpe\" in der Technik ist in der vorhergehenden Variante nicht vorhanden und führt zu einer Änderung \"Heizung\".")))
         << p.messages.join(Q("\n")).toStdString();
-    EXPECT_TRUE(p.messages.contains(Q("1Variante: \"B\": Der Eintrag \"Speicher neu\" in der Technik führt zu einer Änderung \"Warmwasser\" gegenüber der vorhergehenden Variante.")))
+    EXPECT_TRUE(p.messages.contains(Q("1HINWEIS: Variante: \"B\": Der Eintrag \"Speicher neu\" in der Technik führt zu einer Änderung \"Warmwasser\" gegenüber der vorhergehenden Variante.")))
         << p.messages.join(Q("\n")).toStdString();
 }
 

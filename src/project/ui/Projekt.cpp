@@ -1310,6 +1310,7 @@ void TfrmProjekt::EnableOekoControls(bool stammdaten)
         if (auto* w = findChild<QWidget*>(name))
             w->setEnabled(c.oekoKorrekturEnabled);
     ApplyCorrectionDependency();
+    CalcOeko();
 }
 
 // The climate correction of the savings factor only applies to a corrected saving.
