@@ -122,7 +122,10 @@ TBasis BerechneBasis(const TEinstellungen& e, const TTarife& t, const TKatalog& 
                      ? 1.0 + std::pow((1.0 + mwT / 100.0) / (1.0 + kk), nT) * (1.0 - std::pow(1.0 + kk, nT - nB)) / nenner
                      : 1.0;
         }
-        if (!endlich(bE) || !endlich(bW) || !endlich(fR))
+        // A rate that is no number (a damaged field) or a power that overflowed: the factors
+        // fall back to 1, and the carriers are priced with them.
+        if (!endlich(bE) || !endlich(bW) || !endlich(fR) || !endlich(kz) || !endlich(kalk) || !endlich(mwE) ||
+            !endlich(mwT) || !endlich(mwW))
             bE = bW = fR = 1.0;
         b.bEnergie = float(bE);
         b.bWartung = float(bW);
@@ -358,9 +361,18 @@ TEinstellungen EinstellungenAus(const TMemTable& p)
     e.Eigenkapital = F(p, "Eigenkapital");
     e.UseSimpleOeko = B(p, "UseSimpleOeko");
     e.UseISFP = B(p, "UseISFP");
+    static const auto namen = [] {
+        std::array<std::pair<QString, QString>, 21> n;
+        for (int i = 1; i <= 20; ++i)
+            n[std::size_t(i)] = {QStringLiteral("EmSO%1").arg(i), QStringLiteral("EmNO%1").arg(i)};
+        return n;
+    }();
     for (int i = 1; i <= 20; ++i) {
-        e.EmSO[std::size_t(i)] = F(p, QStringLiteral("EmSO%1").arg(i).toLatin1().constData());
-        e.EmNO[std::size_t(i)] = F(p, QStringLiteral("EmNO%1").arg(i).toLatin1().constData());
+        const auto& [so, no] = namen[std::size_t(i)];
+        if (const TField* f = p.FindField(so))
+            e.EmSO[std::size_t(i)] = f->AsFloat();
+        if (const TField* f = p.FindField(no))
+            e.EmNO[std::size_t(i)] = f->AsFloat();
     }
     return e;
 }

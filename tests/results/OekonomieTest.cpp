@@ -328,3 +328,24 @@ TEST(OekonomieSeite, FactorsOfThePage)
 }
 
 }  // namespace
+
+namespace {
+
+// A rate that is no number, as a damaged field gives it: the factors fall back to 1, the carriers
+// are priced with them and the results stay finite.
+TEST(OekonomieBasis, ARateThatIsNoNumberGivesFactorsOfOne)
+{
+    using namespace oeko;
+    TEinstellungen e = Standard();
+    e.Kapitalzins = std::nan("");
+    const TBasis b = BerechneBasis(e, Oel(), Katalog());
+    EXPECT_EQ(b.bEnergie, 1.0f);
+    EXPECT_EQ(b.bWartung, 1.0f);
+    EXPECT_EQ(b.fReinvest, 1.0f);
+    EXPECT_NEAR(b.PreisETR[1], 0.1, 1e-7);
+    const TErgebnis r = BerechneErgebnis(e, Oel(), Katalog(), b, Variante(18000), 3000, 30000);
+    for (float x : {r.aKredit, r.KostenJahr, r.KostenProKWh, r.Amortisation})
+        EXPECT_TRUE(std::isfinite(x));
+}
+
+}  // namespace
