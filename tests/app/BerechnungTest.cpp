@@ -693,6 +693,8 @@ TEST_F(BoxBerechnung, AVariantsEconomicsReachTheToolbarAndThePage)
     ASSERT_NE(summe, nullptr);
     EXPECT_EQ(summe->text().remove(QLatin1Char('.')), FormatFloat(o.InvestNetto + o.Zuschuss, 0));
     EXPECT_FALSE(page->findChild<QLineEdit*>(Q("edtMWE"))->text().isEmpty());
+    // The tariffs belong to the master data: in a variant the command opens nothing.
+    EXPECT_TRUE(ModalTitle([&] { page->RunCommand(Q("btnPrjTarife")); }).isEmpty());
 }
 
 }  // namespace
