@@ -5,6 +5,9 @@
 
 #include "RechenSchritteFixture.h"
 
+#include "calc/Pipeline.h"
+#include "calc/PipelineSchritte.h"
+
 #include "model/Referenztabellen.h"
 #include "model/Varianten.h"
 #include "model/VariantenDaten.h"
@@ -231,6 +234,34 @@ TEST(OekonomieSchritt, TheEfficiencyClassOfAResidentialDemand)
     nwg.doc.PResultsData[0].Qe = 3001;
     CalcOekonomie(nwg.doc, 0);
     EXPECT_TRUE(nwg.doc.PResultsData[0].strEnergieeffizienzklasse.isEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+// The economics alone, as an edit of an economy field runs them, twice in a row: the entries'
+// investments are counted once, and the basis follows the edited settings.
+TEST(OekonomieSchritt, TheEconomicsAloneCountTheInvestmentsOnce)
+{
+    TOekoProjekt p;
+    p.Varianten(1);
+    p.Zeile(1, {{"Investition", 1000.0}});
+    TRechenProjekt::Row(p.doc.PrjTabellen[1]->CalcWBrueckenTabelle, 5,
+                        {{"Bezeichnung", Q("Attika")}, {"Anzahl", 1}, {"Laenge", 10.0}, {"WBVFaktor", 0.1},
+                         {"Investition", 200.0}, {"InvestitionG", 300.0}});
+    TPipelineSchritte steps(p.doc, {}, {});
+    TCalcPipeline pipeline(p.doc, steps, nullptr);
+    for (int run = 0; run < 2; ++run) {
+        p.doc.VarIsDirty[1] = true;
+        pipeline.CalcProjekt_Navigator(1, calcOeko, false, calcLCANone);
+        EXPECT_NEAR(p.doc.OekoDaten[1].InvestBau, 1200, 0.01) << run;
+        EXPECT_NEAR(p.doc.OekoDaten[1].InvestGesamt, 300, 0.01) << run;
+    }
+    p.Projekt({{"Kapitalzins", 4.0}});
+    p.doc.VarIsDirty[1] = true;
+    pipeline.CalcProjekt_Navigator(1, calcOeko, false, calcLCANone);
+    EXPECT_FLOAT_EQ(p.doc.OekoDaten[1].Kapitalzins, 4.0f);
 }
 
 }  // namespace
