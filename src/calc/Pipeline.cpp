@@ -292,7 +292,9 @@ void TCalcPipeline::DirtySteps(int aVar, TCalcMode mode, bool bCalcBauteile, TCa
             m_vorKernel[i].reached = true;
             m_steps.CalcProjekt_Kernel(aVar);
         }
-        if (mode >= calcAll && mode <= calcOeko)
+        if (mode == calcOeko)
+            EconomicsOnly(aVar);
+        else if (mode >= calcAll && mode <= calcOeko)
             m_steps.CalcOekonomie(aVar);
         ScopedRows(aVar, mode);
         if (m_doc.Optionen.QNG_LCA && mode != calcOeko)
@@ -314,6 +316,34 @@ void TCalcPipeline::DirtySteps(int aVar, TCalcMode mode, bool bCalcBauteile, TCa
         m_doc.VarIsDirty[i] = false;
     if (IsActive(aVar) && m_fenster)
         m_fenster->UpdateLiveResultHints(aVar);
+}
+
+void TCalcPipeline::EconomicsOnly(int aVar)
+{
+    // The results stage adds the entries' investments to the record: it must start from the
+    // record as it goes into the kernel step, or every run of the economics alone adds them again.
+    const auto i = std::size_t(aVar);
+    TOekoDaten& o = m_doc.OekoDaten[i];
+    const TOekoDaten last = o;
+    const TOekoDaten& before = m_vorKernel[i].oeko;
+    o = TOekoDaten{};
+    o.RefV = last.RefV;
+    m_steps.CalcWirtschaftlichkeit(aVar);
+    const float bisher = before.fReinvest, jetzt = o.fReinvest;
+    const float f = m_vorKernel[i].reached && bisher != 0.0f ? jetzt / bisher : 0.0f;
+    o.InvestEnergie = before.InvestEnergie * f;
+    o.InvestTechnik = before.InvestTechnik * f;
+    o.InvestGesamt = before.InvestGesamt * f;
+    // What the carrier read-back of the last kernel run left.
+    o.ETRUsed = last.ETRUsed, o.ETRHeizungUsed = last.ETRHeizungUsed, o.ETRLueftungUsed = last.ETRLueftungUsed;
+    o.ETRWWUsed = last.ETRWWUsed, o.ETRHilfsUsed = last.ETRHilfsUsed, o.ETRKaelteUsed = last.ETRKaelteUsed;
+    o.ETREndenergie = last.ETREndenergie, o.ETRHeizung = last.ETRHeizung, o.ETRWW = last.ETRWW;
+    o.ETRHilfsenergie = last.ETRHilfsenergie;
+    o.ETRHilfsHeizung = last.ETRHilfsHeizung, o.ETRHilfsWW = last.ETRHilfsWW;
+    o.ETRHilfsLueftung = last.ETRHilfsLueftung, o.ETRHilfsKaelte = last.ETRHilfsKaelte;
+    o.ETRBeleuchtung = last.ETRBeleuchtung, o.ETRLueftung = last.ETRLueftung, o.ETRKaelte = last.ETRKaelte;
+    o.ETRCO2Faktor = last.ETRCO2Faktor, o.ETRfp = last.ETRfp;
+    m_steps.CalcOekonomie(aVar);
 }
 
 void TCalcPipeline::KernelAndEconomics(int aVar)

@@ -110,6 +110,9 @@ private:
     void DirtySteps(int aVar, TCalcMode mode, bool bCalcBauteile, TCalcLCAMode lcaMode);
     void ScopedRows(int aVar, TCalcMode mode);
     void KernelAndEconomics(int aVar);
+    // The economics alone: a fresh basis from the settings, the systems' investments and the
+    // carriers' energies of the last runs.
+    void EconomicsOnly(int aVar);
     void LCASteps(int aVar, TCalcLCAMode lcaMode);
     void Reference(int aVar, TCalcMode mode, TCalcLCAMode lcaMode, bool& nestedReported);
     // Whether a scoped run can give what a full run gives.

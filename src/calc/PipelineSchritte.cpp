@@ -19,6 +19,8 @@
 #include "platform/os/Errors.h"
 #include "platform/os/MOut.h"
 #include "platform/os/Helpers.h"
+#include "results/Oekonomie.h"
+#include "results/OekonomieSchritt.h"
 
 #define Q(text) QStringLiteral(text)
 
@@ -64,6 +66,9 @@ void TPipelineSchritte::CalcPreparation(int aVar)
     TRechenSchritte steps(m_doc, *kernel->m_KernelNavigator, Gebaeude, m_fenster);
     steps.CalcPreparation(aVar);
     m_doc.Modus = steps.Modus;
+    // The kernel building's preparation cleared the economy record; its basis comes before the
+    // systems step books the systems' investments with the reinvestment factor.
+    CalcWirtschaftlichkeit(aVar);
 }
 
 void TPipelineSchritte::CalcZones(int aVar)
@@ -139,16 +144,14 @@ void TPipelineSchritte::CalcProjekt_Kernel(int aVar)
     step.CalcProjekt_Kernel(aVar);
 }
 
-void TPipelineSchritte::CalcOekonomie(int)
+void TPipelineSchritte::CalcOekonomie(int aVar)
 {
-    LogElapsed(QString());
-    LogElapsed(Q("Calc Oekonomie"));
+    ::CalcOekonomie(m_doc, aVar);
 }
 
-void TPipelineSchritte::CalcWirtschaftlichkeit(int)
+void TPipelineSchritte::CalcWirtschaftlichkeit(int aVar)
 {
-    // The economy and tariff fields of the project fill the record once the economics exist; until
-    // then it stays as the caller zeroed it.
+    ::CalcWirtschaftlichkeit(m_doc, aVar);
 }
 
 void TPipelineSchritte::CalcProjekt_Aufbauten(int aVar, int id)

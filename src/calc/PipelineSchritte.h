@@ -1,7 +1,7 @@
 #pragma once
 // The steps of a variant's calculation as the program runs them: the component records, the
-// kernel building with its zones, envelope, lighting and systems, and the kernel calculation. The
-// economics are named here and do nothing yet; the life-cycle steps run what LCA holds.
+// kernel building with its zones, envelope, lighting and systems, the kernel calculation and the
+// economics; the life-cycle steps run what LCA holds.
 
 #include "calc/KernelGebaeude.h"
 #include "calc/LCASchnittstelle.h"

@@ -7,24 +7,45 @@
 #include <array>
 #include <cstdint>
 
-// The economy record of a variant. RefV is the number of the variant's reference variant; the
-// systems step adds the investments of the systems rows to the three sums.
+// The economy record of a variant: the economic basis (from the project's settings and tariffs),
+// the systems' and the kernel's contributions, and the results against the comparison variant
+// RefV. Money in €, energy in kWh a year, rates in %/a. The systems step adds the investments of
+// the systems rows to the three sums.
 struct TOekoDaten {
-    std::int32_t RefV = 0;
-    float fReinvest = 0;       // factor on systems investments (service lives of building and systems)
-    float InvestEnergie = 0;   // energy-related systems investment
-    float InvestTechnik = 0;   // energy-related investment of the technical equipment
-    float InvestGesamt = 0;    // total systems investment
-    // Per carrier number 0 to 22 (0: a carrier the program does not know), from the kernel's
-    // results after the calculation; the economic evaluation reads 1 to 22. kWh a year.
     static constexpr int ETRAnzahl = 23;
     using Schalter = std::array<bool, ETRAnzahl>;
     using Werte = std::array<float, ETRAnzahl>;
+
+    std::int32_t RefV = 0;
+    float MWTechnik = 0, MWWartung = 0, MWEnergie = 0;
+    float bEnergie = 0, bWartung = 0;  // mean-value factors of energy and maintenance costs
+    std::int32_t Nutzung1 = 0, Nutzung2 = 0, Kreditlaufzeit = 0;  // years
+    float fReinvest = 0;       // factor on systems investments (service lives of building and systems)
+    float Kapitalzins = 0, KalkZins = 0;  // %
+    float aKredit = 0, aKalk = 0;         // annuity factors of the financed and the equity part
+    float InvestNetto = 0;     // investment after subsidies
+    float InvestEnergie = 0;   // energy-related investment of building and systems
+    float InvestBau = 0;       // energy-related investment of the building
+    float InvestTechnik = 0;   // energy-related investment of the technical equipment
+    float InvestGesamt = 0;    // total investment of the measures
+    float EigenkapitalEff = 0, KostenJahr = 0, Wartung = 0, Amortisation = 0;
+    float EinsparungEnergie = 0, EinsparungKosten = 0;
+    float Energiekosten = 0, EnergiekostenHeute = 0, Grundkosten = 0, KostenVerbrauch = 0;
+    float KostenProKWh = 0;
+    float Zuschuss = 0;
+    Werte KostenETR{}, GesamtETR{}, GrundETR{};  // €/a per carrier: work price, with standing charge, standing charge
+    Werte bETR{}, PreisETR{}, GrundpreisETR{};   // per carrier: mean-value factor, €/kWh, €/a
+
+    // Per carrier number 0 to 22 (0: a carrier the program does not know), from the kernel's
+    // results after the calculation; the economic evaluation reads 1 to 22. kWh a year.
+    // ETREndenergie is the final energy per carrier, ETRHilfsenergie the auxiliary electricity
+    // booked to the carrier's services.
     Schalter ETRUsed{}, ETRHeizungUsed{}, ETRLueftungUsed{}, ETRWWUsed{}, ETRHilfsUsed{}, ETRKaelteUsed{};
     Werte ETREndenergie{}, ETRHeizung{}, ETRWW{};
     Werte ETRHilfsenergie{};  // auxiliary energy, lighting included
     Werte ETRHilfsHeizung{}, ETRHilfsWW{}, ETRHilfsLueftung{}, ETRHilfsKaelte{};
     Werte ETRBeleuchtung{}, ETRLueftung{}, ETRKaelte{};
+    // The carrier factors: the variant's own at the economic basis, the kernel's after the balance.
     Werte ETRCO2Faktor{};  // g/kWh
     Werte ETRfp{};         // primary-energy factor
     bool operator==(const TOekoDaten&) const = default;

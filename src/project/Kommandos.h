@@ -99,6 +99,8 @@ enum TKommandoHandler {
     khSkizzarImport, khFotoImport, khOstravinImport,
     // The CAD client window of the building model.
     khSkizzarClient,
+    // The energy tariffs, the simplified procedure's inputs and the emission defaults.
+    khTarife, khEnEVSimple, khEmissStandard,
 };
 
 // Where a command sits: a button in a ribbon group, an entry of a submenu, a submenu button, a

@@ -621,14 +621,21 @@ TLiveEingabe LiveEingabeAus(TProjektDokument& doc, int aVar, const TLiveKernelwe
     in.PrjMode = doc.PrjMode;
     in.Modus = doc.Modus;
     in.Optionen = doc.Optionen;
-    // The consumption correction factor comes with the economics; until then it is 0.
+    // The consumption correction factor comes with the consumption evaluation; until then it is 0.
     in.EVFaktor = 0;
     in.R = &doc.PResultsData.at(std::size_t(aVar));
     in.Stammdaten = &doc.PResultsData[0];
     const TOekoDaten& o = doc.OekoDaten.at(std::size_t(aVar));
-    // The economy record holds its investments so far; the other figures follow with it.
+    in.Oeko.InvestNetto = o.InvestNetto;
+    in.Oeko.Zuschuss = o.Zuschuss;
+    in.Oeko.InvestBau = o.InvestBau;
     in.Oeko.InvestGesamt = o.InvestGesamt;
     in.Oeko.InvestTechnik = o.InvestTechnik;
+    in.Oeko.KostenJahr = o.KostenJahr;
+    in.Oeko.Amortisation = o.Amortisation;
+    in.Oeko.EinsparungEnergie = o.EinsparungEnergie;
+    in.Oeko.EinsparungKosten = o.EinsparungKosten;
+    in.Oeko.Energiekosten = o.Energiekosten;
     const TPPersistentData& p = doc.PPersistentData.at(std::size_t(aVar));
     in.Zonen.assign(p.ZDaten.begin(), p.ZDaten.begin() + std::min<std::size_t>(p.ZCount, p.ZDaten.size()));
     in.Kernel = kernel;

@@ -115,3 +115,47 @@ TErgebnis BerechneErgebnis(const TEinstellungen& e, const TTarife& t, const TKat
                            QStringList* warnungen = nullptr);
 
 }  // namespace oeko
+
+// --- The economy record of a project's variant --------------------------------------------
+
+class TProjektDokument;
+class TMemTable;
+
+namespace oeko {
+
+// The project's economic settings, tariffs and pollutant factors from its project row, and the
+// carrier data from the program-wide carrier table.
+TEinstellungen EinstellungenAus(const TMemTable& projekt);
+TTarife TarifeAus(const TMemTable& projekt);
+TKatalog KatalogAusEnergietraegern();
+
+// The two rules that divide by the savings: cost per saved kWh and amortisation time.
+void Einsparungsquotienten(TErgebnis& r, int nB);
+
+}  // namespace oeko
+
+// The economic basis of variant aVar: the text lines of its row into the result record, the
+// project's settings and the derived factors and carrier prices into its economy record, the
+// carrier factors from the variant's own carriers. The record is expected cleared.
+void CalcWirtschaftlichkeit(TProjektDokument& doc, int aVar);
+
+// The economic results of variant aVar after its energy balance: investment sums, energy costs
+// per carrier, annuities, annual costs and the savings against its comparison variant RefV.
+void CalcOekoErgebnis(TProjektDokument& doc, int aVar);
+
+namespace oeko {
+
+// The five factors of the economics page, from the project's settings alone (not from a
+// calculated record): mean-value factors of energy and maintenance, reinvestment factor, and
+// the annuity factors of the loan and of the equity. The simplified evaluation shows 1 and 0.
+struct TSeitenFaktoren {
+    double bEnergie = 0, bWartung = 0, fReinvest = 1, aKredit = 0, aKalk = 0;
+};
+TSeitenFaktoren SeitenFaktoren(const TEinstellungen& e);
+
+// The loan annuity over the service life nB (term nK when 0 < nK < nB, spread over nB) and the
+// equity annuity; 0 where the denominator is 0.
+double Kreditannuitaet(double kapitalzins, int nB, int nK);
+double Kalkannuitaet(double kalkZins, int nB);
+
+}  // namespace oeko

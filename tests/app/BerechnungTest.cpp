@@ -767,3 +767,66 @@ TEST_F(BoxBerechnung, DetailCalculationsShowTheMonthlyResultsOfTheCalculatedVari
 }
 
 }  // namespace
+
+namespace {
+
+// A variant of the box with its investments in the running program: the economics step fills its
+// economy record, and the result toolbar and the economics page show the six figures of it.
+TEST_F(BoxBerechnung, AVariantsEconomicsReachTheToolbarAndThePage)
+{
+    main->show();
+    box->Projekt({{"Nutzung1", 20}, {"Nutzung2", 15}, {"Kreditlaufzeit", 10}, {"Kapitalzins", 3.0},
+                  {"KalkZins", 3.0}, {"MWEnergie", 2.0}, {"MWWartung", 2.0}, {"MWTechnik", 2.0},
+                  {"Eigenkapital", 1000.0}});
+    Doc().CalcProjekt_Navigator(0, calcAll, false, calcLCAAll);
+    ASSERT_FALSE(Doc().VarIsDirty[0]);
+    WhenModal([](QDialog* dialog) {
+        dialog->findChild<QLineEdit*>(Q("edtVarNeu"))->setText(Q("Dämmung"));
+        dialog->findChild<QPushButton*>(Q("btnOK"))->click();
+    });
+    main->Ribbon()->Action(Q("btnProjektNeueVar"))->trigger();
+    QCoreApplication::processEvents();
+    const int v = Doc().AktiveVariante;
+    ASSERT_GT(v, 0);
+    TMemTable& row = Doc().PTabellen->VariantenTabelle;
+    ASSERT_TRUE(row.Locate(Q("Nr"), v));
+    TProjektDokument::KbmEdit(row);
+    row.FieldByName(Q("Investition")).SetAsFloat(12000);
+    row.FieldByName(Q("Wartungsanteil")).SetAsFloat(50);
+    row.Post();
+    main->ClearMessages();
+    Doc().VarIsDirty[std::size_t(v)] = true;
+    Doc().CalcProjekt_Navigator(v, calcAll, false, calcLCAAll);
+    EXPECT_EQ(Lines().filter(Q("FEHLER")), QStringList()) << Lines().join(Q("\n")).toStdString();
+    const TOekoDaten& o = Doc().OekoDaten[std::size_t(v)];
+    EXPECT_FLOAT_EQ(o.InvestNetto, 12000);
+    EXPECT_NEAR(o.KostenJahr, 50 * o.bWartung + 11000 * o.aKredit + 1000 * o.aKalk, 0.01);
+    EXPECT_GT(o.KostenJahr, 0);
+    EXPECT_EQ(Doc().PResultsData[std::size_t(v)].PrevV, 0);
+
+    TLiveResultsPanel* panel = main->ResultsPanel();
+    ASSERT_NE(panel, nullptr);
+    const auto shown = [&](const char* name) {
+        QLineEdit* e = panel->Edit(QString::fromLatin1(name));
+        EXPECT_NE(e, nullptr) << name;
+        return e ? e->text().remove(QLatin1Char('.')).remove(QChar(0x2009)).remove(QLatin1Char(' ')) : QString();
+    };
+    EXPECT_EQ(shown("tooledtInvest"), FormatFloat(o.InvestNetto, 0));
+    EXPECT_EQ(shown("tooledtAnnu"), FormatFloat(o.KostenJahr, 0));
+    EXPECT_EQ(shown("tooledtEDiff"), FormatFloat(o.EinsparungEnergie, 0));
+    EXPECT_EQ(shown("tooledtEEinsp"), FormatFloat(o.EinsparungKosten, 0));
+    EXPECT_EQ(shown("tooledtEKost"), FormatFloat(o.Energiekosten, 0));
+    EXPECT_EQ(shown("tooledtAmorti"), FormatFloat(o.Amortisation, 0));
+
+    auto* page = dynamic_cast<TfrmProjekt*>(projekt->Widget());
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(page->SetActivePage(pgOekonomie));
+    QLineEdit* summe = page->findChild<QLineEdit*>(Q("edtInvestSumme"));
+    ASSERT_NE(summe, nullptr);
+    EXPECT_EQ(summe->text().remove(QLatin1Char('.')), FormatFloat(o.InvestNetto + o.Zuschuss, 0));
+    EXPECT_FALSE(page->findChild<QLineEdit*>(Q("edtMWE"))->text().isEmpty());
+    // The tariffs belong to the master data: in a variant the command opens nothing.
+    EXPECT_TRUE(ModalTitle([&] { page->RunCommand(Q("btnPrjTarife")); }).isEmpty());
+}
+
+}  // namespace

@@ -156,7 +156,7 @@ TEST(Pipeline, TheStepsOfEachScope)
         {calcZonen, {}, FullChain0},
         {calcBT, {}, FullChain0},
         {calcEnergie, {}, FullChain0},
-        {calcOeko, {}, {Q("Oekonomie 0"), Q("Hints 0")}},
+        {calcOeko, {}, {Q("Wirtschaftlichkeit 0"), Q("Oekonomie 0"), Q("Hints 0")}},
         {calcLCA, {}, {Q("Hints 0")}},
         {calcElementChange, {201, 202}, reset + QStringList{Q("BTFlaechen 0:201"), Q("BTFlaechen 0:202"),
                                                             Q("Beleuchtung 0")} + kernel + QStringList{Q("Hints 0")}},
@@ -214,7 +214,7 @@ TEST(Pipeline, TheLifeCycleStepsFollowEveryModeButTheEconomics)
         {calcLCA, calcLCAPositions, QStringList{Q("InitLCA 0"), Q("LCAPositions 0")} + tail},
         {calcLCA, calcLCAEnergy, QStringList{Q("InitLCA 0")} + tail},
         {calcLCA, calcLCANone, QStringList{Q("InitLCA 0")} + tail},
-        {calcOeko, calcLCAAll, {Q("Oekonomie 0"), Q("Hints 0")}},
+        {calcOeko, calcLCAAll, {Q("Wirtschaftlichkeit 0"), Q("Oekonomie 0"), Q("Hints 0")}},
         {calcAll, calcLCAPositions,
          FullChain0.mid(0, 6) + QStringList{Q("InitLCA 0"), Q("LCAPositions 0")} + tail},
     };

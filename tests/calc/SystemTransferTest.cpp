@@ -109,7 +109,9 @@ TEST(SystemTransfer, AVariantBooksTheInvestmentsAndHintsAtTotalsBelowTheEnergeti
 
     p.messages.clear();
     p.Run(0);
-    EXPECT_EQ(p.doc.OekoDaten[0], (TOekoDaten{0, 0.5f, 0, 0, 0}));
+    TOekoDaten master;
+    master.fReinvest = 0.5f;
+    EXPECT_EQ(p.doc.OekoDaten[0], master);
     EXPECT_EQ(p.messages.count(hint), 0);
 }
 
@@ -229,7 +231,8 @@ TEST(SystemTransfer, ASecondRunLeavesTheSameSystemsListsAndSums)
     p.Run(1);
     const QString first = DumpSystemTransfer(p.doc, 1, p.systems, p.lists);
     // The economy record is zeroed by the preparation before every run.
-    p.doc.OekoDaten[1] = TOekoDaten{0, 1, 0, 0, 0};
+    p.doc.OekoDaten[1] = TOekoDaten{};
+    p.doc.OekoDaten[1].fReinvest = 1;
     p.Run(1);
     EXPECT_EQ(DumpSystemTransfer(p.doc, 1, p.systems, p.lists), first);
     EXPECT_TRUE(first.contains(Q("zone 12 cover 100 0 0 0")));

@@ -35,8 +35,8 @@ TEST(Kommandos, CommandsStillToComeNameTheirOwner)
         const char* owner;
     } cases[] = {
         {"btnExporteLCA", "renovation roadmap and life-cycle assessment"},
-        {"btnDBTarife", "catalogue windows"},
-        {"btnEnergie", "results and economics"},
+        {"btnDBText", "catalogue windows"},
+        {"btnPrjVerbrauch", "results and economics"},
         {"btnAuswertungBauteil", "report engine"},
     };
     for (const auto& c : cases) {

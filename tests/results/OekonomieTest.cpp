@@ -301,3 +301,51 @@ TEST(Effizienzklasse, Bounds)
 }
 
 }  // namespace
+
+namespace {
+
+// The economics page's figures from the settings alone; the simplified evaluation shows 1 and 0
+// although its results use 1/n.
+TEST(OekonomieSeite, FactorsOfThePage)
+{
+    using namespace oeko;
+    TSeitenFaktoren f = SeitenFaktoren(Standard());
+    EXPECT_NEAR(f.bEnergie, 1.215343, 1e-5);
+    EXPECT_NEAR(f.fReinvest, 1.331400, 1e-5);
+    EXPECT_NEAR(f.aKredit, 0.058615, 1e-6);
+    EXPECT_NEAR(f.aKalk, 0.067216, 1e-6);
+    TEinstellungen e = Standard();
+    e.UseSimpleOeko = true;
+    f = SeitenFaktoren(e);
+    EXPECT_EQ(f.bEnergie, 1);
+    EXPECT_EQ(f.bWartung, 1);
+    EXPECT_EQ(f.fReinvest, 1);
+    EXPECT_EQ(f.aKredit, 0);
+    EXPECT_EQ(f.aKalk, 0);
+    e.Kreditlaufzeit = 25;  // not below the service life: the annuity runs over 20 years
+    e.UseSimpleOeko = false;
+    EXPECT_NEAR(SeitenFaktoren(e).aKredit, 0.067216, 1e-6);
+}
+
+}  // namespace
+
+namespace {
+
+// A rate that is no number, as a damaged field gives it: the factors fall back to 1, the carriers
+// are priced with them and the results stay finite.
+TEST(OekonomieBasis, ARateThatIsNoNumberGivesFactorsOfOne)
+{
+    using namespace oeko;
+    TEinstellungen e = Standard();
+    e.Kapitalzins = std::nan("");
+    const TBasis b = BerechneBasis(e, Oel(), Katalog());
+    EXPECT_EQ(b.bEnergie, 1.0f);
+    EXPECT_EQ(b.bWartung, 1.0f);
+    EXPECT_EQ(b.fReinvest, 1.0f);
+    EXPECT_NEAR(b.PreisETR[1], 0.1, 1e-7);
+    const TErgebnis r = BerechneErgebnis(e, Oel(), Katalog(), b, Variante(18000), 3000, 30000);
+    for (float x : {r.aKredit, r.KostenJahr, r.KostenProKWh, r.Amortisation})
+        EXPECT_TRUE(std::isfinite(x));
+}
+
+}  // namespace

@@ -31,6 +31,7 @@
 #include "envelope/ui/BauteilDB.h"
 #include "envelope/ui/FensterDB.h"
 #include "envelope/ui/WBDB.h"
+#include "results/ui/Tarife.h"
 #include "services/ui/AnlagenDB.h"
 #include "project/ui/Kosten.h"
 #include "roadmap/ui/QNGDB.h"
@@ -347,6 +348,8 @@ const std::vector<TKatalogFenster>& KatalogFenster()
          [](TfrmMain& main, TData& data) -> QWidget* { return new TfrmAnlagenDB(&main, data); }},
         {5, &TfrmWBDB::staticMetaObject,
          [](TfrmMain& main, TData& data) -> QWidget* { return new TfrmWBDB(&main, data, TfrmWBDB::mdKatalog); }},
+        {6, &TfrmTarifDB::staticMetaObject,
+         [](TfrmMain& main, TData& data) -> QWidget* { return new TfrmTarifDB(&main, data, TfrmTarifDB::mdKatalog); }},
         {10, &TfrmUserProfilesDB::staticMetaObject,
          [](TfrmMain& main, TData& data) -> QWidget* { return new TfrmUserProfilesDB(&main, data); }},
         {11, &TfrmSondernachweisDB::staticMetaObject,

@@ -223,6 +223,12 @@ void TfrmProjekt::buildGrundlagenOptions(QFormLayout* form, TDataSource* projekt
         }
     }
     connectBox(check(modes, ml, "cbNWGVereinfacht", "vereinfachtes Verfahren (Ein-Zonen-Modell)"));
+    if (const TKommando* k = FindKommando(S("btnEnEVSimplified"))) {
+        auto* simple = new QPushButton(k->Caption, modes);
+        simple->setObjectName(k->Name);
+        simple->setToolTip(k->Hint);
+        ml->addWidget(simple);
+    }
     auto* qngLabel = new QLabel(S("Nachweisniveau QNG"), modes);
     qngLabel->setObjectName(S("lblQNGModus"));
     ml->addWidget(qngLabel);

@@ -812,14 +812,17 @@ QWidget* TfrmProjekt::buildPage(int page)
         m_gbOekoStammdaten = new QGroupBox(S("Stammdaten"), content);
         m_gbOekoStammdaten->setObjectName(S("gbOekoStammdaten"));
         auto* sf = new QFormLayout(m_gbOekoStammdaten);
-        Edit(sf, projekt, "Kapitalzins", "Zinssatz für Kapitaldienste [%]");
-        Edit(sf, projekt, "KalkZins", "Zinssatz für Guthaben [%]");
-        Edit(sf, projekt, "MWEnergie", "Preissteigerung Energie [%]");
-        Edit(sf, projekt, "MWWartung", "Preissteigerung Wartung [%]");
-        Edit(sf, projekt, "MWTechnik", "Preissteigerung Anlagen [%]");
+        Edit(sf, projekt, "Kapitalzins", "Zinssatz für Kapitaldienste [%]", "KapitalzinsDBEdit");
+        Edit(sf, projekt, "KalkZins", "Zinssatz für Guthaben [%]", "KalkZinsDBEdit");
+        Edit(sf, projekt, "MWEnergie", "Preissteigerung Energie [%]", "MWEnergieDBEdit");
+        Edit(sf, projekt, "MWWartung", "Preissteigerung Wartung [%]", "MWWartungDBEdit");
+        Edit(sf, projekt, "MWTechnik", "Preissteigerung Anlagen [%]", "MWTechnikDBEdit");
         auto* nutzung = Edit(sf, projekt, "Nutzung1", "Nutzungsdauer der Maßnahmen [a]", "dbedtNutzung");
         if (auto* label = qobject_cast<QLabel*>(sf->labelForField(nutzung)))
             label->setObjectName(S("lblNutzung"));
+        Edit(sf, projekt, "Nutzung2", "Nutzungsdauer Technik [a]", "DBEdit5");
+        Edit(sf, projekt, "Kreditlaufzeit", "Laufzeit der Finanzierung [a]", "DBEdit1");
+        Edit(sf, projekt, "Eigenkapital", "für Maßnahmen verwendetes Eigenkapital [€]", "EigenkapitalDBEdit");
         auto* korrektur = Check(sf, projekt, "UseEVFaktor", "Kosteneinsparung mit Faktor korrigieren", "dbcbKorrektur");
         auto* korrekturKlima =
             Check(sf, projekt, "UseKlimaEVFaktor", "Korrekturfaktor mit Klimakorrektur ermitteln", "dbcbKorrekturKlima");
@@ -833,9 +836,14 @@ QWidget* TfrmProjekt::buildPage(int page)
         m_gbOekoVariante = new QGroupBox(S("Variante"), content);
         m_gbOekoVariante->setObjectName(S("gbOekoVariante"));
         auto* vf = new QFormLayout(m_gbOekoVariante);
-        Edit(vf, varianten, "Investition", "Investitionspreis Bau [€]");
-        Edit(vf, varianten, "Investition Technik", "Investitionspreis Technik [€]");
-        Edit(vf, varianten, "Zuschuss einmalig", "Zuschuss einmalig [€]");
+        Edit(vf, varianten, "Investition", "Investitionspreis Bau [€]", "dbceInvestBau");
+        Edit(vf, varianten, "Investition Technik", "Investitionspreis Technik [€]", "dbceInvestTechnik");
+        Edit(vf, varianten, "Zuschuss einmalig", "Zuschuss einmalig [€]", "ZuschEinmalDBEdit");
+        Edit(vf, varianten, "Zuschuss jaehrlich", "Zuschuss jährlich [€/a]", "ZuschJahrDBEdit");
+        Edit(vf, varianten, "Zuschuss Laufzeit", "Laufzeit des jährl. Zuschusses [a]", "ZuschLaufDBEdit");
+        Edit(vf, varianten, "Wartungsanteil", "Wartungskosten [€/a]", "WartungDBEdit");
+        Edit(vf, varianten, "SanBWInvest", "Gesamtkosten der Maßnahme [€]", "dbceSanBWInvest");
+        Check(vf, varianten, "UseStromSondertarif", "Sondertarif Strom für Wärmeerzeuger", "dbcbUseStromSondertarif");
         cl->addWidget(m_gbOekoVariante);
         auto* referenz = new QWidget(content);
         auto* rf = new QFormLayout(referenz);
@@ -863,6 +871,7 @@ QWidget* TfrmProjekt::buildPage(int page)
             zf->addRow(QString::fromUtf8(caption), edit);
         }
         cl->addWidget(summe);
+        buildOekoBerechnet(content, cl, projekt);
         cl->addStretch();
         combo->installEventFilter(this);
         layout->addWidget(scrollBox(S("cxScrollBoxOekonomie"), content), 1);
@@ -1351,6 +1360,7 @@ void TfrmProjekt::EnableOekoControls(bool stammdaten)
         if (auto* w = findChild<QWidget*>(name))
             w->setEnabled(c.oekoKorrekturEnabled);
     ApplyCorrectionDependency();
+    CalcOeko();
 }
 
 // The climate correction of the savings factor only applies to a corrected saving.
@@ -1695,6 +1705,9 @@ void TfrmProjekt::runHandler(TKommandoHandler handler)
     case khFotoImport: FotoImportClick(); break;
     case khOstravinImport: OstravinImportClick(); break;
     case khSkizzarClient: btnSkizzarClick(); break;
+    case khTarife: btnTarifeClick(); break;
+    case khEnEVSimple: btnEnEVSimplifiedClick(); break;
+    case khEmissStandard: btnEmissStandardClick(); break;
     default: MeldeNichtVerfuegbar(); break;
     }
 }

@@ -380,6 +380,18 @@ public:
     // "Klima-Daten DIN EN ISO 13788": the monthly climate of the project and its moisture climates.
     void btnDiffKlimaClick();
 
+    // --- Economics, tariffs, emissions, simplified procedure (OekonomieSeite.cpp) --------------
+    // "Energietarife": the tariffs of the master data, then the active variant recalculates.
+    void btnTarifeClick();
+    // "Angaben vereinfachtes Verfahren": the dialog, then the active variant recalculates.
+    void btnEnEVSimplifiedClick();
+    // "Standard" of "Schadstoff-Emissionen": the default emission factors after a confirmation.
+    void btnEmissStandardClick();
+    // The five factors of "berechnete Werte" from the project's economic settings.
+    void CalcOeko();
+    // The economics page's groups of the factors and of the pollutant emissions.
+    void buildOekoBerechnet(QWidget* parent, class QVBoxLayout* layout, TDataSource* projekt);
+
     // --- Project climate and summer heat protection (KlimaSeite.cpp) ---------------------------
     // The climate selector changed (also on creating and re-opening the window): KDat, the
     // climate table and the moisture climates follow; the free mode recalculates.

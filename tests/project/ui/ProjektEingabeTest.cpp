@@ -292,6 +292,9 @@ TEST_F(ProjektEingabe, EveryButtonOfTheWindowAnswersWhenClicked)
             continue;
         lines.clear();
         prompt.Clear();
+        // A button that asks first is answered No.
+        if (button->objectName() == QStringLiteral("btnEmissStandard"))
+            prompt.Answer(mrNo);
         // A copy button answers with the copy in its table.
         const TCopyKindInfo* copy = CopyKindInfo(CopyKindOfButton(button->objectName()));
         const TMemTable* copied =
