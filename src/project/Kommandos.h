@@ -79,6 +79,8 @@ enum TKommandoHandler {
     khWBHolen, khWBKopieDatenbank,
     // "Bericht erzeugen": the full report of the active variant.
     khBericht,
+    // "iSFP": the roadmap's project form in the master data, its variant form in a variant.
+    khISFP,
 };
 
 // Where a command sits: a button in a ribbon group, an entry of a submenu, a submenu button, a
