@@ -16,6 +16,10 @@
 #include "roadmap/ui/iSFPVar.h"
 
 #include <QAction>
+#include <QBuffer>
+#include <QImage>
+#include <QLabel>
+#include <QTest>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -61,6 +65,29 @@ protected:
         QDir().mkpath(AppPaths().TxtPath);
         WriteFile(AppPaths().TxtPath + S("Hinweise.rtf"), "{\\rtf1\\ansi Richtig l\\'fcften.\\par Zweite Zeile}");
         WriteFile(Root() + S("geheim.txt"), "geheim");
+        // Test rows of the sketch catalogue: an own picture and one sketch with its picture.
+        TMemTable& k = data->PrinzipskizzenTabelle;
+        k.SetFields(S("`ID` int; `Bezeichnung` atext 120; `Beschreibung` atext 80; `Text` amemo; `Bild` blob"));
+        k.Open();
+        k.SetReadOnly(false);
+        QImage bild(40, 20, QImage::Format_RGB32);
+        bild.fill(Qt::darkGreen);
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        bild.save(&buffer, "PNG");
+        const std::tuple<int, const char*, const char*> sketches[] = {{0, "eigene Skizze", ""},
+                                                                      {5, "Dämmung Außenwand", "Wärmedämmverbundsystem"}};
+        for (const auto& [id, name, text] : sketches) {
+            k.Append();
+            k.FieldByName(S("ID")).SetAsInteger(id);
+            k.FieldByName(S("Bezeichnung")).SetAsString(S(name));
+            k.FieldByName(S("Text")).SetAsString(S(text));
+            if (id > 0)
+                k.FieldByName(S("Bild")).SetAsBytes(png);
+            k.Post();
+        }
+        k.SetReadOnly(true);
         main->SetCatalogue(data.get());
     }
     void TearDown() override
@@ -261,6 +288,43 @@ TEST_F(ISFPFenster, AVariantOpensTheVariantFormWhoseComponentTextsTravelThroughF
         f->btnLaden->click();
         EXPECT_EQ(prompt.AskedTexts(), QStringList{ISFPKomponentenDateiFehler});
         EXPECT_EQ(v.FieldByName(S("Name_1")).AsString(), S("eigener Name"));
+
+        // Sketch 1: an own picture, then a catalogue sketch in its place, then none.
+        TDBLookupComboBox* liste = f->SkizzenListe(1);
+        auto choose = [&](const char* name) {
+            const int i = liste->findText(S(name));
+            ASSERT_GE(i, 0) << name;
+            liste->setCurrentIndex(i);
+            Q_EMIT liste->activated(i);
+        };
+        TDBMemo* info = Child<TDBMemo>(f, "dbmemoiSFPSkizze1Text");
+        choose("eigene Skizze");
+        EXPECT_EQ(v.FieldByName(S("Prinzipskizze1")).AsInteger(), 0);
+        EXPECT_EQ(v.FieldByName(S("iSFPSkizze1Text")).AsString(),
+                  S("benutzerdefinierte Prinzipskizze (Laden mit rechter Maustaste...)"));
+        EXPECT_FALSE(info->isReadOnly());
+        QImage own(30, 30, QImage::Format_ARGB32);
+        own.fill(Qt::red);
+        f->SetOwnPicture(1, own);
+        const QByteArray ownJpeg = v.FieldByName(S("iSFPSkizze1")).AsBytes();
+        EXPECT_TRUE(ownJpeg.startsWith("\xFF\xD8"));
+        EXPECT_FALSE(f->SkizzenBild(1)->pixmap().isNull());
+        choose("Dämmung Außenwand");
+        EXPECT_EQ(v.FieldByName(S("Prinzipskizze1")).AsInteger(), 5);
+        EXPECT_EQ(v.FieldByName(S("iSFPSkizze1Text")).AsString(), S("Wärmedämmverbundsystem"));
+        EXPECT_TRUE(info->isReadOnly());
+        const QByteArray sketch = v.FieldByName(S("iSFPSkizze1")).AsBytes();
+        EXPECT_TRUE(sketch.startsWith("\xFF\xD8"));
+        EXPECT_NE(sketch, ownJpeg);
+        EXPECT_EQ(QImage::fromData(sketch).size(), QSize(40, 20));
+        // An own picture is refused while a catalogue sketch is chosen.
+        f->SetOwnPicture(1, own);
+        EXPECT_EQ(v.FieldByName(S("iSFPSkizze1")).AsBytes(), sketch);
+        liste->setFocus();
+        QTest::keyClick(liste, Qt::Key_Delete);
+        EXPECT_TRUE(v.FieldByName(S("Prinzipskizze1")).IsNull());
+        EXPECT_EQ(v.FieldByName(S("iSFPSkizze1Text")).AsString(), QString());
+        EXPECT_TRUE(v.FieldByName(S("iSFPSkizze1")).AsBytes().isEmpty());
         f->btnOK->click();
     });
     Action("btnDateniSFP")->trigger();
