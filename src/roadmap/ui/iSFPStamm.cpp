@@ -226,7 +226,7 @@ void TfrmiSFPStamm::buildPages()
     AddCombo(f, p2, "iSFPExistingDistrictHeating", S("Wärmenetz"),
              {S("ein Fernwärmenetz ist vorhanden"), S("ein Nahwärmenetz ist vorhanden"),
               S("aktuell ist kein Wärmenetz vorhanden")});
-    AddCombo(f, p2, "iSFPPLanedDistrictHeating", S("Wärmeplanung"),
+    AddCombo(f, p2, "iSFPPlanedDistrictHeating", S("Wärmeplanung"),
              {S("die Wärmeplanung ist abgeschlossen"), S("die Wärmeplanung ist in Arbeit"),
               S("es liegen keine Angaben vor")},
              "dbcmbiSFPPlanedDistrictHeating");
@@ -326,11 +326,15 @@ void TfrmiSFPStamm::btnCloseClick()
             p2->Edit();
         p2->FieldByName(S("iSFPGeneralText")).SetAsString(PackISFPGeneralText(texts));
         TField& bafa = p->FieldByName(S("BAFANr"));
+        // An empty number is no number at all, so that the roadmap file says so.
         const qint64 number = nr.isEmpty() ? 0 : nr.toLongLong();
-        if (bafa.AsLargeInt() != number) {
+        if (bafa.AsLargeInt() != number || (nr.isEmpty() && !bafa.IsNull())) {
             if (p->State() != dsEdit && p->State() != dsInsert)
                 p->Edit();
-            bafa.SetAsLargeInt(number);
+            if (nr.isEmpty())
+                bafa.SetValue(QVariant());
+            else
+                bafa.SetAsLargeInt(number);
         }
     });
     if (!written)
