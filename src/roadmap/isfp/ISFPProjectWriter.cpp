@@ -4,6 +4,9 @@
 #include "model/ProjektDokument.h"
 #include "platform/os/Helpers.h"
 #include "platform/os/Prompt.h"
+#include "model/Varianten.h"
+#include "platform/os/Errors.h"
+#include "roadmap/isfp/ISFPBauteile.h"
 #include "roadmap/isfp/ISFPCodes.h"
 #include "roadmap/isfp/ISFPImage.h"
 
@@ -57,6 +60,18 @@ private:
     void Hints(TXmlElement root);
     void Photos(TXmlElement root);
     QByteArray SlotJpeg(int slot) const;
+    // The number of the target variant named in SanBWZielV; 0 for none.
+    int Zielvariante() const
+    {
+        const QString name = P("SanBWZielV");
+        if (name.isEmpty() || !m_doc.VariantenListe.mid(1).contains(name))
+            return 0;
+        try {
+            return VNrOf(m_doc, name);
+        } catch (const EInternException&) {
+            return 0;
+        }
+    }
 
     const TISFPSchreibEingabe& m_in;
     const TProjektDokument& m_doc;
@@ -185,8 +200,14 @@ void TWriter::Building(TXmlElement root)
     Add(reg, "item", ISFPText(30, P("EAWErneuerbareVerwendung"), true));
     const int denkmal = FieldInt(m_p, "Baudenkmal");
     Add(o, "gebaeudeArt", L(ISFPGACodes[denkmal >= 0 && denkmal <= 2 ? denkmal : 0]));
-    // The envelope components are written by their own group writer.
-    o.AddElement(L("bauteile"));
+    TISFPBauteileEingabe bauteile;
+    bauteile.Bauteile = &m_doc.PPersistentData[0].BTRechnung;
+    bauteile.BauteilTypen = m_in.BauteilTypen;
+    bauteile.Denkmal = denkmal > 0;
+    const int ziel = Zielvariante();
+    if (ziel > 0 && ziel < int(m_doc.PrjTabellen.size()))
+        bauteile.Ziel = m_doc.PrjTabellen[size_t(ziel)].get();
+    WriteISFPEnvelopeComponents(o.AddElement(L("bauteile")), bauteile);
     const int lage = m_doc.Optionen.GEGGebaeudeType;
     Add(o, "einbauzustand", L(ISFPEZCodes[lage >= 0 && lage <= 3 ? lage : 0]));
     Add(o, "StrasseHnr", ISFPText(255, P("Straße")));

@@ -11,6 +11,7 @@
 #include <QString>
 #include <functional>
 
+class TMemTable;
 class TProjektDokument;
 
 struct TISFPSchreibEingabe {
@@ -21,6 +22,8 @@ struct TISFPSchreibEingabe {
     std::function<QString(TSettingRowId)> Einstellung;
     // A hint for the user (caption "Hinweis"); default: the prompt.
     std::function<void(const QString&)> Hinweis;
+    // The component-type catalogue with the roadmap's limits; nullptr: none.
+    const TMemTable* BauteilTypen = nullptr;
 };
 
 // The byte-limited free text of the file: empty becomes "x" unless allowEmpty.
