@@ -4,13 +4,17 @@
 
 #include "roadmap/isfp/ISFPProjectWriter.h"
 
+#include "model/BTDaten.h"
 #include "model/ProjektDokument.h"
+#include "platform/xml/XmlSchema.h"
 #include "platform/os/AppPaths.h"
 #include "platform/os/Numbers.h"
 #include "roadmap/ISFPDaten.h"
 
 #include <QImage>
+#include <QFile>
 #include <QMap>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>
@@ -243,4 +247,102 @@ TEST_F(ISFPProjectWriterTest, ConsultantPicturesWithTheCertificatesFallBackAndUn
     Write(&ok, &error);
     EXPECT_FALSE(ok);
     EXPECT_TRUE(error.contains(broken)) << error.toStdString();
+}
+
+// A filled test project: the document is valid under the test schema and equals the golden file
+// (the Base64 pictures compared by their decoded size, which does not depend on the JPEG coder).
+TEST_F(ISFPProjectWriterTest, AFilledProjectIsValidAndEqualsTheGoldenFile)
+{
+    Set(P(), "BAFANr", 123456);
+    Set(P(), "BHBüro", S("Muster & Söhne"));
+    Set(P(), "BHVorname", S("Max"));
+    Set(P(), "BHName", S("Muster"));
+    Set(P(), "BHAnrede", S("Herr"));
+    Set(P(), "BHBriefanrede", S("Sehr geehrter Herr"));
+    Set(P(), "BHStraße", S("Hauptstraße 1"));
+    Set(P(), "BHOrt", S("Musterstadt"));
+    Set(P(), "BHPLZ", S("12345"));
+    Set(P(), "Baujahr", 1965);
+    Set(P(), "Gebaeudetyp", S("Einfamilienhaus"));
+    Set(P(), "SanBWAnlage", S("Mit freundlichen Grüßen"));
+    Set(P(), "Straße", S("Gartenweg 7"));
+    Set(P(), "Ort", S("Musterdorf"));
+    Set(P(), "PLZ", S("54321"));
+    Set(P(), "Bild2Text", S("Ansicht Süd"));
+    Set(P(), "Bild2Beschreibung", S("Gartenseite"));
+    Set(P2(), "Bild1Quelle", S("eigenes Foto"));
+    Set(P2(), "Bild2Quelle", S("eigenes Foto"));
+    Set(P2(), "iSFPBestaetigungRichtigeDaten", true);
+    Set(P2(), "iSFPAnschreiben", S("Sehr geehrter Herr Muster,\nanbei Ihr Sanierungsfahrplan."));
+    Set(P2(), "iSFPSan1", S("Dach 1995"));
+    Set(P2(), "iSFPKomfortHitze", S("weniger Überhitzung"));
+    Set(P2(), "iSFPNaechsteSchritte", S("Angebote einholen"));
+    Set(P2(), "iSFPKeller", S("Keller unbeheizt"));
+    QStringList general;
+    for (int i = 1; i <= 22; ++i)
+        general << S("G%1").arg(i);
+    Set(P2(), "iSFPGeneralText", PackISFPGeneralText(general));
+    settings[eixAusstellerFirma] = S("Energieberatung Test");
+    settings[eixAusstellerVorname] = S("Erika");
+    settings[eixAusstellerName] = S("Beispiel");
+    settings[eixAusstellerGeschlecht] = S("w");
+    settings[eixBAFANr] = S("4711");
+    doc->PResultsData[0].Awohn = 148.f;
+    QImage title(2400, 1800, QImage::Format_RGB32);
+    title.fill(Qt::gray);
+    doc->PrjImage[0] = title;
+    QImage photo(800, 600, QImage::Format_RGB32);
+    photo.fill(Qt::darkGray);
+    doc->PrjImage[1] = photo;
+    QImage tiny(60, 40, QImage::Format_RGB32);
+    tiny.fill(Qt::white);
+    doc->PrjImage[2] = tiny;
+    Set(P(), "Bild3Text", S("zu klein"));
+    TBTDaten wand;
+    wand.Typ = btOpak;
+    wand.BTTyp = 1;
+    wand.ID = 77;
+    wand.Name = S("Außenwand");
+    wand.Flaeche = 120.25f;
+    wand.UWert = 1.2f;
+    wand.Qt = 50.f;
+    doc->PPersistentData[0].BTRechnung = {wand};
+
+    TXmlWriter xml;
+    TISFPSchreibEingabe in;
+    in.Dokument = doc.get();
+    in.SoftwareVersion = S("27.0.0");
+    in.Datum = QDate(2026, 4, 1);
+    in.Einstellung = [this](TSettingRowId id) { return settings.value(id); };
+    in.Hinweis = [this](const QString& h) { hints << h; };
+    ASSERT_TRUE(WriteISFPProject(xml, in, nullptr));
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString file = dir.filePath(S("isfp.mSFPprojekt"));
+    xml.SaveToFile(file);
+    const TXmlValidation v = ValidateXmlWithSchema(file, S(TRV_FIXTURE_DIR "isfp/iSFPProjekt-test.xsd"), QString());
+    EXPECT_TRUE(v.IsValid()) << v.Reason.toStdString();
+
+    // The pictures by their decoded size.
+    QString text = QString::fromUtf8(xml.ToBytes());
+    static const QRegularExpression stream(S("<stream>([^<]*)</stream>"));
+    QString normalised;
+    qsizetype at = 0;
+    for (auto it = stream.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        const QSize size = QImage::fromData(QByteArray::fromBase64(m.captured(1).toLatin1())).size();
+        normalised += text.mid(at, m.capturedStart() - at) + S("<stream>JPEG %1x%2</stream>").arg(size.width()).arg(size.height());
+        at = m.capturedEnd();
+    }
+    normalised += text.mid(at);
+    const QString golden = S(TRV_FIXTURE_DIR "isfp/golden-projekt.xml");
+    if (qEnvironmentVariableIsSet("TRV_WRITE_GOLDEN")) {
+        QFile out(golden);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(normalised.toUtf8());
+        GTEST_SKIP() << "golden file written";
+    }
+    QFile in2(golden);
+    ASSERT_TRUE(in2.open(QIODevice::ReadOnly));
+    EXPECT_EQ(normalised, QString::fromUtf8(in2.readAll()));
 }
