@@ -2,8 +2,10 @@
 
 #include "certificate/XmlText.h"
 #include "model/ProjektDokument.h"
+#include "platform/os/AppPaths.h"
 #include "platform/os/Helpers.h"
 #include "platform/os/Prompt.h"
+#include "platform/xml/XmlSchema.h"
 #include "model/Varianten.h"
 #include "platform/os/Errors.h"
 #include "roadmap/isfp/ISFPBauteile.h"
@@ -88,7 +90,8 @@ bool TWriter::Write(TXmlWriter& xml, QString* error)
     Header(root);
     if (!Consultant(root, error))
         return false;
-    Add(root, "ausstelldatum", QString::fromUtf8(CleanUtf8Text(m_in.Datum.toString(L("yyyy-MM-dd")))));
+    const QDate datum = m_in.Datum.isValid() ? m_in.Datum : QDate::currentDate();
+    Add(root, "ausstelldatum", QString::fromUtf8(CleanUtf8Text(datum.toString(L("yyyy-MM-dd")))));
     Add(root, "anschreiben", ISFPText(1700, P2("iSFPAnschreiben")));
     Add(root, "grussformel", ISFPText(200, P("SanBWAnlage")));
     m_general = P2("iSFPGeneralText");
@@ -254,7 +257,10 @@ void TWriter::Hints(TXmlElement root)
 QByteArray TWriter::SlotJpeg(int slot) const
 {
     const TPrjBild& bild = m_doc.PrjImage[size_t(slot)];
-    if (bild.isNull())
+    // A slot without a picture of the user's holds the white placeholder of a new project.
+    static const QImage placeholder(
+        ResolveFileNoCase(IncludeTrailingSlash(ResolveFileNoCase(AppPaths().ResPath, L("Default"))), L("white.jpg")));
+    if (bild.isNull() || (!placeholder.isNull() && bild.Image() == placeholder))
         return {};
     QByteArray jpeg;
     QBuffer buffer(&jpeg);
@@ -325,4 +331,16 @@ bool WriteISFPProject(TXmlWriter& xml, const TISFPSchreibEingabe& in, QString* e
     if (!in.Dokument || !in.Dokument->PTabellen)
         return false;
     return TWriter(in).Write(xml, error);
+}
+
+QString ValidateISFPFile(const QString& fileName)
+{
+    const QString subject = QStringLiteral("iSFP-Datei");
+    const QString schema = FindSchemaFile(QStringLiteral("iSFPProjekt.xsd"));
+    if (schema.isEmpty()) {
+        TXmlValidation none;
+        none.Reason = QStringLiteral("Schema fehlt: iSFPProjekt.xsd");
+        return ValidationMessage(subject, none);
+    }
+    return ValidationMessage(subject, ValidateXmlWithSchema(fileName, schema, QString()));
 }

@@ -38,3 +38,8 @@ QString ISFPRechtsGrundlage(int gegMode);
 // Builds the document into xml. False with a German message when a picture file of the settings
 // exists but is no readable picture: the export ends then.
 bool WriteISFPProject(TXmlWriter& xml, const TISFPSchreibEingabe& in, QString* error);
+
+// The debug mode's check of a written roadmap file against the print application's schema
+// "iSFPProjekt.xsd" in the user's schema folder: the message for the message pane ("nicht
+// geprüft" without the schema).
+QString ValidateISFPFile(const QString& fileName);

@@ -12,6 +12,7 @@
 #include "roadmap/ISFPDaten.h"
 
 #include <QImage>
+#include <QDir>
 #include <QFile>
 #include <QMap>
 #include <QRegularExpression>
@@ -126,6 +127,8 @@ TEST_F(ISFPProjectWriterTest, TheRootHasItsAttributeAndTheFortyOneChildrenInOrde
     EXPECT_EQ(p.values.value(S("bafa_berater_nr")), S("x"));
     EXPECT_EQ(p.values.value(S("vorhandene_waermenetze")), S("VWN_FERNWAERME"));
     EXPECT_EQ(p.counts.value(S("fotos/fotoHeute/item")), 0);
+    EXPECT_EQ(p.counts.value(S("fotos/titel")), 1);
+    EXPECT_EQ(p.counts.value(S("fotos/titel/stream")), 0);
     EXPECT_EQ(p.values.value(S("objekt/keller")), S("unbeheizt"));
 }
 
@@ -345,4 +348,26 @@ TEST_F(ISFPProjectWriterTest, AFilledProjectIsValidAndEqualsTheGoldenFile)
     QFile in2(golden);
     ASSERT_TRUE(in2.open(QIODevice::ReadOnly));
     EXPECT_EQ(normalised, QString::fromUtf8(in2.readAll()));
+}
+
+TEST_F(ISFPProjectWriterTest, WithoutThePrintApplicationsSchemaTheFileIsNotChecked)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString savedConfig = AppPaths().UserConfigPath;
+    MutableAppPaths().UserConfigPath = dir.path() + S("/Config/");
+    const QString file = dir.filePath(S("isfp.mSFPprojekt"));
+    TXmlWriter xml;
+    TISFPSchreibEingabe in;
+    in.Dokument = doc.get();
+    in.Einstellung = [](TSettingRowId) { return QString(); };
+    ASSERT_TRUE(WriteISFPProject(xml, in, nullptr));
+    xml.SaveToFile(file);
+    const QString message = ValidateISFPFile(file);
+    EXPECT_TRUE(message.contains(S("nicht geprüft"))) << message.toStdString();
+    // The user's copy of the schema is used (here the test schema under the print application's name).
+    QDir().mkpath(AppPaths().UserConfigPath + S("Schemas"));
+    ASSERT_TRUE(QFile::copy(S(TRV_FIXTURE_DIR "isfp/iSFPProjekt-test.xsd"), AppPaths().UserConfigPath + S("Schemas/iSFPProjekt.xsd")));
+    EXPECT_EQ(ValidateISFPFile(file), S("Die Validierung der iSFP-Datei ist OK")) << ValidateISFPFile(file).toStdString();
+    MutableAppPaths().UserConfigPath = savedConfig;
 }
