@@ -183,9 +183,16 @@ TEST_F(ISFPProjectWriterTest, BuildingTextsAndHintsFollowTheirLimits)
     Set(P2(), "iSFPAusgangszustand", QString(2799, QLatin1Char('b')) + S("äc"));
     Set(P2(), "iSFPZukunft", S("eins\tzwei\fdrei\nvier"));
     doc->PResultsData[0].Awohn = 142.4f;
+    TBTDaten wand;
+    wand.Typ = btOpak;
+    wand.BTTyp = 1;
+    wand.Flaeche = 3.14159f;
+    wand.Qt = 1.f;
+    doc->PPersistentData[0].BTRechnung = {wand};
     SetDecimalSeparator(QLatin1Char(','));
     const TParsed p = Write();
     EXPECT_EQ(DecimalSeparator(), QLatin1Char(','));
+    EXPECT_EQ(p.values.value(S("objekt/bauteile/item/flaeche")), S("3.14"));
     EXPECT_EQ(p.values.value(S("nutzereinfluss/verbrauch_anmerkung")), S("xy---"));
     EXPECT_EQ(p.values.value(S("nutzereinfluss/raumtemp")), S("x"));
     EXPECT_EQ(p.values.value(S("objekt/dach")), S("gedämmt"));
