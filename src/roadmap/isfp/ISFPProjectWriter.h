@@ -17,7 +17,7 @@ class TProjektDokument;
 struct TISFPSchreibEingabe {
     const TProjektDokument* Dokument = nullptr;
     QString SoftwareVersion;  // major.minor.release of the program file
-    QDate Datum;              // the issue date
+    QDate Datum;              // "ausstelldatum"; invalid: today
     // The text of a settings row; default: the program's settings.
     std::function<QString(TSettingRowId)> Einstellung;
     // A hint for the user (caption "Hinweis"); default: the prompt.

@@ -93,7 +93,12 @@ TfrmISFPFormular::TfrmISFPFormular(const TISFPUmgebung& umgebung, QWidget* paren
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-TfrmISFPFormular::~TfrmISFPFormular() = default;
+TfrmISFPFormular::~TfrmISFPFormular()
+{
+    // The highlighters go while the checker they ask still lives.
+    for (const QPointer<TSpellHighlighter>& h : m_highlighters)
+        delete h.data();
+}
 
 bool TfrmISFPFormular::SpellCheckAvailable() const { return m_checker->Available(); }
 
