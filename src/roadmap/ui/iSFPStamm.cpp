@@ -61,6 +61,20 @@ QString BafaNrText(const TField& field)
     return digits.rightJustified(8, QLatin1Char('0'));
 }
 
+// The target list is filled afresh each time it drops down.
+class TZielCombo : public QComboBox {
+public:
+    TZielCombo(QWidget* parent, std::function<void()> fill) : QComboBox(parent), m_fill(std::move(fill)) {}
+    void showPopup() override
+    {
+        m_fill();
+        QComboBox::showPopup();
+    }
+
+private:
+    std::function<void()> m_fill;
+};
+
 QCheckBox* StandardBox(QFormLayout* form, const char* name)
 {
     auto* box = new QCheckBox(S("als Standard speichern"), form->parentWidget());
@@ -120,7 +134,7 @@ void TfrmiSFPStamm::buildPages()
     });
     AddCombo(f, p, "Baudenkmal", S("Baudenkmal"),
              {S("kein Baudenkmal"), S("Baudenkmal"), S("geschützte Bausubstanz")});
-    cbZielVariante = new QComboBox(f->parentWidget());
+    cbZielVariante = new TZielCombo(f->parentWidget(), [this] { FillZielVarianten(); });
     cbZielVariante->setObjectName(S("cbZielVariante"));
     f->addRow(S("Zielvariante"), cbZielVariante);
     connect(cbZielVariante, &QComboBox::activated, this, [this](int index) {
