@@ -11,6 +11,7 @@ PACKAGES=(
   libgl-dev libxkbcommon-dev
   libzip-dev zlib1g-dev libsqlite3-dev libxml2-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  libhunspell-dev hunspell-de-de
   xvfb xauth
   fonts-liberation2
 )

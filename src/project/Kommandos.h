@@ -101,6 +101,8 @@ enum TKommandoHandler {
     khSkizzarClient,
     // The energy tariffs, the simplified procedure's inputs and the emission defaults.
     khTarife, khEnEVSimple, khEmissStandard,
+    // "iSFP": the roadmap's project form in the master data, its variant form in a variant.
+    khISFP,
 };
 
 // Where a command sits: a button in a ribbon group, an entry of a submenu, a submenu button, a

@@ -512,6 +512,7 @@ QWidget* TfrmProjekt::buildPage(int page)
         buildGrundlagenOptions(form, projekt);
         form->addRow(Button(content, "btnDiffKlima"));
         form->addRow(Button(content, "btnEnergie"));
+        form->addRow(Button(content, "btniSFPDaten1"));
         layout->addWidget(scrollBox(S("cxScrollBoxGrundlagen"), content), 1);
         break;
     }
@@ -525,6 +526,7 @@ QWidget* TfrmProjekt::buildPage(int page)
         form->addRow(Button(content, "btnVarKurzText"));
         form->addRow(Button(content, "btnGroundData"));
         form->addRow(Button(content, "btnGebaeudetyp"));
+        form->addRow(Button(content, "btniSFPDaten2"));
         auto* n50 = Edit(form, varianten, "n50", "n50 [1/h]", "dbedtN50");
         if (auto* label = qobject_cast<QLabel*>(form->labelForField(n50)))
             label->setObjectName(S("lbln50"));
@@ -1061,6 +1063,10 @@ void TfrmProjekt::ApplyPrjMode()
     const QSignalBlocker blockNWG(m_cbTypeNWG);
     m_cbTypeWG->setChecked(m_doc->PrjMode == prjWG);
     m_cbTypeNWG->setChecked(nwg);
+    // The renovation roadmap is one of residential buildings.
+    for (const char* name : {"btniSFPDaten1", "btniSFPDaten2"})
+        if (auto* w = findChild<QWidget*>(S(name)))
+            w->setVisible(m_doc->PrjMode == prjWG);
     applyKindHelp();
     // The kernel's usage profiles offered are those of the building kind.
     TData* catalogue = m_main ? m_main->Catalogue() : nullptr;
@@ -1708,6 +1714,7 @@ void TfrmProjekt::runHandler(TKommandoHandler handler)
     case khTarife: btnTarifeClick(); break;
     case khEnEVSimple: btnEnEVSimplifiedClick(); break;
     case khEmissStandard: btnEmissStandardClick(); break;
+    case khISFP: tbiSFPClick(); break;
     default: MeldeNichtVerfuegbar(); break;
     }
 }

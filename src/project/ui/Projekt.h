@@ -321,6 +321,8 @@ public:
     void btnBeleuchtungZuordClick();
     // "Bilder": the building pictures.
     void tbBildClick();
+    // "iSFP": in the master data the roadmap's project form, in a variant its variant form.
+    void tbiSFPClick();
     // The default display of the mechanical air change: shown while the zone has no own value;
     // a click on it goes to the input.
     void dbedtnmechExit();
