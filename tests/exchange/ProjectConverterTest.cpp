@@ -395,3 +395,74 @@ TEST_F(ProjectConverterTest, TheFileFlowKeepsTheFirstOldCopyAndLeavesNothingOnFa
 }
 
 } // namespace
+
+namespace {
+
+// Variant rules of older formats, each on a small old project (test data).
+TEST_F(ProjectConverterTest, VariantRulesOfOlderFormats)
+{
+    // A project after DIN 4108/4701 of format 1100 opened as residential: zones, elements and
+    // windows renumbered, orientations in the new coding; a window takes its element's code.
+    TStreams s = OldProject(1100, prjDeprecated);
+    s = With(s, S("INI"), QByteArray("[VARIANTEN]\r\nStammdaten=0\r\n"));
+    s = With(s, S("Z0"), QByteArray("\"ID\",\"Bezeichnung\"\r\n2,\"EG\"\r\n3,\"OG\"\r\n"));
+    s = With(s, S("F0"), QByteArray("\"ID\",\"Bezeichnung\",\"Ausrichtung\",\"Zone innen\",\"Zone aussen\"\r\n"
+                                    "10,\"Wand\",4,3,0\r\n"));
+    s = With(s, S("T0"), QByteArray("\"ID\",\"Bezeichnung\",\"Ausrichtung\",\"BauteilNr\",\"Zone Von\",\"Zone Zu\"\r\n"
+                                    "20,\"Fenster\",0,10,2,0\r\n21,\"Dachfenster\",1,99,4,0\r\n"));
+    s = With(s, S("R0"), QByteArray("\"ID\",\"NLuft\"\r\n1,True\r\n"));
+    s = With(s, S("E0"), QByteArray("\"ID\",\"Typ\",\"Funktion\",\"SubTyp\"\r\n9,1,6,1\r\n"));
+    QByteArray zip = Convert(s, prjWG);
+    TPrjTables2 v(prjWG);
+    LoadMember(v.ZonenTabelle, zip, S("Zones0.csv"));
+    QList<int> zoneIds;
+    for (v.ZonenTabelle.First(); !v.ZonenTabelle.Eof(); v.ZonenTabelle.Next())
+        zoneIds.append(v.ZonenTabelle.FieldByName(S("ID")).AsInteger());
+    EXPECT_EQ(zoneIds, (QList<int>{12, 13}));
+    LoadMember(v.FlaechenTabelle, zip, S("Elements0.csv"));
+    EXPECT_EQ(v.FlaechenTabelle.FieldByName(S("Ausrichtung")).AsInteger(), 2);  // old 4
+    EXPECT_EQ(v.FlaechenTabelle.FieldByName(S("Zone innen")).AsInteger(), 13);
+    LoadMember(v.FensterTabelle, zip, S("Windows0.csv"));
+    v.FensterTabelle.First();
+    EXPECT_EQ(v.FensterTabelle.FieldByName(S("Ausrichtung")).AsInteger(), 2);  // its element's
+    EXPECT_EQ(v.FensterTabelle.FieldByName(S("Zone Von")).AsInteger(), 12);
+    v.FensterTabelle.Next();
+    EXPECT_EQ(v.FensterTabelle.FieldByName(S("Ausrichtung")).AsInteger(), 8);  // old 1, no element
+    EXPECT_EQ(v.FensterTabelle.FieldByName(S("Zone Von")).AsInteger(), 14);
+    LoadMember(v.RaumTabelle, zip, S("SoWSRooms0.csv"));
+    EXPECT_EQ(v.RaumTabelle.FieldByName(S("NLuft2")).AsInteger(), 1);
+    // An old DIN 4108 project starts without systems.
+    LoadMember(v.EnergieTabelle, zip, S("EnergySystems0.csv"));
+    EXPECT_EQ(v.EnergieTabelle.RecordCount(), 0);
+
+    // Format 1600: photovoltaics of the variant row become two systems, the ventilation
+    // choice a bit set, and a solar hot-water generator (kind 5) is split.
+    s = OldProject(1600, prjWG);
+    s = With(s, S("INI"), QByteArray("[VARIANTEN]\r\nStammdaten=0\r\n"));
+    s = With(s, S("PRJ"), QByteArray("\"ID\",\"IDCounter\",\"Lueftungskonzept\"\r\n1,300,3\r\n"));
+    s = With(s, S("VAR"), QByteArray("\"Nr\",\"PVValidSimulation\",\"PVModuleCount1\",\"PVRearVentilation1\"\r\n"
+                                     "0,True,24,2\r\n"));
+    s = With(s, S("E0"), QByteArray("\"ID\",\"Typ\",\"Funktion\",\"SubTyp\",\"UID\",\"SBNr\",\"Bezeichnung\"\r\n"
+                                    "40,3,6,5,7,8,\"Solar\"\r\n"));
+    zip = Convert(s, prjWG);
+    TPrjTables p;
+    LoadMember(p.ProjektTabelle, zip, S("Project1.csv"));
+    EXPECT_EQ(p.ProjektTabelle.FieldByName(S("Lueftungskonzept")).AsInteger(), 4);
+    EXPECT_EQ(p.ProjektTabelle.FieldByName(S("IDCounter")).AsInteger(), 303);
+    LoadMember(v.EnergieTabelle, zip, S("EnergySystems0.csv"));
+    QMap<int, QString> rows;
+    TMemTable& t = v.EnergieTabelle;
+    for (t.First(); !t.Eof(); t.Next())
+        rows[t.FieldByName(S("ID")).AsInteger()] =
+            QStringList{t.FieldByName(S("Typ")).AsString(), t.FieldByName(S("Funktion")).AsString(),
+                        t.FieldByName(S("SubTyp")).AsString(), t.FieldByName(S("SBNr")).AsString(),
+                        t.FieldByName(S("UID")).AsString(), t.FieldByName(S("I1")).AsString(),
+                        t.FieldByName(S("I3")).AsString(), t.FieldByName(S("Bezeichnung")).AsString()}
+                .join(QLatin1Char('|'));
+    EXPECT_EQ(rows.value(40), S("1|6|4|7|8|0|0|Solar"));                   // becomes the heating part
+    EXPECT_EQ(rows.value(300), S("5|2|1|||0|0|regenerativer Strom"));
+    EXPECT_EQ(rows.value(301), S("5|6|1|300||1|24|PV-Anlage"));
+    EXPECT_EQ(rows.value(302), S("3|6|5|8|40|0|0|Solar (TW)"));             // the hot-water part
+}
+
+} // namespace
