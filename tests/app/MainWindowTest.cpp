@@ -12,6 +12,10 @@
 #include "model/ProjektDokument.h"
 #include "model/ProjektDatei.h"
 #include "platform/os/Prompt.h"
+#include "exchange/LegacyContainer.h"
+#include "model/Optionen.h"
+#include "model/PrjVerInfo.h"
+#include "platform/os/AppPaths.h"
 #include "platform/widgets/Ribbon.h"
 
 #include <algorithm>
@@ -31,6 +35,7 @@
 #include <QStatusTipEvent>
 #include <QThread>
 #include <QTimer>
+#include <QtEndian>
 #include <QToolButton>
 #include <atomic>
 
@@ -383,6 +388,33 @@ TEST_F(MainWindow, AProjectOfTheOldContainerFormatSaysItCannotBeReadHere)
     EXPECT_EQ(prompt.AskedTexts().last(), AltesProjektformatText);
     EXPECT_TRUE(main->Projekte().isEmpty());
     EXPECT_FALSE(QFileInfo::exists(file + QStringLiteral(".old")));
+}
+
+TEST_F(MainWindow, AnOldProjectOfTheTestContainerIsConvertedAndOpensUnderItsName)
+{
+    // Test data: a small old project in the test container, format 2400, residential.
+    QByteArray ver(PackedPrjVerInfoSize, '\0');
+    qToLittleEndian<qint32>(2400, ver.data() + 138);
+    ver[142] = char(prjWG);
+    QByteArray config(PackedOptionsSize, '\0');
+    config[4] = 4;
+    qToLittleEndian<qint32>(90200, config.data() + 26);
+    const QString file = Root() + QStringLiteral("Altbau.prj");
+    WriteFile(file, WriteTestLegacyContainer(
+                        {{QStringLiteral("VER"), ver},
+                         {QStringLiteral("CONFIG"), config},
+                         {QStringLiteral("INI"), QByteArray("[VARIANTEN]\r\nStammdaten=0/Ist-Zustand\r\n")},
+                         {QStringLiteral("PRJ"), QByteArray("\"ID\",\"IDCounter\"\r\n1,500\r\n")},
+                         {QStringLiteral("VAR"), QByteArray("\"Nr\",\"Bezeichnung\"\r\n0,\"Ist-Zustand\"\r\n")},
+                         {QStringLiteral("Z0"), QByteArray("\"ID\",\"Bezeichnung\"\r\n5,\"Wohnen\"\r\n")}}));
+    // Convert: yes; save under a new name now (asked for every file of an older format): no.
+    prompt.Answer(mrYes).Answer(mrNo);
+    IMdiProjekt* project = main->OpenProjekt(file);
+    ASSERT_NE(project, nullptr) << prompt.AskedTexts().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(prompt.AskedTexts().value(0).startsWith(QStringLiteral("Diese Datei ist aus einer früheren Version (9.2.0)")));
+    EXPECT_EQ(project->Dokument().MeinFile, file);
+    EXPECT_TRUE(main->IsOpenProjekt(Root() + QStringLiteral("Altbau")));
+    EXPECT_TRUE(QFileInfo::exists(AppPaths().BackPath + QStringLiteral("Altbau.prj.old")));
 }
 
 TEST_F(MainWindow, OpeningAnOpenProjectAgainIsRefused)

@@ -2,6 +2,7 @@
 
 #include "project/LiveErgebnisse.h"
 
+#include "exchange/ProjectConverter.h"
 #include "envelope/ui/DENAKurz2.h"
 #include "project/ProjectKind.h"
 #include "project/ui/ZonenBaumAnzeige.h"
@@ -1981,6 +1982,7 @@ TfrmProjekt* TProjektFactory::openWindow(QWidget* owner, const TReadProjekt& rea
     TProjektDateiDienste dienste;
     dienste.fenster = &window->DateiFenster();
     dienste.baustoffe = &window->Baustoffe();
+    dienste.container = &LegacyProjectService();
     TOffenesProjekt opened = read(dienste, &window->ProjektFenster());
     if (!opened.doc) {
         delete window;
