@@ -26,6 +26,54 @@ inline void InitBenchApplication(const char* program)
     Settings().SetValue(eixNoUndo, false);
 }
 
+// The sample's rows refer to rows that exist, but its windows name no window build-up and its
+// variants and zones none of the figures the calculation asks for: give each window a build-up
+// of its variant, each variant its dimensions and each zone a profile, areas and airtightness, so that a calculation of the sample does its work
+// instead of stopping at the first window.
+inline void MakeCalculable(TProjektDokument& doc)
+{
+    TMemTable& varianten = doc.PTabellen->VariantenTabelle;
+    for (varianten.First(); !varianten.Eof(); varianten.Next()) {
+        varianten.Edit();
+        varianten.FieldByName(QStringLiteral("LK")).SetAsFloat(40);
+        varianten.FieldByName(QStringLiteral("Bk")).SetAsFloat(25);
+        varianten.FieldByName(QStringLiteral("NG")).SetAsInteger(4);
+        varianten.FieldByName(QStringLiteral("hg")).SetAsFloat(3.2);
+        varianten.Post();
+    }
+    for (int n = 0; n < VariantCount; ++n) {
+        if (!doc.PrjTabellen[std::size_t(n)])
+            continue;
+        TPrjTables2& s = *doc.PrjTabellen[std::size_t(n)];
+        QList<int> buildUps;
+        for (s.FAufbauTabelle.First(); !s.FAufbauTabelle.Eof(); s.FAufbauTabelle.Next())
+            buildUps.append(s.FAufbauTabelle.FieldByName(QStringLiteral("ID")).AsInteger());
+        if (buildUps.isEmpty())
+            continue;
+        // Each zone an office of the catalogue with its areas and airtightness category.
+        for (s.ZonenTabelle.First(); !s.ZonenTabelle.Eof(); s.ZonenTabelle.Next()) {
+            s.ZonenTabelle.Edit();
+            s.ZonenTabelle.FieldByName(QStringLiteral("UserProfile")).SetAsString(QStringLiteral("n02_GroupOffice"));
+            s.ZonenTabelle.FieldByName(QStringLiteral("UseUserProfile")).SetAsBoolean(false);
+            s.ZonenTabelle.FieldByName(QStringLiteral("ZoneUseDichtheit")).SetAsBoolean(true);
+            s.ZonenTabelle.FieldByName(QStringLiteral("ZoneDKategorie")).SetAsInteger(2);
+            s.ZonenTabelle.FieldByName(QStringLiteral("ANGF")).SetAsFloat(250);
+            s.ZonenTabelle.FieldByName(QStringLiteral("Volumen")).SetAsFloat(1000);
+            s.ZonenTabelle.FieldByName(QStringLiteral("LVolumen")).SetAsFloat(750);
+            s.ZonenTabelle.Post();
+        }
+        int i = 0;
+        for (s.FensterTabelle.First(); !s.FensterTabelle.Eof(); s.FensterTabelle.Next()) {
+            s.FensterTabelle.Edit();
+            s.FensterTabelle.FieldByName(QStringLiteral("AufbauID")).SetAsInteger(buildUps[i++ % buildUps.size()]);
+            s.FensterTabelle.Post();
+        }
+        for (TMemTable* table : s.MasterTables())
+            if (TChangeLog* log = s.ChangeLogOf(*table))
+                log->CheckPoint();
+    }
+}
+
 inline std::unique_ptr<TProjektDokument> MakeScaledProjekt(int scale)
 {
     auto doc = std::make_unique<TProjektDokument>(prjNWG, AppPaths().TempDir, QString());
@@ -39,6 +87,7 @@ inline std::unique_ptr<TProjektDokument> MakeScaledProjekt(int scale)
     counts.zones = 20 * scale;
     counts.systems = 200 * scale;
     FillSampleProjekt(*doc, variants, counts);
+    MakeCalculable(*doc);
     return doc;
 }
 
