@@ -60,12 +60,45 @@ inline void MakeCalculable(TProjektDokument& doc)
             s.ZonenTabelle.FieldByName(QStringLiteral("ANGF")).SetAsFloat(250);
             s.ZonenTabelle.FieldByName(QStringLiteral("Volumen")).SetAsFloat(1000);
             s.ZonenTabelle.FieldByName(QStringLiteral("LVolumen")).SetAsFloat(750);
+            s.ZonenTabelle.FieldByName(QStringLiteral("UseDHWProfile")).SetAsBoolean(false);
+            s.ZonenTabelle.FieldByName(QStringLiteral("DHWProfile")).SetAsString(QString());
             s.ZonenTabelle.Post();
+        }
+        // Outside walls of the catalogue's first kind, each large enough for its windows.
+        for (s.AufbauTabelle.First(); !s.AufbauTabelle.Eof(); s.AufbauTabelle.Next()) {
+            s.AufbauTabelle.Edit();
+            s.AufbauTabelle.FieldByName(QStringLiteral("Bauteiltyp")).SetAsInteger(1);
+            s.AufbauTabelle.Post();
+        }
+        for (s.FAufbauTabelle.First(); !s.FAufbauTabelle.Eof(); s.FAufbauTabelle.Next()) {
+            s.FAufbauTabelle.Edit();
+            s.FAufbauTabelle.FieldByName(QStringLiteral("SolarProtection")).SetAsInteger(0);
+            s.FAufbauTabelle.Post();
+        }
+        // The sample's lighting area names neither zone nor room.
+        while (!s.BeleuchtungTabelle.IsEmpty()) {
+            s.BeleuchtungTabelle.First();
+            s.BeleuchtungTabelle.Delete();
+        }
+        int k = 0;
+        for (s.FlaechenTabelle.First(); !s.FlaechenTabelle.Eof(); s.FlaechenTabelle.Next()) {
+            s.FlaechenTabelle.Edit();
+            s.FlaechenTabelle.FieldByName(QStringLiteral("Bauteiltyp")).SetAsInteger(1);
+            s.FlaechenTabelle.FieldByName(QStringLiteral("Flaeche")).SetAsFloat(200);
+            s.FlaechenTabelle.FieldByName(QStringLiteral("Neigung")).SetAsFloat(90);
+            s.FlaechenTabelle.FieldByName(QStringLiteral("Ausrichtung")).SetAsInteger(1 + k++ % 8);
+            s.FlaechenTabelle.Post();
         }
         int i = 0;
         for (s.FensterTabelle.First(); !s.FensterTabelle.Eof(); s.FensterTabelle.Next()) {
             s.FensterTabelle.Edit();
             s.FensterTabelle.FieldByName(QStringLiteral("AufbauID")).SetAsInteger(buildUps[i++ % buildUps.size()]);
+            s.FensterTabelle.FieldByName(QStringLiteral("Flaeche")).SetAsFloat(2);
+            s.FensterTabelle.FieldByName(QStringLiteral("Faktor")).SetAsInteger(1);
+            s.FensterTabelle.FieldByName(QStringLiteral("Uw")).SetAsFloat(1.1);
+            s.FensterTabelle.FieldByName(QStringLiteral("UseStandardUw")).SetAsBoolean(false);
+            s.FensterTabelle.FieldByName(QStringLiteral("ENEVFenestrationType")).SetAsInteger(0);  // a window
+            s.FensterTabelle.FieldByName(QStringLiteral("Ausrichtung")).SetAsInteger(1 + i % 8);
             s.FensterTabelle.Post();
         }
         for (TMemTable* table : s.MasterTables())

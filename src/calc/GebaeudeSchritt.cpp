@@ -772,7 +772,6 @@ void TGebaeudeSchritt::CalcProjekt_Fenster(int aVar, int id)
     t.SetTauD65(record.tD65);
     t.SetTauEff(record.tD65 * record.f * record.Fv * 0.85f);
     t.SetFrameFactor(record.f);
-    t.SetFw(0.9f);
     t.SetU(record.UWert);
     t.SetK1(record.f);
     t.SetK2(record.Fv);
@@ -869,7 +868,7 @@ void TGebaeudeSchritt::CalcProjekt_Fenster(int aVar, int id)
     const TPCommonDaten& r = m_doc.PResultsData.at(std::size_t(aVar));
     win.SetTauD65(record.tD65);
     win.SetFv(record.Fv);
-    win.SetFw(0.9f);
+    // F_w is left to the kernel, which takes it from the constants of the balance.
     win.SetSunspaceFrameFactor(float(r.afF_F_WiGa));
     win.SetSunspaceG(float(r.afTau_ue_WiGa));
     const int protection = hasAufbau ? I(fa, Q("SolarProtection")) : 0;

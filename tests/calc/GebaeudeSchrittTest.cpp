@@ -614,6 +614,9 @@ TEST(CalcProjektFAufbauten, EveryBuildUpGetsItsSunProtection)
     EXPECT_EQ(s->SolarProtectionControl(), 2);
     EXPECT_NE(p.Building().GetSunProtection("shad_" + std::to_string(p.fAufbau)), nullptr);
     EXPECT_EQ(p.Window(p.fenster)->SunProtectionID(), "shad_" + std::to_string(p.fAufbau));
+    // The window factor for non-perpendicular incidence is no input: the kernel takes it from
+    // the constants of the balance (which ship it empty).
+    EXPECT_EQ(p.Window(p.fenster)->Fw(), 0.0f);
 }
 
 // --- Windows -------------------------------------------------------------------------------------
