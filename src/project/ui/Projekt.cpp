@@ -1634,6 +1634,7 @@ void TfrmProjekt::runHandler(TKommandoHandler handler)
     case khBericht: AuswBerichtClick(); break;
     case khXMLExport: XMLExport(false); break;
     case khSupplement3Export: Supplement3ExportClick(); break;
+    case khKfWExport: KfWExportClick(); break;
     default: MeldeNichtVerfuegbar(); break;
     }
 }
