@@ -87,8 +87,8 @@ enum TKommandoHandler {
     // The calculation data of the active variant: "Kernel-XML" and "XVZ thermische Simulation"
     // (the command's name tells them apart), and the supplement-3 results.
     khXMLExport, khSupplement3Export,
-    // The funding bank's confirmation file and the eLCA project file of the active variant.
-    khKfWExport, khELCAExport,
+    // The funding bank's confirmation file of the active variant.
+    khKfWExport,
 };
 
 // Where a command sits: a button in a ribbon group, an entry of a submenu, a submenu button, a

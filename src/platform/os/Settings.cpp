@@ -164,17 +164,12 @@ TSettings::TSettings()
     add(eixProxyIP, "eixProxyIP", proxy, QStringLiteral("Proxy IP"), U, QStringLiteral("Proxy"), QStringLiteral("PROXYIP"), stText, QString());
     add(eixProxyPort, "eixProxyPort", proxy, QStringLiteral("Proxy Port"), U, QStringLiteral("Proxy"), QStringLiteral("PROXYPORT"), stText, QString());
 
-    // The addresses of the outside portals the exports hand data to; they change with the
-    // portals, not with the program.
+    // The addresses of the funding bank's portal the confirmation export refers to; they change
+    // with the portal, not with the program.
     add(eixKfWAdresse, "eixKfWAdresse", portale, QStringLiteral("Web-Adresse der KfW (Namensraum der BzA-Datei)"), U,
         QStringLiteral("Portale"), QStringLiteral("KFWHOST"), stText, QStringLiteral("https://www.kfw.de"));
     add(eixKfWPortal, "eixKfWPortal", portale, QStringLiteral("Adresse der KfW-Online-Bestätigung"), U,
         QStringLiteral("Portale"), QStringLiteral("KFWPORTAL"), stText, QStringLiteral("https://www.kfw.de/bestaetigungkreditantrag/"));
-    add(eixELCANamespace, "eixELCANamespace", portale, QStringLiteral("eLCA: Namensraum der Exportdatei"), U,
-        QStringLiteral("Portale"), QStringLiteral("ELCANAMESPACE"), stText, QStringLiteral("https://www.bauteileditor.de"));
-    add(eixELCASchema, "eixELCASchema", portale, QStringLiteral("eLCA: Adresse des Exportschemas"), U,
-        QStringLiteral("Portale"), QStringLiteral("ELCASCHEMA"), stText,
-        QStringLiteral("https://www.bauteileditor.de/docs/1.3/elca_export.xsd"));
 
     Q_ASSERT(m_rows.size() == eixRowCount);
     RefreshFolderDefaults();
