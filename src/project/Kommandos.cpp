@@ -65,7 +65,7 @@ const TZeile Zeilen[] = {
     {"btnImportSkizzar2", "QIV S-Kizzar Gebäudemodell", "", kpMenueEintrag, "btnPImport", kfProjekt, khSkizzarImport, ""},
     {"btnImportOstravin2", "QIV Ostravindel", "", kpMenueEintrag, "btnPImport", kfProjekt, khOstravinImport, ""},
     {"btnPImport", "Projekt Import", "", kpMenue, "grpDateiImport", kfProjekt, khMenue, ""},
-    {"btnExportKfW", "KfW Online-BzA", "", kpMenueEintrag, "btnPExport", kfWohngebaeude, khKeiner, Roadmap},
+    {"btnExportKfW", "KfW Online-BzA", "", kpMenueEintrag, "btnPExport", kfWohngebaeude, khKfWExport, ""},
     {"btnAuswertungiSFP", "iSFP erzeugen", "", kpMenueEintrag, "btnPExport", kfWohngebaeude, khKeiner, Roadmap},
     {"btnExporteLCA", "eLCA Gebäudemodell", "", kpMenueEintrag, "btnPExport", kfProjekt, khKeiner, Roadmap},
     {"btnExportKernelXML", "Kernel-XML", "", kpMenueEintrag, "btnPExport", kfProjekt, khXMLExport, ""},

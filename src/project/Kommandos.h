@@ -103,6 +103,8 @@ enum TKommandoHandler {
     khTarife, khEnEVSimple, khEmissStandard,
     // "iSFP": the roadmap's project form in the master data, its variant form in a variant.
     khISFP,
+    // The funding bank's confirmation file of the active variant.
+    khKfWExport,
 };
 
 // Where a command sits: a button in a ribbon group, an entry of a submenu, a submenu button, a

@@ -62,7 +62,7 @@ TEST_F(EinstellDialog, AFreshUserSeesEveryCategoryWithTheDefaults)
                                        QStringLiteral("Farben für Grafiken"), QStringLiteral("Farben für Tabellen"),
                                        QStringLiteral("PDF-Export"), QStringLiteral("Bericht Ausstellerdaten (Firmenkopf)"),
                                        QStringLiteral("Energieausweis und Beratungsbericht Ausstellerdaten"),
-                                       QStringLiteral("Proxy-Einstellungen")}));
+                                       QStringLiteral("Proxy-Einstellungen"), QStringLiteral("Online-Portale")}));
     int rows = 0;
     for (int i = 0; i < form.Grid()->topLevelItemCount(); ++i)
         rows += form.Grid()->topLevelItem(i)->childCount();

@@ -60,6 +60,7 @@ TSettings::TSettings()
     const QString kopf = QStringLiteral("Bericht Ausstellerdaten (Firmenkopf)");
     const QString eaw = QStringLiteral("Energieausweis und Beratungsbericht Ausstellerdaten");
     const QString proxy = QStringLiteral("Proxy-Einstellungen");
+    const QString portale = QStringLiteral("Online-Portale");
     const QString A = QStringLiteral("Allgemein");
     const QString O = QStringLiteral("Ausgabe");
     const QString F = QStringLiteral("Farben");
@@ -162,6 +163,13 @@ TSettings::TSettings()
 
     add(eixProxyIP, "eixProxyIP", proxy, QStringLiteral("Proxy IP"), U, QStringLiteral("Proxy"), QStringLiteral("PROXYIP"), stText, QString());
     add(eixProxyPort, "eixProxyPort", proxy, QStringLiteral("Proxy Port"), U, QStringLiteral("Proxy"), QStringLiteral("PROXYPORT"), stText, QString());
+
+    // The addresses of the funding bank's portal the confirmation export refers to; they change
+    // with the portal, not with the program.
+    add(eixKfWAdresse, "eixKfWAdresse", portale, QStringLiteral("Web-Adresse der KfW (Namensraum der BzA-Datei)"), U,
+        QStringLiteral("Portale"), QStringLiteral("KFWHOST"), stText, QStringLiteral("https://www.kfw.de"));
+    add(eixKfWPortal, "eixKfWPortal", portale, QStringLiteral("Adresse der KfW-Online-Bestätigung"), U,
+        QStringLiteral("Portale"), QStringLiteral("KFWPORTAL"), stText, QStringLiteral("https://www.kfw.de/bestaetigungkreditantrag/"));
 
     Q_ASSERT(m_rows.size() == eixRowCount);
     RefreshFolderDefaults();

@@ -29,6 +29,7 @@ enum TSettingRowId {
     eixAusstellerPLZ, eixAusstellerOrt, eixAusstellerTelefon, eixAusstellerEMail, eixAusstellerWeb,
     eixDENANr, eixBAFANr, eixEAWSign, eixEAWLogo, eixiSFPSign, eixiSFPLogo, eixAusstellerGeschlecht,
     eixProxyIP, eixProxyPort,
+    eixKfWAdresse, eixKfWPortal,
     eixRowCount
 };
 

@@ -51,6 +51,8 @@ TXmlElement TXmlElement::AddElementNS(const QString& uri, const QString& name, c
     xmlNodePtr child = xmlNewChild(m_node, nullptr, X(n), nullptr);
     if (!uri.isEmpty())
         xmlSetNs(child, NamespaceAt(child, uri, prefix));
+    else
+        child->ns = nullptr;  // the library gives a child without namespace its parent's
     return TXmlElement(child);
 }
 

@@ -20,7 +20,8 @@ public:
     // A new last child in this element's namespace.
     TXmlElement AddElement(const QString& name);
     // A new last child in the namespace uri; the namespace is declared on the child unless it is
-    // in scope already (prefix empty: as the default namespace).
+    // in scope already (prefix empty: as the default namespace). uri empty: in no namespace,
+    // for a parent with a prefixed namespace (no empty default namespace is declared).
     TXmlElement AddElementNS(const QString& uri, const QString& name, const QString& prefix = QString());
     // Declares a namespace on this element, for attributes and children that use it.
     void DeclareNamespace(const QString& uri, const QString& prefix);

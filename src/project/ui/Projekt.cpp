@@ -1716,6 +1716,7 @@ void TfrmProjekt::runHandler(TKommandoHandler handler)
     case khEnEVSimple: btnEnEVSimplifiedClick(); break;
     case khEmissStandard: btnEmissStandardClick(); break;
     case khISFP: tbiSFPClick(); break;
+    case khKfWExport: KfWExportClick(); break;
     default: MeldeNichtVerfuegbar(); break;
     }
 }

@@ -287,6 +287,8 @@ public:
     // files written last (for the window's tests).
     void XMLExport(bool xvz);
     void Supplement3ExportClick();
+    void KfWExport();
+    void KfWExportClick() { KfWExport(); }
     const QStringList& LastExportFiles() const { return m_lastExport; }
     // "LCA-Tabelle...": the life-cycle positions of the current window build-up.
     void btnLCAFensterClick();

@@ -7,6 +7,7 @@
 #include "calc/Pipeline.h"
 #include "calc/PipelineSchritte.h"
 #include "exchange/KernelExport.h"
+#include "exchange/KfWExport.h"
 #include "model/ProjektDokument.h"
 #include "model/Projekttabellen2.h"
 #include "model/datenmodul.h"
@@ -14,6 +15,8 @@
 #include "platform/os/Prompt.h"
 
 #include <QApplication>
+#include <QDesktopServices>
+#include <QUrl>
 
 namespace {
 
@@ -107,6 +110,63 @@ void TfrmProjekt::Supplement3ExportClick()
     q.MeinPath = doc.MeinPath;
     try {
         const QString written = Supplement3Export(q);
+        if (!written.isEmpty())
+            m_lastExport << written;
+    } catch (const EAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        ShowFailure(e);
+    }
+}
+
+void TfrmProjekt::KfWExport()
+{
+    if (!m_doc)
+        return;
+    m_lastExport.clear();
+    TProjektDokument& doc = *m_doc;
+    const int v = doc.AktiveVariante;
+    if (v < 0 || v >= int(doc.PResultsData.size()))
+        return;
+    TKfWQuellen q;
+    q.R = &doc.PResultsData[std::size_t(v)];
+    q.M = &doc.PResultsData[0];
+    q.IstStammdaten = v == 0;
+    q.Wohngebaeude = doc.PrjMode == prjWG;
+    q.Aenderung = doc.Optionen.Aenderung;
+    q.QNG_LCA = doc.Optionen.QNG_LCA;
+    q.GEGGebaeudeType = doc.Optionen.GEGGebaeudeType;
+    q.GEGMode = doc.Optionen.GEGMode;
+    const TMemTable& projekt = doc.PTabellen->ProjektTabelle;
+    const auto text = [&](const TMemTable& t, const char* name) {
+        const TField* f = t.FindField(QString::fromUtf8(name));
+        return f ? f->AsString() : QString();
+    };
+    const auto number = [&](const TMemTable& t, const char* name) {
+        const TField* f = t.FindField(QString::fromUtf8(name));
+        return f ? int(f->AsInteger()) : 0;
+    };
+    q.Modus = number(projekt, "Modus");
+    q.QNGModus = number(doc.PTabellen->ProjektTabelle2, "QNGModus");
+    q.BHAnrede = text(projekt, "BHAnrede");
+    q.BHVorname = text(projekt, "BHVorname");
+    q.BHName = text(projekt, "BHName");
+    q.Strasse = text(projekt, "Straße");
+    q.PLZ = text(projekt, "PLZ");
+    q.Ort = text(projekt, "Ort");
+    q.AnzWE = text(projekt, "AnzWE");
+    if (v < int(doc.PrjTabellen.size()) && doc.PrjTabellen[std::size_t(v)]) {
+        const TMemTable& zonen = doc.PrjTabellen[std::size_t(v)]->CalcZonenTabelle;
+        if (zonen.Active())
+            for (const TRowRef& row : zonen.Rows()) {
+                const auto value = [&](const char* name) { return row.Value(QString::fromLatin1(name)).toInt(); };
+                q.Zonen.push_back({value("StaticSystem"), value("VentilationType"), value("CWMode"), value("WBZuschlag")});
+            }
+    }
+    try {
+        const QString written = ::KfWExport(q, doc.MeinPath, [](const QString& address) {
+            QDesktopServices::openUrl(QUrl(address));
+        });
         if (!written.isEmpty())
             m_lastExport << written;
     } catch (const EAbort&) {

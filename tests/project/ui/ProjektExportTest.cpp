@@ -7,6 +7,8 @@
 #include "calc/Pipeline.h"
 #include "calc/PipelineSchritte.h"
 #include "exchange/KernelExport.h"
+#include "exchange/KfWExport.h"
+#include "platform/os/Settings.h"
 #include "kernel/Objects.h"
 #include "model/ProjektDokument.h"
 #include "platform/db/MemTable.h"
@@ -15,11 +17,22 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDesktopServices>
 #include <QFile>
-
-namespace {
+#include <QUrl>
 
 #define Q(text) QStringLiteral(text)
+
+// Receives the web addresses the program opens, in place of the browser.
+class TUrlFaenger : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> Urls;
+public Q_SLOTS:
+    void Open(const QUrl& url) { Urls << url; }
+};
+
+namespace {
 
 class ProjektExport : public TMainWindowCatalogueTest {
 protected:
@@ -140,3 +153,54 @@ TEST_F(ProjektExport, TheMaterialModuleComesFromTheDatabaseTab)
 }
 
 }  // namespace
+
+TEST_F(ProjektExport, TheFundingConfirmationComesFromTheRibbon)
+{
+    TProjektDokument& doc = p->Dokument();
+    doc.NoCalcFlag = true;
+    TMemTable& projekt = doc.PTabellen->ProjektTabelle;
+    projekt.Edit();
+    projekt.FieldByName(Q("Modus")).SetAsInteger(modeKfW);
+    projekt.FieldByName(Q("BHAnrede")).SetAsString(Q("Herr"));
+    projekt.FieldByName(Q("BHName")).SetAsString(Q("Beispiel"));
+    projekt.FieldByName(Q("Ort")).SetAsString(Q("Musterstadt"));
+    projekt.Post();
+    doc.Optionen.Aenderung = true;
+    doc.Optionen.QNG_LCA = false;
+    // Test data: results of the master data.
+    TPCommonDaten& r = doc.PResultsData[0];
+    r.An = 150;
+    r.Qh = 9000;
+    r.Qp = 8000;
+    r.zulQp = 10000;
+    r.Ht = 90;
+    r.RefHt = 100;
+    r.AHuelle = 400;
+    TUrlFaenger faenger;
+    QDesktopServices::setUrlHandler(Q("https"), &faenger, "Open");
+    prompt.AnswerFile(Root() + Q("bza.xml"));
+    prompt.Answer(mrYes);
+    Trigger("btnExportKfW");
+    QDesktopServices::unsetUrlHandler(Q("https"));
+    ASSERT_EQ(p->LastExportFiles(), QStringList{Root() + Q("bza.xml")}) << prompt.AskedTexts().join(Q("|")).toStdString();
+    const TSafeXmlDocument bza = TSafeXmlDocument::ReadFile(Root() + Q("bza.xml"));
+    EXPECT_EQ(bza.Root().Name(), Q("beg"));
+    EXPECT_EQ(bza.Root().FirstChild(Q("antragstellerangaben")).FirstChild(Q("anrede")).Text(), Q("HERR"));
+    EXPECT_EQ(bza.Root().FirstChild(Q("investitionsobjekt")).FirstChild(Q("ort")).Text(), Q("Musterstadt"));
+    EXPECT_EQ(bza.Root().FirstChild(Q("effizienzhausniveau")).Text(), Q("EH_85"));
+    EXPECT_EQ(prompt.FilesAsked().last().caption, Q("Daten für KfW-Online-Bestätigung als XML-Datei exportieren"));
+    EXPECT_EQ(prompt.Asked().size(), 3);
+    EXPECT_EQ(faenger.Urls, QList<QUrl>{QUrl(Settings().String(eixKfWPortal))});
+
+    // Another calculation mode is refused before the dialog.
+    projekt.Edit();
+    projekt.FieldByName(Q("Modus")).SetAsInteger(modeGEG);
+    projekt.Post();
+    prompt.Clear();
+    Trigger("btnExportKfW");
+    EXPECT_EQ(prompt.AskedTexts(), QStringList{KfWNurImModusText});
+    EXPECT_TRUE(prompt.FilesAsked().isEmpty());
+    EXPECT_TRUE(p->LastExportFiles().isEmpty());
+}
+
+#include "ProjektExportTest.moc"
