@@ -9,7 +9,9 @@
 #include "platform/os/MOut.h"
 #include "platform/os/Prompt.h"
 #include "platform/os/Settings.h"
+#include "model/datenmodul.h"
 #include "report/Ausgabe.h"
+#include "report/WohnBaustein.h"
 #include "report/ui/AusgabeFortschritt.h"
 
 #include <QApplication>
@@ -60,9 +62,21 @@ void TfrmProjekt::CreateAusgabe(const QString& fname, TAusgabeModus modus, const
     if (m_main && !m_main->ReportLayout(true).isEmpty())
         orte.LayoutOO = m_main->ReportLayout(true);
     ausgabe.SetOrte(orte);
-    // The residential blocks open with their heading until the block frame writes them.
-    const std::unique_ptr<IBausteinWriter> wohngebaeude = MakeWohngebaeudeNaht();
-    ausgabe.SetWriter(wohngebaeude.get(), nullptr);
+    TProjektDokument* doc = m_doc.get();
+    TData* data = m_main ? m_main->Catalogue() : nullptr;
+    TWohnBausteinWriter wohngebaeude([doc, data] {
+        TMemTable* bericht = doc->PTabellen ? &doc->PTabellen->CalcBerichtTabelle : nullptr;
+        if (!data) {
+            TBausteinKontext k;
+            k.Bericht = bericht;
+            k.PrjMode = doc->PrjMode;
+            k.Modus = doc->Modus;
+            k.EAWBedarf = doc->Optionen.EAWBedarf;
+            return k;
+        }
+        return TBausteinKontext::Of(*data, bericht, doc->PrjMode, doc->Modus, doc->Optionen.EAWBedarf);
+    });
+    ausgabe.SetWriter(&wohngebaeude, nullptr);
 
     m_doc->DisableTableControls();
     AusgabeTerminated = false;
