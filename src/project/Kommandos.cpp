@@ -131,9 +131,9 @@ const TZeile Zeilen[] = {
     // --- Auswertung ----------------------------------------------------------------------
     {"btnAuswertungBericht", "Bericht erzeugen", "", kpGruppe, "grpAuswertung", kfProjekt, khBericht, ""},
     {"btnAuswertungBauteil", "Bauteil-Berechnung", "", kpGruppe, "grpAuswertung", kfProjekt, khKeiner, Report},
-    {"btnAuswertungKurz", "Kurzergebnisse", "", kpGruppe, "grpAuswertung", kfProjekt, khKeiner, Report},
+    {"btnAuswertungKurz", "Kurzergebnisse", "", kpGruppe, "grpAuswertung", kfProjekt, khKurzergebnisse, ""},
     {"btnAuswertungSommer", "Sommerlicher Wärmeschutz", "", kpGruppe, "grpAuswertung", kfProjekt, khKeiner, Report},
-    {"btnAuswertungSondernachweis", "Sondernachweise", "", kpGruppe, "grpAuswertung", kfProjekt, khKeiner, Report},
+    {"btnAuswertungSondernachweis", "Sondernachweise", "", kpGruppe, "grpAuswertung", kfProjekt, khSondernachweis, ""},
     {"btnAuswertungDetail", "Detail-Berechnungen", "", kpGruppe, "grpAuswertung", kfProjekt, khKeiner, Report},
     {"btnAuswertungEAW", "Energieausweis", "", kpGruppe, "grpAuswertung", kfProjekt, khKeiner, Certificate},
     {"btnDateniSFP", "iSFP", "", kpGruppe, "grpAuswertung", kfProjekt, khKeiner, Roadmap},

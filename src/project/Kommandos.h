@@ -84,6 +84,8 @@ enum TKommandoHandler {
     khWBHolen, khWBKopieDatenbank,
     // "Bericht erzeugen": the full report of the active variant.
     khBericht,
+    // "Kurzergebnisse" and "Sondernachweise": the short results and the special proofs.
+    khKurzergebnisse, khSondernachweis,
     // The calculation data of the active variant: "Kernel-XML" and "XVZ thermische Simulation"
     // (the command's name tells them apart), and the supplement-3 results.
     khXMLExport, khSupplement3Export,

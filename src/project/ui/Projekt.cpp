@@ -1632,6 +1632,8 @@ void TfrmProjekt::runHandler(TKommandoHandler handler)
     case khWBHolen: btnHoleWerteWBClick(); break;
     case khWBKopieDatenbank: btnWBKopieDatenbankClick(); break;
     case khBericht: AuswBerichtClick(); break;
+    case khKurzergebnisse: AuswKurzergebnisClick(); break;
+    case khSondernachweis: AuswSondernachweisClick(); break;
     case khXMLExport: XMLExport(false); break;
     case khSupplement3Export: Supplement3ExportClick(); break;
     default: MeldeNichtVerfuegbar(); break;

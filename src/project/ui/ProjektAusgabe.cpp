@@ -13,6 +13,12 @@
 #include "report/Ausgabe.h"
 #include "report/WohnBaustein.h"
 #include "report/ui/AusgabeFortschritt.h"
+#include "report/ui/Editor.h"
+
+#include <QDesktopServices>
+#include <QFile>
+#include <QFileInfo>
+#include <QUrl>
 
 #include <QApplication>
 
@@ -38,6 +44,16 @@ void TfrmProjekt::AuswBerichtClick()
     CreateAusgabe(S("Trivelmoranda Ausgabe von "), amBericht, QString(), v, false);
 }
 
+void TfrmProjekt::AuswKurzergebnisClick()
+{
+    CreateAusgabe(S("Trivelmoranda Kurzergebnisse von "), amVorschau, QStringLiteral("Kurzergebnisse"), -1, false);
+}
+
+void TfrmProjekt::AuswSondernachweisClick()
+{
+    CreateAusgabe(S("Trivelmoranda Sondernachweise von "), amSondernachweis, QString(), -1, false);
+}
+
 void TfrmProjekt::CreateAusgabe(const QString& fname, TAusgabeModus modus, const QString& baustein, int variante, bool bVA)
 {
     if (!m_doc)
@@ -51,6 +67,26 @@ void TfrmProjekt::CreateAusgabe(const QString& fname, TAusgabeModus modus, const
         mode = outOO;
     else if (modus == amBericht && processor == 2)
         mode = outMS;
+
+    // A previous output of the same kind still open in an editor is made again only when the
+    // user says so; its window closes first.
+    const QString outputID = fname + QFileInfo(m_doc->MeinID).fileName();
+    if (mode == outWP && modus != amEnergieausweis14) {
+        QList<TfrmEditor*> same;
+        for (TfrmEditor* e : EditorList())
+            if (e->OutputID == outputID)
+                same << e;
+        bool recreate = true;
+        for (TfrmEditor* e : same)
+            recreate = AskYesNo(S("Es ist bereits eine Ausgabedatei dieses Projektes geöffnet.\r\nSoll diese Datei neu erstellt werden?"),
+                                S("Bestätigung"), mrYes) == mrYes;
+        if (!recreate)
+            return;
+        for (TfrmEditor* e : same) {
+            e->SetModified(false);
+            e->close();
+        }
+    }
 
     TfrmAusgabeFortschritt window(this);
     TfrmAusgabe ausgabe(modus, *m_doc, baustein, fname, mode, variante);
@@ -116,5 +152,42 @@ void TfrmProjekt::CreateAusgabe(const QString& fname, TAusgabeModus modus, const
     if (AusgabeTerminated)
         return;
     m_lastAusgabe = ausgabe.OutputFile();
-    MOut(S("Der Bericht wurde als \"%1\" gespeichert.").arg(m_lastAusgabe), moHint);
+    const bool keep = Settings().Bool(eixSaveOutput);
+    if (keep)
+        MOut(S("Der Bericht wurde als \"%1\" gespeichert.").arg(m_lastAusgabe), moHint);
+    if (modus == amEnergieausweis14)
+        return;
+    if (mode != outWP) {
+        // An office document opens in the desktop's program; a template opens there as a new
+        // document.
+        if (!QDesktopServices::openUrl(QUrl::fromLocalFile(m_lastAusgabe)))
+            MOut(S("Die Datei \"%1\" kann nicht mit dem Textprogramm des Systems geöffnet werden.").arg(m_lastAusgabe), moWarning);
+        return;
+    }
+    auto* editor = new TfrmEditor(this, m_doc->MeinID);
+    editor->OutputID = outputID;
+    if (!editor->LoadFromFile(m_lastAusgabe)) {
+        delete editor;
+        return;
+    }
+    if (!keep) {
+        // The text stays in the editor; the file of the run is not kept.
+        editor->SetFileName(QString());
+        QFile::remove(m_lastAusgabe);
+    }
+    editor->SetModified(false);
+    editor->SetReadOnly(Settings().Bool(eixWriteProtect) && modus == amVorschau);
+    m_editoren << editor;
+    editor->show();
+    editor->raise();
+    editor->activateWindow();
+}
+
+QList<TfrmEditor*> TfrmProjekt::EditorList() const
+{
+    QList<TfrmEditor*> out;
+    for (const QPointer<TfrmEditor>& e : m_editoren)
+        if (e && e->isVisible())
+            out << e.data();
+    return out;
 }
