@@ -3,6 +3,7 @@
 #include "platform/office/RtfReader.h"
 #include "platform/os/MOut.h"
 #include "platform/os/Prompt.h"
+#include "platform/os/TextCodec.h"
 #include "report/doc/BerichtDokument.h"
 #include "report/rtf/RtfWriter.h"
 
@@ -103,7 +104,7 @@ bool TfrmEditor::LoadFromFile(const QString& fileName)
         QStringDecoder utf8(QStringDecoder::Utf8);
         QString text = utf8.decode(bytes);
         if (utf8.hasError())
-            text = QStringDecoder(QStringDecoder::System).decode(bytes);
+            text = DecodeWindows1252(bytes);
         m_text->setPlainText(text);
     } else if (!LoadRtfFile(fileName, m_text->document(), &error)) {
         MOut(error.isEmpty() ? Q("Die Datei \"%1\" kann nicht gelesen werden.").arg(fileName) : error, moError);
