@@ -31,7 +31,7 @@ enum TKommandoHandler {
     khKeiner,  // not built yet: Owner names who builds it
     khMenue,   // a submenu; its entries are commands of their own
     // Main window.
-    khNeuWG, khNeuNWG, khOeffnen, khOptionen, khDrucker, khBeenden, khProjektSchliessen,
+    khNeuWG, khNeuNWG, khOeffnen, khOptionen, khDrucker, khBeenden, khProjektSchliessen, khEditorNeu, khEditorOeffnen,
     khInfo, khBeispielprojekte, khRegionalfaktoren, khFensterUntereinander, khFensterNebeneinander,
     khFensterUeberlappend, khSymboleAnordnen, khNaechstesFenster, khLayoutDock1, khLayoutDock4,
     khOberflaecheZuruecksetzen, khSymbolleiste, khLiveTabKleiner, khLiveTabGroesser, khLiveTabNormal,
