@@ -86,6 +86,8 @@ enum TKommandoHandler {
     khBericht,
     // "Kurzergebnisse" and "Sondernachweise": the short results and the special proofs.
     khKurzergebnisse, khSondernachweis,
+    // "Projekt-Beschreibung", "Varianten-Beschreibung", "Bericht-Beschreibung" (the name tells).
+    khBeschreibung,
     // The calculation data of the active variant: "Kernel-XML" and "XVZ thermische Simulation"
     // (the command's name tells them apart), and the supplement-3 results.
     khXMLExport, khSupplement3Export,

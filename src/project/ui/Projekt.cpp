@@ -1522,6 +1522,8 @@ bool TfrmProjekt::RunCommand(const QString& name)
     try {
         if (k->Handler == khChangeBST)
             ChangeBSTClick(name == QLatin1String("btnChangeBSTPrj"));
+        else if (k->Handler == khBeschreibung)
+            BeschreibungClick(name == QLatin1String("btnBerichtProjekt") ? 1 : name == QLatin1String("btnBerichtVariante") ? 2 : 3);
         else if (k->Handler == khXMLExport)
             XMLExport(name == QLatin1String("btnExportXVZ"));
         else

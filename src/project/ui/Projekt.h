@@ -257,6 +257,8 @@ public:
     // selection is empty.
     void AuswBerichtClick();
     void AuswKurzergebnisClick();
+    // The description texts the reports print: 1 project, 2 active variant, 3 report text.
+    void BeschreibungClick(int tag);
     void AuswSondernachweisClick();
     // Runs a report of the kind into the back-end of the settings; fname is its name prefix,
     // variante -1 the active variant.

@@ -16,6 +16,7 @@
 #include "report/ui/Editor.h"
 
 #include <QDesktopServices>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QUrl>
@@ -47,6 +48,29 @@ void TfrmProjekt::AuswBerichtClick()
 void TfrmProjekt::AuswKurzergebnisClick()
 {
     CreateAusgabe(S("Trivelmoranda Kurzergebnisse von "), amVorschau, QStringLiteral("Kurzergebnisse"), -1, false);
+}
+
+void TfrmProjekt::BeschreibungClick(int tag)
+{
+    if (!m_doc || !m_doc->PTabellen)
+        return;
+    TMemTable& table = tag == 2 ? m_doc->PTabellen->VariantenTabelle : m_doc->PTabellen->ProjektTabelle;
+    if (tag == 2 && !table.Locate(QStringLiteral("Nr"), m_doc->AktiveVariante))
+        return;
+    if (tag != 2)
+        table.First();
+    const QString field = tag == 1 ? QStringLiteral("Projektbeschreibung") : tag == 2 ? QStringLiteral("Beschreibung") : QStringLiteral("Bericht");
+    const QString title = tag == 1 ? S("Projekt-Beschreibung") : tag == 2 ? S("Varianten-Beschreibung") : S("Bericht-Beschreibung");
+    auto* editor = new TfrmEditor(this, m_doc->MeinID);
+    editor->SetMemo(&table, field, title);
+    editor->setWindowModality(Qt::ApplicationModal);
+    QEventLoop loop;
+    connect(editor, &QObject::destroyed, &loop, &QEventLoop::quit);
+    editor->show();
+    loop.exec();
+    if (table.State() == dsEdit)
+        table.Post();
+    m_doc->SetModified(true);
 }
 
 void TfrmProjekt::AuswSondernachweisClick()

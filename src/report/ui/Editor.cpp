@@ -1,6 +1,8 @@
 #include "report/ui/Editor.h"
 
+#include "platform/db/MemTable.h"
 #include "platform/office/RtfReader.h"
+#include "platform/os/AppPaths.h"
 #include "platform/os/MOut.h"
 #include "platform/os/Prompt.h"
 #include "platform/os/TextCodec.h"
@@ -70,6 +72,12 @@ TfrmEditor::TfrmEditor(QWidget* parent, const QString& printTitle) : QMainWindow
         f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
         c.insertBlock(f);
     });
+    bar->addSeparator();
+    m_vorgabeLaden = add("actVorgabeLaden", "Vorgabe laden", "Vorgabetext laden", QKeySequence(), [this] { LoadVorgabe(); });
+    m_vorgabeSpeichern =
+        add("actVorgabeSpeichern", "als Vorgabe speichern", "Text als Vorgabe speichern", QKeySequence(), [this] { SaveVorgabe(); });
+    m_vorgabeLaden->setEnabled(false);
+    m_vorgabeSpeichern->setEnabled(false);
     connect(m_text->document(), &QTextDocument::modificationChanged, this, [this] { updateTitle(); });
     resize(900, 700);
     updateTitle();
@@ -77,6 +85,10 @@ TfrmEditor::TfrmEditor(QWidget* parent, const QString& printTitle) : QMainWindow
 
 void TfrmEditor::updateTitle()
 {
+    if (IsMemo()) {
+        setWindowTitle(PrintTitle);
+        return;
+    }
     setWindowTitle(Q("Editor - ") + (m_fileName.isEmpty() ? PrintTitle : QDir::toNativeSeparators(m_fileName))
                    + (Modified() ? QStringLiteral(" *") : QString()));
 }
@@ -189,7 +201,92 @@ bool TfrmEditor::SaveToFile(const QString& fileName)
     return true;
 }
 
-bool TfrmEditor::save() { return m_fileName.isEmpty() ? saveAs() : SaveToFile(m_fileName); }
+bool TfrmEditor::save()
+{
+    if (IsMemo()) {
+        WriteMemo();
+        SetModified(false);
+        return true;
+    }
+    return m_fileName.isEmpty() ? saveAs() : SaveToFile(m_fileName);
+}
+
+QByteArray TfrmEditor::Rtf() const
+{
+    TBerichtDokument doc;
+    ToBerichtDokument(*m_text->document(), doc);
+    return WriteRtf(doc);
+}
+
+void TfrmEditor::SetMemo(TMemTable* table, const QString& field, const QString& caption)
+{
+    m_memoTable = table;
+    m_memoField = field;
+    PrintTitle = caption;
+    const QString memo = table && table->Active() && !table->IsEmpty() ? table->FieldByName(field).AsString() : QString();
+    if (memo.trimmed().startsWith(QLatin1String("{\\rtf")))
+        ReadRtf(memo.toUtf8(), m_text->document());
+    else
+        m_text->setPlainText(memo);
+    m_vorgabeLaden->setEnabled(true);
+    m_vorgabeSpeichern->setEnabled(true);
+    SetModified(false);
+    updateTitle();
+}
+
+void TfrmEditor::WriteMemo()
+{
+    if (!m_memoTable)
+        return;
+    if (m_memoTable->State() != dsEdit && m_memoTable->State() != dsInsert)
+        m_memoTable->Edit();
+    m_memoTable->FieldByName(m_memoField).SetAsString(QString::fromLatin1(Rtf()));
+}
+
+QString TfrmEditor::VorgabeFile(const QString& caption)
+{
+    const QChar first = caption.isEmpty() ? QChar() : caption.at(0).toUpper();
+    if (first == QLatin1Char('P'))
+        return QStringLiteral("prjvorg.rtf");
+    if (first == QLatin1Char('V'))
+        return QStringLiteral("varvorg.rtf");
+    if (first == QLatin1Char('B'))
+        return QStringLiteral("bervorg.rtf");
+    return {};
+}
+
+bool TfrmEditor::LoadVorgabe()
+{
+    // The caption is checked before the text is touched, so that nothing is lost for a
+    // window without a default.
+    const QString name = VorgabeFile(windowTitle());
+    if (!IsMemo() || name.isEmpty())
+        return false;
+    QString file = AppPaths().UserConfigPath + name;
+    if (!QFileInfo::exists(file))
+        file = AppPaths().ResPath + name;
+    m_text->clear();
+    if (QFileInfo::exists(file))
+        LoadRtfFile(file, m_text->document());
+    SetModified(true);
+    return true;
+}
+
+bool TfrmEditor::SaveVorgabe()
+{
+    const QString name = VorgabeFile(windowTitle());
+    if (!IsMemo() || name.isEmpty())
+        return false;
+    const QString file = AppPaths().UserConfigPath + name;
+    QDir().mkpath(QFileInfo(file).absolutePath());
+    QFile f(file);
+    const QByteArray rtf = Rtf();
+    if (!f.open(QIODevice::WriteOnly) || f.write(rtf) != rtf.size()) {
+        ShowError(Q("Die Datei \"%1\" kann nicht geschrieben werden.").arg(file));
+        return false;
+    }
+    return true;
+}
 
 bool TfrmEditor::saveAs()
 {
@@ -205,6 +302,19 @@ bool TfrmEditor::saveAs()
 
 void TfrmEditor::closeEvent(QCloseEvent* event)
 {
+    if (IsMemo()) {
+        if (Modified()) {
+            const TModalResult r = AskYesNoCancel(Q("Änderungen in '%1' speichern?").arg(windowTitle()), Q("Bestätigung"));
+            if (r == mrCancel) {
+                event->ignore();
+                return;
+            }
+            if (r == mrYes)
+                WriteMemo();
+        }
+        event->accept();
+        return;
+    }
     if (Modified() && !m_text->isReadOnly()) {
         const TModalResult r = AskYesNoCancel(Q("Der Text wurde geändert. Sollen die Änderungen gespeichert werden?"));
         if (r == mrCancel || (r == mrYes && !save())) {

@@ -9,6 +9,8 @@
 class QTextEdit;
 class QTextDocument;
 class TBerichtDokument;
+class TMemTable;
+class QAction;
 
 class TfrmEditor : public QMainWindow {
     Q_OBJECT
@@ -33,6 +35,21 @@ public:
 
     QTextEdit* TextMemo() const { return m_text; }
 
+    // Memo mode: the window edits the field of the table's current row (RTF, or plain text as
+    // such); its caption is the bare name. Closing changed text asks whether to write it back.
+    void SetMemo(TMemTable* table, const QString& field, const QString& caption);
+    bool IsMemo() const { return m_memoTable != nullptr; }
+    // Writes the text into the memo field (the row is put into edit mode, not posted).
+    void WriteMemo();
+    // The memo defaults, chosen by the caption's first letter (P, V, B): read from the user's
+    // configuration folder, else the shipped one; written into the user's configuration folder.
+    // False when the caption names no default (the text is then left as it is).
+    bool LoadVorgabe();
+    bool SaveVorgabe();
+    static QString VorgabeFile(const QString& caption);
+    // The text as RTF.
+    QByteArray Rtf() const;
+
     // The document as the report model (paragraphs, character formats, alignment, page breaks).
     static void ToBerichtDokument(const QTextDocument& text, TBerichtDokument& doc);
 
@@ -46,4 +63,8 @@ private:
 
     QTextEdit* m_text = nullptr;
     QString m_fileName;
+    TMemTable* m_memoTable = nullptr;
+    QString m_memoField;
+    QAction* m_vorgabeLaden = nullptr;
+    QAction* m_vorgabeSpeichern = nullptr;
 };

@@ -1,12 +1,15 @@
 // The editor window: reading and writing rich text and plain text, page breaks and formats
 // through the report model, and the question before unsaved text is closed. Texts are test data.
 
+#include "platform/db/MemTable.h"
+#include "platform/os/AppPaths.h"
 #include "platform/os/Prompt.h"
 #include "report/doc/BerichtDokument.h"
 #include "report/rtf/RtfWriter.h"
 #include "report/ui/Editor.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTextCursor>
 #include <QTextEdit>
@@ -97,6 +100,63 @@ TEST_F(EditorTest, ClosingChangedTextAsksAndCancelKeepsTheWindow)
     EXPECT_TRUE(editor->close());
     EXPECT_EQ(prompt.AskedTexts().size(), 2);
     delete editor;
+}
+
+// A memo of a table row: Cancel keeps the window and the memo, No keeps the old text, Yes writes.
+TEST_F(EditorTest, MemoCloseCancelNoYesAndTheDefaultsOfTheCaption)
+{
+    TMemTable t(QStringLiteral("ProjektTabelle"));
+    t.SetFields(QStringLiteral("`ID` int; `Projektbeschreibung` memo"));
+    t.Open();
+    t.Append();
+    t.FieldByName(S("Projektbeschreibung")).SetAsString(S("alt"));
+    t.Post();
+    for (const TModalResult answer : {mrCancel, mrNo, mrYes}) {
+        auto* editor = new TfrmEditor;
+        editor->setAttribute(Qt::WA_DeleteOnClose, false);
+        editor->SetMemo(&t, S("Projektbeschreibung"), S("Projekt-Beschreibung"));
+        EXPECT_EQ(editor->windowTitle(), S("Projekt-Beschreibung"));
+        EXPECT_EQ(editor->TextMemo()->toPlainText(), S("alt"));
+        editor->TextMemo()->setPlainText(S("neu"));
+        editor->SetModified(true);  // as typing does
+        editor->show();
+        prompt.Answer(answer);
+        EXPECT_EQ(editor->close(), answer != mrCancel);
+        EXPECT_EQ(prompt.AskedTexts().last(), S("Änderungen in 'Projekt-Beschreibung' speichern?"));
+        const QString memo = t.FieldByName(S("Projektbeschreibung")).AsString();
+        if (answer == mrYes)
+            EXPECT_TRUE(memo.startsWith(S("{\\rtf")) && memo.contains(S("neu"))) << memo.toStdString();
+        else
+            EXPECT_EQ(memo, S("alt"));
+        delete editor;
+    }
+    if (t.State() == dsEdit)
+        t.Post();
+
+    // Defaults: written into the user's configuration folder and read from there.
+    const QString config = dir.path() + S("/config/");
+    const QString before = AppPaths().UserConfigPath;
+    MutableAppPaths().UserConfigPath = config;
+    TfrmEditor editor;
+    editor.SetMemo(&t, S("Projektbeschreibung"), S("Projekt-Beschreibung"));
+    editor.TextMemo()->setPlainText(S("Vorgabe des Büros"));
+    ASSERT_TRUE(editor.SaveVorgabe());
+    EXPECT_TRUE(QFileInfo::exists(config + S("prjvorg.rtf")));
+    editor.TextMemo()->setPlainText(S("anders"));
+    ASSERT_TRUE(editor.LoadVorgabe());
+    EXPECT_TRUE(editor.TextMemo()->toPlainText().contains(S("Vorgabe des Büros")));
+    EXPECT_TRUE(editor.Modified());
+    editor.SetModified(false);
+
+    // A caption without a default leaves the text and its state alone.
+    TfrmEditor other;
+    other.SetMemo(&t, S("Projektbeschreibung"), S("Notiz"));
+    other.TextMemo()->setPlainText(S("bleibt"));
+    other.SetModified(false);
+    EXPECT_FALSE(other.LoadVorgabe());
+    EXPECT_EQ(other.TextMemo()->toPlainText(), S("bleibt"));
+    EXPECT_FALSE(other.Modified());
+    MutableAppPaths().UserConfigPath = before;
 }
 
 } // namespace
