@@ -1,9 +1,14 @@
 // Goals: a report of 2 000 paragraphs and 200 tables written through the text primitives and
 // saved as RTF in under 150 ms, as ODT in under 300 ms; reading the shipped "Standard.rtf"
-// layout in under 5 ms; 200 monthly value tables written and saved as RTF in under 100 ms.
+// layout in under 5 ms; 200 monthly value tables written and saved as RTF in under 100 ms;
+// a block look-up in catalogues of some hundred rows in under 20 us.
 
 #include "model/ProjektDokument.h"
+#include "model/Referenztabellen.h"
+#include "model/Schema.h"
+#include "platform/db/MemTable.h"
 #include "report/Ausgabe.h"
+#include "report/Bausteine.h"
 #include "report/WertTabellen.h"
 #include "report/odt/Odt.h"
 #include "report/rtf/RtfWriter.h"
@@ -90,5 +95,62 @@ void BM_MonatsTabellenToRtf(benchmark::State& state)
     }
 }
 BENCHMARK(BM_MonatsTabellenToRtf)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+namespace {
+
+// Catalogues of 500 text modules, 300 charts and tables each and the shipped number of forms,
+// indexed on their keys as the data module keeps them (test data).
+void BM_GetData(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    auto make = [](TMemTable& t, const QString& columns, const QString& key) {
+        t.SetFields(QString(columns).replace(QLatin1Char('\n'), QLatin1Char(' ')));
+        t.Open();
+        t.AddIndex(key, key);
+        t.SetIndexName(key);
+    };
+    TMemTable bausteine(QStringLiteral("BausteinTabelle")), grafiken(QStringLiteral("GrafikTabelle")),
+        tabellen(QStringLiteral("TabellenTabelle")), formulare(QStringLiteral("FormTabelle"));
+    make(bausteine, ColumnListText(saKatalog, QStringLiteral("baustein")), QStringLiteral("Baustein"));
+    make(grafiken, ColumnListText(saKatalog, QStringLiteral("Grafik")), QStringLiteral("Bezeichnung"));
+    make(tabellen, ColumnListText(saKatalog, QStringLiteral("Tabelle")), QStringLiteral("Bezeichnung"));
+    make(formulare, TReferenzTabellen::Schema(QStringLiteral("FormTabelle")), QStringLiteral("Name"));
+    auto add = [](TMemTable& t, const QString& field, const QString& value, const QString& f2 = {}, const QString& v2 = {}) {
+        t.Append();
+        t.FieldByName(field).SetAsString(value);
+        if (!f2.isEmpty())
+            t.FieldByName(f2).SetAsString(v2);
+        t.Post();
+    };
+    for (int i = 0; i < 500; ++i) {
+        const QString file = QStringLiteral("t%1.rtf").arg(i);
+        add(bausteine, QStringLiteral("Baustein"), QStringLiteral("Text %1").arg(i), QStringLiteral("Filename"), file);
+        QFile f(dir.path() + QLatin1Char('/') + file);
+        f.open(QIODevice::WriteOnly);
+    }
+    for (int i = 0; i < 300; ++i) {
+        add(grafiken, QStringLiteral("Bezeichnung"), QStringLiteral("Grafik %1").arg(i));
+        add(tabellen, QStringLiteral("Bezeichnung"), QStringLiteral("Tabelle %1").arg(i));
+    }
+    for (int i = 0; i < 50; ++i)
+        add(formulare, QStringLiteral("Name"), QStringLiteral("Formular %1").arg(i));
+    TBausteinKontext k;
+    k.Bausteine = &bausteine;
+    k.Grafiken = &grafiken;
+    k.Tabellen = &tabellen;
+    k.Formulare = &formulare;
+    k.TxtPath = dir.path() + QLatin1Char('/');
+    k.Modus = modeFree;
+    const QString text = QStringLiteral("Text 250"), form = QStringLiteral("Formular 25");
+    bool flip = false;
+    for (auto _ : state) {
+        TBausteinDaten d;
+        flip = !flip;
+        benchmark::DoNotOptimize(GetData(k, flip ? text : form, d, -1, false));
+    }
+}
+BENCHMARK(BM_GetData)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -31,7 +31,7 @@ enum TKommandoHandler {
     khKeiner,  // not built yet: Owner names who builds it
     khMenue,   // a submenu; its entries are commands of their own
     // Main window.
-    khNeuWG, khNeuNWG, khOeffnen, khOptionen, khDrucker, khBeenden, khProjektSchliessen,
+    khNeuWG, khNeuNWG, khOeffnen, khOptionen, khDrucker, khBeenden, khProjektSchliessen, khEditorNeu, khEditorOeffnen,
     khInfo, khBeispielprojekte, khRegionalfaktoren, khFensterUntereinander, khFensterNebeneinander,
     khFensterUeberlappend, khSymboleAnordnen, khNaechstesFenster, khLayoutDock1, khLayoutDock4,
     khOberflaecheZuruecksetzen, khSymbolleiste, khLiveTabKleiner, khLiveTabGroesser, khLiveTabNormal,
@@ -87,6 +87,10 @@ enum TKommandoHandler {
     // The life-cycle inputs of a non-residential variant and of its district heat, and the
     // debug export of the life-cycle results for the validation case.
     khLCAData, khLCAFWData, khLCAValidierung,
+    // "Kurzergebnisse" and "Sondernachweise": the short results and the special proofs.
+    khKurzergebnisse, khSondernachweis,
+    // "Projekt-Beschreibung", "Varianten-Beschreibung", "Bericht-Beschreibung" (the name tells).
+    khBeschreibung,
     // The calculation data of the active variant: "Kernel-XML" and "XVZ thermische Simulation"
     // (the command's name tells them apart), and the supplement-3 results.
     khXMLExport, khSupplement3Export,

@@ -203,6 +203,9 @@ public:
     void InsertFragment(const QString& name);
     // The RTF text of a memo field (plain text is taken as such), placeholders resolved.
     void InsertRTFMemo(const QString& memo, int variante, qint64 uniqueID);
+    // The placeholder and formula passes over the text written last (nothing while unset).
+    void ReplaceTextObjects(int variante, qint64 uniqueID);
+    void ReplaceTextFormulas(int variante, const QString& bausteinName);
 
 private:
     void run();

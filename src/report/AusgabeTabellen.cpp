@@ -574,10 +574,20 @@ void TfrmAusgabe::InsertRTFMemo(const QString& memo, int variante, qint64 unique
         }
     }
     insertDocument(part);
-    if (m_seams.ReplaceTextObjects)
-        m_seams.ReplaceTextObjects(*this, variante, uniqueID);
-    if (m_seams.ReplaceTextFormulas)
-        m_seams.ReplaceTextFormulas(*this, variante, QStringLiteral("Variantenbeschreibung"));
+    ReplaceTextObjects(variante, uniqueID);
+    ReplaceTextFormulas(variante, QStringLiteral("Variantenbeschreibung"));
     GotoDocEnd();
     TAddX();
+}
+
+void TfrmAusgabe::ReplaceTextObjects(int variante, qint64 uniqueID)
+{
+    if (m_seams.ReplaceTextObjects)
+        m_seams.ReplaceTextObjects(*this, variante, uniqueID);
+}
+
+void TfrmAusgabe::ReplaceTextFormulas(int variante, const QString& bausteinName)
+{
+    if (m_seams.ReplaceTextFormulas)
+        m_seams.ReplaceTextFormulas(*this, variante, bausteinName);
 }

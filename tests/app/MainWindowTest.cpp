@@ -18,6 +18,9 @@
 #include "platform/os/AppPaths.h"
 #include "platform/widgets/Ribbon.h"
 
+#include "report/ui/Editor.h"
+
+#include <QTextEdit>
 #include <algorithm>
 
 #include <QAction>
@@ -135,6 +138,27 @@ TEST_F(MainWindow, InfoCreditsTheSourcesOfTheShippedData)
                                "CC BY 4.0", "Datenbasis: Deutscher Wetterdienst", "Testreferenzjahr 2011",
                                "kann von der gedruckten Tabelle der DIN V 18599-10 abweichen"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(credit))) << credit;
+}
+
+TEST_F(MainWindow, TheEditorCommandsOpenEditorWindows)
+{
+    Action("NewEditChild")->trigger();
+    QList<TfrmEditor*> editors = main->findChildren<TfrmEditor*>();
+    ASSERT_EQ(editors.size(), 1);
+    EXPECT_TRUE(editors.first()->isVisible());
+    EXPECT_EQ(editors.first()->windowTitle(), QStringLiteral("Editor - Unbenannt"));
+
+    const QString file = Root() + QStringLiteral("notiz.txt");  // test data
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("Notiz zum Ortstermin");
+    f.close();
+    TfrmEditor* opened = main->OpenEditChild(file);
+    ASSERT_NE(opened, nullptr);
+    EXPECT_EQ(opened->windowTitle(), QStringLiteral("Editor - ") + QDir::toNativeSeparators(file));
+    EXPECT_EQ(opened->TextMemo()->toPlainText(), QStringLiteral("Notiz zum Ortstermin"));
+    EXPECT_EQ(main->OpenEditChild(Root() + QStringLiteral("fehlt.rtf")), nullptr);
+    EXPECT_EQ(main->findChildren<TfrmEditor*>().size(), 2);
 }
 
 TEST_F(MainWindow, DebugSwitchShowsTheInternalTools)

@@ -47,6 +47,8 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include "report/ui/Editor.h"
+
 #include <QDesktopServices>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -379,6 +381,14 @@ void TfrmMain::wireCommands()
         {khNeuNWG, [this] { NeuProjektNWGClick(); }},
         {khOeffnen, [this] { OeffnenProjektMMClick(); }},
         {khOptionen, [this] { btnOptionsOnClick(); }},
+        {khEditorNeu, [this] { NewEditChild(); }},
+        {khEditorOeffnen,
+         [this] {
+             const QString file = QFileDialog::getOpenFileName(this, QStringLiteral("Datei im Editor öffnen"), LastProjectFolder(),
+                                                               QStringLiteral("Rich Text Format-Dateien (*.rtf);;Textdateien (*.txt)"));
+             if (!file.isEmpty())
+                 OpenEditChild(file);
+         }},
         {khDrucker,
          [this] {
              QPrinter printer;
@@ -1553,6 +1563,24 @@ QString TfrmMain::LastProjectFolder() const
             return folder;
     }
     return {};
+}
+
+TfrmEditor* TfrmMain::NewEditChild()
+{
+    auto* editor = new TfrmEditor(this, QStringLiteral("Unbenannt"));
+    editor->show();
+    return editor;
+}
+
+TfrmEditor* TfrmMain::OpenEditChild(const QString& fileName)
+{
+    auto* editor = new TfrmEditor(this);
+    if (!editor->LoadFromFile(fileName)) {
+        delete editor;
+        return nullptr;
+    }
+    editor->show();
+    return editor;
 }
 
 void TfrmMain::OeffnenProjektMMClick()

@@ -18,6 +18,7 @@
 #include <memory>
 
 class QDockWidget;
+class TfrmEditor;
 class QDragEnterEvent;
 class QDropEvent;
 class QLabel;
@@ -185,6 +186,10 @@ public:
     // anything else is refused with its expanded name.
     void OpenFile(const QString& fileName);
     void OeffnenProjektMMClick();
+    // "Editor Neu" and "Editor Öffnen...": an editor window of its own, empty or on the file
+    // (null when the file cannot be read; the message pane says why).
+    TfrmEditor* NewEditChild();
+    TfrmEditor* OpenEditChild(const QString& fileName);
     // Files dropped on the window, in the order given; folders are ignored.
     void DropFiles(const QStringList& files);
     // Brings the window to the front, restored and shown.

@@ -1589,6 +1589,8 @@ bool TfrmProjekt::RunCommand(const QString& name)
     try {
         if (k->Handler == khChangeBST)
             ChangeBSTClick(name == QLatin1String("btnChangeBSTPrj"));
+        else if (k->Handler == khBeschreibung)
+            BeschreibungClick(name == QLatin1String("btnBerichtProjekt") ? 1 : name == QLatin1String("btnBerichtVariante") ? 2 : 3);
         else if (k->Handler == khXMLExport)
             XMLExport(name == QLatin1String("btnExportXVZ"));
         else
@@ -1702,6 +1704,8 @@ void TfrmProjekt::runHandler(TKommandoHandler handler)
     case khLCAData: btnLCADataClick(); break;
     case khLCAFWData: btnLCAFWDataClick(); break;
     case khLCAValidierung: btnLCAVAlidierungClick(); break;
+    case khKurzergebnisse: AuswKurzergebnisClick(); break;
+    case khSondernachweis: AuswSondernachweisClick(); break;
     case khXMLExport: XMLExport(false); break;
     case khSupplement3Export: Supplement3ExportClick(); break;
     case khAuswertungDetail: AuswDetailClick(); break;

@@ -28,6 +28,7 @@
 #include "zones/ParameterDialog.h"
 
 #include <QHash>
+#include <QPointer>
 #include <QtGlobal>
 #include <QPair>
 #include <QString>
@@ -41,6 +42,7 @@ struct TOffenesProjekt;
 class TZonenBaumAnzeige;
 class TTechnikSeite;
 class QCheckBox;
+class TfrmEditor;
 class QComboBox;
 class QFormLayout;
 class QGroupBox;
@@ -276,11 +278,17 @@ public:
     // "Detail-Berechnungen": the zone window on the zones page, else the building window; only
     // after a calculation of the active variant.
     void AuswDetailClick();
+    void AuswKurzergebnisClick();
+    // The description texts the reports print: 1 project, 2 active variant, 3 report text.
+    void BeschreibungClick(int tag);
+    void AuswSondernachweisClick();
     // Runs a report of the kind into the back-end of the settings; fname is its name prefix,
     // variante -1 the active variant.
     void CreateAusgabe(const QString& fname, TAusgabeModus modus, const QString& baustein, int variante, bool bVA);
     // The file the last report was written to; empty before one.
     const QString& LastAusgabeFile() const { return m_lastAusgabe; }
+    // The editor windows of generated reports that are still open.
+    QList<TfrmEditor*> EditorList() const;
     bool AusgabeTerminated = false;
     // "Kernel-XML" and "XVZ thermische Simulation": the active variant's kernel buildings as the
     // kernel writes them; "Ergebnisse DIN 18599 Bbl. 3": its results after supplement 3. The
@@ -581,6 +589,8 @@ private:
     IHauptfenster* m_main;
     QStringList m_lastExport;
     QString m_lastAusgabe;
+    // The editor windows showing generated reports (EditorList).
+    QList<QPointer<TfrmEditor>> m_editoren;
     TDiffAnzeige m_diff{[this]() -> const TProjektDokument* { return m_doc.get(); }};
     // The adapters go after the document and the file that call them.
     TProjektFensterAdapter m_projektFenster{*this};

@@ -14,8 +14,17 @@
 #include "platform/os/MOut.h"
 #include "platform/os/Prompt.h"
 #include "platform/os/Settings.h"
+#include "model/datenmodul.h"
 #include "report/Ausgabe.h"
+#include "report/WohnBaustein.h"
 #include "report/ui/AusgabeFortschritt.h"
+#include "report/ui/Editor.h"
+
+#include <QDesktopServices>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+#include <QUrl>
 
 #include <QApplication>
 
@@ -72,6 +81,39 @@ void TfrmProjekt::AuswDetailClick()
     window.exec();
 }
 
+void TfrmProjekt::AuswKurzergebnisClick()
+{
+    CreateAusgabe(S("Trivelmoranda Kurzergebnisse von "), amVorschau, QStringLiteral("Kurzergebnisse"), -1, false);
+}
+
+void TfrmProjekt::BeschreibungClick(int tag)
+{
+    if (!m_doc || !m_doc->PTabellen)
+        return;
+    TMemTable& table = tag == 2 ? m_doc->PTabellen->VariantenTabelle : m_doc->PTabellen->ProjektTabelle;
+    if (tag == 2 && !table.Locate(QStringLiteral("Nr"), m_doc->AktiveVariante))
+        return;
+    if (tag != 2)
+        table.First();
+    const QString field = tag == 1 ? QStringLiteral("Projektbeschreibung") : tag == 2 ? QStringLiteral("Beschreibung") : QStringLiteral("Bericht");
+    const QString title = tag == 1 ? S("Projekt-Beschreibung") : tag == 2 ? S("Varianten-Beschreibung") : S("Bericht-Beschreibung");
+    auto* editor = new TfrmEditor(this, m_doc->MeinID);
+    editor->SetMemo(&table, field, title);
+    editor->setWindowModality(Qt::ApplicationModal);
+    QEventLoop loop;
+    connect(editor, &QObject::destroyed, &loop, &QEventLoop::quit);
+    editor->show();
+    loop.exec();
+    if (table.State() == dsEdit)
+        table.Post();
+    m_doc->SetModified(true);
+}
+
+void TfrmProjekt::AuswSondernachweisClick()
+{
+    CreateAusgabe(S("Trivelmoranda Sondernachweise von "), amSondernachweis, QString(), -1, false);
+}
+
 void TfrmProjekt::CreateAusgabe(const QString& fname, TAusgabeModus modus, const QString& baustein, int variante, bool bVA)
 {
     if (!m_doc)
@@ -86,6 +128,26 @@ void TfrmProjekt::CreateAusgabe(const QString& fname, TAusgabeModus modus, const
     else if (modus == amBericht && processor == 2)
         mode = outMS;
 
+    // A previous output of the same kind still open in an editor is made again only when the
+    // user says so; its window closes first.
+    const QString outputID = fname + QFileInfo(m_doc->MeinID).fileName();
+    if (mode == outWP && modus != amEnergieausweis14) {
+        QList<TfrmEditor*> same;
+        for (TfrmEditor* e : EditorList())
+            if (e->OutputID == outputID)
+                same << e;
+        bool recreate = true;
+        for (TfrmEditor* e : same)
+            recreate = AskYesNo(S("Es ist bereits eine Ausgabedatei dieses Projektes geöffnet.\r\nSoll diese Datei neu erstellt werden?"),
+                                S("Bestätigung"), mrYes) == mrYes;
+        if (!recreate)
+            return;
+        for (TfrmEditor* e : same) {
+            e->SetModified(false);
+            e->close();
+        }
+    }
+
     TfrmAusgabeFortschritt window(this);
     TfrmAusgabe ausgabe(modus, *m_doc, baustein, fname, mode, variante);
     ausgabe.bVA = bVA;
@@ -96,9 +158,21 @@ void TfrmProjekt::CreateAusgabe(const QString& fname, TAusgabeModus modus, const
     if (m_main && !m_main->ReportLayout(true).isEmpty())
         orte.LayoutOO = m_main->ReportLayout(true);
     ausgabe.SetOrte(orte);
-    // The residential blocks open with their heading until the block frame writes them.
-    const std::unique_ptr<IBausteinWriter> wohngebaeude = MakeWohngebaeudeNaht();
-    ausgabe.SetWriter(wohngebaeude.get(), nullptr);
+    TProjektDokument* doc = m_doc.get();
+    TData* data = m_main ? m_main->Catalogue() : nullptr;
+    TWohnBausteinWriter wohngebaeude([doc, data] {
+        TMemTable* bericht = doc->PTabellen ? &doc->PTabellen->CalcBerichtTabelle : nullptr;
+        if (!data) {
+            TBausteinKontext k;
+            k.Bericht = bericht;
+            k.PrjMode = doc->PrjMode;
+            k.Modus = doc->Modus;
+            k.EAWBedarf = doc->Optionen.EAWBedarf;
+            return k;
+        }
+        return TBausteinKontext::Of(*data, bericht, doc->PrjMode, doc->Modus, doc->Optionen.EAWBedarf);
+    });
+    ausgabe.SetWriter(&wohngebaeude, nullptr);
 
     m_doc->DisableTableControls();
     AusgabeTerminated = false;
@@ -138,5 +212,42 @@ void TfrmProjekt::CreateAusgabe(const QString& fname, TAusgabeModus modus, const
     if (AusgabeTerminated)
         return;
     m_lastAusgabe = ausgabe.OutputFile();
-    MOut(S("Der Bericht wurde als \"%1\" gespeichert.").arg(m_lastAusgabe), moHint);
+    const bool keep = Settings().Bool(eixSaveOutput);
+    if (keep)
+        MOut(S("Der Bericht wurde als \"%1\" gespeichert.").arg(m_lastAusgabe), moHint);
+    if (modus == amEnergieausweis14)
+        return;
+    if (mode != outWP) {
+        // An office document opens in the desktop's program; a template opens there as a new
+        // document.
+        if (!QDesktopServices::openUrl(QUrl::fromLocalFile(m_lastAusgabe)))
+            MOut(S("Die Datei \"%1\" kann nicht mit dem Textprogramm des Systems geöffnet werden.").arg(m_lastAusgabe), moWarning);
+        return;
+    }
+    auto* editor = new TfrmEditor(this, m_doc->MeinID);
+    editor->OutputID = outputID;
+    if (!editor->LoadFromFile(m_lastAusgabe)) {
+        delete editor;
+        return;
+    }
+    if (!keep) {
+        // The text stays in the editor; the file of the run is not kept.
+        editor->SetFileName(QString());
+        QFile::remove(m_lastAusgabe);
+    }
+    editor->SetModified(false);
+    editor->SetReadOnly(Settings().Bool(eixWriteProtect) && modus == amVorschau);
+    m_editoren << editor;
+    editor->show();
+    editor->raise();
+    editor->activateWindow();
+}
+
+QList<TfrmEditor*> TfrmProjekt::EditorList() const
+{
+    QList<TfrmEditor*> out;
+    for (const QPointer<TfrmEditor>& e : m_editoren)
+        if (e && e->isVisible())
+            out << e.data();
+    return out;
 }

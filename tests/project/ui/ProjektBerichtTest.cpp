@@ -4,6 +4,8 @@
 #include "ProjektFensterSupport.h"
 
 #include "model/ProjektDokument.h"
+#include "model/Referenztabellen.h"
+#include "model/datenmodul.h"
 #include "platform/widgets/Ribbon.h"
 #include "platform/db/MemTable.h"
 #include "platform/os/Settings.h"
@@ -11,7 +13,21 @@
 #include "report/rtf/RtfWriter.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QDesktopServices>
+#include <QTextEdit>
+#include <QUrl>
+#include "report/ui/Editor.h"
 #include <QFileInfo>
+
+// Takes the desktop's "open this file" requests.
+class TUrlRecorder : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public Q_SLOTS:
+    void open(const QUrl& url) { urls << url; }
+};
 
 namespace {
 
@@ -19,10 +35,16 @@ class ProjektBerichtTest : public TProjektFensterTest {
 protected:
     TfrmProjekt* p = nullptr;
     qint64 id = 9000;
+    TData data;  // the shipped reference tables (the form catalogue among them), no user catalogues
 
     void SetUp() override
     {
         TProjektFensterTest::SetUp();
+        TReferenzMeldungen quiet;
+        quiet.Terminate = [](const QString&) {};
+        quiet.MessageAndEnd = [](const QString&) {};
+        LoadReferenceTables(data, TReferenzOrdner{QStringLiteral(TRV_SOURCE_RESOURCE_DIR), QString()}, quiet);
+        main->SetCatalogue(&data);
         p = OpenFixture("wohnhaus.prj");
         ASSERT_NE(p, nullptr);
         TMemTable& t = p->Dokument().PTabellen->BerichtTabelle;
@@ -41,6 +63,11 @@ protected:
         t.FieldByName(QStringLiteral("VarFilter")).SetAsInteger(varFilter);
         t.Post();
     }
+    void TearDown() override
+    {
+        CloseMainQuietly(main);  // before the catalogue it was given
+        TProjektFensterTest::TearDown();
+    }
     void Bericht() { main->Ribbon()->Action(QStringLiteral("btnAuswertungBericht"))->trigger(); }
 };
 
@@ -53,9 +80,10 @@ TEST_F(ProjektBerichtTest, AnEmptySelectionIsRefused)
 
 TEST_F(ProjektBerichtTest, TheReportIsWrittenBesideTheProjectAsRtfOrOdt)
 {
-    AddRow(QStringLiteral("Energiebedarf"), 0, 1, 0);
+    // Forms of the shipped catalogue; their sections say that they are not written yet.
+    AddRow(QStringLiteral("Kurzergebnisse"), 0, 1, 0);
     AddRow(QStringLiteral("Dach gedämmt"), 2, 2, 0);
-    AddRow(QStringLiteral("Bauteile"), 2, 1, 2);
+    AddRow(QStringLiteral("Bauteilberechnung"), 2, 1, 2);
     Settings().SetValue(eixSaveOutput, true);
     Bericht();
     const QString rtf = Root() + QStringLiteral("Trivelmoranda Ausgabe von wohnhaus.rtf");
@@ -68,17 +96,84 @@ TEST_F(ProjektBerichtTest, TheReportIsWrittenBesideTheProjectAsRtfOrOdt)
         if (!b.isTable && b.para.style.startsWith(QLatin1String("Heading")))
             headings << b.para.Text();
     // The master data's blocks have no variant line under the default settings.
-    EXPECT_EQ(headings, (QStringList{QStringLiteral("Energiebedarf"), QStringLiteral("Bauteile"), QStringLiteral("Variante: Dach gedämmt")}));
+    EXPECT_EQ(headings, (QStringList{QStringLiteral("Kurzergebnisse"), QStringLiteral("Bauphysikalische Berechnungen der Bauteilaufbauten"),
+                                     QStringLiteral("Variante: Dach gedämmt")}));
+    EXPECT_EQ(lines.count(QStringLiteral("HINWEIS: Dieses Formular steht in dieser Ausgabe noch nicht zur Verfügung.")), 2);
     EXPECT_FALSE(p->Dokument().PTabellen->CalcBerichtTabelle.Filtered());
 
     // The office back-end of the settings writes an OpenDocument text.
     Settings().SetValue(eixOutputProcessor, 1);
+    TUrlRecorder desktop;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &desktop, "open");
     Bericht();
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
     const QString odt = Root() + QStringLiteral("Trivelmoranda Ausgabe von wohnhaus.odt");
     ASSERT_EQ(p->LastAusgabeFile(), odt);
     TBerichtDokument o;
     ASSERT_TRUE(ReadOdt(odt, o));
     EXPECT_TRUE(o.PlainText().contains(QStringLiteral("Variante: Dach gedämmt")));
+    EXPECT_EQ(desktop.urls, QList<QUrl>{QUrl::fromLocalFile(odt)});
+}
+
+TEST_F(ProjektBerichtTest, TheReportOpensInAnEditorAndASecondOneAsksFirst)
+{
+    AddRow(QStringLiteral("Kurzergebnisse"), 0, 1, 0);
+    Settings().SetValue(eixSaveOutput, true);
+    Bericht();
+    const QString rtf = Root() + QStringLiteral("Trivelmoranda Ausgabe von wohnhaus.rtf");
+    ASSERT_EQ(p->EditorList().size(), 1);
+    TfrmEditor* first = p->EditorList().first();
+    EXPECT_EQ(first->windowTitle(), QStringLiteral("Editor - ") + QDir::toNativeSeparators(rtf));
+    EXPECT_EQ(first->FileName(), rtf);
+    EXPECT_TRUE(first->TextMemo()->toPlainText().contains(QStringLiteral("Kurzergebnisse")));
+    EXPECT_FALSE(first->Modified());
+
+    // No keeps the open window and writes nothing.
+    const QDateTime written = QFileInfo(rtf).lastModified();
+    prompt.Answer(mrNo);
+    Bericht();
+    EXPECT_EQ(prompt.AskedTexts().last(),
+              QStringLiteral("Es ist bereits eine Ausgabedatei dieses Projektes geöffnet.\r\nSoll diese Datei neu erstellt werden?"));
+    ASSERT_EQ(p->EditorList().size(), 1);
+    EXPECT_EQ(p->EditorList().first(), first);
+    EXPECT_EQ(QFileInfo(rtf).lastModified(), written);
+
+    // Yes closes it and shows the new report.
+    prompt.Answer(mrYes);
+    Bericht();
+    QApplication::processEvents();
+    ASSERT_EQ(p->EditorList().size(), 1);
+    EXPECT_NE(p->EditorList().first(), first);
+
+    // Without keeping outputs the editor holds the text, the file is gone.
+    Settings().SetValue(eixSaveOutput, false);
+    prompt.Answer(mrYes);
+    Bericht();
+    QApplication::processEvents();
+    ASSERT_EQ(p->EditorList().size(), 1);
+    TfrmEditor* temp = p->EditorList().first();
+    EXPECT_TRUE(temp->FileName().isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(p->LastAusgabeFile()));
+    EXPECT_TRUE(temp->TextMemo()->toPlainText().contains(QStringLiteral("Kurzergebnisse")));
+}
+
+TEST_F(ProjektBerichtTest, ShortResultsAndSpecialProofsHaveTheirCommands)
+{
+    Settings().SetValue(eixSaveOutput, true);
+    main->Ribbon()->Action(QStringLiteral("btnAuswertungKurz"))->trigger();
+    const QString kurz = Root() + QStringLiteral("Trivelmoranda Kurzergebnisse von wohnhaus.rtf");
+    ASSERT_EQ(p->LastAusgabeFile(), kurz) << lines.join(QLatin1Char('\n')).toStdString();
+    TBerichtDokument d;
+    ASSERT_TRUE(LoadRtfDocument(kurz, d));
+    EXPECT_TRUE(d.PlainText().contains(QStringLiteral("Kurzergebnisse")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("HINWEIS: Dieses Formular steht in dieser Ausgabe noch nicht zur Verfügung.")));
+    ASSERT_EQ(p->EditorList().size(), 1);
+
+    main->Ribbon()->Action(QStringLiteral("btnAuswertungSondernachweis"))->trigger();
+    EXPECT_EQ(p->LastAusgabeFile(), Root() + QStringLiteral("Trivelmoranda Sondernachweise von wohnhaus.rtf"));
+    EXPECT_EQ(p->EditorList().size(), 2);
 }
 
 } // namespace
+
+#include "ProjektBerichtTest.moc"

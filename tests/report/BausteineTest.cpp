@@ -1,0 +1,389 @@
+// The block look-up and the residential block frame. Catalogue rows, files and texts are test
+// data.
+
+#include "AusgabeTestSupport.h"
+
+#include "model/Referenztabellen.h"
+#include "model/Schema.h"
+#include "report/Bausteine.h"
+#include "report/WohnBaustein.h"
+#include "report/rtf/RtfWriter.h"
+
+#include <QSet>
+
+namespace {
+
+QString S(const char* text) { return QString::fromUtf8(text); }
+
+QString Katalog(const char* table)
+{
+    return ColumnListText(saKatalog, QString::fromLatin1(table)).replace(QLatin1Char('\n'), QLatin1Char(' '));
+}
+
+void WriteFile(const QString& path, const QByteArray& content)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(content);
+}
+
+// The four catalogues and a report definition in memory, with the text folder of a test.
+struct TTestKatalog {
+    QTemporaryDir dir;
+    TMemTable bausteine{QStringLiteral("BausteinTabelle")};
+    TMemTable grafiken{QStringLiteral("GrafikTabelle")};
+    TMemTable tabellen{QStringLiteral("TabellenTabelle")};
+    TMemTable formulare{QStringLiteral("FormTabelle")};
+    TMemTable bericht{QStringLiteral("CalcBerichtTabelle")};
+
+    TTestKatalog()
+    {
+        bausteine.SetFields(Katalog("baustein"));
+        grafiken.SetFields(Katalog("Grafik"));
+        tabellen.SetFields(Katalog("Tabelle"));
+        formulare.SetFields(TReferenzTabellen::Schema(QStringLiteral("FormTabelle")));
+        bericht.SetFields(QStringLiteral("`ID` int64; `Typ` int; `Bezeichnung` text 120; `Filename` text 255; `Format` int"));
+        for (TMemTable* t : {&bausteine, &grafiken, &tabellen, &formulare, &bericht})
+            t->Open();
+    }
+    QString Txt() const { return dir.path() + QStringLiteral("/"); }
+    TBausteinKontext Kontext(TBerechnungsModus modus = modeGEG, bool eaw = false, TMemTable* def = nullptr)
+    {
+        TBausteinKontext k;
+        k.Bausteine = &bausteine;
+        k.Grafiken = &grafiken;
+        k.Tabellen = &tabellen;
+        k.Formulare = &formulare;
+        k.Bericht = def ? def : &bericht;
+        k.TxtPath = Txt();
+        k.PrjMode = prjWG;
+        k.Modus = modus;
+        k.EAWBedarf = eaw;
+        return k;
+    }
+    static void Add(TMemTable& t, const QList<std::pair<const char*, QVariant>>& values)
+    {
+        t.Append();
+        for (const auto& [field, value] : values)
+            t.FieldByName(QString::fromLatin1(field)).SetValue(value);
+        t.Post();
+    }
+    void Text(const char* name, const char* file, const char* content, bool sValid = true, bool vValid = true,
+              bool linecont = false, bool newafter = false, bool createFile = true)
+    {
+        Add(bausteine, {{"Baustein", S(name)}, {"Filename", S(file)}, {"Content", S(content)}, {"SValid", sValid},
+                        {"VValid", vValid}, {"Linecont", linecont}, {"Newafter", newafter}, {"Headline", true}});
+        if (createFile)
+            WriteFile(Txt() + S(file), QByteArray("{\\rtf1\\ansi ") + content + "-Text\\par}");
+    }
+    void Template(TMemTable& t, const char* name, const char* heading, bool sValid = true, bool vValid = true)
+    {
+        Add(t, {{"Bezeichnung", S(name)}, {"Ueberschrift", S(heading)}, {"Headline", true}, {"SValid", sValid}, {"VValid", vValid}});
+    }
+    void Form(const char* name, int flag, const char* heading, QList<std::pair<const char*, QVariant>> more = {})
+    {
+        QList<std::pair<const char*, QVariant>> v{{"Typ", 3}, {"Name", S(name)}, {"OutputFlag", flag}, {"Inhalt", S(heading)},
+                                                  {"SValid", true}, {"VValid", true}, {"GNum", -3}, {"WG18599Valid", true}};
+        v += more;
+        Add(formulare, v);
+    }
+};
+
+class BausteinLookupTest : public ::testing::Test {
+protected:
+    TTestKatalog kat;
+    QStringList lines;
+    void SetUp() override
+    {
+        SetMOutSink([this](int, const QString& line) { lines << line; });
+        kat.Text("Einleitung", "einleitung.rtf", "Einleitung", true, true, true, true);
+        kat.Text("Nur Varianten", "nurvar.rtf", "Nur Varianten", false, true);
+        kat.Text("Nur Stammdaten", "nurst.rtf", "Nur Stammdaten", true, false);
+        kat.Text("Fehlt", "fehlt.rtf", "Fehlt", true, true, false, false, false);
+        kat.Text("Bild als Text", "foto.png", "Bild", true, true);
+        kat.Template(kat.grafiken, "Fehlt", "Grafik gleichen Namens");
+        kat.Template(kat.grafiken, "Verbrauch", "Verbrauch je Monat");
+        kat.Template(kat.tabellen, "Verbrauch", "Tabelle gleichen Namens");
+        kat.Template(kat.tabellen, "Kosten", "Kostenübersicht", false, true);
+        kat.Form("Kurzergebnisse", ofKurz, "Kurzergebnisse", {{"VValid", false}, {"GNum", 2}, {"Linecont", true}});
+        kat.Form("Zonen", ofZonen, "Zonen", {{"Modus1", false}, {"Modus4", false}, {"Modus5", true}, {"Modus6", false}});
+        kat.Form("Freie Form", ofKlima, "Klima", {{"Modus3", false}});
+        WriteFile(kat.Txt() + S("anhang.txt"), "Anhang");
+        WriteFile(kat.Txt() + S("programm.sh"), "#!/bin/sh");
+        TTestKatalog::Add(kat.bericht, {{"ID", 1}, {"Typ", int(icFile)}, {"Bezeichnung", S("anhang.txt")}, {"Filename", kat.Txt() + S("anhang.txt")}});
+        TTestKatalog::Add(kat.bericht, {{"ID", 2}, {"Typ", int(icFile)}, {"Bezeichnung", S("programm.sh")}, {"Filename", kat.Txt() + S("programm.sh")}});
+        TTestKatalog::Add(kat.bericht, {{"ID", 3}, {"Typ", int(icFile)}, {"Bezeichnung", S("weg.rtf")}, {"Filename", kat.Txt() + S("weg.rtf")}});
+    }
+    void TearDown() override { SetMOutSink({}); }
+};
+
+TEST_F(BausteinLookupTest, EveryKindAndEveryRefusalAsACaseTable)
+{
+    const QString notFound = S("HINWEIS: Berichtbaustein \"%1\": Der Baustein wurde nicht gefunden und wird daher nicht ausgegeben.");
+    struct Case {
+        const char* entry;
+        int vari;
+        TBerechnungsModus modus;
+        bool eaw;
+        bool ok;
+        TBausteinIcon typ;
+        QString message;  // with messages on; never a message with them off
+    };
+    const QList<Case> cases{
+        {"Einleitung", 0, modeGEG, false, true, icText, {}},
+        {"Nur Varianten", 0, modeGEG, false, false, icText,
+         S("HINWEIS: Textbaustein \"Nur Varianten\": Der Textbaustein ist in den Stammdaten nicht gültig und wird nicht ausgegeben.")},
+        {"Nur Varianten", 2, modeGEG, false, true, icText, {}},
+        {"Nur Stammdaten", 2, modeGEG, false, false, icText,
+         S("HINWEIS: Textbaustein \"Nur Stammdaten\": Der Textbaustein ist in Varianten nicht gültig und wird nicht ausgegeben.")},
+        {"Nur Stammdaten", -1, modeGEG, false, true, icText, {}},
+        // A missing file refuses the text module even without a validity check; the chart of the
+        // same name is not consulted.
+        {"Fehlt", -1, modeGEG, false, false, icText,
+         S("HINWEIS: Textbaustein: Datei \"%1\" nicht im Verzeichnis \"..\\Text\" gefunden.").arg(QDir::toNativeSeparators(kat.Txt() + S("fehlt.rtf")))},
+        {"Bild als Text", -1, modeGEG, false, false, icText,
+         S("HINWEIS: Textbaustein: Datei \"%1\" nicht im Verzeichnis \"..\\Text\" gefunden.").arg(QDir::toNativeSeparators(kat.Txt() + S("foto.png")))},
+        {"Verbrauch", 0, modeGEG, false, true, icGrafik, {}},
+        {"Verbrauch", -1, modeElementsKfW, false, false, icGrafik,
+         S("HINWEIS: Grafik \"Verbrauch je Monat\": Die Grafik ist im Berechnungsmodus \"Bauteilnachweis\" nicht gültig und wird nicht ausgegeben.")},
+        {"Kosten", 0, modeGEG, false, false, icTabelle,
+         S("HINWEIS: Tabelle \"Kostenübersicht\": Die Tabelle ist in den Stammdaten nicht gültig und wird nicht ausgegeben.")},
+        {"Kosten", 1, modeGEGElements, false, false, icTabelle,
+         S("HINWEIS: Tabelle \"Kostenübersicht\": Die Tabelle ist im Berechnungsmodus \"Bauteilnachweis\" nicht gültig und wird nicht ausgegeben.")},
+        {"Kurzergebnisse", -1, modeGEG, false, true, icFormular, {}},
+        {"Kurzergebnisse", 3, modeGEG, false, false, icFormular,
+         S("HINWEIS: Formular \"Kurzergebnisse\": Das Formular ist in Varianten nicht gültig und wird nicht ausgegeben.")},
+        {"Zonen", 0, modeGEG, false, false, icFormular,
+         S("HINWEIS: Formular \"Zonen\": Das Formular ist im Berechnungsmodus \"GEG Neubau\" nicht gültig und wird nicht ausgegeben.")},
+        {"Freie Form", 0, modeFree, false, false, icFormular,
+         S("HINWEIS: Formular \"Klima\": Das Formular ist im Berechnungsmodus \"freie Berechnung\" nicht gültig und wird nicht ausgegeben.")},
+        {"Zonen", 0, modeExistingBuilding, false, true, icFormular, {}},
+        {"Zonen", 0, modeExistingBuilding, true, false, icFormular,
+         S("HINWEIS: Formular \"Zonen\": Das Formular ist im Berechnungsmodus \"Energieausweis im Bestand\" nicht gültig und wird nicht ausgegeben.")},
+        {"Zonen", 0, modeElementsKfW, false, true, icFormular, {}},
+        {"Kurzergebnisse", 0, modeGEGElements, false, false, icFormular,
+         S("HINWEIS: Formular \"Kurzergebnisse\": Das Formular ist im Berechnungsmodus \"Bauteilnachweis\" nicht gültig und wird nicht ausgegeben.")},
+        {"Zonen", 0, modeKfW, false, false, icFormular,
+         S("HINWEIS: Formular \"Zonen\": Das Formular ist im Berechnungsmodus \"BEG-Effizienzhaus\" nicht gültig und wird nicht ausgegeben.")},
+        {"anhang.txt", 0, modeGEG, false, true, icFile, {}},
+        {"programm.sh", 0, modeGEG, false, false, icText, notFound.arg(S("programm.sh"))},
+        {"weg.rtf", 0, modeGEG, false, false, icText, notFound.arg(S("weg.rtf"))},
+        {"Unbekannt", -1, modeGEG, false, false, icText, notFound.arg(S("Unbekannt"))},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.entry) + " vari " + std::to_string(c.vari) + " mode " + std::to_string(int(c.modus)));
+        for (const bool show : {true, false}) {
+            lines.clear();
+            TBausteinDaten d;
+            EXPECT_EQ(GetData(kat.Kontext(c.modus, c.eaw), S(c.entry), d, c.vari, show), c.ok);
+            if (c.ok || c.typ != icText || c.message.contains(S("Textbaustein")))
+                EXPECT_EQ(d.Typ, c.typ);
+            EXPECT_EQ(lines, show && !c.message.isEmpty() ? QStringList{c.message} : QStringList());
+        }
+    }
+}
+
+TEST_F(BausteinLookupTest, ResultsOfEachKind)
+{
+    TBausteinDaten d;
+    ASSERT_TRUE(GetData(kat.Kontext(), S("Einleitung"), d, 0, true));
+    EXPECT_EQ(d.Filename, kat.Txt() + S("einleitung.rtf"));
+    EXPECT_EQ(d.Headline, S("Einleitung"));
+    EXPECT_EQ(d.Format, bfHeadline | bfLinecont | bfNewafter);
+    EXPECT_EQ(d.GNum, 1);
+    // A chart wins over a table of the same name; its word holds only the entry bit.
+    ASSERT_TRUE(GetData(kat.Kontext(), S("Verbrauch"), d, -1, true));
+    EXPECT_EQ(d.Typ, icGrafik);
+    EXPECT_EQ(d.Filename, S("Verbrauch je Monat"));
+    EXPECT_EQ(d.Format, bfLinecont);
+    ASSERT_TRUE(GetData(kat.Kontext(), S("Kurzergebnisse"), d, -1, true));
+    EXPECT_EQ(d.Typ, icFormular);
+    EXPECT_EQ(d.OutputFlag, ofKurz);
+    EXPECT_EQ(d.Filename, S("Kurzergebnisse"));
+    EXPECT_EQ(d.GNum, 2);
+    ASSERT_TRUE(GetData(kat.Kontext(), S("anhang.txt"), d, 2, true));
+    EXPECT_EQ(d.Filename, kat.Txt() + S("anhang.txt"));
+    EXPECT_EQ(d.Headline, S("anhang"));
+    EXPECT_EQ(d.Format, 0);
+    EXPECT_EQ(lines, QStringList());
+
+    TTestKatalog::Add(kat.formulare, {{"Name", S("Alle")}, {"18599Valid", true}, {"WG18599Valid", false}});
+    const TRowRef row = kat.formulare.Store().RowRef(kat.formulare.Lookup(S("Name"), {S("Alle")}));
+    EXPECT_TRUE(IsResult18599Valid(prjNWG, row));
+    EXPECT_FALSE(IsResult18599Valid(prjWG, row));
+    EXPECT_FALSE(IsResult18599Valid(prjNone, row));
+}
+
+// The shipped form catalogue and the residential dispatch table stay in step.
+TEST(FormKatalog, ShippedFormsAndTheResidentialDispatchAgree)
+{
+    TReferenzTabellen t;
+    TReferenzMeldungen m;
+    m.Terminate = [](const QString&) {};
+    m.MessageAndEnd = [](const QString&) {};
+    LoadReferenceTables(t, TReferenzOrdner{QStringLiteral(TRV_SOURCE_RESOURCE_DIR), QString()}, m);
+    TWohnBausteinWriter writer([] { return TBausteinKontext(); });
+    QSet<int> flags;
+    QSet<QString> names;
+    for (const TRowRef& row : t.FormTabelle.Rows(rsAllRows)) {
+        const QString name = row.Value(S("Name")).toString();
+        const int flag = row.Value(S("OutputFlag")).toInt();
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_EQ(row.Value(S("Typ")).toInt(), 3);
+        EXPECT_FALSE(names.contains(name));
+        names << name;
+        flags << flag;
+        if (row.Value(S("WG18599Valid")).toBool())
+            EXPECT_NE(writer.Formular(TOutputFlag(flag)), nullptr);
+    }
+    for (const TWohnFormular& f : writer.Formulare())
+        EXPECT_TRUE(flags.contains(f.Flag)) << int(f.Flag);
+    for (const char* name : {"Inhaltsverzeichnis", "Kurzergebnisse", "Sondernachweise", "Bild 01", "Bild 10"})
+        EXPECT_TRUE(names.contains(S(name))) << name;
+    const TRowId kurz = t.FormTabelle.Lookup(S("Name"), {S("Kurzergebnisse")});
+    ASSERT_NE(kurz, NoRow);
+    EXPECT_EQ(t.FormTabelle.Store().RowRef(kurz).Value(S("OutputFlag")).toInt(), int(ofKurz));
+}
+
+// The frame on the sample house with the catalogues of a test.
+class WohnBausteinTest : public TAusgabeProjektTest {
+protected:
+    TTestKatalog kat;
+    std::unique_ptr<TWohnBausteinWriter> wg;
+    void SetUp() override
+    {
+        TAusgabeProjektTest::SetUp();
+        kat.Form("Inhaltsverzeichnis", ofInhalt, "Inhaltsverzeichnis", {{"GNum", 1}});
+        kat.Form("Projektbeschreibung", ofPrBeschr, "Projektbeschreibung", {{"GNum", 1}});
+        kat.Form("Kurzergebnisse", ofKurz, "Kurzergebnisse", {{"GNum", 1}, {"Linecont", true}, {"Newbefore", true}});
+        kat.Form("Bauteile", ofBauteil, "Bauteile", {{"GNum", 1}, {"Newafter", true}});
+        kat.Text("Einleitung", "einleitung.rtf", "Einleitung", true, true, true, true);
+        kat.Text("Schluss", "schluss.rtf", "Schluss", true, true, true, false);
+        kat.Template(kat.grafiken, "Verbrauch", "Verbrauch je Monat");
+        wg = std::make_unique<TWohnBausteinWriter>([this] { return kat.Kontext(modeGEG, false, &doc->PTabellen->CalcBerichtTabelle); });
+    }
+    void Run(TfrmAusgabe& a)
+    {
+        Prepare(a);
+        a.SetWriter(wg.get(), nullptr);
+        ASSERT_TRUE(a.Initial());
+    }
+    static QStringList Breaks(const TBerichtDokument& doc)
+    {
+        // The text that follows each page break.
+        QStringList out;
+        const auto& blocks = doc.body.blocks;
+        for (int i = 0; i < blocks.size(); ++i) {
+            if (blocks[i].isTable || !blocks[i].para.pageBreakBefore)
+                continue;
+            QString next;
+            for (int j = i; j < blocks.size() && next.isEmpty(); ++j)
+                next = blocks[j].isTable ? S("<Tabelle>") : blocks[j].para.Text();
+            out << next;
+        }
+        return out;
+    }
+};
+
+TEST_F(WohnBausteinTest, TheWorkedReportWithContentsPageBreaksAndMemo)
+{
+    ClearDefinition();
+    AddRow(S("Inhaltsverzeichnis"), 0, 1, 0);
+    AddRow(S("Einleitung"), 0, 2, 0);
+    AddRow(S("Schluss"), 1, 3, 0);  // variant 1 is switched off
+    AddRow(S("Projektbeschreibung"), 0, 4, 0);
+    SetActive(1, false);
+    TMemTable& p = doc->PTabellen->ProjektTabelle;
+    p.First();
+    p.Edit();
+    p.FieldByName(S("Projektbeschreibung")).SetAsString(S("{\\rtf1\\ansi Ein Haus am See\\par}"));
+    p.Post();
+    Settings().SetValue(eixSaveOutput, true);
+
+    TfrmAusgabe a(amBericht, *doc, QString(), Prefix, outWP, 0);
+    Run(a);
+    EXPECT_EQ(lines, QStringList{S("WARNUNG: Zu Berichtbaustein \"Schluss\" wurde keine gültige Variante zugeordnet. "
+                                   "Der Baustein wird nicht ausgegeben.")});
+    EXPECT_EQ(a.Inhalt, QStringList{S("Einleitung=_Toc0")});
+    EXPECT_TRUE(a.InhaltUsed);
+    EXPECT_EQ(a.OutputFile(), Root() + S("/Trivelmoranda Ausgabe von Haus.rtf"));
+
+    TBerichtDokument back;
+    ASSERT_TRUE(LoadRtfDocument(a.OutputFile(), back));
+    const int toc = back.FindTable(S("Inhalt"));
+    ASSERT_GE(toc, 0);
+    bool pageRef = false;
+    for (const auto& row : back.Table(toc).rows)
+        for (const TDocCell& cell : row)
+            for (const TDocParagraph& para : cell.paras)
+                for (const TDocRun& run : para.runs)
+                    pageRef = pageRef || (run.kind == rkField && run.field == dfPageRef && run.fieldArg == S("_Toc0"));
+    EXPECT_TRUE(pageRef);
+    EXPECT_TRUE(back.PlainText().contains(S("Einleitung-Text")));
+    EXPECT_TRUE(back.PlainText().contains(S("Ein Haus am See")));
+    // Exactly one page break: after the introduction, before the description.
+    EXPECT_EQ(Breaks(a.Doc), QStringList{S("Ein Haus am See")});
+    // The bookmark sits on the introduction's paragraph.
+    bool marked = false;
+    for (const TDocBlock& b : a.Doc.body.blocks)
+        marked = marked || (!b.isTable && b.para.bookmarks.contains(S("_Toc0")) && b.para.Text().contains(S("Einleitung-Text")));
+    EXPECT_TRUE(marked);
+}
+
+TEST_F(WohnBausteinTest, PageBreakRulesFormatOverrideAndOfficeLines)
+{
+    // Einleitung (break after), Kurzergebnisse (break before: none, one is there), Bauteile
+    // (break after: never), Einleitung with its own format 0 (no bits), Schluss.
+    ClearDefinition();
+    AddRow(S("Einleitung"), 0, 1, 0);
+    AddRow(S("Kurzergebnisse"), 0, 2, 0);
+    AddRow(S("Bauteile"), 0, 3, 0);
+    AddRow(S("Einleitung"), 0, 4, 0);
+    AddRow(S("Schluss"), 0, 5, 0);
+    AddRow(S("Verbrauch"), 0, 6, 0);
+    TMemTable& t = doc->PTabellen->BerichtTabelle;
+    ASSERT_TRUE(t.Locate(S("SortOrder"), 4));
+    t.Edit();
+    t.FieldByName(S("Format")).SetAsInteger(0);
+    t.Post();
+
+    TfrmAusgabe a(amBericht, *doc, QString(), Prefix, outOO, 0);
+    Run(a);
+    // Office back-ends make no bookmark: the lines end with "=".
+    EXPECT_EQ(a.Inhalt, (QStringList{S("Einleitung="), S("Kurzergebnisse="), S("Schluss="), S("Verbrauch je Monat=")}));
+    EXPECT_EQ(Breaks(a.Doc), QStringList{S("Kurzergebnisse")});
+    EXPECT_TRUE(lines.contains(S("HINWEIS: ") + TWohnBausteinWriter::NotBuiltText()));
+    EXPECT_TRUE(lines.contains(S("WARNUNG: ") + TWohnBausteinWriter::GrafikNotBuiltText()));
+    // The first block of a report gets no break before it.
+    ASSERT_FALSE(a.Doc.body.blocks.isEmpty());
+    EXPECT_FALSE(a.Doc.body.blocks.first().para.pageBreakBefore);
+    // Every block advanced the bar twice; the run ends at the full bar.
+    EXPECT_EQ(sink.positions.last(), 10000);
+}
+
+TEST_F(WohnBausteinTest, NestedBlocksAndSpecialProofsAddNoEntryNorBreakAfter)
+{
+    TfrmAusgabe a(amSondernachweis, *doc, QString(), Prefix, outWP, 0);
+    Prepare(a);
+    a.Doc.Clear();
+    a.LastPageBreak = true;
+    wg->OutputBaustein(a, S("Einleitung"), 0, 0, 0);
+    EXPECT_EQ(a.Inhalt, QStringList{S("Einleitung=_Toc0")});
+    EXPECT_FALSE(a.LastPageBreak);
+    EXPECT_EQ(Breaks(a.Doc), QStringList());
+    a.bInsertGTF = true;
+    wg->OutputBaustein(a, S("Schluss"), 0, 0, 0);
+    EXPECT_EQ(a.Inhalt.size(), 1);
+    bool extraMark = false;
+    for (const TDocBlock& b : a.Doc.body.blocks)
+        extraMark = extraMark || b.para.bookmarks.contains(S("_Toc1"));
+    EXPECT_FALSE(extraMark);
+    // A block the catalogues do not hold writes nothing and leaves the state alone.
+    const int blocks = int(a.Doc.body.blocks.size());
+    a.LastPageBreak = true;
+    wg->OutputBaustein(a, S("Unbekannt"), 0, 0, 0);
+    EXPECT_TRUE(a.LastPageBreak);
+    EXPECT_EQ(int(a.Doc.body.blocks.size()), blocks);
+}
+
+} // namespace
