@@ -25,6 +25,29 @@ namespace {
 
 QString S(const char* text) { return QString::fromUtf8(text); }
 
+// An import writes its rows as one undo step: without snapshots, without calculation and with the
+// table controls suspended while it runs; all of it is back on however the import ends.
+class TImportSchritt {
+public:
+    explicit TImportSchritt(TProjektDokument& doc) : m_doc(doc)
+    {
+        m_doc.NoUndoFlag = true;
+        m_doc.NoCalcFlag = true;
+        m_doc.DisableTableControls();
+    }
+    ~TImportSchritt()
+    {
+        m_doc.EnableTableControls();
+        m_doc.NoCalcFlag = false;
+        m_doc.NoUndoFlag = false;
+    }
+    TImportSchritt(const TImportSchritt&) = delete;
+    TImportSchritt& operator=(const TImportSchritt&) = delete;
+
+private:
+    TProjektDokument& m_doc;
+};
+
 // The CAD application serves one client at a time.
 QPointer<TfrmSkizzarClient> SkizzarClientFenster;
 
@@ -62,18 +85,7 @@ void TfrmProjekt::SkizzarImportClick()
     {
         // One undo step for the whole import: the rows are written with the snapshots off and the
         // table controls suspended, then the state is stored once.
-        m_doc->NoUndoFlag = true;
-        m_doc->NoCalcFlag = true;
-        m_doc->DisableTableControls();
-        struct TEnde {
-            TProjektDokument& doc;
-            ~TEnde()
-            {
-                doc.EnableTableControls();
-                doc.NoCalcFlag = false;
-                doc.NoUndoFlag = false;
-            }
-        } ende{*m_doc};
+        const TImportSchritt schritt(*m_doc);
         try {
             z = SkizzarImport(*m_doc, model, catalogue ? &catalogue->tblUserProfiles : nullptr,
                               SkizzarAuswahlDialog(this));
@@ -121,18 +133,7 @@ void TfrmProjekt::FotoImportClick()
     TFotoZaehler z;
     bool failed = false;
     {
-        m_doc->NoUndoFlag = true;
-        m_doc->NoCalcFlag = true;
-        m_doc->DisableTableControls();
-        struct TEnde {
-            TProjektDokument& doc;
-            ~TEnde()
-            {
-                doc.EnableTableControls();
-                doc.NoCalcFlag = false;
-                doc.NoUndoFlag = false;
-            }
-        } ende{*m_doc};
+        const TImportSchritt schritt(*m_doc);
         try {
             z = FotoImport(*m_doc, QFileInfo(file).absoluteFilePath(), FotoAuswahlDialog(this));
         } catch (const EFileError& e) {
@@ -188,18 +189,7 @@ void TfrmProjekt::OstravinImportClick()
     TWBZaehler z;
     bool failed = false;
     {
-        doc.NoUndoFlag = true;
-        doc.NoCalcFlag = true;
-        doc.DisableTableControls();
-        struct TEnde {
-            TProjektDokument& doc;
-            ~TEnde()
-            {
-                doc.EnableTableControls();
-                doc.NoCalcFlag = false;
-                doc.NoUndoFlag = false;
-            }
-        } ende{doc};
+        const TImportSchritt schritt(doc);
         try {
             z = OstravinImport(doc, set->CalcWBrueckenTabelle, entries, OstravinAuswahlDialog(this));
         } catch (const EBaseException& e) {
