@@ -400,20 +400,20 @@ TImportSource ReadCatalogueFile(const QString& fileName, const QString& sqlTable
     return src;
 }
 
-QList<TImportOffer> ImportOffers(const TCatalogueImportSpec& spec, const TImportSource& source)
+QList<TImportOffer> ImportOffers(const TCatalogueImportTarget& target, const TImportSource& source)
 {
     QList<TImportOffer> offers;
     TMemTable& rows = *source.Rows;
-    const bool checkGUID = spec.CheckGUID && source.HasField(kGUID) && spec.Table->FindField(kGUID);
+    const bool checkGUID = target.CheckGUID && source.HasField(kGUID) && target.Table->FindField(kGUID);
     int i = 0;
     for (rows.First(); !rows.Eof(); rows.Next(), ++i) {
-        const QString key = keyText(rows, spec.DataField);
-        const bool exists = !key.isEmpty() && spec.Table->Lookup(spec.DataField, {key}) != NoRow;
-        if (exists && !spec.CopyAll)
+        const QString key = keyText(rows, target.DataField);
+        const bool exists = !key.isEmpty() && target.Table->Lookup(target.DataField, {key}) != NoRow;
+        if (exists && !target.CopyAll)
             continue;
         if (checkGUID) {
             const QString guid = rows.FieldByName(kGUID).AsString();
-            if (!guid.isEmpty() && spec.Table->Lookup(kGUID, {guid}, loCaseInsensitive) != NoRow)
+            if (!guid.isEmpty() && target.Table->Lookup(kGUID, {guid}, loCaseInsensitive) != NoRow)
                 continue;
         }
         offers.append({i, key, exists, false});
@@ -446,13 +446,13 @@ namespace {
 
 // The entry's detail rows are replaced as a set: the older way wrote each nested row over the
 // same current row, so only the last survived.
-void writeDetails(const TCatalogueImportSpec& spec, const std::vector<TImportValues>& rows, const QString& guid,
+void writeDetails(const TCatalogueImportTarget& target, const std::vector<TImportValues>& rows, const QString& guid,
                   bool replace)
 {
-    TMemTable& d = *spec.Details;
+    TMemTable& d = *target.Details;
     if (replace) {
         const QVector<TRowRef> existing = d.Rows(rsAllRows);
-        const int key = d.FieldIndex(spec.DetailKey);
+        const int key = d.FieldIndex(target.DetailKey);
         QList<TBookmark> doomed;
         for (const TRowRef& r : existing)
             if (r.AsString(key).compare(guid, Qt::CaseInsensitive) == 0)
@@ -466,16 +466,16 @@ void writeDetails(const TCatalogueImportSpec& spec, const std::vector<TImportVal
         for (const auto& [name, value] : v)
             if (TField* f = d.FindField(name); f && !f->Calculated())
                 f->SetValue(value);
-        d.FieldByName(spec.DetailKey).SetAsString(guid);
+        d.FieldByName(target.DetailKey).SetAsString(guid);
         d.Post();
     }
 }
 
 // Older material catalogues kept the life-cycle data on the material row: they become the
 // entry's one detail row.
-void writeOlderMaterialDetails(const TCatalogueImportSpec& spec, const TMemTable& source, const QString& guid)
+void writeOlderMaterialDetails(const TCatalogueImportTarget& target, const TMemTable& source, const QString& guid)
 {
-    writeDetails(spec, {}, guid, true);
+    writeDetails(target, {}, guid, true);
     TImportValues v;
     v.append({S("VersionID"), 1});
     const std::pair<const char*, const char*> mapping[] = {
@@ -486,16 +486,16 @@ void writeOlderMaterialDetails(const TCatalogueImportSpec& spec, const TMemTable
     for (const auto& [dest, src] : mapping)
         if (const TField* f = source.FindField(S(src)); f && !f->IsNull())
             v.append({S(dest), f->Value()});
-    writeDetails(spec, {v}, guid, false);
+    writeDetails(target, {v}, guid, false);
 }
 
 } // namespace
 
-TCatalogueImportResult RunCatalogueImport(TData& data, const TCatalogueImportSpec& spec, TImportSource& source,
+TCatalogueImportResult RunCatalogueImport(TData& data, const TCatalogueImportTarget& target, TImportSource& source,
                                           const TImportChooser& choose, bool silent, IOldMaterialChoice* choice)
 {
     TCatalogueImportResult result;
-    QList<TImportOffer> offers = ImportOffers(spec, source);
+    QList<TImportOffer> offers = ImportOffers(target, source);
     result.Offered = int(offers.size());
     if (offers.isEmpty())
         return result;
@@ -510,10 +510,10 @@ TCatalogueImportResult RunCatalogueImport(TData& data, const TCatalogueImportSpe
 
     TMemTable& rows = *source.Rows;
     const QVector<TRowRef> sourceRows = rows.Rows();
-    const bool component = spec.Table == &data.BauteilTabelle;
+    const bool component = target.Table == &data.BauteilTabelle;
     const bool oldBuildUps = component && !source.HasField(S("BSTMemo"));
-    const bool textModules = spec.Table == &data.BausteinTabelle;
-    const bool olderMaterials = spec.Table == &data.BSTTabelle && spec.Details && source.HasField(S("QNGUUID"));
+    const bool textModules = target.Table == &data.BausteinTabelle;
+    const bool olderMaterials = target.Table == &data.BSTTabelle && target.Details && source.HasField(S("QNGUUID"));
 
     // Refusals come before the first write.
     QList<TImportOffer> chosen;
@@ -532,12 +532,12 @@ TCatalogueImportResult RunCatalogueImport(TData& data, const TCatalogueImportSpe
     }
 
     QStringList replaceList;
-    TMemTable& table = *spec.Table;
+    TMemTable& table = *target.Table;
     data.RunInCatalogueTransaction([&] {
         for (const TImportOffer& o : chosen) {
             if (!rows.GotoBookmark(sourceRows[o.SourceRow].Id()))
                 continue;
-            const bool found = o.Exists && table.Locate(spec.DataField, o.Key);
+            const bool found = o.Exists && table.Locate(target.DataField, o.Key);
             if (o.Exists && !found)
                 continue;
             if (oldBuildUps)
@@ -545,9 +545,9 @@ TCatalogueImportResult RunCatalogueImport(TData& data, const TCatalogueImportSpe
             else
                 CopyRecord(&rows, &table, !found, found ? S("E") : S("A"));
             if (olderMaterials)
-                writeOlderMaterialDetails(spec, rows, table.FieldByName(kGUID).AsString());
-            else if (spec.Details && source.HasDetails && table.FindField(kGUID))
-                writeDetails(spec, source.Details[std::size_t(o.SourceRow)], table.FieldByName(kGUID).AsString(), found);
+                writeOlderMaterialDetails(target, rows, table.FieldByName(kGUID).AsString());
+            else if (target.Details && source.HasDetails && table.FindField(kGUID))
+                writeDetails(target, source.Details[std::size_t(o.SourceRow)], table.FieldByName(kGUID).AsString(), found);
             if (component)
                 ConvertImportedBuildUp(table);
             ++result.Written;
@@ -575,12 +575,12 @@ int ClearDBUpdates(TData& data, TMemTable& table)
     return count;
 }
 
-QString CatalogueImportMessage(const TCatalogueImportSpec& spec, const TCatalogueImportResult& result, bool fromXml)
+QString CatalogueImportMessage(const TCatalogueImportTarget& target, const TCatalogueImportResult& result, bool fromXml)
 {
     if (result.Offered == 0)
-        return S("Es wurden keine neuen %1 in der Datenbank gefunden.").arg(spec.DataName);
+        return S("Es wurden keine neuen %1 in der Datenbank gefunden.").arg(target.DataName);
     if (result.Written == 0)
-        return fromXml ? S("Es wurden keine neuen %1 in die Datenbank importiert.").arg(spec.DataName)
-                       : S("Es wurden keine %1 in die Datenbank importiert.").arg(spec.DataName);
-    return S("Es wurden %1 %2 in die Datenbank importiert.").arg(result.Written).arg(spec.DataName);
+        return fromXml ? S("Es wurden keine neuen %1 in die Datenbank importiert.").arg(target.DataName)
+                       : S("Es wurden keine %1 in die Datenbank importiert.").arg(target.DataName);
+    return S("Es wurden %1 %2 in die Datenbank importiert.").arg(result.Written).arg(target.DataName);
 }

@@ -53,7 +53,7 @@ TImportSource ReadCatalogueFile(const QString& fileName, const QString& sqlTable
                                 const QString& detailSqlTable, const TMemTable* details, const QString& detailKey);
 
 // One import command.
-struct TCatalogueImportSpec {
+struct TCatalogueImportTarget {
     QString DataName;
     QString DataField;
     bool CheckGUID = false;
@@ -84,17 +84,17 @@ struct TCatalogueImportResult {
 
 // The entries of the source that the catalogue lacks (and with CopyAll every entry), in source
 // order.
-QList<TImportOffer> ImportOffers(const TCatalogueImportSpec& spec, const TImportSource& source);
+QList<TImportOffer> ImportOffers(const TCatalogueImportTarget& target, const TImportSource& source);
 
 // Writes the chosen entries in one transaction of the catalogue; on an error the catalogue is
 // as before and the error is raised. Components without BSTMemo in the source are old text
 // build-ups and go through ImportOldBauteil; materials ask through choice (nullptr: taken over).
-TCatalogueImportResult RunCatalogueImport(TData& data, const TCatalogueImportSpec& spec, TImportSource& source,
+TCatalogueImportResult RunCatalogueImport(TData& data, const TCatalogueImportTarget& target, TImportSource& source,
                                           const TImportChooser& choose, bool silent,
                                           IOldMaterialChoice* choice = nullptr);
 
 // The final message of an import (title "Import").
-QString CatalogueImportMessage(const TCatalogueImportSpec& spec, const TCatalogueImportResult& result, bool fromXml);
+QString CatalogueImportMessage(const TCatalogueImportTarget& target, const TCatalogueImportResult& result, bool fromXml);
 
 // The build-up text of the current row of a components table brought to the layer JSON when
 // it is in the older line form.

@@ -238,17 +238,17 @@ void RunDatenuebernahme(TData& data, const TOlderInstallation& older, const TDat
         if (row.table == &TData::NutzungTabelle && !QFileInfo::exists(ResolveFileNoCase(folder, file)) &&
             !catalogueHasRows(folder, sqlTableOf(file)))
             continue;
-        TCatalogueImportSpec spec;
-        spec.DataName = S(row.dataName);
-        spec.DataField = S(row.dataField);
-        spec.Table = &(data.*(row.table));
-        spec.Details = row.details ? &(data.*(row.details)) : nullptr;
-        spec.DetailsName = S(row.detailsName);
-        spec.DetailKey = S(row.detailKey);
+        TCatalogueImportTarget target;
+        target.DataName = S(row.dataName);
+        target.DataField = S(row.dataField);
+        target.Table = &(data.*(row.table));
+        target.Details = row.details ? &(data.*(row.details)) : nullptr;
+        target.DetailsName = S(row.detailsName);
+        target.DetailKey = S(row.detailKey);
         int count = 0;
         try {
-            TImportSource source = ReadInstallationCatalogue(folder, file, *spec.Table, spec.Details, spec.DetailKey);
-            const TCatalogueImportResult result = RunCatalogueImport(data, spec, source, nullptr, true);
+            TImportSource source = ReadInstallationCatalogue(folder, file, *target.Table, target.Details, target.DetailKey);
+            const TCatalogueImportResult result = RunCatalogueImport(data, target, source, nullptr, true);
             for (const QString& refused : result.Refused)
                 MOut(refused, moWarning);
             count = result.Written;

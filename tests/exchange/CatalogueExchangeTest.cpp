@@ -33,9 +33,9 @@ protected:
         CatalogueFixture::TearDown();
     }
 
-    static TCatalogueImportSpec Materials(TData& d)
+    static TCatalogueImportTarget Materials(TData& d)
     {
-        TCatalogueImportSpec s;
+        TCatalogueImportTarget s;
         s.DataName = QStringLiteral("Baustoffe");
         s.DataField = QStringLiteral("Baustoff");
         s.CheckGUID = true;
@@ -125,11 +125,11 @@ TEST_F(CatalogueExchangeTest, ReplacingAnEntryReplacesItsDetailRowsAsASet)
     o.BSTLCATabelle.FieldByName(QStringLiteral("LCAUUID")).SetAsString(QStringLiteral("alt"));
     o.BSTLCATabelle.Post();
 
-    TCatalogueImportSpec spec = Materials(o);
-    spec.CheckGUID = false;
-    spec.CopyAll = true;  // offers the existing entry for replacing
+    TCatalogueImportTarget target = Materials(o);
+    target.CheckGUID = false;
+    target.CopyAll = true;  // offers the existing entry for replacing
     TImportSource source = ReadCataloguePacket(file, QStringLiteral("BSTLCATabelle"));
-    const TCatalogueImportResult r = RunCatalogueImport(o, spec, source, ChooseAll(true), false);
+    const TCatalogueImportResult r = RunCatalogueImport(o, target, source, ChooseAll(true), false);
     EXPECT_EQ(r.Written, 1);
     // Both new rows, not the last one written over the old.
     EXPECT_EQ(LCAIn(o, QStringLiteral("Kalkputz")), (QStringList{QStringLiteral("neu-1"), QStringLiteral("neu-2")}));
@@ -165,30 +165,30 @@ TEST_F(CatalogueExchangeTest, CopyAllOffersExistingEntriesAndWritesThemOnlyWithR
     o.GrafikTabelle.FieldByName(QStringLiteral("Wert1")).SetAsInteger(1);
     o.GrafikTabelle.Post();
 
-    TCatalogueImportSpec spec;
-    spec.DataName = QStringLiteral("Grafiken");
-    spec.DataField = QStringLiteral("Bezeichnung");
-    spec.CopyAll = true;
-    spec.Table = &o.GrafikTabelle;
+    TCatalogueImportTarget target;
+    target.DataName = QStringLiteral("Grafiken");
+    target.DataField = QStringLiteral("Bezeichnung");
+    target.CopyAll = true;
+    target.Table = &o.GrafikTabelle;
     TImportSource source = ReadCataloguePacket(file, QString());
-    const QList<TImportOffer> offers = ImportOffers(spec, source);
+    const QList<TImportOffer> offers = ImportOffers(target, source);
     ASSERT_EQ(offers.size(), 2);
     EXPECT_TRUE(offers[1].Exists);
 
     int count = 0;
-    TCatalogueImportResult r = RunCatalogueImport(o, spec, source, ChooseAll(false, &count), false);
+    TCatalogueImportResult r = RunCatalogueImport(o, target, source, ChooseAll(false, &count), false);
     EXPECT_EQ(count, 2);
     EXPECT_EQ(r.Written, 1);
     ASSERT_TRUE(o.GrafikTabelle.Locate(QStringLiteral("Bezeichnung"), QStringLiteral("Strom")));
     EXPECT_EQ(o.GrafikTabelle.FieldByName(QStringLiteral("Wert1")).AsInteger(), 1);
 
     TImportSource again = ReadCataloguePacket(file, QString());
-    r = RunCatalogueImport(o, spec, again, ChooseAll(true), false);
+    r = RunCatalogueImport(o, target, again, ChooseAll(true), false);
     EXPECT_EQ(r.Written, 2);
     ASSERT_TRUE(o.GrafikTabelle.Locate(QStringLiteral("Bezeichnung"), QStringLiteral("Strom")));
     EXPECT_EQ(o.GrafikTabelle.FieldByName(QStringLiteral("Wert1")).AsInteger(), 7);
     EXPECT_EQ(o.GrafikTabelle.RecordCount(), 2);
-    EXPECT_EQ(CatalogueImportMessage(spec, r, true), QStringLiteral("Es wurden 2 Grafiken in die Datenbank importiert."));
+    EXPECT_EQ(CatalogueImportMessage(target, r, true), QStringLiteral("Es wurden 2 Grafiken in die Datenbank importiert."));
 }
 
 TEST_F(CatalogueExchangeTest, CsvOfTheTableEngineIsImported)
@@ -217,12 +217,12 @@ TEST_F(CatalogueExchangeTest, ComponentsInTheOlderLineFormEndWithTheLayerJson)
     const QString file = Root() + QStringLiteral("Bauteile.xml");
     WriteCataloguePacket(data->BauteilTabelle, nullptr, QString(), file);
 
-    TCatalogueImportSpec spec;
-    spec.DataName = QStringLiteral("Bauteile");
-    spec.DataField = QStringLiteral("Name");
-    spec.Table = &Other().BauteilTabelle;
+    TCatalogueImportTarget target;
+    target.DataName = QStringLiteral("Bauteile");
+    target.DataField = QStringLiteral("Name");
+    target.Table = &Other().BauteilTabelle;
     TImportSource source = ReadCataloguePacket(file, QString());
-    EXPECT_EQ(RunCatalogueImport(Other(), spec, source, nullptr, true).Written, 1);
+    EXPECT_EQ(RunCatalogueImport(Other(), target, source, nullptr, true).Written, 1);
     ASSERT_TRUE(Other().BauteilTabelle.Locate(QStringLiteral("Name"), QStringLiteral("Wand alt")));
     const QJsonDocument doc =
         QJsonDocument::fromJson(Other().BauteilTabelle.FieldByName(QStringLiteral("BSTMemo")).AsString().toUtf8());
@@ -241,12 +241,12 @@ TEST_F(CatalogueExchangeTest, TextModulesWithAPathAsFileNameAreRefused)
     }
     const QString packet = Root() + QStringLiteral("Texte.xml");
     WriteCataloguePacket(data->BausteinTabelle, nullptr, QString(), packet);
-    TCatalogueImportSpec spec;
-    spec.DataName = QStringLiteral("Textbausteine");
-    spec.DataField = QStringLiteral("Baustein");
-    spec.Table = &Other().BausteinTabelle;
+    TCatalogueImportTarget target;
+    target.DataName = QStringLiteral("Textbausteine");
+    target.DataField = QStringLiteral("Baustein");
+    target.Table = &Other().BausteinTabelle;
     TImportSource source = ReadCataloguePacket(packet, QString());
-    const TCatalogueImportResult r = RunCatalogueImport(Other(), spec, source, nullptr, true);
+    const TCatalogueImportResult r = RunCatalogueImport(Other(), target, source, nullptr, true);
     EXPECT_EQ(r.Written, 1);
     EXPECT_EQ(r.Refused.size(), 2);
     EXPECT_EQ(Other().BausteinTabelle.RecordCount(), 1);

@@ -148,17 +148,17 @@ int TfrmMain::DataImport(const QString& command)
     TData* data = LoadedCatalogue();
     if (!data)
         return 0;
-    TCatalogueImportSpec spec;
-    spec.DataName = S(row->dataName);
-    spec.DataField = S(row->dataField);
-    spec.CheckGUID = row->checkGUID;
-    spec.CopyAll = row->copyAll;
-    spec.Table = &(data->*(row->table));
-    spec.Details = row->details ? &(data->*(row->details)) : nullptr;
-    spec.DetailsName = S(row->detailsName);
-    spec.DetailKey = S(row->detailKey);
+    TCatalogueImportTarget target;
+    target.DataName = S(row->dataName);
+    target.DataField = S(row->dataField);
+    target.CheckGUID = row->checkGUID;
+    target.CopyAll = row->copyAll;
+    target.Table = &(data->*(row->table));
+    target.Details = row->details ? &(data->*(row->details)) : nullptr;
+    target.DetailsName = S(row->detailsName);
+    target.DetailKey = S(row->detailKey);
 
-    const QString title = S("Datenbank ") + spec.DataName + S(" importieren");
+    const QString title = S("Datenbank ") + target.DataName + S(" importieren");
     const QString filter = S("XML-Datenbanken (*.xml);;CSV-Datenbanken (*.csv);;ADT-Datenbanken (*.adt)");
     const QString file = ChooseExchangeFile ? ChooseExchangeFile(title, filter, false)
                                             : QFileDialog::getOpenFileName(this, title, QString(), filter);
@@ -169,9 +169,9 @@ int TfrmMain::DataImport(const QString& command)
         const QString ext = QFileInfo(file).suffix().toLower();
         TImportSource source;
         if (ext == QLatin1String("xml"))
-            source = ReadCataloguePacket(file, spec.DetailsName);
+            source = ReadCataloguePacket(file, target.DetailsName);
         else if (ext == QLatin1String("csv"))
-            source = ReadCatalogueCsv(file, *spec.Table);
+            source = ReadCatalogueCsv(file, *target.Table);
         else {
             // The table files of older installations cannot be read here.
             ShowError(UnsupportedCatalogueText, S("Import"));
@@ -181,7 +181,7 @@ int TfrmMain::DataImport(const QString& command)
         QApplication::setOverrideCursor(Qt::WaitCursor);
         TCatalogueImportResult result;
         try {
-            result = RunCatalogueImport(*data, spec, source, TfrmKatalogAuswahl::Chooser(this, title, spec.CopyAll),
+            result = RunCatalogueImport(*data, target, source, TfrmKatalogAuswahl::Chooser(this, title, target.CopyAll),
                                         false, &choice);
         } catch (...) {
             QApplication::restoreOverrideCursor();
@@ -192,7 +192,7 @@ int TfrmMain::DataImport(const QString& command)
             return 0;
         for (const QString& refused : std::as_const(result.Refused))
             ::MOut(refused, moWarning);
-        ShowHint(CatalogueImportMessage(spec, result, source.FromXml), S("Import"));
+        ShowHint(CatalogueImportMessage(target, result, source.FromXml), S("Import"));
         return result.Written;
     } catch (const EBaseException& e) {
         ShowError(e.Message(), S("Import"));
