@@ -67,7 +67,7 @@ const TZeile Zeilen[] = {
     {"btnPImport", "Projekt Import", "", kpMenue, "grpDateiImport", kfProjekt, khMenue, ""},
     {"btnExportKfW", "KfW Online-BzA", "", kpMenueEintrag, "btnPExport", kfWohngebaeude, khKfWExport, ""},
     {"btnAuswertungiSFP", "iSFP erzeugen", "", kpMenueEintrag, "btnPExport", kfWohngebaeude, khKeiner, Roadmap},
-    {"btnExporteLCA", "eLCA Gebäudemodell", "", kpMenueEintrag, "btnPExport", kfProjekt, khKeiner, Roadmap},
+    {"btnExporteLCA", "eLCA Gebäudemodell", "", kpMenueEintrag, "btnPExport", kfProjekt, khELCAExport, ""},
     {"btnExportKernelXML", "Kernel-XML", "", kpMenueEintrag, "btnPExport", kfProjekt, khXMLExport, ""},
     {"btnExportXVZ", "XVZ thermische Simulation", "", kpMenueEintrag, "btnPExport", kfUnveraendert, khXMLExport, ""},
     {"btnExportSupplement3", "Ergebnisse DIN 18599 Bbl. 3", "", kpMenueEintrag, "btnPExport", kfProjekt, khSupplement3Export, ""},

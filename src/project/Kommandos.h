@@ -109,6 +109,8 @@ enum TKommandoHandler {
     khISFP,
     // The funding bank's confirmation file of the active variant.
     khKfWExport,
+    // The active variant as a project file of the life-cycle tool eLCA.
+    khELCAExport,
 };
 
 // Where a command sits: a button in a ribbon group, an entry of a submenu, a submenu button, a

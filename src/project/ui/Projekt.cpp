@@ -1721,6 +1721,7 @@ void TfrmProjekt::runHandler(TKommandoHandler handler)
     case khEmissStandard: btnEmissStandardClick(); break;
     case khISFP: tbiSFPClick(); break;
     case khKfWExport: KfWExportClick(); break;
+    case khELCAExport: eLCAExportClick(); break;
     default: MeldeNichtVerfuegbar(); break;
     }
 }

@@ -297,6 +297,12 @@ public:
     void Supplement3ExportClick();
     void KfWExport();
     void KfWExportClick() { KfWExport(); }
+    // "eLCA Gebäudemodell": the active variant as a project file of the life-cycle tool.
+    void eLCAExport();
+    void eLCAExportClick() { eLCAExport(); }
+    // The button of the psi field of the thermal-bridge page: the bridge's calculation in the
+    // thermal-bridge product, its psi, names, calculation file and picture back into the row.
+    void cxdbeditPsiPropertiesButtonClick();
     const QStringList& LastExportFiles() const { return m_lastExport; }
     // "LCA-Tabelle...": the life-cycle positions of the current window build-up.
     void btnLCAFensterClick();
