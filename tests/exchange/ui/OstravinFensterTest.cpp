@@ -5,6 +5,7 @@
 #include "../../project/ui/ProjektFensterSupport.h"
 
 #include "exchange/Ostravindel.h"
+#include "envelope/ui/WBDB.h"
 #include "exchange/ui/Ostravin.h"
 #include "model/ProjektDokument.h"
 #include "model/Projekttabellen.h"
@@ -15,6 +16,7 @@
 
 #include <QAction>
 #include <QFile>
+#include <QListWidget>
 #include <QFileInfo>
 #include <QPushButton>
 
@@ -39,30 +41,40 @@ void WriteBytes(const QString& file, const QByteArray& bytes)
 
 // What the fake server was asked, shared with the test after the server is gone.
 struct TServerLog {
+    int Bruecken = 1;     // how many bridges the project holds
+    bool Status = true;   // whether the project can be taken over
     QStringList Calls;
     QByteArray LoadedBytes;  // the content of the file the project was loaded from
 };
 
 class TFakeBruecke : public IWBBruecke {
 public:
-    QString Name() const override { return S("Attika"); }
-    QString Beschreibung() const override { return S("Attika, gedämmt"); }
-    double Psi() const override { return 0.085; }
+    TFakeBruecke(const QString& name, double psi) : m_name(name), m_psi(psi) {}
+    QString Name() const override { return m_name; }
+    QString Beschreibung() const override { return m_name + S(", gedämmt"); }
+    double Psi() const override { return m_psi; }
+
+private:
+    QString m_name;
+    double m_psi;
 };
 
 class TFakeProjekt : public IWBProjekt {
 public:
     explicit TFakeProjekt(TServerLog& log) : m_log(log) {}
     void ShowAll() override { m_log.Calls << S("ShowAll"); }
-    bool Status() override { return true; }
+    bool Status() override { return m_log.Status; }
     bool ExportPicture(const QString& fileName, int width, int height) override
     {
         m_log.Calls << S("ExportPicture %1x%2").arg(width).arg(height);
         WriteBytes(fileName, QByteArrayLiteral("PNG-Testbild"));
         return true;
     }
-    int BrueckenCount() override { return 1; }
-    const IWBBruecke* Bruecke(int index) override { return index == 0 ? &m_bruecke : nullptr; }
+    int BrueckenCount() override { return m_log.Bruecken; }
+    const IWBBruecke* Bruecke(int index) override
+    {
+        return index >= 0 && index < m_log.Bruecken ? &m_bruecken[std::size_t(index)] : nullptr;
+    }
     bool SaveToFile(const QString& fileName) override
     {
         m_log.Calls << S("SaveToFile");
@@ -72,7 +84,7 @@ public:
 
 private:
     TServerLog& m_log;
-    TFakeBruecke m_bruecke;
+    std::vector<TFakeBruecke> m_bruecken{{S("Attika"), 0.085}, {S("Sockel"), 0.12}, {S("Fensteranschluss"), 0.03}};
 };
 
 class TFakeServer : public IWBServer {
@@ -239,6 +251,36 @@ TEST_F(OstravinFenster, ALockedProjectAndAMissingProductOpenNoWindow)
     EXPECT_EQ(prompt.Asked()[0].text, WBServerNichtInstalliertText());
     EXPECT_EQ(prompt.Asked()[0].caption, S("Fehler"));
     EXPECT_EQ(Field("WBData"), QByteArrayLiteral("alte Berechnung"));
+}
+
+TEST_F(OstravinFenster, TheHostingWindowLetsTheUserChooseAmongSeveralBridges)
+{
+    log.Bruecken = 3;
+    TfrmOstravin w(p);
+    ASSERT_FALSE(w.CloseFlag);
+    w.show();
+    QStringList names;
+    WhenModalOf<TfrmWBSelect>([&names](TfrmWBSelect* select) {
+        for (int i = 0; i < select->cxListViewWB->count(); ++i)
+            names << select->cxListViewWB->item(i)->text();
+        select->cxListViewWB->item(0)->setSelected(false);
+        select->cxListViewWB->item(1)->setSelected(true);
+        select->accept();
+    });
+    w.btnOKClick();
+    EXPECT_EQ(names, (QStringList{S("Attika"), S("Sockel"), S("Fensteranschluss")}));
+    EXPECT_EQ(w.result(), QDialog::Accepted);
+    EXPECT_EQ(w.sName, S("Sockel"));
+    EXPECT_DOUBLE_EQ(w.fPsi, 0.12);
+    EXPECT_EQ(Bytes(w.WbcFile()), QByteArrayLiteral("neue Berechnung"));
+
+    // A project the server does not release closes the window as cancelled.
+    log.Status = false;
+    TfrmOstravin cancelled(p);
+    cancelled.show();
+    cancelled.btnOKClick();
+    EXPECT_EQ(cancelled.result(), QDialog::Rejected);
+    EXPECT_TRUE(cancelled.sName.isEmpty());
 }
 
 }  // namespace
