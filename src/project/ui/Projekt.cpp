@@ -2,6 +2,7 @@
 
 #include "project/LiveErgebnisse.h"
 
+#include "envelope/ui/ProjektBSTDialoge.h"
 #include "exchange/ProjectConverter.h"
 #include "envelope/ui/DENAKurz2.h"
 #include "project/ProjectKind.h"
@@ -1988,7 +1989,18 @@ TfrmProjekt* TProjektFactory::openWindow(QWidget* owner, const TReadProjekt& rea
     TProjektDateiDienste dienste;
     dienste.fenster = &window->DateiFenster();
     dienste.baustoffe = &window->Baustoffe();
-    dienste.container = &LegacyProjectService();
+    // Build-ups of old files are converted against the loaded material catalogue; the user is
+    // asked about materials it lacks.
+    TLegacyProjectService& legacy = LegacyProjectService();
+    IHauptfenster* main = m_main;
+    legacy.Catalogue = [main] { return main ? main->Catalogue() : nullptr; };
+    legacy.MaterialChoice = [main, owner]() -> std::unique_ptr<IOldMaterialChoice> {
+        TData* data = main ? main->Catalogue() : nullptr;
+        if (!data)
+            return nullptr;
+        return std::make_unique<TMaterialDialogChoice>(owner, *data);
+    };
+    dienste.container = &legacy;
     TOffenesProjekt opened = read(dienste, &window->ProjektFenster());
     if (!opened.doc) {
         delete window;
