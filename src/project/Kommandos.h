@@ -109,6 +109,9 @@ enum TKommandoHandler {
     khISFP,
     // The funding bank's confirmation file of the active variant.
     khKfWExport,
+    // The certificate form of the active variant as a report: "Vorabzug" or the final form
+    // (the command's name tells).
+    khEAWFormular,
 };
 
 // Where a command sits: a button in a ribbon group, an entry of a submenu, a submenu button, a
