@@ -3,6 +3,7 @@
 
 #include "certificate/pages/Energieausweis.h"
 #include "model/ProjektDokument.h"
+#include "platform/os/AppPaths.h"
 #include "report/Ausgabe.h"
 
 #include <QDir>
@@ -27,13 +28,8 @@ void BM_ResidentialCertificateIntoDocument(benchmark::State& state)
         d.Empfehlungen.append(TModZeile{QStringLiteral("Außenwand"), QStringLiteral("Wärmedämmung 16 cm"), i % 2 == 0, 12, 0.08f, QString()});
     for (auto _ : state) {
         report.Doc.Clear();
-        TCertificateRun run;
-        run.Page.ResPath = QStringLiteral(TRV_SOURCE_RESOURCE_DIR);
-        run.AfterPage = [&report](TCertificatePage& page) {
-            report.InsertMetafile(QStringLiteral("png"), true, TfrmAusgabe::CMtoTWIPS(17), 0, &page.ReportGraphicStream);
-        };
         TCertificatePageData data = d;
-        WriteCertificateResidential3(run, data);
+        WriteCertificatePages(report, data);
     }
 }
 BENCHMARK(BM_ResidentialCertificateIntoDocument)->Unit(benchmark::kMillisecond);
@@ -45,6 +41,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);  // the fonts
+    InitDefaultAppPaths(QString());   // the repository's resource folder
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

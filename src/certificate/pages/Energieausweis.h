@@ -26,6 +26,9 @@ void WriteCertificateResidential2(TCertificateRun& run, TCertificatePageData& da
 // needed, the annex on renewable energy.
 void WriteCertificateResidential3(TCertificateRun& run, TCertificatePageData& data);
 
+// The form of the data's law version into the report: drawn page by page, the pages' pictures
+// made on all cores, then inserted 17 cm wide in page order with the progress advanced per page.
+void WriteCertificatePages(TfrmAusgabe& report, TCertificatePageData& data);
 // The report's certificate mode: the form of the project's kind and law version for the
 // variant, each page 17 cm wide into the report document, the progress advanced per page.
 void WriteCertificateIntoReport(TfrmAusgabe& report, int variant);

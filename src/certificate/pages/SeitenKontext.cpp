@@ -128,25 +128,30 @@ void TCertificatePage::EndCertificatePage(bool draft)
         drawWatermark();
     m_painter->end();
     m_painter.reset();
+    ReportGraphicStream = DeferRaster ? QByteArray() : RenderPagePng(Picture, m_width, m_height, Dpi);
+}
 
-    const int w = int(std::lround(m_width / U / 25.4 * Dpi));
-    const int h = int(std::lround(m_height / U / 25.4 * Dpi));
+QByteArray TCertificatePage::RenderPagePng(const QPicture& picture, int mmWidth, int mmHeight, int dpi)
+{
+    const int w = int(std::lround(mmWidth / U / 25.4 * dpi));
+    const int h = int(std::lround(mmHeight / U / 25.4 * dpi));
     QImage image(w, h, QImage::Format_RGB32);
     image.fill(Qt::white);
     {
         QPainter p(&image);
         p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
-        p.scale(double(w) / m_width, double(h) / m_height);
-        p.drawPicture(0, 0, Picture);
+        p.scale(double(w) / mmWidth, double(h) / mmHeight);
+        p.drawPicture(0, 0, picture);
     }
-    image.setDotsPerMeterX(int(std::lround(Dpi / 0.0254)));
-    image.setDotsPerMeterY(int(std::lround(Dpi / 0.0254)));
-    ReportGraphicStream.clear();
-    QBuffer out(&ReportGraphicStream);
+    image.setDotsPerMeterX(int(std::lround(dpi / 0.0254)));
+    image.setDotsPerMeterY(int(std::lround(dpi / 0.0254)));
+    QByteArray bytes;
+    QBuffer out(&bytes);
     out.open(QIODevice::WriteOnly);
     QImageWriter writer(&out, "png");
     if (!writer.write(image))
         EOutputException::Throw(Q("Die Seite des Energieausweises kann nicht gespeichert werden."));
+    return bytes;
 }
 
 int TCertificatePage::cx(double tenths) const { return int(std::nearbyint(tenths * ScaleX)); }

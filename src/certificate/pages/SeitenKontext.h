@@ -82,6 +82,9 @@ public:
     QString ResPath;
     // Pixels per inch of the page PNG.
     int Dpi = 300;
+    // Set: EndCertificatePage keeps only the vector recording, so that a run can rasterise its
+    // pages afterwards on all cores (RenderPagePng).
+    bool DeferRaster = false;
 
     // Width and height in 0.01 mm. Raises EOutputException when a form font is missing.
     void BeginCertificatePage(int mmWidth, int mmHeight);
@@ -93,8 +96,10 @@ public:
     QByteArray ReportGraphicStream;  // the last closed page, PNG
     QPicture Picture;                // the last page's vector recording
     QList<TPageItem> Log;            // what the open (or last closed) page holds
-    double PageWidthMM() const { return m_width / 100.0; }
-    double PageHeightMM() const { return m_height / 100.0; }
+    int PageWidth() const { return m_width; }   // 0.01 mm
+    int PageHeight() const { return m_height; }
+    // The recording as PNG of the resolution; safe on any thread.
+    static QByteArray RenderPagePng(const QPicture& picture, int mmWidth, int mmHeight, int dpi);
 
     // Canvas units per 0.1 mm.
     double ScaleX = 10, ScaleY = 10;

@@ -145,7 +145,7 @@ void TfrmProjekt::CreateAusgabe(const QString& fname, TAusgabeModus modus, const
             if (e->OutputID == outputID)
                 same << e;
         bool recreate = true;
-        for (TfrmEditor* e : same)
+        for ([[maybe_unused]] TfrmEditor* e : same)
             recreate = AskYesNo(S("Es ist bereits eine Ausgabedatei dieses Projektes geöffnet.\r\nSoll diese Datei neu erstellt werden?"),
                                 S("Bestätigung"), mrYes) == mrYes;
         if (!recreate)
