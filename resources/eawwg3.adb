@@ -27,125 +27,125 @@
 [Formtext Zeile 26] Platzhalter für den amtlichen Wortlaut des Formulars, der dieser Ausgabe nicht beiliegt.
 °[Formtext Zeile 27] Platzhalter für den amtlichen Wortlaut des Formulars, der dieser Ausgabe nicht beiliegt.
 |[Formtext Zeile 28] Überschrift
-[Formtext Zeile 29] Platzhaltertext.
-[Formtext Zeile 30] _Hinweis: Platzhaltertext.
-[Formtext Zeile 31] Platzhaltertext.
-[Formtext Zeile 32] Platzhaltertext.
-°[Formtext Zeile 33] Platzhaltertext.
+[Formtext Zeile 29] Platzhalter für den amtlichen Wortlaut.
+[Formtext Zeile 30] _Hinweis: Platzhalter für den amtlichen Wortlaut.
+[Formtext Zeile 31] Platzhalter für den amtlichen Wortlaut.
+[Formtext Zeile 32] Platzhalter für den amtlichen Wortlaut.
+°[Formtext Zeile 33] Platzhalter für den amtlichen Wortlaut.
 
 @[Formtext Zeile 35] Überschrift
-[Formtext Zeile 36] Platzhaltertext.
-[Formtext Zeile 37] _Hinweis: Platzhaltertext.
-[Formtext Zeile 38] Platzhaltertext.
-[Formtext Zeile 39] Platzhaltertext.
-°[Formtext Zeile 40] Platzhaltertext.
+[Formtext Zeile 36] Platzhalter für den amtlichen Wortlaut.
+[Formtext Zeile 37] _Hinweis: Platzhalter für den amtlichen Wortlaut.
+[Formtext Zeile 38] Platzhalter für den amtlichen Wortlaut.
+[Formtext Zeile 39] Platzhalter für den amtlichen Wortlaut.
+°[Formtext Zeile 40] Platzhalter für den amtlichen Wortlaut.
 
 |[Formtext Zeile 42] Überschrift
-[Formtext Zeile 43] Platzhaltertext.
-[Formtext Zeile 44] _Hinweis: Platzhaltertext.
-[Formtext Zeile 45] Platzhaltertext.
-[Formtext Zeile 46] Platzhaltertext.
-°[Formtext Zeile 47] Platzhaltertext.
+[Formtext Zeile 43] Platzhalter für den amtlichen Wortlaut.
+[Formtext Zeile 44] _Hinweis: Platzhalter für den amtlichen Wortlaut.
+[Formtext Zeile 45] Platzhalter für den amtlichen Wortlaut.
+[Formtext Zeile 46] Platzhalter für den amtlichen Wortlaut.
+°[Formtext Zeile 47] Platzhalter für den amtlichen Wortlaut.
 
 @[Formtext Zeile 49] Überschrift
-[Formtext Zeile 50] Platzhaltertext.
-[Formtext Zeile 51] _Hinweis: Platzhaltertext.
-[Formtext Zeile 52] Platzhaltertext.
-[Formtext Zeile 53] Platzhaltertext.
-°[Formtext Zeile 54] Platzhaltertext.
+[Formtext Zeile 50] Platzhalter für den amtlichen Wortlaut.
+[Formtext Zeile 51] _Hinweis: Platzhalter für den amtlichen Wortlaut.
+[Formtext Zeile 52] Platzhalter für den amtlichen Wortlaut.
+[Formtext Zeile 53] Platzhalter für den amtlichen Wortlaut.
+°[Formtext Zeile 54] Platzhalter für den amtlichen Wortlaut.
 
 |[Formtext Zeile 56] Überschrift
-[Formtext Zeile 57] Platzhaltertext.
-[Formtext Zeile 58] _Hinweis: Platzhaltertext.
-[Formtext Zeile 59] Platzhaltertext.
-[Formtext Zeile 60] Platzhaltertext.
-°[Formtext Zeile 61] Platzhaltertext.
+[Formtext Zeile 57] Platzhalter für den amtlichen Wortlaut.
+[Formtext Zeile 58] _Hinweis: Platzhalter für den amtlichen Wortlaut.
+[Formtext Zeile 59] Platzhalter für den amtlichen Wortlaut.
+[Formtext Zeile 60] Platzhalter für den amtlichen Wortlaut.
+°[Formtext Zeile 61] Platzhalter für den amtlichen Wortlaut.
 
 @[Formtext Zeile 63] Überschrift
-[Formtext Zeile 64] Platzhaltertext.
-[Formtext Zeile 65] _Hinweis: Platzhaltertext.
-[Formtext Zeile 66] Platzhaltertext.
-[Formtext Zeile 67] Platzhaltertext.
-°[Formtext Zeile 68] Platzhaltertext.
+[Formtext Zeile 64] Platzhalter für den amtlichen Wortlaut.
+[Formtext Zeile 65] _Hinweis: Platzhalter für den amtlichen Wortlaut.
+[Formtext Zeile 66] Platzhalter für den amtlichen Wortlaut.
+[Formtext Zeile 67] Platzhalter für den amtlichen Wortlaut.
+°[Formtext Zeile 68] Platzhalter für den amtlichen Wortlaut.
 
 |[Formtext Zeile 70] Überschrift
-[Formtext Zeile 71] Platzhaltertext.
-[Formtext Zeile 72] _Hinweis: Platzhaltertext.
-[Formtext Zeile 73] Platzhaltertext.
-[Formtext Zeile 74] Platzhaltertext.
-°[Formtext Zeile 75] Platzhaltertext.
+[Formtext Zeile 71] Platzhalter für den amtlichen Wortlaut.
+[Formtext Zeile 72] _Hinweis: Platzhalter für den amtlichen Wortlaut.
+[Formtext Zeile 73] Platzhalter für den amtlichen Wortlaut.
+[Formtext Zeile 74] Platzhalter für den amtlichen Wortlaut.
+°[Formtext Zeile 75] Platzhalter für den amtlichen Wortlaut.
 
 @[Formtext Zeile 77] Überschrift
-[Formtext Zeile 78] Platzhaltertext.
-[Formtext Zeile 79] _Hinweis: Platzhaltertext.
-[Formtext Zeile 80] Platzhaltertext.
-[Formtext Zeile 81] Platzhaltertext.
-°[Formtext Zeile 82] Platzhaltertext.
+[Formtext Zeile 78] Platzhalter für den amtlichen Wortlaut.
+[Formtext Zeile 79] _Hinweis: Platzhalter für den amtlichen Wortlaut.
+[Formtext Zeile 80] Platzhalter für den amtlichen Wortlaut.
+[Formtext Zeile 81] Platzhalter für den amtlichen Wortlaut.
+°[Formtext Zeile 82] Platzhalter für den amtlichen Wortlaut.
 
 |[Formtext Zeile 84] Überschrift
-[Formtext Zeile 85] Platzhaltertext.
-[Formtext Zeile 86] _Hinweis: Platzhaltertext.
-[Formtext Zeile 87] Platzhaltertext.
-[Formtext Zeile 88] Platzhaltertext.
-°[Formtext Zeile 89] Platzhaltertext.
+[Formtext Zeile 85] Platzhalter für den amtlichen Wortlaut.
+[Formtext Zeile 86] _Hinweis: Platzhalter für den amtlichen Wortlaut.
+[Formtext Zeile 87] Platzhalter für den amtlichen Wortlaut.
+[Formtext Zeile 88] Platzhalter für den amtlichen Wortlaut.
+°[Formtext Zeile 89] Platzhalter für den amtlichen Wortlaut.
 
 @[Formtext Zeile 91] Überschrift
-[Formtext Zeile 92] Platzhaltertext.
-[Formtext Zeile 93] _Hinweis: Platzhaltertext.
-[Formtext Zeile 94] Platzhaltertext.
-[Formtext Zeile 95] Platzhaltertext.
-°[Formtext Zeile 96] Platzhaltertext.
+[Formtext Zeile 92] Platzhalter für den amtlichen Wortlaut.
+[Formtext Zeile 93] _Hinweis: Platzhalter für den amtlichen Wortlaut.
+[Formtext Zeile 94] Platzhalter für den amtlichen Wortlaut.
+[Formtext Zeile 95] Platzhalter für den amtlichen Wortlaut.
+°[Formtext Zeile 96] Platzhalter für den amtlichen Wortlaut.
 
 |[Formtext Zeile 98] Überschrift
-[Formtext Zeile 99] Platzhaltertext.
-[Formtext Zeile 100] _Hinweis: Platzhaltertext.
-[Formtext Zeile 101] Platzhaltertext.
-[Formtext Zeile 102] Platzhaltertext.
-°[Formtext Zeile 103] Platzhaltertext.
+[Formtext Zeile 99] Platzhalter für den amtlichen Wortlaut.
+[Formtext Zeile 100] _Hinweis: Platzhalter für den amtlichen Wortlaut.
+[Formtext Zeile 101] Platzhalter für den amtlichen Wortlaut.
+[Formtext Zeile 102] Platzhalter für den amtlichen Wortlaut.
+°[Formtext Zeile 103] Platzhalter für den amtlichen Wortlaut.
 
 @[Formtext Zeile 105] Überschrift
-[Formtext Zeile 106] Platzhaltertext.
-[Formtext Zeile 107] _Hinweis: Platzhaltertext.
-[Formtext Zeile 108] Platzhaltertext.
-[Formtext Zeile 109] Platzhaltertext.
-°[Formtext Zeile 110] Platzhaltertext.
+[Formtext Zeile 106] Platzhalter für den amtlichen Wortlaut.
+[Formtext Zeile 107] _Hinweis: Platzhalter für den amtlichen Wortlaut.
+[Formtext Zeile 108] Platzhalter für den amtlichen Wortlaut.
+[Formtext Zeile 109] Platzhalter für den amtlichen Wortlaut.
+°[Formtext Zeile 110] Platzhalter für den amtlichen Wortlaut.
 
 |[Formtext Zeile 112] Überschrift
-[Formtext Zeile 113] Platzhaltertext.
-[Formtext Zeile 114] _Hinweis: Platzhaltertext.
-[Formtext Zeile 115] Platzhaltertext.
-[Formtext Zeile 116] Platzhaltertext.
-°[Formtext Zeile 117] Platzhaltertext.
+[Formtext Zeile 113] Platzhalter für den amtlichen Wortlaut.
+[Formtext Zeile 114] _Hinweis: Platzhalter für den amtlichen Wortlaut.
+[Formtext Zeile 115] Platzhalter für den amtlichen Wortlaut.
+[Formtext Zeile 116] Platzhalter für den amtlichen Wortlaut.
+°[Formtext Zeile 117] Platzhalter für den amtlichen Wortlaut.
 
 @[Formtext Zeile 119] Überschrift
-[Formtext Zeile 120] Platzhaltertext.
-[Formtext Zeile 121] _Hinweis: Platzhaltertext.
-[Formtext Zeile 122] Platzhaltertext.
-[Formtext Zeile 123] Platzhaltertext.
-°[Formtext Zeile 124] Platzhaltertext.
+[Formtext Zeile 120] Platzhalter für den amtlichen Wortlaut.
+[Formtext Zeile 121] _Hinweis: Platzhalter für den amtlichen Wortlaut.
+[Formtext Zeile 122] Platzhalter für den amtlichen Wortlaut.
+[Formtext Zeile 123] Platzhalter für den amtlichen Wortlaut.
+°[Formtext Zeile 124] Platzhalter für den amtlichen Wortlaut.
 
 |[Formtext Zeile 126] Überschrift
-[Formtext Zeile 127] Platzhaltertext.
-[Formtext Zeile 128] _Hinweis: Platzhaltertext.
-[Formtext Zeile 129] Platzhaltertext.
-[Formtext Zeile 130] Platzhaltertext.
-°[Formtext Zeile 131] Platzhaltertext.
+[Formtext Zeile 127] Platzhalter für den amtlichen Wortlaut.
+[Formtext Zeile 128] _Hinweis: Platzhalter für den amtlichen Wortlaut.
+[Formtext Zeile 129] Platzhalter für den amtlichen Wortlaut.
+[Formtext Zeile 130] Platzhalter für den amtlichen Wortlaut.
+°[Formtext Zeile 131] Platzhalter für den amtlichen Wortlaut.
 
 @[Formtext Zeile 133] Überschrift
-[Formtext Zeile 134] Platzhaltertext.
-[Formtext Zeile 135] _Hinweis: Platzhaltertext.
-[Formtext Zeile 136] Platzhaltertext.
-[Formtext Zeile 137] Platzhaltertext.
-°[Formtext Zeile 138] Platzhaltertext.
+[Formtext Zeile 134] Platzhalter für den amtlichen Wortlaut.
+[Formtext Zeile 135] _Hinweis: Platzhalter für den amtlichen Wortlaut.
+[Formtext Zeile 136] Platzhalter für den amtlichen Wortlaut.
+[Formtext Zeile 137] Platzhalter für den amtlichen Wortlaut.
+°[Formtext Zeile 138] Platzhalter für den amtlichen Wortlaut.
 
 |[Formtext Zeile 140] Überschrift
-[Formtext Zeile 141] Platzhaltertext.
-[Formtext Zeile 142] _Hinweis: Platzhaltertext.
-[Formtext Zeile 143] Platzhaltertext.
-[Formtext Zeile 144] Platzhaltertext.
-°[Formtext Zeile 145] Platzhaltertext.
+[Formtext Zeile 141] Platzhalter für den amtlichen Wortlaut.
+[Formtext Zeile 142] _Hinweis: Platzhalter für den amtlichen Wortlaut.
+[Formtext Zeile 143] Platzhalter für den amtlichen Wortlaut.
+[Formtext Zeile 144] Platzhalter für den amtlichen Wortlaut.
+°[Formtext Zeile 145] Platzhalter für den amtlichen Wortlaut.
 
 @[Formtext Zeile 147] Überschrift
-[Formtext Zeile 148] Platzhaltertext.
-[Formtext Zeile 149] _Hinweis: Platzhaltertext.
-[Formtext Zeile 150] Platzhaltertext.
+[Formtext Zeile 148] Platzhalter für den amtlichen Wortlaut.
+[Formtext Zeile 149] _Hinweis: Platzhalter für den amtlichen Wortlaut.
+[Formtext Zeile 150] Platzhalter für den amtlichen Wortlaut.

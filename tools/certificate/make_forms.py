@@ -11,6 +11,7 @@ RES = "resources/"
 WIDE = "Platzhalter für den amtlichen Wortlaut des Formulars, der dieser Ausgabe nicht beiliegt."
 MID = "Platzhalter des amtlichen Wortlauts."
 NARROW = "Platzhaltertext."
+EXPL = "Platzhalter für den amtlichen Wortlaut."
 
 
 def line(n, body):
@@ -35,13 +36,13 @@ def explanations(lines, first, last):
         if k == 0:
             lines.append(("|" if (n - first) % 14 == 0 else "@") + line(n, "Überschrift"))
         elif k == 5:
-            lines.append("\u00b0" + line(n, NARROW))
+            lines.append("\u00b0" + line(n, EXPL))
         elif k == 6:
             lines.append("")
         elif k == 2:
-            lines.append(line(n, "_Hinweis: " + NARROW))
+            lines.append(line(n, "_Hinweis: " + EXPL))
         else:
-            lines.append(line(n, NARROW))
+            lines.append(line(n, EXPL))
         n += 1
 
 
