@@ -503,6 +503,22 @@ TEST_F(ResidentialForm, RecommendationRowsAndTheQuestion)
     EXPECT_FALSE(FindText(Page(4), Q("Bauteil 1")));
 }
 
+TEST_F(ResidentialForm, LargePhotosAreReducedAndTinyOnesLeftOut)
+{
+    auto photoOnPageOne = [this](QSize size) {
+        d.Photo = QImage(size, QImage::Format_RGB32);
+        d.Photo.fill(Qt::darkGreen);
+        Draw(3);
+        for (const TPageItem& i : Page(1))
+            if (i.kind == TPageItem::Picture)
+                return i.text;
+        return QString();
+    };
+    EXPECT_EQ(photoOnPageOne({2000, 1500}), Q("1000x750"));
+    EXPECT_EQ(photoOnPageOne({800, 600}), Q("800x600"));
+    EXPECT_EQ(photoOnPageOne({48, 300}), QString());
+}
+
 TEST_F(ResidentialForm, AreaOfZeroLeavesPerAreaValuesEmpty)
 {
     d.Results.An = 0;
@@ -518,6 +534,9 @@ TEST_F(ResidentialForm, Edition2FormDatesClassesAndRows)
     Draw(2);
     ASSERT_EQ(pages.size(), 5);
     EXPECT_TRUE(FindText(Page(1), Q("08.08.2020")));
+    // Edition 2 marks only some labels, each at its own place.
+    for (const TPageItem& i : Page(1))
+        EXPECT_FALSE(i.kind == TPageItem::Text && i.font == FootnoteFont && i.rect.left() < 1) << i.text.toStdString();
     d.LawVersion = 4;
     d.Results.Qe = 200 * 260.0f;
     d.HeatingCarrierUsed[6] = d.HeatingCarrierUsed[8] = d.HeatingCarrierUsed[14] = true;

@@ -188,7 +188,7 @@ private:
                 T(Q(text), BodyFont, 3, y, 0, false, Q(mark));
             } else {
                 T(Q(text), BodyFont, 3, y);
-                if (*mark)
+                if (*mark && markX > 0)  // edition 2 marks only some labels
                     T(Q(mark), FootnoteFont, markX, y);
             }
         };
