@@ -111,6 +111,9 @@ enum TKommandoHandler {
     khKfWExport,
     // The active variant as a project file of the life-cycle tool eLCA.
     khELCAExport,
+    // The certificate form of the active variant as a report: "Vorabzug" or the final form
+    // (the command's name tells).
+    khEAWFormular,
 };
 
 // Where a command sits: a button in a ribbon group, an entry of a submenu, a submenu button, a

@@ -1594,6 +1594,8 @@ bool TfrmProjekt::RunCommand(const QString& name)
             BeschreibungClick(name == QLatin1String("btnBerichtProjekt") ? 1 : name == QLatin1String("btnBerichtVariante") ? 2 : 3);
         else if (k->Handler == khXMLExport)
             XMLExport(name == QLatin1String("btnExportXVZ"));
+        else if (k->Handler == khEAWFormular)
+            EAWFormularClick(name == QLatin1String("btnEAWFormularVorabzug"));
         else
             runHandler(k->Handler);
     } catch (const EAbort&) {

@@ -282,6 +282,8 @@ public:
     // The description texts the reports print: 1 project, 2 active variant, 3 report text.
     void BeschreibungClick(int tag);
     void AuswSondernachweisClick();
+    // The certificate form of the active variant, as draft or final form, opened in an editor.
+    void EAWFormularClick(bool draft);
     // Runs a report of the kind into the back-end of the settings; fname is its name prefix,
     // variante -1 the active variant.
     void CreateAusgabe(const QString& fname, TAusgabeModus modus, const QString& baustein, int variante, bool bVA);

@@ -2,6 +2,7 @@
 
 #include "project/ui/Projekt.h"
 
+#include "certificate/pages/Energieausweis.h"
 #include "kernel/Objects.h"
 #include "model/ProjektDokument.h"
 #include "model/ProjektHooks.h"
@@ -114,6 +115,13 @@ void TfrmProjekt::AuswSondernachweisClick()
     CreateAusgabe(S("Trivelmoranda Sondernachweise von "), amSondernachweis, QString(), -1, false);
 }
 
+void TfrmProjekt::EAWFormularClick(bool draft)
+{
+    if (!m_doc)
+        return;
+    CreateAusgabe(draft ? S("Energieausweis Vorabzug ") : S("Energieausweis "), amEnergieausweis14, QString(), -1, draft);
+}
+
 void TfrmProjekt::CreateAusgabe(const QString& fname, TAusgabeModus modus, const QString& baustein, int variante, bool bVA)
 {
     if (!m_doc)
@@ -131,13 +139,13 @@ void TfrmProjekt::CreateAusgabe(const QString& fname, TAusgabeModus modus, const
     // A previous output of the same kind still open in an editor is made again only when the
     // user says so; its window closes first.
     const QString outputID = fname + QFileInfo(m_doc->MeinID).fileName();
-    if (mode == outWP && modus != amEnergieausweis14) {
+    if (mode == outWP) {
         QList<TfrmEditor*> same;
         for (TfrmEditor* e : EditorList())
             if (e->OutputID == outputID)
                 same << e;
         bool recreate = true;
-        for (TfrmEditor* e : same)
+        for ([[maybe_unused]] TfrmEditor* e : same)
             recreate = AskYesNo(S("Es ist bereits eine Ausgabedatei dieses Projektes geöffnet.\r\nSoll diese Datei neu erstellt werden?"),
                                 S("Bestätigung"), mrYes) == mrYes;
         if (!recreate)
@@ -173,6 +181,9 @@ void TfrmProjekt::CreateAusgabe(const QString& fname, TAusgabeModus modus, const
         return TBausteinKontext::Of(*data, bericht, doc->PrjMode, doc->Modus, doc->Optionen.EAWBedarf);
     });
     ausgabe.SetWriter(&wohngebaeude, nullptr);
+    TAusgabeNahtstellen seams;
+    seams.Energieausweis = [](TfrmAusgabe& a, int v) { WriteCertificateIntoReport(a, v); };
+    ausgabe.SetNahtstellen(seams);
 
     m_doc->DisableTableControls();
     AusgabeTerminated = false;
@@ -215,8 +226,6 @@ void TfrmProjekt::CreateAusgabe(const QString& fname, TAusgabeModus modus, const
     const bool keep = Settings().Bool(eixSaveOutput);
     if (keep)
         MOut(S("Der Bericht wurde als \"%1\" gespeichert.").arg(m_lastAusgabe), moHint);
-    if (modus == amEnergieausweis14)
-        return;
     if (mode != outWP) {
         // An office document opens in the desktop's program; a template opens there as a new
         // document.
