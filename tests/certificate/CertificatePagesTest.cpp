@@ -379,7 +379,7 @@ TEST_F(ResidentialForm, CarrierListsOfPageOne)
 
 TEST_F(ResidentialForm, Edition3ClassesAndArrowsOfTheDemandPage)
 {
-    const std::tuple<double, const char*, int> cases[] = {{30.0, "A", 148}, {29.99, "A+", 148}, {255, "H", 1280}, {-3, "", 0}};
+    const std::tuple<double, const char*, int> cases[] = {{30.0, "A+", 148}, {30.01, "A", 148}, {50.0, "A", 246}, {255, "H", 1280}, {-3, "", 0}};
     for (const auto& [value, klasse, pos] : cases) {
         d.Results.Qe = float(value * 200);
         Draw(3);

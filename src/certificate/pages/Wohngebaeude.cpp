@@ -15,8 +15,8 @@ namespace {
 QString Q(const char* text) { return QString::fromUtf8(text); }
 
 // The residential efficiency classes: GEG 2020, Anlage 10 (BGBl. I 2020, 1790), with the upper
-// end of the scale's last band. A value on a limit belongs to the class above it, as the forms
-// draw it.
+// end of the scale's last band. The law's limits are upper bounds ("A+ ≤ 30"): a value on a
+// limit belongs to the better class, as the class the program names for the value.
 struct TClass {
     const char* name;
     double lower, upper;
@@ -127,7 +127,8 @@ private:
     {
         for (int i = 0; i < 9; ++i) {
             const TClass& c = EnergyClassLimits[i];
-            const bool mine = (value >= c.lower && value < c.upper && value >= 0) || (i == 8 && value > 250.0001);
+            const bool mine = i == 0 ? value >= 0 && value <= c.upper : i == 8 ? value > c.lower
+                                                                                : value > c.lower && value <= c.upper;
             const int x = int(std::lround(((c.upper - c.lower) / 2 + c.lower) * 1230 / 250 + 200));
             if (mine)
                 m_page.CanvasText(Q(c.name), x, ed3() ? top + 63 : top + 49, ed3() ? 110 : 66, true);
