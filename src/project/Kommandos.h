@@ -109,6 +109,8 @@ enum TKommandoHandler {
     khISFP,
     // The funding bank's confirmation file of the active variant.
     khKfWExport,
+    // The commands of the page "Bericht" (the name tells which) and the user variables.
+    khBerichtSeite, khBenutzervariablen,
 };
 
 // Where a command sits: a button in a ribbon group, an entry of a submenu, a submenu button, a

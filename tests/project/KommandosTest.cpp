@@ -35,7 +35,6 @@ TEST(Kommandos, CommandsStillToComeNameTheirOwner)
         const char* owner;
     } cases[] = {
         {"btnExporteLCA", "renovation roadmap and life-cycle assessment"},
-        {"btnDBText", "catalogue windows"},
         {"btnPrjVerbrauch", "results and economics"},
         {"btnAuswertungBauteil", "report engine"},
     };
