@@ -300,6 +300,18 @@ const TZeile Zeilen[] = {
     {"btnLCAData", "LCA-Daten NWG", "", kpProjektFenster, "LCA", kfFensterSeite, khLCAData, ""},
     {"btnLCAFWData", "LCA-Daten FW", "", kpProjektFenster, "LCA", kfFensterSeite, khLCAFWData, ""},
     {"btnLCAVAlidierung", "LCA-XML", "", kpProjektFenster, "Projekt", kfFensterSeite, khLCAValidierung, "", Debug},
+    // The buttons of the page "Bericht"; the page runs them itself.
+    {"btnBerichtAdd", "Hinzufügen", "", kpProjektFenster, "Bericht", kfFensterSeite, khBerichtSeite, ""},
+    {"btnBerichtDelete", "Entfernen", "", kpProjektFenster, "Bericht", kfFensterSeite, khBerichtSeite, ""},
+    {"btnBerichtFormat", "Format", "", kpProjektFenster, "Bericht", kfFensterSeite, khBerichtSeite, ""},
+    {"btnBerichtClear", "Löschen", "", kpProjektFenster, "Bericht", kfFensterSeite, khBerichtSeite, ""},
+    {"btnBerichtDatei", "Datei einfügen", "", kpProjektFenster, "Bericht", kfFensterSeite, khBerichtSeite, ""},
+    {"btnBerichtBearbeiten", "Bearbeiten", "", kpProjektFenster, "Bericht", kfFensterSeite, khBerichtSeite, ""},
+    {"btnBerichtLoad", "Laden", "", kpProjektFenster, "Bericht", kfFensterSeite, khBerichtSeite, ""},
+    {"btnBerichtSave", "Speichern", "", kpProjektFenster, "Bericht", kfFensterSeite, khBerichtSeite, ""},
+    {"btnBerichtVorschau", "Vorschau", "", kpProjektFenster, "Bericht", kfFensterSeite, khBerichtSeite, ""},
+    {"btnBerichtHilfe", "Hilfe", "", kpProjektFenster, "Bericht", kfFensterSeite, khHilfe, ""},
+    {"btnAuswahlLaden", "Laden", "", kpProjektFenster, "Bericht", kfFensterSeite, khBerichtSeite, ""},
 };
 
 }  // namespace

@@ -1765,6 +1765,9 @@ void TfrmProjekt::wireButtons()
             connect(button, &QPushButton::clicked, this, [this, button] { VarSyncClick(button->property("Tag").toInt()); });
             continue;
         }
+        // The page "Bericht" runs its buttons itself.
+        if (handler == khBerichtSeite)
+            continue;
         connect(button, &QPushButton::clicked, this, [this, handler, caption = k->Caption] {
             if (handler == khKeiner || !m_doc) {
                 MeldeNichtVerfuegbar(caption);

@@ -28,6 +28,7 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
@@ -118,12 +119,13 @@ TBerichtSeite::TBerichtSeite(QWidget* parent, TBerichtSeitenUmgebung umgebung) :
     button("Format", "btnBerichtFormat", &TBerichtSeite::FormatBerichtBaustein);
     m_clear = button("Löschen", "btnBerichtClear", &TBerichtSeite::ClearAll);
     button("Datei einfügen", "btnBerichtDatei", &TBerichtSeite::AddBerichtDatei);
-    button("Bearbeiten", "btnBerichtBearbeiten", &TBerichtSeite::EditBerichtBaustein);
+    m_edit = button("Bearbeiten", "btnBerichtBearbeiten", &TBerichtSeite::EditBerichtBaustein);
     button("Laden", "btnBerichtLoad", &TBerichtSeite::LoadClick);
     button("Speichern", "btnBerichtSave", &TBerichtSeite::SaveClick);
     QPushButton* preview = button("Vorschau", "btnBerichtVorschau", nullptr);
     disconnect(preview, nullptr, this, nullptr);
     connect(preview, &QPushButton::clicked, this, [this] { VorschauClick(srcList->hasFocus()); });
+    // "Hilfe" is the window's help command.
     QPushButton* help = button("Hilfe", "btnBerichtHilfe", nullptr);
     disconnect(help, nullptr, this, nullptr);
     buttons->addStretch();
@@ -139,6 +141,7 @@ TBerichtSeite::TBerichtSeite(QWidget* parent, TBerichtSeitenUmgebung umgebung) :
     srcList->viewport()->installEventFilter(this);
     srcList->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(srcList, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) { AddNode(item); });
+    connect(srcList, &QTreeWidget::currentItemChanged, this, &TBerichtSeite::UpdateBerichtButtons);
 
     Grid = new TDBGrid(splitter);
     Grid->setObjectName(S("cxGridBericht"));
@@ -183,6 +186,8 @@ TBerichtSeite::TBerichtSeite(QWidget* parent, TBerichtSeitenUmgebung umgebung) :
         return {};
     });
     Grid->SetDataSource(m_u.Bericht);
+    connect(Grid->selectionModel(), &QItemSelectionModel::selectionChanged, this, &TBerichtSeite::UpdateBerichtButtons);
+    connect(m_u.Bericht, &TDataSource::dataSetChanged, this, &TBerichtSeite::UpdateBerichtButtons);
     Grid->setColumnHidden(3, true);
     Grid->setColumnHidden(4, true);
     Grid->setColumnWidth(0, 28);
@@ -219,6 +224,7 @@ TBerichtSeite::TBerichtSeite(QWidget* parent, TBerichtSeitenUmgebung umgebung) :
     load->setObjectName(S("btnAuswahlLaden"));
     bottom->addWidget(load);
     connect(load, &QPushButton::clicked, this, &TBerichtSeite::LoadSavedClick);
+    m_loadSaved = load;
     cbVorgabe = new QCheckBox(S("als Vorgabe speichern"), this);
     cbVorgabe->setObjectName(S("cbBerichtVorgabe"));
     bottom->addWidget(cbVorgabe);
@@ -250,6 +256,7 @@ TBerichtSeite::TBerichtSeite(QWidget* parent, TBerichtSeitenUmgebung umgebung) :
             [this](const QPoint& at) { m_gridMenu->popup(Grid->viewport()->mapToGlobal(at)); });
     connect(srcList, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { m_treeMenu->popup(srcList->viewport()->mapToGlobal(at)); });
+    UpdateBerichtButtons();
 }
 
 TBausteinKontext TBerichtSeite::kontext(const TProjektDokument& doc) const
@@ -311,15 +318,19 @@ void TBerichtSeite::BuildBausteinTree()
 
 void TBerichtSeite::UpdateBerichtButtons()
 {
+    if (!m_add || !m_loadSaved)
+        return;
     int nodes = 0;
     for (QTreeWidgetItemIterator it(srcList); *it; ++it)
         ++nodes;
-    // Only the five groups: nothing to add.
-    m_add->setEnabled(nodes != 5);
+    // Only the five groups: nothing to add; a group node adds nothing either.
+    m_add->setEnabled(nodes != 5 && srcList->currentItem() && !isGroup(srcList->currentItem()));
     TMemTable* t = m_u.Bericht ? m_u.Bericht->DataSet() : nullptr;
     const bool rows = t && t->Active() && !t->IsEmpty();
-    m_remove->setEnabled(rows);
+    m_remove->setEnabled(rows && !Grid->SelectedRowIds().isEmpty());
     m_clear->setEnabled(rows);
+    m_edit->setEnabled(rows);
+    m_loadSaved->setEnabled(cbAuswahl->count() > 0);
 }
 
 void TBerichtSeite::changed()
@@ -463,7 +474,8 @@ void TBerichtSeite::EditBerichtBaustein()
     if (!doc || !t || t->IsEmpty())
         return;
     TBausteinDaten d;
-    if (!GetData(kontext(*doc), t->FieldByName(S("Bezeichnung")).AsString(), d, -1, false))
+    // A block no catalogue knows (a variant row, a deleted entry) opens nothing; the hint says why.
+    if (!GetData(kontext(*doc), t->FieldByName(S("Bezeichnung")).AsString(), d, -1, true))
         return;
     switch (d.Typ) {
     case icText:

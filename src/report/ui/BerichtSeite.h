@@ -82,6 +82,8 @@ private:
     QPushButton* m_add = nullptr;
     QPushButton* m_remove = nullptr;
     QPushButton* m_clear = nullptr;
+    QPushButton* m_edit = nullptr;
+    QPushButton* m_loadSaved = nullptr;
     QMenu* m_gridMenu = nullptr;
     QMenu* m_treeMenu = nullptr;
 };
