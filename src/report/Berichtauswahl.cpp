@@ -320,14 +320,20 @@ namespace {
 void AppendRow(TProjektDokument& doc, const std::function<void(TMemTable&)>& fill)
 {
     TMemTable& t = doc.PTabellen->BerichtTabelle;
-    const int count = TBerichtSicht(t, doc.AktiveVariante).t.RecordCount();
+    // Last place: after the highest SortOrder, which after removals can exceed the row count.
+    int last = -1;
+    {
+        TBerichtSicht sicht(t, doc.AktiveVariante);
+        const int field = sicht.t.FieldIndex(QStringLiteral("SortOrder"));
+        for (const TRowRef& row : sicht.t.Rows())
+            last = std::max(last, int(row.AsInteger(field)));
+    }
     t.Append();
-    // The table's new-record rule gives identity and place; without it (a detached rule) the
-    // row gets them here.
+    // The table's new-record rule gives the identity; without it (a detached rule) the row gets
+    // one here.
     if (t.FieldByName(QStringLiteral("ID")).IsNull())
         t.FieldByName(QStringLiteral("ID")).SetAsInteger(doc.GetNewID());
-    if (t.FieldByName(QStringLiteral("SortOrder")).IsNull())
-        t.FieldByName(QStringLiteral("SortOrder")).SetAsInteger(count);
+    t.FieldByName(QStringLiteral("SortOrder")).SetAsInteger(last + 1);
     fill(t);
     t.Post();
 }

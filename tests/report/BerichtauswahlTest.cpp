@@ -177,12 +177,16 @@ TEST_F(BerichtauswahlTest, TheRenameListRunsInFileOrderAndMayBeMissing)
     EXPECT_EQ(RenamedBaustein(S("A"), {S("A=1=2")}), S("1=2"));
 
     WriteSel(Sel("alt.sel"), {{S("Altname"), icText, 0, 0, {}}, {S("Andere"), icText, 0, 0, {}}});
-    // No list in the resource folder: the load is complete all the same.
-    QFile::remove(AppPaths().ResPath + S("bchange.adt"));
+    // A resource folder of the test's own, without a list: the load is complete all the same.
+    struct TResPath {
+        QString before = AppPaths().ResPath;
+        ~TResPath() { MutableAppPaths().ResPath = before; }
+    } restore;
+    MutableAppPaths().ResPath = Root() + S("/res/");
+    QDir().mkpath(AppPaths().ResPath);
     LoadBerichtAuswahl(*doc, Sel("alt.sel"), 0);
     EXPECT_EQ(Rows(0), (QStringList{S("Altname/0/0"), S("Andere/0/0")}));
 
-    QDir().mkpath(AppPaths().ResPath);
     QFile list(AppPaths().ResPath + S("bchange.adt"));
     ASSERT_TRUE(list.open(QIODevice::WriteOnly));
     list.write("Altname=Zwischenname\r\nZwischenname=Neuname\r\n");
@@ -334,6 +338,13 @@ TEST_F(BerichtSeitenRegelnTest, AddingRemovingAndTheVariantChoices)
     EXPECT_EQ(names(BerichtVariantenItems(*doc, k, S("Nur Stammdaten"), 0)), list.mid(0, 1));
     EXPECT_EQ(names(BerichtVariantenItems(*doc, k, S("Gibt es nicht"), 2)), QStringList{var2});
     EXPECT_EQ(BerichtVariantenItems(*doc, k, S("Zusatz"), 0).value(2).first.toInt(), VNrOf(*doc, list[2]));
+
+    // After removals the numbers have gaps: a new block still goes last.
+    ClearAll();
+    Add(S("Erster"), icText, 0, 0, 0);
+    Add(S("Zweiter"), icText, 0, 5, 0);
+    EXPECT_TRUE(AddBerichtBaustein(*doc, {S("Anhang"), icText, false}));
+    EXPECT_EQ(Rows(0), (QStringList{S("Erster/0/0"), S("Zweiter/0/0"), S("Anhang/0/0")}));
 }
 
 TEST(BausteinFormatRegeln, PageNumberBitsAreDroppedAndTheRowWins)

@@ -145,8 +145,13 @@ TEST_F(BerichtSeiteTest, AResidentialProjectComposesItsReport)
     Q_EMIT seite->Grid->rowDropped(m.RowId(2), m.RowId(0));
     EXPECT_EQ(Rows(), (QStringList{variants[1] + S("/") + var, S("Kurzergebnisse/0"), S("Inhaltsverzeichnis/0")}));
 
-    // Two rows selected: no preview, no format; removing takes exactly those.
-    Select({0, 2});
+    // A node dropped on a row goes there; the table of contents does not come twice.
+    seite->DropNode(seite->FindNode(S("Bild 01")), m.RowId(1));
+    seite->DropNode(seite->FindNode(S("Inhaltsverzeichnis")), m.RowId(0));
+    EXPECT_EQ(Rows(), (QStringList{variants[1] + S("/") + var, S("Bild 01/0"), S("Kurzergebnisse/0"), S("Inhaltsverzeichnis/0")}));
+
+    // Several rows selected: no preview, no format; removing takes exactly those.
+    Select({0, 1, 3});
     Click("btnBerichtVorschau");
     Click("btnBerichtFormat");
     EXPECT_EQ(prompt.AskedTexts(), (QStringList{S("Es muss genau ein Baustein\r\nfür die Vorschau selektiert sein!"),
