@@ -8,6 +8,7 @@
 #include "platform/os/AppPaths.h"
 #include "platform/os/Errors.h"
 #include "platform/os/MOut.h"
+#include "platform/os/Prompt.h"
 #include "platform/os/TextCodec.h"
 
 #include <QCollator>
@@ -241,7 +242,14 @@ void TBerichtauswahl::SaveBerichtVorgabe(TProjektDokument& doc)
 {
     if (!VorgabeSpeichern || !SeiteAktiv || !SeiteAktiv())
         return;
-    SaveBerichtAuswahl(doc, BerichtVorgabeZiel(doc.AktiveVariante));
+    // The default is the user's convenience: a folder that cannot be written must not stop the
+    // project's own save that calls this.
+    try {
+        SaveBerichtAuswahl(doc, BerichtVorgabeZiel(doc.AktiveVariante));
+    } catch (const EBaseException& e) {
+        ShowError(e.Message());
+        return;
+    }
     VorgabeSpeichern = false;
     if (VorgabeGespeichert)
         VorgabeGespeichert();

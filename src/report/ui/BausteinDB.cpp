@@ -82,6 +82,10 @@ TfrmBausteinDB::TfrmBausteinDB(QWidget* parent, TData& data)
     auto* search = new QPushButton(S("Suchen"), this);
     search->setObjectName(S("btnSuchen"));
     bar->addWidget(search);
+    auto* copy = new QPushButton(S("Kopieren"), this);
+    copy->setObjectName(S("btnKopieren"));
+    copy->setToolTip(S("Textbaustein kopieren"));
+    bar->addWidget(copy);
     auto* edit = new QPushButton(S("Bearbeiten"), this);
     edit->setObjectName(S("btnBearbeiten"));
     bar->addWidget(edit);
@@ -159,6 +163,7 @@ TfrmBausteinDB::TfrmBausteinDB(QWidget* parent, TData& data)
     m_datei->installEventFilter(this);
     connect(search, &QPushButton::clicked, this, &TfrmBausteinDB::btnSuchenClick);
     connect(edit, &QPushButton::clicked, this, &TfrmBausteinDB::btnBearbeitenClick);
+    connect(copy, &QPushButton::clicked, this, &TfrmBausteinDB::btnKopierenClick);
     connect(nameButton, &QToolButton::clicked, this, &TfrmBausteinDB::btnBearbeitenClick);
     connect(dateiButton, &QToolButton::clicked, this, &TfrmBausteinDB::btnDateiClick);
     connect(m_update, &QCheckBox::clicked, this, &TfrmBausteinDB::cbUpdateClick);
@@ -284,6 +289,20 @@ void TfrmBausteinDB::btnBearbeitenClick()
     } catch (const std::exception&) {
         ShowError(S("Kann Datei nicht bearbeiten."));
     }
+}
+
+void TfrmBausteinDB::btnKopierenClick()
+{
+    if (!m_table.Active() || m_table.IsEmpty())
+        return;
+    // The copy shares the text file until the user gives it one of its own; its name is new.
+    TryDataAction([this] {
+        m_data.DoubleRecord(&m_table, false, false);
+        m_table.Edit();
+        TField& name = m_table.FieldByName(S("Baustein"));
+        name.SetAsString(name.AsString() + S(" (Kopie)"));
+        m_table.Post();
+    });
 }
 
 void TfrmBausteinDB::btnSuchenClick()

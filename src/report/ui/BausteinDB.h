@@ -40,6 +40,8 @@ public:
     void DateinameExit();
     // "Bearbeiten": the text module in the editor.
     void btnBearbeitenClick();
+    // "Kopieren": a new row with the current one's values and the name with " (Kopie)".
+    void btnKopierenClick();
     void btnSuchenClick();
     // "Update sperren": the box's own value is stored as it is, without the catalogue's mark.
     void cbUpdateClick();

@@ -224,6 +224,13 @@ TEST_F(KatalogTest, TheTextModuleWindowKeepsFilesInTheTextFolder)
     t.Post();
     EXPECT_EQ(t.FieldByName(Q("Update")).AsInteger(), 1);
 
+    // "Kopieren": a row of its own name.
+    w->findChild<QPushButton*>(Q("btnKopieren"))->click();
+    EXPECT_EQ(t.RecordCount(), 2);
+    EXPECT_EQ(t.FieldByName(Q("Baustein")).AsString(), Q("Einleitung (Kopie)"));
+    EXPECT_EQ(t.FieldByName(Q("Filename")).AsString(), Q("einleitung.rtf"));
+    EXPECT_EQ(w->Footer()->text(), Q("2 Textbausteine"));
+
     w->close();
     EXPECT_EQ(TfrmBausteinDB::LayoutFile(), dir.path() + Q("/config/dbbaustein.dat"));
     EXPECT_TRUE(QFileInfo::exists(TfrmBausteinDB::LayoutFile()));
