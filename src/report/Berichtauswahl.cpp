@@ -126,14 +126,7 @@ void LoadBerichtAuswahl(TProjektDokument& doc, const QString& fileName, int vari
     } restore{bericht, doc, std::move(bericht.Events.OnNewRecord)};
     bericht.Events.OnNewRecord = nullptr;
 
-    {
-        TBerichtSicht sicht(bericht, variante);
-        while (!sicht.t.IsEmpty()) {
-            sicht.t.First();
-            sicht.t.Delete();
-        }
-    }
-
+    // The file is read before anything is deleted: a file that cannot be read keeps the selection.
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
         EFileError::ThrowFmt(QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden."), QDir::toNativeSeparators(fileName));
@@ -148,6 +141,14 @@ void LoadBerichtAuswahl(TProjektDokument& doc, const QString& fileName, int vari
         EFileError::ThrowFmt(QStringLiteral("\"%1\": %2"), QDir::toNativeSeparators(fileName), e.Message());
     }
     staging.SortOn(QStringLiteral("SortOrder"));
+
+    {
+        TBerichtSicht sicht(bericht, variante);
+        while (!sicht.t.IsEmpty()) {
+            sicht.t.First();
+            sicht.t.Delete();
+        }
+    }
 
     staging.First();
     while (!staging.Eof()) {

@@ -25,9 +25,9 @@ class TProjektDokument;
 
 // Writes the active variant's selection (variant rows dropped) to the file. Throws EFileError.
 void SaveBerichtAuswahl(const TProjektDokument& doc, const QString& fileName);
-// Replaces the selection of variant V (0: master data) by the file's rows; the project is
-// marked modified, also when the file cannot be read (the old rows are gone then). Throws
-// EFileError.
+// Replaces the selection of variant V (0: master data) by the file's rows and marks the project
+// modified. A file that cannot be read or does not parse throws EFileError and leaves the
+// selection as it was.
 void LoadBerichtAuswahl(TProjektDokument& doc, const QString& fileName, int variante);
 // Applies the rename list of the folder ("bchange.adt"; a missing list renames nothing) to the
 // active variant's selection.

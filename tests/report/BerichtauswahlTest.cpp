@@ -197,6 +197,8 @@ TEST_F(BerichtauswahlTest, TheRenameListRunsInFileOrderAndMayBeMissing)
 
 TEST_F(BerichtauswahlTest, AFailedLoadRestoresTheNewRecordRule)
 {
+    ClearDefinition();
+    Add(S("Bleibt"), icText, 0, 0, 0);
     int calls = 0;
     Bericht().Events.OnNewRecord = [&calls](TMemTable&) { ++calls; };
     EXPECT_THROW(LoadBerichtAuswahl(*doc, Sel("gibtesnicht.sel"), 0), EFileError);
@@ -205,6 +207,8 @@ TEST_F(BerichtauswahlTest, AFailedLoadRestoresTheNewRecordRule)
     broken.write("\"ID\";\"Typ\"\r\n\"x\";\"y\"\r\n");
     broken.close();
     EXPECT_THROW(LoadBerichtAuswahl(*doc, Sel("kaputt.sel"), 0), EFileError);
+    // A file that cannot be read leaves the selection as it was.
+    EXPECT_EQ(Rows(0), QStringList{S("Bleibt/0/0")});
     ASSERT_TRUE(Bericht().Events.OnNewRecord);
     Bericht().Append();
     Bericht().Cancel();
