@@ -107,7 +107,7 @@ const TZeile Zeilen[] = {
     {"btnPrjLCANWG", "LCA NWG", "", kpGruppe, "grpZoneTechnik", kfSeite, khLCAData, ""},
     {"btnPrjBilder", "Bilder", "", kpGruppe, "grpProjektdaten", kfProjekt, khBilder, ""},
     {"btnPrjParameter", "Parameter", "", kpGruppe, "grpProjektdaten", kfProjekt, khParameter, ""},
-    {"btnPrjBenutzervariablen", "Benutzervariablen", "", kpGruppe, "grpProjektdaten", kfProjekt, khKeiner, Report},
+    {"btnPrjBenutzervariablen", "Benutzervariablen", "", kpGruppe, "grpProjektdaten", kfProjekt, khBenutzervariablen, ""},
     {"btnPrjVerbrauch", "Verbrauch", "", kpGruppe, "grpProjektdaten", kfProjekt, khKeiner, Results},
     {"btnPrjLueftungskonzept", "Lüftungskonzept", "", kpGruppe, "grpProjektdaten", kfProjekt, khDIN1946, ""},
     {"btnPrjiSFP", "iSFP", "", kpGruppe, "grpProjektdaten", kfProjekt, khISFP, ""},
@@ -148,15 +148,15 @@ const TZeile Zeilen[] = {
     {"btnPDeleteEAW", "Energieausweise im Projekt löschen", "", kpGruppe, "grpEAW", kfProjekt, khKeiner, Certificate},
 
     // --- Ausgabe -------------------------------------------------------------------------
-    {"btnPrjBerichtVorschau", "Vorschau", "", kpGruppe, "grpBericht", kfSeiteAllein, khKeiner, Report},
-    {"btnPrjBerichtAdd", "Hinzufügen", "", kpGruppe, "grpBericht", kfSeiteAllein, khKeiner, Report},
-    {"btnPrjBerichtDelete", "Entfernen", "", kpGruppe, "grpBericht", kfSeiteAllein, khKeiner, Report},
-    {"btnPrjBerichtClear", "Löschen", "", kpGruppe, "grpBericht", kfSeiteAllein, khKeiner, Report},
-    {"btnPrjBerichtFormat", "Baustein Format", "", kpGruppe, "grpBericht", kfSeiteAllein, khKeiner, Report},
-    {"btnPrjBerichtBearbeiten", "Baustein Bearbeiten", "", kpGruppe, "grpBericht", kfSeiteAllein, khKeiner, Report},
-    {"btnPrjBerichtDatei", "Datei einfügen", "", kpGruppe, "grpBericht", kfSeiteAllein, khKeiner, Report},
-    {"btnPrjBerichtLoad", "Bericht Laden", "", kpGruppe, "grpBericht", kfSeiteAllein, khKeiner, Report},
-    {"btnPrjBerichtSave", "Bericht Speichern", "", kpGruppe, "grpBericht", kfSeiteAllein, khKeiner, Report},
+    {"btnPrjBerichtVorschau", "Vorschau", "", kpGruppe, "grpBericht", kfSeiteAllein, khBerichtSeite, ""},
+    {"btnPrjBerichtAdd", "Hinzufügen", "", kpGruppe, "grpBericht", kfSeiteAllein, khBerichtSeite, ""},
+    {"btnPrjBerichtDelete", "Entfernen", "", kpGruppe, "grpBericht", kfSeiteAllein, khBerichtSeite, ""},
+    {"btnPrjBerichtClear", "Löschen", "", kpGruppe, "grpBericht", kfSeiteAllein, khBerichtSeite, ""},
+    {"btnPrjBerichtFormat", "Baustein Format", "", kpGruppe, "grpBericht", kfSeiteAllein, khBerichtSeite, ""},
+    {"btnPrjBerichtBearbeiten", "Baustein Bearbeiten", "", kpGruppe, "grpBericht", kfSeiteAllein, khBerichtSeite, ""},
+    {"btnPrjBerichtDatei", "Datei einfügen", "", kpGruppe, "grpBericht", kfSeiteAllein, khBerichtSeite, ""},
+    {"btnPrjBerichtLoad", "Bericht Laden", "", kpGruppe, "grpBericht", kfSeiteAllein, khBerichtSeite, ""},
+    {"btnPrjBerichtSave", "Bericht Speichern", "", kpGruppe, "grpBericht", kfSeiteAllein, khBerichtSeite, ""},
 
     // --- Datenbanken ---------------------------------------------------------------------
     {"btnDBBaustoffe", "DB Baustoffe", "", kpGruppe, "grpDatenbanken", kfProgramm, khKatalog, ""},
@@ -165,7 +165,7 @@ const TZeile Zeilen[] = {
     {"btnDBHeizungsdaten", "DB Anlagen", "", kpGruppe, "grpDatenbanken", kfProgramm, khKatalog, ""},
     {"btnDBWärmebrücken", "DB Wärmebrücken", "", kpGruppe, "grpDatenbanken", kfProgramm, khKatalog, ""},
     {"btnDBTarife", "DB Energietarife", "", kpGruppe, "grpDatenbanken", kfProgramm, khKatalog, ""},
-    {"btnDBText", "DB Textbausteine", "", kpGruppe, "grpDatenbanken", kfProgramm, khKeiner, Catalogues},
+    {"btnDBText", "DB Textbausteine", "", kpGruppe, "grpDatenbanken", kfProgramm, khKatalog, ""},
     {"btnDBGrafik", "DB Grafiken", "", kpGruppe, "grpDatenbanken", kfProgramm, khKeiner, Catalogues},
     {"btnDBTabellen", "DB Tabellen", "", kpGruppe, "grpDatenbanken", kfProgramm, khKeiner, Catalogues},
     {"btnDBNutzungsprofile", "DB Nutzungsprofile", "", kpGruppe, "grpDatenbanken", kfProgramm, khKatalog, ""},
@@ -303,6 +303,18 @@ const TZeile Zeilen[] = {
     {"btnLCAData", "LCA-Daten NWG", "", kpProjektFenster, "LCA", kfFensterSeite, khLCAData, ""},
     {"btnLCAFWData", "LCA-Daten FW", "", kpProjektFenster, "LCA", kfFensterSeite, khLCAFWData, ""},
     {"btnLCAVAlidierung", "LCA-XML", "", kpProjektFenster, "Projekt", kfFensterSeite, khLCAValidierung, "", Debug},
+    // The buttons of the page "Bericht"; the page runs them itself.
+    {"btnBerichtAdd", "Hinzufügen", "", kpProjektFenster, "Bericht", kfFensterSeite, khBerichtSeite, ""},
+    {"btnBerichtDelete", "Entfernen", "", kpProjektFenster, "Bericht", kfFensterSeite, khBerichtSeite, ""},
+    {"btnBerichtFormat", "Format", "", kpProjektFenster, "Bericht", kfFensterSeite, khBerichtSeite, ""},
+    {"btnBerichtClear", "Löschen", "", kpProjektFenster, "Bericht", kfFensterSeite, khBerichtSeite, ""},
+    {"btnBerichtDatei", "Datei einfügen", "", kpProjektFenster, "Bericht", kfFensterSeite, khBerichtSeite, ""},
+    {"btnBerichtBearbeiten", "Bearbeiten", "", kpProjektFenster, "Bericht", kfFensterSeite, khBerichtSeite, ""},
+    {"btnBerichtLoad", "Laden", "", kpProjektFenster, "Bericht", kfFensterSeite, khBerichtSeite, ""},
+    {"btnBerichtSave", "Speichern", "", kpProjektFenster, "Bericht", kfFensterSeite, khBerichtSeite, ""},
+    {"btnBerichtVorschau", "Vorschau", "", kpProjektFenster, "Bericht", kfFensterSeite, khBerichtSeite, ""},
+    {"btnBerichtHilfe", "Hilfe", "", kpProjektFenster, "Bericht", kfFensterSeite, khHilfe, ""},
+    {"btnAuswahlLaden", "Laden", "", kpProjektFenster, "Bericht", kfFensterSeite, khBerichtSeite, ""},
 };
 
 }  // namespace

@@ -114,6 +114,8 @@ enum TKommandoHandler {
     // The certificate form of the active variant as a report: "Vorabzug" or the final form
     // (the command's name tells).
     khEAWFormular,
+    // The commands of the page "Bericht" (the name tells which) and the user variables.
+    khBerichtSeite, khBenutzervariablen,
 };
 
 // Where a command sits: a button in a ribbon group, an entry of a submenu, a submenu button, a

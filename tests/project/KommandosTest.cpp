@@ -34,7 +34,6 @@ TEST(Kommandos, CommandsStillToComeNameTheirOwner)
         const char* name;
         const char* owner;
     } cases[] = {
-        {"btnDBText", "catalogue windows"},
         {"btnPrjVerbrauch", "results and economics"},
         {"btnAuswertungBauteil", "report engine"},
     };

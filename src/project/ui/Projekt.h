@@ -23,6 +23,7 @@
 #include "project/ProjektParser.h"
 #include "project/SheetFields.h"
 #include "envelope/ui/ProjektBSTDialoge.h"
+#include "report/Berichtauswahl.h"
 #include "results/Klima.h"
 #include "zones/DIN1946.h"
 #include "zones/ParameterDialog.h"
@@ -43,6 +44,7 @@ class TZonenBaumAnzeige;
 class TTechnikSeite;
 class QCheckBox;
 class TfrmEditor;
+class TBerichtSeite;
 class QComboBox;
 class QFormLayout;
 class QGroupBox;
@@ -449,6 +451,13 @@ public:
     void btnGebaeudetypClick();
     void btnZoneDichtheitClick();
 
+    // --- The page "Bericht" --------------------------------------------------------------------
+    // The report selections' defaults and rename list, for the project file.
+    IBerichtVorgaben& BerichtVorgaben() { return m_berichtauswahl; }
+    TBerichtSeite* BerichtSeite() const { return m_berichtSeite; }
+    // "Benutzervariablen": the user's own variables of the project.
+    void btnBenutzervariablenClick();
+
     // --- The adapters ------------------------------------------------------------------------
     IProjektDateiFenster& DateiFenster() { return m_dateiFenster; }
     // The project's copy of its materials, compared with the catalogue after opening.
@@ -595,6 +604,8 @@ private:
     const TMemTable* qngMaterials() const;
 
     IHauptfenster* m_main;
+    TBerichtauswahl m_berichtauswahl;
+    TBerichtSeite* m_berichtSeite = nullptr;
     QStringList m_lastExport;
     QString m_lastAusgabe;
     // The editor windows showing generated reports (EditorList).
