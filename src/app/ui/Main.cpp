@@ -1568,6 +1568,7 @@ QString TfrmMain::LastProjectFolder() const
 TfrmEditor* TfrmMain::NewEditChild()
 {
     auto* editor = new TfrmEditor(this, QStringLiteral("Unbenannt"));
+    editor->SetKatalog([this] { return Catalogue(); });
     editor->show();
     return editor;
 }
@@ -1575,6 +1576,7 @@ TfrmEditor* TfrmMain::NewEditChild()
 TfrmEditor* TfrmMain::OpenEditChild(const QString& fileName)
 {
     auto* editor = new TfrmEditor(this);
+    editor->SetKatalog([this] { return Catalogue(); });
     if (!editor->LoadFromFile(fileName)) {
         delete editor;
         return nullptr;
