@@ -185,6 +185,7 @@ TfrmEditor::TfrmEditor(QWidget* parent, const QString& printTitle) : QMainWindow
         });
     resize(900, 700);
     RestoreFormPlacement(*this, QStringLiteral("Editor"));
+    SetModified(false);
     updateTitle();
     updateStatus();
     updateUndoHints();
