@@ -126,7 +126,8 @@ protected:
             if (y < -10 || y > viewport()->height() + 10)
                 continue;
             p.drawLine(0, y, viewport()->width(), y);
-            p.drawText(QPoint(4 - dx, y - 2), Q(" Seite ") + QString::number(page));
+            const QString label = Q(" Seite ") + QString::number(page);
+            p.drawText(QPoint(viewport()->width() - p.fontMetrics().horizontalAdvance(label) - 6, y - 2), label);
         }
     }
 };
@@ -456,6 +457,13 @@ void TfrmEditor::buildActions()
     m_statusLine = add(ansicht, "actStatuszeile", "Statuszeile", "Statuszeile zeigen", QKeySequence(), [this](bool on) { statusBar()->setVisible(on); });
     m_statusLine->setCheckable(true);
     m_statusLine->setChecked(true);
+    QAction* marks = add(ansicht, "actAbsatzzeichen", "Absatzzeichen", "Absatz- und Tabulatorzeichen zeigen", QKeySequence(), [this](bool on) {
+        QTextOption o = m_text->document()->defaultTextOption();
+        o.setFlags(on ? o.flags() | QTextOption::ShowTabsAndSpaces | QTextOption::ShowLineAndParagraphSeparators
+                      : o.flags() & ~(QTextOption::ShowTabsAndSpaces | QTextOption::ShowLineAndParagraphSeparators));
+        m_text->document()->setDefaultTextOption(o);
+    });
+    marks->setCheckable(true);
     m_preview = add(ansicht, "actSeitenansicht", "Seitenansicht", "Seitenvorschau zeigen", QKeySequence(), [this](bool on) {
         if (on && !m_previewDock) {
             m_previewDock = new QDockWidget(Q("Vorschau"), this);

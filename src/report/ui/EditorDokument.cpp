@@ -62,17 +62,22 @@ public:
         // Room for three digits, so that the number of a later page fits as well.
         const QString shown = FieldShown(format);
         const double w = std::max(fm.horizontalAdvance(shown), fm.horizontalAdvance(QStringLiteral("0")) * std::min<qsizetype>(3, std::max<qsizetype>(1, shown.size())));
-        return {w, fm.height()};
+        // The object stands on the baseline: as high as the font's ascent.
+        return {w, fm.ascent()};
     }
-    void drawObject(QPainter* painter, const QRectF& rect, QTextDocument*, int, const QTextFormat& format) override
+    void drawObject(QPainter* painter, const QRectF& rect, QTextDocument* doc, int, const QTextFormat& format) override
     {
         const QTextCharFormat cf = format.toCharFormat();
         painter->save();
         if (Kontext().page == 0)
             painter->fillRect(rect, QColor(225, 225, 225));  // marks the field on the screen
-        painter->setFont(cf.font());
+        // The font at the resolution the text was laid out for (the painter scales from there).
+        QFont font = cf.font();
+        if (const QPaintDevice* layoutDevice = doc->documentLayout()->paintDevice(); layoutDevice && font.pointSizeF() > 0)
+            font.setPixelSize(std::max(1, qRound(font.pointSizeF() * layoutDevice->logicalDpiY() / 72.0)));
+        painter->setFont(font);
         painter->setPen(cf.foreground().style() != Qt::NoBrush ? cf.foreground().color() : QColor(Qt::black));
-        painter->drawText(rect, Qt::AlignLeft | Qt::AlignVCenter, FieldShown(format));
+        painter->drawText(QPointF(rect.left(), rect.bottom()), FieldShown(format));
         painter->restore();
     }
 };
@@ -504,6 +509,10 @@ struct TLayoutCopy {
         doc->documentLayout()->setPaintDevice(&device);
         RegisterFieldObjects(*doc);
         doc->setDocumentMargin(0);
+        // Paragraph marks are a view of the screen, not printed.
+        QTextOption o = doc->defaultTextOption();
+        o.setFlags(o.flags() & ~(QTextOption::ShowTabsAndSpaces | QTextOption::ShowLineAndParagraphSeparators));
+        doc->setDefaultTextOption(o);
         if (pageHeight > 0)
             doc->setPageSize(QSizeF(width, pageHeight));
         else
