@@ -457,6 +457,9 @@ void TfrmEditor::buildActions()
     m_statusLine = add(ansicht, "actStatuszeile", "Statuszeile", "Statuszeile zeigen", QKeySequence(), [this](bool on) { statusBar()->setVisible(on); });
     m_statusLine->setCheckable(true);
     m_statusLine->setChecked(true);
+    m_gridLines = add(ansicht, "actTabellenlinien", "Tabellenlinien", "Hilfslinien der Tabellen zeigen", QKeySequence(), [this] { showGridLines(); });
+    m_gridLines->setCheckable(true);
+    m_gridLines->setChecked(true);
     QAction* marks = add(ansicht, "actAbsatzzeichen", "Absatzzeichen", "Absatz- und Tabulatorzeichen zeigen", QKeySequence(), [this](bool on) {
         QTextOption o = m_text->document()->defaultTextOption();
         o.setFlags(on ? o.flags() | QTextOption::ShowTabsAndSpaces | QTextOption::ShowLineAndParagraphSeparators
@@ -655,6 +658,23 @@ QString TfrmEditor::StatusText() const
     return Q("Seite %1/%2 Zeile %3").arg(page).arg(pages).arg(line + 1);
 }
 
+void TfrmEditor::showGridLines()
+{
+    // A thin dotted line around every cell on the screen; the cells' own borders are kept apart
+    // and printed, these are not.
+    const bool on = !m_gridLines || m_gridLines->isChecked();
+    const bool modified = Modified();
+    for (QTextFrame* f : m_text->document()->rootFrame()->childFrames())
+        if (auto* t = qobject_cast<QTextTable*>(f)) {
+            QTextTableFormat tf = t->format();
+            tf.setBorder(on ? 0.5 : 0);
+            tf.setBorderStyle(on ? QTextFrameFormat::BorderStyle_Dotted : QTextFrameFormat::BorderStyle_None);
+            tf.setBorderBrush(QColor(170, 170, 170));
+            t->setFormat(tf);
+        }
+    SetModified(modified);
+}
+
 void TfrmEditor::updateStatus()
 {
     if (m_status)
@@ -683,6 +703,7 @@ void TfrmEditor::SetDokument(const TBerichtDokument& doc)
     m_pageOffset = IntVariable(doc, VarPageOffset, 0);
     if (m_printModes)
         m_printModes->actions().at(m_printMode)->setChecked(true);
+    showGridLines();
     m_text->document()->clearUndoRedoStacks();
     m_undoTexts.clear();
     m_redoTexts.clear();

@@ -137,6 +137,7 @@ private:
     void updateUndoHints();
     void updateFormatCombos();
     void updateStatus();
+    void showGridLines();
     void schedulePreview();
     // The description of the undo step the next edit makes (only that edit's).
     void setHint(const QString& hint);
@@ -170,6 +171,7 @@ private:
     QAction* m_spellAsYouGo = nullptr;
     QAction* m_preview = nullptr;
     QAction* m_statusLine = nullptr;
+    QAction* m_gridLines = nullptr;
     QAction* m_kopfzeile = nullptr;
     QAction* m_fusszeile = nullptr;
     QActionGroup* m_printModes = nullptr;

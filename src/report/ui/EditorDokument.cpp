@@ -513,6 +513,14 @@ struct TLayoutCopy {
         QTextOption o = doc->defaultTextOption();
         o.setFlags(o.flags() & ~(QTextOption::ShowTabsAndSpaces | QTextOption::ShowLineAndParagraphSeparators));
         doc->setDefaultTextOption(o);
+        // Nor are the tables' guide lines.
+        for (QTextFrame* f : doc->rootFrame()->childFrames())
+            if (auto* t = qobject_cast<QTextTable*>(f)) {
+                QTextTableFormat tf = t->format();
+                tf.setBorder(0);
+                tf.setBorderStyle(QTextFrameFormat::BorderStyle_None);
+                t->setFormat(tf);
+            }
         if (pageHeight > 0)
             doc->setPageSize(QSizeF(width, pageHeight));
         else

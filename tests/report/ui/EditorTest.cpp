@@ -294,6 +294,8 @@ TEST_F(EditorTest, AReportKeepsTablesPicturesFieldsHeaderFooterAndVariablesThrou
     EXPECT_EQ(table.rows[0][0].paras[0].Text(), S("Kopf über zwei"));
     EXPECT_TRUE(table.rows[0][0].paras[0].runs[0].fmt.bold);
     EXPECT_TRUE(table.rows[1][2].borders.top && table.rows[1][2].borders.right);
+    // The screen's guide lines are no borders of the document.
+    EXPECT_FALSE(table.rows[1][0].borders.top || table.rows[1][0].borders.left);
     EXPECT_EQ(table.rows[1][2].borders.colour, 0x0000FF);
     EXPECT_EQ(table.rows[1][2].shading, 0xDDDDDD);
     EXPECT_EQ(table.rows[1][2].paras[0].Text(), S("12,5"));
