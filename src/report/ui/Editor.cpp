@@ -260,6 +260,7 @@ void TfrmEditor::buildActions()
         connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* p) { PaintPages(p); });
         dialog.exec();
     });
+    add(datei, "actSeitenlayout", "Seitenlayout...", "Seitengröße und Ränder", QKeySequence(), [this] { pageSetup(); });
     add(datei, "actDruckerEinrichten", "Drucker einrichten...", "Drucker und Seite einrichten", QKeySequence(), [this] { pageSetup(); });
     toBar(add(datei, "actDrucken", "Drucken...", "Dokument drucken", QKeySequence::Print, [this] { printDocument(); }));
     datei->addSeparator();
@@ -1086,6 +1087,10 @@ void TfrmEditor::PaintPages(QPrinter* printer) const
     d.page = m_page;
     d.modus = m_printMode;
     d.offset = m_pageOffset;
+    if (printer->printRange() == QPrinter::PageRange) {
+        d.fromPage = printer->fromPage();
+        d.toPage = printer->toPage();
+    }
     printer->setFullPage(true);
     PaintDocument(*printer, d);
 }

@@ -579,8 +579,10 @@ int PaintDocument(QPagedPaintDevice& device, const TDruckDokument& doc)
         footerY = std::min(m.top + m.bodyHeight, m.height - footer.Height());
     TSeitenKontext& k = Kontext();
     const TSeitenKontext saved = k;
-    for (int page = 1; page <= pages; ++page) {
-        if (page > 1)
+    const int first = doc.fromPage > 0 ? std::min(doc.fromPage, pages) : 1;
+    const int last = doc.toPage > 0 ? std::clamp(doc.toPage, first, pages) : pages;
+    for (int page = first; page <= last; ++page) {
+        if (page > first)
             device.newPage();
         k = {page, pages, doc.offset};
         if (KopfFussAufSeite(doc.modus, page, pages)) {
@@ -605,5 +607,5 @@ int PaintDocument(QPagedPaintDevice& device, const TDruckDokument& doc)
         painter.restore();
     }
     k = saved;
-    return pages;
+    return last - first + 1;
 }

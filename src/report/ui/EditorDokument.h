@@ -58,6 +58,7 @@ struct TDruckDokument {
     TDocPage page;
     int modus = kfAlle;
     int offset = 0;
+    int fromPage = 0, toPage = 0;  // the pages to paint (counted from 1); 0: all
 };
 // Lays the body out in pages and paints them onto the device (printer, PDF, preview); the
 // number of pages. The device gets the document's page size without margins of its own.
