@@ -1571,6 +1571,7 @@ QString TfrmMain::LastProjectFolder() const
 TfrmEditor* TfrmMain::NewEditChild()
 {
     auto* editor = new TfrmEditor(this, QStringLiteral("Unbenannt"));
+    editor->SetKatalog([this] { return Catalogue(); });
     editor->show();
     return editor;
 }
@@ -1578,6 +1579,7 @@ TfrmEditor* TfrmMain::NewEditChild()
 TfrmEditor* TfrmMain::OpenEditChild(const QString& fileName)
 {
     auto* editor = new TfrmEditor(this);
+    editor->SetKatalog([this] { return Catalogue(); });
     if (!editor->LoadFromFile(fileName)) {
         delete editor;
         return nullptr;

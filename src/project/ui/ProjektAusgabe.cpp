@@ -235,10 +235,16 @@ void TfrmProjekt::CreateAusgabe(const QString& fname, TAusgabeModus modus, const
     }
     auto* editor = new TfrmEditor(this, m_doc->MeinID);
     editor->OutputID = outputID;
+    if (m_main)
+        editor->SetKatalog([main = m_main] { return main->Catalogue(); });
     if (!editor->LoadFromFile(m_lastAusgabe)) {
         delete editor;
         return;
     }
+    // The report's pages count from the project's first page number.
+    TMemTable& projekt = m_doc->PTabellen->ProjektTabelle;
+    if (projekt.Active() && !projekt.IsEmpty() && !projekt.FieldByName(S("Firstpage")).IsNull())
+        editor->SetPageOffset(projekt.FieldByName(S("Firstpage")).AsInteger() - 1);
     if (!keep) {
         // The text stays in the editor; the file of the run is not kept.
         editor->SetFileName(QString());

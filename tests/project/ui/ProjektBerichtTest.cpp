@@ -19,6 +19,7 @@
 #include <QUrl>
 #include "report/ui/Editor.h"
 #include <QFileInfo>
+#include <QPointer>
 
 // Takes the desktop's "open this file" requests.
 class TUrlRecorder : public QObject {
@@ -118,11 +119,18 @@ TEST_F(ProjektBerichtTest, TheReportIsWrittenBesideTheProjectAsRtfOrOdt)
 TEST_F(ProjektBerichtTest, TheReportOpensInAnEditorAndASecondOneAsksFirst)
 {
     AddRow(QStringLiteral("Kurzergebnisse"), 0, 1, 0);
+    TMemTable& projekt = p->Dokument().PTabellen->ProjektTabelle;
+    projekt.First();
+    projekt.Edit();
+    projekt.FieldByName(QStringLiteral("Firstpage")).SetAsInteger(3);
+    projekt.Post();
     Settings().SetValue(eixSaveOutput, true);
     Bericht();
     const QString rtf = Root() + QStringLiteral("Trivelmoranda Ausgabe von wohnhaus.rtf");
     ASSERT_EQ(p->EditorList().size(), 1);
     TfrmEditor* first = p->EditorList().first();
+    // The pages count from the project's first page number.
+    EXPECT_EQ(first->PageOffset(), 2);
     EXPECT_EQ(first->windowTitle(), QStringLiteral("Editor - ") + QDir::toNativeSeparators(rtf));
     EXPECT_EQ(first->FileName(), rtf);
     EXPECT_TRUE(first->TextMemo()->toPlainText().contains(QStringLiteral("Kurzergebnisse")));
@@ -139,11 +147,13 @@ TEST_F(ProjektBerichtTest, TheReportOpensInAnEditorAndASecondOneAsksFirst)
     EXPECT_EQ(QFileInfo(rtf).lastModified(), written);
 
     // Yes closes it and shows the new report.
+    const QPointer<TfrmEditor> old(first);
     prompt.Answer(mrYes);
     Bericht();
     QApplication::processEvents();
     ASSERT_EQ(p->EditorList().size(), 1);
-    EXPECT_NE(p->EditorList().first(), first);
+    // (The new window may take the old one's memory: the old one is known by its guard.)
+    EXPECT_TRUE(old.isNull());
 
     // Without keeping outputs the editor holds the text, the file is gone.
     Settings().SetValue(eixSaveOutput, false);
