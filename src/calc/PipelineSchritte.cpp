@@ -146,7 +146,16 @@ void TPipelineSchritte::CalcProjekt_Kernel(int aVar)
 
 void TPipelineSchritte::CalcOekonomie(int aVar)
 {
-    ::CalcOekonomie(m_doc, aVar);
+    TData* catalogue = m_catalogue ? m_catalogue() : nullptr;
+    // One look-up per billing period of this step; an import between two runs is seen.
+    const TKlimaFaktorTabelle klima(catalogue ? &catalogue->KlimaTabelle : nullptr);
+    TVerbrauchUmgebung umgebung;
+    umgebung.Klima = &klima;
+    umgebung.Gebaeudetypen = catalogue ? &catalogue->NWGTypTabelleGEG : nullptr;
+    TEventHandler* events = m_events ? m_events() : nullptr;
+    umgebung.KernelFehler = events && events->KernelErrorFlag();
+    umgebung.Umweltwaerme = UmweltwaermeAus(KernelBuilding(aVar, false).get());
+    ::CalcOekonomie(m_doc, aVar, umgebung);
 }
 
 void TPipelineSchritte::CalcWirtschaftlichkeit(int aVar)
