@@ -20,30 +20,35 @@
 
 // --- Climate factors --------------------------------------------------------------------------
 
+const std::map<QString, double>& TKlimaFaktorTabelle::Perioden(int plz) const
+{
+    const auto it = m_perioden.find(plz);
+    if (it != m_perioden.end())
+        return it->second;
+    std::map<QString, double>& perioden = m_perioden[plz];
+    if (m_table && m_table->Active()) {
+        const int fPlz = m_table->FieldIndex(Q("PLZ")), fVon = m_table->FieldIndex(Q("VonDatum")),
+                  fFaktor = m_table->FieldIndex(Q("Faktor"));
+        if (fPlz >= 0 && fVon >= 0 && fFaktor >= 0)
+            for (const TRowRef& r : m_table->Rows(rsAllRows))
+                if (r.AsInteger(fPlz) == plz)
+                    perioden.emplace(r.AsString(fVon), r.AsFloat(fFaktor));
+    }
+    return perioden;
+}
+
 bool TKlimaFaktorTabelle::HatPostleitzahl(int plz) const
 {
-    const auto it = m_plz.find(plz);
-    if (it != m_plz.end())
-        return it->second;
-    const bool found = m_table && m_table->HasStore() && m_table->Lookup(Q("PLZ"), QVariantList{plz}) != NoRow;
-    m_plz.emplace(plz, found);
-    return found;
+    return !Perioden(plz).empty();
 }
 
 std::optional<double> TKlimaFaktorTabelle::Faktor(int plz, const QString& yymm) const
 {
-    const auto key = std::make_pair(plz, yymm);
-    const auto it = m_faktor.find(key);
-    if (it != m_faktor.end())
-        return it->second;
-    std::optional<double> value;
-    if (m_table && m_table->HasStore()) {
-        const TRowId row = m_table->Lookup(Q("PLZ;VonDatum"), QVariantList{plz, yymm});
-        if (row != NoRow)
-            value = m_table->Store().RowRef(row).Value(Q("Faktor")).toDouble();
-    }
-    m_faktor.emplace(key, value);
-    return value;
+    const std::map<QString, double>& perioden = Perioden(plz);
+    const auto it = perioden.find(yymm);
+    if (it == perioden.end())
+        return std::nullopt;
+    return it->second;
 }
 
 // --- Helpers of the evaluation ----------------------------------------------------------------

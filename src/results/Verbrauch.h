@@ -31,18 +31,21 @@ public:
     virtual std::optional<double> Faktor(int plz, const QString& yymm) const = 0;
 };
 
-// The factors of the climate-factor table (`PLZ`, `VonDatum`, `Faktor`); every look-up is kept,
-// so one evaluation asks the table once per period. nullptr: no factors at all.
+// The factors of the climate-factor table (`PLZ`, `VonDatum`, `Faktor`). The table is read once
+// per postcode and the postcode's periods are kept, so the evaluations of all variants look
+// their periods up without walking the table again. nullptr: no factors at all.
 class TKlimaFaktorTabelle : public IKlimaFaktoren {
 public:
     explicit TKlimaFaktorTabelle(const TMemTable* table) : m_table(table) {}
     bool HatPostleitzahl(int plz) const override;
     std::optional<double> Faktor(int plz, const QString& yymm) const override;
+    const TMemTable* Tabelle() const { return m_table; }
 
 private:
+    const std::map<QString, double>& Perioden(int plz) const;
+
     const TMemTable* m_table;
-    mutable std::map<int, bool> m_plz;
-    mutable std::map<std::pair<int, QString>, std::optional<double>> m_faktor;
+    mutable std::map<int, std::map<QString, double>> m_perioden;
 };
 
 // What the consumption stage takes from outside the project.

@@ -205,7 +205,8 @@ TEST(OekonomieSchritt, TheChangeFlagsAgainstThePreviousVariant)
     zone.Locate(Q("ID"), 7);
     TRechenProjekt::Set(zone, {{"Ak", 80.0}});
     TRechenProjekt::Row(p.doc.PrjTabellen[2]->EnergieTabelle, 42, {{"Typ", 3}, {"Funktion", 1}, {"Bezeichnung", Q("Wärmepumpe")}});
-    p.Projekt({{"UseISFP", true}});
+    // A roadmap evaluates consumption (or the typical one), which needs a valid postcode.
+    p.Projekt({{"UseISFP", true}, {"PLZ", Q("10115")}});
     CalcOekonomie(p.doc, 2);
     EXPECT_TRUE(p.Flag(2, "DENAWLA"));
     EXPECT_TRUE(p.Flag(2, "DENAHeizung"));

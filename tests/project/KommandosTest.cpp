@@ -36,7 +36,6 @@ TEST(Kommandos, CommandsStillToComeNameTheirOwner)
     } cases[] = {
         {"btnExporteLCA", "renovation roadmap and life-cycle assessment"},
         {"btnDBText", "catalogue windows"},
-        {"btnPrjVerbrauch", "results and economics"},
         {"btnAuswertungBauteil", "report engine"},
     };
     for (const auto& c : cases) {

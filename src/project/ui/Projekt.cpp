@@ -1719,6 +1719,7 @@ void TfrmProjekt::runHandler(TKommandoHandler handler)
     case khTarife: btnTarifeClick(); break;
     case khEnEVSimple: btnEnEVSimplifiedClick(); break;
     case khEmissStandard: btnEmissStandardClick(); break;
+    case khVerbrauch: tbVerbrauchClick(); break;
     case khISFP: tbiSFPClick(); break;
     case khKfWExport: KfWExportClick(); break;
     default: MeldeNichtVerfuegbar(); break;
