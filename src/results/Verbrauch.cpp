@@ -441,7 +441,6 @@ void CalcProjekt_OekoVerbrauch(TProjektDokument& doc, int aVar, const TVerbrauch
             StromUndVergleichswerte(doc, aVar, p, u, heute);
         return;
     }
-    TProjektDokument::KbmEdit(projekt);
     if (etr[2] >= 1 && ges[2] > 0.01 && (etr[1] == 0 || ges[1] < 0.01))
         Fehler(Q("Verbrauch: Es kann kein 2. Energieträger verwendet werden, wenn die Daten für den 1. Energieträger nicht vollständig sind."));
 
@@ -508,7 +507,14 @@ void CalcProjekt_OekoVerbrauch(TProjektDokument& doc, int aVar, const TVerbrauch
             }
             const double solar = p.B("VWWSolar") ? 0.6 : 1.0;
             const double hi = einheiten ? katalog(c).Hi : 1.0;
-            projekt.FieldByName(Q("VTW1")).SetAsInteger(WarmwasserSchaetzung(monate, flaeche, solar, rate, hi));
+            // Only a changed estimate edits the row, so a calculation leaves an unchanged project
+            // unmodified.
+            const int vtw = WarmwasserSchaetzung(monate, flaeche, solar, rate, hi);
+            TField& feld = projekt.FieldByName(Q("VTW1"));
+            if (feld.IsNull() || feld.AsInteger() != vtw) {
+                TProjektDokument::KbmEdit(projekt);
+                feld.SetAsInteger(vtw);
+            }
         }
         const double faktor = einheiten ? katalog(c).Hi : 1.0;
         ev.EVerbrauchG[n] = float(ges[s] * faktor);

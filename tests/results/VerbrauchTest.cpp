@@ -172,6 +172,13 @@ TEST(Verbrauch, TheWorkedResidentialCase)
     EXPECT_FLOAT_EQ(p.doc.EVFaktor, 1.0f);
     EXPECT_FLOAT_EQ(r.iSFP_fv, 1.0f);
 
+    // The same entries again: the estimate is unchanged and the row is not edited.
+    TMemTable& t = p.doc.PTabellen->ProjektTabelle;
+    EXPECT_EQ(t.State(), dsEdit);
+    t.Post();
+    ASSERT_EQ(p.Rechne(), QString());
+    EXPECT_EQ(t.State(), dsBrowse);
+
     p.Projekt({{"VWWSolar", true}});
     ASSERT_EQ(p.Rechne(), QString());
     EXPECT_EQ(p.Feld("VTW1").AsInteger(), 540);
