@@ -34,7 +34,6 @@ TEST(Kommandos, CommandsStillToComeNameTheirOwner)
         const char* name;
         const char* owner;
     } cases[] = {
-        {"btnPrjVerbrauch", "results and economics"},
         {"btnAuswertungBauteil", "report engine"},
     };
     for (const auto& c : cases) {
