@@ -171,8 +171,16 @@ bool CalcSoWSSimulation(double& Svorh, double& Smax, bool bShowXVZ, bool bCreate
         return false;
     }
     double vorh = 0, max = 0;
-    if (!ReadSoWSErgebnis(aufruf.Folder + QStringLiteral("swserg.txt"), vorh, max)) {
-        ShowError(SoWSKeineErgebnisse);
+    const QString result = aufruf.Folder + QStringLiteral("swserg.txt");
+    if (!ReadSoWSErgebnis(result, vorh, max)) {
+        // Our program names what it refused in a line "Fehler", tab, text.
+        QString reason;
+        QFile f(result);
+        if (f.open(QIODevice::ReadOnly))
+            for (const QString& line : TextLines(f.read(64 * 1024)))
+                if (line.startsWith(QStringLiteral("Fehler\t")))
+                    reason = line.mid(7).left(500);
+        ShowError(reason.isEmpty() ? SoWSKeineErgebnisse : SoWSKeineErgebnisse + QLatin1Char('\n') + reason);
         return false;
     }
     Svorh = vorh;

@@ -138,6 +138,8 @@ TEST_F(SoWSRechnung, FailuresLeaveTheValuesAndSayWhy)
         {"short result file", "cp \"$(dirname \"$0\")/short.txt\" \"$2/swserg.txt\"\n", SoWSKeineErgebnisse},
         {"crash", "kill -SEGV $$\n", SoWSKeineErgebnisse},
         {"no result file, exit code 2", "exit 2\n", SoWSKeineErgebnisse},
+        {"our program's refusal", "printf 'Richtwert\\r\\nFehler\\tDie Klimadatei fehlt.\\r\\n' > \"$2/swserg.txt\"\n",
+         SoWSKeineErgebnisse + Q("\nDie Klimadatei fehlt.")},
     };
     for (const Case& c : cases) {
         prompt.Clear();
