@@ -8,7 +8,8 @@
 // node, one mass node; Crank–Nicolson step of one hour), chosen because it needs nothing the
 // input files do not carry. Its coupling coefficients h_is 3,45 W/(m²K) and h_ms 9,1 W/(m²K) and
 // the split of the gains are those of the network as the Modelica Buildings Library documents it
-// (https://github.com/lbl-srg/modelica-buildings, Buildings.ThermalZones.ISO13790.Zone5R1C).
+// (Buildings.ThermalZones.ISO13790.Zone5R1C, https://simulationresearch.lbl.gov/modelica/releases/
+// latest/help/Buildings_ThermalZones_ISO13790_Zone5R1C.html).
 // - Transmission: U = 1 / (R_si 0,13 + Σ d/λ + R_se) with R_se 0,04 to outdoor air, 0,13 against
 //   an unheated space and 0 against the ground; windows U_w = (1 − F)·U_g + F·U_f. Ground and
 //   unheated surfaces face the annual mean outdoor temperature; interior surfaces are adiabatic.

@@ -19,6 +19,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
+#include <QTimer>
 
 namespace {
 
@@ -93,6 +95,19 @@ TEST_F(SoWSFenster, PostingASimulatedRoomRunsOurProgramAndShowsTheVerdict)
     WhenModalOf<TfrmSoWSSimulation>([&](TfrmSoWSSimulation* d) {
         dialogSeen = true;
         EXPECT_EQ(d->windowTitle(), u("thermische Simulation für sommerlichen Wärmeschutz"));
+        // "Verschattungen..." shows the four walls' shading over this dialog.
+        QString shadows;
+        int tabs = 0;
+        QTimer::singleShot(0, [&] {
+            if (auto* s = qobject_cast<TfrmShadows*>(QApplication::activeModalWidget())) {
+                shadows = s->windowTitle();
+                tabs = s->findChild<QTabWidget*>()->count();
+                s->accept();
+            }
+        });
+        d->findChild<QPushButton*>(u("btnShadowing"))->click();
+        EXPECT_EQ(shadows, u("Verschattungen der Wände/Fenster"));
+        EXPECT_EQ(tabs, 4);
         auto* start = d->findChild<QPushButton*>(u("btnSimulation"));
         EXPECT_FALSE(start->isEnabled());
         d->findChild<QCheckBox*>(u("cxDBCheckBox2"))->click();
