@@ -2,7 +2,9 @@
 
 #include "platform/os/AppPaths.h"
 #include "platform/os/Errors.h"
+#include "platform/os/MOut.h"
 #include "platform/os/Prompt.h"
+#include "platform/os/Settings.h"
 #include "platform/os/TextCodec.h"
 
 #include <QDate>
@@ -69,6 +71,11 @@ TSoWSLauf::TSoWSLauf()
     QDir().mkpath(AppPaths().TempDir);
     // QTemporaryDir makes the folder readable for its owner only.
     m_dir = std::make_unique<QTemporaryDir>(AppPaths().TempDir + QStringLiteral("sows-XXXXXX"));
+    // With the debug switch the files stay for checking by hand.
+    if (Settings().SwitchDebug() && m_dir->isValid()) {
+        m_dir->setAutoRemove(false);
+        MOut(QStringLiteral("Dateien der Raumsimulation: ") + QDir::toNativeSeparators(m_dir->path()), moHint);
+    }
 }
 
 TSoWSLauf::~TSoWSLauf() = default;

@@ -20,7 +20,8 @@ inline const QString SoWSStartFehler =
 inline const QString SoWSKeineErgebnisse = QStringLiteral("Die Simulation hat keine gültigen Ergebnisse zurückgeliefert.");
 
 // The folder of one simulation run: a fresh sub-folder of the temporary folder (user-only),
-// removed with the object. Nothing else in the temporary folder is touched.
+// removed with the object (kept with the debug switch). Nothing else in the temporary folder is
+// touched.
 class TSoWSLauf {
 public:
     TSoWSLauf();
