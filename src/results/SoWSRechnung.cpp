@@ -112,6 +112,7 @@ bool ReadSoWSErgebnis(const QString& fileName, double& Svorh, double& Smax)
 TSoWSChartDaten ReadSoWSChartDaten(const QString& folder, int imaxU, int klimaregion, bool nwg)
 {
     TSoWSChartDaten d;
+    d.imaxU = imaxU, d.Klimaregion = klimaregion, d.NWG = nwg;
     const QString f2 = folder + QStringLiteral("grafik2.csv");
     const QStringList t2 = TableLines(f2);
     for (int i = 1; i < t2.size(); ++i) {

@@ -39,6 +39,9 @@ private:
 struct TSoWSChartDaten {
     QList<QPointF> Raumtemperatur, Temperaturgrenze;        // chart 1
     QList<QPointF> MaxUebertemperatur, VorhUebertemperatur;  // chart 2
+    int imaxU = 1200;      // allowed degree hours of the building kind
+    int Klimaregion = 0;   // 1 A, 2 B, 3 C
+    bool NWG = false;
 };
 
 // What the GUI gives the run: the wait for the running program behind a modal progress dialog,

@@ -143,6 +143,9 @@ TfrmXVZChart::TfrmXVZChart(QWidget* parent) : QDialog(parent)
 
 void TfrmXVZChart::Start(const TSoWSChartDaten& daten, const QString& folder)
 {
+    imaxU = daten.imaxU;
+    iKlimaregion = daten.Klimaregion;
+    bNWG = daten.NWG;
     // setChart leaves the old chart to its owner: free it here.
     QChart* old1 = m_chart1->chart();
     QChart* old2 = m_chart2->chart();
