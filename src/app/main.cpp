@@ -8,6 +8,7 @@
 #include "app/ui/Message.h"
 #include "app/ui/QtPrompt.h"
 #include "app/ui/Startup.h"
+#include "results/ui/XVZChart.h"
 #include "model/datenmodul.h"
 #include "platform/os/AppPaths.h"
 #include "platform/os/Errors.h"
@@ -46,6 +47,8 @@ int main(int argc, char* argv[])
 
     TQtPrompt prompt;
     SetPrompt(&prompt);
+    TSoWSQtOberflaeche sows;
+    SetSoWSOberflaeche(&sows);
     // The unattended start-up check (TRV_QUIT_AFTER_MS below) must not hang on a box: each is
     // answered with its default button and its text goes to the error stream.
     if (!qEnvironmentVariableIsEmpty("TRV_QUIT_AFTER_MS"))
@@ -141,6 +144,7 @@ int main(int argc, char* argv[])
         delete update;
         TStartupThread::WaitForAll();
     }
+    SetSoWSOberflaeche(nullptr);
     SetPrompt(nullptr);
     return ProgramEndRequested() && result == 0 ? 1 : result;
 }

@@ -358,9 +358,13 @@ void TTabellenRegeln::RaumBeforePost(TMemTable& table)
         return;
     double exist = 0;
     double max = 0;
+    // A run without valid results leaves the room "not computed": zeros would read as a met proof.
     if (m_dienste.RunRoomSimulation(m_doc.AktiveVariante, table, exist, max)) {
         table.FieldByName(QStringLiteral("OverTempExist")).SetAsFloat(exist);
         table.FieldByName(QStringLiteral("OverTempMax")).SetAsFloat(max);
+    } else {
+        table.FieldByName(QStringLiteral("OverTempExist")).Clear();
+        table.FieldByName(QStringLiteral("OverTempMax")).Clear();
     }
 }
 

@@ -87,7 +87,8 @@ public:
     virtual void BuildZonenTree() = 0;
     virtual void BuildBeleuchtungTree() = 0;
     virtual void BuildEnergieTrees() = 0;
-    // The room simulation of the summer-proof room at the table's cursor; false when none ran.
+    // The room simulation of the summer-proof room at the table's cursor; false when it gave no
+    // valid result (the room is then not computed).
     virtual bool RunRoomSimulation(int variant, TMemTable& raum, double& overTempExist, double& overTempMax) = 0;
 };
 

@@ -277,6 +277,7 @@ const TZeile Zeilen[] = {
     {"btnFAufbauAssistent", "Assistent Aufbau", "", kpProjektFenster, "Fenster", kfFensterSeite, khFAufbauAssistent, ""},
     {"btnFensterKopieren", "Fenster kopieren", "", kpProjektFenster, "Fenster", kfFensterSeite, khCopyEntry, ""},
     {"btnRaumKopieren", "Raum kopieren", "", kpProjektFenster, "sommerlicher WS", kfFensterSeite, khCopyEntry, ""},
+    {"btnsoWSSimulation", "thermische Simulation", "Daten zur thermischen Simulation des Raumes", kpProjektFenster, "sommerlicher WS", kfFensterSeite, khSoWSSimulation, ""},
     {"btnGeoAssi", "Assistent Geometrie", "", kpProjektFenster, "Zonen", kfFensterSeite, khGeoAssistent, ""},
     {"btnGeoAssiZone", "Assistent für Geometrie", "", kpProjektFenster, "Zonen", kfFensterSeite, khGeoAssistent, ""},
     {"btnZoneSync", "Synchronisieren", "", kpProjektFenster, "Zonen", kfFensterSeite, khVarSync, ""},

@@ -60,6 +60,8 @@ enum TKommandoHandler {
     khDiffKlima,
     // The project climate's table and the map of the climate regions (basics page).
     khSonnenDaten, khKlimaKarteSeite,
+    // The room data of the thermal simulation (summer heat protection page).
+    khSoWSSimulation,
     // "Angaben zur Datenerhebung" of the basics page.
     khDatenerhebung,
     // The entry pages' "Synchronisieren": the button's Tag names the page's table.

@@ -167,7 +167,9 @@ inline void FillSampleProjekt(TProjektDokument& doc, const QList<QPair<QString, 
         for (int i = 0; i < counts.systems; ++i)
             AddSampleRow(s.EnergieTabelle, row++, with({{QStringLiteral("Typ"), 1}}, true));
         AddSampleRow(s.WbrueckenTabelle, row++, with({{QStringLiteral("Zone"), hostOf(0)}}, true));
-        AddSampleRow(s.RaumTabelle, row++, with({}, false));
+        // The rooms keep the simplified summer proof: a simulated room would need the room data
+        // of the simulation, which synthetic values do not give.
+        AddSampleRow(s.RaumTabelle, row++, with({{QStringLiteral("bUseSimulation"), false}}, false));
         AddSampleRow(s.QNGPositions, row++, with({}, false));
         AddSampleRow(s.QNGFPositions, row++, with({}, false));
         if (doc.PrjMode == prjNWG) {

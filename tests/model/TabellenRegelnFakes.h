@@ -75,10 +75,13 @@ public:
     bool RunRoomSimulation(int v, TMemTable&, double& exist, double& max) override
     {
         calls << QStringLiteral("RunRoomSimulation %1").arg(v);
+        if (!simulationOk)
+            return false;
         exist = 12.5;
         max = 3;
         return true;
     }
+    bool simulationOk = true;
     QStringList calls;
     double ra = 40, pa = 0, uw = 1.3, gtot = 0.5, area = 10;
     TSyncMode syncMode = symNone;

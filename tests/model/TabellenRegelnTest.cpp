@@ -439,6 +439,13 @@ TEST(TabellenRegeln, SummerRoomsAndLightingAreasAndWindowBuildUps)
     EXPECT_EQ(p.fenster.sonnenschutz, 1);
     EXPECT_DOUBLE_EQ(raum.FieldByName("OverTempExist").AsFloat(), 12.5);
     EXPECT_DOUBLE_EQ(raum.FieldByName("OverTempMax").AsFloat(), 3);
+    // A run without valid results leaves the room not computed, not at 0 ≤ 0.
+    p.dienste.simulationOk = false;
+    raum.Edit();
+    raum.FieldByName("Flaeche").SetAsFloat(21);
+    raum.Post();
+    EXPECT_TRUE(raum.FieldByName("OverTempExist").IsNull());
+    EXPECT_TRUE(raum.FieldByName("OverTempMax").IsNull());
 
     p.Add(p.T().RoomTabelle, {{"ID", 400}, {"Bauteilname", "R1"}, {"Zone", 5}});
     TMemTable& licht = p.T().BeleuchtungTabelle;

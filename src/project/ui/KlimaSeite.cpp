@@ -14,6 +14,7 @@
 #include "results/ProjektKlima.h"
 #include "results/Sommer.h"
 #include "results/ui/Karte.h"
+#include "results/ui/SoWSSimulation.h"
 #include "results/ui/SonnenDaten.h"
 
 #include <QFontMetrics>
@@ -170,6 +171,20 @@ float TfrmProjekt::MonTemp(int Monat) const
 
 // --- Summer heat protection -------------------------------------------------------------------
 
+void TfrmProjekt::btnsoWSSimulationClick()
+{
+    TDataSource* raum = Source(S("RaumDataSource"));
+    TMemTable* table = raum ? raum->DataSet() : nullptr;
+    if (!m_doc || !table || !table->Active() || table->IsEmpty())
+        return;
+    const bool start = ShowSoWSSimulation(raum, Source(S("AufbauDataSource")), Source(S("FlaechenDataSource")), this);
+    m_doc->SetModified(true);
+    // Posting runs the room's rule, which runs the simulation and stores its degree hours.
+    if (start)
+        TryDataAction([table] { table->Post(); });
+    RaumDataSourceDataChange();
+}
+
 QWidget* TfrmProjekt::sommerErgebnis(QWidget* parent)
 {
     auto* box = new QGroupBox(S("Nachweis sommerlicher Wärmeschutz"), parent);
@@ -214,6 +229,7 @@ QWidget* TfrmProjekt::sommerErgebnis(QWidget* parent)
     QPalette p = error->palette();
     p.setColor(QPalette::WindowText, Qt::red);
     error->setPalette(p);
+    label("lblSoWSRichtwert", 6, 0, 4);
     return box;
 }
 
@@ -244,17 +260,28 @@ void TfrmProjekt::RaumDataSourceDataChange()
             text("lblSoWSInfo", S("Der Nachweis des sommerlichen Wärmeschutzes wird durch eine thermische Simulation "
                                   "mit den Randbedingungen der DIN 4108-2:2013-02 Abs. 8.4 geführt."));
             text("lblSoNachweis", S("Nachweis durch Simulation"));
-            text("lblSoError", QString());
             text("lblSvorh1", S("vorh. Übertemp.")), text("lblSvorh2", QString());
             text("lblSmax1", S("zul. Übertemp.")), text("lblSmax2", QString());
-            const double exist = raum.FieldByName(S("OverTempExist")).AsFloat();
-            const double max = raum.FieldByName(S("OverTempMax")).AsFloat();
-            text("edtSvorh", FormatFloat(exist, 0));
-            text("edtSmax", FormatFloat(max, 0));
-            showVerdict(exist <= max);
+            // Our own room model: its verdict is indicative, and the page says so beside it.
+            text("lblSoError", QString());
+            text("lblSoWSRichtwert", S("Richtwert, keine zertifizierte Simulation nach DIN 4108-2"));
+            const TField& existField = raum.FieldByName(S("OverTempExist"));
+            const TField& maxField = raum.FieldByName(S("OverTempMax"));
+            if (existField.IsNull() || maxField.IsNull()) {
+                text("edtSvorh", QString());
+                text("edtSmax", QString());
+                text("edtSONachweis", S("nicht berechnet"));
+                if (verdict)
+                    verdict->setPalette(QPalette());
+                return;
+            }
+            text("edtSvorh", FormatFloat(existField.AsFloat(), 0));
+            text("edtSmax", FormatFloat(maxField.AsFloat(), 0));
+            showVerdict(existField.AsFloat() <= maxField.AsFloat());
             return;
         }
         text("lblSoWSInfo", QString());
+        text("lblSoWSRichtwert", QString());
         const TMemTable& projekt = m_doc->PTabellen->ProjektTabelle;
         const TSommerRaum r = SommerRaum(raum, set->CalcFlaechenTabelle, set->CalcFensterTabelle,
                                          set->CalcFAufbauTabelle,

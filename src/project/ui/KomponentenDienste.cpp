@@ -11,6 +11,7 @@
 #include "project/SyncDecision.h"
 #include "project/ui/SynchronWarnung.h"
 #include "project/ui/ZonenBaumAnzeige.h"
+#include "results/SoWSRaum.h"
 #include "services/ui/TechnikSeite.h"
 #include "zones/RoomSurfaces.h"
 
@@ -70,10 +71,9 @@ double TKomponentenDienste::CalcUW2(int variant, TMemTable& fenster)
 }
 double TKomponentenDienste::Calcgtot(int, TMemTable& fAufbau) { return ::Calcgtot(&fAufbau); }
 
-const TOffeneMethode TKomponentenDienste::Offen[4] = {
+const TOffeneMethode TKomponentenDienste::Offen[3] = {
     {"SpreadFlaecheChange", "calculation sheets of the entry pages"},
     {"BuildEnergieTrees", "building services"},
-    {"RunRoomSimulation", "summer heat protection"},
     {"UsedIlluminance", "calculation driver"},
 };
 
@@ -121,11 +121,12 @@ void TKomponentenDienste::BuildEnergieTrees()
     else
         NochOffen(Offen, "BuildEnergieTrees");
 }
-// No room simulation yet: the rule sees none run.
-bool TKomponentenDienste::RunRoomSimulation(int, TMemTable&, double&, double&)
+bool TKomponentenDienste::RunRoomSimulation(int variant, TMemTable& raum, double& exist, double& max)
 {
-    NochOffen(Offen, "RunRoomSimulation");
-    return false;
+    TProjektDokument* doc = m_doc ? m_doc() : nullptr;
+    if (!doc)
+        return false;
+    return RunSoWSRoom(*doc, m_catalogue ? m_catalogue() : nullptr, variant, raum, exist, max);
 }
 void TKomponentenDienste::RebuildRoomElements(int variant, int roomID)
 {

@@ -62,14 +62,15 @@ public:
 
     // --- Still the row's own values ---------------------------------------------------------
     // The parts that fill these are named in Offen.
-    static const TOffeneMethode Offen[4];
+    static const TOffeneMethode Offen[3];
     void SpreadFlaecheChange(TField&) override;
     TSyncMode AskSyncMode(bool hideNoChange, std::array<bool, VariantCount>& varSync) override;
     void DeleteRoomElements(int variant, int roomID) override;
     void BuildZonenTree() override;
     void BuildBeleuchtungTree() override;
     void BuildEnergieTrees() override;
-    bool RunRoomSimulation(int, TMemTable&, double&, double&) override;
+    // The room simulation program on the room's input files.
+    bool RunRoomSimulation(int variant, TMemTable& raum, double& exist, double& max) override;
     void RebuildRoomElements(int variant, int roomID) override;
     bool UsedIlluminance(int, int, int, double&) override;
 

@@ -889,7 +889,8 @@ QWidget* TfrmProjekt::buildPage(int page)
                              {{S("Bauteilname"), S("Raum")}, {S("Flaeche"), S("Fläche [m²]"), 2},
                               {S("Bauteiltyp"), S("Bauart")}});
         listPage(S("cxSplitter11"), grid, tagRaum, S("cxScrollBoxSoWS"),
-                 {raumPanel(sheet), sommerErgebnis(sheet), Button(sheet, "btnRaumKopieren")});
+                 {raumPanel(sheet), sommerErgebnis(sheet), Button(sheet, "btnsoWSSimulation"),
+                  Button(sheet, "btnRaumKopieren")});
         // Every edit of the room, every move to another room shows its proof at once.
         TDataSource* raum = Source(S("RaumDataSource"));
         connect(raum, &TDataSource::dataChanged, this, [this](int) { RaumDataSourceDataChange(); });
@@ -1702,6 +1703,7 @@ void TfrmProjekt::runHandler(TKommandoHandler handler)
     case khDiffKlima: btnDiffKlimaClick(); break;
     case khSonnenDaten: btnSonnenDatenClick(); break;
     case khKlimaKarteSeite: btnKlimaKarteClick(); break;
+    case khSoWSSimulation: btnsoWSSimulationClick(); break;
     case khDatenerhebung: EditDatenerhebung(this, *m_doc); break;
     case khSolarSimulation: m_technik->SolarClick(); break;
     case khEnergieGeometrie: m_technik->GeometrieClick(); break;

@@ -425,6 +425,8 @@ public:
     void btnSonnenDatenClick();
     // "Karte Klimaregionen".
     void btnKlimaKarteClick();
+    // The room's thermal simulation dialog; posts the room when the simulation is started.
+    void btnsoWSSimulationClick();
     // The monthly outdoor temperature of the project climate, month 1 to 12.
     float MonTemp(int Monat) const;
     const TKlimaTabelle& KlimaTabelle() const { return m_klimaTabelle; }
