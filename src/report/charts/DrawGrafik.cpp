@@ -23,6 +23,16 @@ std::shared_ptr<IGrafikRenderer>& renderer()
     return r;
 }
 
+// The report heading of a variant; empty for a number the variant list does not know.
+QString heading(const TProjektDokument& doc, int v)
+{
+    try {
+        return VUeberschrift(doc, v);
+    } catch (const EBaseException&) {
+        return {};
+    }
+}
+
 QString quoted(const QString& s) { return QLatin1Char('"') + s + QLatin1Char('"'); }
 
 const QStringList& monate()
@@ -108,10 +118,10 @@ std::optional<TGrafikFuellung> FillGrafik(const TGrafikQuelle& q, const TMemTabl
 {
     TProjektDokument& doc = q.Doc;
     // 1. Headings.
-    QString h1 = VUeberschrift(doc, aVar);
+    QString h1 = heading(doc, aVar);
     if (Settings().Bool(eixNoStammdaten) && doc.VariantenListe.size() == 1)
         h1.clear();
-    const QString h2 = VUeberschrift(doc, aVar2);
+    const QString h2 = heading(doc, aVar2);
 
     // 2. The template.
     const TRowId row = grafiken.HasStore() ? grafiken.Lookup(QStringLiteral("Bezeichnung"), {name}) : NoRow;
