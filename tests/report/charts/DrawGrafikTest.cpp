@@ -276,7 +276,30 @@ TEST_F(DrawGrafikTest, PicturesOfTheRenderer)
         for (int x = 0; x < image.width(); x += 8)
             dark += qGray(image.pixel(x, y)) < 40 ? 1 : 0;
     EXPECT_GT(dark, 500);
-    image.save(S("/tmp/h92-grafik-alle.png"));
+    image.scaledToWidth(1000, Qt::SmoothTransformation).save(S("/tmp/h92-grafik-alle.png"));
+
+    // A monthly balance of two stacked series, one of them negative, to look at.
+    TChartTemplate stapel;
+    stapel.Titel = S("Monatliche Heizwärmebilanz");
+    stapel.Links.Titel = S("kWh");
+    for (int s = 0; s < 2; ++s) {
+        TChartReihe r;
+        r.Typ = rtStapel;
+        r.Farbe = s == 0 ? QColor(0x4f, 0x81, 0xbd) : QColor(0xf7, 0x96, 0x46);
+        stapel.Reihen.push_back(r);
+    }
+    grafiken.Append();
+    grafiken.FieldByName(S("Bezeichnung")).SetAsString(S("Bilanz"));
+    grafiken.FieldByName(S("Vartyp")).SetAsInteger(1);
+    grafiken.FieldByName(S("Wertetyp")).SetAsInteger(2);
+    grafiken.FieldByName(S("Wert1")).SetAsInteger(1100);
+    grafiken.FieldByName(S("Wert2")).SetAsInteger(1100);
+    grafiken.FieldByName(S("Neg2")).SetAsBoolean(true);
+    grafiken.FieldByName(S("ChartData")).SetAsBytes(stapel.ToText().toUtf8());
+    grafiken.Post();
+    QByteArray balance;
+    ASSERT_TRUE(DrawGrafik(*quelle, grafiken, werte, 1, 0, S("Bilanz"), true, balance));
+    QImage::fromData(balance, "PNG").scaledToWidth(1000, Qt::SmoothTransformation).save(S("/tmp/h92-grafik-bilanz.png"));
 
     QByteArray svg;
     ASSERT_TRUE(DrawGrafik(*quelle, grafiken, werte, 0, 0, S("Jahr"), false, svg));

@@ -1,5 +1,10 @@
 #include "GrafikTestProjekt.h"
 
+#include "platform/db/CsvStream.h"
+
+#include <QMap>
+#include <QSet>
+
 #include <cmath>
 
 namespace {
@@ -154,6 +159,38 @@ TEST_F(TGrafikwerteTest, AZoneWithoutResultsKeepsItsPoint)
     EXPECT_EQ(GetGrafikValue(*quelle, 4002, 0, 1, 0), 0.0f);
     EXPECT_EQ(GetGrafikLabel(*quelle, 4002, 0, 2, 0), QStringLiteral("Wohnen Kern"));
     EXPECT_EQ(GetGrafikValue(*quelle, 4002, 0, 2, 0), 321.0f);
+}
+
+}  // namespace
+
+namespace {
+
+// The shipped value list and the codes of the program name the same codes with the same kind.
+TEST(Grafikwerteliste, TheShippedListAndTheCodesAgree)
+{
+    TMemTable werte(QStringLiteral("GrafikwerteTabelle"));
+    werte.SetFields(TReferenzTabellen::Schema(QStringLiteral("GrafikwerteTabelle")));
+    LoadTableFromCsvFile(werte, QStringLiteral(TRV_SOURCE_RESOURCE_DIR "Werte.adb"), CsvFormatReferenceANSI());
+    werte.Open();
+    QMap<int, TGrafikCodeArt> codes;
+    for (const TGrafikCode& c : GrafikCodes())
+        codes.insert(c.Code, c.Art);
+    QSet<int> seen;
+    const char* const flags[] = {"Einzel", "Monatlich", "Reihe", "Nutzung"};
+    for (const TRowRef& r : werte.Rows()) {
+        const int code = r.Value(QStringLiteral("Wert")).toInt();
+        EXPECT_FALSE(seen.contains(code)) << code;
+        seen.insert(code);
+        ASSERT_TRUE(codes.contains(code)) << code;
+        EXPECT_FALSE(r.Value(QStringLiteral("Bezeichnung")).toString().trimmed().isEmpty()) << code;
+        EXPECT_FALSE(r.Value(QStringLiteral("Titel")).toString().trimmed().isEmpty()) << code;
+        for (int k = 0; k < 4; ++k)
+            EXPECT_EQ(r.Value(QString::fromLatin1(flags[k])).toBool(), int(codes[code]) == k) << code << flags[k];
+    }
+    EXPECT_EQ(seen.size(), codes.size());
+    // The file is read as ANSI text: the umlauts arrive as such.
+    ASSERT_TRUE(werte.Locate(QStringLiteral("Wert"), 1001));
+    EXPECT_EQ(werte.FieldByName(QStringLiteral("Titel")).AsString(), QString::fromUtf8("Heizwärmebedarf"));
 }
 
 }  // namespace

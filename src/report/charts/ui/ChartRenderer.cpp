@@ -8,6 +8,7 @@
 #include <QChart>
 #include <QGraphicsScene>
 #include <QHorizontalBarSeries>
+#include <QHorizontalStackedBarSeries>
 #include <QImage>
 #include <QLegend>
 #include <QLineSeries>
@@ -118,22 +119,27 @@ QChart* TChartRenderer::BuildChart(const TChartTemplate& t)
         lo = std::min(lo, v);
         hi = std::max(hi, v);
     };
-    QAbstractBarSeries* barSeries = nullptr;
-    const auto barsOf = [&](TReihenTyp typ) -> QAbstractBarSeries* {
-        if (barSeries)
-            return barSeries;
-        barSeries = typ == rtStapel ? static_cast<QAbstractBarSeries*>(new QStackedBarSeries)
-                  : typ == rtQuerbalken ? static_cast<QAbstractBarSeries*>(new QHorizontalBarSeries)
-                                        : static_cast<QAbstractBarSeries*>(new QBarSeries);
-        barSeries->setLabelsVisible(t.Marken);
-        barSeries->setLabelsPosition(QAbstractBarSeries::LabelsOutsideEnd);
-        return barSeries;
-    };
     // One bar series alone shows each point in its own colour: one set per point, the other
     // categories empty, stacked so that the bars keep their full width.
     int barCount = 0;
     for (const TChartReihe& r : t.Reihen)
         barCount += r.Typ == rtBalken || r.Typ == rtStapel || r.Typ == rtQuerbalken ? 1 : 0;
+    QAbstractBarSeries* barSeries = nullptr;
+    const auto barsOf = [&](TReihenTyp typ) -> QAbstractBarSeries* {
+        if (barSeries)
+            return barSeries;
+        // A single bar series stacks its one-point sets so that each bar keeps the full width.
+        const bool stack = typ == rtStapel || barCount == 1;
+        if (typ == rtQuerbalken)
+            barSeries = stack ? static_cast<QAbstractBarSeries*>(new QHorizontalStackedBarSeries)
+                              : static_cast<QAbstractBarSeries*>(new QHorizontalBarSeries);
+        else
+            barSeries = stack ? static_cast<QAbstractBarSeries*>(new QStackedBarSeries)
+                              : static_cast<QAbstractBarSeries*>(new QBarSeries);
+        barSeries->setLabelsVisible(t.Marken);
+        barSeries->setLabelsPosition(QAbstractBarSeries::LabelsOutsideEnd);
+        return barSeries;
+    };
     std::vector<double> stackTop(std::size_t(cats.size()), 0.0), stackBottom(std::size_t(cats.size()), 0.0);
     for (const TChartReihe& r : t.Reihen) {
         if (r.Typ == rtLinie || r.Typ == rtFlaeche) {
@@ -166,7 +172,7 @@ QChart* TChartRenderer::BuildChart(const TChartTemplate& t)
             continue;
         }
         const TReihenTyp typ = r.Typ == rtTorte ? rtBalken : r.Typ;
-        QAbstractBarSeries* bs = barsOf(barCount == 1 && typ == rtBalken ? rtStapel : typ);
+        QAbstractBarSeries* bs = barsOf(typ);
         const bool eachPoint = barCount == 1;
         if (eachPoint) {
             for (qsizetype i = 0; i < cats.size(); ++i) {

@@ -151,9 +151,10 @@ TfrmGrafikDB::TfrmGrafikDB(QWidget* parent, TData& data)
         m_neg[std::size_t(n)] = neg;
         vl->addWidget(neg, n + 1, 1);
         connect(box, &QComboBox::activated, this, [this] {
-            // A choice that changes the code redraws the preview.
-            BuildPreview();
+            // The chain of boxes first, then the preview of what is left.
             dblcbWClick();
+            BuildPreview();
+            StoreChart();
         });
         connect(neg, &QCheckBox::clicked, this, [this] {
             TryDataAction([this] { m_table.Post(); });
@@ -209,9 +210,9 @@ TfrmGrafikDB::TfrmGrafikDB(QWidget* parent, TData& data)
     connect(m_hoehe, &QLineEdit::textChanged, this, [this] { showPreview(); });
     connect(&m_source, &TDataSource::afterScroll, this, &TfrmGrafikDB::rowChanged);
     connect(&m_source, &TDataSource::dataSetChanged, this, &TfrmGrafikDB::rowChanged);
-    connect(&m_source, &TDataSource::dataChanged, this, [this] {
+    connect(&m_source, &TDataSource::dataChanged, this, [this](int field) {
         // ChartData changed from outside the preview (restore, cancel): load it again.
-        if (!m_storing)
+        if (!m_storing && (field < 0 || field == m_table.FieldIndex(S("ChartData"))))
             loadPreview();
     });
     connect(&m_source, &TDataSource::stateChanged, this, &TfrmGrafikDB::rowChanged);
