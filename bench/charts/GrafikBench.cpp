@@ -82,12 +82,14 @@ void BM_DrawGrafikPng(benchmark::State& state)
     grafiken.FieldByName(QStringLiteral("ChartData")).SetAsBytes(t.ToText().toUtf8());
     grafiken.Post();
     QByteArray png;
+    const bool asPng = state.range(0) != 0;
     for (auto _ : state) {
-        DrawGrafik(q, grafiken, werte, 1, 0, QStringLiteral("Monate"), true, png);
+        DrawGrafik(q, grafiken, werte, 1, 0, QStringLiteral("Monate"), asPng, png);
         benchmark::DoNotOptimize(png.size());
     }
 }
-BENCHMARK(BM_DrawGrafikPng)->Unit(benchmark::kMillisecond);
+// Argument 1: the PNG of the report; 0: the SVG (the chart alone, without the raster).
+BENCHMARK(BM_DrawGrafikPng)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 void BM_AllValueCodes(benchmark::State& state)
 {

@@ -299,7 +299,18 @@ TEST_F(DrawGrafikTest, PicturesOfTheRenderer)
     grafiken.Post();
     QByteArray balance;
     ASSERT_TRUE(DrawGrafik(*quelle, grafiken, werte, 1, 0, S("Bilanz"), true, balance));
-    QImage::fromData(balance, "PNG").scaledToWidth(1000, Qt::SmoothTransformation).save(S("/tmp/h92-grafik-bilanz.png"));
+    const QImage bilanz = QImage::fromData(balance, "PNG");
+    bilanz.scaledToWidth(1000, Qt::SmoothTransformation).save(S("/tmp/h92-grafik-bilanz.png"));
+    // The series colours arrive exactly as the template gives them.
+    int blue = 0, orange = 0;
+    for (int y = 0; y < bilanz.height(); y += 4)
+        for (int x = 0; x < bilanz.width(); x += 4) {
+            const QRgb p = bilanz.pixel(x, y) & 0xFFFFFF;
+            blue += p == 0x4f81bd ? 1 : 0;
+            orange += p == 0xf79646 ? 1 : 0;
+        }
+    EXPECT_GT(blue, 1000);
+    EXPECT_GT(orange, 1000);
 
     QByteArray svg;
     ASSERT_TRUE(DrawGrafik(*quelle, grafiken, werte, 0, 0, S("Jahr"), false, svg));

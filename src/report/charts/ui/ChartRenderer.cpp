@@ -236,9 +236,9 @@ void paint(const TChartTemplate& t, QSize chartSize, QPainter& painter, const QR
     scene.addItem(chart);
     chart->setGeometry(QRectF(QPointF(0, 0), QSizeF(chartSize)));
     scene.setSceneRect(QRectF(QPointF(0, 0), QSizeF(chartSize)));
-    painter.setRenderHint(QPainter::Antialiasing);
+    // Shapes without anti-aliasing (crisp bars and grid lines at the picture's size), text smoothed.
+    painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
     scene.render(&painter, target, scene.sceneRect(), Qt::IgnoreAspectRatio);
 }
 
@@ -255,7 +255,9 @@ QByteArray TChartRenderer::RenderPng(const TChartTemplate& t, QSize chartSize, Q
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
+    // Light compression: the picture goes into a document, where its size matters less than the
+    // time a report with many charts takes.
+    image.save(&buffer, "PNG", 80);
     return bytes;
 }
 
