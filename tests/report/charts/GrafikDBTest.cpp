@@ -127,6 +127,7 @@ TEST_F(GrafikDB, ValueBoxesFollowTheKindAndThePreviewIsStored)
     const TChartTemplate stored = TChartTemplate::FromText(QString::fromUtf8(t.FieldByName(S("ChartData")).AsBytes()));
     EXPECT_EQ(stored.ToText(), w.PreviewTemplate().ToText());
     EXPECT_EQ(w.Preview()->chart()->series().size(), 1);  // one bar series holds the sets
+    w.grab().save(S("/tmp/h92-grafikdb.png"));
 
     // Monthly values compared between two variants: only box 1, Wert2 cleared, two series.
     t.Edit();
