@@ -8,8 +8,8 @@ PACKAGES=(
   clang libclang-rt-14-dev
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-charts-dev qt6-pdf-dev qt6-translations-l10n
   qt6-image-formats-plugins libqt6svg6
-  libgl-dev libxkbcommon-dev
-  libzip-dev zlib1g-dev libsqlite3-dev libxml2-dev
+  libgl-dev libxkbcommon-dev libqt6opengl6-dev
+  libzip-dev zlib1g-dev libpng-dev libsqlite3-dev libxml2-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libhunspell-dev hunspell-de-de
   xvfb xauth

@@ -21,6 +21,7 @@ const std::vector<TSeedSource>& SeedSources()
         {&TData::BauteilTabelle, QStringLiteral("Bauteil.csv")},
         {&TData::FenstDBTabelle, QStringLiteral("Fenster.csv")},
         {&TData::TarifTabelle, QStringLiteral("Tarif.csv")},
+        {&TData::GrafikTabelle, QStringLiteral("Grafik.csv")},
     };
     return sources;
 }

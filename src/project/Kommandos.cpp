@@ -166,7 +166,7 @@ const TZeile Zeilen[] = {
     {"btnDBWärmebrücken", "DB Wärmebrücken", "", kpGruppe, "grpDatenbanken", kfProgramm, khKatalog, ""},
     {"btnDBTarife", "DB Energietarife", "", kpGruppe, "grpDatenbanken", kfProgramm, khKatalog, ""},
     {"btnDBText", "DB Textbausteine", "", kpGruppe, "grpDatenbanken", kfProgramm, khKatalog, ""},
-    {"btnDBGrafik", "DB Grafiken", "", kpGruppe, "grpDatenbanken", kfProgramm, khKeiner, Catalogues},
+    {"btnDBGrafik", "DB Grafiken", "", kpGruppe, "grpDatenbanken", kfProgramm, khKatalog, ""},
     {"btnDBTabellen", "DB Tabellen", "", kpGruppe, "grpDatenbanken", kfProgramm, khKeiner, Catalogues},
     {"btnDBNutzungsprofile", "DB Nutzungsprofile", "", kpGruppe, "grpDatenbanken", kfProgramm, khKatalog, ""},
     {"btnSondernachweise", "DB Sondernachweise", "", kpGruppe, "grpDatenbanken", kfProgramm, khKatalog, ""},

@@ -70,6 +70,7 @@ TBausteinKontext TBausteinKontext::Of(const TData& data, const TMemTable* berich
     TBausteinKontext k;
     k.Bausteine = &data.BausteinTabelle;
     k.Grafiken = &data.GrafikTabelle;
+    k.Grafikwerte = &data.GrafikwerteTabelle;
     k.Tabellen = &data.TabellenTabelle;
     k.Formulare = &data.FormTabelle;
     k.Bericht = bericht;

@@ -50,6 +50,7 @@ struct TBausteinDaten {
 struct TBausteinKontext {
     const TMemTable* Bausteine = nullptr;
     const TMemTable* Grafiken = nullptr;
+    const TMemTable* Grafikwerte = nullptr;  // the chart value list
     const TMemTable* Tabellen = nullptr;
     const TMemTable* Formulare = nullptr;
     const TMemTable* Bericht = nullptr;  // CalcBerichtTabelle

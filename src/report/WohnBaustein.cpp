@@ -2,6 +2,8 @@
 
 #include "report/WohnBaustein.h"
 
+#include "report/GrafikBlock.h"
+
 #include "model/ProjektDokument.h"
 #include "model/Projekttabellen.h"
 #include "model/Varianten.h"
@@ -116,7 +118,7 @@ QString TWohnBausteinWriter::NotBuiltText() { return Q("Dieses Formular steht in
 
 QString TWohnBausteinWriter::GrafikNotBuiltText()
 {
-    return Q("Grafiken und Tabellen werden in dieser Ausgabe noch nicht ausgegeben.");
+    return Q("Tabellen werden in dieser Ausgabe noch nicht ausgegeben.");
 }
 
 const TWohnFormular* TWohnBausteinWriter::Formular(TOutputFlag flag) const
@@ -134,7 +136,7 @@ bool TWohnBausteinWriter::BausteinSchritte(const QString& name, int variante, in
     return true;
 }
 
-void TWohnBausteinWriter::OutputBaustein(TfrmAusgabe& a, const QString& name, int variante, int, qint64 uniqueID)
+void TWohnBausteinWriter::OutputBaustein(TfrmAusgabe& a, const QString& name, int variante, int referenzVar, qint64 uniqueID)
 {
     // Head.
     a.BausteinVariante = variante;
@@ -189,8 +191,11 @@ void TWohnBausteinWriter::OutputBaustein(TfrmAusgabe& a, const QString& name, in
         break;
     }
     case icGrafik:
+        a.SetLabel(2, Q("Grafik:"));
+        InsertGrafik(a, k.Grafiken, k.Grafikwerte, name, variante, referenzVar);
+        break;
     case icTabelle:
-        a.SetLabel(2, d.Typ == icGrafik ? Q("Grafik:") : Q("Tabelle:"));
+        a.SetLabel(2, Q("Tabelle:"));
         MOut(GrafikNotBuiltText(), moWarning);
         a.TAddX();
         break;

@@ -33,7 +33,7 @@ public:
 
     // The note a form writes whose section is not in this program yet.
     static QString NotBuiltText();
-    // The note of a chart or user table until they are drawn.
+    // The note of a user table until it is drawn.
     static QString GrafikNotBuiltText();
 
 private:

@@ -774,6 +774,7 @@ TEST_F(MainWindow, CatalogueButtonsOpenOneWindowOfTheirKindAndBringItBack)
                  {"btnDBFenster", "TfrmFensterDB", "Fenster-Datenbank"},
                  {"btnDBWärmebrücken", "TfrmWBDB", "Wärmebrücken-Datenbank"},
                  {"btnKostendaten", "TfrmKosten", "Datenbank QIV Kostenkennwerte"},
+                 {"btnDBGrafik", "TfrmGrafikDB", "Datenbank Grafiken"},
                  {"btnDBHeizungsdaten", "TfrmAnlagenDB", "Erzeuger-Datenbank DIN 18599"}};
     for (const auto& kind : kinds) {
         const auto windows = [this, &kind] {

@@ -102,7 +102,7 @@ TEST(Referenztabellen, EveryShippedFileLoadsWithItsIndexesTwinsAndLinks)
         {&t.AnlagenDetailTabelle, QStringLiteral("Typ;Funktion;SubTyp"),
          {QStringLiteral("Typ"), QStringLiteral("Funktion"), QStringLiteral("SubTyp")}, -1},
         {&t.VarTabelle, QStringLiteral("VNam"), {QStringLiteral("Name")}, 0},
-        {&t.GrafikwerteTabelle, QStringLiteral("Name"), {QStringLiteral("Bezeichnung")}, 0},
+        {&t.GrafikwerteTabelle, QStringLiteral("Name"), {QStringLiteral("Bezeichnung")}, 174},
         {&t.AusrichtungsTabelle, QStringLiteral("Ausrichtung"), {QStringLiteral("Ausrichtung")}, 10},
         {&t.AusrichtungsTabelle2, QStringLiteral("Ausrichtung"), {QStringLiteral("Ausrichtung")}, 8},
         {&t.KlimaTabelle, QStringLiteral("PLZ"), {QStringLiteral("PLZ"), QStringLiteral("VonDatum")}, 0},

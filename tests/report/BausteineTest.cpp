@@ -7,8 +7,11 @@
 #include "model/Schema.h"
 #include "report/Bausteine.h"
 #include "report/WohnBaustein.h"
+#include "report/charts/DrawGrafik.h"
 #include "report/rtf/RtfWriter.h"
 
+#include <QBuffer>
+#include <QImage>
 #include <QSet>
 
 namespace {
@@ -353,12 +356,76 @@ TEST_F(WohnBausteinTest, PageBreakRulesFormatOverrideAndOfficeLines)
     EXPECT_EQ(a.Inhalt, (QStringList{S("Einleitung="), S("Kurzergebnisse="), S("Schluss="), S("Verbrauch je Monat=")}));
     EXPECT_EQ(Breaks(a.Doc), QStringList{S("Kurzergebnisse")});
     EXPECT_TRUE(lines.contains(S("HINWEIS: ") + TWohnBausteinWriter::NotBuiltText()));
-    EXPECT_TRUE(lines.contains(S("WARNUNG: ") + TWohnBausteinWriter::GrafikNotBuiltText()));
+    // The chart block draws its template, which has no series here.
+    EXPECT_TRUE(lines.contains(S("WARNUNG: Grafik \"Verbrauch\" enthält keine Datenreihe."))) << lines.join(S("\n")).toStdString();
     // The first block of a report gets no break before it.
     ASSERT_FALSE(a.Doc.body.blocks.isEmpty());
     EXPECT_FALSE(a.Doc.body.blocks.first().para.pageBreakBefore);
     // Every block advanced the bar twice; the run ends at the full bar.
     EXPECT_EQ(sink.positions.last(), 10000);
+}
+
+// A renderer that records what it was asked for and gives a small PNG.
+class TTestRenderer : public IGrafikRenderer {
+public:
+    QList<TChartTemplate> charts;
+    QByteArray RenderPng(const TChartTemplate& chart, QSize, QSize pictureSize) override
+    {
+        charts << chart;
+        QImage image(pictureSize / 16, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "PNG");
+        return bytes;
+    }
+    QByteArray RenderSvg(const TChartTemplate&, QSize) override { return {}; }
+};
+
+TEST_F(WohnBausteinTest, AChartBlockDrawsItsTemplateAndInsertsThePicture)
+{
+    auto renderer = std::make_shared<TTestRenderer>();
+    SetGrafikRenderer(renderer);
+    TChartTemplate look;
+    look.Reihen.resize(1);
+    ASSERT_TRUE(kat.grafiken.Locate(S("Bezeichnung"), S("Verbrauch")));
+    kat.grafiken.Edit();
+    kat.grafiken.FieldByName(S("Vartyp")).SetAsInteger(3);
+    kat.grafiken.FieldByName(S("Wertetyp")).SetAsInteger(1);
+    kat.grafiken.FieldByName(S("Wert1")).SetAsInteger(1003);
+    kat.grafiken.FieldByName(S("ChartData")).SetAsBytes(look.ToText().toUtf8());
+    kat.grafiken.Post();
+    TMemTable werte(S("GrafikwerteTabelle"));
+    werte.SetFields(TReferenzTabellen::Schema(S("GrafikwerteTabelle")));
+    werte.Open();
+    werte.Append();
+    werte.FieldByName(S("Wert")).SetAsInteger(1003);
+    werte.FieldByName(S("Titel")).SetAsString(S("Primärenergie"));
+    werte.Post();
+    doc->PResultsData[0].Qp = 4321;  // test data
+    wg = std::make_unique<TWohnBausteinWriter>([this, &werte] {
+        TBausteinKontext k = kat.Kontext(modeGEG, false, &doc->PTabellen->CalcBerichtTabelle);
+        k.Grafikwerte = &werte;
+        return k;
+    });
+    ClearDefinition();
+    AddRow(S("Verbrauch"), 0, 1, 0);
+    TfrmAusgabe a(amBericht, *doc, QString(), Prefix, outWP, 0);
+    Run(a);
+    SetGrafikRenderer(nullptr);
+    ASSERT_EQ(renderer->charts.size(), 1);
+    ASSERT_EQ(renderer->charts[0].Reihen.size(), 1u);
+    EXPECT_EQ(renderer->charts[0].Reihen[0].Punkte.at(0).Wert, 4321);
+    EXPECT_EQ(renderer->charts[0].Untertitel, QStringList{S("Vergleich aller Varianten")});
+    int pictures = 0;
+    for (const auto& b : a.Doc.body.blocks)
+        for (const TDocRun& r : b.para.runs)
+            if (r.kind == rkPicture) {
+                ++pictures;
+                EXPECT_EQ(r.picWidth, TfrmAusgabe::CMtoTWIPS(17));
+            }
+    EXPECT_EQ(pictures, 1);
 }
 
 TEST_F(WohnBausteinTest, NestedBlocksAndSpecialProofsAddNoEntryNorBreakAfter)

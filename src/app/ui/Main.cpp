@@ -3,6 +3,8 @@
 #include "results/ui/Karte.h"
 #include "results/ui/SondernachweisDB.h"
 #include "report/ui/BausteinDB.h"
+#include "report/charts/ui/ChartRenderer.h"
+#include "report/charts/ui/GrafikDB.h"
 
 #include "platform/widgets/BauteilClipboard.h"
 #include "app/Einstell.h"
@@ -129,6 +131,8 @@ TfrmMain::TfrmMain(QWidget* parent)
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("QIV Trivelmoranda 2027"));
     resize(1200, 800);
+    // Reports and the chart catalogue draw their charts through Qt Charts.
+    TChartRenderer::Install();
     auto factory = std::make_unique<TProjektFactory>(this);
     factory->SetCalcNavigatorMaker([this](TProjektDokument& doc) -> std::unique_ptr<ICalcNavigator> {
         auto kernel = [this]() -> TKernelWrappers* {
@@ -355,6 +359,8 @@ const std::vector<TKatalogFenster>& KatalogFenster()
          [](TfrmMain& main, TData& data) -> QWidget* { return new TfrmTarifDB(&main, data, TfrmTarifDB::mdKatalog); }},
         {7, &TfrmBausteinDB::staticMetaObject,
          [](TfrmMain& main, TData& data) -> QWidget* { return new TfrmBausteinDB(&main, data); }},
+        {8, &TfrmGrafikDB::staticMetaObject,
+         [](TfrmMain& main, TData& data) -> QWidget* { return new TfrmGrafikDB(&main, data); }},
         {10, &TfrmUserProfilesDB::staticMetaObject,
          [](TfrmMain& main, TData& data) -> QWidget* { return new TfrmUserProfilesDB(&main, data); }},
         {11, &TfrmSondernachweisDB::staticMetaObject,

@@ -1,0 +1,21 @@
+#include "report/GrafikBlock.h"
+
+#include "report/Ausgabe.h"
+#include "report/charts/DrawGrafik.h"
+#include "report/charts/Grafikwerte.h"
+
+#include "platform/db/MemTable.h"
+
+bool InsertGrafik(TfrmAusgabe& a, const TMemTable* grafiken, const TMemTable* werte, const QString& name, int var,
+                  int var2)
+{
+    static const TMemTable none(QStringLiteral("GrafikLeer"));
+    const TGrafikQuelle quelle(a.Projekt);
+    QByteArray picture;
+    // The document keeps raster pictures only: a vector picture would be rasterised at the
+    // chart's own small size, so the report takes the sharp PNG whatever the setting says.
+    if (!DrawGrafik(quelle, grafiken ? *grafiken : none, werte ? *werte : none, var, var2, name, true, picture))
+        return false;
+    a.InsertMetafile(QStringLiteral("png"), false, TfrmAusgabe::CMtoTWIPS(17), 0, &picture);
+    return true;
+}
