@@ -4,13 +4,18 @@
 #include "report/charts/DrawGrafik.h"
 #include "report/charts/Grafikwerte.h"
 
+#include "model/ProjektDokument.h"
 #include "platform/db/MemTable.h"
 
 bool InsertGrafik(TfrmAusgabe& a, const TMemTable* grafiken, const TMemTable* werte, const QString& name, int var,
                   int var2)
 {
     static const TMemTable none(QStringLiteral("GrafikLeer"));
-    const TGrafikQuelle quelle(a.Projekt);
+    TGrafikQuelle quelle(a.Projekt);
+    // The correction factor consumption/demand of the last consumption evaluation (1 unless
+    // the project asks for it).
+    TProjektDokument& doc = a.Projekt;
+    quelle.EVFaktor = [&doc] { return double(doc.EVFaktor); };
     QByteArray picture;
     // The document keeps raster pictures only: a vector picture would be rasterised at the
     // chart's own small size, so the report takes the sharp PNG whatever the setting says.
