@@ -107,6 +107,8 @@ enum TKommandoHandler {
     khTarife, khEnEVSimple, khEmissStandard,
     // "iSFP": the roadmap's project form in the master data, its variant form in a variant.
     khISFP,
+    // "iSFP erzeugen": the roadmap file for the print application.
+    khISFPExport,
     // The funding bank's confirmation file of the active variant.
     khKfWExport,
     // The active variant as a project file of the life-cycle tool eLCA.

@@ -1723,6 +1723,7 @@ void TfrmProjekt::runHandler(TKommandoHandler handler)
     case khEnEVSimple: btnEnEVSimplifiedClick(); break;
     case khEmissStandard: btnEmissStandardClick(); break;
     case khISFP: tbiSFPClick(); break;
+    case khISFPExport: iSFPExportClick(); break;
     case khKfWExport: KfWExportClick(); break;
     case khELCAExport: eLCAExportClick(); break;
     default: MeldeNichtVerfuegbar(); break;

@@ -341,6 +341,12 @@ public:
     void tbBildClick();
     // "iSFP": in the master data the roadmap's project form, in a variant its variant form.
     void tbiSFPClick();
+    // "iSFP erzeugen": the checks, the recalculation of the active dirty variants, the roadmap
+    // file and its hand-over to the print application (or a saved copy) through the dialog
+    // "Ausgabe individueller Sanierungsfahrplan". The temporary file written last, for the tests.
+    void iSFPExport();
+    void iSFPExportClick() { iSFPExport(); }
+    QString LastISFPFile() const { return m_lastISFP; }
     // The default display of the mechanical air change: shown while the zone has no own value;
     // a click on it goes to the input.
     void dbedtnmechExit();
@@ -595,6 +601,7 @@ private:
     const TMemTable* qngMaterials() const;
 
     IHauptfenster* m_main;
+    QString m_lastISFP;
     QStringList m_lastExport;
     QString m_lastAusgabe;
     // The editor windows showing generated reports (EditorList).
