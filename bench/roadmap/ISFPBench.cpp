@@ -8,6 +8,7 @@
 #include "roadmap/isfp/ISFPProjectWriter.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -67,6 +68,9 @@ void WholeFileFivePackagesFourteenPictures(benchmark::State& state)
         WriteISFPProject(xml, in, nullptr);
         xml.SaveToFile(file);
     }
+    QFile f(file);
+    if (f.open(QIODevice::ReadOnly))
+        state.counters["pictures"] = double(f.readAll().count("<stream>"));
 }
 BENCHMARK(WholeFileFivePackagesFourteenPictures)->Unit(benchmark::kMillisecond);
 
