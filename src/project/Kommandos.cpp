@@ -66,7 +66,7 @@ const TZeile Zeilen[] = {
     {"btnImportOstravin2", "QIV Ostravindel", "", kpMenueEintrag, "btnPImport", kfProjekt, khOstravinImport, ""},
     {"btnPImport", "Projekt Import", "", kpMenue, "grpDateiImport", kfProjekt, khMenue, ""},
     {"btnExportKfW", "KfW Online-BzA", "", kpMenueEintrag, "btnPExport", kfWohngebaeude, khKfWExport, ""},
-    {"btnAuswertungiSFP", "iSFP erzeugen", "", kpMenueEintrag, "btnPExport", kfWohngebaeude, khKeiner, Roadmap},
+    {"btnAuswertungiSFP", "iSFP erzeugen", "Export Sanierungsfahrplan iSFP\n(öffnet iSFP-Druckapplikation)", kpMenueEintrag, "btnPExport", kfWohngebaeude, khISFPExport, ""},
     {"btnExporteLCA", "eLCA Gebäudemodell", "", kpMenueEintrag, "btnPExport", kfProjekt, khELCAExport, ""},
     {"btnExportKernelXML", "Kernel-XML", "", kpMenueEintrag, "btnPExport", kfProjekt, khXMLExport, ""},
     {"btnExportXVZ", "XVZ thermische Simulation", "", kpMenueEintrag, "btnPExport", kfUnveraendert, khXMLExport, ""},

@@ -111,6 +111,8 @@ enum TKommandoHandler {
     khVerbrauch,
     // "iSFP": the roadmap's project form in the master data, its variant form in a variant.
     khISFP,
+    // "iSFP erzeugen": the roadmap file for the print application.
+    khISFPExport,
     // The funding bank's confirmation file of the active variant.
     khKfWExport,
     // The active variant as a project file of the life-cycle tool eLCA.

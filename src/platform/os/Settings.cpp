@@ -177,6 +177,10 @@ TSettings::TSettings()
     add(eixELCASchema, "eixELCASchema", portale, QStringLiteral("Adresse des eLCA-Schemas"), U,
         QStringLiteral("Portale"), QStringLiteral("ELCASCHEMA"), stText,
         QStringLiteral("https://www.bauteileditor.de/docs/1.3/elca_export.xsd"));
+    // The outside program that lays out and prints the renovation roadmap; empty: its folder
+    // "Meinsanierungsfahrplan" beside the program file.
+    add(eixiSFPDruckanwendung, "eixiSFPDruckanwendung", eaw, QStringLiteral("Druckanwendung für den iSFP"), U, K,
+        QStringLiteral("ISFPDRUCK"), stFile, QString());
 
     Q_ASSERT(m_rows.size() == eixRowCount);
     RefreshFolderDefaults();

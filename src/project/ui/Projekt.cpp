@@ -1746,6 +1746,7 @@ void TfrmProjekt::runHandler(TKommandoHandler handler)
     case khEmissStandard: btnEmissStandardClick(); break;
     case khVerbrauch: tbVerbrauchClick(); break;
     case khISFP: tbiSFPClick(); break;
+    case khISFPExport: iSFPExportClick(); break;
     case khKfWExport: KfWExportClick(); break;
     case khELCAExport: eLCAExportClick(); break;
     case khBenutzervariablen: btnBenutzervariablenClick(); break;

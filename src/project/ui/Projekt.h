@@ -343,6 +343,12 @@ public:
     void tbBildClick();
     // "iSFP": in the master data the roadmap's project form, in a variant its variant form.
     void tbiSFPClick();
+    // "iSFP erzeugen": the checks, the recalculation of the active dirty variants, the roadmap
+    // file and its hand-over to the print application (or a saved copy) through the dialog
+    // "Ausgabe individueller Sanierungsfahrplan". The temporary file written last, for the tests.
+    void iSFPExport();
+    void iSFPExportClick() { iSFPExport(); }
+    QString LastISFPFile() const { return m_lastISFP; }
     // The default display of the mechanical air change: shown while the zone has no own value;
     // a click on it goes to the input.
     void dbedtnmechExit();
@@ -611,6 +617,7 @@ private:
     IHauptfenster* m_main;
     TBerichtauswahl m_berichtauswahl;
     TBerichtSeite* m_berichtSeite = nullptr;
+    QString m_lastISFP;
     QStringList m_lastExport;
     QString m_lastAusgabe;
     // The editor windows showing generated reports (EditorList).

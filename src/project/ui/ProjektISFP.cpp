@@ -1,11 +1,17 @@
-// The renovation roadmap's two forms from the project window: the project form in the master
-// data, the form of the measure step in a variant.
+// The renovation roadmap from the project window: its two forms (the project form in the master
+// data, the form of the measure step in a variant) and "iSFP erzeugen".
 
+#include "calc/RechenSchritte.h"
 #include "model/ProjektDokument.h"
 #include "model/datenmodul.h"
 #include "platform/os/AppPaths.h"
+#include "platform/os/Errors.h"
+#include "platform/os/Prompt.h"
+#include "platform/os/Settings.h"
 #include "platform/widgets/DataSource.h"
 #include "project/ui/Projekt.h"
+#include "roadmap/isfp/ISFPExport.h"
+#include "roadmap/ui/iSFPAusgabe.h"
 #include "roadmap/ui/iSFPStamm.h"
 #include "roadmap/ui/iSFPVar.h"
 #include <algorithm>
@@ -95,4 +101,60 @@ void TfrmProjekt::tbiSFPClick()
     if (changed)
         doc.PushUndoSnapshot(QStringLiteral("Variante: iSFP-Daten geändert"));
     doc.CalcProjekt_Navigator(doc.AktiveVariante, calcAll, false, calcLCANone);
+}
+
+void TfrmProjekt::iSFPExport()
+{
+    if (!m_doc || CloseFlag)
+        return;
+    m_lastISFP.clear();
+    TProjektDokument& doc = *m_doc;
+    doc.PostAllTables();
+    if (const QString hindernis = ISFPExportHindernis(doc); !hindernis.isEmpty()) {
+        ShowError(hindernis);
+        return;
+    }
+    // The active variants changed since their last calculation; a failure ends the command.
+    try {
+        CalcActiveVariants(doc, true, true, true, true);
+    } catch (const EAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        ShowError(QString::fromUtf8(e.what()));
+        return;
+    }
+    TISFPLauf lauf;
+    lauf.Schreiben.Dokument = &doc;
+    if (TData* catalogue = m_main ? m_main->Catalogue() : nullptr) {
+        lauf.Schreiben.BauteilTypen = catalogue->BauteilTypTabelle.Active() ? &catalogue->BauteilTypTabelle : nullptr;
+        lauf.Schreiben.Prinzipskizzen =
+            catalogue->PrinzipskizzenTabelle.Active() ? &catalogue->PrinzipskizzenTabelle : nullptr;
+    }
+    bool korrigiert = false;
+    lauf.Schreiben.VorKorrektur = [&korrigiert] { korrigiert = true; };
+    lauf.Ordner = IncludeTrailingSlash(AppPaths().TempDir);
+    lauf.Debug = Settings().SwitchDebug();
+    lauf.Auswahl = [this] {
+        TfrmiSFP dialog(this);
+        return dialog.exec();
+    };
+    try {
+        // The corrections of the efficiency levels are one step the user can take back.
+        {
+            const TProjektDokument::TUndoStep step(doc);
+            m_lastISFP = RunISFPWriter(lauf);
+        }
+        if (korrigiert) {
+            doc.SetModified(true);
+            doc.PushUndoSnapshot(QStringLiteral("iSFP: Effizienzhaus-Niveau korrigiert"));
+        }
+    } catch (const EAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        if (korrigiert) {
+            doc.SetModified(true);
+            doc.PushUndoSnapshot(QStringLiteral("iSFP: Effizienzhaus-Niveau korrigiert"));
+        }
+        ShowError(QString::fromUtf8(e.what()));
+    }
 }

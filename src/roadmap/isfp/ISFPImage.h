@@ -6,6 +6,8 @@
 #include "platform/xml/XmlWriter.h"
 
 #include <QByteArray>
+#include <QImage>
+#include <QSize>
 #include <QString>
 
 // Width above which a scaled picture is encoded at this width.
@@ -31,3 +33,18 @@ bool WriteISFPImageFromFile(TXmlElement element, const QString& fileName, const 
 // or less, none at all, or one without a title. True when the item was written.
 bool WriteISFPPictureItem(TXmlElement parent, const QByteArray& jpeg, const QString& title,
                           const QString& description, const QString& source);
+
+// A picture made ready for the image element away from the document (so that several can be
+// made at once): its JPEG data, scaled down to the width above when asked, and its own size.
+struct TISFPBild {
+    QByteArray Jpeg;
+    QSize Size;
+    bool IsNull() const { return Jpeg.isEmpty(); }
+};
+// quality is that of an unscaled picture; a scaled one takes ISFPScaledQuality.
+TISFPBild PrepareISFPImage(const QImage& image, bool scale, int quality);
+// The image element from a prepared picture; false for a null one.
+bool WriteISFPPreparedImage(TXmlElement element, const TISFPBild& bild, const TISFPImageText& text);
+// WriteISFPPictureItem for a prepared picture.
+bool WriteISFPPreparedPictureItem(TXmlElement parent, const TISFPBild& bild, const QString& title,
+                                  const QString& description, const QString& source);

@@ -5,14 +5,19 @@
 #include "platform/os/AppPaths.h"
 #include "platform/os/Helpers.h"
 #include "platform/os/Prompt.h"
+#include "platform/os/WorkerPool.h"
 #include "platform/xml/XmlSchema.h"
 #include "model/Varianten.h"
 #include "platform/os/Errors.h"
 #include "roadmap/isfp/ISFPBauteile.h"
 #include "roadmap/isfp/ISFPCodes.h"
+#include "roadmap/isfp/ISFPGruppen.h"
 #include "roadmap/isfp/ISFPImage.h"
 
 #include <QBuffer>
+#include <QImage>
+#include <array>
+#include <atomic>
 #include <QFileInfo>
 
 namespace {
@@ -61,7 +66,7 @@ private:
     void Building(TXmlElement root);
     void Hints(TXmlElement root);
     void Photos(TXmlElement root);
-    QByteArray SlotJpeg(int slot) const;
+    QImage SlotImage(int slot) const;
     // The number of the target variant named in SanBWZielV; 0 for none.
     int Zielvariante() const
     {
@@ -76,7 +81,7 @@ private:
     }
 
     const TISFPSchreibEingabe& m_in;
-    const TProjektDokument& m_doc;
+    TProjektDokument& m_doc;
     const TMemTable& m_p;
     const TMemTable& m_p2;
     QString m_general;
@@ -106,10 +111,17 @@ bool TWriter::Write(TXmlWriter& xml, QString* error)
         {"komfort_Architektonik", "iSFPKomfortArchitektur"}, {"komfort_Barrierefreiheit", "iSFPKomfortBarriere"}};
     for (const auto& [name, field] : komfortTexte)
         Add(komfort, name, ISFPText(180, P2(field)));
-    // The groups of the balance, systems, key values, carriers, economics and packages.
-    for (const char* name : {"anlagen", "bilanz", "kennwerte_sfp", "energietraeger", "mitWirtschaftlichkeitAuswahl",
-                             "wirtschaftlichkeit", "massnahmenpakete"})
-        root.AddElement(L(name));
+    TISFPKontext k(m_doc);
+    k.Ziel = Zielvariante();
+    k.Sowieso = FieldInt(m_p, "iSFPInstandIst") - double(FieldInt(m_p, "iSFPBauGesamt")) - FieldInt(m_p, "iSFPTechnikGesamt");
+    k.LineBreaks = Setting(eixiSFPLineBreaks) != L("false") && Setting(eixiSFPLineBreaks) != L("0");
+    k.Prinzipskizzen = m_in.Prinzipskizzen;
+    k.Meldung = m_in.Meldung;
+    k.VorKorrektur = m_in.VorKorrektur;
+    WriteISFPSystems(k, root.AddElement(L("anlagen")), 0, true);
+    WriteISFPBalance(k, root.AddElement(L("bilanz")), 0, true);
+    WriteISFPKeyValuesAndEconomics(k, root);
+    WriteISFPPackages(k, root.AddElement(L("massnahmenpakete")));
     m_general = P2("iSFPGeneralText");
     Hints(root);
     return true;
@@ -254,7 +266,7 @@ void TWriter::Hints(TXmlElement root)
     Add(root, "erlaeuterungen_hinweise_waermenetze", ISFPText(1300, P2("iSFPDescriptionDistrictHeating"), true));
 }
 
-QByteArray TWriter::SlotJpeg(int slot) const
+QImage TWriter::SlotImage(int slot) const
 {
     const TPrjBild& bild = m_doc.PrjImage[size_t(slot)];
     // A slot without a picture of the user's holds the white placeholder of a new project.
@@ -262,27 +274,36 @@ QByteArray TWriter::SlotJpeg(int slot) const
         ResolveFileNoCase(IncludeTrailingSlash(ResolveFileNoCase(AppPaths().ResPath, L("Default"))), L("white.jpg")));
     if (bild.isNull() || (!placeholder.isNull() && bild.Image() == placeholder))
         return {};
-    QByteArray jpeg;
-    QBuffer buffer(&jpeg);
-    buffer.open(QIODevice::WriteOnly);
-    bild.Image().save(&buffer, "JPEG", PrjImageQuality);
-    return jpeg;
+    return bild.Image();
 }
 
 void TWriter::Photos(TXmlElement root)
 {
+    // The pictures are scaled and encoded on the worker pool beside this thread: each one is
+    // independent, and this is the slow part of the file.
+    constexpr int slots = 14;
+    std::array<QImage, slots> images;
+    for (int slot = 0; slot < slots; ++slot)
+        images[size_t(slot)] = SlotImage(slot);
+    std::array<TISFPBild, slots> prepared;
+    std::atomic<int> next{0};
+    RunOnWorkerPool(WorkerPoolHelpers(slots), [&] {
+        for (int slot = next++; slot < slots; slot = next++)
+            prepared[size_t(slot)] = PrepareISFPImage(images[size_t(slot)], true, PrjImageQuality);
+    });
     TXmlElement fotos = root.AddElement(L("fotos"));
     TXmlElement titel = fotos.AddElement(L("titel"));
-    if (const QByteArray jpeg = SlotJpeg(0); !jpeg.isEmpty()) {
+    if (!prepared[0].IsNull()) {
         TISFPImageText t;
         t.Source = P2("Bild1Quelle");
         t.WithSource = true;
-        WriteISFPImage(titel, jpeg, t, true);
+        WriteISFPPreparedImage(titel, prepared[0], t);
     }
     auto item = [&](TXmlElement parent, int slot) {
         const QByteArray n = QByteArray::number(slot + 1);
-        WriteISFPPictureItem(parent, SlotJpeg(slot), P(("Bild" + n + "Text").constData()),
-                             P(("Bild" + n + "Beschreibung").constData()), P2(("Bild" + n + "Quelle").constData()));
+        WriteISFPPreparedPictureItem(parent, prepared[size_t(slot)], P(("Bild" + n + "Text").constData()),
+                                     P(("Bild" + n + "Beschreibung").constData()),
+                                     P2(("Bild" + n + "Quelle").constData()));
     };
     TXmlElement heute = fotos.AddElement(L("fotoHeute"));
     for (int slot = 1; slot <= 4; ++slot)

@@ -1,8 +1,8 @@
 #pragma once
 // The roadmap file "iSFP-Projekt" that the print application lays out: its root and the groups
 // that describe the project and the building (header, owner, consultant, building, texts of the
-// present state, user hints, documentation, pictures, heat networks). The groups of the balance,
-// the systems, the key values, the economics and the measure packages are written empty here.
+// present state, user hints, documentation, pictures, heat networks); the result groups (systems,
+// balance, key values, carriers, economics, measure packages) come from ISFPGruppen.
 
 #include "platform/os/Settings.h"
 #include "platform/xml/XmlWriter.h"
@@ -15,7 +15,8 @@ class TMemTable;
 class TProjektDokument;
 
 struct TISFPSchreibEingabe {
-    const TProjektDokument* Dokument = nullptr;
+    // The project; the efficiency-level correction of the packages writes to its variant table.
+    TProjektDokument* Dokument = nullptr;
     QString SoftwareVersion;  // major.minor.release of the program file
     QDate Datum;              // "ausstelldatum"; invalid: today
     // The text of a settings row; default: the program's settings.
@@ -24,6 +25,12 @@ struct TISFPSchreibEingabe {
     std::function<void(const QString&)> Hinweis;
     // The component-type catalogue with the roadmap's limits; nullptr: none.
     const TMemTable* BauteilTypen = nullptr;
+    // The catalogue of the principle sketches; nullptr: none.
+    const TMemTable* Prinzipskizzen = nullptr;
+    // A line for the message pane; default: MOut.
+    std::function<void(int level, const QString& text)> Meldung;
+    // Called once before the first efficiency level of a variant is corrected.
+    std::function<void()> VorKorrektur;
 };
 
 // The byte-limited free text of the file: empty becomes "x" unless allowEmpty.

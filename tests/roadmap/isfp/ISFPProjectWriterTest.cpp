@@ -89,6 +89,7 @@ protected:
         in.Datum = QDate(2026, 3, 9);
         in.Einstellung = [this](TSettingRowId id) { return settings.value(id); };
         in.Hinweis = [this](const QString& h) { hints << h; };
+        in.Meldung = [](int, const QString&) {};  // the result groups of an empty project
         const bool written = WriteISFPProject(xml, in, error);
         if (ok)
             *ok = written;
