@@ -130,9 +130,9 @@ const TZeile Zeilen[] = {
 
     // --- Auswertung ----------------------------------------------------------------------
     {"btnAuswertungBericht", "Bericht erzeugen", "", kpGruppe, "grpAuswertung", kfProjekt, khBericht, ""},
-    {"btnAuswertungBauteil", "Bauteil-Berechnung", "", kpGruppe, "grpAuswertung", kfProjekt, khKeiner, Report},
+    {"btnAuswertungBauteil", "Bauteil-Berechnung", "", kpGruppe, "grpAuswertung", kfProjekt, khBauteilBerechnung, ""},
     {"btnAuswertungKurz", "Kurzergebnisse", "", kpGruppe, "grpAuswertung", kfProjekt, khKurzergebnisse, ""},
-    {"btnAuswertungSommer", "Sommerlicher Wärmeschutz", "", kpGruppe, "grpAuswertung", kfProjekt, khKeiner, Report},
+    {"btnAuswertungSommer", "Sommerlicher Wärmeschutz", "", kpGruppe, "grpAuswertung", kfProjekt, khSommerNachweis, ""},
     {"btnAuswertungSondernachweis", "Sondernachweise", "", kpGruppe, "grpAuswertung", kfProjekt, khSondernachweis, ""},
     {"btnAuswertungDetail", "Detail-Berechnungen", "", kpGruppe, "grpAuswertung", kfProjekt, khAuswertungDetail, ""},
     {"btnAuswertungEAW", "Energieausweis", "", kpGruppe, "grpAuswertung", kfProjekt, khKeiner, Certificate},
@@ -145,7 +145,7 @@ const TZeile Zeilen[] = {
     {"btnPDeleteEAW", "Energieausweise im Projekt löschen", "", kpGruppe, "grpEAW", kfProjekt, khKeiner, Certificate},
 
     // --- Ausgabe -------------------------------------------------------------------------
-    {"btnPrjBerichtVorschau", "Vorschau", "", kpGruppe, "grpBericht", kfSeiteAllein, khKeiner, Report},
+    {"btnPrjBerichtVorschau", "Vorschau", "", kpGruppe, "grpBericht", kfSeiteAllein, khBerichtVorschau, ""},
     {"btnPrjBerichtAdd", "Hinzufügen", "", kpGruppe, "grpBericht", kfSeiteAllein, khKeiner, Report},
     {"btnPrjBerichtDelete", "Entfernen", "", kpGruppe, "grpBericht", kfSeiteAllein, khKeiner, Report},
     {"btnPrjBerichtClear", "Löschen", "", kpGruppe, "grpBericht", kfSeiteAllein, khKeiner, Report},

@@ -109,6 +109,8 @@ enum TKommandoHandler {
     khISFP,
     // The funding bank's confirmation file of the active variant.
     khKfWExport,
+    // "Bauteil-Berechnung", "Sommerlicher Wärmeschutz" and the report page's "Vorschau".
+    khBauteilBerechnung, khSommerNachweis, khBerichtVorschau,
 };
 
 // Where a command sits: a button in a ribbon group, an entry of a submenu, a submenu button, a

@@ -37,7 +37,7 @@ TEST(Kommandos, CommandsStillToComeNameTheirOwner)
         {"btnExporteLCA", "renovation roadmap and life-cycle assessment"},
         {"btnDBText", "catalogue windows"},
         {"btnPrjVerbrauch", "results and economics"},
-        {"btnAuswertungBauteil", "report engine"},
+        {"btnOnlineFAQ", "help and online services"},
     };
     for (const auto& c : cases) {
         const TKommando* k = FindKommando(QString::fromUtf8(c.name));

@@ -916,6 +916,7 @@ QWidget* TfrmProjekt::buildPage(int page)
         grid->setObjectName(S("cxGridBericht"));
         grid->SetColumns({{S("Bezeichnung"), S("Baustein")}});
         grid->SetDataSource(Source(S("BerichtDataSource")));
+        connect(grid, &QAbstractItemView::doubleClicked, this, [this] { btnVorschauClick(); });
         layout->addWidget(grid, 1);
         break;
     }
@@ -1721,6 +1722,9 @@ void TfrmProjekt::runHandler(TKommandoHandler handler)
     case khEmissStandard: btnEmissStandardClick(); break;
     case khISFP: tbiSFPClick(); break;
     case khKfWExport: KfWExportClick(); break;
+    case khBauteilBerechnung: AuswBauteilClick(); break;
+    case khSommerNachweis: AuswSommerClick(); break;
+    case khBerichtVorschau: btnVorschauClick(); break;
     default: MeldeNichtVerfuegbar(); break;
     }
 }

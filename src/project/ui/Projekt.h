@@ -282,6 +282,16 @@ public:
     // The description texts the reports print: 1 project, 2 active variant, 3 report text.
     void BeschreibungClick(int tag);
     void AuswSondernachweisClick();
+    // "Bauteil-Berechnung": the component report of the current construction (on the sub-page
+    // "Flächen" the construction of the current element); only on the components page.
+    void AuswBauteilClick();
+    // "Sommerlicher Wärmeschutz": the summer proof of the current room; only on its page.
+    void AuswSommerClick();
+    // The report page's "Vorschau" and a double click in its grid: the focused control decides
+    // between the source tree ("srcList") and the report grid.
+    void btnVorschauClick();
+    // "Vorschau ..." of the grid's or the tree's pop-up menu.
+    void DstVorschauClick(bool ausBaum);
     // Runs a report of the kind into the back-end of the settings; fname is its name prefix,
     // variante -1 the active variant.
     void CreateAusgabe(const QString& fname, TAusgabeModus modus, const QString& baustein, int variante, bool bVA);

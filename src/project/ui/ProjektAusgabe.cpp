@@ -2,6 +2,7 @@
 
 #include "project/ui/Projekt.h"
 
+#include "calc/BerichtKernel.h"
 #include "kernel/Objects.h"
 #include "model/ProjektDokument.h"
 #include "model/ProjektHooks.h"
@@ -16,11 +17,16 @@
 #include "platform/os/Settings.h"
 #include "model/datenmodul.h"
 #include "report/Ausgabe.h"
+#include "report/Vorschau.h"
 #include "report/WohnBaustein.h"
 #include "report/ui/AusgabeFortschritt.h"
 #include "report/ui/Editor.h"
 
+#include "platform/widgets/DBGrid.h"
+
+#include <QAbstractItemView>
 #include <QDesktopServices>
+#include <QTabWidget>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
@@ -58,7 +64,7 @@ void TfrmProjekt::AuswDetailClick()
     ICalcNavigator* calc = m_doc->CalcNavigator();
     const std::shared_ptr<k18599::DIN18599Building> building = calc ? calc->KernelBuilding(v, false) : nullptr;
     // Only a calculated variant has monthly results.
-    if (!building || !(building->GetPrimaryEnergyResults().Total() > 0.001f)) {
+    if (!building || !(TBKGebaeude(building).Primaerenergie().Gesamt > 0.001f)) {
         ShowHint(S("Die Detailergebnisse stehen erst nach der Berechnung der Variante zur Verfügung."));
         return;
     }
@@ -112,6 +118,81 @@ void TfrmProjekt::BeschreibungClick(int tag)
 void TfrmProjekt::AuswSondernachweisClick()
 {
     CreateAusgabe(S("Trivelmoranda Sondernachweise von "), amSondernachweis, QString(), -1, false);
+}
+
+void TfrmProjekt::AuswBauteilClick()
+{
+    TPrjTables2* set = activeSet();
+    if (!m_doc || !set || m_currentPage != pgBauteile || !m_pcBauteil)
+        return;
+    m_doc->PostAllTables();
+    TMemTable& aufbau = set->AufbauTabelle;
+    if (m_pcBauteil->currentIndex() == 1) {
+        TMemTable& flaechen = set->FlaechenTabelle;
+        if (flaechen.RecordCount() == 0)
+            return;
+        // The report reads the current construction: the element's, not the one that was
+        // current on the constructions sub-page.
+        const int aufbauID = flaechen.FieldByName(QStringLiteral("AufbauID")).AsInteger();
+        if (!aufbau.Locate(QStringLiteral("ID"), aufbauID)) {
+            ShowHint(S("Der aktuellen Fläche ist kein Aufbau zugeordnet."));
+            return;
+        }
+    } else if (aufbau.RecordCount() == 0) {
+        return;
+    }
+    CreateAusgabe(S("Trivelmoranda Bauteilberechnung von "), amBauteil, QString(), -1, false);
+}
+
+void TfrmProjekt::AuswSommerClick()
+{
+    TPrjTables2* set = activeSet();
+    if (!m_doc || !set || m_currentPage != pgSoWS || set->RaumTabelle.RecordCount() == 0)
+        return;
+    CreateAusgabe(S("Trivelmoranda Nachweis sommerlicher Wärmeschutz von "), amSommer, QString(), -1, false);
+}
+
+void TfrmProjekt::btnVorschauClick()
+{
+    // The source tree comes with the report page; without it only the grid previews.
+    const auto* tree = findChild<QAbstractItemView*>(S("srcList"));
+    const QWidget* focus = focusWidget();
+    DstVorschauClick(tree && focus && (focus == tree || tree->isAncestorOf(focus)));
+}
+
+void TfrmProjekt::DstVorschauClick(bool ausBaum)
+{
+    if (!m_doc || !m_doc->PTabellen)
+        return;
+    TVorschauWahl wahl;
+    if (ausBaum) {
+        const auto* tree = findChild<QAbstractItemView*>(S("srcList"));
+        const QModelIndex node = tree ? tree->currentIndex() : QModelIndex();
+        const QString caption = node.data(Qt::DisplayRole).toString();
+        const bool gruppe = node.isValid() && !node.parent().isValid() && IstBausteinGruppe(caption);
+        wahl = VorschauAusBaum(node.isValid(), caption, gruppe, m_doc->AktiveVariante);
+    } else {
+        const auto* grid = findChild<TDBGrid*>(S("cxGridBericht"));
+        const QVector<TRowId> ids = grid ? grid->SelectedRowIds() : QVector<TRowId>();
+        QString name;
+        int variante = 0;
+        if (ids.size() == 1)
+            for (const TRowRef& row : m_doc->PTabellen->BerichtTabelle.Rows(rsAllRows))
+                if (row.Id() == ids.first()) {
+                    name = row.Value(QStringLiteral("Bezeichnung")).toString();
+                    variante = row.Value(QStringLiteral("Variante")).toInt();
+                }
+        wahl = VorschauAusGrid(int(ids.size()), name, variante);
+    }
+    if (!wahl.Meldung.isEmpty()) {
+        if (wahl.Caption == S("Fehler"))
+            ShowError(wahl.Meldung, wahl.Caption);
+        else
+            ShowHint(wahl.Meldung, wahl.Caption);
+        return;
+    }
+    if (wahl.Vorschau)
+        CreateAusgabe(S("Trivelmoranda Vorschau von "), amVorschau, wahl.Baustein, wahl.Variante, false);
 }
 
 void TfrmProjekt::CreateAusgabe(const QString& fname, TAusgabeModus modus, const QString& baustein, int variante, bool bVA)
