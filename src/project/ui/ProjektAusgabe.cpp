@@ -38,6 +38,10 @@ namespace {
 
 QString S(const char* text) { return QString::fromUtf8(text); }
 
+// A report is started once at a time in the program: the recalculation of dirty variants lets
+// events through before the run itself is guarded.
+bool s_ausgabeStart = false;
+
 } // namespace
 
 void TfrmProjekt::AuswBerichtClick()
@@ -199,6 +203,14 @@ void TfrmProjekt::CreateAusgabe(const QString& fname, TAusgabeModus modus, const
 {
     if (!m_doc)
         return;
+    if (s_ausgabeStart || TfrmAusgabe::RunActive()) {
+        ShowError(S("Es wird bereits ein Bericht erstellt."));
+        return;
+    }
+    s_ausgabeStart = true;
+    struct TStartGuard {
+        ~TStartGuard() { s_ausgabeStart = false; }
+    } startGuard;
     if (variante == -1)
         variante = m_doc->AktiveVariante;
     m_doc->PostAllTables();
