@@ -5,6 +5,8 @@
 #include "platform/os/Errors.h"
 
 #include "BerichtKernelFixture.h"
+#include "SystemsFixture.h"
+#include "calc/systems/Heizkreise.h"
 
 #include <gtest/gtest.h>
 
@@ -209,4 +211,27 @@ TEST(BerichtKernel, AViewKeepsItsBuildingForAsLongAsItLives)
         kreis = f.View().Heizkreis("circH_7");
     }
     EXPECT_EQ(kreis.Name(), "Heizkreis");
+}
+
+TEST(BerichtKernel, TheViewsFindWhatTheKernelInputMadeUnderTheSameIdentities)
+{
+    // A room heating circuit 10 on generation unit 20 and zone 12 through the systems transfer.
+    TSystemProjekt p;
+    RegisterHeizkreisHandlers(p.handlers);
+    p.AddZone(1, 12, QStringLiteral("Wohnen"));
+    p.doc.PPersistentData[1].ZDaten.back().Name = QStringLiteral("Wohnen");
+    p.doc.PPersistentData[1].ZCount = int(p.doc.PPersistentData[1].ZDaten.size());
+    p.Row(1, 10, 3, 1, 1, QStringLiteral("Heizkreis"), {{"EEH1ID", 20}, {"EEH1D", 100.0}});
+    p.Row(1, 20, 3, 2, 1, QStringLiteral("Einheit"));
+    ASSERT_EQ(p.Failure(1), QString());
+    // The fixture owns building and systems; the views only borrow them here.
+    p.building.SetSystems(std::shared_ptr<k18599::BuildingSystems>(&p.systems, [](k18599::BuildingSystems*) {}));
+    const TBKGebaeude g(std::shared_ptr<const k18599::DIN18599Building>(std::shared_ptr<void>(), &p.building));
+
+    const TBKObjekt kreis = g.Heizkreis(SystemId(TSystemIdKind::HeatingCircuit, 10));
+    ASSERT_TRUE(kreis);
+    EXPECT_EQ(kreis.Name(), "Heizkreis");
+    EXPECT_TRUE(kreis.Verteilung("distH_10"));
+    EXPECT_TRUE(g.Heizeinheit(SystemId(TSystemIdKind::HeatingUnit, 20)));
+    EXPECT_EQ(g.Zone(ZoneId(12)).Name(), "Wohnen");
 }

@@ -131,7 +131,7 @@ void TfrmProjekt::AuswBauteilClick()
         return;
     m_doc->PostAllTables();
     TMemTable& aufbau = set->AufbauTabelle;
-    if (m_pcBauteil->currentIndex() == 1) {
+    if (m_pcBauteil->currentIndex() == spFlaechen) {
         TMemTable& flaechen = set->FlaechenTabelle;
         if (flaechen.RecordCount() == 0)
             return;
