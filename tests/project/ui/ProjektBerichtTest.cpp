@@ -215,7 +215,7 @@ TEST_F(ProjektBerichtTest, TheComponentReportTakesTheConstructionOfTheCurrentEle
     bauteil();
     const QString rtf = Root() + QStringLiteral("Trivelmoranda Bauteilberechnung von wohnhaus.rtf");
     ASSERT_EQ(p->LastAusgabeFile(), rtf) << lines.join(QLatin1Char('\n')).toStdString();
-    EXPECT_EQ(aufbau.FieldByName(QStringLiteral("ID")).AsInteger(), gesucht);
+    EXPECT_EQ(set.AufbauTabelleID(), gesucht);
     ASSERT_EQ(p->EditorList().size(), 1);
     EXPECT_EQ(p->EditorList().first()->OutputID, QStringLiteral("Trivelmoranda Bauteilberechnung von wohnhaus"));
 
@@ -224,7 +224,7 @@ TEST_F(ProjektBerichtTest, TheComponentReportTakesTheConstructionOfTheCurrentEle
     aufbau.Locate(QStringLiteral("ID"), ersterAufbau);
     prompt.Answer(mrYes);
     bauteil();
-    EXPECT_EQ(aufbau.FieldByName(QStringLiteral("ID")).AsInteger(), ersterAufbau);
+    EXPECT_EQ(set.AufbauTabelleID(), ersterAufbau);
     EXPECT_EQ(p->EditorList().size(), 1);
 }
 
