@@ -13,7 +13,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libhunspell-dev hunspell-de-de
   xvfb xauth
-  fonts-liberation2
+  fonts-liberation2 fonts-roboto-unhinted
 )
 
 missing=()

@@ -9,6 +9,9 @@
 #include "platform/db/MemTable.h"
 #include "report/Ausgabe.h"
 #include "report/Bausteine.h"
+#include "report/Berichtauswahl.h"
+#include "model/Projekttabellen.h"
+#include "platform/db/CsvStream.h"
 #include "report/WertTabellen.h"
 #include "report/odt/Odt.h"
 #include "report/rtf/RtfWriter.h"
@@ -152,5 +155,68 @@ void BM_GetData(benchmark::State& state)
     }
 }
 BENCHMARK(BM_GetData)->Unit(benchmark::kMicrosecond);
+
+// The report page's tree from 2 000 catalogue rows: 1 000 text modules, 500 charts, 400 tables
+// and 100 forms (test data). Goal: under 50 ms.
+void BM_BausteinBaum(benchmark::State& state)
+{
+    auto make = [](TMemTable& t, const QString& columns) {
+        t.SetFields(QString(columns).replace(QLatin1Char('\n'), QLatin1Char(' ')));
+        t.Open();
+    };
+    TMemTable bausteine(QStringLiteral("BausteinTabelle")), grafiken(QStringLiteral("GrafikTabelle")),
+        tabellen(QStringLiteral("TabellenTabelle")), formulare(QStringLiteral("FormTabelle"));
+    make(bausteine, ColumnListText(saKatalog, QStringLiteral("baustein")));
+    make(grafiken, ColumnListText(saKatalog, QStringLiteral("Grafik")));
+    make(tabellen, ColumnListText(saKatalog, QStringLiteral("Tabelle")));
+    make(formulare, TReferenzTabellen::Schema(QStringLiteral("FormTabelle")));
+    auto add = [](TMemTable& t, const char* field, int n, const char* prefix) {
+        for (int i = 0; i < n; ++i) {
+            t.Append();
+            t.FieldByName(QString::fromLatin1(field)).SetAsString(QStringLiteral("%1 %2").arg(QString::fromLatin1(prefix)).arg((i * 7919) % n));
+            if (TField* f = t.FindField(QStringLiteral("WG18599Valid")))
+                f->SetAsBoolean(true);
+            if (TField* f = t.FindField(QStringLiteral("Typ")); f && t.Name() == QLatin1String("FormTabelle"))
+                f->SetAsInteger(3);
+            t.Post();
+        }
+    };
+    add(bausteine, "Baustein", 1000, "Text");
+    add(grafiken, "Bezeichnung", 500, "Grafik");
+    add(tabellen, "Bezeichnung", 400, "Tabelle");
+    add(formulare, "Name", 100, "Formular");
+    TBausteinKontext k;
+    k.Bausteine = &bausteine;
+    k.Grafiken = &grafiken;
+    k.Tabellen = &tabellen;
+    k.Formulare = &formulare;
+    const QStringList variants{QStringLiteral("Stammdaten"), QStringLiteral("Variante 1"), QStringLiteral("Variante 2")};
+    for (auto _ : state)
+        benchmark::DoNotOptimize(BausteinBaum(k, 0, variants));
+}
+BENCHMARK(BM_BausteinBaum)->Unit(benchmark::kMillisecond);
+
+// Loading a selection file of 200 rows into the master data (test data). Goal: under 20 ms.
+void BM_LoadBerichtAuswahl(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    TProjektDokument doc(prjWG, dir.path(), QString());
+    TMemTable& bericht = doc.PTabellen->BerichtTabelle;
+    for (int i = 0; i < 200; ++i) {
+        bericht.Append();
+        bericht.FieldByName(QStringLiteral("ID")).SetAsInteger(1000 + i);
+        bericht.FieldByName(QStringLiteral("Typ")).SetAsInteger(i % 4);
+        bericht.FieldByName(QStringLiteral("Bezeichnung")).SetAsString(QStringLiteral("Baustein %1").arg(i));
+        bericht.FieldByName(QStringLiteral("SortOrder")).SetAsInteger(i);
+        bericht.FieldByName(QStringLiteral("Variante")).SetAsInteger(0);
+        bericht.FieldByName(QStringLiteral("VarFilter")).SetAsInteger(0);
+        bericht.Post();
+    }
+    const QString file = dir.path() + QStringLiteral("/bench.sel");
+    SaveBerichtAuswahl(doc, file);
+    for (auto _ : state)
+        LoadBerichtAuswahl(doc, file, 0);
+}
+BENCHMARK(BM_LoadBerichtAuswahl)->Unit(benchmark::kMillisecond);
 
 } // namespace

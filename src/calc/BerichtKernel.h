@@ -58,7 +58,8 @@ public:
     TBKErgebnissatz() = default;
     explicit TBKErgebnissatz(const k18599::EnergyResultSet& set) : m_set(set) {}
     static constexpr int TeilAnzahl = k18599::EnergyResultSet::PartCount;
-    // Part 0 to 2 (heating: space heating, air handling, absorption chiller); raises outside.
+    // The energies of one part by index (heating: 0 space heating, 1 air handling, 2 absorption
+    // chiller); raises for any other index.
     const TBKEnergie& Teil(int i) const;
     // Auxiliary energy 0 to 2; raises outside.
     float Hilfsenergie(int i) const;

@@ -295,7 +295,7 @@ QString OldLayerText(const std::vector<TLayerData>& layers)
 }
 
 void ImportOldBauteil(TData& data, TMemTable& source, TMemTable& dest, bool alwaysImport, QStringList& replaceList,
-                      IOldMaterialChoice* choice, bool editCurrent)
+                      IOldMaterialChoice* choice, bool editCurrent, bool alwaysName)
 {
     const int typ = int(number(source, S("Bauteiltyp")));
     const bool analyse = (source.FindField(S("UMemoUsed")) && source.FieldByName(S("UMemoUsed")).AsBoolean()) ||
@@ -305,7 +305,7 @@ void ImportOldBauteil(TData& data, TMemTable& source, TMemTable& dest, bool alwa
         layers = OldBuildUpLayers(data, source, alwaysImport, replaceList, choice);
 
     QString name = text(source, S("Name"));
-    if (!layers.empty() && Settings().Bool(eixAutoname)) {
+    if (!layers.empty() && (alwaysName || Settings().Bool(eixAutoname))) {
         QString abk;
         if (data.BauteilTypTabelle.Active() && data.BauteilTypTabelle.Locate(S("Nr."), typ))
             abk = data.BauteilTypTabelle.FieldByName(S("Abkuerzung")).AsString();

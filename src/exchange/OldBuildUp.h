@@ -28,9 +28,11 @@ QString BSTReplaceLine(const QString& materialName, const QString& guid);
 // Converts the current row of source and appends one row to dest (posted); with editCurrent
 // dest's current row is written over instead (the replace path of an import). With
 // alwaysImport unknown materials are taken over without asking; choice nullptr asks no one
-// and takes them over. replaceList keeps the decisions over all rows of one import.
+// and takes them over. replaceList keeps the decisions over all rows of one import. The name is
+// built from the layers when there are layers and the setting asks for it, or always with
+// alwaysName (the project converter).
 void ImportOldBauteil(TData& data, TMemTable& source, TMemTable& dest, bool alwaysImport, QStringList& replaceList,
-                      IOldMaterialChoice* choice, bool editCurrent = false);
+                      IOldMaterialChoice* choice, bool editCurrent = false, bool alwaysName = false);
 
 // The layers of an old row as ImportOldBauteil makes them (materials resolved through the
 // catalogue and the list); empty with a message when the row cannot be converted.

@@ -39,7 +39,7 @@ public:
     virtual ~IWBServer() = default;
     // Starts the server and connects to it; false when that fails.
     virtual bool Connect() = 0;
-    // Its window as a child of parent (a native window id), and back to the program.
+    // Its window as a child of parent (a native window id); 0 gives it back to the program.
     virtual void Embed(quintptr parent) = 0;
     virtual void BringToFront() = 0;
     virtual void Maximize() = 0;

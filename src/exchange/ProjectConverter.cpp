@@ -1,5 +1,8 @@
 #include "exchange/ProjectConverter.h"
 
+#include "exchange/OldBuildUp.h"
+#include "exchange/OldLayouts.h"
+#include "model/datenmodul.h"
 #include "model/IniList.h"
 #include "model/LayerText.h"
 #include "model/Optionen.h"
@@ -109,8 +112,13 @@ struct TVentilation {
 
 class TConverter {
 public:
-    TConverter(const ILegacyContainer& c, TPrjMode mode) : m_c(c), PrjMode(mode), m_v(mode)
+    TConverter(const ILegacyContainer& c, TPrjMode mode, const TLegacyBuildUpServices& services)
+        : m_c(c), PrjMode(mode), m_v(mode), m_services(services)
     {
+        m_oldAufbau.SetFields(OldConstructionColumns());
+        m_oldAufbau.Open();
+        m_oldFAufbau.SetFields(OldWindowBuildUpColumns());
+        m_oldFAufbau.Open();
         for (TMemTable* t : {&m_p.ProjektTabelle, &m_p.ProjektTabelle2, &m_p.VariantenTabelle, &m_p.BerichtTabelle,
                              &m_p.EAWArchivTabelle, &m_p.ProjektBST})
             TakeAsTheyAre(*t);
@@ -154,16 +162,21 @@ private:
     // --- Streams and members ---------------------------------------------------------------
     void Load(TMemTable& table, const QString& stream, const TRenames& renames = {})
     {
-        QByteArray bytes = m_c.ReadStream(stream);
+        QByteArray bytes = Stream(stream);
         if (bytes.isEmpty())
             return;
         if (!renames.empty()) {
-            // Only the first occurrence, the one in the header line: data rows keep their text.
+            // Only the first occurrence in the header line: data rows keep their text, also
+            // where the header lacks the old name.
             QString text = DecodeWindows1252(bytes);
+            qsizetype headerEnd = text.indexOf(QLatin1Char('\n'));
             for (const auto& [from, to] : renames) {
                 const qsizetype at = text.indexOf(from, 0, Qt::CaseSensitive);
-                if (at >= 0)
+                if (at >= 0 && (headerEnd < 0 || at + from.size() <= headerEnd)) {
                     text.replace(at, from.size(), to);
+                    if (headerEnd >= 0)
+                        headerEnd += to.size() - from.size();
+                }
             }
             bytes = EncodeWindows1252(text);
         }
@@ -172,6 +185,12 @@ private:
         } catch (const EBaseException& e) {
             StreamError(stream, e.Message());
         }
+    }
+    // A stream of the container, or the one the conversion derived under that name.
+    QByteArray Stream(const QString& name) const
+    {
+        const auto derived = m_derived.constFind(name);
+        return derived != m_derived.constEnd() ? *derived : m_c.ReadStream(name);
     }
     [[noreturn]] static void StreamError(const QString& stream, const QString& cause)
     {
@@ -468,23 +487,27 @@ private:
         }
     }
 
-    // Constructions of files before the format 1800 (inline build-ups and the old layout of 16
-    // layer columns) are not converted yet: such a file is refused as a whole, before anything
-    // is written, rather than converted without its build-ups.
+    // Build-ups before the format 1800 (inline in elements and windows, or in the old layout of
+    // 16 layer columns) are converted against the material catalogue: without it such a file is
+    // refused as a whole, before anything is written, rather than converted without its build-ups.
+    bool InlineBuildUps() const
+    {
+        return (OldPrjMode == prjNone || OldPrjMode == prjDeprecated) && OldPrjVersion < 1100;
+    }
+    int DerivationPasses() const { return (InlineBuildUps() ? 1 : 0) + (OldPrjVersion < 700 ? 1 : 0); }
     void CheckBuildUpsConvertible() const
     {
-        if (OldPrjVersion > 1799)
+        if (OldPrjVersion > 1799 || m_services.catalogue)
             return;
-        const bool inline_ = ((OldPrjMode == prjNone || OldPrjMode == prjDeprecated) && OldPrjVersion < 1100) ||
-                             OldPrjVersion < 700;
+        const bool inline_ = DerivationPasses() > 0;
         for (int n : m_numbers) {
             const bool has = !m_c.ReadStream(QStringLiteral("A%1").arg(n)).isEmpty() ||
                              (inline_ && (!m_c.ReadStream(QStringLiteral("F%1").arg(n)).isEmpty() ||
                                           !m_c.ReadStream(QStringLiteral("T%1").arg(n)).isEmpty()));
             if (has)
                 EFileError::ThrowFmt(QStringLiteral("Die Bauteilaufbauten der Variante %1 liegen im Dateiformat %2 vor; "
-                                                    "Projekte vor dem Dateiformat 1800 mit Bauteilaufbauten können hier noch "
-                                                    "nicht konvertiert werden."),
+                                                    "zu ihrer Konvertierung wird die Baustoff-Datenbank benötigt, die "
+                                                    "nicht geladen ist."),
                                      QString::number(n), QString::number(OldPrjVersion));
         }
     }
@@ -513,8 +536,8 @@ private:
                     if (Val(t, "NLuft").toBool())
                         EditRow(t, [&] { Set(t, "NLuft2", 1); });
         });
-        ConvertConstructions(name("A"));
-        Load(m_v.FAufbauTabelle, name("AF"));
+        ConvertConstructions(n);
+        ConvertFenestrations(n);
         Save(m_v.WbrueckenTabelle, member("ThermalBridges"));
         Save(m_v.ZonenTabelle, member("Zones"));
         Save(m_v.EnergieTabelle, member("EnergySystems"));
@@ -853,12 +876,31 @@ private:
         }
     }
 
-    // Constructions of the format 1800 and later: the layers as ";"-separated lines become
-    // the JSON of the layer list.
-    void ConvertConstructions(const QString& stream)
+    // --- Constructions and window build-ups -------------------------------------------------
+    // Constructions of every older form end as rows whose BSTMemo holds the layer JSON: inline
+    // build-ups of the oldest files are first gathered into constructions (identical build-ups
+    // share one, also across variants), the old 16-column layout goes through the material
+    // catalogue, and the ";"-separated layer lines become JSON.
+    void ConvertConstructions(int n)
     {
+        const QString stream = QStringLiteral("A%1").arg(n);
+        for (int pass = 0; pass < DerivationPasses(); ++pass)
+            DeriveConstructions(n);
+        const TRenames renames{{S("U [W/m²K]"), S("UWert")}, {S("R pausch"), S("RWert pauschal")}};
         TMemTable& t = m_v.AufbauTabelle;
-        Load(t, stream, {{S("U [W/m²K]"), S("UWert")}, {S("R pausch"), S("RWert pauschal")}});
+        if (OldPrjVersion > 1799) {
+            Load(t, stream, renames);
+        } else {
+            TMemTable old(S("ImportFlaechenTabelle"));
+            old.SetFields(OldConstructionColumns());
+            old.Open();
+            Load(old, stream, renames);
+            Rules(stream, [&] {
+                for (old.First(); !old.Eof(); old.Next())
+                    ImportOldBauteil(*m_services.catalogue, old, t, ProjectLocked(), m_replaceList, m_services.choice,
+                                     false, true);
+            });
+        }
         Rules(stream, [&] {
             for (t.First(); !t.Eof(); t.Next()) {
                 const QString memo = Val(t, "BSTMemo").toString().trimmed();
@@ -877,6 +919,126 @@ private:
         });
     }
 
+    // Materials the catalogue lacks are taken over without asking in a locked project.
+    bool ProjectLocked()
+    {
+        m_p.ProjektTabelle.First();
+        return !m_p.ProjektTabelle.Eof() && m_p.ProjektTabelle.FieldByName(S("EAWLocked")).AsBoolean();
+    }
+
+    // The element or window row of the variant with this identity, positioned; false without one.
+    static bool LocateRow(TMemTable& t, int id) { return t.Locate(S("ID"), id); }
+
+    void DeriveConstructions(int n)
+    {
+        const QString stream = QStringLiteral("F%1").arg(n);
+        TMemTable old(S("ImportFlaechenTabelle2"));
+        old.SetFields(OldElementColumns());
+        old.Open();
+        Load(old, stream, {{S("Fläche"), S("Flaeche")}, {S("Abzugsfläche 5m-Regel"), S("A5m")}});
+        TMemTable& derived = m_oldAufbau;
+        TMemTable& elements = m_v.FlaechenTabelle;
+        Rules(stream, [&] {
+            int c = 1;
+            for (old.First(); !old.Eof(); old.Next()) {
+                const int elementID = Int(old, "ID");
+                bool found = false;
+                for (derived.First(); !derived.Eof(); derived.Next())
+                    if (IsSameBuildUp(old, derived)) {
+                        found = true;
+                        break;
+                    }
+                // B' belongs to the element: every element keeps its own, also one that shares
+                // a construction gathered before.
+                if (found) {
+                    const int id = Int(derived, "ID");
+                    if (LocateRow(elements, elementID))
+                        EditRow(elements, [&] {
+                            Set(elements, "AufbauID", id);
+                            Set(elements, "BStrich", Val(old, "BBoden"));
+                        });
+                    continue;
+                }
+                derived.Append();
+                Set(derived, "UWert", Val(old, "UWert"));
+                Set(derived, "Bauteilname", S("X"));
+                derived.Post();
+                CopyRecord(&old, &derived, false, S("E"));
+                QString typeName;
+                TMemTable& types = m_services.catalogue->BauteilTypTabelle;
+                if (types.Active() && types.Locate(S("Nr."), Int(derived, "Bauteiltyp")))
+                    typeName = types.FieldByName(S("Bauteiltyp")).AsString();
+                const int id = NextProjectID();
+                EditRow(derived, [&] {
+                    Set(derived, "ID", id);
+                    Set(derived, "Bauteilname", S("Bauteilaufbau ") + QString::number(c) + QLatin1Char(' ') + typeName);
+                    Set(derived, "UWert", Val(old, "UWert"));
+                });
+                if (LocateRow(elements, elementID))
+                    EditRow(elements, [&] {
+                        Set(elements, "AufbauID", id);
+                        Set(elements, "BStrich", Val(old, "BBoden"));
+                    });
+                ++c;
+            }
+        });
+        m_derived.insert(QStringLiteral("A%1").arg(n), SaveTableToCsv(derived, ReadFormat()));
+    }
+
+    void ConvertFenestrations(int n)
+    {
+        for (int pass = 0; pass < DerivationPasses(); ++pass)
+            DeriveFenestrations(n);
+        Load(m_v.FAufbauTabelle, QStringLiteral("AF%1").arg(n));
+    }
+
+    void DeriveFenestrations(int n)
+    {
+        const QString stream = QStringLiteral("T%1").arg(n);
+        TMemTable old(S("ImportFensterTabelle2"));
+        old.SetFields(OldWindowColumns());
+        old.Open();
+        Load(old, stream);
+        TMemTable& derived = m_oldFAufbau;
+        TMemTable& windows = m_v.FensterTabelle;
+        Rules(stream, [&] {
+            int f = 1;
+            for (old.First(); !old.Eof(); old.Next()) {
+                const int windowID = Int(old, "ID");
+                // The last identical build-up. The window's reduction factor F becomes the
+                // build-up's gtot, so windows alike but for F get build-ups of their own.
+                std::optional<int> same;
+                for (derived.First(); !derived.Eof(); derived.Next())
+                    if (IsSameBuildUp(old, derived) && std::fabs(Flt(derived, "gtot") - Flt(old, "F")) <= 0.0001)
+                        same = Int(derived, "ID");
+                if (same) {
+                    if (LocateRow(windows, windowID))
+                        EditRow(windows, [&] { Set(windows, "AufbauID", *same); });
+                    continue;
+                }
+                derived.Append();
+                Set(derived, "Bauteilname", S("X"));
+                Set(derived, "G", 0.56);
+                Set(derived, "tD65", 0.7);
+                derived.Post();
+                CopyRecord(&old, &derived, false, S("E"));
+                const int id = NextProjectID();
+                const double F = Flt(old, "F");
+                EditRow(derived, [&] {
+                    Set(derived, "ID", id);
+                    Set(derived, "Bauteilname", S("Fensteraufbau ") + QString::number(f));
+                    Set(derived, "gtot", Val(old, "F"));
+                    if (F < 0.9999)
+                        Set(derived, "SolarProtection", 1);
+                });
+                if (LocateRow(windows, windowID))
+                    EditRow(windows, [&] { Set(windows, "AufbauID", id); });
+                ++f;
+            }
+        });
+        m_derived.insert(QStringLiteral("AF%1").arg(n), SaveTableToCsv(derived, ReadFormat()));
+    }
+
     const ILegacyContainer& m_c;
     TPrjMode PrjMode;
     TPrjMode OldPrjMode = prjNone;
@@ -888,22 +1050,34 @@ private:
     QStringList m_keys;
     QList<int> m_numbers;
     TVentilation m_air;
+    TLegacyBuildUpServices m_services;
+    // Build-ups gathered from inline build-ups; kept over all variants of the conversion.
+    TMemTable m_oldAufbau{QStringLiteral("OldAufbauTabelle")};
+    TMemTable m_oldFAufbau{QStringLiteral("OldFAufbauTabelle")};
+    QHash<QString, QByteArray> m_derived;  // "A<n>", "AF<n>"
+    QStringList m_replaceList;             // material decisions of the whole conversion
     int m_prevHIDSolar = 0, m_newHIDSolar = 0, m_prevHIDGenerator = 0, m_prevHSubTypeGenerator = 0,
         m_newHIDGenerator = 0;
 };
 
 } // namespace
 
-QByteArray ConvertLegacyProject(const ILegacyContainer& container, TPrjMode targetMode)
+QByteArray ConvertLegacyProject(const ILegacyContainer& container, TPrjMode targetMode,
+                                const TLegacyBuildUpServices& services)
 {
-    TConverter converter(container, targetMode);
-    return converter.Run();
+    TConverter converter(container, targetMode, services);
+    if (!services.catalogue)
+        return converter.Run();
+    // Materials taken over into the catalogue stay only when the whole conversion succeeds.
+    QByteArray zip;
+    services.catalogue->RunInCatalogueTransaction([&] { zip = converter.Run(); });
+    return zip;
 }
 
-QString ConvertLegacyProjectFile(const QString& fileName, TPrjMode targetMode)
+QString ConvertLegacyProjectFile(const QString& fileName, TPrjMode targetMode, const TLegacyBuildUpServices& services)
 {
     const auto container = TTestLegacyContainer::FromFile(fileName);
-    const QByteArray zip = ConvertLegacyProject(*container, targetMode);
+    const QByteArray zip = ConvertLegacyProject(*container, targetMode, services);
     const QString target = AppPaths().TempDir + S("converter.prj");
     QDir().mkpath(AppPaths().TempDir);
     QFile::remove(target);
@@ -942,7 +1116,11 @@ QString TLegacyProjectService::Convert(const QString& fileName, TPrjMode targetM
     if (!QFileInfo(fileName).isFile())
         return {};
     try {
-        return ConvertLegacyProjectFile(fileName, targetMode);
+        TLegacyBuildUpServices services;
+        services.catalogue = Catalogue ? Catalogue() : nullptr;
+        const std::unique_ptr<IOldMaterialChoice> choice = MaterialChoice ? MaterialChoice() : nullptr;
+        services.choice = choice.get();
+        return ConvertLegacyProjectFile(fileName, targetMode, services);
     } catch (const EBaseException& e) {
         ShowError(e.Message(), S("Fehler"));
     } catch (const std::exception& e) {
@@ -951,7 +1129,7 @@ QString TLegacyProjectService::Convert(const QString& fileName, TPrjMode targetM
     return {};
 }
 
-IAltProjektContainer& LegacyProjectService()
+TLegacyProjectService& LegacyProjectService()
 {
     static TLegacyProjectService service;
     return service;

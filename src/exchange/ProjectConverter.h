@@ -17,6 +17,11 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <functional>
+#include <memory>
+
+class TData;
+class IOldMaterialChoice;
 
 extern const QString EnEV2009Text;
 extern const QString EnEV2014Text;
@@ -26,16 +31,28 @@ constexpr int ConvertedFormatVersion = 2500;
 // Variant numbers of an old project: 0 (the master data) to 29.
 constexpr int LegacyVariantCount = 30;
 
+// What the build-ups of files before the format 1800 are converted with: the material catalogue
+// (its component types name the gathered constructions; materials it lacks are taken over or
+// replaced) and who is asked about such materials (nobody: they are taken over).
+struct TLegacyBuildUpServices {
+    TData* catalogue = nullptr;
+    IOldMaterialChoice* choice = nullptr;
+};
+
 // Converts the container's streams into the bytes of a project file, as a project of the kind
 // targetMode (prjNWG or prjWG). Shows the EnEV notices through Prompt(). Throws EFileError with
 // a German message (naming the stream where one is concerned) when a stream cannot be read or
-// a rule cannot be applied; nothing is written then.
-QByteArray ConvertLegacyProject(const ILegacyContainer& container, TPrjMode targetMode);
+// a rule cannot be applied; nothing is written then, and materials taken over into the
+// catalogue are rolled back. Without a catalogue, files with build-ups before the format 1800
+// are refused.
+QByteArray ConvertLegacyProject(const ILegacyContainer& container, TPrjMode targetMode,
+                                const TLegacyBuildUpServices& services = {});
 
 // The file flow: converts the old file into "<TempDir>converter.prj" and returns that path; the
 // old file is copied once to "<BackPath><file name>.old" (an existing copy stays). A failure
 // leaves neither the converted file nor a new ".old" copy and throws.
-QString ConvertLegacyProjectFile(const QString& fileName, TPrjMode targetMode);
+QString ConvertLegacyProjectFile(const QString& fileName, TPrjMode targetMode,
+                                 const TLegacyBuildUpServices& services = {});
 
 // The project opener's service for old containers: probes files of the test container and
 // converts them; a failed conversion shows its message and gives an empty name.
@@ -43,5 +60,10 @@ class TLegacyProjectService : public IAltProjektContainer {
 public:
     bool Probe(const QString& fileName, QByteArray& ver, QByteArray& config) override;
     QString Convert(const QString& fileName, TPrjMode targetMode) override;
+
+    // The loaded material catalogue (may give nullptr) and the question about a material it
+    // lacks, set by the program's window layer.
+    std::function<TData*()> Catalogue;
+    std::function<std::unique_ptr<IOldMaterialChoice>()> MaterialChoice;
 };
-IAltProjektContainer& LegacyProjectService();
+TLegacyProjectService& LegacyProjectService();

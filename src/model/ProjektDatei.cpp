@@ -1926,12 +1926,16 @@ TOffenesProjekt NeuesProjekt(TPrjMode mode, TProjektDateiDienste dienste, IProje
         projekt.First();
         TProjektDokument::KbmEdit(projekt);
         projekt.FieldByName(QStringLiteral("Ers_Datum")).SetAsDate(QDate::currentDate());
-        QFile variablen(AppPaths().UserConfigPath + QStringLiteral("bvvor2.adb"));
+        // The user-variables default of the project's kind.
+        QFile variablen(AppPaths().UserConfigPath + (mode == prjNWG ? QStringLiteral("bvvor2.adb") : QStringLiteral("bvvor3.adb")));
         if (variablen.open(QIODevice::ReadOnly))
             projekt.FieldByName(QStringLiteral("Variablen")).SetAsString(DecodeTextAuto(variablen.readAll()));
         projekt.Post();
-        const QString selection = ResolveFileNoCase(AppPaths().ResPath, mode == prjNWG ? QStringLiteral("bervor3.sel")
-                                                                                       : QStringLiteral("bervor5.sel"));
+        // The master data's default the user saved comes before the shipped one.
+        const QString name = mode == prjNWG ? QStringLiteral("bervor3.sel") : QStringLiteral("bervor5.sel");
+        QString selection = ResolveFileNoCase(AppPaths().UserConfigPath, name);
+        if (mode != prjNWG || !QFileInfo(selection).isFile())
+            selection = ResolveFileNoCase(AppPaths().ResPath, name);
         if (QFileInfo(selection).isFile())
             dienste.Bericht().LoadBerichtAuswahl(doc, selection);
     });

@@ -109,8 +109,15 @@ enum TKommandoHandler {
     khISFP,
     // The funding bank's confirmation file of the active variant.
     khKfWExport,
-    // "Bauteil-Berechnung", "Sommerlicher Wärmeschutz" and the report page's "Vorschau".
-    khBauteilBerechnung, khSommerNachweis, khBerichtVorschau,
+    // "Bauteil-Berechnung" and "Sommerlicher Wärmeschutz".
+    khBauteilBerechnung, khSommerNachweis,
+    // The active variant as a project file of the life-cycle tool eLCA.
+    khELCAExport,
+    // The certificate form of the active variant as a report: "Vorabzug" or the final form
+    // (the command's name tells).
+    khEAWFormular,
+    // The commands of the page "Bericht" (the name tells which) and the user variables.
+    khBerichtSeite, khBenutzervariablen,
 };
 
 // Where a command sits: a button in a ribbon group, an entry of a submenu, a submenu button, a

@@ -283,8 +283,10 @@ bool BackupOnPageChange(const QString& backupSetting)
 
 QString BerichtVorgabeDatei(int aktiveVariante)
 {
-    return ResolveFileNoCase(AppPaths().ResPath,
-                             aktiveVariante == 0 ? QStringLiteral("bervor3.sel") : QStringLiteral("bervor2.sel"));
+    // The user's own default ("als Vorgabe speichern") comes before the shipped one.
+    const QString name = aktiveVariante == 0 ? QStringLiteral("bervor3.sel") : QStringLiteral("bervor2.sel");
+    const QString own = ResolveFileNoCase(AppPaths().UserConfigPath, name);
+    return QFileInfo(own).isFile() ? own : ResolveFileNoCase(AppPaths().ResPath, name);
 }
 
 bool LoadsBerichtVorgabe(const TProjektDokument& doc, const QString& fileName)

@@ -3,6 +3,8 @@
 
 #include "exchange/ProjectConverter.h"
 
+#include "CatalogueFixture.h"
+#include "exchange/OldBuildUp.h"
 #include "model/LayerText.h"
 #include "model/Optionen.h"
 #include "model/PrjVerInfo.h"
@@ -83,6 +85,20 @@ TStreams With(TStreams streams, const QString& name, const QByteArray& bytes)
     return streams;
 }
 
+QByteArray Member(const QByteArray& zip, const QString& name)
+{
+    QByteArray bytes;
+    TZipReader reader = TZipReader::FromBytes(zip);
+    EXPECT_TRUE(reader.Read(name, bytes)) << name.toStdString();
+    return bytes;
+}
+// The rows of a member as the project's table of that name reads them.
+void LoadMember(TMemTable& table, const QByteArray& zip, const QString& name)
+{
+    table.EmptyTable();
+    LoadTableFromCsv(table, Member(zip, name), CsvFormatVariantTables());
+}
+
 class ProjectConverterTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -106,19 +122,6 @@ protected:
         TProjektDatei(*doc).LoadProjektZipBytes(zip);
         Settings().SetSwitchDebug(false);
         return doc;
-    }
-    static QByteArray Member(const QByteArray& zip, const QString& name)
-    {
-        QByteArray bytes;
-        TZipReader reader = TZipReader::FromBytes(zip);
-        EXPECT_TRUE(reader.Read(name, bytes)) << name.toStdString();
-        return bytes;
-    }
-    // The rows of a member as the project's table of that name reads them.
-    static void LoadMember(TMemTable& table, const QByteArray& zip, const QString& name)
-    {
-        table.EmptyTable();
-        LoadTableFromCsv(table, Member(zip, name), CsvFormatVariantTables());
     }
     QString Error(const TStreams& streams, TPrjMode mode)
     {
@@ -332,7 +335,8 @@ TEST_F(ProjectConverterTest, DamagedFilesAreRefusedWithTheStream)
         {With(OldProject(2400, prjWG), S("INI"), QByteArray("[VARIANTEN]\r\nA=1\r\nB=1/B\r\n")), "zweimal"},
         {With(OldProject(2400, prjWG), S("VER"), QByteArray(20, 'x')), ""},
         {With(OldProject(2400, prjWG), S("PRJ"), QByteArray()), "\"PRJ\""},
-        {With(OldProject(1500, prjWG), S("A0"), QByteArray("\"ID\"\r\n1\r\n")), "1800"},
+        // Build-ups of the old layout need the material catalogue, which none is given here.
+        {With(OldProject(1500, prjWG), S("A0"), QByteArray("\"ID\"\r\n1\r\n")), "Baustoff-Datenbank"},
     };
     for (const auto& c : cases) {
         const QString message = Error(c.streams, prjWG);
@@ -466,3 +470,185 @@ TEST_F(ProjectConverterTest, VariantRulesOfOlderFormats)
 }
 
 } // namespace
+
+// --- Build-ups of files before the format 1800, converted against a material catalogue ----------
+
+namespace {
+
+class TAnswerChoice : public IOldMaterialChoice {
+public:
+    int Answer = 1;
+    QString Replacement;
+    QStringList Asked;
+    int Choose(const QString& name, QString& replacementGUID) override
+    {
+        Asked << name;
+        replacementGUID = Replacement;
+        return Answer;
+    }
+};
+
+class ProjectConverterBuildUpTest : public CatalogueFixture {
+protected:
+    TAnswerChoice choice;
+    QString putz, daemmung;
+
+    void SetUp() override
+    {
+        CatalogueFixture::SetUp();
+        Settings().SetSwitchDebug(false);
+        ASSERT_TRUE(QDir().mkpath(AppPaths().TempDir));
+        // Test data: invented materials and a component type.
+        putz = AddMaterial(S("Putz"), S("Pu"), 0.7);
+        daemmung = AddMaterial(S("Dämmung"), S("Dä"), 0.035);
+        TMemTable& types = data->BauteilTypTabelle;
+        if (!types.Active())
+            types.Open();
+        types.SetReadOnly(false);
+        types.Append();
+        types.FieldByName(S("Nr.")).SetAsInteger(1);
+        types.FieldByName(S("Bauteiltyp")).SetAsString(S("Außenwand"));
+        types.FieldByName(S("Abkuerzung")).SetAsString(S("AW"));
+        types.Post();
+    }
+
+    QByteArray Convert(const TStreams& streams)
+    {
+        const auto c = TTestLegacyContainer::FromBytes(WriteTestLegacyContainer(streams));
+        return ConvertLegacyProject(*c, prjWG, TLegacyBuildUpServices{data.get(), &choice});
+    }
+    static QString Text(TMemTable& t, const char* field) { return t.FieldByName(S(field)).AsString(); }
+    static int Id(TMemTable& t, const char* field) { return t.FieldByName(S(field)).AsInteger(); }
+    // The value of field in the row whose ID is id.
+    static QVariant ValueOf(TMemTable& t, int id, const char* field)
+    {
+        EXPECT_TRUE(t.Locate(S("ID"), id)) << id;
+        return t.FieldByName(S(field)).Value();
+    }
+};
+
+// Old elements with their build-up inline (format 1000): the header and the layer columns.
+const char* const InlineElementHeader =
+    "\"ID\",\"Name\",\"Fläche\",\"Ausrichtung\",\"Bauteiltyp\",\"UWert\",\"UMemoUsed\",\"BBoden\","
+    "\"B1\",\"D1\",\"Wl1\",\"B2\",\"D2\",\"Wl2\"\r\n";
+QByteArray InlineElement(int id, const char* name, double area, int orientation, const char* plaster)
+{
+    return QStringLiteral("%1,\"%2\",%3,%4,1,0.3,True,0.5,\"Putz\",%5,0.7,\"Dämmung\",12,0.035\r\n")
+        .arg(id)
+        .arg(S(name))
+        .arg(area)
+        .arg(orientation)
+        .arg(S(plaster))
+        .toLatin1();
+}
+
+} // namespace
+
+TEST_F(ProjectConverterBuildUpTest, InlineBuildUpsAreGatheredIntoConstructionsAcrossVariants)
+{
+    TStreams s = OldProject(1000, prjNone);
+    // Elements 1 to 3 differ in name, area and orientation, element 3 in its plaster by 0,00005 cm
+    // too: one construction. Element 4's plaster differs by 0,001 cm: a second one.
+    s = With(s, S("F0"), EncodeWindows1252(S(InlineElementHeader)) + InlineElement(1, "Wand Nord", 10, 1, "1.5") +
+                             InlineElement(2, "Wand Süd", 20, 5, "1.5") + InlineElement(3, "Wand Ost", 5, 3, "1.50005") +
+                             InlineElement(4, "Wand West", 5, 7, "1.501"));
+    // Variant 2 repeats the build-up of element 1.
+    s = With(s, S("F2"), EncodeWindows1252(S(InlineElementHeader)) + InlineElement(1, "Wand", 12, 1, "1.5"));
+    // Windows: 10 and 12 alike without sun protection, 11 alike but with F 0,7, which must not
+    // be lost to the build-up of 10.
+    const QByteArray windows("\"ID\",\"Ug\",\"G\",\"F\",\"Uf\",\"BauteilNr\"\r\n10,1.1,0.6,1,1.3,1\r\n"
+                             "11,1.1,0.6,0.7,1.3,2\r\n12,1.1,0.6,1,1.3,1\r\n");
+    s = With(s, S("T0"), windows);
+    const QByteArray zip = Convert(s);
+
+    TPrjTables2 v(prjWG);
+    TMemTable& a = v.AufbauTabelle;
+    LoadMember(a, zip, S("Constructions0.csv"));
+    ASSERT_EQ(a.RecordCount(), 2);
+    EXPECT_EQ(ValueOf(a, 500, "Bauteilname").toString(), S("Bauteilaufbau 1 Außenwand"));
+    EXPECT_EQ(ValueOf(a, 501, "Bauteilname").toString(), S("Bauteilaufbau 2 Außenwand"));
+    EXPECT_DOUBLE_EQ(ValueOf(a, 500, "UWert").toDouble(), 0.3);
+    // The layers through the catalogue: plaster 15 mm and insulation 120 mm, as layer JSON.
+    const std::vector<TLayerData> layers = LayersFromJsonAll(ValueOf(a, 500, "BSTMemo").toString());
+    ASSERT_EQ(layers.size(), 2u);
+    EXPECT_FLOAT_EQ(layers[0].Dicke, 15.0f);
+    EXPECT_EQ(layers[0].BSTData[0].GUID, putz);
+    EXPECT_FLOAT_EQ(layers[1].Dicke, 120.0f);
+    EXPECT_EQ(layers[1].BSTData[0].GUID, daemmung);
+    // The converter always names a construction after its layers.
+    EXPECT_TRUE(ValueOf(a, 500, "Name").toString().startsWith(S("AW 1,5 Pu; 12 Dä;")))
+        << ValueOf(a, 500, "Name").toString().toStdString();
+    EXPECT_TRUE(choice.Asked.isEmpty());
+
+    TMemTable& e = v.FlaechenTabelle;
+    LoadMember(e, zip, S("Elements0.csv"));
+    // B' stays with each element, also where the construction was gathered from another one.
+    for (const auto& [element, construction] : {std::pair{1, 500}, {2, 500}, {3, 500}, {4, 501}}) {
+        EXPECT_EQ(ValueOf(e, element, "AufbauID").toInt(), construction) << element;
+        EXPECT_DOUBLE_EQ(ValueOf(e, element, "BStrich").toDouble(), 0.5) << element;
+    }
+
+    TMemTable& f = v.FAufbauTabelle;
+    LoadMember(f, zip, S("Fenestrations0.csv"));
+    ASSERT_EQ(f.RecordCount(), 2);
+    EXPECT_EQ(ValueOf(f, 502, "Bauteilname").toString(), S("Fensteraufbau 1"));
+    EXPECT_EQ(ValueOf(f, 502, "SolarProtection").toInt(), 0);
+    EXPECT_DOUBLE_EQ(ValueOf(f, 502, "Ug").toDouble(), 1.1);
+    EXPECT_EQ(ValueOf(f, 503, "Bauteilname").toString(), S("Fensteraufbau 2"));
+    EXPECT_EQ(ValueOf(f, 503, "SolarProtection").toInt(), 1);
+    EXPECT_DOUBLE_EQ(ValueOf(f, 503, "gtot").toDouble(), 0.7);
+    TMemTable& w = v.FensterTabelle;
+    LoadMember(w, zip, S("Windows0.csv"));
+    for (const auto& [window, buildUp] : {std::pair{10, 502}, {11, 503}, {12, 502}})
+        EXPECT_EQ(ValueOf(w, window, "AufbauID").toInt(), buildUp) << window;
+
+    // Variant 2 refers to the construction gathered in the master data; its constructions member
+    // holds every construction gathered so far.
+    LoadMember(e, zip, S("Elements2.csv"));
+    EXPECT_EQ(ValueOf(e, 1, "AufbauID").toInt(), 500);
+    LoadMember(a, zip, S("Constructions2.csv"));
+    EXPECT_EQ(a.RecordCount(), 2);
+    // The counter continues after every identity given.
+    TPrjTables p;
+    LoadMember(p.ProjektTabelle, zip, S("Project1.csv"));
+    EXPECT_EQ(p.ProjektTabelle.FieldByName(S("IDCounter")).AsInteger(), 504);
+}
+
+TEST_F(ProjectConverterBuildUpTest, OldConstructionLayoutAsksOncePerMaterialAndRollsBackOnFailure)
+{
+    // Format 1500: constructions in the 16-column layout, one material the catalogue lacks.
+    const QByteArray old = EncodeWindows1252(
+        S("\"ID\",\"Bauteilname\",\"Name\",\"Bauteiltyp\",\"U [W/m²K]\",\"UMemoUsed\",\"B1\",\"D1\",\"Wl1\",\"B2\",\"D2\",\"Wl2\"\r\n"
+          "7,\"Wand\",\"alt\",1,0.4,True,\"Lehm\",2,0.8,\"Dämmung\",10,0.035\r\n"));
+    TStreams s = OldProject(1500, prjWG);
+    s = With(s, S("A0"), old);
+    s = With(s, S("A2"), old);
+
+    // Replaced by the catalogue's plaster: asked once for both variants.
+    choice.Answer = 6;
+    choice.Replacement = putz;
+    const QByteArray zip = Convert(s);
+    EXPECT_EQ(choice.Asked, QStringList{S("Lehm")});
+    TPrjTables2 v(prjWG);
+    for (const char* member : {"Constructions0.csv", "Constructions2.csv"}) {
+        TMemTable& a = v.AufbauTabelle;
+        LoadMember(a, zip, S(member));
+        ASSERT_EQ(a.RecordCount(), 1) << member;
+        EXPECT_EQ(Id(a, "ID"), 7);
+        EXPECT_EQ(Text(a, "Bauteilname"), S("Wand"));
+        EXPECT_DOUBLE_EQ(a.FieldByName(S("UWert")).AsFloat(), 0.4);
+        const std::vector<TLayerData> layers = LayersFromJsonAll(Text(a, "BSTMemo"));
+        ASSERT_EQ(layers.size(), 2u) << member;
+        EXPECT_EQ(layers[0].BSTData[0].GUID, putz);
+        EXPECT_FLOAT_EQ(layers[1].Dicke, 100.0f);
+    }
+
+    // Taken over into the catalogue, but a later stream of the file is damaged: the conversion
+    // fails and the catalogue does not keep the material.
+    choice.Answer = 1;
+    choice.Asked.clear();
+    s = With(s, S("Z2"), QByteArray("\"ID\",\"Bezeichnung\"\r\n5,\"offen\r\n"));
+    EXPECT_THROW(Convert(s), EBaseException);
+    EXPECT_EQ(choice.Asked, QStringList{S("Lehm")});
+    EXPECT_FALSE(data->BSTLookup.Locate(S("Baustoff"), S("Lehm")));
+}

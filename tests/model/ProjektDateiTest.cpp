@@ -1299,10 +1299,20 @@ TEST_F(ProjektDateiTest, AFailedReOpenLeavesTheProjectAbleToCalculate)
 
 TEST_F(ProjektDateiTest, NewProjectTakesTheUserVariablesAndIsReady)
 {
+    // Each kind has its own default: "bvvor2.adb" non-residential, "bvvor3.adb" residential.
     ASSERT_TRUE(QDir().mkpath(AppPaths().UserConfigPath));
-    ASSERT_TRUE(WriteFile(AppPaths().UserConfigPath + QStringLiteral("bvvor2.adb"), QByteArray("[Var]\r\nA=1\r\n")));
+    ASSERT_TRUE(WriteFile(AppPaths().UserConfigPath + QStringLiteral("bvvor2.adb"), QByteArray("[NWG]\r\nB=2\r\n")));
+    {
+        TOffenesProjekt nwg = NeuesProjekt(prjNWG);
+        ASSERT_TRUE(nwg.doc);
+        nwg.doc->PTabellen->ProjektTabelle.First();
+        EXPECT_EQ(nwg.doc->PTabellen->ProjektTabelle.FieldByName(QStringLiteral("Variablen")).AsString(),
+                  QStringLiteral("[NWG]\r\nB=2\r\n"));
+    }
+    ASSERT_TRUE(WriteFile(AppPaths().UserConfigPath + QStringLiteral("bvvor3.adb"), QByteArray("[Var]\r\nA=1\r\n")));
     TOffenesProjekt neu = NeuesProjekt(prjWG);
     QFile::remove(AppPaths().UserConfigPath + QStringLiteral("bvvor2.adb"));
+    QFile::remove(AppPaths().UserConfigPath + QStringLiteral("bvvor3.adb"));
     ASSERT_TRUE(neu.doc);
     TMemTable& projekt = neu.doc->PTabellen->ProjektTabelle;
     EXPECT_EQ(projekt.FieldByName(QStringLiteral("Variablen")).AsString(), QStringLiteral("[Var]\r\nA=1\r\n"));

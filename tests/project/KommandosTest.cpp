@@ -34,8 +34,6 @@ TEST(Kommandos, CommandsStillToComeNameTheirOwner)
         const char* name;
         const char* owner;
     } cases[] = {
-        {"btnExporteLCA", "renovation roadmap and life-cycle assessment"},
-        {"btnDBText", "catalogue windows"},
         {"btnPrjVerbrauch", "results and economics"},
         {"btnOnlineFAQ", "help and online services"},
     };

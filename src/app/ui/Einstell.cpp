@@ -44,7 +44,8 @@ void paintSwatch(QToolButton* button, int stored)
 // A text row with a button that picks a folder or a file.
 class TPathEditor : public QWidget {
 public:
-    TPathEditor(bool folder, QWidget* parent) : QWidget(parent), m_folder(folder)
+    TPathEditor(bool folder, QWidget* parent, QString filter = QString())
+        : QWidget(parent), m_folder(folder), m_filter(std::move(filter))
     {
         edit = new QLineEdit(this);
         auto* button = new QToolButton(this);
@@ -62,12 +63,12 @@ private:
     void pick()
     {
         const QString chosen = m_folder ? QFileDialog::getExistingDirectory(this, QString(), edit->text())
-                                        : QFileDialog::getOpenFileName(this, QString(), edit->text(),
-                                                                       QStringLiteral("Grafikdateien (*.png *.jpg *.jpeg *.bmp *.gif *.svg);;Alle Dateien (*)"));
+                                        : QFileDialog::getOpenFileName(this, QString(), edit->text(), m_filter);
         if (!chosen.isEmpty())
             edit->setText(chosen);
     }
     bool m_folder;
+    QString m_filter;
 };
 
 } // namespace
@@ -197,7 +198,11 @@ QWidget* TfrmEinstellungen::createEditor(const TSettingRow& r)
     }
     case stFolder:
     case stFile: {
-        auto* e = new TPathEditor(r.type == stFolder, nullptr);
+        // The certificate form takes only PNG files for its signature and logo.
+        const bool png = id == eixEAWSign || id == eixEAWLogo;
+        auto* e = new TPathEditor(r.type == stFolder, nullptr,
+                                  png ? QStringLiteral("PNG-Grafik (*.png)")
+                                      : QStringLiteral("Grafikdateien (*.png *.jpg *.jpeg *.bmp *.gif *.svg);;Alle Dateien (*)"));
         connect(e->edit, &QLineEdit::textChanged, this, [set](const QString& t) { set(t); });
         return e;
     }

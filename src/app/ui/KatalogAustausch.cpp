@@ -91,24 +91,6 @@ private:
     QList<QPointer<QWidget>> m_windows;
 };
 
-// The question of an old build-up's unknown material: "Baustoff übernehmen oder ersetzen".
-class TMaterialDialogChoice : public IOldMaterialChoice {
-public:
-    TMaterialDialogChoice(QWidget* owner, TData& data) : m_dialogs(owner), m_data(data) {}
-    int Choose(const QString& name, QString& replacementGUID) override
-    {
-        switch (m_dialogs.ReplaceMissing(name, m_data.BSTTabelle, replacementGUID)) {
-        case mrOk: return 1;
-        case mrYes: return 6;
-        default: return 0;
-        }
-    }
-
-private:
-    TProjektBSTDialoge m_dialogs;
-    TData& m_data;
-};
-
 } // namespace
 
 void TfrmMain::DataExport(const QString& command)

@@ -2,6 +2,7 @@
 
 #include "results/ui/Karte.h"
 #include "results/ui/SondernachweisDB.h"
+#include "report/ui/BausteinDB.h"
 
 #include "platform/widgets/BauteilClipboard.h"
 #include "app/Einstell.h"
@@ -352,6 +353,8 @@ const std::vector<TKatalogFenster>& KatalogFenster()
          [](TfrmMain& main, TData& data) -> QWidget* { return new TfrmWBDB(&main, data, TfrmWBDB::mdKatalog); }},
         {6, &TfrmTarifDB::staticMetaObject,
          [](TfrmMain& main, TData& data) -> QWidget* { return new TfrmTarifDB(&main, data, TfrmTarifDB::mdKatalog); }},
+        {7, &TfrmBausteinDB::staticMetaObject,
+         [](TfrmMain& main, TData& data) -> QWidget* { return new TfrmBausteinDB(&main, data); }},
         {10, &TfrmUserProfilesDB::staticMetaObject,
          [](TfrmMain& main, TData& data) -> QWidget* { return new TfrmUserProfilesDB(&main, data); }},
         {11, &TfrmSondernachweisDB::staticMetaObject,
@@ -1568,6 +1571,7 @@ QString TfrmMain::LastProjectFolder() const
 TfrmEditor* TfrmMain::NewEditChild()
 {
     auto* editor = new TfrmEditor(this, QStringLiteral("Unbenannt"));
+    editor->SetKatalog([this] { return Catalogue(); });
     editor->show();
     return editor;
 }
@@ -1575,6 +1579,7 @@ TfrmEditor* TfrmMain::NewEditChild()
 TfrmEditor* TfrmMain::OpenEditChild(const QString& fileName)
 {
     auto* editor = new TfrmEditor(this);
+    editor->SetKatalog([this] { return Catalogue(); });
     if (!editor->LoadFromFile(fileName)) {
         delete editor;
         return nullptr;

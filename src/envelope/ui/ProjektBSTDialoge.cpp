@@ -1,5 +1,6 @@
 #include "envelope/ui/ProjektBSTDialoge.h"
 
+#include "model/datenmodul.h"
 #include "platform/db/MemTable.h"
 #include "platform/widgets/VerticalGrid.h"
 
@@ -213,4 +214,13 @@ void TProjektBSTDialoge::SetWaitCursor(bool wait)
         QApplication::setOverrideCursor(Qt::WaitCursor);
     else
         QApplication::restoreOverrideCursor();
+}
+
+int TMaterialDialogChoice::Choose(const QString& name, QString& replacementGUID)
+{
+    switch (m_dialogs.ReplaceMissing(name, m_data.BSTTabelle, replacementGUID)) {
+    case mrOk: return 1;
+    case mrYes: return 6;
+    default: return 0;
+    }
 }

@@ -3,6 +3,7 @@
 // over or replacing one the catalogue lacks, and choosing a replacement.
 
 #include "envelope/ProjektBST.h"
+#include "exchange/OldBuildUp.h"
 
 #include <QDialog>
 
@@ -62,4 +63,16 @@ public:
 
 private:
     QWidget* m_owner;
+};
+
+// The question of an old build-up's material the catalogue lacks, "Baustoff übernehmen oder
+// ersetzen": 1 takes it over, 6 replaces it by the chosen catalogue material.
+class TMaterialDialogChoice : public IOldMaterialChoice {
+public:
+    TMaterialDialogChoice(QWidget* owner, TData& data) : m_dialogs(owner), m_data(data) {}
+    int Choose(const QString& name, QString& replacementGUID) override;
+
+private:
+    TProjektBSTDialoge m_dialogs;
+    TData& m_data;
 };

@@ -170,6 +170,13 @@ TSettings::TSettings()
         QStringLiteral("Portale"), QStringLiteral("KFWHOST"), stText, QStringLiteral("https://www.kfw.de"));
     add(eixKfWPortal, "eixKfWPortal", portale, QStringLiteral("Adresse der KfW-Online-Bestätigung"), U,
         QStringLiteral("Portale"), QStringLiteral("KFWPORTAL"), stText, QStringLiteral("https://www.kfw.de/bestaetigungkreditantrag/"));
+    // The life-cycle tool's namespace and schema address that the eLCA project file names; they
+    // follow the tool's schema version, not the program.
+    add(eixELCANamensraum, "eixELCANamensraum", portale, QStringLiteral("Namensraum der eLCA-Projektdatei"), U,
+        QStringLiteral("Portale"), QStringLiteral("ELCANS"), stText, QStringLiteral("https://www.bauteileditor.de/elca"));
+    add(eixELCASchema, "eixELCASchema", portale, QStringLiteral("Adresse des eLCA-Schemas"), U,
+        QStringLiteral("Portale"), QStringLiteral("ELCASCHEMA"), stText,
+        QStringLiteral("https://www.bauteileditor.de/docs/1.3/elca_export.xsd"));
 
     Q_ASSERT(m_rows.size() == eixRowCount);
     RefreshFolderDefaults();

@@ -30,6 +30,7 @@ enum TSettingRowId {
     eixDENANr, eixBAFANr, eixEAWSign, eixEAWLogo, eixiSFPSign, eixiSFPLogo, eixAusstellerGeschlecht,
     eixProxyIP, eixProxyPort,
     eixKfWAdresse, eixKfWPortal,
+    eixELCANamensraum, eixELCASchema,
     eixRowCount
 };
 

@@ -11,6 +11,7 @@
 #include "platform/os/Helpers.h"
 #include "platform/os/MOut.h"
 #include "platform/os/Numbers.h"
+#include "platform/os/Prompt.h"
 #include "platform/os/Settings.h"
 #include "platform/widgets/DBGrid.h"
 #include "platform/widgets/DataSource.h"
@@ -174,7 +175,11 @@ TUndoPage TUndoFensterAdapter::ProjectDataPage() const
 void TVariantenFensterAdapter::SaveBerichtVorgabe()
 {
     if (m_w.m_doc)
-        TProjektDateiDienste().Bericht().SaveBerichtVorgabe(*m_w.m_doc);
+        try {
+            m_w.m_berichtauswahl.SaveBerichtVorgabe(*m_w.m_doc);
+        } catch (const EBaseException& e) {
+            ShowError(e.Message());
+        }
 }
 
 void TVariantenFensterAdapter::FillVarCombo(const QStringList& names, const QList<bool>& active, int selected)

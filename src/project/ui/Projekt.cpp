@@ -2,6 +2,7 @@
 
 #include "project/LiveErgebnisse.h"
 
+#include "envelope/ui/ProjektBSTDialoge.h"
 #include "exchange/ProjectConverter.h"
 #include "envelope/ui/DENAKurz2.h"
 #include "project/ProjectKind.h"
@@ -40,6 +41,9 @@
 #include "envelope/ui/UFenster.h"
 #include "envelope/ui/ZuordnungFenster.h"
 #include "zones/ui/RoomCAD.h"
+#include "report/ui/BVariablen.h"
+#include "report/ui/BerichtSeite.h"
+#include "report/Ausgabe.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -912,12 +916,18 @@ QWidget* TfrmProjekt::buildPage(int page)
         break;
     }
     case pgBericht: {
-        auto* grid = new TDBGrid(sheet);
-        grid->setObjectName(S("cxGridBericht"));
-        grid->SetColumns({{S("Bezeichnung"), S("Baustein")}});
-        grid->SetDataSource(Source(S("BerichtDataSource")));
-        connect(grid, &QAbstractItemView::doubleClicked, this, [this] { btnVorschauClick(); });
-        layout->addWidget(grid, 1);
+        TBerichtSeitenUmgebung u;
+        u.Dokument = [this] { return m_doc.get(); };
+        u.Katalog = [this] { return m_main ? m_main->Catalogue() : nullptr; };
+        u.Bericht = Source(S("BerichtDataSource"));
+        u.Projekt = Source(S("ProjektDataSource"));
+        u.Auswahl = &m_berichtauswahl;
+        u.Vorschau = [this](const QString& baustein, int variante) {
+            CreateAusgabe(S("Trivelmoranda Vorschau von "), amVorschau, baustein, variante, false);
+        };
+        m_berichtauswahl.SeiteAktiv = [this] { return m_currentPage == pgBericht; };
+        m_berichtSeite = new TBerichtSeite(sheet, std::move(u));
+        layout->addWidget(m_berichtSeite, 1);
         break;
     }
     case pgSondernachweise:
@@ -1219,9 +1229,15 @@ void TfrmProjekt::pageEntered()
     case pgBericht: {
         const QString file = BerichtVorgabeDatei(m_doc->AktiveVariante);
         if (LoadsBerichtVorgabe(*m_doc, file))
-            TProjektDateiDienste().Bericht().LoadBerichtAuswahl(*m_doc, file);
-        if (TDBGrid* grid = findChild<TDBGrid*>(S("cxGridBericht")))
-            grid->setFocus();
+            try {
+                m_berichtauswahl.LoadBerichtAuswahl(*m_doc, file);
+            } catch (const EBaseException& e) {
+                ShowError(e.Message());
+            }
+        if (m_berichtSeite) {
+            m_berichtSeite->BuildBausteinTree();
+            m_berichtSeite->Grid->setFocus();
+        }
         if (m_main && isActiveProject())
             m_main->ShowRibbonTab(S("Ausgabe"));
         break;
@@ -1594,6 +1610,12 @@ bool TfrmProjekt::RunCommand(const QString& name)
             BeschreibungClick(name == QLatin1String("btnBerichtProjekt") ? 1 : name == QLatin1String("btnBerichtVariante") ? 2 : 3);
         else if (k->Handler == khXMLExport)
             XMLExport(name == QLatin1String("btnExportXVZ"));
+        else if (k->Handler == khEAWFormular)
+            EAWFormularClick(name == QLatin1String("btnEAWFormularVorabzug"));
+        else if (k->Handler == khBerichtSeite) {
+            if (m_berichtSeite)
+                m_berichtSeite->RunCommand(name);
+        }
         else
             runHandler(k->Handler);
     } catch (const EAbort&) {
@@ -1724,7 +1746,8 @@ void TfrmProjekt::runHandler(TKommandoHandler handler)
     case khKfWExport: KfWExportClick(); break;
     case khBauteilBerechnung: AuswBauteilClick(); break;
     case khSommerNachweis: AuswSommerClick(); break;
-    case khBerichtVorschau: btnVorschauClick(); break;
+    case khELCAExport: eLCAExportClick(); break;
+    case khBenutzervariablen: btnBenutzervariablenClick(); break;
     default: MeldeNichtVerfuegbar(); break;
     }
 }
@@ -1748,6 +1771,9 @@ void TfrmProjekt::wireButtons()
             connect(button, &QPushButton::clicked, this, [this, button] { VarSyncClick(button->property("Tag").toInt()); });
             continue;
         }
+        // The page "Bericht" runs its buttons itself.
+        if (handler == khBerichtSeite)
+            continue;
         connect(button, &QPushButton::clicked, this, [this, handler, caption = k->Caption] {
             if (handler == khKeiner || !m_doc) {
                 MeldeNichtVerfuegbar(caption);
@@ -1973,6 +1999,7 @@ IMdiProjekt* TProjektFactory::CreateProjekt(QWidget* owner, bool skizzarImport, 
     TProjektDateiDienste dienste;
     dienste.fenster = &window->DateiFenster();
     dienste.baustoffe = &window->Baustoffe();
+    dienste.bericht = &window->BerichtVorgaben();
     TOffenesProjekt created = NeuesProjekt(mode, dienste, &window->ProjektFenster());
     if (!created.doc) {
         delete window;
@@ -1991,7 +2018,19 @@ TfrmProjekt* TProjektFactory::openWindow(QWidget* owner, const TReadProjekt& rea
     TProjektDateiDienste dienste;
     dienste.fenster = &window->DateiFenster();
     dienste.baustoffe = &window->Baustoffe();
-    dienste.container = &LegacyProjectService();
+    dienste.bericht = &window->BerichtVorgaben();
+    // Build-ups of old files are converted against the loaded material catalogue; the user is
+    // asked about materials it lacks.
+    TLegacyProjectService& legacy = LegacyProjectService();
+    IHauptfenster* main = m_main;
+    legacy.Catalogue = [main] { return main ? main->Catalogue() : nullptr; };
+    legacy.MaterialChoice = [main, owner]() -> std::unique_ptr<IOldMaterialChoice> {
+        TData* data = main ? main->Catalogue() : nullptr;
+        if (!data)
+            return nullptr;
+        return std::make_unique<TMaterialDialogChoice>(owner, *data);
+    };
+    dienste.container = &legacy;
     TOffenesProjekt opened = read(dienste, &window->ProjektFenster());
     if (!opened.doc) {
         delete window;
@@ -2031,4 +2070,24 @@ void TProjektFactory::Prepare(TfrmProjekt& window, TProjektDokument& doc) const
     calc->SetCalcFenster(&window.CalcFenster());
     doc.SetCalcNavigator(calc.get());
     window.AdoptCalcNavigator(std::move(calc));
+}
+
+void TfrmProjekt::btnBenutzervariablenClick()
+{
+    if (!m_doc)
+        return;
+    TMemTable& projekt = m_doc->PTabellen->ProjektTabelle;
+    TfrmBVariablen dialog(this);
+    dialog.SetVariablen(projekt.FieldByName(S("Variablen")).AsString());
+    // The names and units of the variables as the default of new projects of this kind.
+    dialog.VorgabeDatei = AppPaths().UserConfigPath + (m_doc->PrjMode == prjNWG ? S("bvvor2.adb") : S("bvvor3.adb"));
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    TryDataAction([&] {
+        projekt.First();
+        TProjektDokument::KbmEdit(projekt);
+        m_doc->SetModified(true);
+        projekt.FieldByName(S("Variablen")).SetAsString(dialog.Variablen());
+        projekt.Post();
+    });
 }

@@ -23,6 +23,7 @@
 #include "project/ProjektParser.h"
 #include "project/SheetFields.h"
 #include "envelope/ui/ProjektBSTDialoge.h"
+#include "report/Berichtauswahl.h"
 #include "results/Klima.h"
 #include "zones/DIN1946.h"
 #include "zones/ParameterDialog.h"
@@ -43,6 +44,7 @@ class TZonenBaumAnzeige;
 class TTechnikSeite;
 class QCheckBox;
 class TfrmEditor;
+class TBerichtSeite;
 class QComboBox;
 class QFormLayout;
 class QGroupBox;
@@ -287,11 +289,8 @@ public:
     void AuswBauteilClick();
     // "Sommerlicher Wärmeschutz": the summer proof of the current room; only on its page.
     void AuswSommerClick();
-    // The report page's "Vorschau" and a double click in its grid: the focused control decides
-    // between the source tree ("srcList") and the report grid.
-    void btnVorschauClick();
-    // "Vorschau ..." of the grid's or the tree's pop-up menu.
-    void DstVorschauClick(bool ausBaum);
+    // The certificate form of the active variant, as draft or final form, opened in an editor.
+    void EAWFormularClick(bool draft);
     // Runs a report of the kind into the back-end of the settings; fname is its name prefix,
     // variante -1 the active variant.
     void CreateAusgabe(const QString& fname, TAusgabeModus modus, const QString& baustein, int variante, bool bVA);
@@ -307,6 +306,12 @@ public:
     void Supplement3ExportClick();
     void KfWExport();
     void KfWExportClick() { KfWExport(); }
+    // "eLCA Gebäudemodell": the active variant as a project file of the life-cycle tool.
+    void eLCAExport();
+    void eLCAExportClick() { eLCAExport(); }
+    // The button of the psi field of the thermal-bridge page: the bridge's calculation in the
+    // thermal-bridge product, its psi, names, calculation file and picture back into the row.
+    void cxdbeditPsiPropertiesButtonClick();
     const QStringList& LastExportFiles() const { return m_lastExport; }
     // "LCA-Tabelle...": the life-cycle positions of the current window build-up.
     void btnLCAFensterClick();
@@ -450,6 +455,13 @@ public:
     // "Gebäudetypen und Anteile" and "Dichtheit Zone".
     void btnGebaeudetypClick();
     void btnZoneDichtheitClick();
+
+    // --- The page "Bericht" --------------------------------------------------------------------
+    // The report selections' defaults and rename list, for the project file.
+    IBerichtVorgaben& BerichtVorgaben() { return m_berichtauswahl; }
+    TBerichtSeite* BerichtSeite() const { return m_berichtSeite; }
+    // "Benutzervariablen": the user's own variables of the project.
+    void btnBenutzervariablenClick();
 
     // --- The adapters ------------------------------------------------------------------------
     IProjektDateiFenster& DateiFenster() { return m_dateiFenster; }
@@ -597,6 +609,8 @@ private:
     const TMemTable* qngMaterials() const;
 
     IHauptfenster* m_main;
+    TBerichtauswahl m_berichtauswahl;
+    TBerichtSeite* m_berichtSeite = nullptr;
     QStringList m_lastExport;
     QString m_lastAusgabe;
     // The editor windows showing generated reports (EditorList).

@@ -3,6 +3,7 @@
 #include "project/ui/Projekt.h"
 
 #include "calc/BerichtKernel.h"
+#include "certificate/pages/Energieausweis.h"
 #include "kernel/Objects.h"
 #include "model/ProjektDokument.h"
 #include "model/ProjektHooks.h"
@@ -17,14 +18,10 @@
 #include "platform/os/Settings.h"
 #include "model/datenmodul.h"
 #include "report/Ausgabe.h"
-#include "report/Vorschau.h"
 #include "report/WohnBaustein.h"
 #include "report/ui/AusgabeFortschritt.h"
 #include "report/ui/Editor.h"
 
-#include "platform/widgets/DBGrid.h"
-
-#include <QAbstractItemView>
 #include <QDesktopServices>
 #include <QTabWidget>
 #include <QEventLoop>
@@ -156,47 +153,11 @@ void TfrmProjekt::AuswSommerClick()
     CreateAusgabe(S("Trivelmoranda Nachweis sommerlicher Wärmeschutz von "), amSommer, QString(), -1, false);
 }
 
-void TfrmProjekt::btnVorschauClick()
+void TfrmProjekt::EAWFormularClick(bool draft)
 {
-    // The source tree comes with the report page; without it only the grid previews.
-    const auto* tree = findChild<QAbstractItemView*>(S("srcList"));
-    const QWidget* focus = focusWidget();
-    DstVorschauClick(tree && focus && (focus == tree || tree->isAncestorOf(focus)));
-}
-
-void TfrmProjekt::DstVorschauClick(bool ausBaum)
-{
-    if (!m_doc || !m_doc->PTabellen)
+    if (!m_doc)
         return;
-    TVorschauWahl wahl;
-    if (ausBaum) {
-        const auto* tree = findChild<QAbstractItemView*>(S("srcList"));
-        const QModelIndex node = tree ? tree->currentIndex() : QModelIndex();
-        const QString caption = node.data(Qt::DisplayRole).toString();
-        const bool gruppe = node.isValid() && !node.parent().isValid() && IstBausteinGruppe(caption);
-        wahl = VorschauAusBaum(node.isValid(), caption, gruppe, m_doc->AktiveVariante);
-    } else {
-        const auto* grid = findChild<TDBGrid*>(S("cxGridBericht"));
-        const QVector<TRowId> ids = grid ? grid->SelectedRowIds() : QVector<TRowId>();
-        QString name;
-        int variante = 0;
-        if (ids.size() == 1)
-            for (const TRowRef& row : m_doc->PTabellen->BerichtTabelle.Rows(rsAllRows))
-                if (row.Id() == ids.first()) {
-                    name = row.Value(QStringLiteral("Bezeichnung")).toString();
-                    variante = row.Value(QStringLiteral("Variante")).toInt();
-                }
-        wahl = VorschauAusGrid(int(ids.size()), name, variante);
-    }
-    if (!wahl.Meldung.isEmpty()) {
-        if (wahl.Caption == S("Fehler"))
-            ShowError(wahl.Meldung, wahl.Caption);
-        else
-            ShowHint(wahl.Meldung, wahl.Caption);
-        return;
-    }
-    if (wahl.Vorschau)
-        CreateAusgabe(S("Trivelmoranda Vorschau von "), amVorschau, wahl.Baustein, wahl.Variante, false);
+    CreateAusgabe(draft ? S("Energieausweis Vorabzug ") : S("Energieausweis "), amEnergieausweis14, QString(), -1, draft);
 }
 
 void TfrmProjekt::CreateAusgabe(const QString& fname, TAusgabeModus modus, const QString& baustein, int variante, bool bVA)
@@ -224,13 +185,13 @@ void TfrmProjekt::CreateAusgabe(const QString& fname, TAusgabeModus modus, const
     // A previous output of the same kind still open in an editor is made again only when the
     // user says so; its window closes first.
     const QString outputID = fname + QFileInfo(m_doc->MeinID).fileName();
-    if (mode == outWP && modus != amEnergieausweis14) {
+    if (mode == outWP) {
         QList<TfrmEditor*> same;
         for (TfrmEditor* e : EditorList())
             if (e->OutputID == outputID)
                 same << e;
         bool recreate = true;
-        for (TfrmEditor* e : same)
+        for ([[maybe_unused]] TfrmEditor* e : same)
             recreate = AskYesNo(S("Es ist bereits eine Ausgabedatei dieses Projektes geöffnet.\r\nSoll diese Datei neu erstellt werden?"),
                                 S("Bestätigung"), mrYes) == mrYes;
         if (!recreate)
@@ -266,6 +227,9 @@ void TfrmProjekt::CreateAusgabe(const QString& fname, TAusgabeModus modus, const
         return TBausteinKontext::Of(*data, bericht, doc->PrjMode, doc->Modus, doc->Optionen.EAWBedarf);
     });
     ausgabe.SetWriter(&wohngebaeude, nullptr);
+    TAusgabeNahtstellen seams;
+    seams.Energieausweis = [](TfrmAusgabe& a, int v) { WriteCertificateIntoReport(a, v); };
+    ausgabe.SetNahtstellen(seams);
 
     m_doc->DisableTableControls();
     AusgabeTerminated = false;
@@ -308,8 +272,6 @@ void TfrmProjekt::CreateAusgabe(const QString& fname, TAusgabeModus modus, const
     const bool keep = Settings().Bool(eixSaveOutput);
     if (keep)
         MOut(S("Der Bericht wurde als \"%1\" gespeichert.").arg(m_lastAusgabe), moHint);
-    if (modus == amEnergieausweis14)
-        return;
     if (mode != outWP) {
         // An office document opens in the desktop's program; a template opens there as a new
         // document.
@@ -319,10 +281,16 @@ void TfrmProjekt::CreateAusgabe(const QString& fname, TAusgabeModus modus, const
     }
     auto* editor = new TfrmEditor(this, m_doc->MeinID);
     editor->OutputID = outputID;
+    if (m_main)
+        editor->SetKatalog([main = m_main] { return main->Catalogue(); });
     if (!editor->LoadFromFile(m_lastAusgabe)) {
         delete editor;
         return;
     }
+    // The report's pages count from the project's first page number.
+    TMemTable& projekt = m_doc->PTabellen->ProjektTabelle;
+    if (projekt.Active() && !projekt.IsEmpty() && !projekt.FieldByName(S("Firstpage")).IsNull())
+        editor->SetPageOffset(projekt.FieldByName(S("Firstpage")).AsInteger() - 1);
     if (!keep) {
         // The text stays in the editor; the file of the run is not kept.
         editor->SetFileName(QString());

@@ -6,6 +6,9 @@
 #include "calc/KernelLink.h"
 #include "calc/Pipeline.h"
 #include "calc/PipelineSchritte.h"
+#include "calc/Energietraeger.h"
+#include "envelope/BuildUpTables.h"
+#include "exchange/ELCAExport.h"
 #include "exchange/KernelExport.h"
 #include "exchange/KfWExport.h"
 #include "model/ProjektDokument.h"
@@ -20,7 +23,7 @@
 
 namespace {
 
-const TKernelGebaeude* KernelGebaeude(TProjektDokument& doc)
+TKernelGebaeude* KernelGebaeude(TProjektDokument& doc)
 {
     if (auto* pipeline = dynamic_cast<TCalcPipeline*>(doc.CalcNavigator()))
         if (auto* steps = dynamic_cast<TPipelineSchritte*>(&pipeline->Steps()))
@@ -167,6 +170,90 @@ void TfrmProjekt::KfWExport()
         const QString written = ::KfWExport(q, doc.MeinPath, [](const QString& address) {
             QDesktopServices::openUrl(QUrl(address));
         });
+        if (!written.isEmpty())
+            m_lastExport << written;
+    } catch (const EAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        ShowFailure(e);
+    }
+}
+
+void TfrmProjekt::eLCAExport()
+{
+    if (!m_doc)
+        return;
+    m_lastExport.clear();
+    TProjektDokument& doc = *m_doc;
+    const int v = doc.AktiveVariante;
+    if (v < 0 || v >= int(doc.PResultsData.size()))
+        return;
+    TELCAQuellen q;
+    const TMemTable& projekt = doc.PTabellen->ProjektTabelle;
+    const auto text = [&](const char* name) {
+        const TField* f = projekt.Active() && !projekt.IsEmpty() ? projekt.FindField(QString::fromUtf8(name)) : nullptr;
+        return f ? f->AsString() : QString();
+    };
+    const auto number = [&](const char* name) {
+        const TField* f = projekt.Active() && !projekt.IsEmpty() ? projekt.FindField(QString::fromUtf8(name)) : nullptr;
+        return f ? f->AsFloat() : 0.0;
+    };
+    q.Projektbezeichnung = text("Projektbezeichnung");
+    q.Gebaeudeteil = text("Gebaeudeteil");
+    q.ProjektNr = text("ID");
+    q.Strasse = text("Straße");
+    q.PLZ = text("PLZ");
+    q.Ort = text("Ort");
+    q.BGF = number("BGF");
+    q.NF = number("NF");
+    q.An = doc.PResultsData[std::size_t(v)].An;
+    q.Wohngebaeude = doc.PrjMode == prjWG;
+    q.Nichtwohngebaeude = doc.PrjMode == prjNWG;
+    // The variant's district-heat shares, read without moving the variant list.
+    const TMemTable& varianten = doc.PTabellen->VariantenLookup;
+    if (varianten.Active())
+        for (const TRowRef& row : varianten.Rows(rsAllRows)) {
+            if (row.Value(QStringLiteral("Nr")).toInt() != v)
+                continue;
+            for (int j = 0; j < 4; ++j) {
+                q.FWAnteil[std::size_t(j)] = row.Value(QStringLiteral("LCAFWFraction%1").arg(j + 6)).toDouble();
+                const QVariant nr = row.Value(QStringLiteral("LCAFW%1").arg(j + 6));
+                if (!nr.isNull())
+                    q.FWDatensatz[std::size_t(j)] = nr.toInt();
+            }
+            break;
+        }
+    if (v < int(doc.PrjTabellen.size()) && doc.PrjTabellen[std::size_t(v)]) {
+        TPrjTables2& t = *doc.PrjTabellen[std::size_t(v)];
+        if (t.CalcZonenTabelle.Active() && !t.CalcZonenTabelle.IsEmpty())
+            if (const TField* cw = t.CalcZonenTabelle.FindField(QStringLiteral("CWMode")))
+                q.CWMode = int(cw->AsInteger());
+        q.Aufbauten = &t.CalcAufbauTabelle;
+        q.Flaechen = &t.CalcFlaechenTabelle;
+        q.FAufbauten = &t.CalcFAufbauTabelle;
+        q.Fenster = &t.CalcFensterTabelle;
+        q.FPositionen = &t.QNGFPositions;
+        q.Positionen = &t.CalcQNGPositions;
+    }
+    TData* catalogue = m_main ? m_main->Catalogue() : nullptr;
+    std::unique_ptr<TCatalogueMaterials> materials;
+    if (catalogue) {
+        q.BauteilTypen = &catalogue->BauteilTypTabelle;
+        q.QNGMaterialien = &catalogue->QNGMaterialTabelle;
+        q.Energietraeger = &catalogue->QNGETRTabelle;
+        materials = std::make_unique<TCatalogueMaterials>(catalogue->BSTLookup.HasStore() ? &catalogue->BSTLookup : nullptr);
+        q.Materialien = materials.get();
+    }
+    // The final energies of the last calculation; a variant not calculated yet has none.
+    if (TKernelGebaeude* g = KernelGebaeude(doc))
+        if (k18599::DIN18599Building* building = Of(g->m_Building, v); building && (q.Wohngebaeude || q.Nichtwohngebaeude)) {
+            const TKernelGebaeudeErzeugerSuche suche(*g);
+            q.Endenergie = ELCAEndenergien(*building, q.Wohngebaeude, [&](const QString& id) {
+                return GetIndexOfETR(id, v, doc, &suche);
+            });
+        }
+    try {
+        const QString written = ::ELCAExport(q, doc.MeinPath);
         if (!written.isEmpty())
             m_lastExport << written;
     } catch (const EAbort&) {

@@ -9,6 +9,7 @@
 #include "project/Kommandos.h"
 #include "project/ui/PagePanel.h"
 
+#include <QAction>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -58,6 +59,14 @@ QWidget* TfrmProjekt::wbPanel(QWidget* parent)
     // The loss follows length, count and psi.
     if (auto* verlust = panel->findChild<TDBEdit*>(S("dbedtVerlust")))
         verlust->setEnabled(false);
+    // Psi calculated in the thermal-bridge product.
+    if (auto* psi = panel->findChild<TDBEdit*>(S("dbedtPsi"))) {
+        QAction* action = psi->addAction(QIcon(), QLineEdit::TrailingPosition);
+        action->setObjectName(S("actPsi"));
+        action->setText(S("..."));
+        action->setToolTip(S("Psi mit dem QIV Ostravindel berechnen"));
+        connect(action, &QAction::triggered, this, [this] { cxdbeditPsiPropertiesButtonClick(); });
+    }
     const struct {
         const char* name;
         const char* list;

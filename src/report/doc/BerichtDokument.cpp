@@ -223,6 +223,24 @@ void TBerichtDokument::Clear()
     m_pos = TDocPos();
 }
 
+QString TBerichtDokument::Variable(const QString& name) const
+{
+    for (const auto& v : variables)
+        if (v.first == name)
+            return v.second;
+    return {};
+}
+
+void TBerichtDokument::SetVariable(const QString& name, const QString& value)
+{
+    for (auto& v : variables)
+        if (v.first == name) {
+            v.second = value;
+            return;
+        }
+    variables.append({name, value});
+}
+
 TDocStory& TBerichtDokument::Story(TDocStoryKind kind)
 {
     return kind == dsHeader ? header : kind == dsFooter ? footer : body;

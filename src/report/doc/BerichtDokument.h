@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 
@@ -12,7 +13,9 @@ enum TDocAlign { daLeft, daCenter, daRight, daJustify };
 enum TDocTabKind { dtLeft, dtRight, dtCenter, dtDecimal, dtBar };
 enum TDocStoryKind { dsBody, dsHeader, dsFooter };
 enum TDocRunKind { rkText, rkTab, rkLineBreak, rkField, rkPicture };
-enum TDocFieldKind { dfPage, dfNumPages, dfPageRef };
+// The page's number, the page count, the page of a bookmark; the next and the previous page's
+// number, today's date and the time of day (their text is the one shown when saved).
+enum TDocFieldKind { dfPage, dfNumPages, dfPageRef, dfNextPage, dfPrevPage, dfDate, dfTime };
 
 struct TDocTabStop {
     int pos = 0;
@@ -113,6 +116,10 @@ public:
     TDocPage page;
     QString defaultFont = QStringLiteral("Arial");
     TDocStory body, header, footer;
+    // Document variables (name, value) that travel with the file, in their order.
+    QList<QPair<QString, QString>> variables;
+    QString Variable(const QString& name) const;
+    void SetVariable(const QString& name, const QString& value);
 
     TDocStory& Story(TDocStoryKind kind);
     const TDocStory& Story(TDocStoryKind kind) const;

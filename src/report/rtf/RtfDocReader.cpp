@@ -10,7 +10,7 @@ namespace {
 
 enum TDest {
     deNormal, deSkip, deFontTable, deColorTable, deStyleSheet, deFieldInst, deFieldResult, deBookmark,
-    dePicture, deTableName,
+    dePicture, deTableName, deDocVar,
 };
 
 struct TGroup {
@@ -51,6 +51,7 @@ public:
     bool Run(QString* error)
     {
         m_doc.Clear();
+        m_doc.variables.clear();
         for (TDocStory* s : {&m_doc.body, &m_doc.header, &m_doc.footer})
             s->blocks.clear();
         if (m_data.size() > RtfMaxSize)
@@ -149,6 +150,16 @@ private:
                 m_name.clear();
             }
             break;
+        case deDocVar:
+            if (!m_groups.isEmpty() && m_groups.last().dest == deDocVar) {
+                ++m_docVarPart;  // the name's or the value's group
+            } else {
+                if (!m_docVar[0].trimmed().isEmpty())
+                    m_doc.SetVariable(m_docVar[0].trimmed(), m_docVar[1]);
+                m_docVar[0].clear();
+                m_docVar[1].clear();
+            }
+            break;
         case dePicture:
             if (!m_groups.isEmpty() && m_groups.last().dest != dePicture && m_pictKnown) {
                 TDocRun r;
@@ -176,10 +187,15 @@ private:
         const QString word = inst.section(QLatin1Char(' '), 0, 0).toUpper();
         TStoryState& s = m_story[story];
         QList<TDocRun>& runs = s.para.runs;
-        if (word == QLatin1String("PAGE") || word == QLatin1String("NUMPAGES") || word == QLatin1String("PAGEREF")) {
+        static const QHash<QString, TDocFieldKind> kinds = {
+            {QStringLiteral("PAGE"), dfPage}, {QStringLiteral("NUMPAGES"), dfNumPages}, {QStringLiteral("PAGEREF"), dfPageRef},
+            {QStringLiteral("NEXTPAGE"), dfNextPage}, {QStringLiteral("PRIORPAGE"), dfPrevPage},
+            {QStringLiteral("DATE"), dfDate}, {QStringLiteral("TIME"), dfTime},
+        };
+        if (kinds.contains(word)) {
             TDocRun f;
             f.kind = rkField;
-            f.field = word == QLatin1String("PAGE") ? dfPage : word == QLatin1String("NUMPAGES") ? dfNumPages : dfPageRef;
+            f.field = kinds.value(word);
             if (f.field == dfPageRef)
                 f.fieldArg = inst.section(QLatin1Char(' '), 1, 1, QString::SectionSkipEmpty);
             bool first = true;
@@ -227,6 +243,10 @@ private:
         case deBookmark:
         case deTableName: m_name += text; break;
         case deFieldInst: m_fieldInst += text; break;
+        case deDocVar:
+            if (m_docVarPart >= 0 && m_docVarPart <= 1)
+                m_docVar[m_docVarPart] += text;
+            break;
         case deColorTable:
             if (text.contains(QLatin1Char(';'))) {
                 m_colours.append(m_colourSet ? (m_red << 16) | (m_green << 8) | m_blue : -1);
@@ -427,6 +447,7 @@ private:
             if (w == "fldrslt") { gr.dest = deFieldResult; m_fieldRunStart = int(s.para.runs.size()); return true; }
             if (w == "bkmkstart") { gr.dest = deBookmark; m_name.clear(); return true; }
             if (w == "trvtablename") { gr.dest = deTableName; m_name.clear(); return true; }
+            if (w == "docvar" && gr.dest != deDocVar) { gr.dest = deDocVar; m_docVarPart = 0; return true; }
             if (w == "pict") {
                 gr.dest = dePicture;
                 m_pictHex.clear();
@@ -464,6 +485,7 @@ private:
         case deFieldInst:
         case deBookmark:
         case deTableName:
+        case deDocVar:
             return true;
         default: break;
         }
@@ -581,6 +603,8 @@ private:
     bool m_pictKnown = false, m_pictJpeg = false;
     int m_pictW = 0, m_pictH = 0;
     bool m_pendingPageBreak = false;
+    QString m_docVar[2];
+    int m_docVarPart = 0;
     TDocTabKind m_tabKind = dtLeft;
     TCellDef m_cellDef;
     char m_border = 0;

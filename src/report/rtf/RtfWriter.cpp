@@ -38,6 +38,13 @@ public:
             m_out += ";}";
         }
         m_out += "}\n";
+        for (const auto& v : m_doc.variables) {
+            m_out += "{\\*\\docvar {";
+            text(v.first);
+            m_out += "}{";
+            text(v.second);
+            m_out += "}}\n";
+        }
         const TDocPage& p = m_doc.page;
         m_out += "\\paperw" + QByteArray::number(p.width) + "\\paperh" + QByteArray::number(p.height) + "\\margl"
                  + QByteArray::number(p.left) + "\\margr" + QByteArray::number(p.right) + "\\margt"
@@ -136,6 +143,14 @@ private:
                 m_out += "PAGE";
             else if (r.field == dfNumPages)
                 m_out += "NUMPAGES";
+            else if (r.field == dfNextPage)
+                m_out += "NEXTPAGE";
+            else if (r.field == dfPrevPage)
+                m_out += "PRIORPAGE";
+            else if (r.field == dfDate)
+                m_out += "DATE";
+            else if (r.field == dfTime)
+                m_out += "TIME";
             else {
                 m_out += "PAGEREF ";
                 text(r.fieldArg);

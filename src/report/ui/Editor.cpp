@@ -1,47 +1,215 @@
 #include "report/ui/Editor.h"
 
+#include "model/datenmodul.h"
 #include "platform/db/MemTable.h"
-#include "platform/office/RtfReader.h"
 #include "platform/os/AppPaths.h"
 #include "platform/os/MOut.h"
 #include "platform/os/Prompt.h"
+#include "platform/os/Settings.h"
+#include "platform/os/SettingsStore.h"
 #include "platform/os/TextCodec.h"
-#include "report/doc/BerichtDokument.h"
+#include "platform/widgets/FormPlacement.h"
+#include "platform/widgets/SpellCheck.h"
+#include "platform/widgets/ui/LexSuch.h"
 #include "report/rtf/RtfWriter.h"
+#include "report/ui/EditorDialoge.h"
+#include "report/ui/EditorDokument.h"
 
 #include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QBuffer>
 #include <QCloseEvent>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QDesktopServices>
 #include <QDir>
+#include <QDockWidget>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontComboBox>
+#include <QImage>
+#include <QImageReader>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPageSetupDialog>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QStatusBar>
 #include <QStringDecoder>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTextLayout>
+#include <QTextTable>
+#include <QTimer>
 #include <QToolBar>
+#include <QUrl>
 
 namespace {
 
 QString Q(const char* text) { return QString::fromUtf8(text); }
 
+const QString ProgramTitle = QStringLiteral("QIV Trivelmoranda 2027");
+const QString VarPrintHeaderFooter = QStringLiteral("PrintHeaderFooter");
+const QString VarPageOffset = QStringLiteral("PageOffset");
+
 bool IsText(const QString& fileName) { return QFileInfo(fileName).suffix().compare(QLatin1String("txt"), Qt::CaseInsensitive) == 0; }
 
-} // namespace
+// Text modules and inserted files are rich-text or plain-text files; anything else (a folder,
+// a device, a file of another kind) is not taken.
+bool IsInsertableFile(const QString& path)
+{
+    const QFileInfo info(path);
+    const QString suffix = info.suffix().toLower();
+    return info.exists() && info.isFile() && (suffix == QLatin1String("rtf") || suffix == QLatin1String("txt"));
+}
+
+bool ReadPlainText(const QString& fileName, QString& text)
+{
+    QFile f(fileName);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = f.readAll();
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    text = utf8.decode(bytes);
+    if (utf8.hasError())
+        text = DecodeWindows1252(bytes);
+    return true;
+}
+
+// An integer document variable; a missing or bad value leaves the fallback.
+int IntVariable(const TBerichtDokument& doc, const QString& name, int fallback)
+{
+    bool ok = false;
+    const int v = doc.Variable(name).trimmed().toInt(&ok);
+    return ok ? v : fallback;
+}
+
+QString XmlEscaped(const QString& s) { return s.toHtmlEscaped(); }
+
+// The text view: continuous text, each marked page break drawn as a dashed line with the
+// number of the page it starts.
+class TEditorText : public QTextEdit {
+public:
+    using QTextEdit::QTextEdit;
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        QTextEdit::paintEvent(event);
+        QPainter p(viewport());
+        QPen pen(QColor(140, 140, 140));
+        pen.setStyle(Qt::DashLine);
+        p.setPen(pen);
+        QFont f = font();
+        f.setPointSizeF(7);
+        p.setFont(f);
+        const int dy = verticalScrollBar()->value();
+        const int dx = horizontalScrollBar()->value();
+        int page = 1;
+        for (QTextBlock b = document()->begin(); b.isValid(); b = b.next()) {
+            if (!(b.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore))
+                continue;
+            ++page;
+            const QRectF r = document()->documentLayout()->blockBoundingRect(b);
+            const int y = int(r.top()) - dy - 1;
+            if (y < -10 || y > viewport()->height() + 10)
+                continue;
+            p.drawLine(0, y, viewport()->width(), y);
+            const QString label = Q(" Seite ") + QString::number(page);
+            p.drawText(QPoint(viewport()->width() - p.fontMetrics().horizontalAdvance(label) - 6, y - 2), label);
+        }
+    }
+};
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Construction and commands
 
 TfrmEditor::TfrmEditor(QWidget* parent, const QString& printTitle) : QMainWindow(parent), PrintTitle(printTitle)
 {
     setWindowFlag(Qt::Window);
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("frmEditor"));
-    m_text = new QTextEdit(this);
+    m_text = new TEditorText(this);
     m_text->setObjectName(QStringLiteral("TextMemo"));
     m_text->setAcceptRichText(true);
+    m_text->setTabStopDistance(48);
     setCentralWidget(m_text);
+    m_header = new QTextDocument(this);
+    m_footer = new QTextDocument(this);
+    clearDocument();
+    buildActions();
+    m_status = new QLabel(this);
+    m_status->setObjectName(QStringLiteral("lblStatus"));
+    statusBar()->addWidget(m_status, 1);
+    m_previewTimer = new QTimer(this);
+    m_previewTimer->setSingleShot(true);
+    m_previewTimer->setInterval(600);
+    connect(m_previewTimer, &QTimer::timeout, this, [this] {
+        if (m_previewWidget && m_previewDock->isVisible())
+            m_previewWidget->updatePreview();
+    });
+    connect(m_text->document(), &QTextDocument::modificationChanged, this, [this] { updateTitle(); });
+    connect(m_text, &QTextEdit::cursorPositionChanged, this, [this] { updateStatus(); });
+    connect(m_text, &QTextEdit::currentCharFormatChanged, this, [this] { updateFormatCombos(); });
+    connect(m_text->document(), &QTextDocument::contentsChanged, this, [this] { schedulePreview(); });
+    QTextDocument* body = m_text->document();
+    connect(body, &QTextDocument::undoCommandAdded, this, [this] {
+        // A new step (or typing merged into the last): the descriptions up to it, then its own.
+        const int n = m_text->document()->availableUndoSteps();
+        while (m_undoTexts.size() < n - 1)
+            m_undoTexts.prepend(Q("Eingabe"));
+        m_undoTexts.resize(std::max(0, n - 1));
+        m_undoTexts << (m_pendingHint.isEmpty() ? Q("Eingabe") : m_pendingHint);
+        m_redoTexts.clear();
+        updateUndoHints();
+    });
+    connect(body, &QTextDocument::contentsChanged, this, [this] { updateUndoHints(); });
+    connect(body, &QTextDocument::undoAvailable, this, [this] { updateUndoHints(); });
+    connect(body, &QTextDocument::redoAvailable, this, [this] { updateUndoHints(); });
+    for (QTextDocument* d : {m_header, m_footer})
+        connect(d, &QTextDocument::contentsChanged, this, [this] {
+            SetModified(true);
+            schedulePreview();
+        });
+    resize(900, 700);
+    RestoreFormPlacement(*this, QStringLiteral("Editor"));
+    SetModified(false);
+    updateTitle();
+    updateStatus();
+    updateUndoHints();
+}
+
+TfrmEditor::~TfrmEditor()
+{
+    if (m_manHeadFoot)
+        delete m_manHeadFoot;
+}
+
+void TfrmEditor::buildActions()
+{
     QToolBar* bar = addToolBar(Q("Editor"));
-    auto add = [this, bar](const char* name, const char* caption, const char* hint, QKeySequence key, auto slot) {
-        QAction* a = bar->addAction(Q(caption));
+    bar->setObjectName(QStringLiteral("barEditor"));
+    QMenu* datei = menuBar()->addMenu(Q("Datei"));
+    QMenu* start = menuBar()->addMenu(Q("Start"));
+    QMenu* tabellen = menuBar()->addMenu(Q("Tabellen"));
+    QMenu* ansicht = menuBar()->addMenu(Q("Ansicht"));
+    QMenu* bearbeiten = menuBar()->addMenu(Q("Bearbeiten"));
+    QMenu* einfuegen = menuBar()->addMenu(Q("Einfügen"));
+    auto add = [this](QMenu* menu, const char* name, const char* caption, const char* hint, QKeySequence key, auto slot) {
+        QAction* a = menu->addAction(Q(caption));
         a->setObjectName(QString::fromLatin1(name));
         a->setToolTip(Q(hint));
         if (!key.isEmpty())
@@ -49,39 +217,332 @@ TfrmEditor::TfrmEditor(QWidget* parent, const QString& printTitle) : QMainWindow
         connect(a, &QAction::triggered, this, slot);
         return a;
     };
-    add("actSpeichern", "Speichern", "Datei speichern", QKeySequence::Save, [this] { save(); });
-    add("actSpeichernUnter", "Speichern unter...", "Datei unter neuem Namen speichern", QKeySequence(), [this] { saveAs(); });
-    bar->addSeparator();
-    QAction* undo = add("actUndo", "Rückgängig", "Letzte Änderung rückgängig machen", QKeySequence::Undo, [this] { m_text->undo(); });
-    QAction* redo = add("actRedo", "Wiederholen", "Rückgängig gemachte Änderung wiederholen", QKeySequence::Redo, [this] { m_text->redo(); });
-    undo->setEnabled(false);
-    redo->setEnabled(false);
-    connect(m_text, &QTextEdit::undoAvailable, undo, &QAction::setEnabled);
-    connect(m_text, &QTextEdit::redoAvailable, redo, &QAction::setEnabled);
-    bar->addSeparator();
-    // The key toggles of the word processors the users know: F(ett), K(ursiv), U(nterstrichen).
-    add("actFett", "Fett", "Fett (Strg+F)", QKeySequence(Qt::CTRL | Qt::Key_F), [this] {
-        m_text->setFontWeight(m_text->fontWeight() >= QFont::Bold ? QFont::Normal : QFont::Bold);
+    auto toBar = [bar](QAction* a) {
+        bar->addAction(a);
+        return a;
+    };
+
+    // Datei
+    add(datei, "actNeu", "Neu", "Neues Dokument", QKeySequence::New, [this] {
+        auto* e = new TfrmEditor(parentWidget(), Q("Unbenannt"));
+        e->SetKatalog(m_katalog);
+        e->show();
     });
-    add("actKursiv", "Kursiv", "Kursiv (Strg+K)", QKeySequence(Qt::CTRL | Qt::Key_K), [this] { m_text->setFontItalic(!m_text->fontItalic()); });
-    add("actUnterstrichen", "Unterstrichen", "Unterstrichen (Strg+U)", QKeySequence(Qt::CTRL | Qt::Key_U),
-        [this] { m_text->setFontUnderline(!m_text->fontUnderline()); });
-    add("actSeitenumbruch", "Seitenumbruch", "Seitenumbruch einfügen", QKeySequence(), [this] {
-        QTextCursor c = m_text->textCursor();
-        QTextBlockFormat f;
-        f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
-        c.insertBlock(f);
+    add(datei, "actOeffnen", "Öffnen...", "Datei öffnen", QKeySequence::Open, [this] {
+        const QString file = QFileDialog::getOpenFileName(this, Q("Editor-Datei öffnen"), QString(),
+                                                          Q("RichText Format (*.rtf);;Textdateien (*.txt);;ASCII-Dateien (*.asc);;Alle Dateien (*.*)"));
+        if (file.isEmpty())
+            return;
+        auto* e = new TfrmEditor(parentWidget());
+        e->SetKatalog(m_katalog);
+        if (!e->LoadFromFile(file)) {
+            delete e;
+            return;
+        }
+        e->show();
     });
-    bar->addSeparator();
-    m_vorgabeLaden = add("actVorgabeLaden", "Vorgabe laden", "Vorgabetext laden", QKeySequence(), [this] { LoadVorgabe(); });
-    m_vorgabeSpeichern =
-        add("actVorgabeSpeichern", "als Vorgabe speichern", "Text als Vorgabe speichern", QKeySequence(), [this] { SaveVorgabe(); });
+    toBar(add(datei, "actSpeichern", "Speichern", "Datei speichern", QKeySequence::Save, [this] { save(); }));
+    add(datei, "actSpeichernUnter", "Speichern als...", "Datei unter neuem Namen speichern", QKeySequence(), [this] { saveAs(); });
+    add(datei, "actDateiEinfuegen", "Datei einfügen...", "Eine Datei an der Schreibmarke einfügen", QKeySequence(), [this] {
+        const QString file = QFileDialog::getOpenFileName(this, Q("Datei einfügen"), QString(), Q("RichText Format (*.rtf);;Textdateien (*.txt)"));
+        if (!file.isEmpty())
+            InsertFileAtCursor(file);
+    });
+    QMenu* vorgabe = datei->addMenu(Q("Vorgabe"));
+    m_vorgabeLaden = add(vorgabe, "actVorgabeLaden", "Vorgabe laden", "Vorgabetext laden", QKeySequence(), [this] { LoadVorgabe(); });
+    m_vorgabeSpeichern = add(vorgabe, "actVorgabeSpeichern", "als Vorgabe speichern", "Text als Vorgabe speichern", QKeySequence(), [this] { SaveVorgabe(); });
     m_vorgabeLaden->setEnabled(false);
     m_vorgabeSpeichern->setEnabled(false);
-    connect(m_text->document(), &QTextDocument::modificationChanged, this, [this] { updateTitle(); });
-    resize(900, 700);
-    updateTitle();
+    datei->addSeparator();
+    toBar(add(datei, "actPdfExport", "PDF-Export", "Das Dokument als PDF-Datei speichern", QKeySequence(), [this] { pdfExportDialog(); }));
+    add(datei, "actSeitenansichtDialog", "Seitenansicht...", "Druckvorschau", QKeySequence(), [this] {
+        QPrintPreviewDialog dialog(m_printer.get(), this);
+        connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* p) { PaintPages(p); });
+        dialog.exec();
+    });
+    add(datei, "actSeitenlayout", "Seitenlayout...", "Seitengröße und Ränder", QKeySequence(), [this] { pageSetup(); });
+    add(datei, "actDruckerEinrichten", "Drucker einrichten...", "Drucker und Seite einrichten", QKeySequence(), [this] { pageSetup(); });
+    toBar(add(datei, "actDrucken", "Drucken...", "Dokument drucken", QKeySequence::Print, [this] { printDocument(); }));
+    datei->addSeparator();
+    add(datei, "actBeenden", "Editor beenden", "Fenster schließen", QKeySequence(), [this] { close(); });
+    bar->addSeparator();
+
+    // Bearbeiten
+    m_undo = toBar(add(bearbeiten, "actUndo", "Rückgängig", "Undo", QKeySequence::Undo, [this] { m_text->undo(); }));
+    m_redo = toBar(add(bearbeiten, "actRedo", "Wiederholen", "Redo", QKeySequence::Redo, [this] { m_text->redo(); }));
+    bearbeiten->addSeparator();
+    add(bearbeiten, "actAusschneiden", "Ausschneiden", "Ausschneiden", QKeySequence(), [this] { m_text->cut(); });
+    add(bearbeiten, "actKopieren", "Kopieren", "Kopieren", QKeySequence(), [this] { m_text->copy(); });
+    add(bearbeiten, "actEinfuegen", "Einfügen", "Einfügen", QKeySequence(), [this] { m_text->paste(); });
+    add(bearbeiten, "actLoeschen", "Löschen", "Markierung löschen", QKeySequence(), [this] { m_text->textCursor().removeSelectedText(); });
+    add(bearbeiten, "actAllesMarkieren", "Alles markieren", "Alles markieren", QKeySequence(), [this] { m_text->selectAll(); });
+    add(bearbeiten, "actMarkierungAufheben", "Markierung aufheben", "Markierung aufheben", QKeySequence(), [this] {
+        QTextCursor c = m_text->textCursor();
+        c.clearSelection();
+        m_text->setTextCursor(c);
+    });
+    bearbeiten->addSeparator();
+    m_spellStart = add(bearbeiten, "actRechtschreibung", "Rechtschreibprüfung starten...", "Rechtschreibprüfung", QKeySequence(), [this] { startSpellCheck(); });
+    add(bearbeiten, "actRechtschreibungEinstellen", "Rechtschreibprüfung einstellen...", "Wörterbuch der Rechtschreibprüfung", QKeySequence(), [this] {
+        if (!SpellCheckAvailable()) {
+            ShowHint(SpellCheckMissingHint);
+            return;
+        }
+        ShowHint(Q("Die Rechtschreibprüfung nutzt das deutsche Wörterbuch (de_DE); eigene Wörter stehen zeilenweise in \"userdic.dic\" im Datenbankverzeichnis."));
+    });
+    m_spellAsYouGo = add(bearbeiten, "actSpellAsYouGo", "Spell as you go", "Rechtschreibprüfung während der Eingabe", QKeySequence(), [this](bool on) { SetSpellAsYouGo(on); });
+    m_spellAsYouGo->setCheckable(true);
+
+    // Start: character formats and combos
+    // The key toggles of the word processors the users know: F(ett), K(ursiv), U(nterstrichen).
+    toBar(add(start, "actFett", "Fett", "Fett (Strg+F)", QKeySequence(Qt::CTRL | Qt::Key_F), [this] {
+        setHint(Q("Fett"));
+        m_text->setFontWeight(m_text->fontWeight() >= QFont::Bold ? QFont::Normal : QFont::Bold);
+    }));
+    toBar(add(start, "actKursiv", "Kursiv", "Kursiv (Strg+K)", QKeySequence(Qt::CTRL | Qt::Key_K), [this] {
+        setHint(Q("Kursiv"));
+        m_text->setFontItalic(!m_text->fontItalic());
+    }));
+    toBar(add(start, "actUnterstrichen", "Unterstrichen", "Unterstrichen (Strg+U)", QKeySequence(Qt::CTRL | Qt::Key_U), [this] {
+        setHint(Q("Unterstrichen"));
+        m_text->setFontUnderline(!m_text->fontUnderline());
+    }));
+    add(start, "actStandardformat", "Standardformatierung", "Zeichenformate der Markierung löschen", QKeySequence(), [this] {
+        setHint(Q("Standardformatierung"));
+        QTextCursor c = m_text->textCursor();
+        QTextCharFormat plain;
+        plain.setFontFamilies({m_text->document()->defaultFont().family()});
+        plain.setFontPointSize(m_text->document()->defaultFont().pointSizeF());
+        c.setCharFormat(plain);
+    });
+    add(start, "actFormatvorlagenLoeschen", "Formatvorlagen löschen", "Absatzformatvorlagen des Dokuments löschen", QKeySequence(), [this] {
+        setHint(Q("Formatvorlagen löschen"));
+        QTextCursor c(m_text->document());
+        c.beginEditBlock();
+        for (QTextBlock b = m_text->document()->begin(); b.isValid(); b = b.next()) {
+            if (!b.blockFormat().hasProperty(EditorFormat::PropStyle))
+                continue;
+            QTextBlockFormat f = b.blockFormat();
+            f.clearProperty(EditorFormat::PropStyle);
+            c.setPosition(b.position());
+            c.setBlockFormat(f);
+        }
+        c.endEditBlock();
+    });
+    bar->addSeparator();
+    m_fontName = new QFontComboBox(this);
+    m_fontName->setObjectName(QStringLiteral("cbFontName"));
+    bar->addWidget(m_fontName);
+    connect(m_fontName, &QFontComboBox::currentFontChanged, this, [this](const QFont& f) {
+        if (m_updatingCombos)
+            return;
+        setHint(Q("Schriftart"));
+        QTextCharFormat cf;
+        cf.setFontFamilies({f.family()});
+        m_text->mergeCurrentCharFormat(cf);
+    });
+    m_fontSize = new QComboBox(this);
+    m_fontSize->setObjectName(QStringLiteral("cbFontSize"));
+    // Item i is the size i + 1 points.
+    for (int i = 1; i <= 72; ++i)
+        m_fontSize->addItem(QString::number(i));
+    bar->addWidget(m_fontSize);
+    connect(m_fontSize, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (m_updatingCombos || index < 0)
+            return;
+        setHint(Q("Schriftgröße"));
+        QTextCharFormat cf;
+        cf.setFontPointSize(index + 1);
+        m_text->mergeCurrentCharFormat(cf);
+    });
+    // The colour combos by their tag: 1 text, 2 character background, 3 paragraph.
+    const char* colourNames[] = {"cbTextFarbe", "cbHintergrundFarbe", "cbAbsatzFarbe"};
+    const QList<std::pair<QString, QColor>> colours = {
+        {Q("Automatisch"), QColor()}, {Q("Schwarz"), Qt::black}, {Q("Rot"), Qt::red}, {Q("Grün"), QColor(0, 128, 0)},
+        {Q("Blau"), Qt::blue}, {Q("Gelb"), Qt::yellow}, {Q("Grau"), Qt::gray}, {Q("Weiß"), Qt::white}};
+    for (int tag = 1; tag <= 3; ++tag) {
+        auto* cb = new QComboBox(this);
+        cb->setObjectName(QString::fromLatin1(colourNames[tag - 1]));
+        for (const auto& [name, colour] : colours)
+            cb->addItem(name, colour);
+        bar->addWidget(cb);
+        m_colours[tag - 1] = cb;
+        connect(cb, &QComboBox::currentIndexChanged, this, [this, tag, cb](int index) {
+            if (m_updatingCombos || index < 0)
+                return;
+            const QColor colour = cb->itemData(index).value<QColor>();
+            setHint(Q("Farbe"));
+            if (tag == 3) {
+                QTextBlockFormat bf;
+                if (colour.isValid())
+                    bf.setBackground(colour);
+                else
+                    bf.clearBackground();
+                QTextCursor c = m_text->textCursor();
+                c.mergeBlockFormat(bf);
+                return;
+            }
+            QTextCharFormat cf;
+            if (tag == 1)
+                cf.setForeground(colour.isValid() ? QBrush(colour) : QBrush());
+            else
+                cf.setBackground(colour.isValid() ? QBrush(colour) : QBrush());
+            if (!colour.isValid()) {
+                QTextCursor c = m_text->textCursor();
+                QTextCharFormat current = c.charFormat();
+                if (tag == 1)
+                    current.clearForeground();
+                else
+                    current.clearBackground();
+                c.setCharFormat(current);
+                m_text->setTextCursor(c);
+                return;
+            }
+            m_text->mergeCurrentCharFormat(cf);
+        });
+    }
+    bar->addSeparator();
+
+    // Einfügen
+    add(einfuegen, "actPlatzhalter", "Platzhalter...", "Platzhalter einfügen", QKeySequence(), [this] { PlatzhalterEinfuegen(); });
+    add(einfuegen, "actGrafikPlatzhalter", "Grafik einfügen", "Platzhalter einer Grafik einfügen", QKeySequence(), [this] { GrafikEinfuegen(); });
+    add(einfuegen, "actTabellePlatzhalter", "Tabelle einfügen", "Platzhalter einer Tabelle einfügen", QKeySequence(), [this] { TabelleEinfuegen(); });
+    add(einfuegen, "actTextbaustein", "Textbaustein einfügen", "Textbaustein an der Schreibmarke einfügen", QKeySequence(), [this] { TextbausteinEinfuegen(); });
+    einfuegen->addSeparator();
+    add(einfuegen, "actBild", "Grafik...", "Bilddatei einfügen", QKeySequence(), [this] {
+        if (ReadOnly())
+            return;
+        const QString file = QFileDialog::getOpenFileName(this, Q("Grafik einfügen"), QString(),
+                                                          Q("Bilder (*.png *.gif *.jpeg *.jpg *.bmp)"));
+        if (!file.isEmpty())
+            InsertPictureFile(file);
+    });
+    toBar(add(einfuegen, "actSeitenumbruch", "Seitenwechsel", "Seitenwechsel einfügen", QKeySequence(), [this] {
+        if (ReadOnly())
+            return;
+        setHint(Q("Seitenwechsel"));
+        QTextCursor c = m_text->textCursor();
+        QTextBlockFormat f = c.blockFormat();
+        f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+        c.insertBlock(f);
+        m_text->setTextCursor(c);
+    }));
+    einfuegen->addSeparator();
+    const std::pair<const char*, TDocFieldKind> fields[] = {
+        {"Seitennummer", dfPage}, {"Nächste Seitennummer", dfNextPage}, {"Vorherige Seitennummer", dfPrevPage},
+        {"Seitenanzahl", dfNumPages}, {"Datum", dfDate}, {"Uhrzeit", dfTime}};
+    int fieldNr = 0;
+    for (const auto& [caption, kind] : fields) {
+        const TDocFieldKind k = kind;
+        const QByteArray name = "actFeld" + QByteArray::number(fieldNr++);
+        add(einfuegen, name.constData(), caption, caption, QKeySequence(), [this, k] { InsertPageField(k); });
+    }
+
+    // Tabellen
+    add(tabellen, "actTabelle", "Tabelle...", "Tabelle einfügen", QKeySequence(), [this] { insertTableDialog(); });
+    add(tabellen, "actTabellenName", "Tabellen Name...", "Die Tabelle an der Schreibmarke umbenennen", QKeySequence(), [this] { TabellenName(); });
+    QAction* keep = add(tabellen, "actTabellenNichtTrennen", "Tabellen nicht trennen", "Tabellen nicht über Seiten trennen", QKeySequence(), [this](bool on) {
+        // Kept with every table of the text, written with the file.
+        QTextFrame* root = m_text->document()->rootFrame();
+        for (QTextFrame* f : root->childFrames())
+            if (auto* t = qobject_cast<QTextTable*>(f)) {
+                QTextTableFormat tf = t->format();
+                tf.setProperty(EditorFormat::PropTableKeep, on);
+                t->setFormat(tf);
+            }
+    });
+    keep->setCheckable(true);
+    keep->setChecked(Settings().Bool(eixKeepTables));
+
+    // Ansicht
+    m_statusLine = add(ansicht, "actStatuszeile", "Statuszeile", "Statuszeile zeigen", QKeySequence(), [this](bool on) { statusBar()->setVisible(on); });
+    m_statusLine->setCheckable(true);
+    m_statusLine->setChecked(true);
+    m_gridLines = add(ansicht, "actTabellenlinien", "Tabellenlinien", "Hilfslinien der Tabellen zeigen", QKeySequence(), [this] { showGridLines(); });
+    m_gridLines->setCheckable(true);
+    m_gridLines->setChecked(true);
+    QAction* marks = add(ansicht, "actAbsatzzeichen", "Absatzzeichen", "Absatz- und Tabulatorzeichen zeigen", QKeySequence(), [this](bool on) {
+        QTextOption o = m_text->document()->defaultTextOption();
+        o.setFlags(on ? o.flags() | QTextOption::ShowTabsAndSpaces | QTextOption::ShowLineAndParagraphSeparators
+                      : o.flags() & ~(QTextOption::ShowTabsAndSpaces | QTextOption::ShowLineAndParagraphSeparators));
+        m_text->document()->setDefaultTextOption(o);
+    });
+    marks->setCheckable(true);
+    m_preview = add(ansicht, "actSeitenansicht", "Seitenansicht", "Seitenvorschau zeigen", QKeySequence(), [this](bool on) {
+        if (on && !m_previewDock) {
+            m_previewDock = new QDockWidget(Q("Vorschau"), this);
+            m_previewDock->setObjectName(QStringLiteral("ThumbWindow"));
+            m_previewWidget = new QPrintPreviewWidget(m_printer.get(), m_previewDock);
+            m_previewWidget->setObjectName(QStringLiteral("WPPreview1"));
+            connect(m_previewWidget, &QPrintPreviewWidget::paintRequested, this, [this](QPrinter* p) { PaintPages(p); });
+            m_previewDock->setWidget(m_previewWidget);
+            addDockWidget(Qt::RightDockWidgetArea, m_previewDock);
+            // Closing the preview releases its button.
+            connect(m_previewDock, &QDockWidget::visibilityChanged, this, [this](bool visible) {
+                if (!visible && !isHidden())
+                    m_preview->setChecked(false);
+            });
+        }
+        if (m_previewDock) {
+            m_previewDock->setVisible(on);
+            if (on)
+                m_previewWidget->updatePreview();
+        }
+    });
+    m_preview->setCheckable(true);
+    ansicht->addSeparator();
+    QMenu* modes = ansicht->addMenu(Q("Kopf- und Fußzeilen drucken"));
+    m_printModes = new QActionGroup(this);
+    const char* modeCaptions[] = {"Nie", "Auf allen Seiten", "Nicht auf der ersten Seite", "Nur auf der letzten Seite"};
+    for (int mode = 0; mode < 4; ++mode) {
+        QAction* a = modes->addAction(Q(modeCaptions[mode]));
+        a->setObjectName(QStringLiteral("actDruckKopfFuss%1").arg(mode));
+        a->setCheckable(true);
+        a->setData(mode);
+        m_printModes->addAction(a);
+        connect(a, &QAction::triggered, this, [this, mode] { SetPrintHeaderFooter(mode); });
+    }
+    m_printModes->actions().at(m_printMode)->setChecked(true);
+    QMenu* kopf = ansicht->addMenu(Q("Kopfzeile"));
+    QMenu* fuss = ansicht->addMenu(Q("Fußzeile"));
+    m_kopfzeile = kopf->menuAction();
+    m_fusszeile = fuss->menuAction();
+    for (QMenu* m : {kopf, fuss}) {
+        const QString which = m == kopf ? QStringLiteral("Kopf") : QStringLiteral("Fuss");
+        QAction* s = m->addAction(Q("Speichern..."));
+        s->setObjectName(QStringLiteral("act%1Speichern").arg(which));
+        connect(s, &QAction::triggered, this, [this] {
+            TFileRequest request;
+            request.caption = Q("Kopf- und Fußzeilen speichern");
+            request.filter = Q("RTF-Dateien (*.rtf)|*.rtf");
+            request.defaultSuffix = QStringLiteral("rtf");
+            QString name;
+            if (Prompt().SaveFileName(request, name) && !name.isEmpty())
+                SaveKopfFuss(name);
+        });
+        QAction* l = m->addAction(Q("Laden..."));
+        l->setObjectName(QStringLiteral("act%1Laden").arg(which));
+        connect(l, &QAction::triggered, this, [this] {
+            const QString file = QFileDialog::getOpenFileName(this, Q("Kopf- und Fußzeilen laden"), QString(), Q("RTF-Dateien (*.rtf)"));
+            if (!file.isEmpty())
+                LoadKopfFuss(file);
+        });
+    }
+    add(ansicht, "actKopfFussManager", "Kopf- und Fußzeilen", "Kopf- und Fußzeilen bearbeiten", QKeySequence(), [this] { showKopfFuss(false); });
+    add(ansicht, "actKopfFussDialog", "Kopf- und Fußzeilen...", "Kopf- und Fußzeilen bearbeiten", QKeySequence(), [this] { showKopfFuss(true); });
+
+    m_undo->setEnabled(false);
+    m_redo->setEnabled(false);
+    m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+
+    // Spell checking while typing as the user left it; the dictionary is read when first needed.
+    const bool asYouGo = TSettingsStore().ReadBool(QStringLiteral("Editor"), QStringLiteral("SpellAsYouGo"), false);
+    if (asYouGo)
+        SetSpellAsYouGo(true);
 }
+
+// ---------------------------------------------------------------------------------------------
+// Title, state
 
 void TfrmEditor::updateTitle()
 {
@@ -100,96 +561,244 @@ void TfrmEditor::SetFileName(const QString& fileName)
 }
 
 void TfrmEditor::SetReadOnly(bool readOnly) { m_text->setReadOnly(readOnly); }
+bool TfrmEditor::ReadOnly() const { return m_text->isReadOnly(); }
 bool TfrmEditor::Modified() const { return m_text && m_text->document()->isModified(); }
 void TfrmEditor::SetModified(bool modified) { m_text->document()->setModified(modified); }
 
-bool TfrmEditor::LoadFromFile(const QString& fileName)
+void TfrmEditor::clearDocument()
 {
-    QString error;
-    if (IsText(fileName)) {
-        QFile f(fileName);
-        if (!f.open(QIODevice::ReadOnly)) {
-            MOut(Q("Die Datei \"%1\" kann nicht gelesen werden.").arg(fileName), moError);
-            return false;
+    TBerichtDokument empty;
+    SetDokument(empty);
+}
+
+void TfrmEditor::setHint(const QString& hint)
+{
+    m_pendingHint = hint;
+    QTimer::singleShot(0, this, [this] { m_pendingHint.clear(); });
+}
+
+void TfrmEditor::updateUndoHints()
+{
+    QTextDocument* d = m_text->document();
+    // Our descriptions follow the document's own stack (typing merges into one step, undoing
+    // by key goes past the buttons).
+    while (m_undoTexts.size() > d->availableUndoSteps() && !m_undoTexts.isEmpty())
+        m_redoTexts.prepend(m_undoTexts.takeLast());
+    while (m_undoTexts.size() < d->availableUndoSteps() && !m_redoTexts.isEmpty())
+        m_undoTexts.append(m_redoTexts.takeFirst());
+    // (The document's count of redo steps is not reliable; only whether there is one.)
+    if (!d->isRedoAvailable())
+        m_redoTexts.clear();
+    if (!m_undo)
+        return;
+    m_undo->setEnabled(d->isUndoAvailable());
+    m_redo->setEnabled(d->isRedoAvailable());
+    m_undo->setToolTip(UndoHint());
+    m_redo->setToolTip(RedoHint());
+}
+
+QString TfrmEditor::UndoHint() const
+{
+    return m_text->document()->isUndoAvailable() && !m_undoTexts.isEmpty() ? Q("Undo: ") + m_undoTexts.last() : Q("Undo");
+}
+
+QString TfrmEditor::RedoHint() const
+{
+    return m_text->document()->isRedoAvailable() && !m_redoTexts.isEmpty() ? Q("Redo: ") + m_redoTexts.first() : Q("Redo");
+}
+
+void TfrmEditor::updateFormatCombos()
+{
+    if (!m_fontName)
+        return;
+    // The combos show the cursor's attributes without acting on them.
+    m_updatingCombos = true;
+    const QTextCharFormat cf = m_text->currentCharFormat();
+    const QStringList families = cf.fontFamilies().toStringList();
+    m_fontName->setCurrentFont(QFont(families.isEmpty() ? m_text->document()->defaultFont().family() : families.first()));
+    const double size = cf.fontPointSize() > 0 ? cf.fontPointSize() : m_text->document()->defaultFont().pointSizeF();
+    m_fontSize->setCurrentIndex(std::clamp(int(size + 0.5) - 1, 0, m_fontSize->count() - 1));
+    auto show = [](QComboBox* cb, const QBrush& brush) {
+        int index = 0;
+        if (brush.style() != Qt::NoBrush)
+            for (int i = 1; i < cb->count(); ++i)
+                if (cb->itemData(i).value<QColor>() == brush.color())
+                    index = i;
+        cb->setCurrentIndex(index);
+    };
+    show(m_colours[0], cf.foreground());
+    show(m_colours[1], cf.background());
+    show(m_colours[2], m_text->textCursor().blockFormat().background());
+    m_updatingCombos = false;
+}
+
+QString TfrmEditor::StatusText() const
+{
+    const QTextCursor c = m_text->textCursor();
+    const QTextBlock current = c.block();
+    int page = 1, pages = 1, line = 0;
+    bool past = false;
+    for (QTextBlock b = m_text->document()->begin(); b.isValid(); b = b.next()) {
+        const bool breaks = b.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore;
+        if (breaks && b != m_text->document()->begin()) {
+            ++pages;
+            if (!past) {
+                ++page;
+                line = 0;
+            }
         }
-        const QByteArray bytes = f.readAll();
-        QStringDecoder utf8(QStringDecoder::Utf8);
-        QString text = utf8.decode(bytes);
-        if (utf8.hasError())
-            text = DecodeWindows1252(bytes);
-        m_text->setPlainText(text);
-    } else if (!LoadRtfFile(fileName, m_text->document(), &error)) {
-        MOut(error.isEmpty() ? Q("Die Datei \"%1\" kann nicht gelesen werden.").arg(fileName) : error, moError);
-        return false;
+        if (b == current) {
+            const QTextLayout* layout = b.layout();
+            const int inBlock = layout && layout->lineCount() > 0 ? layout->lineForTextPosition(c.positionInBlock()).lineNumber() : 0;
+            line += std::max(0, inBlock);
+            past = true;
+        } else if (!past) {
+            line += std::max(1, b.layout() ? b.layout()->lineCount() : 1);
+        }
     }
-    SetFileName(fileName);
-    SetModified(false);
-    return true;
+    return Q("Seite %1/%2 Zeile %3").arg(page).arg(pages).arg(line + 1);
+}
+
+void TfrmEditor::showGridLines()
+{
+    // A thin dotted line around every cell on the screen; the cells' own borders are kept apart
+    // and printed, these are not.
+    const bool on = !m_gridLines || m_gridLines->isChecked();
+    const bool modified = Modified();
+    for (QTextFrame* f : m_text->document()->rootFrame()->childFrames())
+        if (auto* t = qobject_cast<QTextTable*>(f)) {
+            QTextTableFormat tf = t->format();
+            tf.setBorder(on ? 0.5 : 0);
+            tf.setBorderStyle(on ? QTextFrameFormat::BorderStyle_Dotted : QTextFrameFormat::BorderStyle_None);
+            tf.setBorderBrush(QColor(170, 170, 170));
+            t->setFormat(tf);
+        }
+    SetModified(modified);
+}
+
+void TfrmEditor::updateStatus()
+{
+    if (m_status)
+        m_status->setText(StatusText());
+}
+
+void TfrmEditor::schedulePreview()
+{
+    if (m_previewDock && m_previewDock->isVisible())
+        m_previewTimer->start();
+}
+
+// ---------------------------------------------------------------------------------------------
+// The document and the model
+
+void TfrmEditor::SetDokument(const TBerichtDokument& doc)
+{
+    m_page = doc.page;
+    m_defaultFont = doc.defaultFont;
+    m_variables = doc.variables;
+    StoryToText(doc, dsBody, *m_text->document());
+    QSignalBlocker h(m_header), f(m_footer);
+    StoryToText(doc, dsHeader, *m_header);
+    StoryToText(doc, dsFooter, *m_footer);
+    m_printMode = std::clamp(IntVariable(doc, VarPrintHeaderFooter, kfAlle), 0, 3);
+    m_pageOffset = IntVariable(doc, VarPageOffset, 0);
+    if (m_printModes)
+        m_printModes->actions().at(m_printMode)->setChecked(true);
+    showGridLines();
+    m_text->document()->clearUndoRedoStacks();
+    m_undoTexts.clear();
+    m_redoTexts.clear();
+    m_text->moveCursor(QTextCursor::Start);
+}
+
+void TfrmEditor::Dokument(TBerichtDokument& doc) const
+{
+    doc.Clear();
+    doc.page = m_page;
+    doc.defaultFont = m_defaultFont;
+    doc.variables = m_variables;
+    TextToStory(*m_text->document(), doc.body);
+    TextToStory(*m_header, doc.header);
+    TextToStory(*m_footer, doc.footer);
 }
 
 void TfrmEditor::ToBerichtDokument(const QTextDocument& text, TBerichtDokument& doc)
 {
     doc.Clear();
-    doc.body.blocks.clear();
-    for (QTextBlock b = text.begin(); b.isValid(); b = b.next()) {
-        TDocBlock block;
-        TDocParagraph& p = block.para;
-        const Qt::Alignment a = b.blockFormat().alignment();
-        p.align = a & Qt::AlignHCenter ? daCenter : a & Qt::AlignRight ? daRight : a & Qt::AlignJustify ? daJustify : daLeft;
-        p.pageBreakBefore = b.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore;
-        for (auto it = b.begin(); !it.atEnd(); ++it) {
-            const QTextFragment frag = it.fragment();
-            const QTextCharFormat cf = frag.charFormat();
-            TDocCharFormat f;
-            f.bold = cf.fontWeight() >= QFont::Bold;
-            f.italic = cf.fontItalic();
-            f.underline = cf.fontUnderline();
-            f.strike = cf.fontStrikeOut();
-            if (cf.fontPointSize() > 0)
-                f.halfPoints = int(cf.fontPointSize() * 2 + 0.5);
-            const QStringList families = cf.fontFamilies().toStringList();
-            if (!families.isEmpty())
-                f.font = families.first();
-            if (cf.foreground().style() != Qt::NoBrush)
-                f.colour = int(cf.foreground().color().rgb() & 0xFFFFFF);
-            // Tabs and line breaks are runs of their own.
-            QString chunk;
-            auto flush = [&] {
-                if (chunk.isEmpty())
-                    return;
-                TDocRun r;
-                r.text = chunk;
-                r.fmt = f;
-                p.runs << r;
-                chunk.clear();
-            };
-            for (const QChar c : frag.text()) {
-                if (c == QLatin1Char('\t') || c == QChar(0x2028)) {
-                    flush();
-                    TDocRun r;
-                    r.kind = c == QLatin1Char('\t') ? rkTab : rkLineBreak;
-                    r.fmt = f;
-                    p.runs << r;
-                } else {
-                    chunk += c;
-                }
-            }
-            flush();
+    TextToStory(text, doc.body);
+}
+
+QByteArray TfrmEditor::Rtf() const
+{
+    TBerichtDokument doc;
+    Dokument(doc);
+    return WriteRtf(doc);
+}
+
+void TfrmEditor::SetPrintHeaderFooter(int mode)
+{
+    mode = std::clamp(mode, 0, 3);
+    const bool changed = mode != m_printMode || QString::number(mode) != [this] {
+        for (const auto& v : m_variables)
+            if (v.first == VarPrintHeaderFooter)
+                return v.second;
+        return QString();
+    }();
+    m_printMode = mode;
+    TBerichtDokument vars;
+    vars.variables = m_variables;
+    vars.SetVariable(VarPrintHeaderFooter, QString::number(mode));
+    m_variables = vars.variables;
+    m_printModes->actions().at(mode)->setChecked(true);
+    if (changed)
+        SetModified(true);
+    schedulePreview();
+}
+
+void TfrmEditor::SetPageOffset(int offset)
+{
+    m_pageOffset = offset;
+    TBerichtDokument vars;
+    vars.variables = m_variables;
+    vars.SetVariable(VarPageOffset, QString::number(offset));
+    m_variables = vars.variables;
+    schedulePreview();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Files
+
+bool TfrmEditor::LoadFromFile(const QString& fileName)
+{
+    QString error;
+    if (IsText(fileName)) {
+        QString text;
+        if (!ReadPlainText(fileName, text)) {
+            MOut(Q("Die Datei \"%1\" kann nicht gelesen werden.").arg(fileName), moError);
+            return false;
         }
-        doc.body.blocks << block;
+        clearDocument();
+        m_text->setPlainText(text);
+        m_text->document()->clearUndoRedoStacks();
+    } else {
+        TBerichtDokument doc;
+        if (!LoadRtfDocument(fileName, doc, &error)) {
+            MOut(error.isEmpty() ? Q("Die Datei \"%1\" kann nicht gelesen werden.").arg(fileName) : error, moError);
+            return false;
+        }
+        SetDokument(doc);
     }
+    m_undoTexts.clear();
+    m_redoTexts.clear();
+    updateUndoHints();
+    SetFileName(fileName);
+    SetModified(false);
+    return true;
 }
 
 bool TfrmEditor::SaveToFile(const QString& fileName)
 {
-    QByteArray bytes;
-    if (IsText(fileName)) {
-        bytes = m_text->toPlainText().toUtf8();
-    } else {
-        TBerichtDokument doc;
-        ToBerichtDokument(*m_text->document(), doc);
-        bytes = WriteRtf(doc);
-    }
+    const QByteArray bytes = IsText(fileName) ? m_text->toPlainText().toUtf8() : Rtf();
     QFile f(fileName);
     if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size()) {
         ShowError(Q("Die Datei \"%1\" kann nicht geschrieben werden.").arg(fileName));
@@ -211,12 +820,457 @@ bool TfrmEditor::save()
     return m_fileName.isEmpty() ? saveAs() : SaveToFile(m_fileName);
 }
 
-QByteArray TfrmEditor::Rtf() const
+bool TfrmEditor::saveAs()
+{
+    TFileRequest request;
+    request.caption = Q("Speichern unter");
+    request.filter = Q("Rich Text Format-Dateien (*.rtf)|*.rtf|Textdateien (*.txt)|*.txt");
+    request.defaultSuffix = QStringLiteral("rtf");
+    QString name = m_fileName;
+    if (!Prompt().SaveFileName(request, name) || name.isEmpty())
+        return false;
+    return SaveToFile(name);
+}
+
+bool TfrmEditor::SaveKopfFuss(const QString& fileName)
 {
     TBerichtDokument doc;
-    ToBerichtDokument(*m_text->document(), doc);
-    return WriteRtf(doc);
+    Dokument(doc);
+    doc.body.blocks = {TDocBlock()};
+    const QByteArray bytes = WriteRtf(doc);
+    QFile f(fileName);
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size()) {
+        ShowError(Q("Die Datei \"%1\" kann nicht geschrieben werden.").arg(fileName));
+        return false;
+    }
+    return true;
 }
+
+bool TfrmEditor::LoadKopfFuss(const QString& fileName)
+{
+    TBerichtDokument doc;
+    QString error;
+    if (!LoadRtfDocument(fileName, doc, &error)) {
+        ShowError(error.isEmpty() ? Q("Die Datei \"%1\" kann nicht gelesen werden.").arg(fileName) : error);
+        return false;
+    }
+    StoryToText(doc, dsHeader, *m_header);
+    StoryToText(doc, dsFooter, *m_footer);
+    SetModified(true);
+    return true;
+}
+
+bool TfrmEditor::InsertFileAtCursor(const QString& fileName)
+{
+    if (!IsInsertableFile(fileName)) {
+        ShowHint(Q("Die Datei \"%1\" wurde nicht gefunden.").arg(QDir::toNativeSeparators(fileName)));
+        return false;
+    }
+    QTextCursor c = m_text->textCursor();
+    setHint(Q("Datei einfügen"));
+    if (IsText(fileName)) {
+        QString text;
+        if (!ReadPlainText(fileName, text)) {
+            ShowError(Q("Die Datei \"%1\" kann nicht gelesen werden.").arg(fileName));
+            return false;
+        }
+        c.insertText(text);
+    } else {
+        TBerichtDokument doc;
+        QString error;
+        if (!LoadRtfDocument(fileName, doc, &error)) {
+            ShowError(error.isEmpty() ? Q("Die Datei \"%1\" kann nicht gelesen werden.").arg(fileName) : error);
+            return false;
+        }
+        InsertStory(doc, dsBody, c);
+    }
+    m_text->setTextCursor(c);
+    SetModified(true);
+    return true;
+}
+
+bool TfrmEditor::InsertPictureFile(const QString& fileName)
+{
+    if (ReadOnly())
+        return false;
+    static const QStringList kinds = {QStringLiteral("bmp"), QStringLiteral("gif"), QStringLiteral("jpg"), QStringLiteral("jpeg"),
+                                      QStringLiteral("wmf"), QStringLiteral("emf"), QStringLiteral("png")};
+    const QString suffix = QFileInfo(fileName).suffix().toLower();
+    if (!kinds.contains(suffix))
+        return false;
+    QFile f(fileName);
+    if (!f.open(QIODevice::ReadOnly)) {
+        ShowError(Q("Die Datei \"%1\" kann nicht gelesen werden.").arg(fileName));
+        return false;
+    }
+    QByteArray bytes = f.readAll();
+    QImage image;
+    if (!image.loadFromData(bytes)) {
+        ShowError(Q("Das Bild \"%1\" kann nicht gelesen werden.").arg(QDir::toNativeSeparators(fileName)));
+        return false;
+    }
+    // The document keeps JPEG as it is and everything else as PNG.
+    const bool jpeg = suffix == QLatin1String("jpg") || suffix == QLatin1String("jpeg");
+    if (!jpeg && suffix != QLatin1String("png")) {
+        bytes.clear();
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "PNG");
+    }
+    // The picture's size at its resolution, else at the screen's 96 dots per inch.
+    const double dpmX = image.dotsPerMeterX() > 0 ? image.dotsPerMeterX() : 96 / 0.0254;
+    const double dpmY = image.dotsPerMeterY() > 0 ? image.dotsPerMeterY() : 96 / 0.0254;
+    const int w = int(image.width() / dpmX / 0.0254 * 1440 + 0.5);
+    const int h = int(image.height() / dpmY / 0.0254 * 1440 + 0.5);
+    setHint(Q("Grafik einfügen"));
+    QTextCursor c = m_text->textCursor();
+    InsertPicture(c, bytes, jpeg, w, h);
+    m_text->setTextCursor(c);
+    return true;
+}
+
+void TfrmEditor::InsertPageField(TDocFieldKind kind)
+{
+    if (ReadOnly())
+        return;
+    setHint(Q("Feld einfügen"));
+    QTextCursor c = m_text->textCursor();
+    ::InsertField(c, kind);
+    m_text->setTextCursor(c);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Placeholders
+
+bool TfrmEditor::chooseFromCatalogue(TMemTable* table, const QString& field, const QString& label)
+{
+    if (!table || !table->Active())
+        return false;
+    TfrmLexSuch dialog(this);
+    dialog.LexikonTabelle = table;
+    dialog.LexikonFeld = field;
+    dialog.EintragLabel->setText(label);
+    return dialog.exec() == QDialog::Accepted && !table->IsEmpty();
+}
+
+void TfrmEditor::insertPlaceholderText(const QString& text, const QString& hint)
+{
+    setHint(hint);
+    QTextCursor c = m_text->textCursor();
+    c.insertText(text);
+    m_text->setTextCursor(c);
+}
+
+void TfrmEditor::PlatzhalterEinfuegen()
+{
+    TData* k = katalog();
+    if (ReadOnly() || !k)
+        return;
+    TMemTable* vars = &k->VarTabelle;
+    if (!chooseFromCatalogue(vars, QStringLiteral("Name"), Q("Platzhalter Variable:")))
+        return;
+    insertPlaceholderText(QStringLiteral("#V") + QString::number(vars->FieldByName(QStringLiteral("INum")).AsInteger()), Q("Platzhalter einfügen"));
+}
+
+void TfrmEditor::GrafikEinfuegen()
+{
+    TData* k = katalog();
+    if (!k)
+        return;
+    TMemTable* t = &k->GrafikTabelle;
+    if (!chooseFromCatalogue(t, QStringLiteral("Bezeichnung"), Q("Grafik:")))
+        return;
+    insertPlaceholderText(QStringLiteral("{{#G\"") + t->FieldByName(QStringLiteral("Bezeichnung")).AsString() + QStringLiteral("\";Stammdaten}}"),
+                          Q("Grafik einfügen"));
+}
+
+void TfrmEditor::TabelleEinfuegen()
+{
+    TData* k = katalog();
+    if (!k)
+        return;
+    TMemTable* t = &k->TabellenTabelle;
+    if (!chooseFromCatalogue(t, QStringLiteral("Bezeichnung"), Q("Tabelle:")))
+        return;
+    insertPlaceholderText(QStringLiteral("{{#T\"") + t->FieldByName(QStringLiteral("Bezeichnung")).AsString() + QStringLiteral("\";Stammdaten}}"),
+                          Q("Tabelle einfügen"));
+}
+
+void TfrmEditor::TextbausteinEinfuegen()
+{
+    TData* k = katalog();
+    if (!k)
+        return;
+    TMemTable* t = &k->BausteinTabelle;
+    if (!chooseFromCatalogue(t, QStringLiteral("Baustein"), Q("Textbaustein einfügen:")))
+        return;
+    QString folder = k->Folders().TxtPath;
+    if (folder.isEmpty())
+        folder = AppPaths().TxtPath;
+    InsertFileAtCursor(folder + t->FieldByName(QStringLiteral("Filename")).AsString());
+}
+
+void TfrmEditor::TabellenName()
+{
+    QTextTable* table = m_text->textCursor().currentTable();
+    if (!table) {
+        ShowHint(Q("Keine Tabelle vorhanden!"));
+        return;
+    }
+    QTextTableFormat tf = table->format();
+    TfrmTableName dialog(this, tf.stringProperty(EditorFormat::PropTableName));
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    setHint(Q("Tabellen Name"));
+    tf.setProperty(EditorFormat::PropTableName, dialog.NewName());
+    table->setFormat(tf);
+    SetModified(true);
+}
+
+void TfrmEditor::insertTableDialog()
+{
+    if (ReadOnly())
+        return;
+    QString size = QStringLiteral("3x2");
+    if (!Prompt().InputText(Q("Tabelle"), Q("Spalten x Zeilen:"), size))
+        return;
+    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("^\\s*(\\d+)\\s*[xX*]\\s*(\\d+)\\s*$")).match(size);
+    const int cols = m.hasMatch() ? m.captured(1).toInt() : 0;
+    const int rows = m.hasMatch() ? m.captured(2).toInt() : 0;
+    if (cols < 1 || rows < 1 || cols > 63 || rows > 1000) {
+        ShowHint(Q("Bitte die Spalten und Zeilen als \"Spalten x Zeilen\" angeben, z. B. \"3x2\"."));
+        return;
+    }
+    TBerichtDokument doc;
+    doc.defaultFont = m_defaultFont;
+    doc.body.blocks.clear();
+    TDocBlock b;
+    b.isTable = true;
+    const int width = (m_page.width - m_page.left - m_page.right) / cols;
+    for (int i = 0; i < cols; ++i)
+        b.table.widths << width;
+    TDocCell cell;
+    cell.borders = {true, true, true, true, -1};
+    for (int r = 0; r < rows; ++r)
+        b.table.rows << QList<TDocCell>(cols, cell);
+    b.table.name = QStringLiteral("Tabelle%1").arg(m_text->document()->rootFrame()->childFrames().size() + 1);
+    doc.body.blocks << b;
+    setHint(Q("Tabelle"));
+    QTextCursor c = m_text->textCursor();
+    InsertStory(doc, dsBody, c);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Header and footer, printing, PDF
+
+void TfrmEditor::showKopfFuss(bool modal)
+{
+    if (modal) {
+        TfrmKopfFuss dialog(this, m_header, m_footer);
+        dialog.exec();
+        return;
+    }
+    if (!m_manHeadFoot) {
+        m_manHeadFoot = new TfrmKopfFuss(this, m_header, m_footer);
+        m_manHeadFoot->setModal(false);
+    }
+    m_manHeadFoot->show();
+    m_manHeadFoot->raise();
+}
+
+void TfrmEditor::PaintPages(QPrinter* printer) const
+{
+    TDruckDokument d;
+    d.body = m_text->document();
+    d.header = m_header;
+    d.footer = m_footer;
+    d.page = m_page;
+    d.modus = m_printMode;
+    d.offset = m_pageOffset;
+    if (printer->printRange() == QPrinter::PageRange) {
+        d.fromPage = printer->fromPage();
+        d.toPage = printer->toPage();
+    }
+    printer->setFullPage(true);
+    PaintDocument(*printer, d);
+}
+
+int TfrmEditor::PageCount() const
+{
+    TDruckDokument d;
+    d.body = m_text->document();
+    d.page = m_page;
+    return ::PageCount(d);
+}
+
+void TfrmEditor::printDocument()
+{
+    m_printer->setDocName(ProgramTitle + QStringLiteral(": ") + PrintTitle);
+    QPrintDialog dialog(m_printer.get(), this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    PaintPages(m_printer.get());
+}
+
+void TfrmEditor::pageSetup()
+{
+    QPageSetupDialog dialog(m_printer.get(), this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    // The page chosen there becomes the document's page.
+    const QPageLayout layout = m_printer->pageLayout();
+    const QRectF full = layout.fullRect(QPageLayout::Point);
+    const QMarginsF margins = layout.margins(QPageLayout::Point);
+    m_page.width = int(full.width() * 20 + 0.5);
+    m_page.height = int(full.height() * 20 + 0.5);
+    m_page.left = int(margins.left() * 20 + 0.5);
+    m_page.right = int(margins.right() * 20 + 0.5);
+    m_page.top = int(margins.top() * 20 + 0.5);
+    m_page.bottom = int(margins.bottom() * 20 + 0.5);
+    SetModified(true);
+    schedulePreview();
+}
+
+void TfrmEditor::pdfExportDialog()
+{
+    TFileRequest request;
+    request.caption = Q("PDF-Export");
+    request.filter = Q("PDF-Dateien (*.pdf)|*.pdf");
+    request.defaultSuffix = QStringLiteral("pdf");
+    QString name;
+    if (!m_fileName.isEmpty())
+        name = QFileInfo(m_fileName).absolutePath() + QLatin1Char('/') + QFileInfo(m_fileName).completeBaseName() + QStringLiteral(".pdf");
+    if (Prompt().SaveFileName(request, name) && !name.isEmpty())
+        ExportPdf(name);
+}
+
+bool TfrmEditor::ExportPdf(const QString& fileName)
+{
+    const QString title = QFileInfo(fileName).fileName();
+    {
+        QPdfWriter writer(fileName);
+        writer.setResolution(300);
+        writer.setCreator(ProgramTitle);
+        writer.setTitle(title);
+        const QString xmp = QStringLiteral(
+            "<?xpacket begin=\"\" id=\"W5M0MpCehiHzreSzNTczkc9d\"?>"
+            "<x:xmpmeta xmlns:x=\"adobe:ns:meta/\"><rdf:RDF xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\">"
+            "<rdf:Description rdf:about=\"\" xmlns:dc=\"http://purl.org/dc/elements/1.1/\" xmlns:pdf=\"http://ns.adobe.com/pdf/1.3/\""
+            " xmlns:xmp=\"http://ns.adobe.com/xap/1.0/\">"
+            "<dc:title><rdf:Alt><rdf:li xml:lang=\"x-default\">%1</rdf:li></rdf:Alt></dc:title>"
+            "<dc:creator><rdf:Seq><rdf:li>%2</rdf:li></rdf:Seq></dc:creator>"
+            "<pdf:Keywords>%3</pdf:Keywords><pdf:Producer>%4</pdf:Producer><xmp:CreatorTool>%4</xmp:CreatorTool>"
+            "</rdf:Description></rdf:RDF></x:xmpmeta><?xpacket end=\"w\"?>")
+                                .arg(XmlEscaped(title), XmlEscaped(Settings().String(eixPDFAuthor)),
+                                     XmlEscaped(Settings().String(eixPDFKeywords)), XmlEscaped(ProgramTitle));
+        writer.setDocumentXmpMetadata(xmp.toUtf8());
+        TDruckDokument d;
+        d.body = m_text->document();
+        d.header = m_header;
+        d.footer = m_footer;
+        d.page = m_page;
+        d.modus = m_printMode;
+        d.offset = m_pageOffset;
+        if (PaintDocument(writer, d) == 0) {
+            ShowError(Q("Die Datei \"%1\" kann nicht geschrieben werden.").arg(fileName));
+            return false;
+        }
+    }
+    if (!QFileInfo(fileName).isFile() || QFileInfo(fileName).size() == 0) {
+        ShowError(Q("Die Datei \"%1\" kann nicht geschrieben werden.").arg(fileName));
+        return false;
+    }
+    if (Settings().Bool(eixPDFSecure))
+        MOut(Q("Die PDF-Datei \"%1\" wurde unverschlüsselt geschrieben: die Verschlüsselung wird nicht unterstützt.").arg(fileName), moWarning);
+    if (Settings().Bool(eixPDFAutostart))
+        QDesktopServices::openUrl(QUrl::fromLocalFile(fileName));
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Spell checking
+
+bool TfrmEditor::SpellCheckAvailable()
+{
+    if (!m_checkerLoaded) {
+        m_checker = CreateGermanSpellChecker(AppPaths().DBPath);
+        m_checkerLoaded = true;
+        if (!m_checker->Available()) {
+            for (QAction* a : {m_spellStart, m_spellAsYouGo}) {
+                a->setEnabled(false);
+                a->setToolTip(SpellCheckMissingHint);
+            }
+        }
+    }
+    return m_checker->Available();
+}
+
+void TfrmEditor::SetSpellAsYouGo(bool on)
+{
+    TSettingsStore().WriteBool(QStringLiteral("Editor"), QStringLiteral("SpellAsYouGo"), on);
+    if (on && !SpellCheckAvailable()) {
+        m_spellAsYouGo->setChecked(false);
+        return;
+    }
+    m_spellAsYouGo->setChecked(on);
+    if (on && !m_highlighter)
+        m_highlighter = new TSpellHighlighter(m_checker.get(), m_text->document());
+    if (m_highlighter)
+        m_highlighter->SetEnabled(on);
+}
+
+QString TfrmEditor::NextUnknownWord()
+{
+    if (!SpellCheckAvailable())
+        return {};
+    static const QRegularExpression word(QStringLiteral("[\\p{L}][\\p{L}\\-]*"));
+    QTextCursor c = m_text->textCursor();
+    QTextBlock b = c.block();
+    int from = c.selectionEnd() - b.position();
+    for (; b.isValid(); b = b.next(), from = 0) {
+        auto it = word.globalMatch(b.text(), from);
+        while (it.hasNext()) {
+            const QRegularExpressionMatch m = it.next();
+            if (m_checker->Check(m.captured()))
+                continue;
+            QTextCursor sel(m_text->document());
+            sel.setPosition(b.position() + int(m.capturedStart()));
+            sel.setPosition(b.position() + int(m.capturedEnd()), QTextCursor::KeepAnchor);
+            m_text->setTextCursor(sel);
+            return m.captured();
+        }
+    }
+    return {};
+}
+
+void TfrmEditor::startSpellCheck()
+{
+    if (!SpellCheckAvailable()) {
+        ShowHint(SpellCheckMissingHint);
+        return;
+    }
+    // Word by word: the user types the correction (a suggestion stands ready) or keeps the word.
+    for (;;) {
+        const QString wrong = NextUnknownWord();
+        if (wrong.isEmpty())
+            break;
+        const QStringList suggestions = m_checker->Suggest(wrong);
+        QString replacement = suggestions.isEmpty() ? wrong : suggestions.first();
+        QString label = Q("Unbekanntes Wort \"%1\"").arg(wrong);
+        if (!suggestions.isEmpty())
+            label += Q(" (Vorschläge: %1)").arg(suggestions.mid(0, 5).join(QStringLiteral(", ")));
+        if (!Prompt().InputText(Q("Rechtschreibprüfung"), label + QLatin1Char(':'), replacement))
+            return;
+        if (replacement != wrong && !ReadOnly()) {
+            setHint(Q("Rechtschreibprüfung"));
+            m_text->textCursor().insertText(replacement);
+        }
+    }
+    ShowHint(Q("Die Rechtschreibprüfung ist abgeschlossen."));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Memos
 
 void TfrmEditor::SetMemo(TMemTable* table, const QString& field, const QString& caption)
 {
@@ -224,12 +1278,21 @@ void TfrmEditor::SetMemo(TMemTable* table, const QString& field, const QString& 
     m_memoField = field;
     PrintTitle = caption;
     const QString memo = table && table->Active() && !table->IsEmpty() ? table->FieldByName(field).AsString() : QString();
-    if (memo.trimmed().startsWith(QLatin1String("{\\rtf")))
-        ReadRtf(memo.toUtf8(), m_text->document());
-    else
+    TBerichtDokument doc;
+    if (memo.trimmed().startsWith(QLatin1String("{\\rtf")) && ReadRtfDocument(memo.toUtf8(), doc)) {
+        SetDokument(doc);
+    } else {
+        clearDocument();
         m_text->setPlainText(memo);
+        m_text->document()->clearUndoRedoStacks();
+    }
     m_vorgabeLaden->setEnabled(true);
     m_vorgabeSpeichern->setEnabled(true);
+    // A memo is body text only.
+    m_kopfzeile->setEnabled(false);
+    m_fusszeile->setEnabled(false);
+    m_undoTexts.clear();
+    updateUndoHints();
     SetModified(false);
     updateTitle();
 }
@@ -265,9 +1328,10 @@ bool TfrmEditor::LoadVorgabe()
     QString file = AppPaths().UserConfigPath + name;
     if (!QFileInfo::exists(file))
         file = AppPaths().ResPath + name;
-    m_text->clear();
-    if (QFileInfo::exists(file))
-        LoadRtfFile(file, m_text->document());
+    TBerichtDokument doc;
+    if (!QFileInfo::exists(file) || !LoadRtfDocument(file, doc))
+        doc = TBerichtDokument();
+    SetDokument(doc);
     SetModified(true);
     return true;
 }
@@ -288,18 +1352,6 @@ bool TfrmEditor::SaveVorgabe()
     return true;
 }
 
-bool TfrmEditor::saveAs()
-{
-    TFileRequest request;
-    request.caption = Q("Speichern unter");
-    request.filter = Q("Rich Text Format-Dateien (*.rtf);;Textdateien (*.txt)");
-    request.defaultSuffix = QStringLiteral("rtf");
-    QString name = m_fileName;
-    if (!Prompt().SaveFileName(request, name) || name.isEmpty())
-        return false;
-    return SaveToFile(name);
-}
-
 void TfrmEditor::closeEvent(QCloseEvent* event)
 {
     if (IsMemo()) {
@@ -312,6 +1364,7 @@ void TfrmEditor::closeEvent(QCloseEvent* event)
             if (r == mrYes)
                 WriteMemo();
         }
+        SaveFormPlacement(*this, QStringLiteral("Editor"));
         event->accept();
         return;
     }
@@ -322,5 +1375,6 @@ void TfrmEditor::closeEvent(QCloseEvent* event)
             return;
         }
     }
+    SaveFormPlacement(*this, QStringLiteral("Editor"));
     event->accept();
 }

@@ -13,18 +13,17 @@
 #include "report/rtf/RtfWriter.h"
 
 #include "model/Projekttabellen2.h"
-#include "platform/widgets/DBGrid.h"
 #include "project/ProjektSeiten.h"
 
 #include <QAction>
 #include <QTimer>
-#include <QTreeWidget>
 #include <QApplication>
 #include <QDesktopServices>
 #include <QTextEdit>
 #include <QUrl>
 #include "report/ui/Editor.h"
 #include <QFileInfo>
+#include <QPointer>
 
 // Takes the desktop's "open this file" requests.
 class TUrlRecorder : public QObject {
@@ -124,11 +123,18 @@ TEST_F(ProjektBerichtTest, TheReportIsWrittenBesideTheProjectAsRtfOrOdt)
 TEST_F(ProjektBerichtTest, TheReportOpensInAnEditorAndASecondOneAsksFirst)
 {
     AddRow(QStringLiteral("Kurzergebnisse"), 0, 1, 0);
+    TMemTable& projekt = p->Dokument().PTabellen->ProjektTabelle;
+    projekt.First();
+    projekt.Edit();
+    projekt.FieldByName(QStringLiteral("Firstpage")).SetAsInteger(3);
+    projekt.Post();
     Settings().SetValue(eixSaveOutput, true);
     Bericht();
     const QString rtf = Root() + QStringLiteral("Trivelmoranda Ausgabe von wohnhaus.rtf");
     ASSERT_EQ(p->EditorList().size(), 1);
     TfrmEditor* first = p->EditorList().first();
+    // The pages count from the project's first page number.
+    EXPECT_EQ(first->PageOffset(), 2);
     EXPECT_EQ(first->windowTitle(), QStringLiteral("Editor - ") + QDir::toNativeSeparators(rtf));
     EXPECT_EQ(first->FileName(), rtf);
     EXPECT_TRUE(first->TextMemo()->toPlainText().contains(QStringLiteral("Kurzergebnisse")));
@@ -145,11 +151,13 @@ TEST_F(ProjektBerichtTest, TheReportOpensInAnEditorAndASecondOneAsksFirst)
     EXPECT_EQ(QFileInfo(rtf).lastModified(), written);
 
     // Yes closes it and shows the new report.
+    const QPointer<TfrmEditor> old(first);
     prompt.Answer(mrYes);
     Bericht();
     QApplication::processEvents();
     ASSERT_EQ(p->EditorList().size(), 1);
-    EXPECT_NE(p->EditorList().first(), first);
+    // (The new window may take the old one's memory: the old one is known by its guard.)
+    EXPECT_TRUE(old.isNull());
 
     // Without keeping outputs the editor holds the text, the file is gone.
     Settings().SetValue(eixSaveOutput, false);
@@ -250,65 +258,6 @@ TEST_F(ProjektBerichtTest, TheSummerProofNeedsItsPageAndARoom)
     p->AuswSommerClick();
     EXPECT_EQ(p->EditorList().size(), 1);
     EXPECT_TRUE(prompt.AskedTexts().isEmpty());
-}
-
-TEST_F(ProjektBerichtTest, ThePreviewOfTheGridShowsExactlyOneSelectedBlock)
-{
-    Settings().SetValue(eixSaveOutput, true);
-    AddRow(QStringLiteral("Inhaltsverzeichnis"), 0, 0, 0);
-    AddRow(QStringLiteral("Kurzergebnisse"), 0, 1, 0);
-    ASSERT_TRUE(p->SetActivePage(pgBericht));
-    auto* grid = p->findChild<TDBGrid*>(QStringLiteral("cxGridBericht"));
-    ASSERT_NE(grid, nullptr);
-    auto vorschau = [this] { main->Ribbon()->Action(QStringLiteral("btnPrjBerichtVorschau"))->trigger(); };
-
-    grid->clearSelection();
-    vorschau();
-    EXPECT_EQ(prompt.AskedTexts(), QStringList{QStringLiteral("Es muss genau ein Baustein\r\nfür die Vorschau selektiert sein!")});
-
-    TMemTable& bericht = p->Dokument().PTabellen->BerichtTabelle;
-    bericht.Locate(QStringLiteral("Bezeichnung"), QStringLiteral("Inhaltsverzeichnis"));
-    grid->SelectCursorRow();
-    vorschau();
-    EXPECT_EQ(prompt.AskedTexts().last(), QStringLiteral("Dieser Baustein kann nicht als Vorschau angezeigt werden."));
-    EXPECT_TRUE(p->LastAusgabeFile().isEmpty());
-
-    bericht.Locate(QStringLiteral("Bezeichnung"), QStringLiteral("Kurzergebnisse"));
-    grid->SelectCursorRow();
-    vorschau();
-    const QString rtf = Root() + QStringLiteral("Trivelmoranda Vorschau von wohnhaus.rtf");
-    ASSERT_EQ(p->LastAusgabeFile(), rtf) << lines.join(QLatin1Char('\n')).toStdString();
-    TBerichtDokument d;
-    ASSERT_TRUE(LoadRtfDocument(rtf, d));
-    EXPECT_TRUE(d.PlainText().contains(QStringLiteral("Kurzergebnisse")));
-    EXPECT_EQ(p->EditorList().size(), 1);
-}
-
-TEST_F(ProjektBerichtTest, ThePreviewOfTheSourceTreeSkipsGroupsAndTheTableOfContents)
-{
-    Settings().SetValue(eixSaveOutput, true);
-    ASSERT_TRUE(p->SetActivePage(pgBericht));
-    // A source tree as the report page lists the catalogue.
-    auto* tree = new QTreeWidget(p);
-    tree->setObjectName(QStringLiteral("srcList"));
-    auto* formulare = new QTreeWidgetItem(tree, QStringList{QStringLiteral("Formulare")});
-    auto* kurz = new QTreeWidgetItem(formulare, QStringList{QStringLiteral("Kurzergebnisse")});
-    auto* inhalt = new QTreeWidgetItem(formulare, QStringList{QStringLiteral("Inhaltsverzeichnis")});
-
-    p->DstVorschauClick(true);  // nothing selected
-    tree->setCurrentItem(formulare);
-    p->DstVorschauClick(true);
-    EXPECT_TRUE(prompt.AskedTexts().isEmpty());
-    EXPECT_TRUE(p->LastAusgabeFile().isEmpty());
-
-    tree->setCurrentItem(inhalt);
-    p->DstVorschauClick(true);
-    EXPECT_EQ(prompt.AskedTexts(), QStringList{QStringLiteral("Dieser Baustein kann nicht als Vorschau angezeigt werden.")});
-
-    tree->setCurrentItem(kurz);
-    p->DstVorschauClick(true);
-    EXPECT_EQ(p->LastAusgabeFile(), Root() + QStringLiteral("Trivelmoranda Vorschau von wohnhaus.rtf"));
-    delete tree;
 }
 
 TEST_F(ProjektBerichtTest, ASecondReportWhileOneIsWrittenIsRefused)

@@ -314,9 +314,14 @@ TEST_F(ProjektEingabe, EveryButtonOfTheWindowAnswersWhenClicked)
             projekt.FieldByName(sonderName).SetAsString(QStringLiteral("Testnachweis"));
             projekt.Post();
         }
+        // "Entfernen" of the report page answers by taking the selected rows away.
+        TMemTable& bericht = p->Dokument().PTabellen->BerichtTabelle;
+        const int berichtRows = bericht.RecordCount();
+        const bool entfernen = button->objectName() == QStringLiteral("btnBerichtDelete");
         const QString title = ModalTitle([button] { button->click(); });
         const bool answered = !lines.isEmpty() || !prompt.AskedTexts().isEmpty() || !title.isEmpty() ||
                               (copied && copied->RecordCount() == rows + 1) ||
+                              (entfernen && bericht.RecordCount() < berichtRows) ||
                               (sonderLoeschen && projekt.FieldByName(sonderName).IsNull());
         EXPECT_TRUE(answered) << button->objectName().toStdString();
         // A command still to come names itself.

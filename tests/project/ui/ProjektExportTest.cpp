@@ -203,4 +203,60 @@ TEST_F(ProjektExport, TheFundingConfirmationComesFromTheRibbon)
     EXPECT_TRUE(p->LastExportFiles().isEmpty());
 }
 
+TEST_F(ProjektExport, TheELCAProjectFileComesFromTheRibbon)
+{
+    TProjektDokument& doc = p->Dokument();
+    doc.NoCalcFlag = true;
+    TMemTable& projekt = doc.PTabellen->ProjektTabelle;
+    projekt.Edit();
+    projekt.FieldByName(Q("Projektbezeichnung")).SetAsString(Q("Testhaus"));
+    projekt.FieldByName(Q("Ort")).SetAsString(Q("Musterstadt"));
+    projekt.FieldByName(Q("BGF")).SetAsFloat(210.0);
+    projekt.Post();
+    // Test data: the district heat 70 % from combined heat and power, 30 % from a heating plant.
+    TMemTable& varianten = doc.PTabellen->VariantenTabelle;
+    ASSERT_TRUE(varianten.Locate(Q("Nr"), 0));
+    varianten.Edit();
+    varianten.FieldByName(Q("LCAFWFraction6")).SetAsFloat(70);
+    varianten.FieldByName(Q("LCAFWFraction8")).SetAsFloat(30);
+    varianten.Post();
+    doc.PResultsData[0].An = 150;
+    // Test data: the carriers of the life-cycle catalogue and the kernel's residential results.
+    TMemTable& etr = main->Catalogue()->QNGETRTabelle;
+    for (const auto& [id, name] : {std::pair{2, "Erdgas"}, std::pair{103, "FW KWK"}, std::pair{109, "FW HW"}}) {
+        etr.Append();
+        etr.FieldByName(Q("ID")).SetAsInteger(id);
+        etr.FieldByName(Q("ETR")).SetAsString(QString::fromUtf8(name));
+        etr.FieldByName(Q("eLCAGUID")).SetAsString(Q("uuid-%1").arg(id));
+        etr.Post();
+    }
+    auto& carrierLines = schritte->Gebaeude.m_Building[0]->GetResultsGEG().GetResidential().CarrierLines();
+    for (const auto& [id, heating] : {std::pair{"id_NaturalGas", 3000.0f}, std::pair{"id_CoGen_Fossil", 1500.0f}}) {
+        k18599::GEGCarrierLine* line = carrierLines.Add(std::make_unique<k18599::GEGCarrierLine>());
+        line->SetCarrierID(id);
+        line->SetTotal(heating);
+        line->SetHeating(heating);
+    }
+
+    prompt.AnswerFile(Root() + Q("elca.xml"));
+    Trigger("btnExporteLCA");
+    ASSERT_EQ(p->LastExportFiles(), QStringList{Root() + Q("elca.xml")}) << prompt.AskedTexts().join(Q("|")).toStdString();
+    EXPECT_EQ(prompt.FilesAsked().last().caption, Q("Daten für eLCA als XML-Datei exportieren"));
+    EXPECT_TRUE(prompt.Asked().isEmpty());
+    const TSafeXmlDocument elca = TSafeXmlDocument::ReadFile(Root() + Q("elca.xml"));
+    EXPECT_EQ(elca.Root().Name(), Q("elca"));
+    const TXmlReadNode project = elca.Root().FirstChild(Q("project"));
+    EXPECT_EQ(project.FirstChild(Q("projectInfo")).FirstChild(Q("name")).Text(), Q("Testhaus"));
+    const TXmlReadNode variant = project.FirstChild(Q("projectVariants")).FirstChild(Q("variant"));
+    EXPECT_EQ(variant.FirstChild(Q("location")).FirstChild(Q("city")).Text(), Q("Musterstadt"));
+    EXPECT_EQ(variant.FirstChild(Q("construction")).FirstChild(Q("grossFloorSpace")).Text(), Q("210.0"));
+    QStringList demands;
+    for (TXmlReadNode d = variant.FirstChild(Q("finalEnergyDemands")).FirstChild(); !d.IsNull(); d = d.NextSibling())
+        demands << d.Attribute(Q("processConfigName")) + Q(" ") + d.FirstChild(Q("heating")).Text();
+    // The two datasets of the split without a catalogue row are left out.
+    EXPECT_EQ(demands, (QStringList{Q("Erdgas 20.0"), Q("FW KWK 7.0"), Q("FW HW 3.0")}));
+    EXPECT_EQ(project.FirstChild(Q("attributes")).FirstChild(Q("attr")).NextSibling().FirstChild(Q("textValue")).Text(),
+              Q("Wohngebäude"));
+}
+
 #include "ProjektExportTest.moc"

@@ -6,7 +6,25 @@
 #include "platform/os/Prompt.h"
 #include "report/doc/BerichtDokument.h"
 #include "report/rtf/RtfWriter.h"
+#include "model/datenmodul.h"
+#include "platform/os/Settings.h"
+#include "platform/widgets/ui/LexSuch.h"
 #include "report/ui/Editor.h"
+#include "report/ui/EditorDialoge.h"
+#include "report/ui/EditorDokument.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QBuffer>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPdfDocument>
+#include <QPushButton>
+#include <QTest>
+#include <QTextTable>
+#include <QTimer>
+#include <functional>
 
 #include <QFile>
 #include <QFileInfo>
@@ -157,6 +175,408 @@ TEST_F(EditorTest, MemoCloseCancelNoYesAndTheDefaultsOfTheCaption)
     EXPECT_EQ(other.TextMemo()->toPlainText(), S("bleibt"));
     EXPECT_FALSE(other.Modified());
     MutableAppPaths().UserConfigPath = before;
+}
+
+
+// Runs the action on the modal dialog that the next command opens.
+void OnNextDialog(std::function<void(QWidget*)> action)
+{
+    auto* timer = new QTimer;
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, [timer, action] {
+        QWidget* w = QApplication::activeModalWidget();
+        if (!w)
+            return;
+        timer->stop();
+        timer->deleteLater();
+        action(w);
+    });
+    timer->start();
+}
+
+QAction* Action(const TfrmEditor& editor, const char* name)
+{
+    QAction* a = editor.findChild<QAction*>(QString::fromLatin1(name));
+    EXPECT_NE(a, nullptr) << name;
+    return a;
+}
+
+QByteArray Png(int w, int h)
+{
+    QImage image(w, h, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+// A report as the report run writes it: header and footer with page fields, a named table
+// with a merged and framed cell, a picture, a bookmark, a page break and the variables.
+TBerichtDokument SampleReport()
+{
+    TBerichtDokument doc;
+    TDocCharFormat bold;
+    bold.bold = true;
+    doc.AddBookmark(S("_Toc0"));
+    doc.AddText(S("Einleitung"), bold);
+    doc.NewParagraph();
+    doc.AddText(S("Wärmedämmung der Außenwand"), TDocCharFormat());
+    const int t = doc.CreateTable(S("Inhalt"), 3, 2, {2000, 3000, 1500});
+    doc.MergeCell(t, 0, 0);
+    doc.Table(t).rows[1][2].borders = {true, true, true, true, 0x0000FF};
+    doc.Table(t).rows[1][2].shading = 0xDDDDDD;
+    doc.MoveToCell(t, 0, 0);
+    doc.AddText(S("Kopf über zwei"), bold);
+    doc.MoveToCell(t, 2, 1);
+    doc.AddText(S("12,5"), TDocCharFormat());
+    doc.GotoDocEnd();
+    TDocRun pic;
+    pic.kind = rkPicture;
+    pic.picture = Png(8, 4);
+    pic.picWidth = 1200;
+    pic.picHeight = 600;
+    doc.AddRun(pic);
+    doc.NewParagraph();
+    doc.CurrentParagraph().pageBreakBefore = true;
+    doc.AddText(S("Zweite Seite"), TDocCharFormat());
+    doc.SetPos({dsHeader, 0});
+    doc.AddText(S("Haus Seite "), TDocCharFormat());
+    TDocRun page;
+    page.kind = rkField;
+    page.field = dfPage;
+    page.text = S("1");
+    doc.AddRun(page);
+    doc.SetPos({dsFooter, 0});
+    TDocRun date;
+    date.kind = rkField;
+    date.field = dfDate;
+    date.text = S("29.12.2026");
+    doc.AddRun(date);
+    doc.SetVariable(S("PrintHeaderFooter"), S("2"));
+    doc.SetVariable(S("PageOffset"), S("4"));
+    return doc;
+}
+
+TEST_F(EditorTest, AReportKeepsTablesPicturesFieldsHeaderFooterAndVariablesThroughTheEditor)
+{
+    const QString file = Path("bericht.rtf");
+    Write(file, WriteRtf(SampleReport()));
+    TfrmEditor editor;
+    ASSERT_TRUE(editor.LoadFromFile(file));
+    EXPECT_EQ(editor.PrintHeaderFooter(), 2);
+    EXPECT_EQ(editor.PageOffset(), 4);
+    EXPECT_TRUE(Action(editor, "actDruckKopfFuss2")->isChecked());
+    // The table shows as a table, with its name.
+    QTextCursor c(editor.TextMemo()->document());
+    ASSERT_TRUE(c.movePosition(QTextCursor::NextBlock, QTextCursor::MoveAnchor, 2));
+    ASSERT_NE(c.currentTable(), nullptr);
+    EXPECT_EQ(c.currentTable()->columns(), 3);
+    EXPECT_EQ(c.currentTable()->cellAt(0, 0).columnSpan(), 2);
+
+    TBerichtDokument first;
+    editor.Dokument(first);
+    const QString copy = Path("kopie.rtf");
+    ASSERT_TRUE(editor.SaveToFile(copy));
+    TBerichtDokument back;
+    ASSERT_TRUE(LoadRtfDocument(copy, back));
+    // Saving what was read loses nothing: the second reading is the first.
+    EXPECT_EQ(back.Dump(), first.Dump());
+    EXPECT_EQ(back.Variable(S("PrintHeaderFooter")), S("2"));
+    EXPECT_EQ(back.Variable(S("PageOffset")), S("4"));
+    const int t = back.FindTable(S("Inhalt"));
+    ASSERT_GE(t, 0);
+    const TDocTable& table = back.Table(t);
+    EXPECT_EQ(table.widths, (QList<int>{2000, 3000, 1500}));
+    EXPECT_EQ(table.rows[0][0].colSpan, 2);
+    EXPECT_TRUE(table.rows[0][1].covered);
+    EXPECT_EQ(table.rows[0][0].paras[0].Text(), S("Kopf über zwei"));
+    EXPECT_TRUE(table.rows[0][0].paras[0].runs[0].fmt.bold);
+    EXPECT_TRUE(table.rows[1][2].borders.top && table.rows[1][2].borders.right);
+    // The screen's guide lines are no borders of the document.
+    EXPECT_FALSE(table.rows[1][0].borders.top || table.rows[1][0].borders.left);
+    EXPECT_EQ(table.rows[1][2].borders.colour, 0x0000FF);
+    EXPECT_EQ(table.rows[1][2].shading, 0xDDDDDD);
+    EXPECT_EQ(table.rows[1][2].paras[0].Text(), S("12,5"));
+    EXPECT_EQ(back.body.blocks[0].para.bookmarks, QStringList{S("_Toc0")});
+    bool picture = false, pageBreak = false;
+    for (const TDocBlock& b : back.body.blocks) {
+        pageBreak = pageBreak || (b.para.pageBreakBefore && b.para.Text() == S("Zweite Seite"));
+        for (const TDocRun& r : b.para.runs)
+            if (r.kind == rkPicture) {
+                picture = true;
+                EXPECT_EQ(r.picture, Png(8, 4));
+                EXPECT_EQ(r.picWidth, 1200);
+                EXPECT_EQ(r.picHeight, 600);
+            }
+    }
+    EXPECT_TRUE(picture);
+    EXPECT_TRUE(pageBreak);
+    ASSERT_EQ(back.header.blocks[0].para.runs.size(), 2);
+    EXPECT_EQ(back.header.blocks[0].para.runs[1].kind, rkField);
+    EXPECT_EQ(back.header.blocks[0].para.runs[1].field, dfPage);
+    EXPECT_EQ(back.footer.blocks[0].para.runs[0].field, dfDate);
+    EXPECT_EQ(back.footer.blocks[0].para.runs[0].text, S("29.12.2026"));
+}
+
+// The print mode travels with the file; a bad or missing value keeps the default (all pages).
+TEST_F(EditorTest, PrintHeaderFooterIsStoredInTheFileAndReadBack)
+{
+    const std::pair<int, QByteArray> cases[] = {{0, "0"}, {3, "3"}};
+    for (const auto& [mode, text] : cases) {
+        TfrmEditor editor;
+        editor.TextMemo()->setPlainText(S("Text"));
+        Action(editor, QByteArray("actDruckKopfFuss" + QByteArray::number(mode)).constData())->trigger();
+        EXPECT_EQ(editor.PrintHeaderFooter(), mode);
+        EXPECT_TRUE(editor.Modified());
+        const QString file = Path("modus.rtf");
+        ASSERT_TRUE(editor.SaveToFile(file));
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(f.readAll().contains("{\\*\\docvar {PrintHeaderFooter}{" + text + "}}"));
+        TfrmEditor reopened;
+        ASSERT_TRUE(reopened.LoadFromFile(file));
+        EXPECT_EQ(reopened.PrintHeaderFooter(), mode);
+        EXPECT_FALSE(reopened.Modified());
+    }
+    const QString bad = Path("schlecht.rtf");
+    Write(bad, "{\\rtf1\\ansi{\\*\\docvar {PrintHeaderFooter}{x}}{\\*\\docvar {PageOffset}{}}Text\\par}");
+    TfrmEditor editor;
+    ASSERT_TRUE(editor.LoadFromFile(bad));
+    EXPECT_EQ(editor.PrintHeaderFooter(), 1);
+    EXPECT_EQ(editor.PageOffset(), 0);
+}
+
+TEST_F(EditorTest, TableNameRefusesTheDelimitersAndRenamesTheTableAtTheCursor)
+{
+    TfrmTableName dialog(nullptr, S("Inhalt"));
+    EXPECT_TRUE(dialog.edAlt->isReadOnly());
+    dialog.edNeu->clear();
+    QTest::keyClicks(dialog.edNeu, S("Wer=te[1]"));
+    EXPECT_EQ(dialog.edNeu->text(), S("Werte1"));
+
+    TfrmEditor editor;
+    editor.TextMemo()->setPlainText(S("ohne Tabelle"));
+    editor.TabellenName();
+    EXPECT_EQ(prompt.AskedTexts().last(), S("Keine Tabelle vorhanden!"));
+
+    const QString file = Path("tabelle.rtf");
+    Write(file, WriteRtf(SampleReport()));
+    ASSERT_TRUE(editor.LoadFromFile(file));
+    QTextCursor c(editor.TextMemo()->document());
+    c.movePosition(QTextCursor::NextBlock, QTextCursor::MoveAnchor, 2);
+    editor.TextMemo()->setTextCursor(c);
+    QString shownOld;
+    OnNextDialog([&](QWidget* w) {
+        auto* d = qobject_cast<TfrmTableName*>(w);
+        ASSERT_NE(d, nullptr);
+        shownOld = d->edAlt->text();
+        d->edNeu->setText(S("Kennwerte"));
+        d->accept();
+    });
+    Action(editor, "actTabellenName")->trigger();
+    EXPECT_EQ(shownOld, S("Inhalt"));
+    EXPECT_TRUE(editor.Modified());
+    TBerichtDokument doc;
+    editor.Dokument(doc);
+    EXPECT_GE(doc.FindTable(S("Kennwerte")), 0);
+    EXPECT_LT(doc.FindTable(S("Inhalt")), 0);
+}
+
+// The four placeholder commands: each searches its catalogue and inserts its text; a text
+// module's file is inserted, the window keeps its file name.
+TEST_F(EditorTest, PlaceholderCommandsInsertWhatTheCatalogueRowNames)
+{
+    TData data;  // test data: one row per catalogue
+    for (TMemTable* t : {&data.VarTabelle, &data.GrafikTabelle, &data.TabellenTabelle, &data.BausteinTabelle})
+        t->SetReadOnly(false);
+    data.VarTabelle.SetFields(S("`INum` int; `Name` atext 60"));
+    data.GrafikTabelle.SetFields(S("`Bezeichnung` atext 60"));
+    data.TabellenTabelle.SetFields(S("`Bezeichnung` atext 60"));
+    data.BausteinTabelle.SetFields(S("`Baustein` atext 60; `Filename` atext 80"));
+    for (TMemTable* t : {&data.VarTabelle, &data.GrafikTabelle, &data.TabellenTabelle, &data.BausteinTabelle})
+        t->Open();
+    auto row = [](TMemTable& t, std::initializer_list<std::pair<const char*, QVariant>> values) {
+        t.Append();
+        for (const auto& [field, value] : values)
+            t.SetFieldValue(QString::fromLatin1(field), value);
+        t.Post();
+    };
+    row(data.VarTabelle, {{"INum", 12}, {"Name", S("Heizwärmebedarf")}});
+    row(data.GrafikTabelle, {{"Bezeichnung", S("Energiebilanz")}});
+    row(data.TabellenTabelle, {{"Bezeichnung", S("Bauteile")}});
+    const QString module = Path("vorbemerkung.txt");
+    Write(module, "Vorbemerkung des Gutachters");
+    row(data.BausteinTabelle, {{"Baustein", S("Vorbemerkung")}, {"Filename", QFileInfo(module).fileName()}});
+    const QString before = AppPaths().TxtPath;
+    MutableAppPaths().TxtPath = dir.path() + QLatin1Char('/');
+
+    struct TCase {
+        const char* action;
+        const char* label;
+        QString inserted;
+    } cases[] = {
+        {"actPlatzhalter", "Platzhalter Variable:", S("#V12")},
+        {"actGrafikPlatzhalter", "Grafik:", S("{{#G\"Energiebilanz\";Stammdaten}}")},
+        {"actTabellePlatzhalter", "Tabelle:", S("{{#T\"Bauteile\";Stammdaten}}")},
+        {"actTextbaustein", "Textbaustein einfügen:", S("Vorbemerkung des Gutachters")},
+    };
+    for (const TCase& k : cases) {
+        TfrmEditor editor;
+        editor.SetKatalog([&data] { return &data; });
+        const QString file = Path("text.rtf");
+        Write(file, "{\\rtf1\\ansi Anfang \\par}");
+        ASSERT_TRUE(editor.LoadFromFile(file));
+        QString label;
+        OnNextDialog([&](QWidget* w) {
+            auto* d = qobject_cast<TfrmLexSuch*>(w);
+            ASSERT_NE(d, nullptr);
+            label = d->EintragLabel->text();
+            d->btnOK->click();
+        });
+        Action(editor, k.action)->trigger();
+        EXPECT_EQ(label, S(k.label)) << k.action;
+        EXPECT_TRUE(editor.TextMemo()->toPlainText().startsWith(k.inserted + S("Anfang"))) << k.action << " "
+                                                                                            << editor.TextMemo()->toPlainText().toStdString();
+        EXPECT_TRUE(editor.Modified());
+        EXPECT_EQ(editor.FileName(), file);
+    }
+    // A read-only text takes no variable, but the chart placeholder still.
+    TfrmEditor editor;
+    editor.SetKatalog([&data] { return &data; });
+    editor.SetReadOnly(true);
+    editor.PlatzhalterEinfuegen();  // no dialog: returns at once
+    EXPECT_TRUE(editor.TextMemo()->toPlainText().isEmpty());
+    OnNextDialog([](QWidget* w) { qobject_cast<TfrmLexSuch*>(w)->btnOK->click(); });
+    editor.GrafikEinfuegen();
+    EXPECT_EQ(editor.TextMemo()->toPlainText(), S("{{#G\"Energiebilanz\";Stammdaten}}"));
+    // A module whose file is missing gives the hint and inserts nothing.
+    data.BausteinTabelle.Edit();
+    data.BausteinTabelle.SetFieldValue(S("Filename"), S("fehlt.rtf"));
+    data.BausteinTabelle.Post();
+    TfrmEditor other;
+    other.SetKatalog([&data] { return &data; });
+    OnNextDialog([](QWidget* w) { qobject_cast<TfrmLexSuch*>(w)->btnOK->click(); });
+    other.TextbausteinEinfuegen();
+    EXPECT_TRUE(other.TextMemo()->toPlainText().isEmpty());
+    EXPECT_TRUE(prompt.AskedTexts().last().contains(S("fehlt.rtf"))) << prompt.AskedTexts().last().toStdString();
+    MutableAppPaths().TxtPath = before;
+}
+
+TEST_F(EditorTest, UndoHintsNameTheStepAndPicturesOfOtherKindsInsertNothing)
+{
+    TfrmEditor editor;
+    QAction* undo = Action(editor, "actUndo");
+    QAction* redo = Action(editor, "actRedo");
+    EXPECT_FALSE(undo->isEnabled());
+    EXPECT_EQ(undo->toolTip(), S("Undo"));
+    Action(editor, "actSeitenumbruch")->trigger();
+    EXPECT_TRUE(undo->isEnabled());
+    EXPECT_EQ(undo->toolTip(), S("Undo: Seitenwechsel"));
+    const QString png = Path("bild.png");
+    Write(png, Png(20, 10));
+    ASSERT_TRUE(editor.InsertPictureFile(png));
+    EXPECT_EQ(editor.UndoHint(), S("Undo: Grafik einfügen"));
+    undo->trigger();
+    EXPECT_EQ(editor.UndoHint(), S("Undo: Seitenwechsel"));
+    EXPECT_TRUE(redo->isEnabled());
+    EXPECT_EQ(redo->toolTip(), S("Redo: Grafik einfügen"));
+    redo->trigger();
+    EXPECT_EQ(editor.UndoHint(), S("Undo: Grafik einfügen"));
+    EXPECT_EQ(editor.RedoHint(), S("Redo"));
+
+    // Another kind of file, or a read-only text: nothing is inserted.
+    const QString text = Path("bild.txt");
+    Write(text, "kein Bild");
+    const QString before = editor.TextMemo()->toHtml();
+    EXPECT_FALSE(editor.InsertPictureFile(text));
+    editor.SetReadOnly(true);
+    EXPECT_FALSE(editor.InsertPictureFile(png));
+    EXPECT_EQ(editor.TextMemo()->toHtml(), before);
+    // The picture is saved with its size (20 x 10 pixels at 96 dpi = 300 x 150 twips).
+    TBerichtDokument doc;
+    editor.Dokument(doc);
+    int pictures = 0;
+    doc.ForEachRun([&](TDocRun& r) {
+        if (r.kind == rkPicture) {
+            ++pictures;
+            EXPECT_EQ(r.picWidth, 300);
+            EXPECT_EQ(r.picHeight, 150);
+            EXPECT_FALSE(r.jpeg);
+        }
+    });
+    EXPECT_EQ(pictures, 1);
+    // The status line counts the marked pages.
+    EXPECT_EQ(editor.StatusText(), S("Seite 2/2 Zeile 1"));
+}
+
+// Dark pixels in a band of the page (fractions of its height).
+int DarkPixels(const QImage& page, double from, double to)
+{
+    int dark = 0;
+    for (int y = int(page.height() * from); y < int(page.height() * to); ++y)
+        for (int x = 0; x < page.width(); ++x)
+            dark += qAlpha(page.pixel(x, y)) > 128 && qGray(page.pixel(x, y)) < 128;
+    return dark;
+}
+
+// A two-page text with a header "not on the first page": the PDF has two pages, the header
+// only on the second, the program and the author in its metadata.
+TEST_F(EditorTest, PdfExportOfTwoPagesWithTheHeaderFromTheSecondPage)
+{
+    Settings().SetValue(eixPDFAutostart, false);
+    Settings().SetValue(eixPDFAuthor, S("Büro Muster"));
+    const QString file = Path("bericht.rtf");
+    Write(file, WriteRtf(SampleReport()));
+    TfrmEditor editor;
+    ASSERT_TRUE(editor.LoadFromFile(file));
+    EXPECT_EQ(editor.PageCount(), 2);
+    const QString pdf = Path("bericht.pdf");
+    ASSERT_TRUE(editor.ExportPdf(pdf));
+    QFile raw(pdf);
+    ASSERT_TRUE(raw.open(QIODevice::ReadOnly));
+    const QByteArray bytes = raw.readAll();
+    EXPECT_TRUE(bytes.contains("QIV Trivelmoranda 2027"));
+    EXPECT_TRUE(bytes.contains("bericht.pdf"));
+
+    QPdfDocument reader;
+    ASSERT_EQ(reader.load(pdf), QPdfDocument::Error::None);
+    ASSERT_EQ(reader.pageCount(), 2);
+    EXPECT_TRUE(bytes.contains(S("Büro Muster").toUtf8()));  // the author in the document's metadata
+    const QImage first = reader.render(0, QSize(420, 594));
+    const QImage second = reader.render(1, QSize(420, 594));
+    EXPECT_EQ(DarkPixels(first, 0.0, 0.055), 0);  // no header on page 1
+    EXPECT_GT(DarkPixels(second, 0.0, 0.055), 0);
+    EXPECT_GT(DarkPixels(first, 0.06, 0.3), 0);   // the body on both pages
+    EXPECT_GT(DarkPixels(second, 0.06, 0.3), 0);
+    // The header's page field counts from the offset: page 2 of the file prints "6".
+    EXPECT_TRUE(reader.getAllText(1).text().contains(S("Haus Seite 6"))) << reader.getAllText(1).text().toStdString();
+    Settings().ResetToDefaults();
+}
+
+TEST_F(EditorTest, SpellCheckFindsTheUnknownWordOrIsDisabledWithAHint)
+{
+    TfrmEditor editor;
+    editor.TextMemo()->setPlainText(S("Das Haus hat eine Wärmedämmmung und ein Dach."));
+    QAction* start = Action(editor, "actRechtschreibung");
+    if (!editor.SpellCheckAvailable()) {
+        EXPECT_FALSE(start->isEnabled());
+        EXPECT_FALSE(start->toolTip().isEmpty());
+        GTEST_SKIP() << "no German dictionary";
+    }
+    EXPECT_EQ(editor.NextUnknownWord(), S("Wärmedämmmung"));
+    EXPECT_EQ(editor.TextMemo()->textCursor().selectedText(), S("Wärmedämmmung"));
+    EXPECT_TRUE(editor.NextUnknownWord().isEmpty());
+    // Through the command: the user's correction replaces the word.
+    QTextCursor c(editor.TextMemo()->document());
+    editor.TextMemo()->setTextCursor(c);
+    prompt.AnswerText(S("Wärmedämmung"));
+    start->trigger();
+    EXPECT_EQ(editor.TextMemo()->toPlainText(), S("Das Haus hat eine Wärmedämmung und ein Dach."));
+    editor.SetSpellAsYouGo(true);
+    EXPECT_TRUE(Action(editor, "actSpellAsYouGo")->isChecked());
+    editor.SetSpellAsYouGo(false);
 }
 
 } // namespace

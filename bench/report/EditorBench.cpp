@@ -1,0 +1,121 @@
+// Goal: a report of 50 text-module blocks written and shown in the editor window in under 1 s
+// (written through the report's text primitives and its file insertion, saved as RTF, read into
+// the editor, shown and painted). Besides, the same report saved back from the editor and its
+// PDF export. Texts are test data.
+
+#include "model/ProjektDokument.h"
+#include "platform/os/AppPaths.h"
+#include "platform/os/Settings.h"
+#include "platform/os/SettingsStore.h"
+#include "report/Ausgabe.h"
+#include "report/rtf/RtfWriter.h"
+#include "report/ui/Editor.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTextEdit>
+#include <benchmark/benchmark.h>
+#include <memory>
+
+namespace {
+
+struct TEditorBench {
+    TEditorBench()
+    {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        static int argc = 1;
+        static char name[] = "trv-bench-editor";
+        static char* argv[] = {name, nullptr};
+        app = std::make_unique<QApplication>(argc, argv);
+        InitTestAppPaths(root.path());
+        TSettingsStore::SetRootFolder(root.path() + QStringLiteral("/config"));
+        Settings().ResetToDefaults();
+        // Ten text modules of some paragraphs and a small table each, used five times.
+        for (int m = 0; m < 10; ++m) {
+            TBerichtDokument d;
+            TDocCharFormat bold;
+            bold.bold = true;
+            d.AddText(QStringLiteral("Baustein %1: Beschreibung der Gebäudehülle").arg(m), bold);
+            for (int p = 0; p < 8; ++p) {
+                d.NewParagraph();
+                d.AddText(QStringLiteral("Die Außenwände bestehen aus Mauerwerk mit einer Wärmedämmung von 14 cm; "
+                                         "die Fenster haben eine Zweischeiben-Wärmeschutzverglasung. Absatz %1.").arg(p),
+                          TDocCharFormat());
+            }
+            const int t = d.CreateTable(QStringLiteral("Werte%1").arg(m), 3, 4, {3000, 2000, 2000});
+            for (int r = 0; r < 4; ++r)
+                for (int c = 0; c < 3; ++c) {
+                    d.MoveToCell(t, c, r);
+                    d.AddText(QStringLiteral("%1,%2").arg(r).arg(c), TDocCharFormat());
+                }
+            QFile f(modules.filePath(QStringLiteral("baustein%1.rtf").arg(m)));
+            f.open(QIODevice::WriteOnly);
+            f.write(WriteRtf(d));
+        }
+    }
+    QByteArray Report()
+    {
+        TProjektDokument doc(prjWG, QDir::tempPath(), QString());
+        TfrmAusgabe a(amBericht, doc, QString(), QString(), outWP, 0);
+        a.Doc.Clear();
+        for (int b = 0; b < 50; ++b) {
+            if (b > 0)
+                a.InsertPageBreak();
+            a.InsertFile(modules.filePath(QStringLiteral("baustein%1.rtf").arg(b % 10)));
+            a.GotoDocEnd();
+        }
+        return WriteRtf(a.Doc);
+    }
+    QTemporaryDir root, modules;
+    std::unique_ptr<QApplication> app;
+};
+
+TEditorBench& Bench()
+{
+    static TEditorBench bench;
+    return bench;
+}
+
+void BM_ReportShownInEditor(benchmark::State& state)
+{
+    TEditorBench& b = Bench();
+    const QString file = b.root.filePath(QStringLiteral("bericht.rtf"));
+    for (auto _ : state) {
+        {
+            QFile f(file);
+            f.open(QIODevice::WriteOnly);
+            f.write(b.Report());
+        }
+        TfrmEditor editor;
+        editor.LoadFromFile(file);
+        editor.show();
+        editor.TextMemo()->viewport()->repaint();
+        QApplication::processEvents();
+        benchmark::DoNotOptimize(editor.TextMemo()->document()->blockCount());
+    }
+}
+BENCHMARK(BM_ReportShownInEditor)->Unit(benchmark::kMillisecond);
+
+void BM_EditorSaveAndPdf(benchmark::State& state)
+{
+    TEditorBench& b = Bench();
+    const QString file = b.root.filePath(QStringLiteral("bericht.rtf"));
+    {
+        QFile f(file);
+        f.open(QIODevice::WriteOnly);
+        f.write(b.Report());
+    }
+    Settings().SetValue(eixPDFAutostart, false);
+    TfrmEditor editor;
+    editor.LoadFromFile(file);
+    for (auto _ : state) {
+        editor.SaveToFile(b.root.filePath(QStringLiteral("kopie.rtf")));
+        editor.ExportPdf(b.root.filePath(QStringLiteral("bericht.pdf")));
+    }
+    state.counters["pages"] = editor.PageCount();
+}
+BENCHMARK(BM_EditorSaveAndPdf)->Unit(benchmark::kMillisecond);
+
+}  // namespace

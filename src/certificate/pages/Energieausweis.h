@@ -1,0 +1,34 @@
+#pragma once
+// The certificate forms drawn by the program: each builder draws its pages one after the other
+// into the page context and hands every closed page on. The report's certificate mode puts the
+// pages into its document; tests collect them.
+
+#include "certificate/pages/SeitenKontext.h"
+#include "certificate/pages/Seitendaten.h"
+
+#include <functional>
+
+class TfrmAusgabe;
+
+struct TCertificateRun {
+    TCertificatePage Page;
+    bool Draft = false;  // "VORABZUG" on every page, no registration number
+    // Before each page, with its name ("Energieausweis WG Seite 1" …).
+    std::function<void(const QString& pageName)> BeforePage;
+    // After each closed page (its PNG is in Page.ReportGraphicStream).
+    std::function<void(TCertificatePage& page)> AfterPage;
+};
+
+// The residential form of the law versions before GEG 2024 (form dates "08.08.2020" and
+// "28.07.2022"): five pages.
+void WriteCertificateResidential2(TCertificateRun& run, TCertificatePageData& data);
+// The residential form dated "16.10.2023" (GEG 2024 and GModG 2026): five pages and, when
+// needed, the annex on renewable energy.
+void WriteCertificateResidential3(TCertificateRun& run, TCertificatePageData& data);
+
+// The form of the data's law version into the report: drawn page by page, the pages' pictures
+// made on all cores, then inserted 17 cm wide in page order with the progress advanced per page.
+void WriteCertificatePages(TfrmAusgabe& report, TCertificatePageData& data);
+// The report's certificate mode: the form of the project's kind and law version for the
+// variant, each page 17 cm wide into the report document, the progress advanced per page.
+void WriteCertificateIntoReport(TfrmAusgabe& report, int variant);

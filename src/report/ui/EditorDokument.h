@@ -1,0 +1,67 @@
+#pragma once
+// The editor's text and the report model: a story of the report document as a QTextDocument
+// (paragraphs, character formats, tables with their names, pictures, page fields, bookmarks)
+// and back, and the pages of a document painted onto a printer or a PDF file with its header
+// and footer. The screen shows continuous text at 96 dots per inch (a twip is 1/15 pixel).
+
+#include "report/doc/BerichtDokument.h"
+
+#include <QObject>
+#include <QTextObjectInterface>
+
+class QPagedPaintDevice;
+class QTextDocument;
+class QTextCursor;
+class QTextCharFormat;
+
+namespace EditorFormat {
+// Properties of the QTextDocument that carry what Qt has no place for.
+enum : int {
+    ObjField = QTextFormat::UserObject + 1,  // a page field as a text object
+    PropFieldKind = QTextFormat::UserProperty + 1,
+    PropFieldText,
+    PropFieldArg,
+    PropTableName,
+    PropTableKeep,
+    PropStyle,
+    PropBookmarks,
+    PropKeepNext,
+    PropPicture,  // the picture's bytes (PNG or JPEG)
+    PropPictureJpeg,
+};
+}  // namespace EditorFormat
+
+// The one story of the document into the text (replacing it) and back.
+void StoryToText(const TBerichtDokument& doc, TDocStoryKind story, QTextDocument& text);
+void TextToStory(const QTextDocument& text, TDocStory& story);
+// The story inserted at the cursor (its first paragraph joins the cursor's); the cursor ends
+// behind it.
+void InsertStory(const TBerichtDokument& doc, TDocStoryKind story, QTextCursor& cursor);
+// Registers the page-field painter on the text's layout (each document needs it once).
+void RegisterFieldObjects(QTextDocument& text);
+// A page field at the cursor: its shown text is the one of the screen ("1" for page numbers,
+// today's date or time).
+void InsertField(QTextCursor& cursor, TDocFieldKind kind);
+// A picture (PNG or JPEG bytes, size in twips) at the cursor.
+void InsertPicture(QTextCursor& cursor, const QByteArray& bytes, bool jpeg, int widthTwips, int heightTwips);
+
+// How headers and footers are printed: never, on every page, not on the first, only on the last.
+enum TKopfFussModus { kfNie = 0, kfAlle = 1, kfNichtErste = 2, kfNurLetzte = 3 };
+bool KopfFussAufSeite(int modus, int seite, int seiten);
+
+// What is painted: the body with header and footer, the page size and margins, the number the
+// first page counts from less one (the page offset).
+struct TDruckDokument {
+    const QTextDocument* body = nullptr;
+    const QTextDocument* header = nullptr;
+    const QTextDocument* footer = nullptr;
+    TDocPage page;
+    int modus = kfAlle;
+    int offset = 0;
+    int fromPage = 0, toPage = 0;  // the pages to paint (counted from 1); 0: all
+};
+// Lays the body out in pages and paints them onto the device (printer, PDF, preview); the
+// number of pages. The device gets the document's page size without margins of its own.
+int PaintDocument(QPagedPaintDevice& device, const TDruckDokument& doc);
+// The number of pages the body fills.
+int PageCount(const TDruckDokument& doc);

@@ -1,0 +1,91 @@
+// "Energieausweis (Formular)" in the real main window: the certificate form of the active
+// variant is drawn page by page into a report that opens in an editor.
+
+#include "ProjektFensterSupport.h"
+
+#include "model/ProjektDokument.h"
+#include "model/Referenztabellen.h"
+#include "platform/db/MemTable.h"
+#include "platform/os/Settings.h"
+#include "platform/widgets/Ribbon.h"
+#include "report/rtf/RtfWriter.h"
+#include "report/ui/Editor.h"
+
+#include <QAction>
+#include <QImage>
+
+namespace {
+
+class ProjektEnergieausweisTest : public TProjektFensterTest {
+protected:
+    TData data;
+    TfrmProjekt* p = nullptr;
+
+    void SetUp() override
+    {
+        TProjektFensterTest::SetUp();
+        TReferenzMeldungen quiet;
+        quiet.Terminate = [](const QString&) {};
+        quiet.MessageAndEnd = [](const QString&) {};
+        LoadReferenceTables(data, TReferenzOrdner{QStringLiteral(TRV_SOURCE_RESOURCE_DIR), QString()}, quiet);
+        main->SetCatalogue(&data);
+    }
+    void TearDown() override
+    {
+        CloseMainQuietly(main);  // before the catalogue it was given
+        TProjektFensterTest::TearDown();
+    }
+    QList<QByteArray> Pictures()
+    {
+        TBerichtDokument d;
+        EXPECT_TRUE(LoadRtfDocument(p->LastAusgabeFile(), d)) << p->LastAusgabeFile().toStdString();
+        QList<QByteArray> out;
+        for (const TDocBlock& b : d.body.blocks)
+            for (const TDocRun& r : b.para.runs)
+                if (r.kind == rkPicture)
+                    out << r.picture;
+        return out;
+    }
+};
+
+TEST_F(ProjektEnergieausweisTest, DraftAndFinalFormOpenAsReportWithOnePicturePerPage)
+{
+    p = OpenFixture("wohnhaus.prj");
+    ASSERT_NE(p, nullptr);
+    TMemTable& projekt = p->Dokument().PTabellen->ProjektTabelle;
+    TProjektDokument::KbmEdit(projekt);
+    projekt.FieldByName(QStringLiteral("RegNr")).SetAsString(QStringLiteral("BE-2024-000000001"));
+    projekt.Post();
+    Settings().SetValue(eixSaveOutput, true);
+
+    QAction* draft = main->Ribbon()->Action(QStringLiteral("btnEAWFormularVorabzug"));
+    ASSERT_TRUE(draft);
+    ASSERT_TRUE(draft->isEnabled());
+    draft->trigger();
+    ASSERT_FALSE(p->LastAusgabeFile().isEmpty()) << lines.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(p->LastAusgabeFile().endsWith(QStringLiteral("Energieausweis Vorabzug wohnhaus.rtf")));
+    const QList<QByteArray> drafts = Pictures();
+    ASSERT_GE(drafts.size(), 5);
+    EXPECT_LE(drafts.size(), 6);
+    const QImage first = QImage::fromData(drafts.first());
+    EXPECT_EQ(first.width(), 2067);  // 175 mm at 300 dpi
+    ASSERT_EQ(p->EditorList().size(), 1);
+
+    main->Ribbon()->Action(QStringLiteral("btnEAWFormularDrucken"))->trigger();
+    EXPECT_TRUE(p->LastAusgabeFile().endsWith(QStringLiteral("Energieausweis wohnhaus.rtf")));
+    const QList<QByteArray> finals = Pictures();
+    ASSERT_EQ(finals.size(), drafts.size());
+    // The draft's watermark and the registration number make every page differ.
+    for (int i = 0; i < finals.size(); ++i)
+        EXPECT_NE(finals[i], drafts[i]) << i;
+    EXPECT_EQ(p->EditorList().size(), 2);
+}
+
+TEST_F(ProjektEnergieausweisTest, NonResidentialProjectsHaveNoFormYet)
+{
+    p = OpenFixture("schule.prj");
+    ASSERT_NE(p, nullptr);
+    EXPECT_FALSE(main->Ribbon()->Action(QStringLiteral("btnEAWFormularVorabzug"))->isEnabled());
+}
+
+} // namespace
