@@ -146,7 +146,22 @@ void TPipelineSchritte::CalcProjekt_Kernel(int aVar)
 
 void TPipelineSchritte::CalcOekonomie(int aVar)
 {
-    ::CalcOekonomie(m_doc, aVar);
+    TData* catalogue = m_catalogue ? m_catalogue() : nullptr;
+    // The postcode's periods are read from the table once for all variants; an import adds rows
+    // and so makes the next step read them again.
+    const TMemTable* tabelle = catalogue ? &catalogue->KlimaTabelle : nullptr;
+    const int zeilen = tabelle && tabelle->Active() ? tabelle->RecordCount() : -1;
+    if (!m_klima || m_klima->Tabelle() != tabelle || m_klimaZeilen != zeilen) {
+        m_klima = std::make_shared<TKlimaFaktorTabelle>(tabelle);
+        m_klimaZeilen = zeilen;
+    }
+    TVerbrauchUmgebung umgebung;
+    umgebung.Klima = m_klima.get();
+    umgebung.Gebaeudetypen = catalogue ? &catalogue->NWGTypTabelleGEG : nullptr;
+    TEventHandler* events = m_events ? m_events() : nullptr;
+    umgebung.KernelFehler = events && events->KernelErrorFlag();
+    umgebung.Umweltwaerme = UmweltwaermeAus(KernelBuilding(aVar, false).get());
+    ::CalcOekonomie(m_doc, aVar, umgebung);
 }
 
 void TPipelineSchritte::CalcWirtschaftlichkeit(int aVar)

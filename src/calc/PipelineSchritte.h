@@ -77,6 +77,8 @@ private:
     std::function<TEventHandler*()> m_events;
     const IRechenFenster* m_fenster;
     bool m_noKernel = false;  // a step found no kernel during this run
+    std::shared_ptr<class TKlimaFaktorTabelle> m_klima;  // the climate factors the economics read
+    int m_klimaZeilen = -1;
 };
 
 // The pipeline of a project window with the program's steps.

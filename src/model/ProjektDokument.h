@@ -189,6 +189,12 @@ public:
     TBerechnungsModus Modus = modeGEG;  // as the last kernel building read it
     QString strForValidIDElectrical;    // the kernel's grid-electricity carrier
     std::array<TOekoDaten, VariantCount> OekoDaten{};
+    // The consumption evaluation of the variant evaluated last (cleared before every evaluation),
+    // and the correction factor consumption/demand that the master data's evaluation sets and
+    // every variant's evaluation of the same run reads.
+    TEVerbrauch EVerbrauch;
+    TESVerbrauch ESVerbrauch;
+    float EVFaktor = 1.0f;
     std::array<TVariantCarriers, VariantCount> VariantCarriers{};
     std::array<TVerlustRang, VariantCount> VerlustRang{};
     std::array<QString, VerlustRangAnzahl> maxBT;

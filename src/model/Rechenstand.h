@@ -3,6 +3,7 @@
 // energy-carrier factors of the variant's last full run and the ranking of the envelope's
 // losses. Plain data; nothing stores it.
 
+#include <QDate>
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -69,4 +70,48 @@ struct TVerlustRang {
     std::array<float, VerlustRangAnzahl> zugHAbs{};
     std::array<float, VerlustTypAnzahl> zugHTyp{};
     std::array<float, VerlustTypAnzahl> zugBAbs{};
+};
+
+// The evaluated heating consumption of a project: entries 1 to 7 (index 0 unused), each a
+// measured carrier or a supplement. Amounts in kWh over the entry's period, the heating part
+// climate-corrected; specific values in kWh/(m²a); factors as the evaluation applied them.
+struct TEVerbrauch {
+    static constexpr int Anzahl = 8;
+    template <class T>
+    using Feld = std::array<T, Anzahl>;
+    Feld<QString> Etr{};          // name, at most 60 characters
+    Feld<QString> Von{}, Bis{};   // first and last day, "dd.mm.yyyy"
+    Feld<QDate> VonDate{}, BisDate{};
+    Feld<std::int32_t> EVMonth{};  // length in months
+    Feld<float> EVerbrauchG{}, EVerbrauchH{}, EVerbrauchWW{}, EVerbrauchK{};
+    Feld<float> KlimaF{};         // climate factor
+    Feld<float> EVfp{};           // primary-energy factor
+    Feld<float> aEVCO2{};         // CO2 factor, g/kWh
+    Feld<float> aEVKH{}, aEVKWW{}, aEVK{};
+    Feld<float> aEVKHP{}, aEVKWWP{}, aEVKP{};
+    Feld<float> NoKEVerbrauchG{}, NoKEVerbrauchH{};  // without climate correction
+    Feld<std::int32_t> EtrNr{};   // carrier number
+    Feld<float> fleer{}, fleerTW{};  // vacancy factors heating and hot water/cooling
+    // The vacancy as entered and its supplements, kWh (index 1 is used).
+    std::array<float, 3> fleer14{}, fleer14TW{};
+    std::array<float, 3> Eleer14H{}, Eleer14WW{}, Eleer14K{}, NoKELeer14H{};
+    float f_evhb = 0;       // vacancy weighting factor of the heating
+    float E_vhb_12mth = 0;  // heating consumption per m² and 12 months it depends on
+    bool operator==(const TEVerbrauch&) const = default;
+};
+
+// The evaluated electricity consumption of a non-residential project: entry 1 the measured
+// electricity, entry 2 its vacancy supplement (index 0 unused, the others stay empty).
+struct TESVerbrauch {
+    static constexpr int Anzahl = 8;
+    template <class T>
+    using Feld = std::array<T, Anzahl>;
+    Feld<QString> Von{}, Bis{};
+    Feld<QDate> VonDate{}, BisDate{};
+    Feld<float> ESVerbrauch{}, ESVerbrauchK{};  // electricity and its cooling part, kWh over the period
+    Feld<float> aEVK{}, aEVKP{};                // per m² and year, and as primary energy
+    Feld<float> fleers{};                       // vacancy factor; -1 marks the supplement entry
+    float fleer14Strom = 0;                     // the entered vacancy factor
+    float ESLeer14 = 0;                         // vacancy supplement, kWh
+    bool operator==(const TESVerbrauch&) const = default;
 };

@@ -108,7 +108,7 @@ const TZeile Zeilen[] = {
     {"btnPrjBilder", "Bilder", "", kpGruppe, "grpProjektdaten", kfProjekt, khBilder, ""},
     {"btnPrjParameter", "Parameter", "", kpGruppe, "grpProjektdaten", kfProjekt, khParameter, ""},
     {"btnPrjBenutzervariablen", "Benutzervariablen", "", kpGruppe, "grpProjektdaten", kfProjekt, khBenutzervariablen, ""},
-    {"btnPrjVerbrauch", "Verbrauch", "", kpGruppe, "grpProjektdaten", kfProjekt, khKeiner, Results},
+    {"btnPrjVerbrauch", "Verbrauch", "", kpGruppe, "grpProjektdaten", kfProjekt, khVerbrauch, ""},
     {"btnPrjLueftungskonzept", "Lüftungskonzept", "", kpGruppe, "grpProjektdaten", kfProjekt, khDIN1946, ""},
     {"btnPrjiSFP", "iSFP", "", kpGruppe, "grpProjektdaten", kfProjekt, khISFP, ""},
     {"btnPrjKurztexte", "Kurztexte", "", kpGruppe, "grpProjektdaten", kfProjekt, khVarKurztext, ""},

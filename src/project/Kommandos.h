@@ -105,6 +105,8 @@ enum TKommandoHandler {
     khSkizzarClient,
     // The energy tariffs, the simplified procedure's inputs and the emission defaults.
     khTarife, khEnEVSimple, khEmissStandard,
+    // "Verbrauch": the measured consumption of the building.
+    khVerbrauch,
     // "iSFP": the roadmap's project form in the master data, its variant form in a variant.
     khISFP,
     // The funding bank's confirmation file of the active variant.

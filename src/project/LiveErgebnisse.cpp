@@ -621,8 +621,7 @@ TLiveEingabe LiveEingabeAus(TProjektDokument& doc, int aVar, const TLiveKernelwe
     in.PrjMode = doc.PrjMode;
     in.Modus = doc.Modus;
     in.Optionen = doc.Optionen;
-    // The consumption correction factor comes with the consumption evaluation; until then it is 0.
-    in.EVFaktor = 0;
+    in.EVFaktor = doc.EVFaktor;
     in.R = &doc.PResultsData.at(std::size_t(aVar));
     in.Stammdaten = &doc.PResultsData[0];
     const TOekoDaten& o = doc.OekoDaten.at(std::size_t(aVar));

@@ -146,11 +146,6 @@ void Vergleiche(TProjektDokument& doc, int aVar, int prev)
 
 }  // namespace
 
-void CalcProjekt_OekoVerbrauch(TProjektDokument& doc, int aVar)
-{
-    CalcOekoErgebnis(doc, aVar);
-}
-
 int VorherigeVariante(const TProjektDokument& doc, int aVar)
 {
     int prev = 0;
@@ -169,10 +164,12 @@ int VorherigeVariante(const TProjektDokument& doc, int aVar)
     return 0;
 }
 
-void CalcOekonomie(TProjektDokument& doc, int aVar)
+void CalcOekonomie(TProjektDokument& doc, int aVar, const TVerbrauchUmgebung& umgebung)
 {
     LogElapsed(QString());
-    CalcProjekt_OekoVerbrauch(doc, aVar);
+    doc.EVerbrauch = TEVerbrauch{};
+    doc.ESVerbrauch = TESVerbrauch{};
+    CalcProjekt_OekoVerbrauch(doc, aVar, umgebung);
     if (doc.PrjMode == prjWG && doc.PTabellen) {
         TPCommonDaten& r = doc.PResultsData.at(std::size_t(aVar));
         if (r.An > 0.001f) {

@@ -9,6 +9,8 @@
 #include "calc/PipelineSchritte.h"
 
 #include "model/Referenztabellen.h"
+#include "model/datenmodul.h"
+#include "platform/os/Errors.h"
 #include "model/Varianten.h"
 #include "model/VariantenDaten.h"
 #include "results/Oekonomie.h"
@@ -205,7 +207,8 @@ TEST(OekonomieSchritt, TheChangeFlagsAgainstThePreviousVariant)
     zone.Locate(Q("ID"), 7);
     TRechenProjekt::Set(zone, {{"Ak", 80.0}});
     TRechenProjekt::Row(p.doc.PrjTabellen[2]->EnergieTabelle, 42, {{"Typ", 3}, {"Funktion", 1}, {"Bezeichnung", Q("Wärmepumpe")}});
-    p.Projekt({{"UseISFP", true}});
+    // A roadmap evaluates consumption (or the typical one), which needs a valid postcode.
+    p.Projekt({{"UseISFP", true}, {"PLZ", Q("10115")}});
     CalcOekonomie(p.doc, 2);
     EXPECT_TRUE(p.Flag(2, "DENAWLA"));
     EXPECT_TRUE(p.Flag(2, "DENAHeizung"));
@@ -262,6 +265,47 @@ TEST(OekonomieSchritt, TheEconomicsAloneCountTheInvestmentsOnce)
     p.doc.VarIsDirty[1] = true;
     pipeline.CalcProjekt_Navigator(1, calcOeko, false, calcLCANone);
     EXPECT_FLOAT_EQ(p.doc.OekoDaten[1].Kapitalzins, 4.0f);
+}
+
+}  // namespace
+
+namespace {
+
+// The pipeline's economics step takes the climate factors from the catalogue: a bill of the last
+// three years is corrected with the postcode's factors, and a factor imported later is seen by
+// the next step. Postcode, bill and factors are test data.
+TEST(OekonomieSchritt, TheStepReadsTheCatalogueClimateFactors)
+{
+    TOekoProjekt p;
+    TData data;
+    TMemTable& klima = data.KlimaTabelle;
+    klima.SetFields(TReferenzTabellen::Schema(Q("KlimaTabelle")));
+    klima.Open();
+    klima.SetReadOnly(false);  // as the climate-factor import writes it
+    const QDate heute = QDate::currentDate();
+    const QDate start = QDate(heute.year(), heute.month(), 1).addMonths(-40);
+    const QDate ende = start.addMonths(36);
+    const auto faktor = [&](const QDate& von, double f) {
+        klima.Append();
+        klima.FieldByName(Q("PLZ")).SetAsInteger(10115);
+        klima.FieldByName(Q("VonDatum")).SetAsString(von.toString(Q("yyMM")));
+        klima.FieldByName(Q("Faktor")).SetAsFloat(f);
+        klima.Post();
+    };
+    faktor(ende.addMonths(-12), 1.2);
+    faktor(ende.addMonths(-24), 1.2);
+    p.Projekt({{"PLZ", Q("10115")}, {"VETR1", 1}, {"VStart1", start}, {"VModus4Dauer", 36}, {"VerbrauchModus", 2},
+               {"VGes1", 45000}, {"VTW1", 0}});
+    p.doc.PResultsData[0].An = 100;
+    TPipelineSchritte steps(p.doc, [&] { return &data; }, {});
+    p.Rechne(0, 30000);
+    EXPECT_THROW(steps.CalcOekonomie(0), EGUIException);  // the third period has no factor yet
+    faktor(ende.addMonths(-36), 1.2);
+    p.messages.clear();
+    steps.CalcOekonomie(0);
+    EXPECT_NEAR(p.doc.EVerbrauch.KlimaF[1], 1.2, 1e-6);
+    EXPECT_NEAR(p.doc.PResultsData[0].EVK, 45000 * 1.2 / 3 / 100, 1e-3);
+    EXPECT_TRUE(p.messages.filter(Q("älter als 18 Monate")).isEmpty()) << p.messages.join(Q("\n")).toStdString();
 }
 
 }  // namespace

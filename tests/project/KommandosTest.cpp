@@ -34,7 +34,6 @@ TEST(Kommandos, CommandsStillToComeNameTheirOwner)
         const char* name;
         const char* owner;
     } cases[] = {
-        {"btnPrjVerbrauch", "results and economics"},
         {"btnOnlineFAQ", "help and online services"},
     };
     for (const auto& c : cases) {

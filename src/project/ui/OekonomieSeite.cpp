@@ -15,7 +15,9 @@
 #include "project/Kommandos.h"
 #include "project/ui/EnEVSimple.h"
 #include "results/Oekonomie.h"
+#include "kernel/Objects.h"
 #include "results/ui/Tarife.h"
+#include "results/ui/Verbrauch.h"
 
 #include <QFormLayout>
 #include <QGridLayout>
@@ -179,4 +181,39 @@ void TfrmProjekt::btnEmissStandardClick()
             p.Edit();
         EmissionsStandardwerte(p);
     });
+}
+
+void TfrmProjekt::tbVerbrauchClick()
+{
+    if (!m_doc || !m_doc->PTabellen)
+        return;
+    if (m_doc->Modus == modeGEGElements || m_doc->Modus == modeElementsKfW) {
+        ShowError(S("Im Bauteilverfahren können keine Verbrauchswerte eingegeben werden."));
+        return;
+    }
+    TMemTable& p = m_doc->PTabellen->ProjektTabelle;
+    m_doc->PostAllTables();
+    const int v = m_doc->AktiveVariante;
+    const bool nwg = m_doc->PrjMode == prjNWG;
+    {
+        TfrmVerbrauch dialog(this, p, nwg);
+        if (nwg) {
+            // The reference area the kernel building of the active variant reports.
+            ICalcNavigator* calc = m_doc->CalcNavigator();
+            const auto building = calc ? calc->KernelBuilding(v, false) : nullptr;
+            const double an = building ? building->GetGeometryResults().ReferenceFloorArea()
+                                       : m_doc->PResultsData.at(std::size_t(v)).An;
+            dialog.AWohn = dialog.An = an;
+        } else {
+            dialog.AWohn = m_doc->PResultsData.at(std::size_t(v)).Awohn;
+            dialog.An = m_doc->PResultsData[0].An;
+        }
+        dialog.exec();
+    }
+    if (p.State() == dsEdit || p.State() == dsInsert)
+        TryDataAction([&] { p.Post(); });
+    // The window has no cancel path: whatever was entered stands and is calculated.
+    m_doc->SetModified(true);
+    m_doc->PushUndoSnapshot(S("Verbrauchswerte: Änderung;0"));
+    m_doc->CalcProjekt_Navigator(v, calcAll, false, calcLCANone);
 }

@@ -1742,6 +1742,7 @@ void TfrmProjekt::runHandler(TKommandoHandler handler)
     case khTarife: btnTarifeClick(); break;
     case khEnEVSimple: btnEnEVSimplifiedClick(); break;
     case khEmissStandard: btnEmissStandardClick(); break;
+    case khVerbrauch: tbVerbrauchClick(); break;
     case khISFP: tbiSFPClick(); break;
     case khKfWExport: KfWExportClick(); break;
     case khBauteilBerechnung: AuswBauteilClick(); break;

@@ -414,6 +414,9 @@ public:
     void btnEnEVSimplifiedClick();
     // "Standard" of "Schadstoff-Emissionen": the default emission factors after a confirmation.
     void btnEmissStandardClick();
+    // "Verbrauch": the measured consumption of the building; afterwards the active variant
+    // recalculates in full.
+    void tbVerbrauchClick();
     // The five factors of "berechnete Werte" from the project's economic settings.
     void CalcOeko();
     // The economics page's groups of the factors and of the pollutant emissions.
