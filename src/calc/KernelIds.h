@@ -45,5 +45,34 @@ std::string ZoneId(int id);
 // The text of a residential zone's ventilation unit: "RV_" and the zone's name.
 std::string VentilationUnitText(const QString& zoneName);
 
+// The objects of the building services: the prefix and the ID of the systems row (for a
+// component the ID of the circuit or unit it belongs to). Type objects put "Type_" between the
+// prefix's stem and the number ("hgen8Type_12"); generators carry their kind's number in the
+// prefix ("hgen8_12").
+enum class TSystemIdKind {
+    DHWCircuit,        // "circDHW_"
+    DHWUnit,           // "unitDHW_"
+    DHWEmission,       // "emisDHW_"
+    DHWPipe,           // "pipeDHWV_"
+    DHWStorage,        // "wstor_"
+    HeatingCircuit,    // "circH_"
+    HeatingUnit,       // "unitH_"
+    AirCircuit,        // "circACH_"
+    AirUnit,           // "unitAC_"
+    CoolingCircuit,    // "circC_": room cooling and a dwelling's cooling
+    CoolingUnit,       // "unitC_"
+    Photovoltaic,      // "PV_"
+    Wind,              // "Wind_"
+    Battery,           // "Bat_"
+};
+const char* SystemIdPrefix(TSystemIdKind kind);
+// SystemId(TSystemIdKind::HeatingCircuit, 7) gives "circH_7".
+std::string SystemId(TSystemIdKind kind, int id);
+// The generator of hot water ('w'), heating ('h') or cooling ('c') of a kind number:
+// GeneratorId('h', 8, 12) gives "hgen8_12".
+std::string GeneratorId(char group, int kindNumber, int id);
+// The type object of a prefix: TypeObjectId("hgen8_", 12) gives "hgen8Type_12".
+std::string TypeObjectId(const std::string& prefix, int id);
+
 // The shared parameter set of zones without hot-water demand.
 inline constexpr const char* NoDHWDemandId = "dhw00_NoDemand";

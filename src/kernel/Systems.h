@@ -6,6 +6,7 @@
 
 #include "kernel/Property.h"
 
+#include <array>
 #include <map>
 #include <memory>
 #include <string>
@@ -260,10 +261,34 @@ private:
     Location m_location;
 };
 
+// The energies of one part of a result set (kWh): b net demand, ce emission and control,
+// d distribution, s storage, outg generator output, g generation, reg renewable share, f final
+// energy, and the total.
+struct EnergyPartResults {
+    float B = 0, Ce = 0, D = 0, S = 0, Outg = 0, G = 0, Reg = 0, F = 0, Total = 0;
+};
+
+// A result set of a circuit or unit: up to three parts (heating: space heating, air handling,
+// absorption chiller; cooling: the parts of its circuit; hot water: one) and up to three
+// auxiliary energies (kWh).
+struct EnergyResultSet {
+    static constexpr int PartCount = 3;
+    std::array<EnergyPartResults, PartCount> Parts{};
+    std::array<float, PartCount> Auxiliary{};
+};
+
+// What a circuit or unit delivered in the year and in each month (item 0 = January). No process
+// chain fills them yet, so they read 0 until one does.
+struct ComponentEnergyResults {
+    EnergyResultSet Year;
+    std::array<EnergyResultSet, 12> Months{};
+};
+
 // A circuit: its distribution, emissions and own geometry.
 class Circuit : public SystemObject {
 public:
     using SystemObject::SystemObject;
+    mutable ComponentEnergyResults EnergyResults;
     SystemList<Distribution> Distributions;
     SystemList<Emission> Emissions;
     Distribution* FindDistribution(const std::string& id) const { return Distributions.Find(id); }
@@ -275,6 +300,7 @@ public:
 class GenerationUnit : public SystemObject {
 public:
     using SystemObject::SystemObject;
+    mutable ComponentEnergyResults EnergyResults;
     SystemList<Distribution> Distributions;
     SystemList<Storage> Storages;
     SystemList<Generator> Generators;

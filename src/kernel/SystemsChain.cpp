@@ -129,6 +129,7 @@ void ClearSystemsResults(const BuildingSystems& systems)
             for (const auto& s : unit->Storages)
                 s->Results = {};
             ClearDistributions(unit->Distributions);
+            unit->EnergyResults = {};
             if (const auto* dhw = dynamic_cast<const DHWUnit*>(unit.get()))
                 dhw->Delivered = 0;
         }
@@ -139,6 +140,7 @@ void ClearSystemsResults(const BuildingSystems& systems)
           &systems.DwellingCoolingCircuits})
         for (const auto& circuit : *list) {
             ClearDistributions(circuit->Distributions);
+            circuit->EnergyResults = {};
             if (const auto* h = dynamic_cast<const HeatingCircuit*>(circuit.get()))
                 h->DesignTemperature = h->Weight = 0;
         }

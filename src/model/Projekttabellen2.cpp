@@ -204,3 +204,16 @@ TCustomDeltaHandler* TPrjTables2::DeltaHandlerOf(const TMemTable& table) const
     const TGroup* group = GroupOf(table);
     return group ? group->deltaHandler : nullptr;
 }
+
+namespace {
+
+int CurrentID(const TMemTable& table)
+{
+    const TRowRef row = table.CurrentRecord();
+    return row.IsValid() ? row.Value(QStringLiteral("ID")).toInt() : 0;
+}
+
+}  // namespace
+
+int TPrjTables2::AufbauTabelleID() const { return CurrentID(AufbauTabelle); }
+int TPrjTables2::RaumTabelleID() const { return CurrentID(RaumTabelle); }

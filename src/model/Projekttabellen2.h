@@ -94,6 +94,11 @@ public:
     TMemTable QNGFPositions{QStringLiteral("QNGFPositions")};
     TMemTable QNGMaterials{QStringLiteral("QNGMaterials")};  // work table, never saved
 
+    // The ID of the current construction and of the current summer-proof room (0 without one):
+    // the construction and the room that the component and the summer reports write.
+    int AufbauTabelleID() const;
+    int RaumTabelleID() const;
+
     // The master table of a tag (1..10, 12, 13); nullptr for any other value.
     TMemTable* TableByTag(int tag);
     // The eleven entry tables in the order the project's bulk services treat them.

@@ -130,9 +130,9 @@ const TZeile Zeilen[] = {
 
     // --- Auswertung ----------------------------------------------------------------------
     {"btnAuswertungBericht", "Bericht erzeugen", "", kpGruppe, "grpAuswertung", kfProjekt, khBericht, ""},
-    {"btnAuswertungBauteil", "Bauteil-Berechnung", "", kpGruppe, "grpAuswertung", kfProjekt, khKeiner, Report},
+    {"btnAuswertungBauteil", "Bauteil-Berechnung", "", kpGruppe, "grpAuswertung", kfProjekt, khBauteilBerechnung, ""},
     {"btnAuswertungKurz", "Kurzergebnisse", "", kpGruppe, "grpAuswertung", kfProjekt, khKurzergebnisse, ""},
-    {"btnAuswertungSommer", "Sommerlicher Wärmeschutz", "", kpGruppe, "grpAuswertung", kfProjekt, khKeiner, Report},
+    {"btnAuswertungSommer", "Sommerlicher Wärmeschutz", "", kpGruppe, "grpAuswertung", kfProjekt, khSommerNachweis, ""},
     {"btnAuswertungSondernachweis", "Sondernachweise", "", kpGruppe, "grpAuswertung", kfProjekt, khSondernachweis, ""},
     {"btnAuswertungDetail", "Detail-Berechnungen", "", kpGruppe, "grpAuswertung", kfProjekt, khAuswertungDetail, ""},
     {"btnAuswertungEAW", "Energieausweis", "", kpGruppe, "grpAuswertung", kfProjekt, khKeiner, Certificate},

@@ -115,6 +115,8 @@ enum TKommandoHandler {
     khISFPExport,
     // The funding bank's confirmation file of the active variant.
     khKfWExport,
+    // "Bauteil-Berechnung" and "Sommerlicher Wärmeschutz".
+    khBauteilBerechnung, khSommerNachweis,
     // The active variant as a project file of the life-cycle tool eLCA.
     khELCAExport,
     // The certificate form of the active variant as a report: "Vorabzug" or the final form

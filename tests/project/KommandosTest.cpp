@@ -34,7 +34,7 @@ TEST(Kommandos, CommandsStillToComeNameTheirOwner)
         const char* name;
         const char* owner;
     } cases[] = {
-        {"btnAuswertungBauteil", "report engine"},
+        {"btnOnlineFAQ", "help and online services"},
     };
     for (const auto& c : cases) {
         const TKommando* k = FindKommando(QString::fromUtf8(c.name));

@@ -1748,6 +1748,8 @@ void TfrmProjekt::runHandler(TKommandoHandler handler)
     case khISFP: tbiSFPClick(); break;
     case khISFPExport: iSFPExportClick(); break;
     case khKfWExport: KfWExportClick(); break;
+    case khBauteilBerechnung: AuswBauteilClick(); break;
+    case khSommerNachweis: AuswSommerClick(); break;
     case khELCAExport: eLCAExportClick(); break;
     case khBenutzervariablen: btnBenutzervariablenClick(); break;
     default: MeldeNichtVerfuegbar(); break;

@@ -284,6 +284,11 @@ public:
     // The description texts the reports print: 1 project, 2 active variant, 3 report text.
     void BeschreibungClick(int tag);
     void AuswSondernachweisClick();
+    // "Bauteil-Berechnung": the component report of the current construction (on the sub-page
+    // "Flächen" the construction of the current element); only on the components page.
+    void AuswBauteilClick();
+    // "Sommerlicher Wärmeschutz": the summer proof of the current room; only on its page.
+    void AuswSommerClick();
     // The certificate form of the active variant, as draft or final form, opened in an editor.
     void EAWFormularClick(bool draft);
     // Runs a report of the kind into the back-end of the settings; fname is its name prefix,

@@ -2,6 +2,7 @@
 
 #include "project/ui/Projekt.h"
 
+#include "calc/BerichtKernel.h"
 #include "certificate/pages/Energieausweis.h"
 #include "kernel/Objects.h"
 #include "model/ProjektDokument.h"
@@ -22,6 +23,7 @@
 #include "report/ui/Editor.h"
 
 #include <QDesktopServices>
+#include <QTabWidget>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
@@ -32,6 +34,10 @@
 namespace {
 
 QString S(const char* text) { return QString::fromUtf8(text); }
+
+// A report is started once at a time in the program: the recalculation of dirty variants lets
+// events through before the run itself is guarded.
+bool s_ausgabeStart = false;
 
 } // namespace
 
@@ -59,7 +65,7 @@ void TfrmProjekt::AuswDetailClick()
     ICalcNavigator* calc = m_doc->CalcNavigator();
     const std::shared_ptr<k18599::DIN18599Building> building = calc ? calc->KernelBuilding(v, false) : nullptr;
     // Only a calculated variant has monthly results.
-    if (!building || !(building->GetPrimaryEnergyResults().Total() > 0.001f)) {
+    if (!building || !(TBKGebaeude(building).Primaerenergie().Gesamt > 0.001f)) {
         ShowHint(S("Die Detailergebnisse stehen erst nach der Berechnung der Variante zur Verfügung."));
         return;
     }
@@ -115,6 +121,38 @@ void TfrmProjekt::AuswSondernachweisClick()
     CreateAusgabe(S("Trivelmoranda Sondernachweise von "), amSondernachweis, QString(), -1, false);
 }
 
+void TfrmProjekt::AuswBauteilClick()
+{
+    TPrjTables2* set = activeSet();
+    if (!m_doc || !set || m_currentPage != pgBauteile || !m_pcBauteil)
+        return;
+    m_doc->PostAllTables();
+    TMemTable& aufbau = set->AufbauTabelle;
+    if (m_pcBauteil->currentIndex() == spFlaechen) {
+        TMemTable& flaechen = set->FlaechenTabelle;
+        if (flaechen.RecordCount() == 0)
+            return;
+        // The report reads the current construction: the element's, not the one that was
+        // current on the constructions sub-page.
+        const int aufbauID = flaechen.FieldByName(QStringLiteral("AufbauID")).AsInteger();
+        if (!aufbau.Locate(QStringLiteral("ID"), aufbauID)) {
+            ShowHint(S("Der aktuellen Fläche ist kein Aufbau zugeordnet."));
+            return;
+        }
+    } else if (aufbau.RecordCount() == 0) {
+        return;
+    }
+    CreateAusgabe(S("Trivelmoranda Bauteilberechnung von "), amBauteil, QString(), -1, false);
+}
+
+void TfrmProjekt::AuswSommerClick()
+{
+    TPrjTables2* set = activeSet();
+    if (!m_doc || !set || m_currentPage != pgSoWS || set->RaumTabelle.RecordCount() == 0)
+        return;
+    CreateAusgabe(S("Trivelmoranda Nachweis sommerlicher Wärmeschutz von "), amSommer, QString(), -1, false);
+}
+
 void TfrmProjekt::EAWFormularClick(bool draft)
 {
     if (!m_doc)
@@ -126,6 +164,14 @@ void TfrmProjekt::CreateAusgabe(const QString& fname, TAusgabeModus modus, const
 {
     if (!m_doc)
         return;
+    if (s_ausgabeStart || TfrmAusgabe::RunActive()) {
+        ShowError(S("Es wird bereits ein Bericht erstellt."));
+        return;
+    }
+    s_ausgabeStart = true;
+    struct TStartGuard {
+        ~TStartGuard() { s_ausgabeStart = false; }
+    } startGuard;
     if (variante == -1)
         variante = m_doc->AktiveVariante;
     m_doc->PostAllTables();

@@ -12,7 +12,11 @@
 #include "report/odt/Odt.h"
 #include "report/rtf/RtfWriter.h"
 
+#include "model/Projekttabellen2.h"
+#include "project/ProjektSeiten.h"
+
 #include <QAction>
+#include <QTimer>
 #include <QApplication>
 #include <QDesktopServices>
 #include <QTextEdit>
@@ -182,6 +186,95 @@ TEST_F(ProjektBerichtTest, ShortResultsAndSpecialProofsHaveTheirCommands)
     main->Ribbon()->Action(QStringLiteral("btnAuswertungSondernachweis"))->trigger();
     EXPECT_EQ(p->LastAusgabeFile(), Root() + QStringLiteral("Trivelmoranda Sondernachweise von wohnhaus.rtf"));
     EXPECT_EQ(p->EditorList().size(), 2);
+}
+
+TEST_F(ProjektBerichtTest, TheComponentReportTakesTheConstructionOfTheCurrentElement)
+{
+    Settings().SetValue(eixSaveOutput, true);
+    // The office back-end is for full reports only: this one is rich text in an editor.
+    Settings().SetValue(eixOutputProcessor, 1);
+    auto bauteil = [this] { main->Ribbon()->Action(QStringLiteral("btnAuswertungBauteil"))->trigger(); };
+    // Away from the components page the command does nothing.
+    bauteil();
+    EXPECT_TRUE(p->LastAusgabeFile().isEmpty());
+
+    TPrjTables2& set = *p->Dokument().PrjTabellen[0];
+    TMemTable& aufbau = set.AufbauTabelle;
+    TMemTable& flaechen = set.FlaechenTabelle;
+    // An element whose construction is not the first one.
+    aufbau.First();
+    const int ersterAufbau = aufbau.FieldByName(QStringLiteral("ID")).AsInteger();
+    int gesucht = 0;
+    for (flaechen.First(); !flaechen.Eof(); flaechen.Next()) {
+        const int a = flaechen.FieldByName(QStringLiteral("AufbauID")).AsInteger();
+        if (a != ersterAufbau && aufbau.Lookup(QStringLiteral("ID"), {a}) != NoRow) {
+            gesucht = a;
+            break;
+        }
+    }
+    ASSERT_NE(gesucht, 0) << "the sample house has elements of several constructions";
+    const TRowId element = flaechen.CurrentRowId();
+    ASSERT_TRUE(p->SetActivePage(pgBauteile));
+    ASSERT_TRUE(p->SetSubPage(p->pcBauteil(), spFlaechen));
+    aufbau.First();
+    flaechen.Locate(QStringLiteral("AufbauID"), gesucht);
+    ASSERT_EQ(flaechen.CurrentRowId(), element);
+
+    bauteil();
+    const QString rtf = Root() + QStringLiteral("Trivelmoranda Bauteilberechnung von wohnhaus.rtf");
+    ASSERT_EQ(p->LastAusgabeFile(), rtf) << lines.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(set.AufbauTabelleID(), gesucht);
+    ASSERT_EQ(p->EditorList().size(), 1);
+    EXPECT_EQ(p->EditorList().first()->OutputID, QStringLiteral("Trivelmoranda Bauteilberechnung von wohnhaus"));
+
+    // On the constructions sub-page the current construction is reported as it stands.
+    ASSERT_TRUE(p->SetSubPage(p->pcBauteil(), spAufbau));
+    aufbau.Locate(QStringLiteral("ID"), ersterAufbau);
+    prompt.Answer(mrYes);
+    bauteil();
+    EXPECT_EQ(set.AufbauTabelleID(), ersterAufbau);
+    EXPECT_EQ(p->EditorList().size(), 1);
+}
+
+TEST_F(ProjektBerichtTest, TheSummerProofNeedsItsPageAndARoom)
+{
+    Settings().SetValue(eixSaveOutput, true);
+    auto sommer = [this] { main->Ribbon()->Action(QStringLiteral("btnAuswertungSommer"))->trigger(); };
+    sommer();
+    EXPECT_TRUE(p->LastAusgabeFile().isEmpty());
+
+    ASSERT_TRUE(p->SetActivePage(pgSoWS));
+    TMemTable& raeume = p->Dokument().PrjTabellen[0]->RaumTabelle;
+    ASSERT_GT(raeume.RecordCount(), 0);
+    sommer();
+    EXPECT_EQ(p->LastAusgabeFile(), Root() + QStringLiteral("Trivelmoranda Nachweis sommerlicher Wärmeschutz von wohnhaus.rtf"));
+    EXPECT_EQ(p->EditorList().size(), 1);
+    EXPECT_TRUE(lines.contains(QStringLiteral("HINWEIS: Der Nachweis des sommerlichen Wärmeschutzes ist in dieser Ausgabe noch nicht verfügbar.")));
+
+    // Without rooms there is nothing to prove.
+    raeume.First();
+    while (!raeume.IsEmpty())
+        raeume.Delete();
+    p->AuswSommerClick();
+    EXPECT_EQ(p->EditorList().size(), 1);
+    EXPECT_TRUE(prompt.AskedTexts().isEmpty());
+}
+
+TEST_F(ProjektBerichtTest, ASecondReportWhileOneIsWrittenIsRefused)
+{
+    AddRow(QStringLiteral("Kurzergebnisse"), 0, 1, 0);
+    Settings().SetValue(eixSaveOutput, true);
+    // The run lets events through while it writes: the user's second click arrives then.
+    bool fired = false;
+    QTimer::singleShot(0, main.get(), [this, &fired] {
+        fired = true;
+        Bericht();
+    });
+    Bericht();
+    EXPECT_TRUE(fired);
+    EXPECT_TRUE(prompt.AskedTexts().contains(QStringLiteral("Es wird bereits ein Bericht erstellt.")));
+    EXPECT_EQ(p->LastAusgabeFile(), Root() + QStringLiteral("Trivelmoranda Ausgabe von wohnhaus.rtf"));
+    EXPECT_EQ(p->EditorList().size(), 1);
 }
 
 } // namespace

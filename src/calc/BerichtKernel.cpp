@@ -1,0 +1,420 @@
+#include "calc/BerichtKernel.h"
+
+#include "kernel/Electricity.h"
+#include "kernel/Objects.h"
+#include "platform/os/Errors.h"
+
+#include <QString>
+
+namespace {
+
+QString Q(const char* text) { return QString::fromUtf8(text); }
+QString Id(const std::string& id) { return QString::fromStdString(id); }
+
+[[noreturn]] void Missing(const char* query)
+{
+    EKernelException::Throw(Q("Rechenkern: Das Objekt für \"%1\" ist nicht vorhanden.").arg(Q(query)));
+}
+
+[[noreturn]] void Unsupported(const std::string& id, const char* query)
+{
+    EKernelException::Throw(Q("Rechenkern: Das Objekt \"%1\" bietet \"%2\" nicht an.").arg(Id(id), Q(query)));
+}
+
+void CheckMonth(int month)
+{
+    if (month < 0 || month > 11)
+        EKernelException::Throw(Q("Rechenkern: Den Monat %1 gibt es nicht (0 bis 11).").arg(month));
+}
+
+template <typename T>
+std::vector<TBKObjekt> ItemsOf(const std::shared_ptr<const k18599::DIN18599Building>& owner,
+                               const k18599::SystemList<T>& list, TBKArt art)
+{
+    std::vector<TBKObjekt> out;
+    out.reserve(std::size_t(list.Count()));
+    for (const auto& item : list)
+        out.emplace_back(owner, item.get(), art);
+    return out;
+}
+
+TBKArt GeneratorArt(const k18599::Generator& g)
+{
+    if (dynamic_cast<const k18599::PVSystem*>(&g))
+        return bkPV;
+    if (dynamic_cast<const k18599::WindTurbine*>(&g))
+        return bkWind;
+    if (dynamic_cast<const k18599::Battery*>(&g))
+        return bkBatterie;
+    return bkErzeuger;
+}
+
+}  // namespace
+
+// --- Quantities -----------------------------------------------------------------------------
+
+TBKMonatswert::TBKMonatswert(const k18599::MonthlyValues& values) : m_jahr(values.Annual())
+{
+    for (int i = 0; i < 12; ++i)
+        m_monate[std::size_t(i)] = values.Month(i);
+}
+
+float TBKMonatswert::Item(int month) const
+{
+    CheckMonth(month);
+    return m_monate[std::size_t(month)];
+}
+
+const TBKEnergie& TBKErgebnissatz::Teil(int i) const
+{
+    if (i < 0 || i >= TeilAnzahl)
+        EKernelException::Throw(Q("Rechenkern: Den Ergebnisteil %1 gibt es nicht.").arg(i));
+    return m_set.Parts[std::size_t(i)];
+}
+
+float TBKErgebnissatz::Hilfsenergie(int i) const
+{
+    if (i < 0 || i >= TeilAnzahl)
+        EKernelException::Throw(Q("Rechenkern: Die Hilfsenergie %1 gibt es nicht.").arg(i));
+    return m_set.Auxiliary[std::size_t(i)];
+}
+
+TBKErgebnisse::TBKErgebnisse(const k18599::ComponentEnergyResults& results) : m_jahr(results.Year)
+{
+    for (std::size_t i = 0; i < 12; ++i)
+        m_monate[i] = TBKErgebnissatz(results.Months[i]);
+}
+
+const TBKErgebnissatz& TBKErgebnisse::Monat(int month) const
+{
+    CheckMonth(month);
+    return m_monate[std::size_t(month)];
+}
+
+// --- Systems objects ------------------------------------------------------------------------
+
+TBKObjekt::TBKObjekt(std::shared_ptr<const k18599::DIN18599Building> owner, const k18599::SystemObject* object, TBKArt art)
+    : m_owner(std::move(owner)), m_object(object), m_art(art)
+{
+}
+
+bool TBKObjekt::IstKreis() const
+{
+    const TBKArt a = Art();
+    return a >= bkHeizkreis && a <= bkKuehlkreis;
+}
+
+bool TBKObjekt::IstEinheit() const
+{
+    const TBKArt a = Art();
+    return a >= bkHeizeinheit && a <= bkKaelteeinheit;
+}
+
+const k18599::SystemObject& TBKObjekt::object(const char* query) const
+{
+    if (!m_object)
+        Missing(query);
+    return *m_object;
+}
+
+template <typename T>
+const T& TBKObjekt::as(const char* query) const
+{
+    const auto* typed = dynamic_cast<const T*>(&object(query));
+    if (!typed)
+        Unsupported(m_object->ID(), query);
+    return *typed;
+}
+
+const std::string& TBKObjekt::ID() const { return object("ID").ID(); }
+const std::string& TBKObjekt::Name() const { return object("Name").Name(); }
+const std::string& TBKObjekt::TypID() const { return object("TypID").TypeID(); }
+
+TBKErgebnisse TBKObjekt::Ergebnisse() const
+{
+    if (IstKreis())
+        return TBKErgebnisse(as<k18599::Circuit>("Ergebnisse").EnergyResults);
+    if (IstEinheit())
+        return TBKErgebnisse(as<k18599::GenerationUnit>("Ergebnisse").EnergyResults);
+    Unsupported(object("Ergebnisse").ID(), "Ergebnisse");
+}
+
+TBKObjekt TBKObjekt::Verteilung(const std::string& id) const
+{
+    if (IstKreis())
+        return make(as<k18599::Circuit>("Verteilung").FindDistribution(id), bkVerteilung);
+    if (IstEinheit())
+        return make(as<k18599::GenerationUnit>("Verteilung").FindDistribution(id), bkVerteilung);
+    Unsupported(object("Verteilung").ID(), "Verteilung");
+}
+
+TBKListe TBKObjekt::Verteilungen() const
+{
+    if (IstKreis())
+        return TBKListe(ItemsOf(m_owner, as<k18599::Circuit>("Verteilungen").Distributions, bkVerteilung));
+    if (IstEinheit())
+        return TBKListe(ItemsOf(m_owner, as<k18599::GenerationUnit>("Verteilungen").Distributions, bkVerteilung));
+    Unsupported(object("Verteilungen").ID(), "Verteilungen");
+}
+
+TBKObjekt TBKObjekt::Uebergabe(const std::string& id) const
+{
+    if (!IstKreis())
+        Unsupported(object("Uebergabe").ID(), "Uebergabe");
+    return make(as<k18599::Circuit>("Uebergabe").Emissions.Find(id), bkUebergabe);
+}
+
+TBKListe TBKObjekt::Uebergaben() const
+{
+    if (!IstKreis())
+        Unsupported(object("Uebergaben").ID(), "Uebergaben");
+    return TBKListe(ItemsOf(m_owner, as<k18599::Circuit>("Uebergaben").Emissions, bkUebergabe));
+}
+
+TBKObjekt TBKObjekt::Speicher(const std::string& id) const
+{
+    if (!IstEinheit())
+        Unsupported(object("Speicher").ID(), "Speicher");
+    return make(as<k18599::GenerationUnit>("Speicher").Storages.Find(id), bkSpeicher);
+}
+
+TBKListe TBKObjekt::Speicherliste() const
+{
+    if (!IstEinheit())
+        Unsupported(object("Speicherliste").ID(), "Speicherliste");
+    return TBKListe(ItemsOf(m_owner, as<k18599::GenerationUnit>("Speicherliste").Storages, bkSpeicher));
+}
+
+TBKObjekt TBKObjekt::Erzeuger(const std::string& id) const
+{
+    if (!IstEinheit())
+        Unsupported(object("Erzeuger").ID(), "Erzeuger");
+    const k18599::Generator* g = as<k18599::GenerationUnit>("Erzeuger").Generators.Find(id);
+    return make(g, g ? GeneratorArt(*g) : bkErzeuger);
+}
+
+TBKListe TBKObjekt::Erzeugerliste() const
+{
+    if (!IstEinheit())
+        Unsupported(object("Erzeugerliste").ID(), "Erzeugerliste");
+    std::vector<TBKObjekt> out;
+    for (const auto& g : as<k18599::GenerationUnit>("Erzeugerliste").Generators)
+        out.push_back(make(g.get(), GeneratorArt(*g)));
+    return TBKListe(std::move(out));
+}
+
+TBKObjekt TBKObjekt::Rohr(const std::string& id) const
+{
+    if (Art() != bkVerteilung)
+        Unsupported(object("Rohr").ID(), "Rohr");
+    return make(as<k18599::Distribution>("Rohr").Pipes.Find(id), bkRohr);
+}
+
+TBKListe TBKObjekt::Rohre() const
+{
+    if (Art() != bkVerteilung)
+        Unsupported(object("Rohre").ID(), "Rohre");
+    return TBKListe(ItemsOf(m_owner, as<k18599::Distribution>("Rohre").Pipes, bkRohr));
+}
+
+TBKObjekt TBKObjekt::Pumpe() const
+{
+    if (Art() != bkVerteilung)
+        Unsupported(object("Pumpe").ID(), "Pumpe");
+    return make(as<k18599::Distribution>("Pumpe").Pumps.Item(0), bkPumpe);
+}
+
+const std::string& TBKObjekt::Energietraeger() const
+{
+    return as<k18599::Generator>("Energietraeger").EnergyCarrierID;
+}
+
+const TBKObjekt& TBKListe::Item(int i) const
+{
+    if (i < 0 || i >= Count())
+        EKernelException::Throw(Q("Rechenkern: Die Liste hat kein Element %1 (%2 Elemente).").arg(i).arg(Count()));
+    return m_items[std::size_t(i)];
+}
+
+// --- On-site electricity --------------------------------------------------------------------
+
+TBKStromerzeugung::TBKStromerzeugung(std::shared_ptr<const k18599::DIN18599Building> owner,
+                                     const k18599::ElectricityGeneration* generation)
+    : m_owner(std::move(owner)), m_generation(generation)
+{
+}
+
+TBKObjekt TBKStromerzeugung::find(const std::string& id, TBKArt art) const
+{
+    if (!m_generation)
+        Missing("Stromerzeugung");
+    const k18599::Generator* g = m_generation->List.Find(id);
+    // An object of another kind under that identity is no answer to this look-up.
+    return g && GeneratorArt(*g) == art ? TBKObjekt(m_owner, g, art) : TBKObjekt();
+}
+
+TBKObjekt TBKStromerzeugung::PV(const std::string& id) const { return find(id, bkPV); }
+TBKObjekt TBKStromerzeugung::Wind(const std::string& id) const { return find(id, bkWind); }
+
+TBKObjekt TBKStromerzeugung::Batterie() const
+{
+    if (!m_generation)
+        Missing("Batterie");
+    for (const auto& g : m_generation->List)
+        if (GeneratorArt(*g) == bkBatterie)
+            return TBKObjekt(m_owner, g.get(), bkBatterie);
+    return TBKObjekt();
+}
+
+TBKListe TBKStromerzeugung::Liste() const
+{
+    if (!m_generation)
+        Missing("Stromerzeugung");
+    std::vector<TBKObjekt> out;
+    for (const auto& g : m_generation->List)
+        out.emplace_back(m_owner, g.get(), GeneratorArt(*g));
+    return TBKListe(std::move(out));
+}
+
+// --- Zones and carriers ---------------------------------------------------------------------
+
+const k18599::P0Zone& TBKZone::zone() const
+{
+    if (!m_zone)
+        Missing("Zone");
+    return *m_zone;
+}
+
+const std::string& TBKZone::ID() const { return zone().ID(); }
+const std::string& TBKZone::Name() const { return zone().Name(); }
+
+float TBKZone::Bezugsflaeche() const
+{
+    // The getters of the zone's parts are the kernel's non-const ones; the view only reads.
+    return const_cast<k18599::P0Zone&>(zone()).GetGeometry().NetFloorArea();
+}
+
+const k18599::EnergyCarrierResult& TBKEnergietraeger::carrier() const
+{
+    if (!m_carrier)
+        Missing("Energietraeger");
+    return *m_carrier;
+}
+
+const std::string& TBKEnergietraeger::ID() const { return carrier().ID(); }
+float TBKEnergietraeger::Primaerenergiefaktor() const { return carrier().PrimaryEnergyFactor(); }
+float TBKEnergietraeger::CO2Faktor() const { return carrier().CO2Factor(); }
+
+TBKMonatswert TBKEnergietraeger::Endenergie() const
+{
+    return TBKMonatswert(const_cast<k18599::EnergyCarrierResult&>(carrier()).GetTotals().Total());
+}
+
+// --- Building -------------------------------------------------------------------------------
+
+TBKGebaeude::TBKGebaeude(std::shared_ptr<const k18599::DIN18599Building> building) : m_building(std::move(building)) {}
+
+const k18599::DIN18599Building& TBKGebaeude::building() const
+{
+    if (!m_building)
+        Missing("Gebaeude");
+    return *m_building;
+}
+
+const k18599::BuildingSystems& TBKGebaeude::systems() const
+{
+    const k18599::BuildingSystems* s = building().GetSystems();
+    if (!s)
+        Missing("Anlagentechnik");
+    return *s;
+}
+
+TBKZone TBKGebaeude::Zone(const std::string& id) const { return TBKZone(m_building, building().GetZone(id)); }
+int TBKGebaeude::ZonenAnzahl() const { return building().GetZones().Count(); }
+
+TBKZone TBKGebaeude::ZoneItem(int i) const
+{
+    const k18599::P0Zone* z = building().GetZones().Item(i);
+    if (!z)
+        EKernelException::Throw(Q("Rechenkern: Die Zonenliste hat kein Element %1.").arg(i));
+    return TBKZone(m_building, z);
+}
+
+TBKObjekt TBKGebaeude::Heizkreis(const std::string& id) const
+{
+    return TBKObjekt(m_building, systems().HeatingCircuits.Find(id), bkHeizkreis);
+}
+
+TBKObjekt TBKGebaeude::TWKreis(const std::string& id) const
+{
+    return TBKObjekt(m_building, systems().DHWCircuits.Find(id), bkTWKreis);
+}
+
+TBKObjekt TBKGebaeude::Luftkreis(const std::string& id) const
+{
+    const k18599::BuildingSystems& s = systems();
+    const k18599::Circuit* c = s.ResidentialAirCircuits.Find(id);
+    return TBKObjekt(m_building, c ? c : s.AirCircuits.Find(id), bkLuftkreis);
+}
+
+TBKObjekt TBKGebaeude::Raumkuehlkreis(const std::string& id) const
+{
+    return TBKObjekt(m_building, systems().ChilledWaterCircuits.Find(id), bkRaumkuehlkreis);
+}
+
+TBKObjekt TBKGebaeude::Kuehlkreis(const std::string& id) const
+{
+    return TBKObjekt(m_building, systems().DwellingCoolingCircuits.Find(id), bkKuehlkreis);
+}
+
+TBKObjekt TBKGebaeude::Heizeinheit(const std::string& id) const
+{
+    return TBKObjekt(m_building, systems().HeatingUnits.Find(id), bkHeizeinheit);
+}
+
+TBKObjekt TBKGebaeude::TWEinheit(const std::string& id) const
+{
+    return TBKObjekt(m_building, systems().DHWUnits.Find(id), bkTWEinheit);
+}
+
+TBKObjekt TBKGebaeude::Lueftungseinheit(const std::string& id) const
+{
+    const k18599::BuildingSystems& s = systems();
+    if (const k18599::GenerationUnit* u = s.VentilationUnits.Find(id))
+        return TBKObjekt(m_building, u, bkLueftungseinheit);
+    return TBKObjekt(m_building, s.AirHandlingUnits.Find(id), bkRLTEinheit);
+}
+
+TBKObjekt TBKGebaeude::Kaelteeinheit(const std::string& id) const
+{
+    return TBKObjekt(m_building, systems().CoolingUnits.Find(id), bkKaelteeinheit);
+}
+
+TBKObjekt TBKGebaeude::Typobjekt(const std::string& id) const
+{
+    return TBKObjekt(m_building, systems().TypeObjects.Find(id), bkTypobjekt);
+}
+
+TBKEnergietraeger TBKGebaeude::Energietraeger(const std::string& id) const
+{
+    auto& b = const_cast<k18599::DIN18599Building&>(building());
+    return TBKEnergietraeger(m_building, b.GetEnergyResults().GetEnergyCarrier(id));
+}
+
+TBKStromerzeugung TBKGebaeude::Stromerzeugung() const
+{
+    return TBKStromerzeugung(m_building, &systems().Electricity);
+}
+
+TBKPrimaerenergie TBKGebaeude::Primaerenergie() const
+{
+    auto& r = const_cast<k18599::DIN18599Building&>(building()).GetPrimaryEnergyResults();
+    TBKPrimaerenergie p;
+    p.Gesamt = r.Total();
+    p.Heizung = r.GetByUse().Heating();
+    p.Kuehlung = r.GetByUse().Cooling();
+    p.Trinkwarmwasser = r.GetByUse().DHW();
+    p.Beleuchtung = r.GetByUse().Lighting();
+    p.Lueftung = r.GetByUse().Ventilation();
+    return p;
+}
