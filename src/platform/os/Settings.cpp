@@ -177,6 +177,10 @@ TSettings::TSettings()
     add(eixELCASchema, "eixELCASchema", portale, QStringLiteral("Adresse des eLCA-Schemas"), U,
         QStringLiteral("Portale"), QStringLiteral("ELCASCHEMA"), stText,
         QStringLiteral("https://www.bauteileditor.de/docs/1.3/elca_export.xsd"));
+    // The registry authority's schema folder address, the namespace of the certificate's control
+    // file; it is published by the authority and not known to the program, so it starts empty.
+    add(eixEAWSchemaAdresse, "eixEAWSchemaAdresse", portale, QStringLiteral("Adresse der Schemadateien der Kontrolldatei (DIBt)"), U,
+        QStringLiteral("Portale"), QStringLiteral("EAWSCHEMAURI"), stText, QString());
 
     Q_ASSERT(m_rows.size() == eixRowCount);
     RefreshFolderDefaults();

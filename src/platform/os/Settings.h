@@ -31,6 +31,7 @@ enum TSettingRowId {
     eixProxyIP, eixProxyPort,
     eixKfWAdresse, eixKfWPortal,
     eixELCANamensraum, eixELCASchema,
+    eixEAWSchemaAdresse,
     eixRowCount
 };
 
