@@ -6,9 +6,12 @@
 // invented; the consumption is the oil case of the evaluation's own tests.
 
 #include "certificate/ControlFileDokument.h"
+#include "certificate/ControlFileEnvelope.h"
 #include "certificate/ControlFileVerbrauch.h"
 #include "certificate/pages/Seitendaten.h"
+#include "model/BTDaten.h"
 #include "model/ProjektDokument.h"
+#include "model/Projekttabellen2.h"
 #include "model/Projekttabellen.h"
 #include "model/Referenztabellen.h"
 #include "platform/db/MemTable.h"
@@ -184,4 +187,52 @@ TEST(ControlFileDokument, WritesIntoTheTemporaryFolderAndReportsTheValidation)
     EXPECT_FALSE(result.Written);
     EXPECT_FALSE(QFile::exists(p.File()));
     EXPECT_EQ(p.lines.constLast(), Q("0 Die Adresse der Schemadateien ist in den Einstellungen nicht eingetragen."));
+}
+
+TEST(ControlFileDokument, EnvelopeFromTheCalculationRecordsAndTheWindowBuildUps)
+{
+    TProjekt p;
+    ASSERT_TRUE(p.doc.PrjTabellen[0]);
+    TMemTable& f = p.doc.PrjTabellen[0]->FAufbauTabelle;
+    auto buildUp = [&f](int id, const char* name, int glazing) {
+        f.Append();
+        f.FieldByName(Q("ID")).SetValue(id);
+        f.FieldByName(Q("Bauteilname")).SetValue(QString::fromUtf8(name));
+        f.FieldByName(Q("G")).SetValue(0.5);
+        f.FieldByName(Q("tD65")).SetValue(0.6);
+        f.FieldByName(Q("ENEVGlazingType")).SetValue(glazing);
+        f.Post();
+        return f.FieldByName(Q("ID")).AsInteger();
+    };
+    const int triple = buildUp(501, "Dreifach", 1);
+    const int dome = buildUp(502, "Lichtkuppel", 3);
+    f.Last();  // the cursor stands on the roof light: a missing row must not read it
+    auto record = [&p](TBTTyp typ, int bttyp, int aufbau, const char* name) {
+        TBTDaten r;
+        r.Typ = typ;
+        r.BTTyp = bttyp;
+        r.AufbauID = aufbau;
+        r.Name = QString::fromUtf8(name);
+        r.Flaeche = 12;
+        r.UWert = 0.9f;
+        r.Ori = 2;
+        p.doc.PPersistentData[0].BTRechnung.push_back(r);
+    };
+    record(btTransparent, 0, triple, "Fenster SO");
+    record(btTransparent, 0, dome, "Kuppel");
+    record(btTransparent, 0, 99999, "Fenster ohne Aufbau");
+    record(btOpak, 1, 0, "Außenwand");
+    p.doc.PResultsData[0].HTWaermebruecken = 48.6f;
+    p.doc.PResultsData[0].AHuelle = 810;
+
+    const TControlFileEnvelope env = ControlFileEnvelopeOf(p.doc, 0);
+    ASSERT_EQ(env.Components.size(), 4);
+    EXPECT_TRUE(env.Components[0].Transparent);
+    EXPECT_FALSE(env.Components[0].RoofLight);
+    EXPECT_TRUE(env.Components[1].RoofLight);
+    EXPECT_FALSE(env.Components[2].RoofLight);
+    EXPECT_FALSE(env.Components[3].Transparent);
+    EXPECT_EQ(env.Components[3].Name, Q("Außenwand"));
+    EXPECT_EQ(env.Components[3].Ori, 2);
+    EXPECT_NEAR(env.HTWaermebruecken / env.AHuelle, 0.06, 1e-6);
 }
