@@ -12,6 +12,23 @@
 
 #include <algorithm>
 
+namespace {
+
+// The main carriers of heating or hot water as the control file lists them: the variant's special
+// carrier text first, then the names of the carriers 1 to 22 in use, in their order.
+QString CarrierList(const TCertificatePageData& page, const std::array<bool, 23>& used)
+{
+    QStringList list;
+    if (!page.Results.strSonderETR.isEmpty())
+        list << page.Results.strSonderETR;
+    for (int k = 1; k <= 22; ++k)
+        if (used[std::size_t(k)])
+            list << page.CarrierNames[std::size_t(k)];
+    return list.join(QStringLiteral(", "));
+}
+
+}  // namespace
+
 TControlFileData ControlFileDataOf(const TProjektDokument& doc, int variant, const QList<TModZeile>& empfehlungen,
                                    const TControlFileSources& sources)
 {
@@ -41,8 +58,13 @@ TControlFileData ControlFileDataOf(const TProjektDokument& doc, int variant, con
     d.Baujahr = page.Baujahr;
     d.BjWaermeerzeuger = page.BjWaermeerzeuger;
     d.BjAnlage = page.BjAnlage;
-    d.HeatingCarrierList = HeatingCarrierList(page);
-    d.HotWaterCarrierList = HotWaterCarrierList(page);
+    d.HeatingCarrierList = CarrierList(page, page.HeatingCarrierUsed);
+    d.HotWaterCarrierList = CarrierList(page, page.HotWaterCarrierUsed);
+    if (doc.PrjMode == prjWG && page.IsConsumptionCertificate() && page.VWWDezentral) {
+        const int k = page.ETRWWDez == 0 ? 10 : page.ETRWWDez;
+        const QString name = k >= 1 && k <= 22 ? page.CarrierNames[std::size_t(k)] : QString();
+        d.HotWaterCarrierList += (d.HotWaterCarrierList.isEmpty() ? QString() : QStringLiteral(", ")) + name;
+    }
     d.Lueftungskonzept = page.Lueftungskonzept;
     d.AnzKlima = page.AnzKlima;
     d.KlimaInspectionDate = page.KlimaInspectionDate;

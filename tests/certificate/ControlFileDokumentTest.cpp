@@ -127,6 +127,21 @@ TEST(ControlFileDokument, GathersTheConsumptionEvaluationAndTheProjectRows)
     EXPECT_EQ(d.HeatingCarrierList, Q("Heizöl EL"));
     EXPECT_DOUBLE_EQ(d.An, 150);
 
+    // The carrier lists: the special carrier text first, every carrier in use by its name, and
+    // for decentral hot water of a consumption certificate its carrier (0 counts as electricity).
+    p.doc.PResultsData[0].strSonderETR = Q("Sonderbrennstoff");
+    p.doc.OekoDaten[0].ETRHeizungUsed[14] = true;
+    TMemTable& t = p.doc.PTabellen->ProjektTabelle;
+    TProjektDokument::KbmEdit(t);
+    t.FieldByName(Q("VWWDezentral")).SetValue(true);
+    t.FieldByName(Q("ETRWWDez")).SetValue(0);
+    t.Post();
+    Energietraeger()[14].Bezeichung = Q("sonstiger Brennstoff");
+    const TControlFileData lists = ControlFileDataOf(p.doc, 0, {}, {});
+    EXPECT_EQ(lists.HeatingCarrierList, Q("Sonderbrennstoff, Heizöl EL, sonstiger Brennstoff"));
+    EXPECT_EQ(lists.HotWaterCarrierList, Q("Sonderbrennstoff, Heizöl EL, Strom"));
+    EXPECT_TRUE(lists.StateName.isEmpty());  // no postcode table
+
     // Entry 1 of the evaluation is slot 0 of the file; the reference values by carrier.
     const TControlFileConsumption& c = d.Consumption;
     EXPECT_EQ(c.VETR1, 1);
