@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 namespace {
 
 TRibbonEingabe Projekt(TPrjMode mode)
@@ -68,6 +70,22 @@ TEST(RibbonZustand, EnableRulesFollowKindSaveStateVariantAndCopySetting)
         // Owned by the undo history and the project pages.
         for (const char* name : {"btnUndo", "btnRedo", "btnExportXVZ", "btnPrjAssistent", "btnPrjBerichtVorschau"})
             EXPECT_FALSE(z.enabled.contains(QString::fromLatin1(name))) << name;
+    }
+}
+
+TEST(RibbonZustand, CertificateFormByKindAndLawVersion)
+{
+    // Residential forms exist for every law version, the non-residential one for GEG 2024 and
+    // GModG 2026 only.
+    const std::tuple<TPrjMode, int, bool> cases[] = {
+        {prjWG, 3, true}, {prjWG, 6, true}, {prjNWG, 4, false}, {prjNWG, 5, true}, {prjNWG, 6, true}, {prjNWG, 7, false},
+    };
+    for (const auto& [mode, geg, on] : cases) {
+        TRibbonEingabe in = Projekt(mode);
+        in.gegMode = geg;
+        const TRibbonZustand z = RibbonZustand(in);
+        for (const char* name : {"btnEAWFormular", "btnEAWFormularVorabzug", "btnEAWFormularDrucken"})
+            EXPECT_EQ(On(z, name), on) << name << " " << int(mode) << " " << geg;
     }
 }
 

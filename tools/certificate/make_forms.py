@@ -58,6 +58,18 @@ def form(last):
     return "\n".join(lines) + "\n"
 
 
+def form_nwg3():
+    # The line blocks of the non-residential form of 16.10.2023.
+    lines = []
+    block(lines, 0, 2, WIDE)
+    block(lines, 3, 6, WIDE)
+    block(lines, 7, 8, WIDE)
+    block(lines, 9, 16, MID)
+    block(lines, 17, 23, NARROW)
+    explanations(lines, 24, 150)
+    return "\n".join(lines) + "\n"
+
+
 def png(name, width, height, pixel):
     raw = bytearray()
     for y in range(height):
@@ -104,7 +116,18 @@ def arrow(up):
 for name, last in (("eawwg2.adb", 143), ("eawwg3.adb", 150)):
     with open(RES + name, "w", encoding="utf-8", newline="\n") as f:
         f.write(form(last))
+with open(RES + "eawnwg3.adb", "w", encoding="utf-8", newline="\n") as f:
+    f.write(form_nwg3())
 png("skala1.png", 665, 75, scale)
 png("EAWV.png", 357, 168, comparison)
 png("PO2.png", 36, 44, arrow(True))
 png("PU2.png", 36, 44, arrow(False))
+
+
+def comparison_mark(x, y):
+    # A small upward triangle on a stem: where a comparison value lies on a scale.
+    inside = y < 24 and abs(x - 18) <= y * 18 / 24 or y >= 24 and abs(x - 18) <= 3
+    return (60, 60, 60) if inside else (255, 255, 255)
+
+
+png("PO4.png", 36, 55, comparison_mark)
