@@ -23,7 +23,6 @@ enum TKommandoFreigabe {
     kfUndo,          // the undo history sets it; disabled without a project
     kfUnveraendert,  // never changed by the project state (it only loses its target)
     kfFensterSeite,  // a button of the project window; the window's own rules set it
-    kfEAWFormular,   // residential projects, and non-residential ones of GEG 2024 and GModG 2026
 };
 
 // What runs a command. kh… values of the main window and of the project window are apart, so

@@ -19,7 +19,6 @@ TRibbonEingabe RibbonEingabe(const TProjektDokument* doc)
     const TMemTable& projekt = doc->PTabellen->ProjektTabelle;
     in.modus = projekt.IsEmpty() ? int(modeGEG) : projekt.FieldByName(QStringLiteral("Modus")).AsInteger();
     in.qngLca = doc->Optionen.QNG_LCA;
-    in.gegMode = doc->Optionen.GEGMode;
     in.strDINVersion = doc->strDINVersion;
     in.strLawVersion = doc->strLawVersion;
     in.modified = doc->Modified();
@@ -48,7 +47,6 @@ TRibbonZustand RibbonZustand(const TRibbonEingabe& in)
         case kfProjekt:
         case kfSchliessen: z.enabled.insert(k.Name, true); break;
         case kfWohngebaeude: z.enabled.insert(k.Name, residential); break;
-        case kfEAWFormular: z.enabled.insert(k.Name, residential || in.gegMode == 5 || in.gegMode == 6); break;
         case kfGeaendert: z.enabled.insert(k.Name, in.modified); break;
         case kfStammdaten: z.enabled.insert(k.Name, in.aktiveVariante == 0); break;
         case kfKopieren: z.enabled.insert(k.Name, in.copyBT || in.varianten < 2); break;

@@ -16,7 +16,6 @@ struct TRibbonEingabe {
     bool hatProjekt = false;
     TPrjMode prjMode = prjNWG;
     int modus = modeGEG;
-    int gegMode = 6;  // TOptions.GEGMode
     bool qngLca = false;
     QString strDINVersion;
     QString strLawVersion;

@@ -4,6 +4,8 @@
 
 #include "certificate/pages/Energieausweis.h"
 
+#include "platform/os/MOut.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -557,17 +559,238 @@ TEST_F(NonResidentialConsumption, PagesAreWrittenForALook)
     d.Diagram = {90000, 10000, 20000, 0, 5000, 110000, 12000, 25000, 8000, 6000, 130000, 14000, 45000, 14000, 11000};
     const QString folder = QDir::temp().filePath(QStringLiteral("trivelmoranda-energieausweis"));
     QDir().mkpath(folder);
-    TCertificateRun run;
-    run.Page.ResPath = Res;
-    int n = 0;
-    run.AfterPage = [&](TCertificatePage& p) {
-        QFile f(QStringLiteral("%1/nwg3-seite%2.png").arg(folder).arg(++n));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(p.ReportGraphicStream);
-        EXPECT_EQ(QImage::fromData(p.ReportGraphicStream).width(), 2067);
-    };
-    WriteCertificateNonResidential3(run, d);
-    EXPECT_EQ(n, 7);
+    for (const int edition : {3, 2}) {
+        d.LawVersion = edition == 3 ? 5 : 4;
+        TCertificateRun run;
+        run.Page.ResPath = Res;
+        int n = 0;
+        run.AfterPage = [&](TCertificatePage& p) {
+            QFile f(QStringLiteral("%1/nwg%2-seite%3.png").arg(folder).arg(edition).arg(++n));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(p.ReportGraphicStream);
+            EXPECT_EQ(QImage::fromData(p.ReportGraphicStream).width(), edition == 3 ? 2067 : 2008);
+        };
+        if (edition == 3)
+            WriteCertificateNonResidential3(run, d);
+        else
+            WriteCertificateNonResidential2(run, d);
+        EXPECT_EQ(n, 7);
+    }
+}
+
+// --- The form of the law versions before GEG 2024 -------------------------------------------
+
+class NonResidentialForm2 : public NonResidentialForm {
+protected:
+    void SetUp() override
+    {
+        NonResidentialForm::SetUp();
+        d.LawVersion = 4;
+        d.IssueDate = QDate(2023, 2, 28);
+        d.Results.zulQAAltbau = 250;  // steps of 75, top value 750
+    }
+    void Draw2()
+    {
+        pages.clear();
+        TCertificateRun run;
+        run.Page.ResPath = Res;
+        run.Page.Dpi = 36;
+        run.Draft = draft;
+        run.BeforePage = [this](const QString& name) { pages.append({name, {}, 0}); };
+        run.AfterPage = [this](TCertificatePage& p) {
+            pages.last().log = p.Log;
+            pages.last().height = p.PageHeight();
+        };
+        WriteCertificateNonResidential2(run, d);
+    }
+    void Carriers(int count)
+    {
+        d.KernelCarriers.clear();
+        d.KernelCarrierNames.clear();
+        for (int i = 1; i <= count; ++i) {
+            d.KernelCarriers.append({Q("c%1").arg(i), 1000.0 * i, 1000.0 * i, 0, 0, 0, 0});
+            d.KernelCarrierNames << Q("Träger %1").arg(i);
+        }
+    }
+    void ConditionedZones(int count)
+    {
+        d.Zones = {{Q("Keller"), true, 10}};
+        for (int z = 1; z <= count; ++z)
+            d.Zones.push_back({Q("Zone %1").arg(z), false, 10});
+    }
+};
+
+TEST_F(NonResidentialForm2, PagesHeadsAndLegalDate)
+{
+    d.Modus = modeExistingBuilding;
+    d.EAWBedarf = d.EAWVerbrauch = true;
+    d.AushangpflichtNWG = true;
+    Carriers(4);
+    ConditionedZones(7);
+    draft = true;
+    Draw2();
+    EXPECT_EQ(Names(), (QStringList{Q("Energieausweis NWG Seite 1"), Q("Energieausweis NWG Seite 2"), Q("Energieausweis NWG Seite 3"),
+                                    Q("Energieausweis NWG Seite 4"), Q("Energieausweis NWG Seite 5"),
+                                    Q("Energieausweis NWG Aushang 1"), Q("Energieausweis NWG Aushang 2")}));
+    for (const TPage& p : pages) {
+        EXPECT_EQ(p.height, 26000);
+        EXPECT_EQ(CountText(p.log, d.RegNr), 0) << p.name.toStdString();
+        EXPECT_EQ(CountText(p.log, Q("Registriernummer")), p.name.endsWith(QLatin1String("Seite 5")) ? 0 : 1) << p.name.toStdString();
+    }
+    EXPECT_EQ(CountText(Page(1), Q("Gültig bis: 28.02.2033")), 1);
+    EXPECT_EQ(CountText(Page(1), Q("28.07.2022")), 1);
+    EXPECT_TRUE(CrossAt(Page(1), 6.1, 155.9, 2.6));
+    EXPECT_TRUE(CrossAt(Page(1), 6.1, 169.8, 2.6));
+    EXPECT_TRUE(TextAt(Page(2), Q("Träger 4"), 3, 141));
+    EXPECT_TRUE(TextAt(Page(2), Q("Zone 7"), 95, 197.5));
+    EXPECT_FALSE(CrossAt(Page(2), 92.2, 202.2, 3.2));
+
+    d.LawVersion = 3;
+    draft = false;
+    Draw2();
+    EXPECT_EQ(CountText(Page(1), Q("08.08.2020")), 1);
+    EXPECT_TRUE(TextAt(Page(1), d.RegNr, 126, 26.6));
+    EXPECT_EQ(CountText(Page(5), d.RegNr), 0);
+}
+
+TEST_F(NonResidentialForm2, AnnexByCarriersAndZones)
+{
+    Carriers(5);
+    ConditionedZones(6);
+    Draw2();
+    ASSERT_EQ(pages.size(), 6);
+    EXPECT_EQ(pages.last().name, Q("Energieausweis NWG Anlage"));
+    EXPECT_TRUE(TextAt(Page(6), Q("Träger 5"), 3, 118));
+    EXPECT_FALSE(TextAt(Page(2), Q("Träger 5")));
+
+    Carriers(4);
+    ConditionedZones(8);
+    Draw2();
+    ASSERT_EQ(pages.size(), 6);
+    EXPECT_TRUE(TextAt(Page(6), Q("Zone 8"), 11, 48.5));
+    EXPECT_TRUE(TextAt(Page(6), QStringLiteral("8"), 3, 48.5));
+    EXPECT_TRUE(CrossAt(Page(2), 92.2, 202.2, 3.2));
+
+    // Twenty zones: the twentieth is shown nowhere, and the user is told.
+    QStringList messages;
+    SetMOutSink([&messages](int, const QString& line) { messages << line; });
+    ConditionedZones(20);
+    Draw2();
+    SetMOutSink({});
+    EXPECT_TRUE(TextAt(Page(6), Q("Zone 19"), 11, 48.5 + 44));
+    EXPECT_FALSE(TextAt(Page(6), Q("Zone 20")));
+    EXPECT_EQ(messages.filter(Q("1 der 20 Gebäudezonen")).size(), 1) << messages.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(NonResidentialForm2, DemandScaleBeyondTheTopAndWithoutATopValue)
+{
+    // 250 × 3 / 10 = 75 per step, top 750; 800 lies beyond it.
+    d.Results.Qp = 800 * 1000;
+    Draw2();
+    EXPECT_EQ(TextsAtHeight(Page(2), 67.1, ValueFont),
+              (QStringList{Q("0"), Q("75"), Q("150"), Q("225"), Q("300"), Q("375"), Q("450"), Q("525"), Q("600"), Q("675"), Q("750")}));
+    EXPECT_TRUE(PictureAt(Page(2), Q("PU2.png"), (1300 + 155) / 10.0, 49.8));
+    const TPageItem* value = TextAt(Page(2), Q("800,0 kWh/(m²a)"), 130 + 20 - 4.5, 56);
+    ASSERT_TRUE(value);
+    EXPECT_NEAR(value->rect.right(), 145.5, 0.05);
+
+    // A reference value of 1 gives no top value: no ticks, no arrows, the value beside the scale.
+    d.Results.zulQAAltbau = 1;
+    Draw2();
+    EXPECT_TRUE(TextsAtHeight(Page(2), 67.1, ValueFont).isEmpty());
+    int arrows = 0;
+    for (const TPageItem& i : Page(2))
+        arrows += i.kind == TPageItem::Picture && (i.text == Q("PU2.png") || i.text == Q("PO3.png"));
+    EXPECT_EQ(arrows, 0);
+    EXPECT_TRUE(TextAt(Page(2), Q("800,0 kWh/(m²a)"), 25, 56));
+    EXPECT_TRUE(PictureAt(Page(2), Q("skala1.png"), 20, 61));
+}
+
+TEST_F(NonResidentialForm2, ConsumptionRowsLeaveNoRoomBeyondSix)
+{
+    d.Modus = modeExistingBuilding;
+    d.EAWVerbrauch = true;
+    d.Results.VEVK = {120, 110, 0, 0};
+    d.Results.VEVKS = {25, 20, 0, 0};
+    for (int k = 1; k <= 6; ++k) {
+        d.HeatConsumption.Etr[std::size_t(k)] = Q("Erdgas %1").arg(k);
+        d.HeatConsumption.NoKEVerbrauchG[std::size_t(k)] = 1000;
+    }
+    d.HeatConsumption.EVerbrauchWW[6] = 100;
+    d.PowerConsumption.ESVerbrauch[1] = 5000;
+    Draw2();
+    const QList<TPageItem>& p = Page(3);
+    EXPECT_TRUE(TextAt(p, Q("Erdgas 6"), 32.5, 186.6));
+    EXPECT_FALSE(TextAt(p, Q("Strom"), 32.5));
+    EXPECT_TRUE(CrossAt(p, 6.2, 75.5, 3.2));
+    // The vacancy surcharge of the heat takes two lines and loses its climate factor.
+    d.HeatConsumption = TEVerbrauch();
+    d.HeatConsumption.Etr[1] = Q("Leerstandszuschlag Wärme");
+    d.HeatConsumption.KlimaF[1] = 1.2f;
+    Draw2();
+    EXPECT_TRUE(TextAt(Page(3), Q("(witterungsbereinigt)"), 32.5, 170.6));
+    EXPECT_TRUE(TextAt(Page(3), Q("Strom"), 32.5, 174.6));
+    EXPECT_FALSE(TextAt(Page(3), Q("1,20")));
+    EXPECT_FALSE(CrossAt(Page(3), 6.2, 75.5, 3.2));
+}
+
+TEST_F(NonResidentialForm2, RecommendationsUpToEightWithTheirCrossColumn)
+{
+    d.Modus = modeExistingBuilding;
+    d.EAWBedarf = true;
+    for (int i = 0; i < 9; ++i) {
+        TModZeile z;
+        z.Bauteil = Q("Bauteil %1").arg(i + 1);
+        z.Kombi = i == 0;
+        d.Empfehlungen << z;
+    }
+    Draw2();
+    EXPECT_TRUE(TextAt(Page(4), Q("Bauteil 8")));
+    EXPECT_FALSE(TextAt(Page(4), Q("Bauteil 9")));
+    EXPECT_TRUE(CrossAt(Page(4), 116, 83, 3.2));
+    EXPECT_TRUE(CrossAt(Page(4), 130.5, 93, 3.2));
+    EXPECT_TRUE(CrossAt(Page(4), 122, 44, 3.2));
+    for (const TBerechnungsModus mode : {modeGEG, modeExistingBuilding}) {
+        d.Modus = mode;
+        d.Empfehlungen.clear();
+        Draw2();
+        EXPECT_TRUE(CrossAt(Page(4), 149, 44, 3.2)) << int(mode);
+    }
+}
+
+TEST(NoticeChart, TopValueFromTheLargestSum)
+{
+    const std::pair<double, int> cases[] = {{119.4, 100}, {119.6, 200}, {59.4, 100}, {239.4, 200}, {599.6, 1000}, {2000, 2500}, {3000, 5000}};
+    for (const auto& [sum, top] : cases)
+        EXPECT_EQ(ChartTop(sum), top) << sum;
+}
+
+TEST_F(NonResidentialForm2, NoticeViaOccasionWithGridLabelsAndNoVentilationInTheUsefulBar)
+{
+    d.Anlass = 5;
+    d.Diagram = {};
+    d.Diagram[0] = 1000000;   // useful heating, 1000 kWh/(m²a) on 1000 m²
+    d.Diagram[3] = 50000;     // never drawn: useful energy has no ventilation part
+    d.Diagram[10] = 2000000;  // primary heating: top value 2500
+    Draw2();
+    ASSERT_EQ(pages.last().name, Q("Energieausweis NWG Aushang 1"));
+    const QList<TPageItem>& p = pages.last().log;
+    QStringList labels;
+    for (const TPageItem& item : p)
+        if (item.kind == TPageItem::Text && item.font == BodyFont && std::abs(item.rect.right() - 8) < 0.05)
+            labels.prepend(item.text);
+    EXPECT_EQ(labels, (QStringList{Q("2500"), Q("2000"), Q("1500"), Q("1000"), Q("500"), Q("0")}));
+    double heatingTop = -1, greyTop = -2;
+    for (const TPageItem& item : p) {
+        if (item.kind != TPageItem::Box || std::abs(item.rect.center().x() - 24) > 0.01)
+            continue;
+        if (item.colour == QColor(255, 51, 0))
+            heatingTop = item.rect.top();
+        if (item.colour == QColor(210, 210, 210))
+            greyTop = item.rect.top();
+    }
+    EXPECT_NEAR(greyTop, heatingTop, 0.01);
+    EXPECT_TRUE(TickedAt(Page(1), Q("Aushangpflicht"), 138, 126));
 }
 
 } // namespace

@@ -5,8 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <tuple>
-
 namespace {
 
 TRibbonEingabe Projekt(TPrjMode mode)
@@ -73,19 +71,12 @@ TEST(RibbonZustand, EnableRulesFollowKindSaveStateVariantAndCopySetting)
     }
 }
 
-TEST(RibbonZustand, CertificateFormByKindAndLawVersion)
+TEST(RibbonZustand, CertificateFormForEveryProjectKind)
 {
-    // Residential forms exist for every law version, the non-residential one for GEG 2024 and
-    // GModG 2026 only.
-    const std::tuple<TPrjMode, int, bool> cases[] = {
-        {prjWG, 3, true}, {prjWG, 6, true}, {prjNWG, 4, false}, {prjNWG, 5, true}, {prjNWG, 6, true}, {prjNWG, 7, false},
-    };
-    for (const auto& [mode, geg, on] : cases) {
-        TRibbonEingabe in = Projekt(mode);
-        in.gegMode = geg;
-        const TRibbonZustand z = RibbonZustand(in);
+    for (const TPrjMode mode : {prjWG, prjNWG}) {
+        const TRibbonZustand z = RibbonZustand(Projekt(mode));
         for (const char* name : {"btnEAWFormular", "btnEAWFormularVorabzug", "btnEAWFormularDrucken"})
-            EXPECT_EQ(On(z, name), on) << name << " " << int(mode) << " " << geg;
+            EXPECT_TRUE(On(z, name)) << name << " " << int(mode);
     }
 }
 

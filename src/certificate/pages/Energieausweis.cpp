@@ -28,8 +28,10 @@ void WriteCertificatePages(TfrmAusgabe& report, TCertificatePageData& data, bool
         report.IncGauge(0);  // lets the window show the page's name
     };
     run.AfterPage = [&pages](TCertificatePage& page) { pages.push_back({page.Picture, page.PageWidth(), page.PageHeight(), {}}); };
-    if (nonResidential)
+    if (nonResidential && (data.LawVersion == 5 || data.LawVersion == 6))
         WriteCertificateNonResidential3(run, data);
+    else if (nonResidential)
+        WriteCertificateNonResidential2(run, data);
     else if (data.LawVersion == 5 || data.LawVersion == 6)
         WriteCertificateResidential3(run, data);
     else
@@ -64,12 +66,6 @@ void WriteCertificateIntoReport(TfrmAusgabe& report, int variant, const TMemTabl
 {
     TProjektDokument& doc = report.Projekt;
     const bool nonResidential = doc.PrjMode != prjWG;
-    if (nonResidential && doc.Optionen.GEGMode != 5 && doc.Optionen.GEGMode != 6) {
-        MOut(QString::fromUtf8("Das Formular des Energieausweises für Nichtwohngebäude ist für diese Fassung des Gesetzes in dieser "
-                               "Ausgabe noch nicht verfügbar."),
-             moWarning);
-        return;
-    }
     TCertificatePageData data = CertificatePageDataOf(doc, variant, CalcModernisierung(doc));
     if (nonResidential)
         FillNonResidentialPageData(doc, variant, buildingTypes, data);

@@ -31,6 +31,16 @@ void WriteCertificateResidential3(TCertificateRun& run, TCertificatePageData& da
 // when a table overflows, and the notice pages of a building that must display its certificate.
 void WriteCertificateNonResidential3(TCertificateRun& run, TCertificatePageData& data);
 
+// The web address where the comparison values of non-residential buildings are published
+// (footnote of the consumption pages).
+extern const char* const ComparisonValuesAddress;
+
+// The non-residential form of the law versions before GEG 2024 (form dates "08.08.2020" and
+// "28.07.2022"): five pages, the annex when carriers or zones overflow, the notice pages.
+void WriteCertificateNonResidential2(TCertificateRun& run, TCertificatePageData& data);
+// The top value of the notice's bar chart for the largest of its per-area sums.
+int ChartTop(double largestSum);
+
 // The form of the data's law version into the report: drawn page by page, the pages' pictures
 // made on all cores, then inserted 17 cm wide in page order with the progress advanced per page.
 void WriteCertificatePages(TfrmAusgabe& report, TCertificatePageData& data, bool nonResidential = false);

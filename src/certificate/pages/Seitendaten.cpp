@@ -157,6 +157,7 @@ void FillNonResidentialPageData(const TProjektDokument& doc, int variant, const 
         d.VStromK = b("VStromK");
         d.VStromSonst = b("VStromSonst");
         d.VereinfachungNWG214 = b("VereinfachungNWG214");
+        d.PublicBuilding = b("PublicBuilding");
         for (const char* f : {"Gebaeudetyp", "Gebaeudetyp2", "Gebaeudetyp3"})
             ids << p.FieldByName(QString::fromUtf8(f)).AsString().trimmed();
         for (int c = 0; c < 3; ++c)

@@ -71,7 +71,7 @@ struct TCertificatePageData {
 
     // Non-residential
     QString LawVersionShort;  // strLawVersionShort
-    bool NWGVereinfacht = false, VereinfachungNWG214 = false;
+    bool NWGVereinfacht = false, VereinfachungNWG214 = false, PublicBuilding = false;
     bool VStromH = false, VStromWW = false, VStromL = false, VStromB = false, VStromK = false, VStromSonst = false;
     std::array<TUsageCategory, 3> UsageCategories;
     TEVerbrauch HeatConsumption;   // the evaluation's heat records 1 to 7

@@ -106,6 +106,16 @@ TEST_F(ProjektEnergieausweisTest, NonResidentialFormWithNoticeDuty)
     EXPECT_EQ(p->EditorList().size(), 1);
     // The missing usage category is reported once.
     EXPECT_EQ(lines.filter(QString::fromUtf8("Gebäudekategorie")).size(), 1) << lines.join(QLatin1Char('\n')).toStdString();
+
+    // The same project under GEG 2023 takes the older form, 170 mm wide.
+    p->Dokument().Optionen.GEGMode = 4;
+    main->Ribbon()->Action(QStringLiteral("btnEAWFormularVorabzug"))->trigger();
+    EXPECT_TRUE(p->LastAusgabeFile().endsWith(QStringLiteral("Energieausweis Vorabzug schule.rtf")));
+    const QList<QByteArray> older = Pictures();
+    EXPECT_GE(older.size(), 6);
+    EXPECT_LE(older.size(), 7);
+    if (!older.isEmpty())
+        EXPECT_EQ(QImage::fromData(older.first()).width(), 2008);
 }
 
 } // namespace
