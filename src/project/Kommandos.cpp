@@ -141,9 +141,9 @@ const TZeile Zeilen[] = {
     {"btnBerichtVariante", "Varianten-Beschreibung", "", kpMenueEintrag, "btnSubBerichte", kfProjekt, khBeschreibung, ""},
     {"btnBerichtBericht", "Bericht-Beschreibung", "", kpMenueEintrag, "btnSubBerichte", kfProjekt, khBeschreibung, ""},
     {"btnSubBerichte", "Texte", "", kpMenue, "grpAuswertung", kfProjekt, khMenue, ""},
-    {"btnEAWFormularVorabzug", "Vorabzug", "Energieausweis-Formular als Vorabzug (ohne Registriernummer)", kpMenueEintrag, "btnEAWFormular", kfWohngebaeude, khEAWFormular, ""},
-    {"btnEAWFormularDrucken", "Formular drucken", "Energieausweis-Formular mit Registriernummer", kpMenueEintrag, "btnEAWFormular", kfWohngebaeude, khEAWFormular, ""},
-    {"btnEAWFormular", "Energieausweis (Formular)", "", kpMenue, "grpEAW", kfWohngebaeude, khMenue, ""},
+    {"btnEAWFormularVorabzug", "Vorabzug", "Energieausweis-Formular als Vorabzug (ohne Registriernummer)", kpMenueEintrag, "btnEAWFormular", kfProjekt, khEAWFormular, ""},
+    {"btnEAWFormularDrucken", "Formular drucken", "Energieausweis-Formular mit Registriernummer", kpMenueEintrag, "btnEAWFormular", kfProjekt, khEAWFormular, ""},
+    {"btnEAWFormular", "Energieausweis (Formular)", "", kpMenue, "grpEAW", kfProjekt, khMenue, ""},
     {"btnProjektArchiv", "Energieausweise im Projekt...", "", kpGruppe, "grpEAW", kfProjekt, khKeiner, Certificate},
     {"btnPDeleteEAW", "Energieausweise im Projekt löschen", "", kpGruppe, "grpEAW", kfProjekt, khKeiner, Certificate},
 

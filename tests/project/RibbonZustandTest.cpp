@@ -71,6 +71,15 @@ TEST(RibbonZustand, EnableRulesFollowKindSaveStateVariantAndCopySetting)
     }
 }
 
+TEST(RibbonZustand, CertificateFormForEveryProjectKind)
+{
+    for (const TPrjMode mode : {prjWG, prjNWG}) {
+        const TRibbonZustand z = RibbonZustand(Projekt(mode));
+        for (const char* name : {"btnEAWFormular", "btnEAWFormularVorabzug", "btnEAWFormularDrucken"})
+            EXPECT_TRUE(On(z, name)) << name << " " << int(mode);
+    }
+}
+
 TEST(RibbonZustand, LawDisplayByCalculationMode)
 {
     struct Case {

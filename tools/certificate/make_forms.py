@@ -58,6 +58,18 @@ def form(last):
     return "\n".join(lines) + "\n"
 
 
+def form_nwg(last):
+    # The line blocks of the non-residential forms.
+    lines = []
+    block(lines, 0, 2, WIDE)
+    block(lines, 3, 6, WIDE)
+    block(lines, 7, 8, WIDE)
+    block(lines, 9, 16, MID)
+    block(lines, 17, 23, NARROW)
+    explanations(lines, 24, last)
+    return "\n".join(lines) + "\n"
+
+
 def png(name, width, height, pixel):
     raw = bytearray()
     for y in range(height):
@@ -104,7 +116,28 @@ def arrow(up):
 for name, last in (("eawwg2.adb", 143), ("eawwg3.adb", 150)):
     with open(RES + name, "w", encoding="utf-8", newline="\n") as f:
         f.write(form(last))
+for name, last in (("eawnwg2.adb", 142), ("eawnwg3.adb", 150)):
+    with open(RES + name, "w", encoding="utf-8", newline="\n") as f:
+        f.write(form_nwg(last))
 png("skala1.png", 665, 75, scale)
 png("EAWV.png", 357, 168, comparison)
 png("PO2.png", 36, 44, arrow(True))
 png("PU2.png", 36, 44, arrow(False))
+
+
+def comparison_mark(x, y):
+    # A small upward triangle on a stem: where a comparison value lies on a scale.
+    inside = y < 24 and abs(x - 18) <= y * 18 / 24 or y >= 24 and abs(x - 18) <= 3
+    return (60, 60, 60) if inside else (255, 255, 255)
+
+
+png("PO4.png", 36, 55, comparison_mark)
+
+
+def reference_arrow(x, y):
+    # The taller reference arrow of the older forms.
+    inside = y < 30 and abs(x - 18) <= y * 18 / 30 or y >= 30 and abs(x - 18) <= 3
+    return (60, 60, 60) if inside else (255, 255, 255)
+
+
+png("PO3.png", 36, 103, reference_arrow)

@@ -11,7 +11,7 @@
 #include <mutex>
 #include <vector>
 
-void WriteCertificatePages(TfrmAusgabe& report, TCertificatePageData& data)
+void WriteCertificatePages(TfrmAusgabe& report, TCertificatePageData& data, bool nonResidential)
 {
     struct TRecorded {
         QPicture picture;
@@ -28,7 +28,11 @@ void WriteCertificatePages(TfrmAusgabe& report, TCertificatePageData& data)
         report.IncGauge(0);  // lets the window show the page's name
     };
     run.AfterPage = [&pages](TCertificatePage& page) { pages.push_back({page.Picture, page.PageWidth(), page.PageHeight(), {}}); };
-    if (data.LawVersion == 5 || data.LawVersion == 6)
+    if (nonResidential && (data.LawVersion == 5 || data.LawVersion == 6))
+        WriteCertificateNonResidential3(run, data);
+    else if (nonResidential)
+        WriteCertificateNonResidential2(run, data);
+    else if (data.LawVersion == 5 || data.LawVersion == 6)
         WriteCertificateResidential3(run, data);
     else
         WriteCertificateResidential2(run, data);
@@ -58,14 +62,18 @@ void WriteCertificatePages(TfrmAusgabe& report, TCertificatePageData& data)
     }
 }
 
-void WriteCertificateIntoReport(TfrmAusgabe& report, int variant)
+void WriteCertificateIntoReport(TfrmAusgabe& report, int variant, const TMemTable* buildingTypes)
 {
     TProjektDokument& doc = report.Projekt;
-    if (doc.PrjMode == prjNWG) {
-        MOut(QString::fromUtf8("Das Formular des Energieausweises für Nichtwohngebäude ist in dieser Ausgabe noch nicht verfügbar."),
-             moWarning);
-        return;
-    }
+    const bool nonResidential = doc.PrjMode != prjWG;
     TCertificatePageData data = CertificatePageDataOf(doc, variant, CalcModernisierung(doc));
-    WriteCertificatePages(report, data);
+    if (nonResidential)
+        FillNonResidentialPageData(doc, variant, buildingTypes, data);
+    WriteCertificatePages(report, data, nonResidential);
+    if (nonResidential) {
+        // The vacancy surcharge of the heat has no climate factor, in the project's record too.
+        for (std::size_t i = 1; i < TEVerbrauch::Anzahl; ++i)
+            if (data.HeatConsumption.Etr[i] == QString::fromUtf8("Leerstandszuschlag Wärme"))
+                doc.EVerbrauch.KlimaF[i] = data.HeatConsumption.KlimaF[i];
+    }
 }

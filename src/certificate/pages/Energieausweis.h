@@ -9,6 +9,7 @@
 #include <functional>
 
 class TfrmAusgabe;
+class TMemTable;
 
 struct TCertificateRun {
     TCertificatePage Page;
@@ -26,9 +27,24 @@ void WriteCertificateResidential2(TCertificateRun& run, TCertificatePageData& da
 // needed, the annex on renewable energy.
 void WriteCertificateResidential3(TCertificateRun& run, TCertificatePageData& data);
 
+// The non-residential form dated "16.10.2023" (GEG 2024 and GModG 2026): five pages, the annex
+// when a table overflows, and the notice pages of a building that must display its certificate.
+void WriteCertificateNonResidential3(TCertificateRun& run, TCertificatePageData& data);
+
+// The web address where the comparison values of non-residential buildings are published
+// (footnote of the consumption pages).
+extern const char* const ComparisonValuesAddress;
+
+// The non-residential form of the law versions before GEG 2024 (form dates "08.08.2020" and
+// "28.07.2022"): five pages, the annex when carriers or zones overflow, the notice pages.
+void WriteCertificateNonResidential2(TCertificateRun& run, TCertificatePageData& data);
+// The top value of the notice's bar chart for the largest of its per-area sums.
+int ChartTop(double largestSum);
+
 // The form of the data's law version into the report: drawn page by page, the pages' pictures
 // made on all cores, then inserted 17 cm wide in page order with the progress advanced per page.
-void WriteCertificatePages(TfrmAusgabe& report, TCertificatePageData& data);
+void WriteCertificatePages(TfrmAusgabe& report, TCertificatePageData& data, bool nonResidential = false);
 // The report's certificate mode: the form of the project's kind and law version for the
 // variant, each page 17 cm wide into the report document, the progress advanced per page.
-void WriteCertificateIntoReport(TfrmAusgabe& report, int variant);
+// buildingTypes: the building-type table of non-residential buildings (usage categories).
+void WriteCertificateIntoReport(TfrmAusgabe& report, int variant, const TMemTable* buildingTypes = nullptr);

@@ -424,6 +424,21 @@ void TCertificatePage::LightField(int left, int top, int right, int bottom)
     log(item);
 }
 
+void TCertificatePage::ColourBox(int left, int top, int right, int bottom, const QColor& colour, int corner)
+{
+    m_painter->setPen(QPen(colour, 1 * ScaleY));
+    m_painter->setBrush(colour);
+    if (corner > 0)
+        m_painter->drawRoundedRect(canvasRect(left, top, right, bottom), corner / 2.0 * ScaleX, corner / 2.0 * ScaleY);
+    else
+        m_painter->drawRect(canvasRect(left, top, right, bottom));
+    TPageItem item;
+    item.kind = corner > 0 ? TPageItem::RoundBox : TPageItem::Box;
+    item.rect = QRectF(QPointF(left / 10.0, top / 10.0), QPointF(right / 10.0, bottom / 10.0));
+    item.colour = colour;
+    log(item);
+}
+
 void TCertificatePage::RoundBox(int left, int top, int right, int bottom, const QColor& pen, const QColor& brush)
 {
     m_painter->setPen(QPen(pen, CanvasPenTenths * ScaleY));
@@ -600,6 +615,26 @@ void TCertificatePage::DrawScaleMarker(int pos, int baseY, const QString& captio
         DrawFormString(FormatN(value, 1), ValueFont, {x - 33.5, vy});
         DrawFormString(Q("kWh/(m²a)"), ValueFont, {x - 4.5, vy}, csfRight);
         DrawFormString(caption + Q(" dieses Gebäudes"), ValueFont, {x - 4.5, cyy}, csfRight);
+    }
+}
+
+void TCertificatePage::DrawAdvertScaleMarker(int pos, int baseY, const QString& caption, double value)
+{
+    const double h = pos / 10.0 + 21.5, f = baseY / 10.0 - 15;
+    DrawPngImage(QStringLiteral("BMP/PU2.png"), 90, 110, pos + 155, baseY - 122, Qt::white);
+    const QString note = Q("[Pflichtangabe in Immobilienanzeigen]");
+    if (pos < 650) {
+        GreyField(pos + 265, baseY - 50, pos + 385, baseY - 9);
+        DrawFormString(FormatN(value, 1), ValueFont, {h + 6, f + 10.7});
+        DrawFormString(Q("kWh/(m²a)"), ValueFont, {h + 18, f + 10.7});
+        DrawFormString(note, LineFont, {h + 5, f + 7});
+        DrawFormString(caption, ValueFont, {h + 5, f + 3});
+    } else {
+        GreyField(pos - 135, baseY - 50, pos - 15, baseY - 9);
+        DrawFormString(FormatN(value, 1), ValueFont, {h - 34, f + 10.7});
+        DrawFormString(Q("kWh/(m²a)"), ValueFont, {h - 5, f + 10.7}, csfRight);
+        DrawFormString(note, LineFont, {h - 5, f + 7}, csfRight);
+        DrawFormString(caption, ValueFont, {h - 5, f + 3}, csfRight);
     }
 }
 

@@ -131,6 +131,9 @@ public:
     void FillBox(int left, int top, int right, int bottom, const QColor& colour);  // form fill pen and brush
     void GreyField(int left, int top, int right, int bottom);
     void LightField(int left, int top, int right, int bottom);
+    // A box in one colour with a 0.1 mm pen of the same colour; corner > 0 rounds it with a corner
+    // ellipse of that size (0.1 mm).
+    void ColourBox(int left, int top, int right, int bottom, const QColor& colour, int corner = 0);
     void RoundBox(int left, int top, int right, int bottom, const QColor& pen, const QColor& brush);
     void OutlineRoundBox(int left, int top, int right, int bottom, const QColor& brush = Qt::white);
     void CircleBox(int left, int top, int right, int bottom);
@@ -153,6 +156,9 @@ public:
     void DrawIssuerBlock(bool lower, const QDate& issueDate, const TIssuer& issuer);
     void DrawGreenhouseGasEmissions(double y, double value);
     void DrawScaleMarker(int pos, int baseY, const QString& caption, double value, bool below);
+    // The arrow over a consumption scale with the value box and the note for real-estate
+    // advertisements (0.1 mm).
+    void DrawAdvertScaleMarker(int pos, int baseY, const QString& caption, double value);
     void DrawRecommendationRow(int number, const QString& bauteil, const QString& beschreibung, const QString& yearsText,
                                const QString& costText, bool kombi, double rowHeight);
     // Lines firstLine to lastLine of the form text into the column (mm).

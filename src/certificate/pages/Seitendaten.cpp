@@ -5,7 +5,11 @@
 #include "model/ProjektDokument.h"
 #include "model/Referenztabellen.h"
 #include "platform/db/MemTable.h"
+#include "platform/os/MOut.h"
 #include "platform/os/Settings.h"
+#include "model/ProjektHooks.h"
+
+#include <memory>
 
 namespace {
 
@@ -125,4 +129,78 @@ TCertificatePageData CertificatePageDataOf(const TProjektDokument& doc, int vari
     d.Issuer.SignFile = s.String(eixEAWSign);
     d.Issuer.LogoFile = s.String(eixEAWLogo);
     return d;
+}
+
+void FillNonResidentialPageData(const TProjektDokument& doc, int variant, const TMemTable* buildingTypes, TCertificatePageData& d)
+{
+    const int v = std::clamp(variant, 0, VariantCount - 1);
+    d.LawVersionShort = doc.strLawVersionShort;
+    d.NWGVereinfacht = doc.Optionen.NWGVereinfacht;
+    d.HeatConsumption = doc.EVerbrauch;
+    d.PowerConsumption = doc.ESVerbrauch;
+    d.EVFaktor = doc.EVFaktor;
+    if (EnergietraegerAnzahl >= 10)
+        d.ElectricityFp = Energietraeger()[10].fp_Netz;
+
+    const TPPersistentData& persistent = doc.PPersistentData[std::size_t(v)];
+    d.Zones.clear();
+    for (std::size_t i = 0; i < persistent.ZDaten.size() && i < persistent.ZCount; ++i) {
+        const TPZDaten18599& z = persistent.ZDaten[i];
+        d.Zones.push_back({z.Name, z.Unconditioned, z.Z_AN});
+    }
+
+    QStringList ids;
+    std::array<int, 3> shares{};
+    if (doc.PTabellen && !doc.PTabellen->ProjektTabelle.IsEmpty()) {
+        TMemTable& p = doc.PTabellen->ProjektTabelle;
+        auto b = [&p](const char* f) { return p.FieldByName(QString::fromUtf8(f)).AsBoolean(); };
+        d.VStromH = b("VStromH");
+        d.VStromWW = b("VStromWW");
+        d.VStromL = b("VStromL");
+        d.VStromB = b("VStromB");
+        d.VStromK = b("VStromK");
+        d.VStromSonst = b("VStromSonst");
+        d.VereinfachungNWG214 = b("VereinfachungNWG214");
+        d.PublicBuilding = b("PublicBuilding");
+        for (const char* f : {"Gebaeudetyp", "Gebaeudetyp2", "Gebaeudetyp3"})
+            ids << p.FieldByName(QString::fromUtf8(f)).AsString().trimmed();
+        for (int c = 0; c < 3; ++c)
+            shares[std::size_t(c)] = p.FieldByName(QStringLiteral("GTypAnteil%1").arg(c + 1)).AsInteger();
+    }
+    // Category 1 is always looked up, the others only when given.
+    QStringList missing;
+    for (int c = 0; c < ids.size(); ++c) {
+        TUsageCategory& u = d.UsageCategories[std::size_t(c)];
+        u = TUsageCategory();
+        u.Share = shares[std::size_t(c)];
+        if (c > 0 && ids[c].isEmpty())
+            continue;
+        bool ok = false;
+        const int id = ids[c].toInt(&ok);
+        const TRowId row = ok && buildingTypes && buildingTypes->HasStore() ? buildingTypes->Lookup(QStringLiteral("ID"), QVariantList{id}) : NoRow;
+        if (row == NoRow) {
+            missing << (ids[c].isEmpty() ? Q("Für das Gebäude ist keine Gebäudekategorie gewählt.")
+                                         : Q("Die Gebäudekategorie \"%1\" ist in der Gebäudetyp-Datenbank nicht vorhanden.").arg(ids[c]));
+            continue;
+        }
+        u.Found = true;
+        u.Name = buildingTypes->Store().RowRef(row).Value(QStringLiteral("Bezeichnung")).toString();
+    }
+    if (!missing.isEmpty())
+        MOut(missing.join(QLatin1Char(' ')) + Q(" Im Energieausweis bleibt die Zeile dieser Gebäudenutzung leer."), moWarning);
+
+    d.KernelCarriers.clear();
+    d.KernelCarrierNames.clear();
+    d.MeanUMet = false;
+    d.Diagram = {};
+    ICalcNavigator* calc = doc.CalcNavigator();
+    const std::shared_ptr<k18599::DIN18599Building> building = calc ? calc->KernelBuilding(v, false) : nullptr;
+    if (building) {
+        const std::unique_ptr<ICertKernelReads> reads = KernelReadsOf(*building);
+        d.KernelCarriers = KernelCarriers(*reads);
+        for (const TKernelCarrier& c : d.KernelCarriers)
+            d.KernelCarrierNames << reads->CarrierName(c.CarrierId);
+        d.MeanUMet = reads->MeanUMet();
+        d.Diagram = DiagramValues(*reads);
+    }
 }

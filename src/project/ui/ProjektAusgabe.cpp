@@ -228,7 +228,7 @@ void TfrmProjekt::CreateAusgabe(const QString& fname, TAusgabeModus modus, const
     });
     ausgabe.SetWriter(&wohngebaeude, nullptr);
     TAusgabeNahtstellen seams;
-    seams.Energieausweis = [](TfrmAusgabe& a, int v) { WriteCertificateIntoReport(a, v); };
+    seams.Energieausweis = [data](TfrmAusgabe& a, int v) { WriteCertificateIntoReport(a, v, data ? &data->NWGTypTabelleGEG : nullptr); };
     ausgabe.SetNahtstellen(seams);
 
     m_doc->DisableTableControls();

@@ -81,11 +81,41 @@ TEST_F(ProjektEnergieausweisTest, DraftAndFinalFormOpenAsReportWithOnePicturePer
     EXPECT_EQ(p->EditorList().size(), 2);
 }
 
-TEST_F(ProjektEnergieausweisTest, NonResidentialProjectsHaveNoFormYet)
+TEST_F(ProjektEnergieausweisTest, NonResidentialFormWithNoticeDuty)
 {
-    p = OpenFixture("schule.prj");
+    p = OpenFixture("schule.prj");  // GModG 2026, a new building
     ASSERT_NE(p, nullptr);
-    EXPECT_FALSE(main->Ribbon()->Action(QStringLiteral("btnEAWFormularVorabzug"))->isEnabled());
+    TMemTable& projekt = p->Dokument().PTabellen->ProjektTabelle;
+    TProjektDokument::KbmEdit(projekt);
+    projekt.FieldByName(QStringLiteral("AushangpflichtNWG")).SetAsBoolean(true);
+    projekt.FieldByName(QStringLiteral("Gebaeudetyp")).SetAsString(QString());
+    projekt.Post();
+    Settings().SetValue(eixSaveOutput, true);
+
+    QAction* print = main->Ribbon()->Action(QStringLiteral("btnEAWFormularDrucken"));
+    ASSERT_TRUE(print);
+    ASSERT_TRUE(print->isEnabled());
+    print->trigger();
+    ASSERT_FALSE(p->LastAusgabeFile().isEmpty()) << lines.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(p->LastAusgabeFile().endsWith(QStringLiteral("Energieausweis schule.rtf")));
+    // Five pages, perhaps the annex, and the demand notice.
+    const QList<QByteArray> pages = Pictures();
+    EXPECT_GE(pages.size(), 6);
+    EXPECT_LE(pages.size(), 7);
+    EXPECT_EQ(QImage::fromData(pages.first()).width(), 2067);
+    EXPECT_EQ(p->EditorList().size(), 1);
+    // The missing usage category is reported once.
+    EXPECT_EQ(lines.filter(QString::fromUtf8("Gebäudekategorie")).size(), 1) << lines.join(QLatin1Char('\n')).toStdString();
+
+    // The same project under GEG 2023 takes the older form, 170 mm wide.
+    p->Dokument().Optionen.GEGMode = 4;
+    main->Ribbon()->Action(QStringLiteral("btnEAWFormularVorabzug"))->trigger();
+    EXPECT_TRUE(p->LastAusgabeFile().endsWith(QStringLiteral("Energieausweis Vorabzug schule.rtf")));
+    const QList<QByteArray> older = Pictures();
+    EXPECT_GE(older.size(), 6);
+    EXPECT_LE(older.size(), 7);
+    if (!older.isEmpty())
+        EXPECT_EQ(QImage::fromData(older.first()).width(), 2008);
 }
 
 } // namespace
