@@ -15,6 +15,7 @@
 #include "report/sections/Anlagenuebersicht.h"
 
 #include <cmath>
+#include <iostream>
 #include <set>
 
 namespace {
@@ -429,7 +430,8 @@ TEST(Rechenblatt, FieldsAndThePrintedFormula)
         {"10,5;2,75;;;28,875;Wand;X*Y", "10,5*2,75"},
         {"Breite;2;;;8;Fläche;x*y", "4*2"},
         {"-1;;;;1;Wurzel;SQRT(X)", "SQRT(-1)"},
-        {"b;Breite;;;12;Param;X*Y+b", "3*4+3"},
+        {"b;Breite;;;12;Param;X*Y+b;", "3*4+3"},
+        {"b;Breite;;;12;Param;X*Y+b", "3*4+B"},  // a last formula is taken in upper case
         {"a+1;;;;5;Ausdruck;X;7", "(a+1)"},
     };
     for (const TCase& c : cases)
@@ -487,4 +489,65 @@ TEST_F(TextformelnTest, SystemsOverviewGroups)
     EXPECT_TRUE(text.contains(S("Strom aus regenerativer Energie\n\nKeine Eintragungen!")));
     listen.HBerechnung << S("@:H;E;003;kein");
     EXPECT_THROW(WriteAnlagenuebersicht(*a, 0, listen), EConvertError);
+}
+
+namespace {
+// The kernel's values of a systems row (test data).
+class TDefaultCalc : public TFakeCalc {
+public:
+    using TFakeCalc::TFakeCalc;
+    std::array<float, 12> values{};
+    std::optional<std::array<float, 12>> DefaultValues(const TMemTable&, int) override { return values; }
+};
+}  // namespace
+
+// A heating circuit row (test data): values of 0 and -1 are not listed, a value the user entered
+// has no asterisk, a kernel default has a superscript one; a kind the catalogue does not know
+// writes nothing.
+TEST_F(TextformelnTest, DefaultValueListOfASystemsRow)
+{
+    TDefaultCalc kernel{doc};
+    doc->SetCalcNavigator(&kernel);
+    TMemTable& energie = a->Tabelle(QStringLiteral("EnergieTabelle"));
+    energie.Append();
+    energie.FieldByName(QStringLiteral("ID")).SetAsInteger(990001);
+    energie.FieldByName(QStringLiteral("Typ")).SetAsInteger(3);
+    energie.FieldByName(QStringLiteral("Funktion")).SetAsInteger(1);
+    energie.FieldByName(QStringLiteral("SubTyp")).SetAsInteger(1);
+    energie.FieldByName(QStringLiteral("W2")).SetAsFloat(45);
+    energie.FieldByName(QStringLiteral("Bezeichnung")).SetAsString(S("Heizkreis Test"));
+    energie.Post();
+    struct TCase {
+        float w1, w2;
+        const char* expected;
+    } cases[] = {
+        {55, 45, "Auslegungsvorlauftemperatur θV:\t55,0 °C*\nAuslegungsrücklauftemperatur θR:\t45,0 °C"},
+        {-1, 45, "Auslegungsrücklauftemperatur θR:\t45,0 °C"},
+        {0, 0, ""},
+    };
+    for (const TCase& c : cases) {
+        kernel.values.fill(0);
+        kernel.values[0] = c.w1;
+        kernel.values[1] = c.w2;
+        a->Doc.Clear();
+        a->Doc.GotoDocEnd();
+        InsertStandardwerte18599(*a, 0, 3, 1, 1);
+        EXPECT_EQ(a->Doc.PlainText().trimmed(), S(c.expected)) << c.w1;
+    }
+    bool super = false;
+    kernel.values[0] = 55;
+    a->Doc.Clear();
+    a->Doc.GotoDocEnd();
+    InsertStandardwerte18599(*a, 0, 3, 1, 1);
+    for (const TDocBlock& b : a->Doc.body.blocks)
+        for (const TDocRun& r : b.para.runs)
+            if (r.text == QStringLiteral("*"))
+                super = r.fmt.super;
+    EXPECT_TRUE(super);
+    a->Doc.Clear();
+    a->Doc.GotoDocEnd();
+    InsertStandardwerte18599(*a, 0, 3, 1, 9999);
+    EXPECT_EQ(a->Doc.PlainText().trimmed(), QString());
+    energie.Delete();
+    doc->SetCalcNavigator(&calc);
 }
