@@ -110,10 +110,15 @@ protected:
 TEST_F(TextvariablenTest, CatalogueAndCodeKnowTheSameNumbers)
 {
     std::set<int> katalog, code;
-    for (const TRowRef& r : refs->VarTabelle.Store().AllRows())
+    QHash<int, QString> kinds;
+    for (const TRowRef& r : refs->VarTabelle.Store().AllRows()) {
         katalog.insert(r.Value(QStringLiteral("INum")).toInt());
-    for (const TVarDef& d : TextVariablenTabelle())
+        kinds.insert(r.Value(QStringLiteral("INum")).toInt(), r.Value(QStringLiteral("Typ")).toString());
+    }
+    for (const TVarDef& d : TextVariablenTabelle()) {
         EXPECT_TRUE(code.insert(d.Nr).second) << "twice: " << d.Nr;
+        EXPECT_EQ(kinds.value(d.Nr), QString(QChar::fromLatin1(char(d.Art)))) << d.Nr;
+    }
     EXPECT_EQ(katalog, code);
     EXPECT_EQ(code.size(), 444u);
 }
