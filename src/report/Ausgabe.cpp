@@ -544,15 +544,13 @@ void TfrmAusgabe::OpenDocument(const QString& baseName)
         if (!ReadOdt(templ, Doc, &error))
             EOutputException::Throw(Q("Die Vorlage \"%1\" kann nicht gelesen werden: %2").arg(templ, error));
     }
-    if (m_seams.ReplaceTextFormulas) {
-        if (OutputMode == outWP) {
-            Doc.GotoStoryEnd(dsHeader);
-            m_seams.ReplaceTextFormulas(*this, 0, QStringLiteral("Kopfzeile"));
-            Doc.GotoStoryEnd(dsFooter);
-            m_seams.ReplaceTextFormulas(*this, 0, Q("Fußzeile"));
-        } else {
-            m_seams.ReplaceTextFormulas(*this, 0, QStringLiteral("Layout"));
-        }
+    if (OutputMode == outWP) {
+        Doc.GotoStoryEnd(dsHeader);
+        ReplaceTextFormulas(0, QStringLiteral("Kopfzeile"));
+        Doc.GotoStoryEnd(dsFooter);
+        ReplaceTextFormulas(0, Q("Fußzeile"));
+    } else {
+        ReplaceTextFormulas(0, QStringLiteral("Layout"));
     }
     for (TDocTabStop& t : Doc.body.blocks.last().para.tabs)
         t.decimal = QLatin1Char(',');

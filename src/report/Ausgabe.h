@@ -18,6 +18,7 @@
 
 class TProjektDokument;
 class TMemTable;
+class TReferenzTabellen;
 
 enum TAusgabeModus : quint8 {
     amBericht = 0, amBauteil = 1, amSommer = 2, amVorschau = 3, amUnused = 4, amEnergieausweis14 = 5, amSondernachweis = 6,
@@ -110,6 +111,12 @@ public:
     int BGaugeInc = 1;
     bool bInsertGTF = false;
     TBerichtDokument Doc;
+    // The program's catalogues (variables, forms); null: placeholders resolve without them.
+    const TReferenzTabellen* Katalog = nullptr;
+    // Counts the forms written from placeholders, for their unique IDs.
+    qint64 FormularZaehler = 0;
+    // The writer of the project's kind (forms written from placeholders).
+    IBausteinWriter* Writer() { return writerForProject(); }
 
     // The views on the tables of the variant being written.
     TMemTable& Tabelle(const QString& name);
@@ -206,6 +213,9 @@ public:
     // The placeholder and formula passes over the text written last (nothing while unset).
     void ReplaceTextObjects(int variante, qint64 uniqueID);
     void ReplaceTextFormulas(int variante, const QString& bausteinName);
+    // The body blocks of the fragment inserted last (-1, -1: none); the passes work on them.
+    std::pair<int, int> FragmentBlocks() const { return {m_fragmentFirst, m_fragmentLast}; }
+    void SetFragmentBlocks(int first, int last) { m_fragmentFirst = first; m_fragmentLast = last; }
 
 private:
     void run();

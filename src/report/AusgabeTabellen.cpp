@@ -2,6 +2,7 @@
 // document model, so one behaviour serves rich text and office documents alike.
 
 #include "report/Ausgabe.h"
+#include "report/Textformeln.h"
 
 #include "platform/os/AppPaths.h"
 #include "platform/os/Errors.h"
@@ -584,10 +585,14 @@ void TfrmAusgabe::ReplaceTextObjects(int variante, qint64 uniqueID)
 {
     if (m_seams.ReplaceTextObjects)
         m_seams.ReplaceTextObjects(*this, variante, uniqueID);
+    else
+        ::ReplaceTextObjects(*this, variante, uniqueID);
 }
 
 void TfrmAusgabe::ReplaceTextFormulas(int variante, const QString& bausteinName)
 {
     if (m_seams.ReplaceTextFormulas)
         m_seams.ReplaceTextFormulas(*this, variante, bausteinName);
+    else
+        ::ReplaceTextFormulas(*this, variante, bausteinName);
 }

@@ -1,6 +1,7 @@
 // The block frame of the residential report and its form dispatch.
 
 #include "report/WohnBaustein.h"
+#include "report/sections/Anlagenuebersicht.h"
 
 #include "report/GrafikBlock.h"
 
@@ -81,7 +82,7 @@ std::vector<TWohnFormular> WohnFormulare()
         {ofVarBeschr, none, WriteVarBeschr},
         {ofInhalt, none, WriteInhalt},
         {ofZonen, Q("Berechnungen der einzelnen Zonen"), {}},
-        {ofEnertext, Q("Übersicht der Anlagentechnik %DIN"), {}},
+        {ofEnertext, Q("Übersicht der Anlagentechnik %DIN"), WriteEnertext},
         {ofOekonomie, Q("Übersicht der ökonomischen Grundlagen"), {}},
         {ofZonentext, Q("Übersicht der Grundlagen der Zonen"), {}},
         {ofBauteilaufbau, Q("Übersicht über die Bauteilaufbauten"), {}},

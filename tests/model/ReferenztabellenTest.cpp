@@ -101,7 +101,7 @@ TEST(Referenztabellen, EveryShippedFileLoadsWithItsIndexesTwinsAndLinks)
         {&t.EnergieInputTabelle2, QStringLiteral("EnergieInputTabelleIndexTabstop"), {QStringLiteral("TabStop")}, -1},
         {&t.AnlagenDetailTabelle, QStringLiteral("Typ;Funktion;SubTyp"),
          {QStringLiteral("Typ"), QStringLiteral("Funktion"), QStringLiteral("SubTyp")}, -1},
-        {&t.VarTabelle, QStringLiteral("VNam"), {QStringLiteral("Name")}, 0},
+        {&t.VarTabelle, QStringLiteral("VNam"), {QStringLiteral("Name")}, 444},
         {&t.GrafikwerteTabelle, QStringLiteral("Name"), {QStringLiteral("Bezeichnung")}, 174},
         {&t.AusrichtungsTabelle, QStringLiteral("Ausrichtung"), {QStringLiteral("Ausrichtung")}, 10},
         {&t.AusrichtungsTabelle2, QStringLiteral("Ausrichtung"), {QStringLiteral("Ausrichtung")}, 8},

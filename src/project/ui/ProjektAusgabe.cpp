@@ -227,6 +227,7 @@ void TfrmProjekt::CreateAusgabe(const QString& fname, TAusgabeModus modus, const
         return TBausteinKontext::Of(*data, bericht, doc->PrjMode, doc->Modus, doc->Optionen.EAWBedarf);
     });
     ausgabe.SetWriter(&wohngebaeude, nullptr);
+    ausgabe.Katalog = data;
     TAusgabeNahtstellen seams;
     seams.Energieausweis = [data](TfrmAusgabe& a, int v) { WriteCertificateIntoReport(a, v, data ? &data->NWGTypTabelleGEG : nullptr); };
     ausgabe.SetNahtstellen(seams);

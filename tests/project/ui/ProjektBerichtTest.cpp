@@ -275,6 +275,28 @@ TEST_F(ProjektBerichtTest, ASecondReportWhileOneIsWrittenIsRefused)
     EXPECT_TRUE(prompt.AskedTexts().contains(QStringLiteral("Es wird bereits ein Bericht erstellt.")));
     EXPECT_EQ(p->LastAusgabeFile(), Root() + QStringLiteral("Trivelmoranda Ausgabe von wohnhaus.rtf"));
     EXPECT_EQ(p->EditorList().size(), 1);
+// Placeholders in a printed memo are resolved with the shipped variable catalogue, and the
+// systems overview prints its five groups.
+TEST_F(ProjektBerichtTest, MemoPlaceholdersAndTheSystemsOverviewAreWritten)
+{
+    TMemTable& projekt = p->Dokument().PTabellen->ProjektTabelle;
+    projekt.First();
+    projekt.Edit();
+    projekt.FieldByName(QStringLiteral("Projektbeschreibung")).SetAsString(QStringLiteral("Art: #V968, Summe [[1+1]]."));
+    projekt.Post();
+    AddRow(QStringLiteral("Projektbeschreibung"), 0, 1, 0);
+    AddRow(QString::fromUtf8("Übersicht Anlagentechnik"), 0, 2, 0);
+    Settings().SetValue(eixSaveOutput, true);
+    Bericht();
+    const QString rtf = Root() + QStringLiteral("Trivelmoranda Ausgabe von wohnhaus.rtf");
+    ASSERT_EQ(p->LastAusgabeFile(), rtf) << lines.join(QLatin1Char('\n')).toStdString();
+    TBerichtDokument d;
+    ASSERT_TRUE(LoadRtfDocument(rtf, d));
+    const QString text = d.PlainText();
+    EXPECT_TRUE(text.contains(QString::fromUtf8("Art: Wohngebäude, Summe 2,00."))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QString::fromUtf8("Übersicht der Anlagentechnik"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QString::fromUtf8("Alle mit (*) gekennzeichneten Werte sind Standardwerte gemäß")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Strom aus regenerativer Energie")));
 }
 
 } // namespace
