@@ -113,6 +113,8 @@ public:
     TBerichtDokument Doc;
     // The program's catalogues (variables, forms); null: placeholders resolve without them.
     const TReferenzTabellen* Katalog = nullptr;
+    // The chart templates of the data module, for chart placeholders; null: none.
+    const TMemTable* Grafiken = nullptr;
     // Counts the forms written from placeholders, for their unique IDs.
     qint64 FormularZaehler = 0;
     // The writer of the project's kind (forms written from placeholders).

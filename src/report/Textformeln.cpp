@@ -497,8 +497,7 @@ void WriteObject(TfrmAusgabe& a, QChar kind, const QString& inner, int variante,
         if (f)
             f(a, name, v, uniqueID);
         else if (kind == QLatin1Char('G'))
-            InsertGrafik(a, a.Katalog ? &a.Katalog->GrafikTabelle : nullptr,
-                         a.Katalog ? &a.Katalog->GrafikwerteTabelle : nullptr, name, v, 0);
+            InsertGrafik(a, a.Grafiken, a.Katalog ? &a.Katalog->GrafikwerteTabelle : nullptr, name, v, 0);
         else
             MOut(S("Tabellen werden in dieser Ausgabe noch nicht ausgegeben."), moWarning);
         return;
