@@ -275,6 +275,8 @@ TEST_F(ProjektBerichtTest, ASecondReportWhileOneIsWrittenIsRefused)
     EXPECT_TRUE(prompt.AskedTexts().contains(QStringLiteral("Es wird bereits ein Bericht erstellt.")));
     EXPECT_EQ(p->LastAusgabeFile(), Root() + QStringLiteral("Trivelmoranda Ausgabe von wohnhaus.rtf"));
     EXPECT_EQ(p->EditorList().size(), 1);
+}
+
 // Placeholders in a printed memo are resolved with the shipped variable catalogue, and the
 // systems overview prints its five groups.
 TEST_F(ProjektBerichtTest, MemoPlaceholdersAndTheSystemsOverviewAreWritten)
