@@ -14,6 +14,7 @@
 #include "report/rtf/RtfWriter.h"
 #include "report/ui/EditorDialoge.h"
 #include "report/ui/EditorDokument.h"
+#include "report/ui/EditorFormatDialoge.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -29,11 +30,14 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontComboBox>
+#include <QGraphicsItem>
+#include <QGraphicsView>
 #include <QImage>
 #include <QImageReader>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPageSetupDialog>
 #include <QPainter>
 #include <QPdfWriter>
@@ -54,6 +58,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QUrl>
+#include <QWidgetAction>
 
 namespace {
 
@@ -158,10 +163,21 @@ TfrmEditor::TfrmEditor(QWidget* parent, const QString& printTitle) : QMainWindow
     m_previewTimer->setSingleShot(true);
     m_previewTimer->setInterval(600);
     connect(m_previewTimer, &QTimer::timeout, this, [this] {
-        if (m_previewWidget && m_previewDock->isVisible())
+        if (m_previewWidget && m_previewDock->isVisible()) {
             m_previewWidget->updatePreview();
+            followPreview();
+        }
     });
-    connect(m_text->document(), &QTextDocument::modificationChanged, this, [this] { updateTitle(); });
+    // The print plan behind the status line is laid out again once typing pauses.
+    m_statusTimer = new QTimer(this);
+    m_statusTimer->setSingleShot(true);
+    m_statusTimer->setInterval(300);
+    connect(m_statusTimer, &QTimer::timeout, this, [this] {
+        if (m_status)
+            m_status->setText(StatusText());
+        followPreview();
+    });
+        connect(m_text->document(), &QTextDocument::modificationChanged, this, [this] { updateTitle(); });
     connect(m_text, &QTextEdit::cursorPositionChanged, this, [this] { updateStatus(); });
     connect(m_text, &QTextEdit::currentCharFormatChanged, this, [this] { updateFormatCombos(); });
     connect(m_text->document(), &QTextDocument::contentsChanged, this, [this] { schedulePreview(); });
@@ -202,6 +218,7 @@ void TfrmEditor::buildActions()
 {
     QToolBar* bar = addToolBar(Q("Editor"));
     bar->setObjectName(QStringLiteral("barEditor"));
+    m_bar = bar;
     QMenu* datei = menuBar()->addMenu(Q("Datei"));
     QMenu* start = menuBar()->addMenu(Q("Start"));
     QMenu* tabellen = menuBar()->addMenu(Q("Tabellen"));
@@ -329,6 +346,13 @@ void TfrmEditor::buildActions()
         }
         c.endEditBlock();
     });
+    start->addSeparator();
+    add(start, "actZeichen", "Zeichen...", "Schriftart, Größe, Schnitt und Farbe der Zeichen", QKeySequence(), [this] { ZeichenDialog(); });
+    add(start, "actAbsatz", "Absatz...", "Ausrichtung, Einzüge und Abstände der Absätze", QKeySequence(), [this] { AbsatzDialog(); });
+    add(start, "actTabulatoren", "Tabulatoren...", "Tabulatoren der Absätze", QKeySequence(), [this] { TabulatorenDialog(); });
+    add(start, "actBullets", "Bullets...", "Aufzählungszeichen oder Nummern vor den Absätzen", QKeySequence(), [this] { BulletsDialog(); });
+    add(start, "actFormatvorlage", "Formatvorlage...", "Formatvorlage der Absätze", QKeySequence(), [this] { FormatvorlageDialog(); });
+    add(start, "actRaender", "Ränder...", "Linien und Schattierung der Tabellenzellen", QKeySequence(), [this] { RaenderDialog(); });
     bar->addSeparator();
     m_fontName = new QFontComboBox(this);
     m_fontName->setObjectName(QStringLiteral("cbFontName"));
@@ -409,6 +433,7 @@ void TfrmEditor::buildActions()
     add(einfuegen, "actTabellePlatzhalter", "Tabelle einfügen", "Platzhalter einer Tabelle einfügen", QKeySequence(), [this] { TabelleEinfuegen(); });
     add(einfuegen, "actTextbaustein", "Textbaustein einfügen", "Textbaustein an der Schreibmarke einfügen", QKeySequence(), [this] { TextbausteinEinfuegen(); });
     einfuegen->addSeparator();
+    add(einfuegen, "actSonderzeichen", "Sonderzeichen...", "Sonderzeichen einfügen", QKeySequence(), [this] { SonderzeichenDialog(); });
     add(einfuegen, "actBild", "Grafik...", "Bilddatei einfügen", QKeySequence(), [this] {
         if (ReadOnly())
             return;
@@ -440,6 +465,7 @@ void TfrmEditor::buildActions()
 
     // Tabellen
     add(tabellen, "actTabelle", "Tabelle...", "Tabelle einfügen", QKeySequence(), [this] { insertTableDialog(); });
+    add(tabellen, "actZellenVerbinden", "Zellen verbinden", "Die markierten Zellen zu einer verbinden", QKeySequence(), [this] { ZellenVerbinden(); });
     add(tabellen, "actTabellenName", "Tabellen Name...", "Die Tabelle an der Schreibmarke umbenennen", QKeySequence(), [this] { TabellenName(); });
     QAction* keep = add(tabellen, "actTabellenNichtTrennen", "Tabellen nicht trennen", "Tabellen nicht über Seiten trennen", QKeySequence(), [this](bool on) {
         // Kept with every table of the text, written with the file.
@@ -477,6 +503,9 @@ void TfrmEditor::buildActions()
             connect(m_previewWidget, &QPrintPreviewWidget::paintRequested, this, [this](QPrinter* p) { PaintPages(p); });
             m_previewDock->setWidget(m_previewWidget);
             addDockWidget(Qt::RightDockWidgetArea, m_previewDock);
+            // A click on a page moves the editor there.
+            if (auto* view = m_previewWidget->findChild<QGraphicsView*>())
+                view->viewport()->installEventFilter(this);
             // Closing the preview releases its button.
             connect(m_previewDock, &QDockWidget::visibilityChanged, this, [this](bool visible) {
                 if (!visible && !isHidden())
@@ -485,8 +514,10 @@ void TfrmEditor::buildActions()
         }
         if (m_previewDock) {
             m_previewDock->setVisible(on);
-            if (on)
+            if (on) {
                 m_previewWidget->updatePreview();
+                followPreview();
+            }
         }
     });
     m_preview->setCheckable(true);
@@ -531,9 +562,13 @@ void TfrmEditor::buildActions()
     add(ansicht, "actKopfFussManager", "Kopf- und Fußzeilen", "Kopf- und Fußzeilen bearbeiten", QKeySequence(), [this] { showKopfFuss(false); });
     add(ansicht, "actKopfFussDialog", "Kopf- und Fußzeilen...", "Kopf- und Fußzeilen bearbeiten", QKeySequence(), [this] { showKopfFuss(true); });
 
+    ansicht->addSeparator();
+    add(ansicht, "actAnpassen", "Anpassen...", "Befehle der Symbolleiste wählen", QKeySequence(), [this] { AnpassenDialog(); });
+
     m_undo->setEnabled(false);
     m_redo->setEnabled(false);
     m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    loadToolbarLayout();
 
     // Spell checking while typing as the user left it; the dictionary is read when first needed.
     const bool asYouGo = TSettingsStore().ReadBool(QStringLiteral("Editor"), QStringLiteral("SpellAsYouGo"), false);
@@ -632,31 +667,77 @@ void TfrmEditor::updateFormatCombos()
     m_updatingCombos = false;
 }
 
+bool TfrmEditor::planCurrent() const
+{
+    return m_plan && m_planRevision == m_text->document()->revision() && m_planPage == m_page;
+}
+
+const TSeitenPlan& TfrmEditor::plan() const
+{
+    if (!planCurrent()) {
+        TDruckDokument d;
+        d.body = m_text->document();
+        d.page = m_page;
+        m_plan = std::make_unique<TSeitenPlan>(d);
+        m_planRevision = m_text->document()->revision();
+        m_planPage = m_page;
+    }
+    return *m_plan;
+}
+
 QString TfrmEditor::StatusText() const
 {
-    const QTextCursor c = m_text->textCursor();
-    const QTextBlock current = c.block();
-    int page = 1, pages = 1, line = 0;
-    bool past = false;
-    for (QTextBlock b = m_text->document()->begin(); b.isValid(); b = b.next()) {
-        const bool breaks = b.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore;
-        if (breaks && b != m_text->document()->begin()) {
-            ++pages;
-            if (!past) {
-                ++page;
-                line = 0;
+    const auto [page, line] = plan().PageAndLine(m_text->textCursor().position());
+    return Q("Seite %1/%2 Zeile %3").arg(page).arg(plan().Pages()).arg(line);
+}
+
+int TfrmEditor::CurrentPage() const { return plan().PageAndLine(m_text->textCursor().position()).first; }
+
+void TfrmEditor::GotoPage(int page)
+{
+    const int position = plan().FirstPosition(std::clamp(page, 1, plan().Pages()));
+    if (position < 0)
+        return;
+    QTextCursor c = m_text->textCursor();
+    c.setPosition(std::min(position, m_text->document()->characterCount() - 1));
+    m_text->setTextCursor(c);
+    m_text->ensureCursorVisible();
+    m_text->setFocus();
+}
+
+void TfrmEditor::followPreview()
+{
+    if (!m_previewWidget || !m_previewDock->isVisible() || !planCurrent())
+        return;
+    const int page = CurrentPage();
+    if (page != m_previewWidget->currentPage())
+        m_previewWidget->setCurrentPage(page);
+}
+
+bool TfrmEditor::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonRelease && m_previewWidget) {
+        auto* view = m_previewWidget->findChild<QGraphicsView*>();
+        if (view && watched == view->viewport() && view->scene()) {
+            const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+            if (QGraphicsItem* item = view->itemAt(at)) {
+                while (item->parentItem())
+                    item = item->parentItem();
+                // The pages in reading order: top to bottom, left to right.
+                QList<QGraphicsItem*> pages;
+                for (QGraphicsItem* i : view->scene()->items())
+                    if (!i->parentItem())
+                        pages << i;
+                std::sort(pages.begin(), pages.end(), [](QGraphicsItem* a, QGraphicsItem* b) {
+                    return a->pos().y() != b->pos().y() ? a->pos().y() < b->pos().y() : a->pos().x() < b->pos().x();
+                });
+                const int index = int(pages.indexOf(item));
+                if (index >= 0)
+                    GotoPage(index + 1);
             }
         }
-        if (b == current) {
-            const QTextLayout* layout = b.layout();
-            const int inBlock = layout && layout->lineCount() > 0 ? layout->lineForTextPosition(c.positionInBlock()).lineNumber() : 0;
-            line += std::max(0, inBlock);
-            past = true;
-        } else if (!past) {
-            line += std::max(1, b.layout() ? b.layout()->lineCount() : 1);
-        }
     }
-    return Q("Seite %1/%2 Zeile %3").arg(page).arg(pages).arg(line + 1);
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void TfrmEditor::showGridLines()
@@ -678,8 +759,16 @@ void TfrmEditor::showGridLines()
 
 void TfrmEditor::updateStatus()
 {
-    if (m_status)
+    if (!m_status)
+        return;
+    // A move of the cursor asks the plan at once; after a change of the text the plan is laid
+    // out again when typing pauses.
+    if (planCurrent()) {
         m_status->setText(StatusText());
+        followPreview();
+    } else if (m_statusTimer) {
+        m_statusTimer->start();
+    }
 }
 
 void TfrmEditor::schedulePreview()
@@ -1058,6 +1147,328 @@ void TfrmEditor::insertTableDialog()
     setHint(Q("Tabelle"));
     QTextCursor c = m_text->textCursor();
     InsertStory(doc, dsBody, c);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Format dialogs
+
+QList<QTextBlock> TfrmEditor::selectedBlocks() const
+{
+    const QTextCursor c = m_text->textCursor();
+    QTextDocument* d = m_text->document();
+    const QTextBlock first = d->findBlock(c.selectionStart());
+    const QTextBlock last = d->findBlock(c.selectionEnd());
+    QList<QTextBlock> blocks;
+    for (QTextBlock b = first; b.isValid(); b = b.next()) {
+        blocks << b;
+        if (b == last)
+            break;
+    }
+    return blocks;
+}
+
+void TfrmEditor::applyToBlocks(const QString& hint, const std::function<void(TDocParagraph&)>& change)
+{
+    setHint(hint);
+    QTextCursor c(m_text->document());
+    c.beginEditBlock();
+    for (const QTextBlock& b : selectedBlocks()) {
+        TDocParagraph p = ParagraphOf(b, m_defaultFont);
+        change(p);
+        c.setPosition(b.position());
+        c.setBlockFormat(BlockFormatOf(p));
+    }
+    c.endEditBlock();
+}
+
+void TfrmEditor::AbsatzDialog()
+{
+    if (ReadOnly())
+        return;
+    const TDocParagraph current = ParagraphOf(m_text->textCursor().block(), m_defaultFont);
+    TfrmAbsatz dialog(this, current);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const TDocParagraph f = dialog.Format();
+    // The fields of the dialog go to every selected paragraph; tabs, style and bookmarks stay
+    // each paragraph's own.
+    applyToBlocks(Q("Absatz"), [&f](TDocParagraph& p) {
+        p.align = f.align;
+        p.leftIndent = f.leftIndent;
+        p.rightIndent = f.rightIndent;
+        p.firstIndent = f.firstIndent;
+        p.spaceBefore = f.spaceBefore;
+        p.spaceAfter = f.spaceAfter;
+        p.pageBreakBefore = f.pageBreakBefore;
+        p.keepNext = f.keepNext;
+    });
+}
+
+void TfrmEditor::TabulatorenDialog()
+{
+    if (ReadOnly())
+        return;
+    const TDocParagraph current = ParagraphOf(m_text->textCursor().block(), m_defaultFont);
+    TfrmTabulatoren dialog(this, current.tabs);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const QList<TDocTabStop> tabs = dialog.Tabs();
+    applyToBlocks(Q("Tabulatoren"), [&tabs](TDocParagraph& p) { p.tabs = tabs; });
+}
+
+void TfrmEditor::FormatvorlageDialog()
+{
+    if (ReadOnly())
+        return;
+    QStringList styles;
+    for (QTextBlock b = m_text->document()->begin(); b.isValid(); b = b.next()) {
+        const QString s = b.blockFormat().stringProperty(EditorFormat::PropStyle);
+        if (!s.isEmpty() && !styles.contains(s))
+            styles << s;
+    }
+    TfrmFormatvorlage dialog(this, styles, m_text->textCursor().blockFormat().stringProperty(EditorFormat::PropStyle));
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const QString style = dialog.Style();
+    applyToBlocks(Q("Formatvorlage"), [&style](TDocParagraph& p) { p.style = style; });
+}
+
+void TfrmEditor::BulletsDialog()
+{
+    if (ReadOnly())
+        return;
+    const QList<QTextBlock> blocks = selectedBlocks();
+    TfrmBullets dialog(this, TfrmBullets::ArtVon(m_text->textCursor().block().text()));
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const TfrmBullets::TArt art = dialog.Art();
+    // The sign and a tab at each paragraph's start, the text hanging at a quarter inch (a sign
+    // that was there is replaced; "Keine" takes it away with the indent).
+    constexpr int hang = 360;
+    setHint(Q("Bullets"));
+    QTextCursor c(m_text->document());
+    c.beginEditBlock();
+    int n = 0;
+    for (const QTextBlock& b : blocks) {
+        int length = 0;
+        const bool had = TfrmBullets::ArtVon(b.text(), &length) != TfrmBullets::bNone;
+        c.setPosition(b.position());
+        if (had) {
+            c.setPosition(b.position() + length, QTextCursor::KeepAnchor);
+            c.removeSelectedText();
+        }
+        TDocParagraph p = ParagraphOf(c.block(), m_defaultFont);
+        if (art == TfrmBullets::bNone) {
+            if (had) {
+                p.leftIndent = std::max(0, p.leftIndent - hang);
+                p.firstIndent = 0;
+                p.tabs.erase(std::remove_if(p.tabs.begin(), p.tabs.end(), [&](const TDocTabStop& t) { return t.pos == p.leftIndent + hang; }), p.tabs.end());
+            }
+        } else {
+            if (!had) {
+                p.leftIndent += hang;
+                p.firstIndent = -hang;
+                TDocTabStop t;
+                t.pos = p.leftIndent;
+                if (std::none_of(p.tabs.begin(), p.tabs.end(), [&](const TDocTabStop& s) { return s.pos == t.pos; }))
+                    p.tabs.prepend(t);
+            }
+            c.insertText(TfrmBullets::Zeichen(art, n++) + QLatin1Char('\t'));
+        }
+        c.setBlockFormat(BlockFormatOf(p));
+    }
+    c.endEditBlock();
+}
+
+void TfrmEditor::SonderzeichenDialog()
+{
+    if (ReadOnly())
+        return;
+    TfrmSonderzeichen dialog(this);
+    if (dialog.exec() != QDialog::Accepted || dialog.Zeichen().isEmpty())
+        return;
+    setHint(Q("Sonderzeichen"));
+    m_text->textCursor().insertText(dialog.Zeichen());
+}
+
+void TfrmEditor::ZeichenDialog()
+{
+    if (ReadOnly())
+        return;
+    const TDocCharFormat current = DocCharFormatOf(m_text->currentCharFormat(), m_defaultFont);
+    TfrmZeichen dialog(this, current, m_defaultFont);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    setHint(Q("Zeichen"));
+    QTextCharFormat cf = CharFormatOf(dialog.Format(), m_defaultFont);
+    if (dialog.Format().colour < 0)
+        cf.setForeground(QBrush());  // automatic: the text's colour
+    if (!dialog.Format().sub && !dialog.Format().super)
+        cf.setVerticalAlignment(QTextCharFormat::AlignNormal);
+    m_text->mergeCurrentCharFormat(cf);
+    if (dialog.Format().colour < 0) {
+        QTextCursor c = m_text->textCursor();
+        if (c.hasSelection()) {
+            // Merging cannot take a colour away: cleared on each piece of the selection.
+            const int start = c.selectionStart(), end = c.selectionEnd();
+            QTextCursor k(m_text->document());
+            k.beginEditBlock();
+            for (int pos = start; pos < end; ++pos) {
+                k.setPosition(pos);
+                k.setPosition(pos + 1, QTextCursor::KeepAnchor);
+                QTextCharFormat f = k.charFormat();
+                if (f.hasProperty(QTextFormat::ForegroundBrush) && !f.isImageFormat() && f.objectType() != EditorFormat::ObjField) {
+                    f.clearForeground();
+                    k.setCharFormat(f);
+                }
+            }
+            k.endEditBlock();
+        } else {
+            QTextCharFormat f = m_text->currentCharFormat();
+            f.clearForeground();
+            m_text->setCurrentCharFormat(f);
+        }
+    }
+}
+
+namespace {
+
+// The table of the selection and its cell area (first row, first column, rows, columns);
+// the cell at the cursor without a selection of cells.
+QTextTable* CellArea(const QTextCursor& c, int& row, int& col, int& rows, int& cols)
+{
+    QTextTable* table = c.currentTable();
+    if (!table)
+        return nullptr;
+    if (c.hasComplexSelection()) {
+        c.selectedTableCells(&row, &rows, &col, &cols);
+        return table;
+    }
+    const QTextTableCell cell = table->cellAt(c);
+    row = cell.row();
+    col = cell.column();
+    rows = cell.rowSpan();
+    cols = cell.columnSpan();
+    return table;
+}
+
+}  // namespace
+
+void TfrmEditor::RaenderDialog()
+{
+    if (ReadOnly())
+        return;
+    int row = 0, col = 0, rows = 0, cols = 0;
+    QTextTable* table = CellArea(m_text->textCursor(), row, col, rows, cols);
+    if (!table) {
+        ShowHint(Q("Ränder und Schattierung werden für Tabellenzellen gesetzt: bitte die Schreibmarke in eine Tabelle setzen."));
+        return;
+    }
+    TDocBorders borders;
+    int shading = -1;
+    CellLook(table->cellAt(row, col).format().toTableCellFormat(), borders, shading);
+    TfrmRaender dialog(this, borders, shading);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    setHint(Q("Ränder"));
+    QTextCursor c(m_text->document());
+    c.beginEditBlock();
+    for (int r = row; r < row + rows; ++r)
+        for (int k = col; k < col + cols; ++k) {
+            QTextTableCell cell = table->cellAt(r, k);
+            if (cell.row() != r || cell.column() != k)
+                continue;
+            QTextTableCellFormat cf = cell.format().toTableCellFormat();
+            SetCellLook(cf, dialog.Borders(), dialog.Shading());
+            cell.setFormat(cf);
+        }
+    c.endEditBlock();
+}
+
+bool TfrmEditor::ZellenVerbinden()
+{
+    if (ReadOnly())
+        return false;
+    const QTextCursor c = m_text->textCursor();
+    QTextTable* table = c.currentTable();
+    if (!table || !c.hasComplexSelection()) {
+        ShowHint(Q("Bitte die Zellen einer Tabelle markieren, die verbunden werden sollen."));
+        return false;
+    }
+    setHint(Q("Zellen verbinden"));
+    table->mergeCells(c);
+    SetModified(true);
+    return true;
+}
+
+namespace {
+QString ToolbarFile() { return AppPaths().UserConfigPath + QStringLiteral("Toolbar2.dat"); }
+}  // namespace
+
+void TfrmEditor::showToolbarCommands(const QStringList& hidden)
+{
+    // Hidden on the bar only (the menus keep every command): taken off the bar, and put back
+    // in front of the next command of the bar's own order.
+    for (int i = 0; i < m_barActions.size(); ++i) {
+        QAction* a = m_barActions[i];
+        const bool shown = m_bar->actions().contains(a);
+        if (hidden.contains(a->objectName())) {
+            if (shown)
+                m_bar->removeAction(a);
+            continue;
+        }
+        if (shown)
+            continue;
+        QAction* before = nullptr;
+        for (int k = i + 1; k < m_barActions.size() && !before; ++k)
+            if (m_bar->actions().contains(m_barActions[k]))
+                before = m_barActions[k];
+        if (!before) {
+            // Separators and combos stay on the bar: the next of those.
+            const QList<QAction*> all = m_bar->actions();
+            for (QAction* b : all)
+                if (!m_barActions.contains(b) && all.indexOf(b) > 0) {
+                    int originalIndex = int(m_barOrder.indexOf(b));
+                    if (originalIndex > int(m_barOrder.indexOf(a))) {
+                        before = b;
+                        break;
+                    }
+                }
+        }
+        m_bar->insertAction(before, a);
+    }
+}
+
+void TfrmEditor::loadToolbarLayout()
+{
+    m_barOrder = m_bar->actions();
+    m_barActions.clear();
+    for (QAction* a : m_barOrder)
+        if (!a->isSeparator() && !qobject_cast<QWidgetAction*>(a) && !a->objectName().isEmpty())
+            m_barActions << a;
+    QFile f(ToolbarFile());
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+        return;
+    showToolbarCommands(QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts));
+}
+
+void TfrmEditor::AnpassenDialog()
+{
+    QList<TfrmAnpassen::TEintrag> entries;
+    for (QAction* a : m_barActions)
+        entries.append({a->objectName(), a->text(), m_bar->actions().contains(a)});
+    TfrmAnpassen dialog(this, entries);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const QStringList hidden = dialog.Hidden();
+    showToolbarCommands(hidden);
+    QDir().mkpath(AppPaths().UserConfigPath);
+    QFile f(ToolbarFile());
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
+        ShowError(Q("Die Einstellungen der Symbolleiste können nicht in \"%1\" gespeichert werden.").arg(QDir::toNativeSeparators(ToolbarFile())));
+        return;
+    }
+    f.write(hidden.join(QLatin1Char('\n')).toUtf8());
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -30,6 +30,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTextCursor>
+#include <QTextBlock>
 #include <QTextEdit>
 #include <gtest/gtest.h>
 
