@@ -1408,7 +1408,7 @@ QString ToolbarFile() { return AppPaths().UserConfigPath + QStringLiteral("Toolb
 void TfrmEditor::showToolbarCommands(const QStringList& hidden)
 {
     // Hidden on the bar only (the menus keep every command): taken off the bar, and put back
-    // in front of the next command of the bar's own order.
+    // in front of what follows it in the bar's own order.
     for (int i = 0; i < m_barActions.size(); ++i) {
         QAction* a = m_barActions[i];
         const bool shown = m_bar->actions().contains(a);
@@ -1420,21 +1420,9 @@ void TfrmEditor::showToolbarCommands(const QStringList& hidden)
         if (shown)
             continue;
         QAction* before = nullptr;
-        for (int k = i + 1; k < m_barActions.size() && !before; ++k)
-            if (m_bar->actions().contains(m_barActions[k]))
-                before = m_barActions[k];
-        if (!before) {
-            // Separators and combos stay on the bar: the next of those.
-            const QList<QAction*> all = m_bar->actions();
-            for (QAction* b : all)
-                if (!m_barActions.contains(b) && all.indexOf(b) > 0) {
-                    int originalIndex = int(m_barOrder.indexOf(b));
-                    if (originalIndex > int(m_barOrder.indexOf(a))) {
-                        before = b;
-                        break;
-                    }
-                }
-        }
+        for (qsizetype k = m_barOrder.indexOf(a) + 1; k < m_barOrder.size() && !before; ++k)
+            if (m_bar->actions().contains(m_barOrder[k]))
+                before = m_barOrder[k];
         m_bar->insertAction(before, a);
     }
 }
