@@ -400,7 +400,19 @@ void TBerichtDokument::InsertRow(int block, int index)
 {
     TDocTable& t = Table(block);
     index = std::clamp(index, 0, int(t.rows.size()));
-    t.rows.insert(index, QList<TDocCell>(t.ColumnCount()));
+    QList<TDocCell> row(t.ColumnCount());
+    // A new row inside a cell spanning rows becomes part of it.
+    if (index < t.rows.size())
+        for (int c = 0; c < row.size() && c < t.rows[index].size(); ++c) {
+            const TDocCell& below = t.rows[index][c];
+            if (below.vcovered) {
+                row[c].vcovered = true;
+                row[c].covered = below.covered;
+                row[c].colSpan = below.colSpan;
+            }
+        }
+    t.rows.insert(index, row);
+    SetRowSpans(t);
 }
 
 bool TBerichtDokument::DeleteRow(int block, int index)
@@ -408,7 +420,19 @@ bool TBerichtDokument::DeleteRow(int block, int index)
     TDocTable& t = Table(block);
     if (index < 0 || index >= t.rows.size() || t.rows.size() == 1)
         return false;
+    // A cell spanning rows that starts in this row goes on from the row below.
+    if (index + 1 < t.rows.size())
+        for (int c = 0; c < t.rows[index].size() && c < t.rows[index + 1].size(); ++c) {
+            const TDocCell& gone = t.rows[index][c];
+            if (!gone.Hidden() && gone.rowSpan > 1)
+                for (int k = c; k < c + gone.colSpan && k < t.rows[index + 1].size(); ++k)
+                    t.rows[index + 1][k].vcovered = false;
+        }
     t.rows.removeAt(index);
+    if (!t.rows.isEmpty())
+        for (TDocCell& c : t.rows.first())
+            c.vcovered = false;
+    SetRowSpans(t);
     if (m_pos.block == block && m_pos.row >= t.rows.size())
         m_pos.row = int(t.rows.size()) - 1;
     return true;

@@ -102,16 +102,21 @@ int IntVariable(const TBerichtDokument& doc, const QString& name, int fallback)
 
 QString XmlEscaped(const QString& s) { return s.toHtmlEscaped(); }
 
-// The text view: continuous text, each marked page break drawn as a dashed line with the
-// number of the page it starts.
+// The text view: continuous text, the start of each printed page (marked and automatic breaks)
+// drawn as a dashed line with " Seite " and the page's number.
 class TEditorText : public QTextEdit {
 public:
     using QTextEdit::QTextEdit;
+    // The body's first position on each page from the second on.
+    std::function<QList<int>()> pageStarts;
+    bool showPages = true;
 
 protected:
     void paintEvent(QPaintEvent* event) override
     {
         QTextEdit::paintEvent(event);
+        if (!showPages || !pageStarts)
+            return;
         QPainter p(viewport());
         QPen pen(QColor(140, 140, 140));
         pen.setStyle(Qt::DashLine);
@@ -120,14 +125,20 @@ protected:
         f.setPointSizeF(7);
         p.setFont(f);
         const int dy = verticalScrollBar()->value();
-        const int dx = horizontalScrollBar()->value();
         int page = 1;
-        for (QTextBlock b = document()->begin(); b.isValid(); b = b.next()) {
-            if (!(b.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore))
-                continue;
+        for (const int position : pageStarts()) {
             ++page;
-            const QRectF r = document()->documentLayout()->blockBoundingRect(b);
-            const int y = int(r.top()) - dy - 1;
+            const QTextBlock b = document()->findBlock(position);
+            if (!b.isValid())
+                continue;
+            // The screen's lines are not the printed ones: the line that holds the position.
+            double top = document()->documentLayout()->blockBoundingRect(b).top();
+            if (const QTextLayout* layout = b.layout(); layout && layout->lineCount() > 0) {
+                const QTextLine line = layout->lineForTextPosition(std::clamp(position - b.position(), 0, b.length() - 1));
+                if (line.isValid())
+                    top += line.y();
+            }
+            const int y = int(top) - dy - 1;
             if (y < -10 || y > viewport()->height() + 10)
                 continue;
             p.drawLine(0, y, viewport()->width(), y);
@@ -147,7 +158,9 @@ TfrmEditor::TfrmEditor(QWidget* parent, const QString& printTitle) : QMainWindow
     setWindowFlag(Qt::Window);
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("frmEditor"));
-    m_text = new TEditorText(this);
+    auto* view = new TEditorText(this);
+    m_text = view;
+    view->pageStarts = [this] { return m_plan ? m_plan->PageStarts() : QList<int>(); };
     m_text->setObjectName(QStringLiteral("TextMemo"));
     m_text->setAcceptRichText(true);
     m_text->setTabStopDistance(48);
@@ -176,6 +189,7 @@ TfrmEditor::TfrmEditor(QWidget* parent, const QString& printTitle) : QMainWindow
         if (m_status)
             m_status->setText(StatusText());
         followPreview();
+        m_text->viewport()->update();  // the page lines of the new plan
     });
         connect(m_text->document(), &QTextDocument::modificationChanged, this, [this] { updateTitle(); });
     connect(m_text, &QTextEdit::cursorPositionChanged, this, [this] { updateStatus(); });
@@ -500,7 +514,9 @@ void TfrmEditor::buildActions()
             m_previewDock->setObjectName(QStringLiteral("ThumbWindow"));
             m_previewWidget = new QPrintPreviewWidget(m_printer.get(), m_previewDock);
             m_previewWidget->setObjectName(QStringLiteral("WPPreview1"));
-            connect(m_previewWidget, &QPrintPreviewWidget::paintRequested, this, [this](QPrinter* p) { PaintPages(p); });
+            // The layout view "without header and footer" shows the pages without them.
+            connect(m_previewWidget, &QPrintPreviewWidget::paintRequested, this, [this](QPrinter* p) { paintPages(p, m_layoutMode != 6); });
+            m_previewWidget->setViewMode(m_layoutMode == 8 ? QPrintPreviewWidget::FacingPagesView : QPrintPreviewWidget::SinglePageView);
             m_previewDock->setWidget(m_previewWidget);
             addDockWidget(Qt::RightDockWidgetArea, m_previewDock);
             // A click on a page moves the editor there.
@@ -508,8 +524,12 @@ void TfrmEditor::buildActions()
                 view->viewport()->installEventFilter(this);
             // Closing the preview releases its button.
             connect(m_previewDock, &QDockWidget::visibilityChanged, this, [this](bool visible) {
-                if (!visible && !isHidden())
+                if (!visible && !isHidden()) {
                     m_preview->setChecked(false);
+                    // Closing the pages leaves the layout view for the normal one.
+                    if (m_layoutMode >= 6)
+                        SetLayoutMode(3);
+                }
             });
         }
         if (m_previewDock) {
@@ -562,6 +582,22 @@ void TfrmEditor::buildActions()
     add(ansicht, "actKopfFussManager", "Kopf- und Fußzeilen", "Kopf- und Fußzeilen bearbeiten", QKeySequence(), [this] { showKopfFuss(false); });
     add(ansicht, "actKopfFussDialog", "Kopf- und Fußzeilen...", "Kopf- und Fußzeilen bearbeiten", QKeySequence(), [this] { showKopfFuss(true); });
 
+    // The layout modes: the normal view of continuous text, with or without the lines of the
+    // printed pages; the page layouts are shown as pages beside the text.
+    QMenu* layouts = ansicht->addMenu(Q("Layout"));
+    m_layoutModes = new QActionGroup(this);
+    const std::pair<const char*, int> layoutCaptions[] = {
+        {"Layout", 7}, {"Layout ohne Kopf- und Fußzeile", 6}, {"Normal", 0}, {"Normal mit Seitenumbruch", 3}, {"Layout Doppelseite", 8}};
+    for (const auto& [caption, mode] : layoutCaptions) {
+        QAction* a = layouts->addAction(Q(caption));
+        a->setObjectName(QStringLiteral("actLayout%1").arg(mode));
+        a->setCheckable(true);
+        a->setChecked(mode == m_layoutMode);
+        a->setData(mode);
+        m_layoutModes->addAction(a);
+        const int m = mode;
+        connect(a, &QAction::triggered, this, [this, m] { SetLayoutMode(m); });
+    }
     ansicht->addSeparator();
     add(ansicht, "actAnpassen", "Anpassen...", "Befehle der Symbolleiste wählen", QKeySequence(), [this] { AnpassenDialog(); });
 
@@ -1477,14 +1513,37 @@ void TfrmEditor::showKopfFuss(bool modal)
     m_manHeadFoot->raise();
 }
 
-void TfrmEditor::PaintPages(QPrinter* printer) const
+void TfrmEditor::SetLayoutMode(int mode)
+{
+    if (mode != 0 && mode != 3 && mode != 6 && mode != 7 && mode != 8)
+        return;
+    m_layoutMode = mode;
+    for (QAction* a : m_layoutModes->actions())
+        a->setChecked(a->data().toInt() == mode);
+    static_cast<TEditorText*>(m_text)->showPages = mode != 0;
+    m_text->viewport()->update();
+    const bool pages = mode >= 6;
+    if (pages != m_preview->isChecked())
+        m_preview->trigger();
+    if (m_previewWidget) {
+        m_previewWidget->setViewMode(mode == 8 ? QPrintPreviewWidget::FacingPagesView : QPrintPreviewWidget::SinglePageView);
+        if (pages) {
+            m_previewWidget->updatePreview();
+            followPreview();
+        }
+    }
+}
+
+void TfrmEditor::PaintPages(QPrinter* printer) const { paintPages(printer, true); }
+
+void TfrmEditor::paintPages(QPrinter* printer, bool headerFooter) const
 {
     TDruckDokument d;
     d.body = m_text->document();
     d.header = m_header;
     d.footer = m_footer;
     d.page = m_page;
-    d.modus = m_printMode;
+    d.modus = headerFooter ? m_printMode : kfNie;
     d.offset = m_pageOffset;
     if (printer->printRange() == QPrinter::PageRange) {
         d.fromPage = printer->fromPage();

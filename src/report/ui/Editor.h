@@ -115,6 +115,11 @@ public:
     bool ExportPdf(const QString& fileName);
     // The pages onto a printer or preview.
     void PaintPages(QPrinter* printer) const;
+    // The view: 0 normal (continuous text), 3 normal with the lines of the printed pages,
+    // 7 layout (the pages shown beside the text), 6 layout without header and footer, 8 layout
+    // of facing pages. Other values change nothing.
+    void SetLayoutMode(int mode);
+    int LayoutMode() const { return m_layoutMode; }
     int PageCount() const;
 
     // Spell checking: false when no German dictionary is installed (its command is then
@@ -180,6 +185,7 @@ private:
     void loadToolbarLayout();
     void showToolbarCommands(const QStringList& hidden);
     void followPreview();
+    void paintPages(QPrinter* printer, bool headerFooter) const;
 
     QTextEdit* m_text = nullptr;
     QTextDocument* m_header = nullptr;
@@ -206,6 +212,8 @@ private:
     QAction* m_kopfzeile = nullptr;
     QAction* m_fusszeile = nullptr;
     QActionGroup* m_printModes = nullptr;
+    QActionGroup* m_layoutModes = nullptr;
+    int m_layoutMode = 3;
     QFontComboBox* m_fontName = nullptr;
     QComboBox* m_fontSize = nullptr;
     QComboBox* m_colours[3] = {};

@@ -686,3 +686,16 @@ int TSeitenPlan::FirstPosition(int page) const
             best = z.position;
     return best;
 }
+
+QList<int> TSeitenPlan::PageStarts() const
+{
+    QList<int> starts(m_pages + 1, -1);
+    for (const TZeile& z : m_lines)
+        if (starts[z.page] < 0 || z.position < starts[z.page])
+            starts[z.page] = z.position;
+    QList<int> result;
+    for (int page = 2; page <= m_pages; ++page)
+        if (starts[page] >= 0)
+            result << starts[page];
+    return result;
+}

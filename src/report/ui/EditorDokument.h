@@ -88,6 +88,8 @@ public:
     std::pair<int, int> PageAndLine(int position) const;
     // The first position of the body on the page; -1 when the page has no line.
     int FirstPosition(int page) const;
+    // The first positions of the pages from the second on.
+    QList<int> PageStarts() const;
 
 private:
     struct TZeile {

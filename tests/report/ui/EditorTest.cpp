@@ -835,6 +835,19 @@ TEST_F(EditorTest, StatusLineAndPreviewFollowThePrintedPages)
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->mapFromScene(items[1]->sceneBoundingRect().center()));
     EXPECT_EQ(editor.CurrentPage(), 2);
     EXPECT_EQ(editor.TextMemo()->textCursor().block().blockNumber(), firstOfPage2);
+
+    // The layout modes: facing pages in the preview; the normal view closes it, the layout
+    // view opens it again.
+    Action(editor, "actLayout8")->trigger();
+    EXPECT_EQ(preview->viewMode(), QPrintPreviewWidget::FacingPagesView);
+    EXPECT_TRUE(Action(editor, "actSeitenansicht")->isChecked());
+    Action(editor, "actLayout0")->trigger();
+    EXPECT_EQ(editor.LayoutMode(), 0);
+    EXPECT_FALSE(Action(editor, "actSeitenansicht")->isChecked());
+    EXPECT_FALSE(preview->isVisible());
+    Action(editor, "actLayout7")->trigger();
+    EXPECT_TRUE(preview->isVisible());
+    EXPECT_EQ(preview->viewMode(), QPrintPreviewWidget::SinglePageView);
 }
 
 // "Anpassen": a command taken off the bar stays in its menu, and the next window shows the bar
