@@ -1345,7 +1345,7 @@ void TfrmEditor::ZeichenDialog()
     if (dialog.Format().colour < 0) {
         QTextCursor c = m_text->textCursor();
         if (c.hasSelection()) {
-            // Merging cannot take a colour away: cleared on each piece of the selection.
+            // Merging cannot take a colour away: cleared character by character.
             const int start = c.selectionStart(), end = c.selectionEnd();
             QTextCursor k(m_text->document());
             k.beginEditBlock();
