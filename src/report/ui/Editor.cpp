@@ -315,11 +315,7 @@ void TfrmEditor::buildActions()
     bearbeiten->addSeparator();
     m_spellStart = add(bearbeiten, "actRechtschreibung", "Rechtschreibprüfung starten...", "Rechtschreibprüfung", QKeySequence(), [this] { startSpellCheck(); });
     add(bearbeiten, "actRechtschreibungEinstellen", "Rechtschreibprüfung einstellen...", "Wörterbuch der Rechtschreibprüfung", QKeySequence(), [this] {
-        if (!SpellCheckAvailable()) {
-            ShowHint(SpellCheckMissingHint);
-            return;
-        }
-        ShowHint(Q("Die Rechtschreibprüfung nutzt das deutsche Wörterbuch (de_DE); eigene Wörter stehen zeilenweise in \"userdic.dic\" im Datenbankverzeichnis."));
+        SpellSetupDialog();
     });
     m_spellAsYouGo = add(bearbeiten, "actSpellAsYouGo", "Spell as you go", "Rechtschreibprüfung während der Eingabe", QKeySequence(), [this](bool on) { SetSpellAsYouGo(on); });
     m_spellAsYouGo->setCheckable(true);
@@ -1661,6 +1657,42 @@ bool TfrmEditor::SpellCheckAvailable()
         }
     }
     return m_checker->Available();
+}
+
+void TfrmEditor::SpellSetupDialog()
+{
+    if (!SpellCheckAvailable()) {
+        ShowHint(SpellCheckMissingHint);
+        return;
+    }
+    const QString file = AppPaths().DBPath + QStringLiteral("userdic.dic");
+    QStringList words;
+    QFile in(file);
+    if (in.open(QIODevice::ReadOnly | QIODevice::Text))
+        words = QString::fromUtf8(in.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    in.close();
+    TfrmRechtschreibung dialog(this, words);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    QDir().mkpath(AppPaths().DBPath);
+    QFile out(file);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
+        ShowError(Q("Das Wörterbuch \"%1\" kann nicht geschrieben werden.").arg(QDir::toNativeSeparators(file)));
+        return;
+    }
+    const QStringList chosen = dialog.Words();
+    out.write((chosen.join(QLatin1Char('\n')) + (chosen.isEmpty() ? QString() : QStringLiteral("\n"))).toUtf8());
+    out.close();
+    // The checker reads the dictionary anew; the underlining follows it.
+    const bool asYouGo = m_spellAsYouGo->isChecked();
+    delete m_highlighter;
+    m_highlighter = nullptr;
+    m_checker.reset();
+    m_checkerLoaded = false;
+    if (asYouGo)
+        SetSpellAsYouGo(true);
+    else
+        SpellCheckAvailable();
 }
 
 void TfrmEditor::SetSpellAsYouGo(bool on)

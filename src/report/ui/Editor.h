@@ -127,6 +127,8 @@ public:
     bool SpellCheckAvailable();
     QString NextUnknownWord();
     void SetSpellAsYouGo(bool on);
+    // "Rechtschreibprüfung einstellen...": the own words ("userdic.dic" in the database folder).
+    void SpellSetupDialog();
 
     // The format dialogs on the selection (or the paragraph, the cell at the cursor).
     void AbsatzDialog();

@@ -11,6 +11,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -510,4 +511,51 @@ QStringList TfrmAnpassen::Hidden() const
         if (lbBefehle->item(i)->checkState() != Qt::Checked)
             hidden << m_entries[i].name;
     return hidden;
+}
+
+// ---------------------------------------------------------------------------------------------
+
+TfrmRechtschreibung::TfrmRechtschreibung(QWidget* parent, const QStringList& words) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmRechtschreibung"));
+    setWindowTitle(Q("Rechtschreibprüfung einstellen"));
+    edWort = new QLineEdit(this);
+    edWort->setObjectName(QStringLiteral("edWort"));
+    lbWoerter = new QListWidget(this);
+    lbWoerter->setObjectName(QStringLiteral("lbWoerter"));
+    lbWoerter->setSortingEnabled(true);
+    for (const QString& w : words)
+        if (!w.trimmed().isEmpty() && lbWoerter->findItems(w.trimmed(), Qt::MatchExactly).isEmpty())
+            lbWoerter->addItem(w.trimmed());
+    btnHinzufuegen = new QPushButton(Q("Hinzufügen"), this);
+    btnHinzufuegen->setObjectName(QStringLiteral("btnHinzufuegen"));
+    btnEntfernen = new QPushButton(Q("Entfernen"), this);
+    btnEntfernen->setObjectName(QStringLiteral("btnEntfernen"));
+    connect(btnHinzufuegen, &QPushButton::clicked, this, [this] {
+        // One word per entry: the dictionary knows words, not phrases.
+        for (const QString& w : edWort->text().split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            if (lbWoerter->findItems(w, Qt::MatchExactly).isEmpty())
+                lbWoerter->addItem(w);
+        edWort->clear();
+    });
+    connect(edWort, &QLineEdit::returnPressed, btnHinzufuegen, &QPushButton::click);
+    connect(btnEntfernen, &QPushButton::clicked, this, [this] { delete lbWoerter->currentItem(); });
+    auto* row = new QHBoxLayout;
+    row->addWidget(edWort, 1);
+    row->addWidget(btnHinzufuegen);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(new QLabel(Q("Eigene Wörter (Wörterbuch \"userdic.dic\"):"), this));
+    layout->addLayout(row);
+    layout->addWidget(lbWoerter);
+    layout->addWidget(btnEntfernen);
+    layout->addWidget(OkCancel(this));
+}
+
+QStringList TfrmRechtschreibung::Words() const
+{
+    QStringList words;
+    for (int i = 0; i < lbWoerter->count(); ++i)
+        words << lbWoerter->item(i)->text();
+    words.sort();
+    return words;
 }

@@ -14,6 +14,7 @@ class QCheckBox;
 class QComboBox;
 class QDoubleSpinBox;
 class QFontComboBox;
+class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
@@ -155,6 +156,21 @@ public:
 
 private:
     QList<TEintrag> m_entries;
+};
+
+// "Rechtschreibprüfung einstellen": the own words the check counts as right (the user
+// dictionary), one a line.
+class TfrmRechtschreibung : public QDialog {
+    Q_OBJECT
+public:
+    TfrmRechtschreibung(QWidget* parent, const QStringList& words);
+    // Trimmed, without empty lines and repeats, sorted.
+    QStringList Words() const;
+
+    QLineEdit* edWort = nullptr;
+    QListWidget* lbWoerter = nullptr;
+    QPushButton* btnHinzufuegen = nullptr;
+    QPushButton* btnEntfernen = nullptr;
 };
 
 // The colours the editor's colour lists offer: (name, 0xRRGGBB or -1 for automatic / none).

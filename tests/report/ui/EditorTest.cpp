@@ -590,6 +590,23 @@ TEST_F(EditorTest, SpellCheckFindsTheUnknownWordOrIsDisabledWithAHint)
     EXPECT_EQ(editor.TextMemo()->toPlainText(), S("Das Haus hat eine Wärmedämmung und ein Dach."));
     editor.SetSpellAsYouGo(true);
     EXPECT_TRUE(Action(editor, "actSpellAsYouGo")->isChecked());
+    // An own word added in the settings ("userdic.dic") counts as right at once.
+    editor.TextMemo()->setPlainText(S("Der Kennwert Trivelwert ist gut."));
+    editor.TextMemo()->setTextCursor(QTextCursor(editor.TextMemo()->document()));
+    OnNextDialog([](QWidget* w) {
+        auto* d = qobject_cast<TfrmRechtschreibung*>(w);
+        ASSERT_NE(d, nullptr);
+        d->edWort->setText(S("Trivelwert"));
+        d->btnHinzufuegen->click();
+        d->accept();
+    });
+    Action(editor, "actRechtschreibungEinstellen")->trigger();
+    EXPECT_TRUE(editor.NextUnknownWord().isEmpty());
+    EXPECT_TRUE(Action(editor, "actSpellAsYouGo")->isChecked());
+    QFile dic(AppPaths().DBPath + S("userdic.dic"));
+    ASSERT_TRUE(dic.open(QIODevice::ReadOnly));
+    EXPECT_EQ(dic.readAll(), QByteArray("Trivelwert\n"));
+    dic.remove();
     editor.SetSpellAsYouGo(false);
 }
 
