@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTextCursor>
 #include <QTextEdit>
 #include <benchmark/benchmark.h>
 #include <memory>
@@ -117,5 +118,49 @@ void BM_EditorSaveAndPdf(benchmark::State& state)
     state.counters["pages"] = editor.PageCount();
 }
 BENCHMARK(BM_EditorSaveAndPdf)->Unit(benchmark::kMillisecond);
+
+// The status line's pages after a change of the 50-block report: the print plan laid out again
+// (done once typing pauses), then a move of the cursor (asked on every move). Goal: well under
+// the 300 ms pause, and a move far below a frame.
+void BM_StatusLineAfterAnEdit(benchmark::State& state)
+{
+    TEditorBench& b = Bench();
+    const QString file = b.root.filePath(QStringLiteral("bericht.rtf"));
+    {
+        QFile f(file);
+        f.open(QIODevice::WriteOnly);
+        f.write(b.Report());
+    }
+    TfrmEditor editor;
+    editor.LoadFromFile(file);
+    QTextCursor c = editor.TextMemo()->textCursor();
+    for (auto _ : state) {
+        c.insertText(QStringLiteral("x"));
+        editor.TextMemo()->setTextCursor(c);
+        benchmark::DoNotOptimize(editor.StatusText());
+    }
+    state.counters["pages"] = editor.PageCount();
+}
+BENCHMARK(BM_StatusLineAfterAnEdit)->Unit(benchmark::kMillisecond);
+
+void BM_StatusLineCursorMove(benchmark::State& state)
+{
+    TEditorBench& b = Bench();
+    const QString file = b.root.filePath(QStringLiteral("bericht.rtf"));
+    {
+        QFile f(file);
+        f.open(QIODevice::WriteOnly);
+        f.write(b.Report());
+    }
+    TfrmEditor editor;
+    editor.LoadFromFile(file);
+    editor.StatusText();
+    for (auto _ : state) {
+        editor.TextMemo()->moveCursor(QTextCursor::End);
+        benchmark::DoNotOptimize(editor.StatusText());
+        editor.TextMemo()->moveCursor(QTextCursor::Start);
+    }
+}
+BENCHMARK(BM_StatusLineCursorMove)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

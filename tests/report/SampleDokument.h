@@ -1,6 +1,7 @@
 #pragma once
 // A report document that uses every element of the model, for the back-ends' round trips.
 
+#include "MergedDokument.h"
 #include "report/doc/BerichtDokument.h"
 
 #include <QBuffer>
@@ -116,3 +117,4 @@ inline TBerichtDokument SampleDokument()
     d.AddText(QStringLiteral("Ende"), plain);
     return d;
 }
+

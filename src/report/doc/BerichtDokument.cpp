@@ -139,6 +139,8 @@ void DumpParagraph(const TDocParagraph& p, const QString& indent, QString& out)
     }
     if (p.spaceBefore || p.spaceAfter)
         out += QStringLiteral(" sb=%1 sa=%2").arg(p.spaceBefore).arg(p.spaceAfter);
+    if (p.leftIndent || p.rightIndent || p.firstIndent)
+        out += QStringLiteral(" li=%1 ri=%2 fi=%3").arg(p.leftIndent).arg(p.rightIndent).arg(p.firstIndent);
     if (p.pageBreakBefore) out += QStringLiteral(" pagebreak");
     if (p.keepNext) out += QStringLiteral(" keepnext");
     if (!p.bookmarks.isEmpty()) out += QStringLiteral(" bm=") + p.bookmarks.join(QLatin1Char(','));
@@ -150,7 +152,7 @@ void DumpParagraph(const TDocParagraph& p, const QString& indent, QString& out)
         case rkTab: out += QStringLiteral("TAB"); break;
         case rkLineBreak: out += QStringLiteral("BR"); break;
         case rkField: {
-            static const char* names[] = {"PAGE", "NUMPAGES", "PAGEREF"};
+            static const char* names[] = {"PAGE", "NUMPAGES", "PAGEREF", "NEXTPAGE", "PRIORPAGE", "DATE", "TIME"};
             out += QStringLiteral("FIELD %1").arg(QLatin1String(names[r.field]));
             if (!r.fieldArg.isEmpty()) out += QLatin1Char(' ') + r.fieldArg;
             out += QLatin1Char(' ') + FormatDump(r.fmt);
@@ -184,13 +186,15 @@ void DumpStory(const TDocStory& s, QString& out)
                 out += QStringLiteral("    CELL %1,%2").arg(r).arg(c);
                 if (cell.covered) out += QStringLiteral(" covered");
                 if (cell.colSpan > 1) out += QStringLiteral(" span=%1").arg(cell.colSpan);
+                if (cell.vcovered) out += QStringLiteral(" vcovered");
+                if (cell.rowSpan > 1) out += QStringLiteral(" rows=%1").arg(cell.rowSpan);
                 const TDocBorders& bo = cell.borders;
                 if (bo.top || bo.bottom || bo.left || bo.right)
                     out += QStringLiteral(" border=%1%2%3%4").arg(Bool(bo.top), Bool(bo.bottom), Bool(bo.left), Bool(bo.right));
                 if (bo.colour >= 0) out += QStringLiteral(" bc=%1").arg(bo.colour, 6, 16, QLatin1Char('0'));
                 if (cell.shading >= 0) out += QStringLiteral(" shade=%1").arg(cell.shading, 6, 16, QLatin1Char('0'));
                 out += QLatin1Char('\n');
-                if (cell.covered) continue;
+                if (cell.Hidden()) continue;
                 for (const TDocParagraph& p : cell.paras)
                     DumpParagraph(p, QStringLiteral("      "), out);
             }
@@ -396,7 +400,19 @@ void TBerichtDokument::InsertRow(int block, int index)
 {
     TDocTable& t = Table(block);
     index = std::clamp(index, 0, int(t.rows.size()));
-    t.rows.insert(index, QList<TDocCell>(t.ColumnCount()));
+    QList<TDocCell> row(t.ColumnCount());
+    // A new row inside a cell spanning rows becomes part of it.
+    if (index < t.rows.size())
+        for (int c = 0; c < row.size() && c < t.rows[index].size(); ++c) {
+            const TDocCell& below = t.rows[index][c];
+            if (below.vcovered) {
+                row[c].vcovered = true;
+                row[c].covered = below.covered;
+                row[c].colSpan = below.colSpan;
+            }
+        }
+    t.rows.insert(index, row);
+    SetRowSpans(t);
 }
 
 bool TBerichtDokument::DeleteRow(int block, int index)
@@ -404,7 +420,19 @@ bool TBerichtDokument::DeleteRow(int block, int index)
     TDocTable& t = Table(block);
     if (index < 0 || index >= t.rows.size() || t.rows.size() == 1)
         return false;
+    // A cell spanning rows that starts in this row goes on from the row below.
+    if (index + 1 < t.rows.size())
+        for (int c = 0; c < t.rows[index].size() && c < t.rows[index + 1].size(); ++c) {
+            const TDocCell& gone = t.rows[index][c];
+            if (!gone.Hidden() && gone.rowSpan > 1)
+                for (int k = c; k < c + gone.colSpan && k < t.rows[index + 1].size(); ++k)
+                    t.rows[index + 1][k].vcovered = false;
+        }
     t.rows.removeAt(index);
+    if (!t.rows.isEmpty())
+        for (TDocCell& c : t.rows.first())
+            c.vcovered = false;
+    SetRowSpans(t);
     if (m_pos.block == block && m_pos.row >= t.rows.size())
         m_pos.row = int(t.rows.size()) - 1;
     return true;
@@ -511,7 +539,7 @@ QString TBerichtDokument::PlainText(TDocStoryKind story) const
         for (const auto& row : b.table.rows) {
             QStringList cells;
             for (const TDocCell& c : row) {
-                if (c.covered) continue;
+                if (c.Hidden()) continue;
                 QStringList ps;
                 for (const TDocParagraph& p : c.paras) ps << p.Text();
                 cells << ps.join(QLatin1Char(' '));
@@ -520,6 +548,20 @@ QString TBerichtDokument::PlainText(TDocStoryKind story) const
         }
     }
     return lines.join(QLatin1Char('\n'));
+}
+
+void SetRowSpans(TDocTable& table)
+{
+    for (int r = 0; r < table.rows.size(); ++r)
+        for (int c = 0; c < table.rows[r].size(); ++c) {
+            TDocCell& cell = table.rows[r][c];
+            cell.rowSpan = 1;
+            if (cell.Hidden())
+                continue;
+            while (r + cell.rowSpan < table.rows.size() && c < table.rows[r + cell.rowSpan].size()
+                   && table.rows[r + cell.rowSpan][c].vcovered)
+                ++cell.rowSpan;
+        }
 }
 
 void NormaliseRuns(QList<TDocRun>& runs)

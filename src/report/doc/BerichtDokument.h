@@ -50,6 +50,9 @@ struct TDocParagraph {
     TDocAlign align = daLeft;
     QList<TDocTabStop> tabs;
     int spaceBefore = 0, spaceAfter = 0;
+    // Indents from the left and right edge of the text; the first line's indent relative to
+    // the left one (negative: a hanging first line).
+    int leftIndent = 0, rightIndent = 0, firstIndent = 0;
     bool pageBreakBefore = false, keepNext = false;
     QStringList bookmarks;  // set at the paragraph's start
     QList<TDocRun> runs;
@@ -68,6 +71,12 @@ struct TDocCell {
     QList<TDocParagraph> paras{TDocParagraph()};
     int colSpan = 1;
     bool covered = false;  // merged into a cell to its left
+    // Vertical merges: the first cell spans rowSpan rows; the cells below it are vcovered
+    // (merged into the cell above; the one under the first cell keeps its colSpan, those right
+    // of it are covered as well).
+    int rowSpan = 1;
+    bool vcovered = false;
+    bool Hidden() const { return covered || vcovered; }
     TDocBorders borders;
     int shading = -1;  // 0xRRGGBB; -1: none
     bool operator==(const TDocCell&) const = default;
@@ -193,6 +202,9 @@ public:
 private:
     TDocPos m_pos;
 };
+
+// The rowSpan of every cell from the vcovered flags below it (readers set the flags only).
+void SetRowSpans(TDocTable& table);
 
 // Merges neighbouring text runs of equal format, so that documents read back compare equal.
 void NormaliseRuns(QList<TDocRun>& runs);

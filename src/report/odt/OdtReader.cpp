@@ -223,6 +223,9 @@ private:
                      : align == QLatin1String("justify") ? daJustify : daLeft;
         para.spaceBefore = Twips(Attr(p, NsFo, "margin-top"));
         para.spaceAfter = Twips(Attr(p, NsFo, "margin-bottom"));
+        para.leftIndent = Twips(Attr(p, NsFo, "margin-left"));
+        para.rightIndent = Twips(Attr(p, NsFo, "margin-right"));
+        para.firstIndent = Twips(Attr(p, NsFo, "text-indent"));
         para.pageBreakBefore = Attr(p, NsFo, "break-before") == QLatin1String("page");
         para.keepNext = Attr(p, NsFo, "keep-with-next") == QLatin1String("always");
         for (const xmlNode* ts = p->children; ts; ts = ts->next) {
@@ -400,6 +403,8 @@ private:
                         bool ok = false;
                         const int span = Attr(cell, NsTable, "number-columns-spanned").toInt(&ok);
                         cc.colSpan = ok ? std::clamp(span, 1, 1024) : 1;
+                        const int rows = Attr(cell, NsTable, "number-rows-spanned").toInt(&ok);
+                        cc.rowSpan = ok ? std::clamp(rows, 1, 100000) : 1;
                         cc.paras.clear();
                         for (const xmlNode* p = cell->children; p; p = p->next)
                             if (Is(p, NsText, "p") || Is(p, NsText, "h"))
@@ -412,6 +417,23 @@ private:
                 t.rows.append(row);
             }
         }
+        // The covered cells under a cell spanning rows are merged into the one above; the one
+        // under the first column keeps the span of columns.
+        for (int r = 0; r < t.rows.size(); ++r)
+            for (int c = 0; c < t.rows[r].size(); ++c) {
+                const TDocCell& a = t.rows[r][c];
+                if (a.Hidden() || a.rowSpan < 2)
+                    continue;
+                for (int k = r + 1; k < r + a.rowSpan && k < t.rows.size(); ++k)
+                    for (int x = c; x < c + a.colSpan && x < t.rows[k].size(); ++x) {
+                        TDocCell& below = t.rows[k][x];
+                        below.vcovered = true;
+                        below.covered = x > c;
+                        below.colSpan = x == c ? a.colSpan : 1;
+                        below.paras = {TDocParagraph()};
+                    }
+            }
+        SetRowSpans(t);
         return t;
     }
 

@@ -62,7 +62,8 @@ public:
     QString Paragraph(const TDocParagraph& p)
     {
         QString key = QStringLiteral("P|%1|%2|%3|%4|%5|%6").arg(StyleName(p.style)).arg(p.align).arg(p.spaceBefore)
-                          .arg(p.spaceAfter).arg(p.pageBreakBefore).arg(p.keepNext);
+                          .arg(p.spaceAfter).arg(p.pageBreakBefore).arg(p.keepNext)
+                      + QStringLiteral("|%1|%2|%3").arg(p.leftIndent).arg(p.rightIndent).arg(p.firstIndent);
         for (const TDocTabStop& t : p.tabs)
             key += QStringLiteral("|%1:%2:%3").arg(t.pos).arg(t.kind).arg(t.decimal);
         return add(key, QStringLiteral("P"), [p](QXmlStreamWriter& w) {
@@ -73,6 +74,12 @@ public:
             w.writeAttribute(NsFo, QStringLiteral("text-align"), QLatin1String(aligns[p.align]));
             w.writeAttribute(NsFo, QStringLiteral("margin-top"), Pt(p.spaceBefore));
             w.writeAttribute(NsFo, QStringLiteral("margin-bottom"), Pt(p.spaceAfter));
+            if (p.leftIndent)
+                w.writeAttribute(NsFo, QStringLiteral("margin-left"), Pt(p.leftIndent));
+            if (p.rightIndent)
+                w.writeAttribute(NsFo, QStringLiteral("margin-right"), Pt(p.rightIndent));
+            if (p.firstIndent)
+                w.writeAttribute(NsFo, QStringLiteral("text-indent"), Pt(p.firstIndent));
             if (p.pageBreakBefore)
                 w.writeAttribute(NsFo, QStringLiteral("break-before"), QStringLiteral("page"));
             if (p.keepNext)
@@ -453,7 +460,7 @@ private:
         for (const auto& row : t.rows) {
             w.writeStartElement(NsTable, QStringLiteral("table-row"));
             for (const TDocCell& c : row) {
-                if (c.covered) {
+                if (c.Hidden()) {
                     w.writeEmptyElement(NsTable, QStringLiteral("covered-table-cell"));
                     continue;
                 }
@@ -461,6 +468,8 @@ private:
                 w.writeAttribute(NsTable, QStringLiteral("style-name"), m_styles->Cell(c));
                 if (c.colSpan > 1)
                     w.writeAttribute(NsTable, QStringLiteral("number-columns-spanned"), QString::number(c.colSpan));
+                if (c.rowSpan > 1)
+                    w.writeAttribute(NsTable, QStringLiteral("number-rows-spanned"), QString::number(c.rowSpan));
                 w.writeAttribute(NsOffice, QStringLiteral("value-type"), QStringLiteral("string"));
                 for (const TDocParagraph& p : c.paras)
                     paragraph(w, p);

@@ -25,6 +25,7 @@ struct TGroup {
 struct TCellDef {
     int right = 0;
     bool mergeFirst = false, merged = false;
+    bool vmergeFirst = false, vmerged = false;
     TDocBorders borders;
     int shading = -1;
 };
@@ -325,7 +326,8 @@ private:
             row[i].borders = d.borders;
             row[i].shading = d.shading;
             row[i].covered = d.merged;
-            if (d.merged) row[i].paras = {TDocParagraph()};
+            row[i].vcovered = d.vmerged;
+            if (d.merged || d.vmerged) row[i].paras = {TDocParagraph()};
         }
         for (int i = 0; i < row.size(); ++i) {
             if (row[i].covered) continue;
@@ -345,6 +347,11 @@ private:
         TDocBlock b;
         b.isTable = true;
         b.table = s.table;
+        // A cell merged into the one above needs one above.
+        if (!b.table.rows.isEmpty())
+            for (TDocCell& c : b.table.rows.first())
+                c.vcovered = false;
+        SetRowSpans(b.table);
         m_doc.Story(story).blocks.append(b);
         s.tableOpen = false;
         s.table = TDocTable();
@@ -464,6 +471,15 @@ private:
                 return true;
             }
         }
+        // Unicode characters in every text: also in the names of tables, bookmarks, fonts and
+        // styles, and in document variables.
+        if (w == "uc") { gr.ucSkip = std::clamp(p, 0, 10); return true; }
+        if (w == "u") {
+            if (gr.dest != dePicture && gr.dest != deColorTable)
+                addText(QString(QChar(ushort(qint16(p)))));
+            m_skipChars = gr.ucSkip;
+            return true;
+        }
         switch (gr.dest) {
         case deFontTable:
             if (w == "f") { m_fontNr = p; m_name.clear(); }
@@ -497,12 +513,6 @@ private:
         if (w == "margr") { m_doc.page.right = p; return true; }
         if (w == "margt") { m_doc.page.top = p; return true; }
         if (w == "margb") { m_doc.page.bottom = p; return true; }
-        if (w == "uc") { gr.ucSkip = std::clamp(p, 0, 10); return true; }
-        if (w == "u") {
-            addText(QString(QChar(ushort(qint16(p)))));
-            m_skipChars = gr.ucSkip;
-            return true;
-        }
         // Characters.
         if (w == "plain") { f = TDocCharFormat(); return true; }
         if (w == "f") { f.font = p == m_deff ? QString() : m_fonts.value(p); if (f.font == m_fonts.value(m_deff)) f.font.clear(); return true; }
@@ -560,6 +570,9 @@ private:
         }
         if (w == "sb") { para.spaceBefore = p; return true; }
         if (w == "sa") { para.spaceAfter = p; return true; }
+        if (w == "li") { para.leftIndent = p; return true; }
+        if (w == "ri") { para.rightIndent = p; return true; }
+        if (w == "fi") { para.firstIndent = p; return true; }
         if (w == "keepn") { para.keepNext = true; return true; }
         if (w == "pagebb") { para.pageBreakBefore = true; return true; }
         // Tables.
@@ -567,6 +580,8 @@ private:
         if (w == "trkeep") { s.keep = true; return true; }
         if (w == "clmgf") { m_cellDef.mergeFirst = true; return true; }
         if (w == "clmrg") { m_cellDef.merged = true; return true; }
+        if (w == "clvmgf") { m_cellDef.vmergeFirst = true; return true; }
+        if (w == "clvmrg") { m_cellDef.vmerged = true; return true; }
         if (w == "clbrdrt") { m_border = 't'; m_cellDef.borders.top = true; return true; }
         if (w == "clbrdrb") { m_border = 'b'; m_cellDef.borders.bottom = true; return true; }
         if (w == "clbrdrl") { m_border = 'l'; m_cellDef.borders.left = true; return true; }

@@ -192,6 +192,9 @@ private:
         }
         if (p.spaceBefore) m_out += "\\sb" + QByteArray::number(p.spaceBefore);
         if (p.spaceAfter) m_out += "\\sa" + QByteArray::number(p.spaceAfter);
+        if (p.leftIndent) m_out += "\\li" + QByteArray::number(p.leftIndent);
+        if (p.rightIndent) m_out += "\\ri" + QByteArray::number(p.rightIndent);
+        if (p.firstIndent) m_out += "\\fi" + QByteArray::number(p.firstIndent);
         if (p.keepNext) m_out += "\\keepn";
         if (p.pageBreakBefore) m_out += "\\pagebb";
         m_out += ' ';
@@ -220,6 +223,8 @@ private:
                 const TDocCell& cell = row[c];
                 if (cell.colSpan > 1 && !cell.covered) m_out += "\\clmgf";
                 if (cell.covered) m_out += "\\clmrg";
+                if (cell.rowSpan > 1 && !cell.Hidden()) m_out += "\\clvmgf";
+                if (cell.vcovered) m_out += "\\clvmrg";
                 const TDocBorders& b = cell.borders;
                 const QByteArray colour = b.colour >= 0 ? "\\brdrcf" + QByteArray::number(colourIndex(b.colour)) : QByteArray();
                 if (b.top) m_out += "\\clbrdrt\\brdrs\\brdrw10" + colour;
@@ -232,7 +237,7 @@ private:
             }
             m_out += '\n';
             for (const TDocCell& cell : row) {
-                if (cell.covered) {
+                if (cell.Hidden()) {
                     m_out += "\\pard\\plain\\intbl\\cell\n";
                     continue;
                 }

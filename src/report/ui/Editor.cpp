@@ -14,6 +14,7 @@
 #include "report/rtf/RtfWriter.h"
 #include "report/ui/EditorDialoge.h"
 #include "report/ui/EditorDokument.h"
+#include "report/ui/EditorFormatDialoge.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -29,11 +30,14 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontComboBox>
+#include <QGraphicsItem>
+#include <QGraphicsView>
 #include <QImage>
 #include <QImageReader>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPageSetupDialog>
 #include <QPainter>
 #include <QPdfWriter>
@@ -54,6 +58,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QUrl>
+#include <QWidgetAction>
 
 namespace {
 
@@ -97,16 +102,21 @@ int IntVariable(const TBerichtDokument& doc, const QString& name, int fallback)
 
 QString XmlEscaped(const QString& s) { return s.toHtmlEscaped(); }
 
-// The text view: continuous text, each marked page break drawn as a dashed line with the
-// number of the page it starts.
+// The text view: continuous text, the start of each printed page (marked and automatic breaks)
+// drawn as a dashed line with " Seite " and the page's number.
 class TEditorText : public QTextEdit {
 public:
     using QTextEdit::QTextEdit;
+    // The body's first position on each page from the second on.
+    std::function<QList<int>()> pageStarts;
+    bool showPages = true;
 
 protected:
     void paintEvent(QPaintEvent* event) override
     {
         QTextEdit::paintEvent(event);
+        if (!showPages || !pageStarts)
+            return;
         QPainter p(viewport());
         QPen pen(QColor(140, 140, 140));
         pen.setStyle(Qt::DashLine);
@@ -115,14 +125,20 @@ protected:
         f.setPointSizeF(7);
         p.setFont(f);
         const int dy = verticalScrollBar()->value();
-        const int dx = horizontalScrollBar()->value();
         int page = 1;
-        for (QTextBlock b = document()->begin(); b.isValid(); b = b.next()) {
-            if (!(b.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore))
-                continue;
+        for (const int position : pageStarts()) {
             ++page;
-            const QRectF r = document()->documentLayout()->blockBoundingRect(b);
-            const int y = int(r.top()) - dy - 1;
+            const QTextBlock b = document()->findBlock(position);
+            if (!b.isValid())
+                continue;
+            // The screen's lines are not the printed ones: the line that holds the position.
+            double top = document()->documentLayout()->blockBoundingRect(b).top();
+            if (const QTextLayout* layout = b.layout(); layout && layout->lineCount() > 0) {
+                const QTextLine line = layout->lineForTextPosition(std::clamp(position - b.position(), 0, b.length() - 1));
+                if (line.isValid())
+                    top += line.y();
+            }
+            const int y = int(top) - dy - 1;
             if (y < -10 || y > viewport()->height() + 10)
                 continue;
             p.drawLine(0, y, viewport()->width(), y);
@@ -142,7 +158,9 @@ TfrmEditor::TfrmEditor(QWidget* parent, const QString& printTitle) : QMainWindow
     setWindowFlag(Qt::Window);
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("frmEditor"));
-    m_text = new TEditorText(this);
+    auto* view = new TEditorText(this);
+    m_text = view;
+    view->pageStarts = [this] { return m_plan ? m_plan->PageStarts() : QList<int>(); };
     m_text->setObjectName(QStringLiteral("TextMemo"));
     m_text->setAcceptRichText(true);
     m_text->setTabStopDistance(48);
@@ -158,10 +176,22 @@ TfrmEditor::TfrmEditor(QWidget* parent, const QString& printTitle) : QMainWindow
     m_previewTimer->setSingleShot(true);
     m_previewTimer->setInterval(600);
     connect(m_previewTimer, &QTimer::timeout, this, [this] {
-        if (m_previewWidget && m_previewDock->isVisible())
+        if (m_previewWidget && m_previewDock->isVisible()) {
             m_previewWidget->updatePreview();
+            followPreview();
+        }
     });
-    connect(m_text->document(), &QTextDocument::modificationChanged, this, [this] { updateTitle(); });
+    // The print plan behind the status line is laid out again once typing pauses.
+    m_statusTimer = new QTimer(this);
+    m_statusTimer->setSingleShot(true);
+    m_statusTimer->setInterval(300);
+    connect(m_statusTimer, &QTimer::timeout, this, [this] {
+        if (m_status)
+            m_status->setText(StatusText());
+        followPreview();
+        m_text->viewport()->update();  // the page lines of the new plan
+    });
+        connect(m_text->document(), &QTextDocument::modificationChanged, this, [this] { updateTitle(); });
     connect(m_text, &QTextEdit::cursorPositionChanged, this, [this] { updateStatus(); });
     connect(m_text, &QTextEdit::currentCharFormatChanged, this, [this] { updateFormatCombos(); });
     connect(m_text->document(), &QTextDocument::contentsChanged, this, [this] { schedulePreview(); });
@@ -202,6 +232,7 @@ void TfrmEditor::buildActions()
 {
     QToolBar* bar = addToolBar(Q("Editor"));
     bar->setObjectName(QStringLiteral("barEditor"));
+    m_bar = bar;
     QMenu* datei = menuBar()->addMenu(Q("Datei"));
     QMenu* start = menuBar()->addMenu(Q("Start"));
     QMenu* tabellen = menuBar()->addMenu(Q("Tabellen"));
@@ -284,11 +315,7 @@ void TfrmEditor::buildActions()
     bearbeiten->addSeparator();
     m_spellStart = add(bearbeiten, "actRechtschreibung", "Rechtschreibprüfung starten...", "Rechtschreibprüfung", QKeySequence(), [this] { startSpellCheck(); });
     add(bearbeiten, "actRechtschreibungEinstellen", "Rechtschreibprüfung einstellen...", "Wörterbuch der Rechtschreibprüfung", QKeySequence(), [this] {
-        if (!SpellCheckAvailable()) {
-            ShowHint(SpellCheckMissingHint);
-            return;
-        }
-        ShowHint(Q("Die Rechtschreibprüfung nutzt das deutsche Wörterbuch (de_DE); eigene Wörter stehen zeilenweise in \"userdic.dic\" im Datenbankverzeichnis."));
+        SpellSetupDialog();
     });
     m_spellAsYouGo = add(bearbeiten, "actSpellAsYouGo", "Spell as you go", "Rechtschreibprüfung während der Eingabe", QKeySequence(), [this](bool on) { SetSpellAsYouGo(on); });
     m_spellAsYouGo->setCheckable(true);
@@ -329,6 +356,13 @@ void TfrmEditor::buildActions()
         }
         c.endEditBlock();
     });
+    start->addSeparator();
+    add(start, "actZeichen", "Zeichen...", "Schriftart, Größe, Schnitt und Farbe der Zeichen", QKeySequence(), [this] { ZeichenDialog(); });
+    add(start, "actAbsatz", "Absatz...", "Ausrichtung, Einzüge und Abstände der Absätze", QKeySequence(), [this] { AbsatzDialog(); });
+    add(start, "actTabulatoren", "Tabulatoren...", "Tabulatoren der Absätze", QKeySequence(), [this] { TabulatorenDialog(); });
+    add(start, "actBullets", "Bullets...", "Aufzählungszeichen oder Nummern vor den Absätzen", QKeySequence(), [this] { BulletsDialog(); });
+    add(start, "actFormatvorlage", "Formatvorlage...", "Formatvorlage der Absätze", QKeySequence(), [this] { FormatvorlageDialog(); });
+    add(start, "actRaender", "Ränder...", "Linien und Schattierung der Tabellenzellen", QKeySequence(), [this] { RaenderDialog(); });
     bar->addSeparator();
     m_fontName = new QFontComboBox(this);
     m_fontName->setObjectName(QStringLiteral("cbFontName"));
@@ -409,6 +443,7 @@ void TfrmEditor::buildActions()
     add(einfuegen, "actTabellePlatzhalter", "Tabelle einfügen", "Platzhalter einer Tabelle einfügen", QKeySequence(), [this] { TabelleEinfuegen(); });
     add(einfuegen, "actTextbaustein", "Textbaustein einfügen", "Textbaustein an der Schreibmarke einfügen", QKeySequence(), [this] { TextbausteinEinfuegen(); });
     einfuegen->addSeparator();
+    add(einfuegen, "actSonderzeichen", "Sonderzeichen...", "Sonderzeichen einfügen", QKeySequence(), [this] { SonderzeichenDialog(); });
     add(einfuegen, "actBild", "Grafik...", "Bilddatei einfügen", QKeySequence(), [this] {
         if (ReadOnly())
             return;
@@ -440,6 +475,7 @@ void TfrmEditor::buildActions()
 
     // Tabellen
     add(tabellen, "actTabelle", "Tabelle...", "Tabelle einfügen", QKeySequence(), [this] { insertTableDialog(); });
+    add(tabellen, "actZellenVerbinden", "Zellen verbinden", "Die markierten Zellen zu einer verbinden", QKeySequence(), [this] { ZellenVerbinden(); });
     add(tabellen, "actTabellenName", "Tabellen Name...", "Die Tabelle an der Schreibmarke umbenennen", QKeySequence(), [this] { TabellenName(); });
     QAction* keep = add(tabellen, "actTabellenNichtTrennen", "Tabellen nicht trennen", "Tabellen nicht über Seiten trennen", QKeySequence(), [this](bool on) {
         // Kept with every table of the text, written with the file.
@@ -474,19 +510,30 @@ void TfrmEditor::buildActions()
             m_previewDock->setObjectName(QStringLiteral("ThumbWindow"));
             m_previewWidget = new QPrintPreviewWidget(m_printer.get(), m_previewDock);
             m_previewWidget->setObjectName(QStringLiteral("WPPreview1"));
-            connect(m_previewWidget, &QPrintPreviewWidget::paintRequested, this, [this](QPrinter* p) { PaintPages(p); });
+            // The layout view "without header and footer" shows the pages without them.
+            connect(m_previewWidget, &QPrintPreviewWidget::paintRequested, this, [this](QPrinter* p) { paintPages(p, m_layoutMode != 6); });
+            m_previewWidget->setViewMode(m_layoutMode == 8 ? QPrintPreviewWidget::FacingPagesView : QPrintPreviewWidget::SinglePageView);
             m_previewDock->setWidget(m_previewWidget);
             addDockWidget(Qt::RightDockWidgetArea, m_previewDock);
+            // A click on a page moves the editor there.
+            if (auto* view = m_previewWidget->findChild<QGraphicsView*>())
+                view->viewport()->installEventFilter(this);
             // Closing the preview releases its button.
             connect(m_previewDock, &QDockWidget::visibilityChanged, this, [this](bool visible) {
-                if (!visible && !isHidden())
+                if (!visible && !isHidden()) {
                     m_preview->setChecked(false);
+                    // Closing the pages leaves the layout view for the normal one.
+                    if (m_layoutMode >= 6)
+                        SetLayoutMode(3);
+                }
             });
         }
         if (m_previewDock) {
             m_previewDock->setVisible(on);
-            if (on)
+            if (on) {
                 m_previewWidget->updatePreview();
+                followPreview();
+            }
         }
     });
     m_preview->setCheckable(true);
@@ -531,9 +578,29 @@ void TfrmEditor::buildActions()
     add(ansicht, "actKopfFussManager", "Kopf- und Fußzeilen", "Kopf- und Fußzeilen bearbeiten", QKeySequence(), [this] { showKopfFuss(false); });
     add(ansicht, "actKopfFussDialog", "Kopf- und Fußzeilen...", "Kopf- und Fußzeilen bearbeiten", QKeySequence(), [this] { showKopfFuss(true); });
 
+    // The layout modes: the normal view of continuous text, with or without the lines of the
+    // printed pages; the page layouts are shown as pages beside the text.
+    QMenu* layouts = ansicht->addMenu(Q("Layout"));
+    m_layoutModes = new QActionGroup(this);
+    const std::pair<const char*, int> layoutCaptions[] = {
+        {"Layout", 7}, {"Layout ohne Kopf- und Fußzeile", 6}, {"Normal", 0}, {"Normal mit Seitenumbruch", 3}, {"Layout Doppelseite", 8}};
+    for (const auto& [caption, mode] : layoutCaptions) {
+        QAction* a = layouts->addAction(Q(caption));
+        a->setObjectName(QStringLiteral("actLayout%1").arg(mode));
+        a->setCheckable(true);
+        a->setChecked(mode == m_layoutMode);
+        a->setData(mode);
+        m_layoutModes->addAction(a);
+        const int m = mode;
+        connect(a, &QAction::triggered, this, [this, m] { SetLayoutMode(m); });
+    }
+    ansicht->addSeparator();
+    add(ansicht, "actAnpassen", "Anpassen...", "Befehle der Symbolleiste wählen", QKeySequence(), [this] { AnpassenDialog(); });
+
     m_undo->setEnabled(false);
     m_redo->setEnabled(false);
     m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    loadToolbarLayout();
 
     // Spell checking while typing as the user left it; the dictionary is read when first needed.
     const bool asYouGo = TSettingsStore().ReadBool(QStringLiteral("Editor"), QStringLiteral("SpellAsYouGo"), false);
@@ -632,31 +699,77 @@ void TfrmEditor::updateFormatCombos()
     m_updatingCombos = false;
 }
 
+bool TfrmEditor::planCurrent() const
+{
+    return m_plan && m_planRevision == m_text->document()->revision() && m_planPage == m_page;
+}
+
+const TSeitenPlan& TfrmEditor::plan() const
+{
+    if (!planCurrent()) {
+        TDruckDokument d;
+        d.body = m_text->document();
+        d.page = m_page;
+        m_plan = std::make_unique<TSeitenPlan>(d);
+        m_planRevision = m_text->document()->revision();
+        m_planPage = m_page;
+    }
+    return *m_plan;
+}
+
 QString TfrmEditor::StatusText() const
 {
-    const QTextCursor c = m_text->textCursor();
-    const QTextBlock current = c.block();
-    int page = 1, pages = 1, line = 0;
-    bool past = false;
-    for (QTextBlock b = m_text->document()->begin(); b.isValid(); b = b.next()) {
-        const bool breaks = b.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore;
-        if (breaks && b != m_text->document()->begin()) {
-            ++pages;
-            if (!past) {
-                ++page;
-                line = 0;
+    const auto [page, line] = plan().PageAndLine(m_text->textCursor().position());
+    return Q("Seite %1/%2 Zeile %3").arg(page).arg(plan().Pages()).arg(line);
+}
+
+int TfrmEditor::CurrentPage() const { return plan().PageAndLine(m_text->textCursor().position()).first; }
+
+void TfrmEditor::GotoPage(int page)
+{
+    const int position = plan().FirstPosition(std::clamp(page, 1, plan().Pages()));
+    if (position < 0)
+        return;
+    QTextCursor c = m_text->textCursor();
+    c.setPosition(std::min(position, m_text->document()->characterCount() - 1));
+    m_text->setTextCursor(c);
+    m_text->ensureCursorVisible();
+    m_text->setFocus();
+}
+
+void TfrmEditor::followPreview()
+{
+    if (!m_previewWidget || !m_previewDock->isVisible() || !planCurrent())
+        return;
+    const int page = CurrentPage();
+    if (page != m_previewWidget->currentPage())
+        m_previewWidget->setCurrentPage(page);
+}
+
+bool TfrmEditor::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonRelease && m_previewWidget) {
+        auto* view = m_previewWidget->findChild<QGraphicsView*>();
+        if (view && watched == view->viewport() && view->scene()) {
+            const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+            if (QGraphicsItem* item = view->itemAt(at)) {
+                while (item->parentItem())
+                    item = item->parentItem();
+                // The pages in reading order: top to bottom, left to right.
+                QList<QGraphicsItem*> pages;
+                for (QGraphicsItem* i : view->scene()->items())
+                    if (!i->parentItem())
+                        pages << i;
+                std::sort(pages.begin(), pages.end(), [](QGraphicsItem* a, QGraphicsItem* b) {
+                    return a->pos().y() != b->pos().y() ? a->pos().y() < b->pos().y() : a->pos().x() < b->pos().x();
+                });
+                const int index = int(pages.indexOf(item));
+                if (index >= 0)
+                    GotoPage(index + 1);
             }
         }
-        if (b == current) {
-            const QTextLayout* layout = b.layout();
-            const int inBlock = layout && layout->lineCount() > 0 ? layout->lineForTextPosition(c.positionInBlock()).lineNumber() : 0;
-            line += std::max(0, inBlock);
-            past = true;
-        } else if (!past) {
-            line += std::max(1, b.layout() ? b.layout()->lineCount() : 1);
-        }
     }
-    return Q("Seite %1/%2 Zeile %3").arg(page).arg(pages).arg(line + 1);
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void TfrmEditor::showGridLines()
@@ -678,8 +791,16 @@ void TfrmEditor::showGridLines()
 
 void TfrmEditor::updateStatus()
 {
-    if (m_status)
+    if (!m_status)
+        return;
+    // A move of the cursor asks the plan at once; after a change of the text the plan is laid
+    // out again when typing pauses.
+    if (planCurrent()) {
         m_status->setText(StatusText());
+        followPreview();
+    } else if (m_statusTimer) {
+        m_statusTimer->start();
+    }
 }
 
 void TfrmEditor::schedulePreview()
@@ -1061,6 +1182,316 @@ void TfrmEditor::insertTableDialog()
 }
 
 // ---------------------------------------------------------------------------------------------
+// Format dialogs
+
+QList<QTextBlock> TfrmEditor::selectedBlocks() const
+{
+    const QTextCursor c = m_text->textCursor();
+    QTextDocument* d = m_text->document();
+    const QTextBlock first = d->findBlock(c.selectionStart());
+    const QTextBlock last = d->findBlock(c.selectionEnd());
+    QList<QTextBlock> blocks;
+    for (QTextBlock b = first; b.isValid(); b = b.next()) {
+        blocks << b;
+        if (b == last)
+            break;
+    }
+    return blocks;
+}
+
+void TfrmEditor::applyToBlocks(const QString& hint, const std::function<void(TDocParagraph&)>& change)
+{
+    setHint(hint);
+    QTextCursor c(m_text->document());
+    c.beginEditBlock();
+    for (const QTextBlock& b : selectedBlocks()) {
+        TDocParagraph p = ParagraphOf(b, m_defaultFont);
+        change(p);
+        c.setPosition(b.position());
+        c.setBlockFormat(BlockFormatOf(p));
+    }
+    c.endEditBlock();
+}
+
+void TfrmEditor::AbsatzDialog()
+{
+    if (ReadOnly())
+        return;
+    const TDocParagraph current = ParagraphOf(m_text->textCursor().block(), m_defaultFont);
+    TfrmAbsatz dialog(this, current);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const TDocParagraph f = dialog.Format();
+    // The fields of the dialog go to every selected paragraph; tabs, style and bookmarks stay
+    // each paragraph's own.
+    applyToBlocks(Q("Absatz"), [&f](TDocParagraph& p) {
+        p.align = f.align;
+        p.leftIndent = f.leftIndent;
+        p.rightIndent = f.rightIndent;
+        p.firstIndent = f.firstIndent;
+        p.spaceBefore = f.spaceBefore;
+        p.spaceAfter = f.spaceAfter;
+        p.pageBreakBefore = f.pageBreakBefore;
+        p.keepNext = f.keepNext;
+    });
+}
+
+void TfrmEditor::TabulatorenDialog()
+{
+    if (ReadOnly())
+        return;
+    const TDocParagraph current = ParagraphOf(m_text->textCursor().block(), m_defaultFont);
+    TfrmTabulatoren dialog(this, current.tabs);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const QList<TDocTabStop> tabs = dialog.Tabs();
+    applyToBlocks(Q("Tabulatoren"), [&tabs](TDocParagraph& p) { p.tabs = tabs; });
+}
+
+void TfrmEditor::FormatvorlageDialog()
+{
+    if (ReadOnly())
+        return;
+    QStringList styles;
+    for (QTextBlock b = m_text->document()->begin(); b.isValid(); b = b.next()) {
+        const QString s = b.blockFormat().stringProperty(EditorFormat::PropStyle);
+        if (!s.isEmpty() && !styles.contains(s))
+            styles << s;
+    }
+    TfrmFormatvorlage dialog(this, styles, m_text->textCursor().blockFormat().stringProperty(EditorFormat::PropStyle));
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const QString style = dialog.Style();
+    applyToBlocks(Q("Formatvorlage"), [&style](TDocParagraph& p) { p.style = style; });
+}
+
+void TfrmEditor::BulletsDialog()
+{
+    if (ReadOnly())
+        return;
+    const QList<QTextBlock> blocks = selectedBlocks();
+    TfrmBullets dialog(this, TfrmBullets::ArtVon(m_text->textCursor().block().text()));
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const TfrmBullets::TArt art = dialog.Art();
+    // The sign and a tab at each paragraph's start, the text hanging at a quarter inch (a sign
+    // that was there is replaced; "Keine" takes it away with the indent).
+    constexpr int hang = 360;
+    setHint(Q("Bullets"));
+    QTextCursor c(m_text->document());
+    c.beginEditBlock();
+    int n = 0;
+    for (const QTextBlock& b : blocks) {
+        int length = 0;
+        const bool had = TfrmBullets::ArtVon(b.text(), &length) != TfrmBullets::bNone;
+        c.setPosition(b.position());
+        if (had) {
+            c.setPosition(b.position() + length, QTextCursor::KeepAnchor);
+            c.removeSelectedText();
+        }
+        TDocParagraph p = ParagraphOf(c.block(), m_defaultFont);
+        if (art == TfrmBullets::bNone) {
+            if (had) {
+                p.leftIndent = std::max(0, p.leftIndent - hang);
+                p.firstIndent = 0;
+                p.tabs.erase(std::remove_if(p.tabs.begin(), p.tabs.end(), [&](const TDocTabStop& t) { return t.pos == p.leftIndent + hang; }), p.tabs.end());
+            }
+        } else {
+            if (!had) {
+                p.leftIndent += hang;
+                p.firstIndent = -hang;
+                TDocTabStop t;
+                t.pos = p.leftIndent;
+                if (std::none_of(p.tabs.begin(), p.tabs.end(), [&](const TDocTabStop& s) { return s.pos == t.pos; }))
+                    p.tabs.prepend(t);
+            }
+            c.insertText(TfrmBullets::Zeichen(art, n++) + QLatin1Char('\t'));
+        }
+        c.setBlockFormat(BlockFormatOf(p));
+    }
+    c.endEditBlock();
+}
+
+void TfrmEditor::SonderzeichenDialog()
+{
+    if (ReadOnly())
+        return;
+    TfrmSonderzeichen dialog(this);
+    if (dialog.exec() != QDialog::Accepted || dialog.Zeichen().isEmpty())
+        return;
+    setHint(Q("Sonderzeichen"));
+    m_text->textCursor().insertText(dialog.Zeichen());
+}
+
+void TfrmEditor::ZeichenDialog()
+{
+    if (ReadOnly())
+        return;
+    const TDocCharFormat current = DocCharFormatOf(m_text->currentCharFormat(), m_defaultFont);
+    TfrmZeichen dialog(this, current, m_defaultFont);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    setHint(Q("Zeichen"));
+    QTextCharFormat cf = CharFormatOf(dialog.Format(), m_defaultFont);
+    if (dialog.Format().colour < 0)
+        cf.setForeground(QBrush());  // automatic: the text's colour
+    if (!dialog.Format().sub && !dialog.Format().super)
+        cf.setVerticalAlignment(QTextCharFormat::AlignNormal);
+    m_text->mergeCurrentCharFormat(cf);
+    if (dialog.Format().colour < 0) {
+        QTextCursor c = m_text->textCursor();
+        if (c.hasSelection()) {
+            // Merging cannot take a colour away: cleared character by character.
+            const int start = c.selectionStart(), end = c.selectionEnd();
+            QTextCursor k(m_text->document());
+            k.beginEditBlock();
+            for (int pos = start; pos < end; ++pos) {
+                k.setPosition(pos);
+                k.setPosition(pos + 1, QTextCursor::KeepAnchor);
+                QTextCharFormat f = k.charFormat();
+                if (f.hasProperty(QTextFormat::ForegroundBrush) && !f.isImageFormat() && f.objectType() != EditorFormat::ObjField) {
+                    f.clearForeground();
+                    k.setCharFormat(f);
+                }
+            }
+            k.endEditBlock();
+        } else {
+            QTextCharFormat f = m_text->currentCharFormat();
+            f.clearForeground();
+            m_text->setCurrentCharFormat(f);
+        }
+    }
+}
+
+namespace {
+
+// The table of the selection and its cell area (first row, first column, rows, columns);
+// the cell at the cursor without a selection of cells.
+QTextTable* CellArea(const QTextCursor& c, int& row, int& col, int& rows, int& cols)
+{
+    QTextTable* table = c.currentTable();
+    if (!table)
+        return nullptr;
+    if (c.hasComplexSelection()) {
+        c.selectedTableCells(&row, &rows, &col, &cols);
+        return table;
+    }
+    const QTextTableCell cell = table->cellAt(c);
+    row = cell.row();
+    col = cell.column();
+    rows = cell.rowSpan();
+    cols = cell.columnSpan();
+    return table;
+}
+
+}  // namespace
+
+void TfrmEditor::RaenderDialog()
+{
+    if (ReadOnly())
+        return;
+    int row = 0, col = 0, rows = 0, cols = 0;
+    QTextTable* table = CellArea(m_text->textCursor(), row, col, rows, cols);
+    if (!table) {
+        ShowHint(Q("Ränder und Schattierung werden für Tabellenzellen gesetzt: bitte die Schreibmarke in eine Tabelle setzen."));
+        return;
+    }
+    TDocBorders borders;
+    int shading = -1;
+    CellLook(table->cellAt(row, col).format().toTableCellFormat(), borders, shading);
+    TfrmRaender dialog(this, borders, shading);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    setHint(Q("Ränder"));
+    QTextCursor c(m_text->document());
+    c.beginEditBlock();
+    for (int r = row; r < row + rows; ++r)
+        for (int k = col; k < col + cols; ++k) {
+            QTextTableCell cell = table->cellAt(r, k);
+            if (cell.row() != r || cell.column() != k)
+                continue;
+            QTextTableCellFormat cf = cell.format().toTableCellFormat();
+            SetCellLook(cf, dialog.Borders(), dialog.Shading());
+            cell.setFormat(cf);
+        }
+    c.endEditBlock();
+}
+
+bool TfrmEditor::ZellenVerbinden()
+{
+    if (ReadOnly())
+        return false;
+    const QTextCursor c = m_text->textCursor();
+    QTextTable* table = c.currentTable();
+    if (!table || !c.hasComplexSelection()) {
+        ShowHint(Q("Bitte die Zellen einer Tabelle markieren, die verbunden werden sollen."));
+        return false;
+    }
+    setHint(Q("Zellen verbinden"));
+    table->mergeCells(c);
+    SetModified(true);
+    return true;
+}
+
+namespace {
+QString ToolbarFile() { return AppPaths().UserConfigPath + QStringLiteral("Toolbar2.dat"); }
+}  // namespace
+
+void TfrmEditor::showToolbarCommands(const QStringList& hidden)
+{
+    // Hidden on the bar only (the menus keep every command): taken off the bar, and put back
+    // in front of what follows it in the bar's own order.
+    for (int i = 0; i < m_barActions.size(); ++i) {
+        QAction* a = m_barActions[i];
+        const bool shown = m_bar->actions().contains(a);
+        if (hidden.contains(a->objectName())) {
+            if (shown)
+                m_bar->removeAction(a);
+            continue;
+        }
+        if (shown)
+            continue;
+        QAction* before = nullptr;
+        for (qsizetype k = m_barOrder.indexOf(a) + 1; k < m_barOrder.size() && !before; ++k)
+            if (m_bar->actions().contains(m_barOrder[k]))
+                before = m_barOrder[k];
+        m_bar->insertAction(before, a);
+    }
+}
+
+void TfrmEditor::loadToolbarLayout()
+{
+    m_barOrder = m_bar->actions();
+    m_barActions.clear();
+    for (QAction* a : m_barOrder)
+        if (!a->isSeparator() && !qobject_cast<QWidgetAction*>(a) && !a->objectName().isEmpty())
+            m_barActions << a;
+    QFile f(ToolbarFile());
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+        return;
+    showToolbarCommands(QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts));
+}
+
+void TfrmEditor::AnpassenDialog()
+{
+    QList<TfrmAnpassen::TEintrag> entries;
+    for (QAction* a : m_barActions)
+        entries.append({a->objectName(), a->text(), m_bar->actions().contains(a)});
+    TfrmAnpassen dialog(this, entries);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const QStringList hidden = dialog.Hidden();
+    showToolbarCommands(hidden);
+    QDir().mkpath(AppPaths().UserConfigPath);
+    QFile f(ToolbarFile());
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
+        ShowError(Q("Die Einstellungen der Symbolleiste können nicht in \"%1\" gespeichert werden.").arg(QDir::toNativeSeparators(ToolbarFile())));
+        return;
+    }
+    f.write(hidden.join(QLatin1Char('\n')).toUtf8());
+}
+
+// ---------------------------------------------------------------------------------------------
 // Header and footer, printing, PDF
 
 void TfrmEditor::showKopfFuss(bool modal)
@@ -1078,14 +1509,37 @@ void TfrmEditor::showKopfFuss(bool modal)
     m_manHeadFoot->raise();
 }
 
-void TfrmEditor::PaintPages(QPrinter* printer) const
+void TfrmEditor::SetLayoutMode(int mode)
+{
+    if (mode != 0 && mode != 3 && mode != 6 && mode != 7 && mode != 8)
+        return;
+    m_layoutMode = mode;
+    for (QAction* a : m_layoutModes->actions())
+        a->setChecked(a->data().toInt() == mode);
+    static_cast<TEditorText*>(m_text)->showPages = mode != 0;
+    m_text->viewport()->update();
+    const bool pages = mode >= 6;
+    if (pages != m_preview->isChecked())
+        m_preview->trigger();
+    if (m_previewWidget) {
+        m_previewWidget->setViewMode(mode == 8 ? QPrintPreviewWidget::FacingPagesView : QPrintPreviewWidget::SinglePageView);
+        if (pages) {
+            m_previewWidget->updatePreview();
+            followPreview();
+        }
+    }
+}
+
+void TfrmEditor::PaintPages(QPrinter* printer) const { paintPages(printer, true); }
+
+void TfrmEditor::paintPages(QPrinter* printer, bool headerFooter) const
 {
     TDruckDokument d;
     d.body = m_text->document();
     d.header = m_header;
     d.footer = m_footer;
     d.page = m_page;
-    d.modus = m_printMode;
+    d.modus = headerFooter ? m_printMode : kfNie;
     d.offset = m_pageOffset;
     if (printer->printRange() == QPrinter::PageRange) {
         d.fromPage = printer->fromPage();
@@ -1203,6 +1657,42 @@ bool TfrmEditor::SpellCheckAvailable()
         }
     }
     return m_checker->Available();
+}
+
+void TfrmEditor::SpellSetupDialog()
+{
+    if (!SpellCheckAvailable()) {
+        ShowHint(SpellCheckMissingHint);
+        return;
+    }
+    const QString file = AppPaths().DBPath + QStringLiteral("userdic.dic");
+    QStringList words;
+    QFile in(file);
+    if (in.open(QIODevice::ReadOnly | QIODevice::Text))
+        words = QString::fromUtf8(in.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    in.close();
+    TfrmRechtschreibung dialog(this, words);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    QDir().mkpath(AppPaths().DBPath);
+    QFile out(file);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
+        ShowError(Q("Das Wörterbuch \"%1\" kann nicht geschrieben werden.").arg(QDir::toNativeSeparators(file)));
+        return;
+    }
+    const QStringList chosen = dialog.Words();
+    out.write((chosen.join(QLatin1Char('\n')) + (chosen.isEmpty() ? QString() : QStringLiteral("\n"))).toUtf8());
+    out.close();
+    // The checker reads the dictionary anew; the underlining follows it.
+    const bool asYouGo = m_spellAsYouGo->isChecked();
+    delete m_highlighter;
+    m_highlighter = nullptr;
+    m_checker.reset();
+    m_checkerLoaded = false;
+    if (asYouGo)
+        SetSpellAsYouGo(true);
+    else
+        SpellCheckAvailable();
 }
 
 void TfrmEditor::SetSpellAsYouGo(bool on)

@@ -21,8 +21,11 @@ class QLabel;
 class QPrinter;
 class QPrintPreviewWidget;
 class QTextDocument;
+class QTextBlock;
 class QTextEdit;
 class QTimer;
+class QToolBar;
+class TSeitenPlan;
 class ISpellChecker;
 class TData;
 class TfrmKopfFuss;
@@ -112,6 +115,11 @@ public:
     bool ExportPdf(const QString& fileName);
     // The pages onto a printer or preview.
     void PaintPages(QPrinter* printer) const;
+    // The view: 0 normal (continuous text), 3 normal with the lines of the printed pages,
+    // 7 layout (the pages shown beside the text), 6 layout without header and footer, 8 layout
+    // of facing pages. Other values change nothing.
+    void SetLayoutMode(int mode);
+    int LayoutMode() const { return m_layoutMode; }
     int PageCount() const;
 
     // Spell checking: false when no German dictionary is installed (its command is then
@@ -119,14 +127,35 @@ public:
     bool SpellCheckAvailable();
     QString NextUnknownWord();
     void SetSpellAsYouGo(bool on);
+    // "Rechtschreibprüfung einstellen...": the own words ("userdic.dic" in the database folder).
+    void SpellSetupDialog();
 
-    // The status line's text: "Seite 1/3 Zeile 4" (pages by their marked breaks).
+    // The format dialogs on the selection (or the paragraph, the cell at the cursor).
+    void AbsatzDialog();
+    void RaenderDialog();
+    void TabulatorenDialog();
+    void BulletsDialog();
+    void FormatvorlageDialog();
+    void SonderzeichenDialog();
+    void ZeichenDialog();
+    // Which commands the bar shows; kept in the user's configuration folder ("Toolbar2.dat").
+    void AnpassenDialog();
+    // The selected cells of a table become one (across rows and columns); false with a hint
+    // when the selection holds no cells of one table.
+    bool ZellenVerbinden();
+
+    // The status line's text: "Seite 1/3 Zeile 4", pages and lines as they are printed
+    // (automatic breaks included).
     QString StatusText() const;
+    // The printed page (from 1) the cursor stands on; the cursor onto a page's first line.
+    int CurrentPage() const;
+    void GotoPage(int page);
     QString UndoHint() const;
     QString RedoHint() const;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildActions();
@@ -149,6 +178,16 @@ private:
     void showKopfFuss(bool modal);
     void insertTableDialog();
     void pdfExportDialog();
+    // The selected blocks of the body (the cursor's block without a selection).
+    QList<QTextBlock> selectedBlocks() const;
+    void applyToBlocks(const QString& hint, const std::function<void(TDocParagraph&)>& change);
+    // The print plan of the body, rebuilt when the text or the page changed.
+    const TSeitenPlan& plan() const;
+    bool planCurrent() const;
+    void loadToolbarLayout();
+    void showToolbarCommands(const QStringList& hidden);
+    void followPreview();
+    void paintPages(QPrinter* printer, bool headerFooter) const;
 
     QTextEdit* m_text = nullptr;
     QTextDocument* m_header = nullptr;
@@ -175,6 +214,8 @@ private:
     QAction* m_kopfzeile = nullptr;
     QAction* m_fusszeile = nullptr;
     QActionGroup* m_printModes = nullptr;
+    QActionGroup* m_layoutModes = nullptr;
+    int m_layoutMode = 3;
     QFontComboBox* m_fontName = nullptr;
     QComboBox* m_fontSize = nullptr;
     QComboBox* m_colours[3] = {};
@@ -191,4 +232,10 @@ private:
     QStringList m_undoTexts, m_redoTexts;
     QString m_pendingHint;
     bool m_updatingCombos = false;
+    QToolBar* m_bar = nullptr;
+    QList<QAction*> m_barOrder, m_barActions;  // the bar as built; its commands
+    QTimer* m_statusTimer = nullptr;
+    mutable std::unique_ptr<TSeitenPlan> m_plan;
+    mutable int m_planRevision = -1;
+    mutable TDocPage m_planPage;
 };

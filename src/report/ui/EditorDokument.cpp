@@ -13,6 +13,7 @@
 #include <QTextFrame>
 #include <QTextTable>
 #include <QUrl>
+#include <cmath>
 #include <memory>
 
 using namespace EditorFormat;
@@ -131,6 +132,9 @@ QTextBlockFormat BlockFormat(const TDocParagraph& p)
     b.setAlignment(p.align == daCenter ? Qt::AlignHCenter : p.align == daRight ? Qt::AlignRight : p.align == daJustify ? Qt::AlignJustify : Qt::AlignLeft);
     b.setTopMargin(Px(p.spaceBefore));
     b.setBottomMargin(Px(p.spaceAfter));
+    b.setLeftMargin(Px(p.leftIndent));
+    b.setRightMargin(Px(p.rightIndent));
+    b.setTextIndent(Px(p.firstIndent));
     if (p.pageBreakBefore)
         b.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
     QList<QTextOption::Tab> tabs;
@@ -196,6 +200,9 @@ TDocParagraph Paragraph(const QTextBlock& block, const QString& defaultFont)
     p.pageBreakBefore = bf.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore;
     p.spaceBefore = Twips(bf.topMargin());
     p.spaceAfter = Twips(bf.bottomMargin());
+    p.leftIndent = int(std::lround(bf.leftMargin() * TwipsPerPixel));
+    p.rightIndent = int(std::lround(bf.rightMargin() * TwipsPerPixel));
+    p.firstIndent = int(std::lround(bf.textIndent() * TwipsPerPixel));
     p.style = bf.stringProperty(PropStyle);
     p.bookmarks = bf.property(PropBookmarks).toStringList();
     p.keepNext = bf.boolProperty(PropKeepNext);
@@ -277,6 +284,48 @@ TDocParagraph Paragraph(const QTextBlock& block, const QString& defaultFont)
     return p;
 }
 
+}  // namespace
+
+void SetCellLook(QTextTableCellFormat& cf, const TDocBorders& borders, int shading)
+{
+    const QBrush border(borders.colour >= 0 ? QColor::fromRgb(QRgb(0xFF000000u | unsigned(borders.colour))) : QColor(Qt::black));
+    auto side = [&](bool on, auto width, auto style, auto brush) {
+        (cf.*width)(on ? 1.0 : 0.0);
+        (cf.*style)(on ? QTextFrameFormat::BorderStyle_Solid : QTextFrameFormat::BorderStyle_None);
+        (cf.*brush)(border);
+    };
+    side(borders.top, &QTextTableCellFormat::setTopBorder, &QTextTableCellFormat::setTopBorderStyle, &QTextTableCellFormat::setTopBorderBrush);
+    side(borders.bottom, &QTextTableCellFormat::setBottomBorder, &QTextTableCellFormat::setBottomBorderStyle, &QTextTableCellFormat::setBottomBorderBrush);
+    side(borders.left, &QTextTableCellFormat::setLeftBorder, &QTextTableCellFormat::setLeftBorderStyle, &QTextTableCellFormat::setLeftBorderBrush);
+    side(borders.right, &QTextTableCellFormat::setRightBorder, &QTextTableCellFormat::setRightBorderStyle, &QTextTableCellFormat::setRightBorderBrush);
+    if (shading >= 0)
+        cf.setBackground(QColor::fromRgb(QRgb(0xFF000000u | unsigned(shading))));
+    else
+        cf.clearBackground();
+}
+
+void CellLook(const QTextTableCellFormat& cf, TDocBorders& borders, int& shading)
+{
+    borders = TDocBorders();
+    borders.top = cf.topBorder() > 0 && cf.topBorderStyle() != QTextFrameFormat::BorderStyle_None;
+    borders.bottom = cf.bottomBorder() > 0 && cf.bottomBorderStyle() != QTextFrameFormat::BorderStyle_None;
+    borders.left = cf.leftBorder() > 0 && cf.leftBorderStyle() != QTextFrameFormat::BorderStyle_None;
+    borders.right = cf.rightBorder() > 0 && cf.rightBorderStyle() != QTextFrameFormat::BorderStyle_None;
+    if (borders.top || borders.bottom || borders.left || borders.right) {
+        const QColor bc = cf.topBorderBrush().color();
+        if (bc != QColor(Qt::black))
+            borders.colour = int(bc.rgb() & 0xFFFFFF);
+    }
+    shading = cf.background().style() != Qt::NoBrush ? int(cf.background().color().rgb() & 0xFFFFFF) : -1;
+}
+
+TDocParagraph ParagraphOf(const QTextBlock& block, const QString& defaultFont) { return Paragraph(block, defaultFont); }
+QTextBlockFormat BlockFormatOf(const TDocParagraph& p) { return BlockFormat(p); }
+QTextCharFormat CharFormatOf(const TDocCharFormat& f, const QString& defaultFont) { return CharFormat(f, defaultFont); }
+TDocCharFormat DocCharFormatOf(const QTextCharFormat& cf, const QString& defaultFont) { return DocFormat(cf, defaultFont); }
+
+namespace {
+
 QTextTable* WriteTable(QTextCursor& c, const TDocTable& t, const QString& defaultFont)
 {
     const int rows = int(t.rows.size());
@@ -303,22 +352,11 @@ QTextTable* WriteTable(QTextCursor& c, const TDocTable& t, const QString& defaul
         const auto& row = t.rows[r];
         for (int col = 0; col < row.size() && col < cols; ++col) {
             const TDocCell& cell = row[col];
-            if (cell.covered)
+            if (cell.Hidden())
                 continue;
             QTextTableCell qc = table->cellAt(r, col);
             QTextTableCellFormat cf = qc.format().toTableCellFormat();
-            const QBrush border(cell.borders.colour >= 0 ? QColor::fromRgb(QRgb(0xFF000000u | unsigned(cell.borders.colour))) : QColor(Qt::black));
-            auto side = [&](bool on, auto width, auto style, auto brush) {
-                (cf.*width)(on ? 1.0 : 0.0);
-                (cf.*style)(on ? QTextFrameFormat::BorderStyle_Solid : QTextFrameFormat::BorderStyle_None);
-                (cf.*brush)(border);
-            };
-            side(cell.borders.top, &QTextTableCellFormat::setTopBorder, &QTextTableCellFormat::setTopBorderStyle, &QTextTableCellFormat::setTopBorderBrush);
-            side(cell.borders.bottom, &QTextTableCellFormat::setBottomBorder, &QTextTableCellFormat::setBottomBorderStyle, &QTextTableCellFormat::setBottomBorderBrush);
-            side(cell.borders.left, &QTextTableCellFormat::setLeftBorder, &QTextTableCellFormat::setLeftBorderStyle, &QTextTableCellFormat::setLeftBorderBrush);
-            side(cell.borders.right, &QTextTableCellFormat::setRightBorder, &QTextTableCellFormat::setRightBorderStyle, &QTextTableCellFormat::setRightBorderBrush);
-            if (cell.shading >= 0)
-                cf.setBackground(QColor::fromRgb(QRgb(0xFF000000u | unsigned(cell.shading))));
+            SetCellLook(cf, cell.borders, cell.shading);
             QTextCursor cc = qc.firstCursorPosition();
             for (int i = 0; i < cell.paras.size(); ++i) {
                 if (i > 0)
@@ -328,10 +366,14 @@ QTextTable* WriteTable(QTextCursor& c, const TDocTable& t, const QString& defaul
             // After the paragraphs: the cell's format is its first block's character format.
             qc.setFormat(cf);
         }
-        for (int col = 0; col < row.size() && col < cols; ++col)
-            if (!row[col].covered && row[col].colSpan > 1)
-                table->mergeCells(r, col, 1, std::min(row[col].colSpan, cols - col));
     }
+    // Merged after all cells are filled: a cell spanning rows takes the rows below it.
+    for (int r = 0; r < rows; ++r)
+        for (int col = 0; col < t.rows[r].size() && col < cols; ++col) {
+            const TDocCell& cell = t.rows[r][col];
+            if (!cell.Hidden() && (cell.colSpan > 1 || cell.rowSpan > 1))
+                table->mergeCells(r, col, std::clamp(cell.rowSpan, 1, rows - r), std::clamp(cell.colSpan, 1, cols - col));
+        }
     return table;
 }
 
@@ -352,23 +394,18 @@ TDocTable ReadTable(const QTextTable& table, const QString& defaultFont)
             const QTextTableCell qc = table.cellAt(r, c);
             TDocCell cell;
             if (qc.row() != r || qc.column() != c) {
-                cell.covered = true;
+                // Under a cell spanning rows: merged into the one above (the first column
+                // keeps the span of columns); right of a cell spanning columns: covered.
+                cell.vcovered = qc.row() != r;
+                cell.covered = qc.column() != c;
+                if (!cell.covered)
+                    cell.colSpan = qc.columnSpan();
                 row << cell;
                 continue;
             }
             cell.colSpan = qc.columnSpan();
-            const QTextTableCellFormat cf = qc.format().toTableCellFormat();
-            cell.borders.top = cf.topBorder() > 0 && cf.topBorderStyle() != QTextFrameFormat::BorderStyle_None;
-            cell.borders.bottom = cf.bottomBorder() > 0 && cf.bottomBorderStyle() != QTextFrameFormat::BorderStyle_None;
-            cell.borders.left = cf.leftBorder() > 0 && cf.leftBorderStyle() != QTextFrameFormat::BorderStyle_None;
-            cell.borders.right = cf.rightBorder() > 0 && cf.rightBorderStyle() != QTextFrameFormat::BorderStyle_None;
-            if (cell.borders.top || cell.borders.bottom || cell.borders.left || cell.borders.right) {
-                const QColor bc = cf.topBorderBrush().color();
-                if (bc != QColor(Qt::black))
-                    cell.borders.colour = int(bc.rgb() & 0xFFFFFF);
-            }
-            if (cf.background().style() != Qt::NoBrush)
-                cell.shading = int(cf.background().color().rgb() & 0xFFFFFF);
+            cell.rowSpan = qc.rowSpan();
+            CellLook(qc.format().toTableCellFormat(), cell.borders, cell.shading);
             cell.paras.clear();
             for (QTextFrame::iterator it = qc.begin(); !it.atEnd(); ++it)
                 if (it.currentBlock().isValid())
@@ -608,4 +645,57 @@ int PaintDocument(QPagedPaintDevice& device, const TDruckDokument& doc)
     }
     k = saved;
     return last - first + 1;
+}
+
+TSeitenPlan::TSeitenPlan(const TDruckDokument& doc)
+{
+    const TSeitenmass m(doc.page);
+    const TLayoutCopy body(doc.body, m.bodyWidth, m.bodyHeight);
+    m_pages = std::max(1, body.doc->pageCount());
+    QAbstractTextDocumentLayout* layout = body.doc->documentLayout();
+    QList<int> perPage(m_pages + 1, 0);
+    for (QTextBlock b = body.doc->begin(); b.isValid(); b = b.next()) {
+        const QTextLayout* tl = b.layout();
+        const QRectF r = layout->blockBoundingRect(b);
+        const int count = tl ? tl->lineCount() : 0;
+        for (int i = 0; i < std::max(1, count); ++i) {
+            const double y = r.top() + (count > 0 ? tl->lineAt(i).y() : 0.0);
+            // (The layout places a page's first line in 1/64 pixels, a hair above the height.)
+            const int page = std::clamp(int((y + 0.5) / m.bodyHeight) + 1, 1, m_pages);
+            const int position = b.position() + (count > 0 ? tl->lineAt(i).textStart() : 0);
+            m_lines.append({position, page, ++perPage[page]});
+        }
+    }
+    std::stable_sort(m_lines.begin(), m_lines.end(), [](const TZeile& a, const TZeile& b) { return a.position < b.position; });
+}
+
+std::pair<int, int> TSeitenPlan::PageAndLine(int position) const
+{
+    auto it = std::upper_bound(m_lines.begin(), m_lines.end(), position, [](int pos, const TZeile& z) { return pos < z.position; });
+    if (it == m_lines.begin())
+        return {1, 1};
+    --it;
+    return {it->page, it->lineOnPage};
+}
+
+int TSeitenPlan::FirstPosition(int page) const
+{
+    int best = -1;
+    for (const TZeile& z : m_lines)
+        if (z.page == page && (best < 0 || z.position < best))
+            best = z.position;
+    return best;
+}
+
+QList<int> TSeitenPlan::PageStarts() const
+{
+    QList<int> starts(m_pages + 1, -1);
+    for (const TZeile& z : m_lines)
+        if (starts[z.page] < 0 || z.position < starts[z.page])
+            starts[z.page] = z.position;
+    QList<int> result;
+    for (int page = 2; page <= m_pages; ++page)
+        if (starts[page] >= 0)
+            result << starts[page];
+    return result;
 }

@@ -8,11 +8,15 @@
 
 #include <QObject>
 #include <QTextObjectInterface>
+#include <utility>
 
 class QPagedPaintDevice;
+class QTextBlock;
+class QTextBlockFormat;
 class QTextDocument;
 class QTextCursor;
 class QTextCharFormat;
+class QTextTableCellFormat;
 
 namespace EditorFormat {
 // Properties of the QTextDocument that carry what Qt has no place for.
@@ -37,6 +41,14 @@ void TextToStory(const QTextDocument& text, TDocStory& story);
 // The story inserted at the cursor (its first paragraph joins the cursor's); the cursor ends
 // behind it.
 void InsertStory(const TBerichtDokument& doc, TDocStoryKind story, QTextCursor& cursor);
+// One paragraph's format and text as the model has them, and the model's formats as Qt's.
+TDocParagraph ParagraphOf(const QTextBlock& block, const QString& defaultFont);
+QTextBlockFormat BlockFormatOf(const TDocParagraph& p);
+QTextCharFormat CharFormatOf(const TDocCharFormat& f, const QString& defaultFont);
+TDocCharFormat DocCharFormatOf(const QTextCharFormat& cf, const QString& defaultFont);
+// A table cell's borders and shading (0xRRGGBB, -1: none).
+void SetCellLook(QTextTableCellFormat& cf, const TDocBorders& borders, int shading);
+void CellLook(const QTextTableCellFormat& cf, TDocBorders& borders, int& shading);
 // Registers the page-field painter on the text's layout (each document needs it once).
 void RegisterFieldObjects(QTextDocument& text);
 // A page field at the cursor: its shown text is the one of the screen ("1" for page numbers,
@@ -65,3 +77,24 @@ struct TDruckDokument {
 int PaintDocument(QPagedPaintDevice& device, const TDruckDokument& doc);
 // The number of pages the body fills.
 int PageCount(const TDruckDokument& doc);
+
+// Where the body's lines fall on the printed pages (automatic page breaks included): laid out
+// once, asked for every move of the cursor.
+class TSeitenPlan {
+public:
+    explicit TSeitenPlan(const TDruckDokument& doc);
+    int Pages() const { return m_pages; }
+    // The page and the line on it (both from 1) of a position of the body.
+    std::pair<int, int> PageAndLine(int position) const;
+    // The first position of the body on the page; -1 when the page has no line.
+    int FirstPosition(int page) const;
+    // The first positions of the pages from the second on.
+    QList<int> PageStarts() const;
+
+private:
+    struct TZeile {
+        int position, page, lineOnPage;
+    };
+    QList<TZeile> m_lines;  // by position
+    int m_pages = 1;
+};

@@ -1,3 +1,4 @@
+#include "../MergedDokument.h"
 #include "report/doc/BerichtDokument.h"
 
 #include <gtest/gtest.h>
@@ -96,6 +97,28 @@ TEST(BerichtDokumentTest, TableOperations)
     d.AddText(QStringLiteral("danach"), {});
     EXPECT_EQ(d.body.blocks[t + 1].para.Text(), QStringLiteral("danach"));
     EXPECT_EQ(d.PlainText().section(QLatin1Char('\n'), 0, 2), QStringLiteral("davor\n|\n"));
+}
+
+// Rows added or taken away keep the cells that span rows whole (test data).
+TEST(BerichtDokumentTest, RowsInsideAndAtTheStartOfCellsSpanningRows)
+{
+    TBerichtDokument d = MergedDokument();
+    const int t = d.FindTable(QStringLiteral("Flächen"));
+    d.InsertRow(t, 1);
+    EXPECT_EQ(d.Table(t).rows[0][0].rowSpan, 3);
+    EXPECT_TRUE(d.Table(t).rows[1][0].vcovered && d.Table(t).rows[1][1].covered);
+    EXPECT_FALSE(d.Table(t).rows[1][2].Hidden());
+    ASSERT_TRUE(d.DeleteRow(t, 1));
+    EXPECT_EQ(d.Dump(), MergedDokument().Dump());
+    // The row where the big cell starts goes: the rest of it starts in the next row.
+    ASSERT_TRUE(d.DeleteRow(t, 0));
+    const TDocTable& table = d.Table(t);
+    EXPECT_FALSE(table.rows[0][0].Hidden());
+    EXPECT_EQ(table.rows[0][0].colSpan, 2);
+    EXPECT_EQ(table.rows[0][0].rowSpan, 1);
+    EXPECT_TRUE(table.rows[0][1].covered && !table.rows[0][1].vcovered);
+    EXPECT_EQ(table.rows[0][2].rowSpan, 2);
+    EXPECT_EQ(d.PlainText(), QStringLiteral("Eingerückt\n|hoch\nunten|\nEnde"));
 }
 
 TEST(BerichtDokumentTest, TheDumpListsEveryPropertyDeterministically)

@@ -43,6 +43,7 @@ int Count(const QByteArray& xml, const char* xpath)
     xmlXPathRegisterNs(ctx, BAD_CAST "text", BAD_CAST "urn:oasis:names:tc:opendocument:xmlns:text:1.0");
     xmlXPathRegisterNs(ctx, BAD_CAST "table", BAD_CAST "urn:oasis:names:tc:opendocument:xmlns:table:1.0");
     xmlXPathRegisterNs(ctx, BAD_CAST "style", BAD_CAST "urn:oasis:names:tc:opendocument:xmlns:style:1.0");
+    xmlXPathRegisterNs(ctx, BAD_CAST "fo", BAD_CAST "urn:oasis:names:tc:opendocument:xmlns:xsl-fo-compatible:1.0");
     xmlXPathRegisterNs(ctx, BAD_CAST "draw", BAD_CAST "urn:oasis:names:tc:opendocument:xmlns:drawing:1.0");
     xmlXPathRegisterNs(ctx, BAD_CAST "manifest", BAD_CAST "urn:oasis:names:tc:opendocument:xmlns:manifest:1.0");
     xmlXPathObject* r = xmlXPathEvalExpression(BAD_CAST xpath, ctx);
@@ -107,6 +108,22 @@ TEST_F(OdtTest, HeadingsTablesAndFieldsAreOdfElements)
     EXPECT_EQ(Count(content, "//draw:frame[@text:anchor-type='as-char']/draw:image"), 1);
     EXPECT_EQ(Count(styles, "//style:footer//text:page-count"), 1);
     EXPECT_EQ(Count(styles, "//style:master-page[@style:name='Standard']"), 1);
+}
+
+TEST_F(OdtTest, IndentsAndCellsSpanningRowsAreWrittenAndReadBack)
+{
+    const TBerichtDokument d = MergedDokument();
+    const QString file = Write(d);
+    const QByteArray content = Member(file, "content.xml");
+    EXPECT_EQ(Count(content, "//table:table-cell[@table:number-rows-spanned='2'][@table:number-columns-spanned='2']"), 1);
+    EXPECT_EQ(Count(content, "//table:table-cell[@table:number-rows-spanned='2']"), 2);
+    // Every row keeps its three places: 1 + 2 + 2 covered cells.
+    EXPECT_EQ(Count(content, "//table:covered-table-cell"), 4);
+    EXPECT_EQ(Count(content, "//style:paragraph-properties[@fo:text-indent][@fo:margin-left]"), 1);
+    TBerichtDokument back;
+    QString error;
+    ASSERT_TRUE(ReadOdt(file, back, &error)) << error.toStdString();
+    EXPECT_EQ(back.Dump().toStdString(), d.Dump().toStdString());
 }
 
 TEST_F(OdtTest, CharactersXmlForbidsAreDropped)

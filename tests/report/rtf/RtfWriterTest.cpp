@@ -20,6 +20,22 @@ TEST(RtfWriterTest, ADocumentWithEveryElementReadsBackEqual)
     EXPECT_EQ(back.Dump().toStdString(), d.Dump().toStdString());
 }
 
+TEST(RtfWriterTest, IndentsAndCellsSpanningRowsReadBackEqual)
+{
+    const TBerichtDokument d = MergedDokument();
+    const QByteArray rtf = WriteRtf(d);
+    for (const char* word : {"\\li567", "\\ri283", "\\fi-360", "\\clmgf\\clvmgf", "\\clmrg\\clvmrg", "\\clvmrg"})
+        EXPECT_TRUE(rtf.contains(word)) << word;
+    TBerichtDokument back;
+    QString error;
+    ASSERT_TRUE(ReadRtfDocument(rtf, back, &error)) << error.toStdString();
+    EXPECT_EQ(back.Dump().toStdString(), d.Dump().toStdString());
+    EXPECT_TRUE(back.Dump().contains(QStringLiteral("CELL 0,0 span=2 rows=2")));
+    // The table's name with its umlaut (a name is text like any other).
+    EXPECT_EQ(back.FindTable(QStringLiteral("Flächen")), 1);
+    EXPECT_EQ(back.PlainText(), QStringLiteral("Eingerückt\ngroß|\nhoch\nunten|\nEnde"));
+}
+
 TEST(RtfWriterTest, TheOutputIsAsciiWithTheExpectedControlWords)
 {
     const QByteArray rtf = WriteRtf(SampleDokument());

@@ -12,8 +12,21 @@
 #include "report/ui/Editor.h"
 #include "report/ui/EditorDialoge.h"
 #include "report/ui/EditorDokument.h"
+#include "report/ui/EditorFormatDialoge.h"
+#include "../SampleDokument.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QFontComboBox>
+#include <QGraphicsItem>
+#include <QGraphicsView>
+#include <QListWidget>
+#include <QPrintPreviewWidget>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QToolBar>
 #include <QApplication>
 #include <QBuffer>
 #include <QImage>
@@ -30,6 +43,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTextCursor>
+#include <QTextBlock>
 #include <QTextEdit>
 #include <gtest/gtest.h>
 
@@ -576,7 +590,316 @@ TEST_F(EditorTest, SpellCheckFindsTheUnknownWordOrIsDisabledWithAHint)
     EXPECT_EQ(editor.TextMemo()->toPlainText(), S("Das Haus hat eine Wärmedämmung und ein Dach."));
     editor.SetSpellAsYouGo(true);
     EXPECT_TRUE(Action(editor, "actSpellAsYouGo")->isChecked());
+    // An own word added in the settings ("userdic.dic") counts as right at once.
+    editor.TextMemo()->setPlainText(S("Der Kennwert Trivelwert ist gut."));
+    editor.TextMemo()->setTextCursor(QTextCursor(editor.TextMemo()->document()));
+    OnNextDialog([](QWidget* w) {
+        auto* d = qobject_cast<TfrmRechtschreibung*>(w);
+        ASSERT_NE(d, nullptr);
+        d->edWort->setText(S("Trivelwert"));
+        d->btnHinzufuegen->click();
+        d->accept();
+    });
+    Action(editor, "actRechtschreibungEinstellen")->trigger();
+    EXPECT_TRUE(editor.NextUnknownWord().isEmpty());
+    EXPECT_TRUE(Action(editor, "actSpellAsYouGo")->isChecked());
+    QFile dic(AppPaths().DBPath + S("userdic.dic"));
+    ASSERT_TRUE(dic.open(QIODevice::ReadOnly));
+    EXPECT_EQ(dic.readAll(), QByteArray("Trivelwert\n"));
+    dic.remove();
     editor.SetSpellAsYouGo(false);
 }
 
 } // namespace
+
+namespace {
+
+// The editor with the paragraphs, all selected.
+void Paragraphs(TfrmEditor& editor, const QString& text)
+{
+    editor.TextMemo()->setPlainText(text);
+    editor.TextMemo()->selectAll();
+}
+
+TBerichtDokument Body(const TfrmEditor& editor)
+{
+    TBerichtDokument doc;
+    editor.Dokument(doc);
+    return doc;
+}
+
+}  // namespace
+
+// Paragraph, tabs, bullets and style: set through their dialogs on the selected paragraphs,
+// kept through the saved file.
+TEST_F(EditorTest, ParagraphDialogsFormatTheSelectedParagraphsAndTheFileKeepsThem)
+{
+    TfrmEditor editor;
+    Paragraphs(editor, S("Eins\nZwei\nDrei"));
+    OnNextDialog([](QWidget* w) {
+        auto* d = qobject_cast<TfrmAbsatz*>(w);
+        ASSERT_NE(d, nullptr);
+        d->cbAusrichtung->setCurrentIndex(1);
+        d->edLinks->setValue(1.0);
+        d->edErsteZeile->setValue(-0.5);
+        d->edVor->setValue(6);
+        d->chkZusammen->setChecked(true);
+        d->accept();
+    });
+    Action(editor, "actAbsatz")->trigger();
+    for (const TDocBlock& b : Body(editor).body.blocks) {
+        EXPECT_EQ(b.para.align, daCenter);
+        EXPECT_EQ(b.para.leftIndent, 567);
+        EXPECT_EQ(b.para.firstIndent, -283);
+        EXPECT_EQ(b.para.spaceBefore, 120);
+        EXPECT_TRUE(b.para.keepNext);
+    }
+
+    OnNextDialog([](QWidget* w) {
+        auto* d = qobject_cast<TfrmTabulatoren*>(w);
+        ASSERT_NE(d, nullptr);
+        d->edPosition->setValue(5.0);
+        d->cbArt->setCurrentIndex(dtDecimal);
+        d->btnSetzen->click();
+        d->edPosition->setValue(2.0);
+        d->cbArt->setCurrentIndex(dtRight);
+        d->btnSetzen->click();
+        EXPECT_EQ(d->lbTabs->count(), 2);
+        d->accept();
+    });
+    Action(editor, "actTabulatoren")->trigger();
+    const QList<TDocTabStop> tabs = Body(editor).body.blocks[1].para.tabs;
+    ASSERT_EQ(tabs.size(), 2);
+    EXPECT_EQ(tabs[0].pos, 1134);
+    EXPECT_EQ(tabs[0].kind, dtRight);
+    EXPECT_EQ(tabs[1].pos, 2835);
+    EXPECT_EQ(tabs[1].kind, dtDecimal);
+
+    // Numbers in front with a hanging indent, then taken away again.
+    auto bullets = [&](TfrmBullets::TArt art) {
+        editor.TextMemo()->selectAll();
+        OnNextDialog([art](QWidget* w) {
+            auto* d = qobject_cast<TfrmBullets*>(w);
+            ASSERT_NE(d, nullptr);
+            d->lbArten->setCurrentRow(art);
+            d->accept();
+        });
+        Action(editor, "actBullets")->trigger();
+    };
+    bullets(TfrmBullets::bZahl);
+    TBerichtDokument numbered = Body(editor);
+    EXPECT_EQ(numbered.PlainText(), S("1.\tEins\n2.\tZwei\n3.\tDrei"));
+    EXPECT_EQ(numbered.body.blocks[2].para.leftIndent, 927);
+    EXPECT_EQ(numbered.body.blocks[2].para.firstIndent, -360);
+    bullets(TfrmBullets::bPunkt);
+    EXPECT_EQ(Body(editor).PlainText(), S("\u2022\tEins\n\u2022\tZwei\n\u2022\tDrei"));
+    EXPECT_EQ(Body(editor).body.blocks[0].para.leftIndent, 927);
+    bullets(TfrmBullets::bNone);
+    EXPECT_EQ(Body(editor).PlainText(), S("Eins\nZwei\nDrei"));
+    EXPECT_EQ(Body(editor).body.blocks[0].para.leftIndent, 567);
+    EXPECT_EQ(Body(editor).body.blocks[0].para.firstIndent, 0);
+
+    editor.TextMemo()->selectAll();
+    OnNextDialog([](QWidget* w) {
+        auto* d = qobject_cast<TfrmFormatvorlage*>(w);
+        ASSERT_NE(d, nullptr);
+        d->cbVorlage->setCurrentText(S("Heading 1"));
+        d->accept();
+    });
+    Action(editor, "actFormatvorlage")->trigger();
+    EXPECT_EQ(Body(editor).body.blocks[0].para.style, S("Heading 1"));
+
+    // Saved and opened again: the same paragraphs.
+    const QString file = Path("absatz.rtf");
+    ASSERT_TRUE(editor.SaveToFile(file));
+    TfrmEditor reopened;
+    ASSERT_TRUE(reopened.LoadFromFile(file));
+    EXPECT_EQ(Body(reopened).Dump(), Body(editor).Dump());
+}
+
+// Character format, special characters, and the borders of the cell at the cursor.
+TEST_F(EditorTest, CharacterSymbolAndBorderDialogs)
+{
+    TfrmEditor editor;
+    editor.TextMemo()->setPlainText(S("Fläche m2"));
+    QTextCursor c(editor.TextMemo()->document());
+    c.movePosition(QTextCursor::End);
+    c.movePosition(QTextCursor::Left, QTextCursor::KeepAnchor);
+    editor.TextMemo()->setTextCursor(c);
+    OnNextDialog([](QWidget* w) {
+        auto* d = qobject_cast<TfrmZeichen*>(w);
+        ASSERT_NE(d, nullptr);
+        d->chkFett->setChecked(true);
+        d->rbHoch->setChecked(true);
+        d->cbFarbe->setCurrentIndex(d->cbFarbe->findText(S("Rot")));
+        d->accept();
+    });
+    Action(editor, "actZeichen")->trigger();
+    const QList<TDocRun> runs = Body(editor).body.blocks[0].para.runs;
+    ASSERT_EQ(runs.size(), 2);
+    EXPECT_EQ(runs[1].text, S("2"));
+    EXPECT_TRUE(runs[1].fmt.bold && runs[1].fmt.super);
+    EXPECT_EQ(runs[1].fmt.colour, 0xFF0000);
+    EXPECT_FALSE(runs[0].fmt.bold || runs[0].fmt.super);
+
+    c.movePosition(QTextCursor::End);
+    editor.TextMemo()->setTextCursor(c);
+    OnNextDialog([](QWidget* w) {
+        auto* d = qobject_cast<TfrmSonderzeichen*>(w);
+        ASSERT_NE(d, nullptr);
+        const QList<QTableWidgetItem*> found = d->tbZeichen->findItems(S("°"), Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1);
+        d->tbZeichen->setCurrentItem(found.first());
+        d->accept();
+    });
+    Action(editor, "actSonderzeichen")->trigger();
+    EXPECT_EQ(Body(editor).PlainText(), S("Fläche m2°"));
+
+    // Borders belong to table cells: outside one a hint, inside the cell's lines and shading.
+    Action(editor, "actRaender")->trigger();
+    EXPECT_TRUE(prompt.AskedTexts().last().contains(S("Tabellenzellen")));
+    editor.SetDokument(SampleReport());
+    QTextTable* table = nullptr;
+    for (QTextFrame* f : editor.TextMemo()->document()->rootFrame()->childFrames())
+        table = table ? table : qobject_cast<QTextTable*>(f);
+    ASSERT_NE(table, nullptr);
+    editor.TextMemo()->setTextCursor(table->cellAt(1, 0).firstCursorPosition());
+    OnNextDialog([](QWidget* w) {
+        auto* d = qobject_cast<TfrmRaender*>(w);
+        ASSERT_NE(d, nullptr);
+        d->findChild<QPushButton*>(S("btnAlle"))->click();
+        d->cbSchattierung->setCurrentIndex(d->cbSchattierung->findText(S("Gelb")));
+        d->accept();
+    });
+    Action(editor, "actRaender")->trigger();
+    const TDocCell cell = Body(editor).Table(Body(editor).FindTable(S("Inhalt"))).rows[1][0];
+    EXPECT_EQ(cell.borders, (TDocBorders{true, true, true, true, -1}));
+    EXPECT_EQ(cell.shading, 0xFFFF00);
+}
+
+// Cells merged across rows: by the command on selected cells, and from a file; saved, they
+// read back merged.
+TEST_F(EditorTest, CellsMergedAcrossRowsAreKeptThroughTheFile)
+{
+    TfrmEditor editor;
+    editor.SetDokument(MergedDokument());
+    EXPECT_EQ(Body(editor).Dump(), MergedDokument().Dump());
+
+    TBerichtDokument plain;
+    plain.AddText(S("Vor"), TDocCharFormat());
+    plain.CreateTable(S("Werte"), 2, 3, {2000, 2000});
+    editor.SetDokument(plain);
+    EXPECT_FALSE(editor.ZellenVerbinden());  // no cells selected
+    QTextTable* table = editor.TextMemo()->textCursor().currentTable();
+    for (QTextFrame* f : editor.TextMemo()->document()->rootFrame()->childFrames())
+        table = table ? table : qobject_cast<QTextTable*>(f);
+    ASSERT_NE(table, nullptr);
+    QTextCursor c = table->cellAt(0, 1).firstCursorPosition();
+    c.setPosition(table->cellAt(2, 1).firstCursorPosition().position(), QTextCursor::KeepAnchor);
+    editor.TextMemo()->setTextCursor(c);
+    Action(editor, "actZellenVerbinden")->trigger();
+    EXPECT_EQ(table->cellAt(0, 1).rowSpan(), 3);
+    const TDocTable merged = Body(editor).Table(Body(editor).FindTable(S("Werte")));
+    EXPECT_EQ(merged.rows[0][1].rowSpan, 3);
+    EXPECT_TRUE(merged.rows[1][1].vcovered && merged.rows[2][1].vcovered);
+    EXPECT_FALSE(merged.rows[1][0].Hidden());
+
+    const QString file = Path("verbunden.rtf");
+    ASSERT_TRUE(editor.SaveToFile(file));
+    TfrmEditor reopened;
+    ASSERT_TRUE(reopened.LoadFromFile(file));
+    EXPECT_EQ(Body(reopened).Dump(), Body(editor).Dump());
+}
+
+// Pages as printed: automatic breaks count; the preview follows the cursor's page and a click
+// on a page of the preview moves the cursor there.
+TEST_F(EditorTest, StatusLineAndPreviewFollowThePrintedPages)
+{
+    TfrmEditor editor;
+    QStringList lines;
+    for (int i = 1; i <= 160; ++i)
+        lines << S("Zeile %1").arg(i);
+    editor.TextMemo()->setPlainText(lines.join(QLatin1Char('\n')));
+    editor.TextMemo()->moveCursor(QTextCursor::Start);
+    const int pages = editor.PageCount();
+    ASSERT_GE(pages, 3);
+    EXPECT_EQ(editor.StatusText(), S("Seite 1/%1 Zeile 1").arg(pages));
+    editor.GotoPage(2);
+    EXPECT_EQ(editor.CurrentPage(), 2);
+    EXPECT_EQ(editor.StatusText(), S("Seite 2/%1 Zeile 1").arg(pages));
+    const int firstOfPage2 = editor.TextMemo()->textCursor().block().blockNumber();
+    EXPECT_GT(firstOfPage2, 10);
+    editor.TextMemo()->moveCursor(QTextCursor::Down);
+    EXPECT_EQ(editor.StatusText(), S("Seite 2/%1 Zeile 2").arg(pages));
+
+    editor.show();
+    Action(editor, "actSeitenansicht")->trigger();
+    auto* preview = editor.findChild<QPrintPreviewWidget*>(S("WPPreview1"));
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(preview->pageCount(), pages);
+    editor.TextMemo()->moveCursor(QTextCursor::End);
+    EXPECT_EQ(preview->currentPage(), pages);
+
+    auto* view = preview->findChild<QGraphicsView*>();
+    ASSERT_NE(view, nullptr);
+    QList<QGraphicsItem*> items;
+    for (QGraphicsItem* i : view->scene()->items())
+        if (!i->parentItem())
+            items << i;
+    std::sort(items.begin(), items.end(), [](QGraphicsItem* a, QGraphicsItem* b) { return a->pos().y() < b->pos().y(); });
+    ASSERT_EQ(items.size(), pages);
+    view->centerOn(items[1]);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->mapFromScene(items[1]->sceneBoundingRect().center()));
+    EXPECT_EQ(editor.CurrentPage(), 2);
+    EXPECT_EQ(editor.TextMemo()->textCursor().block().blockNumber(), firstOfPage2);
+
+    // The layout modes: facing pages in the preview; the normal view closes it, the layout
+    // view opens it again.
+    Action(editor, "actLayout8")->trigger();
+    EXPECT_EQ(preview->viewMode(), QPrintPreviewWidget::FacingPagesView);
+    EXPECT_TRUE(Action(editor, "actSeitenansicht")->isChecked());
+    Action(editor, "actLayout0")->trigger();
+    EXPECT_EQ(editor.LayoutMode(), 0);
+    EXPECT_FALSE(Action(editor, "actSeitenansicht")->isChecked());
+    EXPECT_FALSE(preview->isVisible());
+    Action(editor, "actLayout7")->trigger();
+    EXPECT_TRUE(preview->isVisible());
+    EXPECT_EQ(preview->viewMode(), QPrintPreviewWidget::SinglePageView);
+}
+
+// "Anpassen": a command taken off the bar stays in its menu, and the next window shows the bar
+// the same way; shown again, it is back in its place.
+TEST_F(EditorTest, CustomisedBarIsKeptForTheNextWindow)
+{
+    auto chooseHidden = [](TfrmEditor& editor, const QString& caption, bool shown) {
+        OnNextDialog([caption, shown](QWidget* w) {
+            auto* d = qobject_cast<TfrmAnpassen*>(w);
+            ASSERT_NE(d, nullptr);
+            const QList<QListWidgetItem*> items = d->lbBefehle->findItems(caption, Qt::MatchExactly);
+            ASSERT_EQ(items.size(), 1);
+            items.first()->setCheckState(shown ? Qt::Checked : Qt::Unchecked);
+            d->accept();
+        });
+        Action(editor, "actAnpassen")->trigger();
+    };
+    TfrmEditor editor;
+    auto* bar = editor.findChild<QToolBar*>(S("barEditor"));
+    ASSERT_NE(bar, nullptr);
+    QAction* print = Action(editor, "actDrucken");
+    const QList<QAction*> before = bar->actions();
+    ASSERT_TRUE(before.contains(print));
+    chooseHidden(editor, S("Drucken..."), false);
+    EXPECT_FALSE(bar->actions().contains(print));
+    EXPECT_TRUE(print->isVisible());  // still in the menu "Datei"
+
+    TfrmEditor next;
+    EXPECT_FALSE(next.findChild<QToolBar*>(S("barEditor"))->actions().contains(Action(next, "actDrucken")));
+    chooseHidden(next, S("Drucken..."), true);
+    QList<QAction*> order;
+    for (QAction* a : next.findChild<QToolBar*>(S("barEditor"))->actions())
+        order << a;
+    EXPECT_EQ(order.size(), before.size());
+    EXPECT_EQ(order.indexOf(Action(next, "actDrucken")), before.indexOf(print));
+    TfrmEditor third;
+    EXPECT_TRUE(third.findChild<QToolBar*>(S("barEditor"))->actions().contains(Action(third, "actDrucken")));
+}
