@@ -74,6 +74,7 @@ TBausteinKontext TBausteinKontext::Of(const TData& data, const TMemTable* berich
     k.Tabellen = &data.TabellenTabelle;
     k.Formulare = &data.FormTabelle;
     k.Bericht = bericht;
+    k.Referenz = &data;
     k.TxtPath = data.Folders().TxtPath;
     if (!k.TxtPath.isEmpty() && !k.TxtPath.endsWith(QLatin1Char('/')))
         k.TxtPath += QLatin1Char('/');

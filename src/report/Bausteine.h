@@ -12,6 +12,7 @@
 class TMemTable;
 class TRowRef;
 class TData;
+class TReferenzTabellen;
 
 // Kind of block; also the image index of the block in the report page.
 enum TBausteinIcon : quint8 { icText = 0, icGrafik = 1, icTabelle = 2, icFormular = 3, icVariante = 4, icFile = 5 };
@@ -54,6 +55,7 @@ struct TBausteinKontext {
     const TMemTable* Tabellen = nullptr;
     const TMemTable* Formulare = nullptr;
     const TMemTable* Bericht = nullptr;  // CalcBerichtTabelle
+    const TReferenzTabellen* Referenz = nullptr;  // the reference catalogues the forms read
     QString TxtPath;                     // ends with "/"
     TPrjMode PrjMode = prjWG;
     TBerechnungsModus Modus = modeGEG;

@@ -4,6 +4,7 @@
 #include "report/sections/Anlagenuebersicht.h"
 
 #include "report/GrafikBlock.h"
+#include "report/sections/lca/LCABericht.h"
 
 #include "model/ProjektDokument.h"
 #include "model/Projekttabellen.h"
@@ -227,6 +228,27 @@ void TWohnBausteinWriter::writeForm(TfrmAusgabe& a, const TBausteinDaten& d, int
     const TWohnFormular* f = Formular(d.OutputFlag);
     if (!f)
         return;  // a form the residential report does not write
+    if (d.OutputFlag == ofLCA || d.OutputFlag == ofLCASum || d.OutputFlag == ofLCARequirement) {
+        // The life-cycle forms are refused before their heading outside the funding proof.
+        const int i = int(d.OutputFlag) - int(ofLCA);
+        static const char* const titel[] = {"Berechnung LCA", "Nachweis LCA", "Anforderung LCA"};
+        static const char* const heading[] = {"Berechnungen LCA", "Nachweis LCA", "Anforderungsniveau LCA"};
+        const QString refusal = LCAFormularVerweigerung(a.Projekt, Q(titel[i]), false);
+        if (!refusal.isEmpty()) {
+            MOut(refusal, moHint);
+            return;
+        }
+        a.InsertFormHeading(Q(heading[i]), variante);
+        TLCABerichtQuellen q;
+        q.Kataloge = m_kontext().Referenz;
+        if (d.OutputFlag == ofLCA)
+            WriteLCAMaterialBalance(a, q, variante, uniqueID);
+        else if (d.OutputFlag == ofLCASum)
+            WriteLCASummary(a, q, variante, uniqueID);
+        else
+            WriteLCARequirementWG(a, variante, uniqueID);
+        return;
+    }
     if (!f->Heading.isEmpty()) {
         QString heading = f->Heading;
         heading.replace(QStringLiteral("%DIN"), a.Projekt.strDINVersion);
