@@ -118,6 +118,7 @@ TEST_F(TabellenDB, ValueBoxesFollowTheRowKindAndThePreviewRedraws)
     // Another kind of rows: the boxes offer that kind's values only.
     t.Edit();
     t.FieldByName(S("Column1")).SetAsInteger(tzVarianten);
+    t.FieldByName(S("Sum4")).SetAsBoolean(true);
     t.Post();
     w.UpdateValueBoxes();
     EXPECT_TRUE(Offered(w.ValueBox(3)).contains(2001));
@@ -171,8 +172,9 @@ TEST_F(TabellenDB, FixedRowsLockAndNamesKeepTheirCharacters)
 
     // A name with "=" is refused and the old one comes back.
     const QString old = t.FieldByName(S("Bezeichnung")).AsString();
-    w.Bezeichnung()->setFocus();
     w.Bezeichnung()->setText(S("a=b"));
+    Q_EMIT w.Bezeichnung()->textEdited(S("a=b"));
+    Q_EMIT w.Bezeichnung()->returnPressed();
     Q_EMIT w.Bezeichnung()->editingFinished();
     EXPECT_TRUE(prompt.AskedTexts().join(S("|")).contains(S("\"=\", \"[\" und \"]\"")));
     EXPECT_EQ(t.FieldByName(S("Bezeichnung")).AsString(), old);
