@@ -1123,7 +1123,6 @@ TData* TfrmMain::Catalogue()
 
 void TfrmMain::SetButtonLinks(IMdiProjekt* project)
 {
-    TRibbon& r = *m_ribbon;
     const TRibbonZustand state = RibbonZustand(RibbonEingabe(project ? &project->Dokument() : nullptr));
     for (auto it = state.enabled.cbegin(); it != state.enabled.cend(); ++it)
         SetCommandEnabled(it.key(), it.value());

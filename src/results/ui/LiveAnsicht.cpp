@@ -68,6 +68,7 @@ TLiveAnsicht::TLiveAnsicht(QDockWidget* chartPanel, QDockWidget* tablePanel, QTe
     m_image->setMinimumSize(120, 60);
     m_image->setBackgroundRole(QPalette::Base);
     m_image->setAutoFillBackground(true);
+    m_image->installEventFilter(this);
     QWidget* old = m_chartPanel->widget();
     m_chartPanel->setWidget(m_image);
     delete old;
@@ -137,6 +138,13 @@ void TLiveAnsicht::NameChanged()
 
 bool TLiveAnsicht::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == m_image && event->type() == QEvent::Resize) {
+        if (m_chartDrawn)
+            scale();
+        else
+            white();
+        return false;
+    }
     if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete) {
         auto* combo = qobject_cast<QComboBox*>(watched);
         if (combo && combo->isEnabled()) {
@@ -146,6 +154,12 @@ bool TLiveAnsicht::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return QObject::eventFilter(watched, event);
+}
+
+void TLiveAnsicht::scale()
+{
+    if (!m_chart.isNull())
+        m_image->setPixmap(QPixmap::fromImage(m_chart.scaledToWidth(std::max(1, m_image->width()), Qt::SmoothTransformation)));
 }
 
 void TLiveAnsicht::white()
@@ -172,8 +186,8 @@ void TLiveAnsicht::ShowLiveResults(TProjektDokument& doc, int aVar)
                     DrawGrafik(quelle, data->GrafikTabelle, data->GrafikwerteTabelle, aVar, 0, name, true, png)) {
                     QImage image;
                     if (image.loadFromData(png, "PNG")) {
-                        const int w = std::max(1, m_image->width());
-                        m_image->setPixmap(QPixmap::fromImage(image.scaledToWidth(w, Qt::SmoothTransformation)));
+                        m_chart = image;
+                        scale();
                         chart = true;
                     }
                 }
@@ -202,8 +216,10 @@ void TLiveAnsicht::ShowLiveResults(TProjektDokument& doc, int aVar)
     }
     m_chartDrawn = chart;
     try {
-        if (!chart)
+        if (!chart) {
+            m_chart = QImage();
             white();
+        }
         if (!table)
             m_tableView->clear();
     } catch (...) {

@@ -4,6 +4,7 @@
 // TabelleName), drawn for the active variant after every refresh. The ribbon's two selectors
 // write the choice into the active project's row; Delete clears it.
 
+#include <QImage>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -42,6 +43,7 @@ private:
     void fillCombo(QComboBox* combo, const char* field);
     void choose(QComboBox* combo, const char* field, const QString& name);
     void white();
+    void scale();
 
     QDockWidget* m_chartPanel;
     QDockWidget* m_tablePanel;
@@ -52,5 +54,6 @@ private:
     std::function<TData*()> m_catalogue;
     TProjektDokument* m_doc = nullptr;
     bool m_chartDrawn = false;
+    QImage m_chart;  // the last chart drawn, scaled into the panel whenever it changes size
     bool m_filling = false;
 };

@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QDockWidget>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QTextEdit>
 
@@ -99,7 +100,11 @@ TEST_F(LiveAnsichtFenster, TheChosenChartAndTableOfTheActiveVariant)
     const QString text = Tabelle()->toPlainText();
     EXPECT_TRUE(text.contains(S("Vergleich der Varianten"))) << text.toStdString();
     EXPECT_TRUE(text.contains(VUeberschrift(doc, 0)));
-    main->grab().save(S("/tmp/h93-live.png"));
+    for (const char* dock : {"dpLiveChart", "dpLiveTab"}) {
+        auto* d = main->findChild<QDockWidget*>(S(dock));
+        d->raise();
+        d->grab().save(S("/tmp/h93-") + S(dock) + S(".png"));
+    }
 
     // A call for another variant than the active one changes nothing.
     Tabelle()->setPlainText(S("unverändert"));
