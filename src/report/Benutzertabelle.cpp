@@ -550,15 +550,19 @@ int CollectTableRows(int rowKind, int var, int compVar, const TGrafikQuelle& q, 
     return int(rowNames.size());
 }
 
-QVariantList FillTableValues(int rowKind, int valueType, int var, const TGrafikQuelle& q, int compVar,
-                             const TMemTable* bauteilTypen)
+namespace {
+
+// variants: the variant rows of kinds 0 and 1 when the caller has them already (the registry
+// look-ups are the costly part of a variant table).
+QVariantList fillValues(int rowKind, int valueType, int var, const TGrafikQuelle& q, int compVar,
+                        const TMemTable* bauteilTypen, const QList<int>* variants)
 {
     QVariantList out;
     const double fv = fvOf(q, var);
     switch (rowKind) {
     case tzVarianten:
     case tzVariantenOhneStamm:
-        for (int nr : variantenZeilen(q, rowKind))
+        for (int nr : variants ? *variants : variantenZeilen(q, rowKind))
             out << varianteWert(q, valueType, nr, compVar);
         break;
     case tzEnergietraeger:
@@ -625,6 +629,14 @@ QVariantList FillTableValues(int rowKind, int valueType, int var, const TGrafikQ
         if ((v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float) && !std::isfinite(v.toDouble()))
             v = QVariant();
     return out;
+}
+
+} // namespace
+
+QVariantList FillTableValues(int rowKind, int valueType, int var, const TGrafikQuelle& q, int compVar,
+                             const TMemTable* bauteilTypen)
+{
+    return fillValues(rowKind, valueType, var, q, compVar, bauteilTypen, nullptr);
 }
 
 bool TabellenWertAngeboten(int rowKind, int c)
@@ -952,8 +964,13 @@ bool DrawTabelle(TfrmAusgabe& a, const TGrafikQuelle& q, const TMemTable& tabell
         warnung(key, Q(" hat keinen Inhalt."));
         return false;
     }
+    std::optional<QList<int>> variants;
+    if (t->Zeilen == tzVarianten || t->Zeilen == tzVariantenOhneStamm)
+        variants = variantenZeilen(q, t->Zeilen);
     for (int k = 2; k <= t->Spalten(); ++k)
-        inhalt.Werte << (t->Column[k] > 0 ? FillTableValues(t->Zeilen, t->Column[k], var, q, compVar, bauteilTypen) : QVariantList());
+        inhalt.Werte << (t->Column[k] > 0 ? fillValues(t->Zeilen, t->Column[k], var, q, compVar, bauteilTypen,
+                                                       variants ? &*variants : nullptr)
+                                          : QVariantList());
     return WriteBenutzertabelle(a, *t, werte, inhalt, blockNr, thousand);
 }
 
