@@ -22,6 +22,7 @@ const std::vector<TSeedSource>& SeedSources()
         {&TData::FenstDBTabelle, QStringLiteral("Fenster.csv")},
         {&TData::TarifTabelle, QStringLiteral("Tarif.csv")},
         {&TData::GrafikTabelle, QStringLiteral("Grafik.csv")},
+        {&TData::TabellenTabelle, QStringLiteral("Tabelle.csv")},
     };
     return sources;
 }

@@ -26,7 +26,6 @@ const char* const Certificate = "energy performance certificate";
 const char* const Roadmap = "renovation roadmap and life-cycle assessment";
 const char* const Zones = "zones and geometry";
 const char* const Results = "results and economics";
-const char* const Catalogues = "catalogue windows";
 const char* const Editor = "text editor";
 const char* const Online = "help and online services";
 const char* const Internal = "internal tools";
@@ -167,7 +166,7 @@ const TZeile Zeilen[] = {
     {"btnDBTarife", "DB Energietarife", "", kpGruppe, "grpDatenbanken", kfProgramm, khKatalog, ""},
     {"btnDBText", "DB Textbausteine", "", kpGruppe, "grpDatenbanken", kfProgramm, khKatalog, ""},
     {"btnDBGrafik", "DB Grafiken", "", kpGruppe, "grpDatenbanken", kfProgramm, khKatalog, ""},
-    {"btnDBTabellen", "DB Tabellen", "", kpGruppe, "grpDatenbanken", kfProgramm, khKeiner, Catalogues},
+    {"btnDBTabellen", "DB Tabellen", "", kpGruppe, "grpDatenbanken", kfProgramm, khKatalog, ""},
     {"btnDBNutzungsprofile", "DB Nutzungsprofile", "", kpGruppe, "grpDatenbanken", kfProgramm, khKatalog, ""},
     {"btnSondernachweise", "DB Sondernachweise", "", kpGruppe, "grpDatenbanken", kfProgramm, khKatalog, ""},
     {"btnKostendaten", "DB Kostendaten", "", kpGruppe, "grpDatenbanken", kfProgramm, khKatalog, ""},

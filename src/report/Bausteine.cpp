@@ -72,6 +72,8 @@ TBausteinKontext TBausteinKontext::Of(const TData& data, const TMemTable* berich
     k.Grafiken = &data.GrafikTabelle;
     k.Grafikwerte = &data.GrafikwerteTabelle;
     k.Tabellen = &data.TabellenTabelle;
+    k.Tabellenwerte = &data.TabellenWerteTabelle;
+    k.BauteilTypen = &data.BauteilTypTabelle;
     k.Formulare = &data.FormTabelle;
     k.Bericht = bericht;
     k.Referenz = &data;

@@ -53,6 +53,8 @@ struct TBausteinKontext {
     const TMemTable* Grafiken = nullptr;
     const TMemTable* Grafikwerte = nullptr;  // the chart value list
     const TMemTable* Tabellen = nullptr;
+    const TMemTable* Tabellenwerte = nullptr;  // the table value list
+    const TMemTable* BauteilTypen = nullptr;
     const TMemTable* Formulare = nullptr;
     const TMemTable* Bericht = nullptr;  // CalcBerichtTabelle
     const TReferenzTabellen* Referenz = nullptr;  // the reference catalogues the forms read

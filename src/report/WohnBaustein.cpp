@@ -3,6 +3,7 @@
 #include "report/WohnBaustein.h"
 #include "report/sections/Anlagenuebersicht.h"
 
+#include "report/Benutzertabelle.h"
 #include "report/GrafikBlock.h"
 #include "report/sections/lca/LCABericht.h"
 
@@ -198,8 +199,7 @@ void TWohnBausteinWriter::OutputBaustein(TfrmAusgabe& a, const QString& name, in
         break;
     case icTabelle:
         a.SetLabel(2, Q("Tabelle:"));
-        MOut(GrafikNotBuiltText(), moWarning);
-        a.TAddX();
+        InsertTabelle(a, k.Tabellen, k.Tabellenwerte, k.BauteilTypen, name, variante, referenzVar, int(uniqueID % 1000));
         break;
     case icFormular:
         a.SetLabel(2, Q("Formular:"));

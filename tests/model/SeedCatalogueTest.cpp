@@ -133,7 +133,7 @@ TEST_F(SeedCatalogue, HoldsExactlyWhatItsTextSourcesSay)
             ASSERT_EQ(actual[i].toStdString(), expected[i].toStdString()) << source.fileName.toStdString();
     }
     for (TMemTable* other : {&data->BausteinTabelle, &data->WBTabelle, &data->FormelTabelle,
-                             &data->TabellenTabelle, &data->SondernachweisTabelle, &data->BSTLCATabelle,
+                             &data->SondernachweisTabelle, &data->BSTLCATabelle,
                              &data->FensterQNGTabelle, &data->AnlagenDBTabelle})
         EXPECT_EQ(other->Store().RowCount(), 0) << other->Name().toStdString();
 }

@@ -5,6 +5,8 @@
 #include "report/ui/BausteinDB.h"
 #include "report/charts/ui/ChartRenderer.h"
 #include "report/charts/ui/GrafikDB.h"
+#include "report/ui/TabellenDB.h"
+#include "results/ui/LiveAnsicht.h"
 
 #include "platform/widgets/BauteilClipboard.h"
 #include "app/Einstell.h"
@@ -361,6 +363,8 @@ const std::vector<TKatalogFenster>& KatalogFenster()
          [](TfrmMain& main, TData& data) -> QWidget* { return new TfrmBausteinDB(&main, data); }},
         {8, &TfrmGrafikDB::staticMetaObject,
          [](TfrmMain& main, TData& data) -> QWidget* { return new TfrmGrafikDB(&main, data); }},
+        {9, &TfrmTabellenDB::staticMetaObject,
+         [](TfrmMain& main, TData& data) -> QWidget* { return new TfrmTabellenDB(&main, data); }},
         {10, &TfrmUserProfilesDB::staticMetaObject,
          [](TfrmMain& main, TData& data) -> QWidget* { return new TfrmUserProfilesDB(&main, data); }},
         {11, &TfrmSondernachweisDB::staticMetaObject,
@@ -881,8 +885,10 @@ void TfrmMain::SetActiveProject(IMdiProjekt* project)
     // Another project brings its start tab; commands of the same project keep the tab shown.
     if (project)
         ShowRibbonTab(QStringLiteral("Start"));
-    if (project)
+    if (project) {
         project->Activated();
+        ShowLiveResults(project->Dokument(), project->Dokument().AktiveVariante);
+    }
 }
 
 void TfrmMain::GetActiveDataset()
@@ -1048,9 +1054,10 @@ const TLiveAnzeige* TfrmMain::UpdateLiveResultHints(TProjektDokument& doc, int a
     return &m_live;
 }
 
-void TfrmMain::ShowLiveResults(TProjektDokument&, int)
+void TfrmMain::ShowLiveResults(TProjektDokument& doc, int aVar)
 {
-    // The live chart and table of the variant come with their own view; nothing to draw yet.
+    if (m_liveAnsicht)
+        m_liveAnsicht->ShowLiveResults(doc, aVar);
 }
 
 void TfrmMain::btnKlimaKarte2Click()
@@ -1116,7 +1123,6 @@ TData* TfrmMain::Catalogue()
 
 void TfrmMain::SetButtonLinks(IMdiProjekt* project)
 {
-    TRibbon& r = *m_ribbon;
     const TRibbonZustand state = RibbonZustand(RibbonEingabe(project ? &project->Dokument() : nullptr));
     for (auto it = state.enabled.cbegin(); it != state.enabled.cend(); ++it)
         SetCommandEnabled(it.key(), it.value());
@@ -1127,13 +1133,8 @@ void TfrmMain::SetButtonLinks(IMdiProjekt* project)
             cbVarName->clear();
         cbVarName->setEnabled(state.varNameEnabled);
     }
-    // The chart and table selectors list the catalogues of the results subsystem; until it is
-    // there they stay empty.
-    for (const char* name : {"DBLookupComboBoxGrafik", "DBLookupComboBoxTabelle"}) {
-        auto* combo = qobject_cast<QComboBox*>(r.Registry().Widget(QString::fromUtf8(name)));
-        combo->clear();
-        combo->setEnabled(false);
-    }
+    // The chart and table selectors show and write the active project's choice.
+    liveAnsicht()->Bind(project ? &project->Dokument() : nullptr);
     m_dxDockPanelNachweise->setWindowTitle(state.nachweiseCaption);
     // Without a project the state's panels 1, 3 and 4 are empty.
     SetStatusPanel(1, state.panel1);
@@ -1291,6 +1292,25 @@ void TfrmMain::livePanelToggled(QDockWidget* dock, bool on)
     dock->setVisible(on);
     if (on)
         dock->raise();
+    if (on && (dock == m_dpLiveChart || dock == m_dpLiveTab) && m_activeProject) {
+        QCoreApplication::processEvents();
+        if (m_activeProject) {
+            TProjektDokument& doc = m_activeProject->Dokument();
+            ShowLiveResults(doc, doc.AktiveVariante);
+        }
+    }
+}
+
+TLiveAnsicht* TfrmMain::liveAnsicht()
+{
+    if (!m_liveAnsicht) {
+        TRibbon& r = *m_ribbon;
+        m_liveAnsicht = new TLiveAnsicht(m_dpLiveChart, m_dpLiveTab, m_WPRichTextTabelle,
+                                         qobject_cast<QComboBox*>(r.Registry().Widget(QStringLiteral("DBLookupComboBoxGrafik"))),
+                                         qobject_cast<QComboBox*>(r.Registry().Widget(QStringLiteral("DBLookupComboBoxTabelle"))),
+                                         [this] { return m_data ? Catalogue() : nullptr; }, this);
+    }
+    return m_liveAnsicht;
 }
 
 void TfrmMain::LiveTabZoom(int step)

@@ -166,6 +166,8 @@ public:
     void SetQuickAccessCommands(const QStringList& names);
     void LiveTabZoom(int step);  // -1 smaller, +1 larger, 0 normal
     int LiveTabZoomValue() const { return m_liveTabZoom; }
+    // The live chart and table panels with their selectors.
+    class TLiveAnsicht* liveAnsicht();
     bool bDontSaveConfig = false;
     int MinFontSize = 9;
     int MaxFontSize = 12;
@@ -290,6 +292,7 @@ private:
     TOpenProjectsRecord m_openProjects;
     QTimer* m_backupTimer;
     int m_liveTabZoom = 100;
+    class TLiveAnsicht* m_liveAnsicht = nullptr;
     int m_ribbonLayout = 0;
     bool m_closing = false;
     bool m_destroying = false;

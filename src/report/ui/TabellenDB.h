@@ -1,0 +1,73 @@
+#pragma once
+// The catalogue window of the report tables "Datenbank Tabellen": the fields of the current
+// template, the value boxes offered for its kind of rows, footnotes and their markers, and a
+// live preview of the template filled with sample values. A top-level window that frees itself
+// when it closes and posts a pending row edit when it loses the focus.
+
+#include "model/datenmodul.h"
+#include "platform/widgets/DataSource.h"
+
+#include <QWidget>
+
+#include <array>
+#include <memory>
+
+class QPushButton;
+class QTextBrowser;
+class TDBCheckBox;
+class TDBComboBox;
+class TDBEdit;
+class TDBLookupComboBox;
+class TDBNavigator;
+class TProjektDokument;
+
+class TfrmTabellenDB : public QWidget {
+    Q_OBJECT
+public:
+    TfrmTabellenDB(QWidget* parent, TData& data);
+    ~TfrmTabellenDB() override;
+
+    TDBNavigator* Navigator() const { return m_navigator; }
+    TDBLookupComboBox* ValueBox(int column) const { return m_werte[std::size_t(column)]; }  // 2 … 7
+    TDBComboBox* Zeilenart() const { return m_zeilen; }
+    TDBEdit* Bezeichnung() const { return m_bezeichnung; }
+    QTextBrowser* Preview() const { return m_view; }
+    QPushButton* StandardButton() const { return m_standard; }
+    TMemTable* StandardTabelle = nullptr;
+
+    void UpdateValueBoxes();
+    void BuildPreview();
+    void btnKopierenClick();
+    void btnStandardClick();
+    void btnSuchenClick();
+    void FormDeactivate();
+    // The sample labels of the first column: heading and six rows.
+    static QStringList SampleRows(int rowKind, QString& heading);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void rowChanged();
+    void checkName();
+    bool fixed() const;
+    bool editing() const;
+    int rowKind() const;
+    void postAndPreview();
+
+    TData& m_data;
+    TMemTable& m_table;
+    TDataSource m_source;
+    TDataSource m_werteSource;
+    TDBNavigator* m_navigator = nullptr;
+    TDBEdit* m_bezeichnung = nullptr;
+    TDBEdit* m_ueberschrift = nullptr;
+    TDBComboBox* m_zeilen = nullptr;
+    std::array<TDBLookupComboBox*, 8> m_werte{};
+    QPushButton* m_standard = nullptr;
+    QTextBrowser* m_view = nullptr;
+    std::unique_ptr<TProjektDokument> m_probe;  // the document the preview is written on
+    QString m_lastName;
+    bool m_noDataChange = false;
+};
