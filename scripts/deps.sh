@@ -7,6 +7,7 @@ PACKAGES=(
   build-essential cmake ninja-build pkg-config
   clang libclang-rt-14-dev
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-charts-dev qt6-pdf-dev qt6-translations-l10n
+  qtkeychain-qt6-dev
   qt6-image-formats-plugins libqt6svg6
   libgl-dev libxkbcommon-dev libqt6opengl6-dev
   libzip-dev zlib1g-dev libpng-dev libsqlite3-dev libxml2-dev
