@@ -115,6 +115,8 @@ public:
     const TReferenzTabellen* Katalog = nullptr;
     // The chart templates of the data module, for chart placeholders; null: none.
     const TMemTable* Grafiken = nullptr;
+    // The user table templates of the data module, for table placeholders; null: none.
+    const TMemTable* Tabellen = nullptr;
     // Counts the forms written from placeholders, for their unique IDs.
     qint64 FormularZaehler = 0;
     // The writer of the project's kind (forms written from placeholders).

@@ -1,5 +1,6 @@
 #include "report/Textformeln.h"
 
+#include "report/Benutzertabelle.h"
 #include "report/GrafikBlock.h"
 
 #include "model/ProjektDokument.h"
@@ -499,7 +500,8 @@ void WriteObject(TfrmAusgabe& a, QChar kind, const QString& inner, int variante,
         else if (kind == QLatin1Char('G'))
             InsertGrafik(a, a.Grafiken, a.Katalog ? &a.Katalog->GrafikwerteTabelle : nullptr, name, v, 0);
         else
-            MOut(S("Tabellen werden in dieser Ausgabe noch nicht ausgegeben."), moWarning);
+            InsertTabelle(a, a.Tabellen, a.Katalog ? &a.Katalog->TabellenWerteTabelle : nullptr,
+                          a.Katalog ? &a.Katalog->BauteilTypTabelle : nullptr, name, v, 0, int(uniqueID % 1000));
         return;
     }
     const TMemTable* forms = a.Katalog ? &a.Katalog->FormTabelle : nullptr;

@@ -16,8 +16,7 @@ void ReplaceTextFormulas(TfrmAusgabe& a, int variante, const QString& bausteinNa
 void ReplaceTextObjects(TfrmAusgabe& a, int variante, qint64 uniqueID);
 
 // The chart and the user table of a placeholder, written at the write position (tests set
-// them). Unset: a chart is drawn from the catalogue; a table placeholder goes and the message
-// pane says that tables are not drawn in this program yet.
+// them). Unset: both are drawn from the data module's catalogues.
 using TObjektZeichner = std::function<void(TfrmAusgabe& a, const QString& name, int variante, qint64 uniqueID)>;
 TObjektZeichner& DrawGrafikNaht();
 TObjektZeichner& DrawTabelleNaht();

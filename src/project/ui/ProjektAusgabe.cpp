@@ -229,6 +229,7 @@ void TfrmProjekt::CreateAusgabe(const QString& fname, TAusgabeModus modus, const
     ausgabe.SetWriter(&wohngebaeude, nullptr);
     ausgabe.Katalog = data;
     ausgabe.Grafiken = data ? &data->GrafikTabelle : nullptr;
+    ausgabe.Tabellen = data ? &data->TabellenTabelle : nullptr;
     TAusgabeNahtstellen seams;
     seams.Energieausweis = [data](TfrmAusgabe& a, int v) { WriteCertificateIntoReport(a, v, data ? &data->NWGTypTabelleGEG : nullptr); };
     ausgabe.SetNahtstellen(seams);
