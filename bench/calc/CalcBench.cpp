@@ -405,6 +405,11 @@ void FullPipeline(benchmark::State& state)
         clean = b.Full(1) && clean;
     if (!clean)
         state.SkipWithError(("the variant did not calculate: " + b.lastError).toStdString().c_str());
+    // The run's figures, to compare a change of speed against the figures before it.
+    const TPCommonDaten& r = b.doc->PResultsData[1];
+    fprintf(stderr, "figures %d: AHuelle %.9g Af %.9g Aw %.9g Ht %.9g HTWaermebruecken %.9g Qh %.9g Qhe %.9g Qe %.9g Qp %.9g\n",
+            int(state.range(0)), double(r.AHuelle), double(r.Af), double(r.Aw), double(r.Ht),
+            double(r.HTWaermebruecken), double(r.Qh), double(r.Qhe), double(r.Qe), double(r.Qp));
 }
 
 void ElementChange(benchmark::State& state)

@@ -1,16 +1,19 @@
 // Opening the large sample project (30 variants, scale 1 and 10) in the real main window, with
 // the shipped catalogue and the program's kernel, beside reading the same file into a document
 // without a window. Opening in the window includes binding the pages and the first calculation
-// of the active variant (the sample's synthetic values stop it in the building step, after the
-// component records and zones: the counter errors counts its messages at error level). Goal:
+// of the active variant (with the sample completed below it passes the envelope, the systems step
+// and the kernel tables, and stops at the zones' ventilation the synthetic values leave uncovered:
+// the counter errors counts its messages at error level). Goal:
 // the window within twice the reading at either scale (counter ratio).
 
 #include "../ScaledProjekt.h"
 #include "app/DatabaseSteps.h"
 #include "app/StartupThreads.h"
 #include "app/ui/Main.h"
+#include "calc/KernelTabellen.h"
 #include "model/ProjektDatei.h"
 #include "model/datenmodul.h"
+#include "platform/db/ChangeLog.h"
 #include "platform/os/AppPaths.h"
 #include "platform/os/MOut.h"
 #include "platform/os/Prompt.h"
@@ -21,12 +24,84 @@
 #include <QElapsedTimer>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <algorithm>
 #include <memory>
 
 namespace {
+
+// The sample's systems rows have no kind: in their place each variant gets a coherent tree, a
+// direct-electric heating serving every zone, so that the first calculation runs its systems step;
+// its windows go without obstruction (the shading factors ship without rows); the project is in
+// the free mode (as in the calculation benchmarks), as the reference building's boilers are not
+// calculated.
+void CompleteTheSample(TProjektDokument& doc)
+{
+    auto set = [](TMemTable& t, const char* name, const QVariant& value) {
+        t.FieldByName(QString::fromLatin1(name)).SetValue(value);
+    };
+    TMemTable& projekt = doc.PTabellen->ProjektTabelle;
+    TProjektDokument::KbmEdit(projekt);
+    set(projekt, "Modus", int(modeFree));
+    projekt.Post();
+    // Measured airtightness with its wind coefficients (test values, as in the calculation
+    // benchmarks).
+    TMemTable& varianten = doc.PTabellen->VariantenTabelle;
+    for (varianten.First(); !varianten.Eof(); varianten.Next()) {
+        varianten.Edit();
+        set(varianten, "DKategorie", 5), set(varianten, "n50", 1.5), set(varianten, "Ewind", 0.07);
+        set(varianten, "Fwind", 15.0);
+        varianten.Post();
+    }
+    for (int n = 0; n < VariantCount; ++n) {
+        if (!doc.PrjTabellen[std::size_t(n)])
+            continue;
+        TPrjTables2& s = *doc.PrjTabellen[std::size_t(n)];
+        QList<int> zones;
+        for (s.ZonenTabelle.First(); !s.ZonenTabelle.Eof(); s.ZonenTabelle.Next())
+            zones << int(s.ZonenTabelle.FieldByName(QStringLiteral("ID")).AsInteger());
+        for (s.FensterTabelle.First(); !s.FensterTabelle.Eof(); s.FensterTabelle.Next()) {
+            s.FensterTabelle.Edit();
+            set(s.FensterTabelle, "UseObstruction", false);
+            s.FensterTabelle.Post();
+        }
+        if (TChangeLog* log = s.ChangeLogOf(s.FensterTabelle))
+            log->CheckPoint();
+        TMemTable& en = s.EnergieTabelle;
+        int id = 0;
+        for (en.First(); !en.Eof(); en.Next())
+            id = std::max(id, int(en.FieldByName(QStringLiteral("ID")).AsInteger()));
+        ++id;
+        en.First();
+        while (en.RecordCount() > 0)
+            en.Delete();
+        auto technik = [&](int typ, int funktion, int subTyp, const QString& name, int sbNr,
+                           std::initializer_list<std::pair<const char*, QVariant>> more = {}) {
+            const int rowId = id++;
+            en.Append();
+            set(en, "ID", rowId), set(en, "Typ", typ), set(en, "Funktion", funktion), set(en, "SubTyp", subTyp);
+            set(en, "Bezeichnung", name);
+            if (sbNr)
+                set(en, "SBNr", sbNr);
+            for (const auto& [field, value] : more)
+                set(en, field, value);
+            en.Post();
+            return rowId;
+        };
+        const int unit = technik(3, 2, 1, QStringLiteral("Erzeugungseinheit"), 0);
+        technik(3, 6, 6, QStringLiteral("Elektroheizung"), unit);
+        const int circuit = technik(3, 1, 1, QStringLiteral("Heizkreis"), 0, {{"EEH1ID", unit}, {"EEH1D", 100.0}});
+        for (int z = 0; z < zones.size(); ++z)
+            technik(3, 3, 1, QStringLiteral("Heizkörper %1").arg(z), circuit,
+                    {{"Zone", zones[z]}, {"UDeckung", 100}, {"I1", 3}, {"I2", 1}});
+        if (TChangeLog* log = s.ChangeLogOf(en))
+            log->CheckPoint();
+    }
+}
 
 // One application, program folders, catalogue and kernel for the whole run.
 struct TWindowBench {
@@ -50,6 +125,16 @@ struct TWindowBench {
         main->StartDatabaseThread(DefaultDatabaseSteps(data));
         main->WaitForDatabase();
         main->SetCatalogue(&data);
+        // The kernel tables with the test rows of the day-balance constants and of the heating's
+        // emission, distribution and storage, which the shipped files do not carry (as in the
+        // calculation benchmarks): the user's own values beside the shipped tables.
+        QDir().mkpath(KernelTabellenBenutzerOrdner());
+        for (const QString& folder : {QStringLiteral(TRV_FIXTURE_DIR "kernel/"), QStringLiteral(TRV_FIXTURE_DIR "kernel/heizung/")})
+            for (const QFileInfo& file : QDir(folder).entryInfoList({QStringLiteral("*.adb")}, QDir::Files)) {
+                const QString target = KernelTabellenBenutzerOrdner() + file.fileName();
+                QFile::remove(target);
+                QFile::copy(file.filePath(), target);
+            }
         main->InitEngine(nullptr);
         main->WaitForKernel();
         TStartupThread::WaitForAll();
@@ -75,6 +160,7 @@ struct TWindowBench {
         const QString file = root.path() + QStringLiteral("/gross%1.prj").arg(scale);
         if (!QFile::exists(file)) {
             std::unique_ptr<TProjektDokument> doc = MakeScaledProjekt(scale);
+            CompleteTheSample(*doc);
             QFile f(file);
             f.open(QIODevice::WriteOnly);
             f.write(TProjektDatei(*doc).BuildProjektZIPStream());

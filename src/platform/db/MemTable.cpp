@@ -6,6 +6,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <mutex>
+#include <unordered_map>
 
 namespace {
 
@@ -967,6 +970,83 @@ bool CellMatches(const TColumn& column, std::size_t slot, const QVariant& key, b
     return FieldValuesMatch(column.Get(slot), key, caseSensitive);
 }
 
+// Look-ups of one integer column outside the view's order (a step finding row after row by its
+// identity) go through a hash of the column's values, one per state of the store. It is built at
+// the second look-up of one state, so a table that changes between its look-ups pays no more than
+// the scan. A value that more than one row holds is left to the scan.
+struct TIntIndex {
+    quint64 generation = 0;
+    int lookups = 0;
+    bool built = false;
+    std::unordered_map<qint64, const TRow*> rows;  // nullptr: the value is not unique
+};
+
+std::mutex& IntIndexMutex()
+{
+    static std::mutex mutex;
+    return mutex;
+}
+
+std::map<std::pair<const TRowStore*, int>, TIntIndex>& IntIndexes()
+{
+    static std::map<std::pair<const TRowStore*, int>, TIntIndex> indexes;
+    return indexes;
+}
+
+bool IntKey(const TColumn& column, const QVariant& key, qint64& value)
+{
+    if (key.isNull())
+        return false;
+    if (column.Kind() == TColumn::kInt32 && key.typeId() == QMetaType::Int)
+        value = *static_cast<const int*>(key.constData());
+    else if (column.Kind() == TColumn::kInt64 && key.typeId() == QMetaType::LongLong)
+        value = *static_cast<const qint64*>(key.constData());
+    else
+        return false;
+    return true;
+}
+
+// True when the index answered: row is the only stored row holding the value, or nullptr when
+// none does. The index covers all stored rows; whether the row is visible is the caller's check.
+bool IndexedRow(const TRowStore& store, const std::vector<TRow*>& storeRows, int field, qint64 key,
+                const TRow*& row)
+{
+    const std::lock_guard<std::mutex> lock(IntIndexMutex());
+    auto& indexes = IntIndexes();
+    if (indexes.size() > 1024)
+        indexes.clear();  // the stores of closed projects
+    TIntIndex& index = indexes[{&store, field}];
+    if (index.generation != store.Generation()) {
+        index.rows.clear();
+        index.generation = store.Generation();
+        index.lookups = 0;
+        index.built = false;
+    }
+    if (!index.built) {
+        if (++index.lookups < 2)
+            return false;
+        const TColumn& column = store.Cells().Column(field);
+        const bool wide = column.Kind() == TColumn::kInt64;
+        index.rows.reserve(storeRows.size());
+        for (const TRow* r : storeRows) {
+            if (column.IsNull(r->slot))
+                continue;
+            const qint64 value = wide ? column.Int64(r->slot) : qint64(column.Int32(r->slot));
+            const auto [it, fresh] = index.rows.try_emplace(value, r);
+            if (!fresh)
+                it->second = nullptr;
+        }
+        index.built = true;
+    }
+    const auto it = index.rows.find(key);
+    if (it == index.rows.end()) {
+        row = nullptr;
+        return true;
+    }
+    row = it->second;
+    return row != nullptr;
+}
+
 int CompareKeys(const TSortKey& a, const TSortKey& b, bool caseSensitive)
 {
     if (a.kind == TSortKey::Null || b.kind == TSortKey::Null)
@@ -1679,6 +1759,13 @@ TRowId TMemTable::Lookup(const QString& fields, const QVariantList& values, TLoc
                 return (*it)->id;
         }
         return NoRow;
+    }
+    if (idx.size() == 1 && !calculated.front()) {
+        qint64 key = 0;
+        const TRow* row = nullptr;
+        if (IntKey(store->Cells().Column(idx.front()), keys.front(), key) &&
+            IndexedRow(*store, store->m_rows, idx.front(), key, row))
+            return row && Passes(TRowRef(store, *row)) ? row->id : NoRow;
     }
     for (const TRow* r : m_rows)
         if (matches(r))

@@ -36,6 +36,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QTimer>
 #include <QLineEdit>
 #include <QPalette>
 #include <QSplitter>
@@ -444,9 +445,9 @@ QWidget* TfrmProjekt::fensterPanel(QWidget* parent)
     connect(source, &TDataSource::afterScroll, panel, [this] { dblcbFensterZugAufbauChange(); });
     connect(source, &TDataSource::dataChanged, panel, [this](int) {
         fensterLabelsChange();
-        updateFensterFooter();
+        footerChanged(ftFenster);
     });
-    connect(source, &TDataSource::dataSetChanged, panel, [this] { updateFensterFooter(); });
+    connect(source, &TDataSource::dataSetChanged, panel, [this] { footerChanged(ftFenster); });
     // The build-up's values show once a window with a build-up is shown.
     for (const char* name : {"dbedtAufbauUw", "dbedtAufbauFlaeche", "dbedtAufbauRA"})
         ShowPanelRow(panel, S(name), false);
@@ -633,6 +634,29 @@ void TfrmProjekt::setHostOrientationText(const QString& text)
 {
     if (auto* display = findChild<QLineEdit*>(S("edtBTAusrichtung")))
         display->setText(text);
+}
+
+void TfrmProjekt::footerChanged(TFooter footer)
+{
+    int& turn = m_footerTurn[footer];
+    if (turn != 0) {
+        turn = 2;
+        return;
+    }
+    turn = 1;
+    QTimer::singleShot(0, this, [this, footer] {
+        if (std::exchange(m_footerTurn[footer], 0) == 2)
+            updateFooter(footer);
+    });
+    updateFooter(footer);
+}
+
+void TfrmProjekt::updateFooter(TFooter footer)
+{
+    if (footer == ftFenster)
+        updateFensterFooter();
+    else
+        updateFlaechenFooter();
 }
 
 void TfrmProjekt::updateFlaechenFooter()

@@ -687,8 +687,8 @@ QWidget* TfrmProjekt::buildPage(int page)
             ll->addLayout(footer);
             for (const char* source : {"FlaechenDataSource", "AufbauDataSource"}) {
                 TDataSource* s = Source(S(source));
-                connect(s, &TDataSource::dataSetChanged, this, &TfrmProjekt::updateFlaechenFooter);
-                connect(s, &TDataSource::dataChanged, this, [this](int) { updateFlaechenFooter(); });
+                connect(s, &TDataSource::dataSetChanged, this, [this] { footerChanged(ftFlaechen); });
+                connect(s, &TDataSource::dataChanged, this, [this](int) { footerChanged(ftFlaechen); });
             }
             fl->addWidget(FixedSplitter(S("cxSplitter6"), flaechen, list, scrollBox(S("cxScrollBoxFlaechen"), details)), 1);
         }

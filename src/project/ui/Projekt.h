@@ -578,6 +578,13 @@ private:
     void updateFensterFooter();
     // The elements grid's footer: the GWP and PENRT per year of all elements.
     void updateFlaechenFooter();
+    // A footer sums its whole table: the first change of a turn of the event loop shows at once,
+    // further changes in the same turn (a calculation or a bulk post writing field after field)
+    // once at the turn's end.
+    enum TFooter { ftFenster, ftFlaechen, ftCount };
+    void footerChanged(TFooter footer);
+    void updateFooter(TFooter footer);
+    int m_footerTurn[ftCount] = {};  // 0 idle, 1 shown in this turn, 2 changed since
     void showConstructionType(bool calculate);
     void buildProjektFields(QFormLayout* form, TDataSource* projekt);
     void buildGrundlagenOptions(QFormLayout* form, TDataSource* projekt);

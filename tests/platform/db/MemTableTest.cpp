@@ -511,6 +511,57 @@ TEST_F(Zones, FindNearestGoesToTheFirstKeyNotBelow)
     EXPECT_EQ(CurrentID(master), 4);
 }
 
+// Look-ups of an integer column outside the order go through a hash per state of the rows: it
+// must follow every change between look-ups and leave duplicates and hidden rows to the view.
+TEST(MemTable, RepeatedLookupsByIntegerFollowTheRows)
+{
+    TMemTable t;
+    t.SetFields(QStringLiteral("`ID` int; `Zone` int; `Name` text 20"));
+    t.Open();
+    for (int i = 1; i <= 50; ++i) {
+        t.Append();
+        t.FieldByName(QStringLiteral("ID")).SetAsInteger(i);
+        t.FieldByName(QStringLiteral("Zone")).SetAsInteger(i % 2 == 0 ? 7 : 100 + i);
+        t.FieldByName(QStringLiteral("Name")).SetAsString(QStringLiteral("Zeile %1").arg(i));
+        t.Post();
+    }
+    auto id = [&t] { return t.FieldByName(QStringLiteral("ID")).AsInteger(); };
+    for (int round = 0; round < 3; ++round) {  // the first scans, the later ones use the hash
+        ASSERT_TRUE(t.Locate(QStringLiteral("ID"), 37));
+        EXPECT_EQ(t.FieldByName(QStringLiteral("Name")).AsString(), QStringLiteral("Zeile 37"));
+        EXPECT_FALSE(t.Locate(QStringLiteral("ID"), 51));
+        ASSERT_TRUE(t.Locate(QStringLiteral("Zone"), 7));  // many rows: the first in the view
+        EXPECT_EQ(id(), 2);
+    }
+    // A changed value, a deleted row and a new one between look-ups.
+    ASSERT_TRUE(t.Locate(QStringLiteral("ID"), 37));
+    t.Edit();
+    t.FieldByName(QStringLiteral("ID")).SetAsInteger(370);
+    t.Post();
+    ASSERT_TRUE(t.Locate(QStringLiteral("ID"), 5));
+    t.Delete();
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_FALSE(t.Locate(QStringLiteral("ID"), 37));
+        EXPECT_FALSE(t.Locate(QStringLiteral("ID"), 5));
+        ASSERT_TRUE(t.Locate(QStringLiteral("ID"), 370));
+        EXPECT_EQ(t.FieldByName(QStringLiteral("Name")).AsString(), QStringLiteral("Zeile 37"));
+    }
+    t.Append();
+    t.FieldByName(QStringLiteral("ID")).SetAsInteger(5);
+    t.FieldByName(QStringLiteral("Name")).SetAsString(QStringLiteral("neu"));
+    t.Post();
+    EXPECT_TRUE(t.Locate(QStringLiteral("ID"), 5));
+    EXPECT_TRUE(t.Locate(QStringLiteral("ID"), 5));
+    EXPECT_EQ(t.FieldByName(QStringLiteral("Name")).AsString(), QStringLiteral("neu"));
+    // A row the view hides is not found, however often it is asked for.
+    t.SetFilterPredicate([](const TRowRef& row) { return row.Value(QStringLiteral("ID")).toInt() != 20; });
+    t.SetFiltered(true);
+    for (int round = 0; round < 3; ++round) {
+        EXPECT_FALSE(t.Locate(QStringLiteral("ID"), 20));
+        EXPECT_TRUE(t.Locate(QStringLiteral("ID"), 21));
+    }
+}
+
 TEST(MemTable, NamedIndexesOnFieldLists)
 {
     TMemTable t;

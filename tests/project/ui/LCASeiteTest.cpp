@@ -293,6 +293,8 @@ TEST_F(LCASeite, TheElementsGridShowsEachElementsLifeCycleFiguresAndTheirSums)
         aufbau.Post();
         gwp += 1;
     }
+    // The footer sums once more at the end of the turn in which the rows were posted.
+    QApplication::processEvents();
     double sumGWP = 0, sumPENRT = 0;
     const TMemTable& elements = set.FlaechenTabelle;
     for (const TRowRef& row : elements.Rows(rsVisible)) {
