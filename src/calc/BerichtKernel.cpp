@@ -1,6 +1,7 @@
 #include "calc/BerichtKernel.h"
 
 #include "kernel/Electricity.h"
+#include "kernel/Heating.h"
 #include "kernel/Objects.h"
 #include "platform/os/Errors.h"
 
@@ -137,6 +138,15 @@ TBKErgebnisse TBKObjekt::Ergebnisse() const
     if (IstEinheit())
         return TBKErgebnisse(as<k18599::GenerationUnit>("Ergebnisse").EnergyResults);
     Unsupported(object("Ergebnisse").ID(), "Ergebnisse");
+}
+
+TBKAuslegung TBKObjekt::Auslegung() const
+{
+    const auto& c = as<k18599::HeatingCircuit>("Auslegung");
+    TBKAuslegung a;
+    a.Vorlauf = c.FlowTemperature;
+    a.Ruecklauf = c.ReturnTemperature;
+    return a;
 }
 
 TBKObjekt TBKObjekt::Verteilung(const std::string& id) const

@@ -85,6 +85,14 @@ private:
 
 class TBKListe;
 
+// The design data of a heating circuit (°C): flow and return temperature, mean temperature and
+// mean excess temperature of the heating medium. What the kernel does not keep reads 0.
+struct TBKAuslegung {
+    float Vorlauf = 0, Ruecklauf = 0, Mittel = 0, Uebertemperatur = 0;
+};
+
+class TBKListe;
+
 // A systems object: a circuit, a unit, one of their parts, a type object or an object of the
 // on-site electricity.
 class TBKObjekt {
@@ -106,6 +114,8 @@ public:
     TBKErgebnisse Ergebnisse() const;
     TBKObjekt Verteilung(const std::string& id) const;
     TBKListe Verteilungen() const;
+    // Heating circuits: the design data.
+    TBKAuslegung Auslegung() const;
     // Circuits.
     TBKObjekt Uebergabe(const std::string& id) const;
     TBKListe Uebergaben() const;
