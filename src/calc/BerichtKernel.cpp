@@ -149,6 +149,36 @@ TBKAuslegung TBKObjekt::Auslegung() const
     return a;
 }
 
+TBKRohrwerte TBKObjekt::Rohrwerte() const
+{
+    const auto& p = as<k18599::Pipe>("Rohrwerte");
+    TBKRohrwerte r;
+    r.Verlust = p.Results.LossEnergy;
+    return r;
+}
+
+TBKSpeicherwerte TBKObjekt::Speicherwerte() const
+{
+    const auto& st = as<k18599::Storage>("Speicherwerte");
+    TBKSpeicherwerte r;
+    r.Volumen = st.Results.Volume;
+    r.Bereitschaftsverlust = st.Results.StandbyLoss;
+    r.Verlust = st.Results.LossEnergy;
+    return r;
+}
+
+TBKPumpenwerte TBKObjekt::Pumpenwerte() const
+{
+    (void)as<k18599::Pump>("Pumpenwerte");
+    return {};
+}
+
+TBKUebergabewerte TBKObjekt::Uebergabewerte() const
+{
+    (void)as<k18599::Emission>("Uebergabewerte");
+    return {};
+}
+
 TBKObjekt TBKObjekt::Verteilung(const std::string& id) const
 {
     if (IstKreis())

@@ -195,4 +195,47 @@ TEST_F(SystemBloeckeTest, FailingKernelReadRaisesBeforeTheTable)
     EXPECT_EQ(TableCount(), 0);
 }
 
+TEST_F(SystemBloeckeTest, HeatingPipePumpAndStorageLines)
+{
+    auto& kreis = f.Heizkreis(7, "Heizkreis");
+    auto& d = f.Verteilung(kreis, "distH_7");
+    f.Rohr(d, "pipeHV_7").Results.LossEnergy = 1234.4f;
+    f.Pumpe(d, "pumpH_7");
+    f.Uebergabe(kreis, "emisH1_7");
+    auto& u = f.Heizeinheit(4, "Kessel");
+    auto& st = f.Speicher(u, "hstor_4").Results;
+    st.Volume = 1500, st.StandbyLoss = 2.345f, st.LossEnergy = 700;
+    mitMonatswerten << "pipeHV_7" << "pumpH_7" << "hstor_4";  // these blocks have no table
+    const TBlockKontext k = Kontext();
+    const TBKObjekt vt = k.Gebaeude.Heizkreis("circH_7").Verteilung("distH_7");
+    WriteHeatingDistributionPipe(k, vt.Rohr("pipeHV_7"), vt);
+    WriteHeatingPump(k, vt.Pumpe());
+    WriteHeatingStorage(k, k.Gebaeude.Heizeinheit("unitH_4").Speicher("hstor_4"));
+    WriteHeatingTransfer(k, k.Gebaeude.Heizkreis("circH_7").Uebergabe("emisH1_7"));
+    const QStringList erwartet{
+        QString::fromUtf8("Länge der Leitung L:\t0,0 m"),
+        "U-Wert der Leitung U:\t0,00 W/(mK)",
+        QString::fromUtf8("jährlicher Wärmeverlust der Leitung Qh,d:\t1.234 kWh/a"),
+        QString::fromUtf8("Differenzdruck Wärmeerzeuger ΔpWE:\t0 kPa"),
+        QString::fromUtf8("Differenzdruck im Auslegungspunkt Δp:\t0 kPa"),
+        "Pumpenleistung PPump:\t0 W",
+        QString::fromUtf8("Aufwandszahl für Betrieb der Heizungspumpe eh,d,aux:\t0,00"),
+        QString::fromUtf8("jährliche Hilfsenergie Pumpe Wh,d:\t0 kWh/a"),
+        QString::fromUtf8("Bereitschaftswärmeverlust qB,s:\t2,35 kWh/d"),
+        "Speicher-Nenninhalt Vs:\t1.500 l",
+        "Nennleistung Speicherladepumpe PPump:\t0,0 W",
+        "Laufzeit Speicherladepumpe tP:\t0,0 h/a",
+        QString::fromUtf8("jährlicher Wärmeverlust Speicher Qh,s:\t700 kWh/a"),
+        QString::fromUtf8("jährliche Hilfsenergie Speicher Wh,s:\t0 kWh/a"),
+        QString::fromUtf8("Durch alle Verluste verursachte Temperaturschwankung Δϑce:\t0,00 K"),
+        "Nutzenergieabgabe an die Zone Qh,b:\t0 kWh/a",
+        QString::fromUtf8("jährlicher Wärmeverlust Übergabe Qh,ce:\t0 kWh/a"),
+        QString::fromUtf8("jährliche Hilfsenergie Übergabe Wh,ce:\t0 kWh/a"),
+    };
+    EXPECT_EQ(Zeilen().join('\n').split('\n'), erwartet);
+    EXPECT_EQ(TableCount(), 0);
+    // A pipe's query on a store raises.
+    EXPECT_THROW(WriteHeatingDistributionPipe(k, k.Gebaeude.Heizeinheit("unitH_4").Speicher("hstor_4")), EKernelException);
+}
+
 }  // namespace

@@ -94,3 +94,77 @@ void WriteHeatingUse(const TBlockKontext& k, const TBKObjekt& einheit)
     if (k.Monatswerte(einheit))
         MonthlyResultTableHeating(k.Ausgabe, einheit.Ergebnisse().Monate(), k.TabellenName(einheit), false);
 }
+
+#define TRV_WERT(expr) [](const TBKObjekt& o, const TBKObjekt&) -> TBlockWert { return expr; }
+
+const TBlockZeilen& HeatingTransferZeilen()
+{
+    static const TBlockZeilen z{
+        {QString::fromUtf8("Durch alle Verluste verursachte Temperaturschwankung |SD|SJ|Dc|De:\t%.2f K\r"),
+         TRV_WERT(o.Uebergabewerte().Temperaturschwankung)},
+        {QStringLiteral("Nutzenergieabgabe an die Zone Q|Dh|D,|Db:\t%.0n kWh/a\r"), TRV_WERT(o.Uebergabewerte().Abgabe)},
+        {QString::fromUtf8("jährlicher Wärmeverlust Übergabe Q|Dh|D,|Dc|De:\t%.0n kWh/a\r"), TRV_WERT(o.Uebergabewerte().Verlust)},
+        {QString::fromUtf8("jährliche Hilfsenergie Übergabe W|Dh|D,|Dc|De:\t%.0n kWh/a\r"),
+         TRV_WERT(o.Uebergabewerte().Hilfsenergie)},
+    };
+    return z;
+}
+
+const TBlockZeilen& HeatingPipeZeilen()
+{
+    static const TBlockZeilen z{
+        {QString::fromUtf8("Länge der Leitung L:\t%.1f m\r"), TRV_WERT(o.Rohrwerte().Laenge)},
+        {QStringLiteral("U-Wert der Leitung U:\t%.2f W/(mK)\r"), TRV_WERT(o.Rohrwerte().UWert)},
+        {QString::fromUtf8("jährlicher Wärmeverlust der Leitung Q|Dh|D,|Dd:\t%.0n kWh/a\r"), TRV_WERT(o.Rohrwerte().Verlust)},
+    };
+    return z;
+}
+
+const TBlockZeilen& HeatingPumpZeilen()
+{
+    static const TBlockZeilen z{
+        {QString::fromUtf8("Differenzdruck Wärmeerzeuger |SDp|DW|DE:\t%.0n kPa\r"), TRV_WERT(o.Pumpenwerte().DruckErzeuger)},
+        {QStringLiteral("Differenzdruck im Auslegungspunkt |SDp:\t%.0n kPa\r"), TRV_WERT(o.Pumpenwerte().DruckAuslegung)},
+        {QStringLiteral("Pumpenleistung P|DP|Du|Dm|Dp:\t%.0n W\r"), TRV_WERT(o.Pumpenwerte().Leistung)},
+        {QString::fromUtf8("Aufwandszahl für Betrieb der Heizungspumpe e|Dh|D,|Dd|D,|Da|Du|Dx:\t%.2n\r"),
+         TRV_WERT(o.Pumpenwerte().Aufwandszahl)},
+        {QString::fromUtf8("jährliche Hilfsenergie Pumpe W|Dh|D,|Dd:\t%.0n kWh/a\r"), TRV_WERT(o.Pumpenwerte().Hilfsenergie)},
+    };
+    return z;
+}
+
+const TBlockZeilen& HeatingStorageZeilen()
+{
+    static const TBlockZeilen z{
+        {QString::fromUtf8("Bereitschaftswärmeverlust q|DB|D,|Ds:\t%.2f kWh/d\r"),
+         TRV_WERT(o.Speicherwerte().Bereitschaftsverlust)},
+        {QStringLiteral("Speicher-Nenninhalt V|Ds:\t%.0n l\r"), TRV_WERT(o.Speicherwerte().Volumen)},
+        {QStringLiteral("Nennleistung Speicherladepumpe P|DP|Du|Dm|Dp:\t%.1n W\r"), TRV_WERT(o.Speicherwerte().Pumpenleistung)},
+        {QStringLiteral("Laufzeit Speicherladepumpe t|DP:\t%.1n h/a\r"), TRV_WERT(o.Speicherwerte().Laufzeit)},
+        {QString::fromUtf8("jährlicher Wärmeverlust Speicher Q|Dh|D,|Ds:\t%.0n kWh/a\r"), TRV_WERT(o.Speicherwerte().Verlust)},
+        {QString::fromUtf8("jährliche Hilfsenergie Speicher W|Dh|D,|Ds:\t%.0n kWh/a\r"), TRV_WERT(o.Speicherwerte().Hilfsenergie)},
+    };
+    return z;
+}
+
+#undef TRV_WERT
+
+void WriteHeatingTransfer(const TBlockKontext& k, const TBKObjekt& uebergabe)
+{
+    WriteZeilen(k.Ausgabe, HeatingTransferZeilen(), uebergabe);
+}
+
+void WriteHeatingDistributionPipe(const TBlockKontext& k, const TBKObjekt& rohr, const TBKObjekt& verteilung)
+{
+    WriteZeilen(k.Ausgabe, HeatingPipeZeilen(), rohr, verteilung);
+}
+
+void WriteHeatingPump(const TBlockKontext& k, const TBKObjekt& pumpe, const TBKObjekt& weiteres)
+{
+    WriteZeilen(k.Ausgabe, HeatingPumpZeilen(), pumpe, weiteres);
+}
+
+void WriteHeatingStorage(const TBlockKontext& k, const TBKObjekt& speicher, const TBKObjekt& weiteres)
+{
+    WriteZeilen(k.Ausgabe, HeatingStorageZeilen(), speicher, weiteres);
+}

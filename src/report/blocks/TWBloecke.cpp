@@ -21,3 +21,14 @@ void WriteDHWUse(const TBlockKontext& k, const TBKObjekt& einheit)
     if (k.Monatswerte(einheit))
         MonthlyResultTable(k.Ausgabe, einheit.Ergebnisse().Monate(), k.TabellenName(einheit), false);
 }
+
+const TBlockZeilen& DHWTransferZeilen()
+{
+    static const TBlockZeilen z{
+        {QStringLiteral("Nutzenergieabgabe an die Zone Q|Dw|D,|Db:\t%.0n kWh/a\r"),
+         [](const TBKObjekt& o, const TBKObjekt&) -> TBlockWert { return o.Uebergabewerte().Abgabe; }},
+    };
+    return z;
+}
+
+void WriteDHWTransfer(const TBlockKontext& k, const TBKObjekt& uebergabe) { WriteZeilen(k.Ausgabe, DHWTransferZeilen(), uebergabe); }

@@ -5,6 +5,9 @@
 #include "report/blocks/BlockRahmen.h"
 
 const TBlockZeilen& DHWUseZeilen();
+const TBlockZeilen& DHWTransferZeilen();
 
 // einheit: "unitDHW_".
 void WriteDHWUse(const TBlockKontext& k, const TBKObjekt& einheit);
+// uebergabe: "emisDHW_".
+void WriteDHWTransfer(const TBlockKontext& k, const TBKObjekt& uebergabe);
