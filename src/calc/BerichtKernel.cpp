@@ -1,6 +1,7 @@
 #include "calc/BerichtKernel.h"
 
 #include "kernel/Electricity.h"
+#include "kernel/Heating.h"
 #include "kernel/Objects.h"
 #include "platform/os/Errors.h"
 
@@ -137,6 +138,45 @@ TBKErgebnisse TBKObjekt::Ergebnisse() const
     if (IstEinheit())
         return TBKErgebnisse(as<k18599::GenerationUnit>("Ergebnisse").EnergyResults);
     Unsupported(object("Ergebnisse").ID(), "Ergebnisse");
+}
+
+TBKAuslegung TBKObjekt::Auslegung() const
+{
+    const auto& c = as<k18599::HeatingCircuit>("Auslegung");
+    TBKAuslegung a;
+    a.Vorlauf = c.FlowTemperature;
+    a.Ruecklauf = c.ReturnTemperature;
+    return a;
+}
+
+TBKRohrwerte TBKObjekt::Rohrwerte() const
+{
+    const auto& p = as<k18599::Pipe>("Rohrwerte");
+    TBKRohrwerte r;
+    r.Verlust = p.Results.LossEnergy;
+    return r;
+}
+
+TBKSpeicherwerte TBKObjekt::Speicherwerte() const
+{
+    const auto& st = as<k18599::Storage>("Speicherwerte");
+    TBKSpeicherwerte r;
+    r.Volumen = st.Results.Volume;
+    r.Bereitschaftsverlust = st.Results.StandbyLoss;
+    r.Verlust = st.Results.LossEnergy;
+    return r;
+}
+
+TBKPumpenwerte TBKObjekt::Pumpenwerte() const
+{
+    (void)as<k18599::Pump>("Pumpenwerte");
+    return {};
+}
+
+TBKUebergabewerte TBKObjekt::Uebergabewerte() const
+{
+    (void)as<k18599::Emission>("Uebergabewerte");
+    return {};
 }
 
 TBKObjekt TBKObjekt::Verteilung(const std::string& id) const

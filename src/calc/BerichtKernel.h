@@ -85,6 +85,36 @@ private:
 
 class TBKListe;
 
+// The design data of a heating circuit (°C): flow and return temperature, mean temperature and
+// mean excess temperature of the heating medium. What the kernel does not keep reads 0.
+struct TBKAuslegung {
+    float Vorlauf = 0, Ruecklauf = 0, Mittel = 0, Uebertemperatur = 0;
+};
+
+// A pipe's length (m), U-value (W/(mK)), heat loss a year (kWh) and number of decentral devices.
+struct TBKRohrwerte {
+    float Laenge = 0, UWert = 0, Verlust = 0;
+    short Geraete = 0;
+};
+// A store's volume (l), standby loss (kWh/d), charging pump power (W) and run time a year (h),
+// heat loss a year and auxiliary energy a year (kWh).
+struct TBKSpeicherwerte {
+    float Volumen = 0, Bereitschaftsverlust = 0, Pumpenleistung = 0, Laufzeit = 0, Verlust = 0, Hilfsenergie = 0;
+};
+// A pump's differential pressures at the generator and in the design point (kPa), power (W),
+// expenditure factor, auxiliary energy a year (kWh) and longest pipe run (m).
+struct TBKPumpenwerte {
+    float DruckErzeuger = 0, DruckAuslegung = 0, Leistung = 0, Aufwandszahl = 0, Hilfsenergie = 0, MaxLaenge = 0;
+};
+
+// A transfer's temperature variation (K), energy delivered to the zone, losses and auxiliary
+// energy a year (kWh).
+struct TBKUebergabewerte {
+    float Temperaturschwankung = 0, Abgabe = 0, Verlust = 0, Hilfsenergie = 0;
+};
+
+class TBKListe;
+
 // A systems object: a circuit, a unit, one of their parts, a type object or an object of the
 // on-site electricity.
 class TBKObjekt {
@@ -106,6 +136,13 @@ public:
     TBKErgebnisse Ergebnisse() const;
     TBKObjekt Verteilung(const std::string& id) const;
     TBKListe Verteilungen() const;
+    // Heating circuits: the design data.
+    TBKAuslegung Auslegung() const;
+    // Pipes, stores, pumps: their figures (what the kernel does not keep reads 0).
+    TBKRohrwerte Rohrwerte() const;
+    TBKSpeicherwerte Speicherwerte() const;
+    TBKPumpenwerte Pumpenwerte() const;
+    TBKUebergabewerte Uebergabewerte() const;
     // Circuits.
     TBKObjekt Uebergabe(const std::string& id) const;
     TBKListe Uebergaben() const;
