@@ -233,6 +233,9 @@ QWidget* TfrmEinstellungen::createEditor(const TSettingRow& r)
             e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9.]{0,15}")), e));
         else if (id == eixProxyPort)
             e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,5}")), e));
+        else if (id == eixEAWSchemaAdresse)
+            e->setPlaceholderText(QStringLiteral("Adresse des Schemaordners der Registrierstelle, wie sie sie veröffentlicht; "
+                                                 "ohne sie wird keine Kontrolldatei geschrieben"));
         connect(e, &QLineEdit::textChanged, this, [set](const QString& t) { set(t); });
         return e;
     }

@@ -1,5 +1,7 @@
 #include "certificate/pages/Seitendaten.h"
 
+#include "certificate/ControlFileVerbrauch.h"
+
 #include "model/ProjektDokument.h"
 #include "model/Referenztabellen.h"
 #include "platform/db/MemTable.h"
@@ -64,6 +66,8 @@ TCertificatePageData CertificatePageDataOf(const TProjektDokument& doc, int vari
         d.HeatingCarrierUsed[std::size_t(k)] = oeko.ETRHeizungUsed[std::size_t(k)];
         d.HotWaterCarrierUsed[std::size_t(k)] = oeko.ETRWWUsed[std::size_t(k)];
     }
+    d.Consumption = ConsumptionSlotsOf(doc.EVerbrauch);
+    d.EVFaktor = doc.EVFaktor;
     d.Empfehlungen = empfehlungen;
     if (!doc.PrjImage[0].isNull() && doc.PrjImage[0].size().width() > 50)
         d.Photo = doc.PrjImage[0].Image();

@@ -181,6 +181,10 @@ TSettings::TSettings()
     // "Meinsanierungsfahrplan" beside the program file.
     add(eixiSFPDruckanwendung, "eixiSFPDruckanwendung", eaw, QStringLiteral("Druckanwendung für den iSFP"), U, K,
         QStringLiteral("ISFPDRUCK"), stFile, QString());
+    // The registry authority's schema folder address, the namespace of the certificate's control
+    // file; it is published by the authority and not known to the program, so it starts empty.
+    add(eixEAWSchemaAdresse, "eixEAWSchemaAdresse", portale, QStringLiteral("Adresse der Schemadateien der Kontrolldatei (DIBt)"), U,
+        QStringLiteral("Portale"), QStringLiteral("EAWSCHEMAURI"), stText, QString());
 
     Q_ASSERT(m_rows.size() == eixRowCount);
     RefreshFolderDefaults();

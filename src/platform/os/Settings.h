@@ -32,6 +32,7 @@ enum TSettingRowId {
     eixKfWAdresse, eixKfWPortal,
     eixELCANamensraum, eixELCASchema,
     eixiSFPDruckanwendung,
+    eixEAWSchemaAdresse,
     eixRowCount
 };
 
