@@ -253,6 +253,7 @@ void TWohnBausteinWriter::writeForm(TfrmAusgabe& a, const TBausteinDaten& d, int
         QString heading = f->Heading;
         heading.replace(QStringLiteral("%DIN"), a.Projekt.strDINVersion);
         heading.replace(QStringLiteral("%GEG"), a.Projekt.strLawVersion);
+        heading.replace(QStringLiteral("%Baustein"), d.Filename);
         a.InsertFormHeading(heading.trimmed(), variante);
     }
     if (f->Write) {

@@ -14,7 +14,9 @@
 // not yet in this program, which the report says). Forms without an entry write nothing.
 struct TWohnFormular {
     TOutputFlag Flag;
-    QString Heading;  // "%DIN" and "%GEG" stand for the project's standard and law versions
+    // "%DIN" and "%GEG" stand for the project's standard and law versions, "%Baustein" for the
+    // heading the form catalogue gives the block.
+    QString Heading;
     std::function<void(TfrmAusgabe&, int variante, qint64 uniqueID)> Write;
 };
 

@@ -18,6 +18,7 @@
 #include "platform/os/Settings.h"
 #include "model/datenmodul.h"
 #include "report/Ausgabe.h"
+#include "report/NwgBaustein.h"
 #include "report/WohnBaustein.h"
 #include "report/ui/AusgabeFortschritt.h"
 #include "report/ui/Editor.h"
@@ -214,7 +215,7 @@ void TfrmProjekt::CreateAusgabe(const QString& fname, TAusgabeModus modus, const
     ausgabe.SetOrte(orte);
     TProjektDokument* doc = m_doc.get();
     TData* data = m_main ? m_main->Catalogue() : nullptr;
-    TWohnBausteinWriter wohngebaeude([doc, data] {
+    auto kontext = [doc, data] {
         TMemTable* bericht = doc->PTabellen ? &doc->PTabellen->CalcBerichtTabelle : nullptr;
         if (!data) {
             TBausteinKontext k;
@@ -225,8 +226,10 @@ void TfrmProjekt::CreateAusgabe(const QString& fname, TAusgabeModus modus, const
             return k;
         }
         return TBausteinKontext::Of(*data, bericht, doc->PrjMode, doc->Modus, doc->Optionen.EAWBedarf);
-    });
-    ausgabe.SetWriter(&wohngebaeude, nullptr);
+    };
+    TWohnBausteinWriter wohngebaeude(kontext);
+    TNwgBausteinWriter nichtwohngebaeude(kontext);
+    ausgabe.SetWriter(&wohngebaeude, &nichtwohngebaeude);
     ausgabe.Katalog = data;
     ausgabe.Grafiken = data ? &data->GrafikTabelle : nullptr;
     ausgabe.Tabellen = data ? &data->TabellenTabelle : nullptr;

@@ -241,7 +241,8 @@ TEST_F(BerichtSeiteTest, ANonResidentialProjectListsItsFormsOnly)
     QApplication::processEvents();
     const QStringList forms = Children("Formulare");
     EXPECT_TRUE(forms.contains(S("Inhaltsverzeichnis")));
-    EXPECT_FALSE(forms.contains(S("Kurzergebnisse")));
+    EXPECT_TRUE(forms.contains(S("Kurzergebnisse")));
+    EXPECT_FALSE(forms.contains(S("Gebäudeheizlast")));  // valid for residential buildings only
     EXPECT_TRUE(Children("Varianten").isEmpty());
 }
 

@@ -1,0 +1,227 @@
+// The form dispatch of the non-residential report and its short forms.
+
+#include "report/NwgBaustein.h"
+
+#include "model/ProjektDokument.h"
+#include "model/Projekttabellen.h"
+#include "model/Varianten.h"
+#include "platform/db/MemTable.h"
+#include "platform/os/MOut.h"
+
+#include <QBuffer>
+#include <QImage>
+
+#include <algorithm>
+
+namespace {
+
+QString Q(const char* text) { return QString::fromUtf8(text); }
+
+// The text of a field of the row key = value (the first row without a key); empty without one.
+QString Feld(TMemTable& table, const QString& field, const QString& keyField = QString(), int key = 0)
+{
+    if (!table.Active() || table.FieldIndex(field) < 0)
+        return {};
+    TRowId id = NoRow;
+    if (keyField.isEmpty()) {
+        const auto rows = table.Rows(rsAllRows);
+        if (rows.isEmpty())
+            return {};
+        id = rows.first().Id();
+    } else {
+        id = table.Lookup(keyField, {key});
+    }
+    if (id == NoRow)
+        return {};
+    return table.Store().RowRef(id).Value(field).toString();
+}
+
+void NotBuilt() { MOut(TWohnBausteinWriter::NotBuiltText(), moHint); }
+
+// The heading, then the section writer that is not in this program yet.
+TWohnFormular Heading(TOutputFlag flag, const QString& heading) { return {flag, heading, {}}; }
+
+void WriteVarKurz(TfrmAusgabe& a, int variante, qint64)
+{
+    a.InsertFormHeading(Q("Kurzbeschreibung der Massnahme"), variante);
+    // The variant's title is the user's text: it goes in unformatted.
+    a.TAdd(Q("Die Massnahme "));
+    a.TAdd2(VUeberschrift(a.Projekt, variante));
+    a.TAdd(Q(" umfasst folgende Sanierungsvorschläge:\r\r"));
+    for (int i = 1; i <= 8; ++i) {
+        const QString item = a.Projekt.PTabellen
+                                 ? Feld(a.Projekt.PTabellen->VariantenTabelle, QStringLiteral("KBesch%1").arg(i),
+                                        QStringLiteral("Nr"), variante)
+                                 : QString();
+        if (item.isEmpty())
+            continue;
+        a.TAdd(QStringLiteral("-  "));
+        a.TAdd2(item);
+        a.TAdd(QStringLiteral("\r"));
+    }
+    a.ReplaceTextFormulas(variante, a.BausteinName);
+    a.TAddX();
+    a.TAddX();
+}
+
+void WriteBild(TfrmAusgabe& a, int slot)
+{
+    const QImage& image = a.Projekt.PrjImage[std::size_t(slot)].Image();
+    if (!image.isNull()) {
+        QByteArray jpeg;
+        QBuffer buffer(&jpeg);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "JPG", PrjImageQuality);
+        a.InsertMetafile(QStringLiteral("jpg"), true, 0, 0, &jpeg);
+    }
+    const QString caption = a.Projekt.PTabellen ? Feld(a.Projekt.PTabellen->ProjektTabelle,
+                                                       QStringLiteral("Bild%1Text").arg(slot + 1))
+                                                : QString();
+    if (caption.trimmed().isEmpty())
+        return;
+    a.SetTextAlignment(paralCenter);
+    // The caption is the user's text, never a format: a "%" in it prints.
+    a.TFastAddF(8, 0, QStringLiteral("%s\r"), {caption});
+    a.SetTextAlignment(paralLeft);
+    a.TAddX();
+    a.TAddX();
+}
+
+void WriteKlima(TfrmAusgabe& a, int variante, qint64)
+{
+    if (a.Projekt.Modus != modeFree)
+        MOut(Q("\"Klimatabelle\" wird ausgegeben aber in der Berechnung nicht berücksichtigt."), moWarning);
+    a.InsertFormHeading(Q("Mittelwerte der Strahlungsintensitäten und Außenlufttemperaturen"), variante);
+    NotBuilt();
+}
+
+void WriteSommer(TfrmAusgabe& a, int variante, qint64)
+{
+    a.InsertFormHeading(Q("Nachweis des sommerlichen Wärmeschutzes"), variante);
+    a.TAddB(Q("Berechnung nach DIN 4108-2:2013-02 für Nichtwohngebäude\r"));
+    a.TAddX();
+    NotBuilt();  // the rooms' proofs
+}
+
+void WritePVStrom(TfrmAusgabe& a, int variante, qint64)
+{
+    a.InsertFormHeading(Q("Strom aus erneuerbaren Energien gemäß ") + a.Projekt.strLawVersion, variante);
+    NotBuilt();
+}
+
+void WriteBauteilnachweis(TfrmAusgabe& a, int variante, qint64)
+{
+    if (a.Projekt.Modus == modeGEGElements) {
+        a.InsertFormHeading(Q("Bauteilnachweis für bestehende Bauteile"), variante);
+        a.TAddB(a.Projekt.Optionen.GEGMode == 6 ? Q("Nachweis gemäß GModG § 36 und Anlage 7\r")
+                                                : Q("Nachweis gemäß GEG § 48 und Anlage 7\r"));
+        a.TAddX();
+    } else if (a.Projekt.Modus == modeElementsKfW) {
+        a.InsertFormHeading(Q("Bauteilnachweis für BEG Einzelmaßnahmen"), variante);
+    } else {
+        MOut(Q("Formular \"Bauteilnachweis\" ist nur bei Berechnungsmodus Bauteilnachweis möglich."), moHint);
+        return;
+    }
+    NotBuilt();
+}
+
+// The three life-cycle forms: allowed only under GEG 2023/2024 and GModG 2026 in the KfW mode,
+// and written only with the life-cycle assessment switched on.
+std::function<void(TfrmAusgabe&, int, qint64)> LcaForm(QString heading, QString notLaw, QString notOn)
+{
+    return [heading, notLaw, notOn](TfrmAusgabe& a, int variante, qint64) {
+        const int law = a.Projekt.Optionen.GEGMode;
+        if (law < 4 || law > 6 || a.Projekt.Modus != modeKfW) {
+            MOut(notLaw, moHint);
+            return;
+        }
+        if (!a.Projekt.Optionen.QNG_LCA) {
+            MOut(notOn, moHint);
+            return;
+        }
+        a.InsertFormHeading(heading, variante);
+        NotBuilt();
+    };
+}
+
+} // namespace
+
+int NwgBildSlot(TOutputFlag flag)
+{
+    static const TOutputFlag bilder[] = {ofBild1, ofBild2, ofBild3, ofBild4, ofBild5,
+                                         ofBild6, ofBild7, ofBild8, ofBild9, ofBild10};
+    const auto it = std::find(std::begin(bilder), std::end(bilder), flag);
+    return it == std::end(bilder) ? -1 : int(it - std::begin(bilder));
+}
+
+std::vector<TWohnFormular> NwgFormulare()
+{
+    // The memo forms and the table of contents are the residential report's own.
+    const std::vector<TWohnFormular> wohn = WohnFormulare();
+    auto shared = [&wohn](TOutputFlag flag) {
+        const auto it = std::find_if(wohn.begin(), wohn.end(), [flag](const TWohnFormular& f) { return f.Flag == flag; });
+        return *it;
+    };
+    // Forms of the non-residential sections still to come show the catalogue's heading.
+    const QString katalog = QStringLiteral("%Baustein");
+    const QString none;
+    std::vector<TWohnFormular> f = {
+        Heading(ofBauteil, Q("Bauphysikalische Berechnungen der Bauteilaufbauten")),
+        Heading(ofBautext, Q("Übersicht der opaken Bauteile")),
+        Heading(ofFenstertext, Q("Übersicht der transparenten Bauteile")),
+        shared(ofPrBeschr),
+        shared(ofVarBeschr),
+        shared(ofInhalt),
+        Heading(ofZonen, katalog),
+        Heading(ofEnertext, Q("Übersicht der Anlagentechnik %DIN")),
+        Heading(ofOekonomie, Q("Übersicht der ökonomischen Grundlagen")),
+        Heading(ofZonentext, katalog),
+        Heading(ofBauteilaufbau, Q("Übersicht über die Bauteilaufbauten")),
+        Heading(ofEnergie, katalog),
+        Heading(ofGEG, katalog),
+        {ofKlima, none, WriteKlima},
+        Heading(ofPrjText, Q("Übersicht der Berechnungsparameter des Projektes")),
+        Heading(ofFenster, Q("Bauphysikalische Berechnungen der Fenster")),
+        Heading(ofInvest, Q("Übersicht der Investitionen")),
+        {ofSommer, none, WriteSommer},
+        Heading(ofKurz, Q("Kurzergebnisse")),
+        {ofVarKurz, none, WriteVarKurz},
+        Heading(ofWBText, Q("Übersicht der Wärmebrücken")),
+        Heading(ofNutzBedarf, Q("Berechnung des Nutzenergiebedarfes des Gebäudes")),
+        Heading(ofBeleuchtungText, katalog),
+        Heading(ofRoomText, katalog),
+        Heading(ofBeleuchtung, katalog),
+        Heading(ofRefBerechnung, katalog),
+        Heading(ofSondernachweis, Q("Sondernachweise")),
+        {ofPVStrom, none, WritePVStrom},
+        Heading(ofTechChartH, none), Heading(ofTechChartTW, none), Heading(ofTechChartL, none),
+        Heading(ofTechChartK, none),
+        Heading(ofScaleQp, none), Heading(ofScaleQe, none), Heading(ofScaleQeQp, none),
+        {ofBauteilnachweis, none, WriteBauteilnachweis},
+        shared(ofExBeschr),
+        Heading(ofBaustoffliste, Q("Liste der verwendeten Baustoffe")),
+        Heading(ofLueftungskonzept, Q("Lüftungskonzept DIN 1946-6")),
+        {ofLCA, none,
+         LcaForm(Q("Berechnungen LCA"),
+                 Q("Formular \"Berechnung LCA\" ist nur für eine Berechnung nach GEG 2023/24 oder GModG möglich."),
+                 Q("Formular \"Berechnungen LCA\": Berechnung mit LCA wurde in den Einstellungen nicht aktiviert."))},
+        {ofLCASum, none,
+         LcaForm(Q("Nachweis LCA"),
+                 Q("Formular \"Nachweis LCA\" ist nur für eine Berechnung nach GEG 2023/24 oder GModG möglich."),
+                 Q("Formular \"Nachweis LCA\": Berechnung mit LCA wurde in den Einstellungen nicht aktiviert."))},
+        {ofLCARequirement, none,
+         LcaForm(Q("Anforderungsniveau LCA"),
+                 Q("Formular \"Anforderungen LCA\" ist nur für eine Berechnung nach GEG 2023/24 oder GModG möglich."),
+                 Q("Formular \"Anforderung LCA\": Berechnung mit LCA wurde in den Einstellungen nicht aktiviert."))},
+    };
+    for (TOutputFlag bild : {ofBild1, ofBild2, ofBild3, ofBild4, ofBild5, ofBild6, ofBild7, ofBild8, ofBild9, ofBild10}) {
+        const int slot = NwgBildSlot(bild);
+        f.push_back({bild, none, [slot](TfrmAusgabe& a, int, qint64) { WriteBild(a, slot); }});
+    }
+    return f;
+}
+
+TNwgBausteinWriter::TNwgBausteinWriter(TKontextQuelle kontext) : TWohnBausteinWriter(std::move(kontext))
+{
+    Formulare() = NwgFormulare();
+}

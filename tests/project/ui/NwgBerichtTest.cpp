@@ -1,0 +1,170 @@
+// "Bericht erzeugen" for a non-residential project in the real main window: every block gets
+// its head, body and tail, and the forms whose sections are still to come say so.
+
+#include "ProjektFensterSupport.h"
+
+#include "model/ProjektDokument.h"
+#include "model/Projekttabellen.h"
+#include "model/Referenztabellen.h"
+#include "model/datenmodul.h"
+#include "platform/db/MemTable.h"
+#include "platform/os/Settings.h"
+#include "platform/widgets/Ribbon.h"
+#include "report/NwgBaustein.h"
+#include "report/rtf/RtfWriter.h"
+
+#include <QAction>
+#include <QImage>
+
+namespace {
+
+class NwgBerichtTest : public TProjektFensterTest {
+protected:
+    TfrmProjekt* p = nullptr;
+    qint64 id = 9000;
+    TData data;  // the shipped reference tables (the form catalogue among them)
+
+    void SetUp() override
+    {
+        TProjektFensterTest::SetUp();
+        TReferenzMeldungen quiet;
+        quiet.Terminate = [](const QString&) {};
+        quiet.MessageAndEnd = [](const QString&) {};
+        LoadReferenceTables(data, TReferenzOrdner{QStringLiteral(TRV_SOURCE_RESOURCE_DIR), QString()}, quiet);
+        main->SetCatalogue(&data);
+        p = OpenFixture("schule.prj");
+        ASSERT_NE(p, nullptr);
+        ASSERT_EQ(p->Dokument().PrjMode, prjNWG);
+        TMemTable& t = p->Dokument().PTabellen->BerichtTabelle;
+        t.First();
+        while (!t.IsEmpty())
+            t.Delete();
+        Settings().SetValue(eixSaveOutput, true);
+    }
+    void TearDown() override
+    {
+        CloseMainQuietly(main);
+        TProjektFensterTest::TearDown();
+    }
+    void AddRow(const QString& name, int sortOrder)
+    {
+        TMemTable& t = p->Dokument().PTabellen->BerichtTabelle;
+        t.Append();
+        t.FieldByName(QStringLiteral("ID")).SetAsLargeInt(++id);
+        t.FieldByName(QStringLiteral("Bezeichnung")).SetAsString(name);
+        t.FieldByName(QStringLiteral("Variante")).SetAsInteger(0);
+        t.FieldByName(QStringLiteral("SortOrder")).SetAsInteger(sortOrder);
+        t.FieldByName(QStringLiteral("VarFilter")).SetAsInteger(0);
+        t.Post();
+    }
+    // The report's document, read back from the file the run saved.
+    bool Bericht(TBerichtDokument& d)
+    {
+        main->Ribbon()->Action(QStringLiteral("btnAuswertungBericht"))->trigger();
+        const QString rtf = Root() + QStringLiteral("Trivelmoranda Ausgabe von schule.rtf");
+        return p->LastAusgabeFile() == rtf && LoadRtfDocument(rtf, d);
+    }
+    static QStringList Headings(const TBerichtDokument& d)
+    {
+        QStringList h;
+        for (const TDocBlock& b : d.body.blocks)
+            if (!b.isTable && b.para.style.startsWith(QLatin1String("Heading")))
+                h << b.para.Text();
+        return h;
+    }
+    int Count(const QString& line) const { return int(lines.count(line)); }
+};
+
+TEST_F(NwgBerichtTest, EveryDispatchedFormWritesItsHeadingOrItsHint)
+{
+    const QStringList bloecke = {QStringLiteral("Bauteilberechnung"), QStringLiteral("Zonenberechnung"),
+                                 QStringLiteral("Klimadaten"), QStringLiteral("Sommerlicher Wärmeschutz"),
+                                 QStringLiteral("Kurzergebnisse"), QStringLiteral("PV-Strom"),
+                                 QStringLiteral("Anlagenschema Heizung"), QStringLiteral("Gebäudeheizlast"),
+                                 QStringLiteral("Projektdaten")};
+    int n = 0;
+    for (const QString& b : bloecke)
+        AddRow(b, ++n);
+    TBerichtDokument d;
+    ASSERT_TRUE(Bericht(d)) << lines.join(QLatin1Char('\n')).toStdString();
+    const QString log = lines.join(QLatin1Char('\n'));
+    EXPECT_FALSE(log.contains(QStringLiteral("Nichtwohngebäude ist in dieser Ausgabe noch nicht verfügbar"))) << log.toStdString();
+    EXPECT_FALSE(log.contains(QStringLiteral("FEHLER"))) << log.toStdString();
+    const QString law = p->Dokument().strLawVersion;
+    EXPECT_EQ(Headings(d), (QStringList{QStringLiteral("Bauphysikalische Berechnungen der Bauteilaufbauten"),
+                                        QStringLiteral("Berechnungen der einzelnen Zonen"),
+                                        QStringLiteral("Mittelwerte der Strahlungsintensitäten und Außenlufttemperaturen"),
+                                        QStringLiteral("Nachweis des sommerlichen Wärmeschutzes"),
+                                        QStringLiteral("Kurzergebnisse"),
+                                        QStringLiteral("Strom aus erneuerbaren Energien gemäß ") + law,
+                                        QStringLiteral("Übersicht der Berechnungsparameter des Projektes")}))
+        << log.toStdString();
+    EXPECT_TRUE(d.PlainText().contains(QStringLiteral("Berechnung nach DIN 4108-2:2013-02 für Nichtwohngebäude")));
+    // Seven forms still to come and the heating diagram say so; the heat load prints nothing.
+    EXPECT_EQ(Count(QStringLiteral("HINWEIS: ") + TWohnBausteinWriter::NotBuiltText()), 8) << log.toStdString();
+    EXPECT_EQ(log.contains(QStringLiteral("\"Klimatabelle\" wird ausgegeben aber in der Berechnung nicht berücksichtigt.")),
+              p->Dokument().Modus != modeFree);
+}
+
+TEST_F(NwgBerichtTest, PhotoCaptionsAndUserTextsPrintAsTheyAre)
+{
+    // Test data: a small picture in slot 2 with a caption holding a percent sign.
+    TProjektDokument& doc = p->Dokument();
+    QImage bild(8, 8, QImage::Format_RGB32);
+    bild.fill(Qt::red);
+    doc.PrjImage[2] = TPrjBild(bild);
+    TMemTable& pt = doc.PTabellen->ProjektTabelle;
+    pt.First();
+    pt.Edit();
+    pt.FieldByName(QStringLiteral("Bild3Text")).SetAsString(QStringLiteral("100 % Büro"));
+    pt.FieldByName(QStringLiteral("Bild5Text")).SetAsString(QStringLiteral("   "));
+    pt.Post();
+    AddRow(QStringLiteral("Bild 03"), 1);
+    AddRow(QStringLiteral("Bild 05"), 2);
+    TBerichtDokument d;
+    ASSERT_TRUE(Bericht(d)) << lines.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(d.PlainText().contains(QStringLiteral("100 % Büro"))) << d.PlainText().toStdString();
+    EXPECT_TRUE(Headings(d).isEmpty());
+    EXPECT_EQ(NwgBildSlot(ofBild3), 2);
+    EXPECT_EQ(NwgBildSlot(ofBild5), 4);
+    EXPECT_EQ(NwgBildSlot(ofBild10), 9);
+    EXPECT_EQ(NwgBildSlot(ofBild11), -1);
+}
+
+TEST_F(NwgBerichtTest, LifeCycleFormsFollowLawModeAndSwitch)
+{
+    struct TFall {
+        int gegMode;
+        TBerechnungsModus modus;
+        bool lca;
+        QString meldung;  // the hint of the life-cycle form ("" = written)
+    };
+    const QString law = QStringLiteral("HINWEIS: Formular \"Berechnung LCA\" ist nur für eine Berechnung nach GEG 2023/24 oder GModG möglich.");
+    const QString off = QStringLiteral("HINWEIS: Formular \"Berechnungen LCA\": Berechnung mit LCA wurde in den Einstellungen nicht aktiviert.");
+    const TFall faelle[] = {
+        {7, modeKfW, true, law}, {3, modeKfW, true, law}, {5, modeGEG, true, law}, {5, modeKfW, false, off}, {6, modeKfW, true, {}},
+    };
+    AddRow(QStringLiteral("Ökobilanz"), 1);
+    bool first = true;
+    for (const TFall& f : faelle) {
+        SCOPED_TRACE(f.gegMode);
+        lines.clear();
+        if (!first)
+            prompt.Answer(mrYes);  // the previous report is still open: write it anew
+        first = false;
+        TProjektDokument& doc = p->Dokument();
+        doc.Optionen.GEGMode = std::uint8_t(f.gegMode);
+        doc.Optionen.QNG_LCA = f.lca;
+        doc.Modus = f.modus;
+        TBerichtDokument d;
+        ASSERT_TRUE(Bericht(d)) << lines.join(QLatin1Char('\n')).toStdString();
+        if (f.meldung.isEmpty()) {
+            EXPECT_EQ(Headings(d), QStringList{QStringLiteral("Berechnungen LCA")});
+        } else {
+            EXPECT_EQ(Count(f.meldung), 1) << lines.join(QLatin1Char('\n')).toStdString();
+            EXPECT_TRUE(Headings(d).isEmpty());
+        }
+    }
+}
+
+} // namespace
