@@ -230,10 +230,14 @@ void TWohnBausteinWriter::writeForm(TfrmAusgabe& a, const TBausteinDaten& d, int
         return;  // a form the residential report does not write
     if (d.OutputFlag == ofLCA || d.OutputFlag == ofLCASum || d.OutputFlag == ofLCARequirement) {
         // The life-cycle forms are refused before their heading outside the funding proof.
+        // One implementation for both reports; the non-residential one has its own wording.
+        const bool nwg = a.Projekt.PrjMode == prjNWG;
         const int i = int(d.OutputFlag) - int(ofLCA);
         static const char* const titel[] = {"Berechnung LCA", "Nachweis LCA", "Anforderung LCA"};
+        static const char* const titelNwg[] = {"Berechnung LCA", "Nachweis LCA", "Anforderungen LCA"};
+        static const char* const titelAus[] = {"Berechnungen LCA", "Nachweis LCA", "Anforderung LCA"};
         static const char* const heading[] = {"Berechnungen LCA", "Nachweis LCA", "Anforderungsniveau LCA"};
-        const QString refusal = LCAFormularVerweigerung(a.Projekt, Q(titel[i]), false);
+        const QString refusal = LCAFormularVerweigerung(a.Projekt, Q(nwg ? titelNwg[i] : titel[i]), Q(titelAus[i]), nwg);
         if (!refusal.isEmpty()) {
             MOut(refusal, moHint);
             return;
@@ -245,6 +249,8 @@ void TWohnBausteinWriter::writeForm(TfrmAusgabe& a, const TBausteinDaten& d, int
             WriteLCAMaterialBalance(a, q, variante, uniqueID);
         else if (d.OutputFlag == ofLCASum)
             WriteLCASummary(a, q, variante, uniqueID);
+        else if (nwg)
+            WriteLCARequirementNWG(a, q, variante, uniqueID);
         else
             WriteLCARequirementWG(a, variante, uniqueID);
         return;

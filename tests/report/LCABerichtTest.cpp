@@ -11,6 +11,7 @@
 #include "report/Bausteine.h"
 #include "report/WohnBaustein.h"
 #include "report/sections/lca/LCABericht.h"
+#include <tuple>
 
 namespace {
 
@@ -141,17 +142,20 @@ TEST_F(LCABerichtTest, TheFormsAreRefusedOutsideTheFundingProofWithLCA)
         {5, 1, true, "Formular \"%1\" ist nur für eine BEG-Berechnung nach GEG 2023/24 oder GModG möglich."},
         {6, 6, false, "Formular \"%1\": Berechnung mit LCA wurde in den Einstellungen nicht aktiviert."},
     };
-    const std::pair<const char*, const char*> forms[] = {
-        {"Ökobilanz", "Berechnung LCA"}, {"Ökobilanz Summen", "Nachweis LCA"}, {"Ökobilanz Anforderungen", "Anforderung LCA"}};
+    // The form's name in the law message and in the message on the switched-off option.
+    const std::tuple<const char*, const char*, const char*> forms[] = {
+        {"Ökobilanz", "Berechnung LCA", "Berechnungen LCA"},
+        {"Ökobilanz Summen", "Nachweis LCA", "Nachweis LCA"},
+        {"Ökobilanz Anforderungen", "Anforderung LCA", "Anforderung LCA"}};
     for (const auto& c : cases) {
         doc->Optionen.GEGMode = std::uint8_t(c.law);
         doc->Optionen.QNG_LCA = c.lca;
         SetField(doc->PTabellen->ProjektTabelle, "Modus", c.modus);
-        for (const auto& [form, titel] : forms) {
+        for (const auto& [form, titel, titelAus] : forms) {
             lines.clear();
             Form(form);
             SCOPED_TRACE(std::string(form) + " " + std::to_string(c.law));
-            EXPECT_EQ(lines, QStringList{S("HINWEIS: ") + S(c.message).arg(S(titel))});
+            EXPECT_EQ(lines, QStringList{S("HINWEIS: ") + S(c.message).arg(S(c.lca ? titel : titelAus))});
             EXPECT_FALSE(Text().contains(S("LCA")));
         }
     }

@@ -156,6 +156,12 @@ TEST_F(NwgBerichtTest, LifeCycleFormsFollowLawModeAndSwitch)
         doc.Optionen.GEGMode = std::uint8_t(f.gegMode);
         doc.Optionen.QNG_LCA = f.lca;
         doc.Modus = f.modus;
+        // The mode of the project page decides, as the program's project table holds it.
+        TMemTable& pt = doc.PTabellen->ProjektTabelle;
+        pt.First();
+        pt.Edit();
+        pt.FieldByName(QStringLiteral("Modus")).SetAsInteger(int(f.modus));
+        pt.Post();
         TBerichtDokument d;
         ASSERT_TRUE(Bericht(d)) << lines.join(QLatin1Char('\n')).toStdString();
         if (f.meldung.isEmpty()) {

@@ -95,7 +95,7 @@ TEST_F(LCABerichtFensterTest, WithoutLCAEachFormIsRefused)
     Funding(false);
     const QString text = Bericht();
     EXPECT_FALSE(text.contains(S("Nachweis LCA")));
-    for (const char* titel : {"Berechnung LCA", "Nachweis LCA", "Anforderung LCA"})
+    for (const char* titel : {"Berechnungen LCA", "Nachweis LCA", "Anforderung LCA"})
         EXPECT_TRUE(lines.contains(S("HINWEIS: Formular \"%1\": Berechnung mit LCA wurde in den Einstellungen nicht aktiviert.").arg(S(titel))))
             << titel;
 }

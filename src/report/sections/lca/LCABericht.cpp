@@ -542,7 +542,8 @@ void Zelle(TfrmAusgabe& a, int col, int row, const QString& text, bool bold = fa
 
 bool LCAAnforderungEingehalten(double summe, double anforderung) { return summe <= anforderung + 0.00001; }
 
-QString LCAFormularVerweigerung(const TProjektDokument& doc, const QString& titel, bool nichtwohngebaeude)
+QString LCAFormularVerweigerung(const TProjektDokument& doc, const QString& titel, const QString& titelAus,
+                                bool nichtwohngebaeude)
 {
     const int law = doc.Optionen.GEGMode;
     // The calculation mode of the project page (6: the funding programme's proof).
@@ -557,7 +558,7 @@ QString LCAFormularVerweigerung(const TProjektDokument& doc, const QString& tite
                    ? Q("Formular \"%1\" ist nur für eine Berechnung nach GEG 2023/24 oder GModG möglich.").arg(titel)
                    : Q("Formular \"%1\" ist nur für eine BEG-Berechnung nach GEG 2023/24 oder GModG möglich.").arg(titel);
     if (!doc.Optionen.QNG_LCA)
-        return Q("Formular \"%1\": Berechnung mit LCA wurde in den Einstellungen nicht aktiviert.").arg(titel);
+        return Q("Formular \"%1\": Berechnung mit LCA wurde in den Einstellungen nicht aktiviert.").arg(titelAus);
     return {};
 }
 

@@ -31,5 +31,7 @@ void WriteLCARequirementWG(TfrmAusgabe& ausgabe, int aVariante, qint64 aUniqueID
 
 // The refusal of a life-cycle form in this project, empty when it may be written: law versions
 // other than GEG 2023, GEG 2024 and GModG 2026, another calculation mode, the option off.
-// titel is the form's name in the message ("Berechnung LCA", "Nachweis LCA", ...).
-QString LCAFormularVerweigerung(const TProjektDokument& doc, const QString& titel, bool nichtwohngebaeude);
+// titel is the form's name in the message on the law and mode ("Berechnung LCA", ...), titelAus
+// its name in the message on the switched-off option ("Berechnungen LCA", ...).
+QString LCAFormularVerweigerung(const TProjektDokument& doc, const QString& titel, const QString& titelAus,
+                                bool nichtwohngebaeude);
