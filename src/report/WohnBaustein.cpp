@@ -203,7 +203,8 @@ void TWohnBausteinWriter::OutputBaustein(TfrmAusgabe& a, const QString& name, in
         break;
     case icFormular:
         a.SetLabel(2, Q("Formular:"));
-        writeForm(a, d, variante, uniqueID);
+        if (!writeForm(a, d, variante, uniqueID))
+            return;
         break;
     case icVariante: break;
     }
@@ -223,11 +224,11 @@ void TWohnBausteinWriter::OutputBaustein(TfrmAusgabe& a, const QString& name, in
     a.IncGauge(10000 / std::max(1, a.BGaugeInc));
 }
 
-void TWohnBausteinWriter::writeForm(TfrmAusgabe& a, const TBausteinDaten& d, int variante, qint64 uniqueID)
+bool TWohnBausteinWriter::writeForm(TfrmAusgabe& a, const TBausteinDaten& d, int variante, qint64 uniqueID)
 {
     const TWohnFormular* f = Formular(d.OutputFlag);
     if (!f)
-        return;  // a form the residential report does not write
+        return true;  // a form the report does not write
     if (d.OutputFlag == ofLCA || d.OutputFlag == ofLCASum || d.OutputFlag == ofLCARequirement) {
         // The life-cycle forms are refused before their heading outside the funding proof.
         // One implementation for both reports; the non-residential one has its own wording.
@@ -237,14 +238,15 @@ void TWohnBausteinWriter::writeForm(TfrmAusgabe& a, const TBausteinDaten& d, int
         static const char* const titelNwg[] = {"Berechnung LCA", "Nachweis LCA", "Anforderungen LCA"};
         static const char* const titelAus[] = {"Berechnungen LCA", "Nachweis LCA", "Anforderung LCA"};
         static const char* const heading[] = {"Berechnungen LCA", "Nachweis LCA", "Anforderungsniveau LCA"};
-        const QString refusal = LCAFormularVerweigerung(a.Projekt, Q(nwg ? titelNwg[i] : titel[i]), Q(titelAus[i]), nwg);
-        if (!refusal.isEmpty()) {
-            MOut(refusal, moHint);
-            return;
+        const TLCAVerweigerung refusal = LCAFormularVerweigerung(a.Projekt, Q(nwg ? titelNwg[i] : titel[i]), Q(titelAus[i]), nwg);
+        if (!refusal.Text.isEmpty()) {
+            MOut(refusal.Text, moHint);
+            // Outside the law versions and the funding mode the block ends here, tail and all.
+            return !refusal.OhneAbschluss;
         }
         a.InsertFormHeading(Q(heading[i]), variante);
-        TLCABerichtQuellen q;
-        q.Kataloge = m_kontext().Referenz;
+        const TBausteinKontext k = m_kontext();
+        const TLCABerichtQuellen q = LCABerichtQuellen(a.Projekt, k.Referenz, k.Materialien);
         if (d.OutputFlag == ofLCA)
             WriteLCAMaterialBalance(a, q, variante, uniqueID);
         else if (d.OutputFlag == ofLCASum)
@@ -253,7 +255,7 @@ void TWohnBausteinWriter::writeForm(TfrmAusgabe& a, const TBausteinDaten& d, int
             WriteLCARequirementNWG(a, q, variante, uniqueID);
         else
             WriteLCARequirementWG(a, variante, uniqueID);
-        return;
+        return true;
     }
     if (!f->Heading.isEmpty()) {
         QString heading = f->Heading;
@@ -264,7 +266,8 @@ void TWohnBausteinWriter::writeForm(TfrmAusgabe& a, const TBausteinDaten& d, int
     }
     if (f->Write) {
         f->Write(a, variante, uniqueID);
-        return;
+        return true;
     }
     MOut(NotBuiltText(), moHint);
+    return true;
 }
