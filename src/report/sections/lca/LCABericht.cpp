@@ -204,7 +204,8 @@ void WriteBauteile(TfrmAusgabe& a, const TLCABerichtQuellen& q, qint64 id, TKata
         auto it = berechnet.find(key);
         if (it == berechnet.end()) {
             TBTDaten btd;
-            aufbauten.GotoBookmark(aufbau.Id());
+            if (!aufbauten.GotoBookmark(aufbau.Id()))
+                EInternException::Throw(Q("Interner Fehler! Der Bauteilaufbau \"%1\" ist nicht lesbar.").arg(S(aufbau, "Bauteilname")));
             BuildUpCalculation(TConstructionRow(aufbauten), btd, catalogue, options);
             it = berechnet.emplace(key, std::move(btd)).first;
         }
