@@ -13,6 +13,10 @@
 #include "report/Bausteine.h"
 #include "report/WohnBaustein.h"
 #include "report/sections/lca/LCABericht.h"
+
+#include "../kernel/TestKlimaT1.h"
+#include "kernel/Electricity.h"
+#include "kernel/Objects.h"
 #include <tuple>
 
 namespace {
@@ -593,6 +597,46 @@ TEST_F(LCABerichtTest, ThePVPartOnlyAboveTheMinimumPower)
     // Without a life-cycle building the PV part cannot be written: the report run stops.
     doc->PResultsData[0].PV_TotalNominalPower = 5;
     EXPECT_THROW(Form("Ökobilanz"), EKernelException);
+}
+
+TEST(LCAPVDaten, TheSystemsAndTheBalanceOfTheLifeCycleBuilding)
+{
+    // Test data: one PV system under the invented climate T1 and a balance as a calculation
+    // leaves it.
+    k18599::DIN18599Building b;
+    b.SetClimaticZone(t1::ClimateT1());
+    auto systems = std::make_shared<k18599::BuildingSystems>();
+    k18599::PVSystem* pv = k18599::CreatePVSystem(systems->Electricity, "PV_1", "Dach");
+    pv->Orientation = 1;
+    pv->Tilt = 90;
+    pv->ModuleArea = 17;
+    pv->ConstructionYear = 2020;
+    pv->PerformanceFactor = 0.75f;
+    b.SetSystems(systems);
+    k18599::EnergyResults& e = b.Results().Energy;
+    for (int m = 0; m < 12; ++m) {
+        e.GetProducedTotal().Photovoltaic().SetMonth(m, 100);
+        e.GetProducedCredited().Photovoltaic().SetMonth(m, 30);
+    }
+    e.GetProducedTotal().Photovoltaic().SetAnnual(1200);
+    e.GetProducedCredited().Photovoltaic().SetAnnual(360);
+    const TLCAPVDaten d = LCAPVDatenAus(b);
+    ASSERT_EQ(d.Anlagen.size(), 1u);
+    const TLCAPVAnlage& a = d.Anlagen[0];
+    EXPECT_EQ(a.Name, QStringLiteral("Dach"));
+    EXPECT_EQ(a.Ausrichtung, 1);
+    EXPECT_DOUBLE_EQ(a.Modulflaeche, 17);
+    const k18599::MonthSeries yield = k18599::PVYield(*pv, *b.GetClimaticZone());
+    for (std::size_t m = 0; m < 12; ++m) {
+        EXPECT_NEAR(a.Ertrag[m], yield[m], 1e-9);
+        // The yield is the irradiation on the module plane times peak power and performance.
+        EXPECT_NEAR(a.Ertrag[m], a.Einstrahlung[m] * a.Peakleistung * a.Systemleistungsfaktor, 1e-3);
+        EXPECT_DOUBLE_EQ(d.MonatExport[m], 70);
+    }
+    EXPECT_FALSE(d.Batterie);
+    EXPECT_DOUBLE_EQ(d.Produktion, 1200);
+    EXPECT_DOUBLE_EQ(d.Eigennutzung, 360);
+    EXPECT_DOUBLE_EQ(d.Export, 840);
 }
 
 } // namespace
