@@ -186,8 +186,8 @@ TEST(ControlFileResidential, DemandValuesOfNewBuilding)
     TResidentialDemand d = Demand();
     d.DENAMode = Q("2");  // simplified survey only counts for a change of an existing building
     d.CheckSoWS = true;
-    TCarrierDemand gas{13, 1.1, 6000, 0, 1500, 0, 7500}, tiny{9, 1.8, 0, 0, 0, 0, 0.0005},
-        power{9, 1.8, 300, 30, 150, 120, 600}, small{1, 1.1, 0, 0, 0, 0, 0.002};
+    TCarrierDemand gas{13, Q("GAS"), 1.1, 6000, 0, 1500, 0, 0, 7500}, tiny{9, Q("DH"), 1.8, 0, 0, 0, 0, 0, 0.0005},
+        power{9, Q("DH"), 1.8, 300, 30, 150, 0, 120, 600}, small{1, Q("OIL"), 1.1, 0, 0, 0, 0, 0, 0.002};
     d.Carriers = {gas, tiny, power, small};
     const QStringList out = WriteDemand(d, 6);
     const QStringList head{Q("Wohngebaeude-Anbaugrad=einseitig angebaut"), Q("Bruttovolumen=612"),
