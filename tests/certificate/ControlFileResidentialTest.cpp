@@ -63,6 +63,10 @@ TEST(ControlFileResidential, CodeTables)
     EXPECT_EQ(ErneuerbareEnergieArtText(11, geg2023), Q("Fernwärme oder Fernkälte"));
     EXPECT_EQ(ErneuerbareEnergieArtText(12, geg2023), QString());
     EXPECT_EQ(ErneuerbareEnergieArtText(12, geg2024), Q("grüner Wasserstoff"));
+    EXPECT_EQ(ErneuerbareEnergieArtText(13, geg2024), Q("blauer Wasserstoff"));
+    EXPECT_EQ(ErneuerbareEnergieArtText(14, geg2024), Q("Fernwärme"));
+    EXPECT_EQ(ErneuerbareEnergieArtText(14, geg2023), QString());
+    EXPECT_EQ(ErneuerbareEnergieArtText(15, geg2024), QString());
     EXPECT_EQ(ErneuerbareEnergieArtText(0, geg2024), QString());
 }
 
