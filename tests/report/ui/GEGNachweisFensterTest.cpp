@@ -1,0 +1,82 @@
+// The GEG proof and the short results in a report written from the real project window through
+// "Bericht erzeugen": the sample house is calculated by the report run and its proof page and
+// short results come out of the residential block dispatch.
+
+#include "../../project/ui/ProjektFensterSupport.h"
+
+#include "model/ProjektDokument.h"
+#include "model/Projekttabellen.h"
+#include "model/Referenztabellen.h"
+#include "model/datenmodul.h"
+#include "platform/db/MemTable.h"
+#include "platform/os/Settings.h"
+#include "platform/widgets/Ribbon.h"
+#include "report/rtf/RtfWriter.h"
+
+#include <QAction>
+
+namespace {
+
+QString S(const char* text) { return QString::fromUtf8(text); }
+
+class GEGNachweisFensterTest : public TProjektFensterTest {
+protected:
+    TfrmProjekt* p = nullptr;
+    qint64 id = 9300;
+    TData data;
+
+    void SetUp() override
+    {
+        TProjektFensterTest::SetUp();
+        TReferenzMeldungen quiet;
+        quiet.Terminate = [](const QString&) {};
+        quiet.MessageAndEnd = [](const QString&) {};
+        LoadReferenceTables(data, TReferenzOrdner{QStringLiteral(TRV_SOURCE_RESOURCE_DIR), QString()}, quiet);
+        main->SetCatalogue(&data);
+        p = OpenFixture("wohnhaus.prj");
+        ASSERT_NE(p, nullptr);
+        TMemTable& t = p->Dokument().PTabellen->BerichtTabelle;
+        t.First();
+        while (!t.IsEmpty())
+            t.Delete();
+        int sort = 0;
+        for (const char* form : {"Kurzergebnisse", "GEG-Nachweis"}) {
+            t.Append();
+            t.FieldByName(S("ID")).SetAsLargeInt(++id);
+            t.FieldByName(S("Bezeichnung")).SetAsString(S(form));
+            t.FieldByName(S("Variante")).SetAsInteger(0);
+            t.FieldByName(S("SortOrder")).SetAsInteger(++sort);
+            t.FieldByName(S("VarFilter")).SetAsInteger(0);
+            t.Post();
+        }
+    }
+    void TearDown() override
+    {
+        CloseMainQuietly(main);
+        TProjektFensterTest::TearDown();
+    }
+    QString Bericht()
+    {
+        Settings().SetValue(eixSaveOutput, true);
+        main->Ribbon()->Action(S("btnAuswertungBericht"))->trigger();
+        const QString rtf = Root() + S("Trivelmoranda Ausgabe von wohnhaus.rtf");
+        EXPECT_EQ(p->LastAusgabeFile(), rtf) << lines.join(QLatin1Char('\n')).toStdString();
+        TBerichtDokument doc;
+        EXPECT_TRUE(LoadRtfDocument(rtf, doc));
+        return doc.PlainText();
+    }
+};
+
+TEST_F(GEGNachweisFensterTest, TheReportPrintsTheShortResultsAndTheProofPage)
+{
+    const QString text = Bericht();
+    const TProjektDokument& d = p->Dokument();
+    for (const QString& s : {S("Kurzergebnisse"), S("Berechnungsvorschrift: ") + d.strLawVersion,
+                             S("Bauphysik:\tGesamtgebäude"), S("Primärenergiebedarf gesamt Qp"),
+                             S("Nachweis nach ") + d.strLawVersion + S(" für Wohngebäude"),
+                             S("Nachweis des spez. Transmissionswärmeverlustes"), S("Der Nachweis wurde")})
+        EXPECT_TRUE(text.contains(s)) << s.toStdString() << "\n" << text.toStdString();
+    EXPECT_FALSE(lines.join(QLatin1Char('\n')).contains(S("noch nicht zur Verfügung"))) << lines.join(QLatin1Char('\n')).toStdString();
+}
+
+}  // namespace
