@@ -5,6 +5,7 @@
 #include "../../project/ui/ProjektFensterSupport.h"
 
 #include "model/ProjektDokument.h"
+#include "model/VariantenDaten.h"
 #include "model/Projekttabellen.h"
 #include "model/Referenztabellen.h"
 #include "model/datenmodul.h"
@@ -69,12 +70,27 @@ protected:
 
 TEST_F(GEGNachweisFensterTest, TheReportPrintsTheShortResultsAndTheProofPage)
 {
+    // The variant's results as a calculation leaves them (test data); the variant is up to date,
+    // so the run writes them as they stand.
+    TProjektDokument& d = p->Dokument();
+    TPCommonDaten& r = d.PResultsData[0];
+    r.Ht = 240;
+    r.AHuelle = 600;
+    r.zulHt = 0.45f;
+    r.Qp = 15000;
+    r.An = 300;
+    r.zulQA = 54;
+    r.Ref_Qp_Faktor = 0.55f;
+    r.Qe = 26000;
+    d.VarIsDirty.fill(false);
     const QString text = Bericht();
-    const TProjektDokument& d = p->Dokument();
     for (const QString& s : {S("Kurzergebnisse"), S("Berechnungsvorschrift: ") + d.strLawVersion,
                              S("Bauphysik:\tGesamtgebäude"), S("Primärenergiebedarf gesamt Qp"),
                              S("Nachweis nach ") + d.strLawVersion + S(" für Wohngebäude"),
-                             S("Nachweis des spez. Transmissionswärmeverlustes"), S("Der Nachweis wurde")})
+                             S("Nachweis des spez. Transmissionswärmeverlustes"),
+                             S("vorh. HT´ = 240,00/600,00 = 0,400 W/(m²K) (-11,1 %)"), S("Der Nachweis wurde erfüllt!"),
+                             S("zul. qP = 98,2 kWh/(m²a) * 0,55 = 54,0 kWh/(m²a)"),
+                             S("Endenergiebedarf gesamt Qf,Hi (heizwertbezogen)\t26.000 kWh/a")})
         EXPECT_TRUE(text.contains(s)) << s.toStdString() << "\n" << text.toStdString();
     EXPECT_FALSE(lines.join(QLatin1Char('\n')).contains(S("noch nicht zur Verfügung"))) << lines.join(QLatin1Char('\n')).toStdString();
 }
