@@ -12,13 +12,25 @@
 #include "platform/db/MemTable.h"
 #include "platform/os/Settings.h"
 #include "platform/widgets/Ribbon.h"
+#include "report/ui/Editor.h"
 #include "report/rtf/RtfWriter.h"
 
 #include <QAction>
+#include <QImage>
+#include <QPdfDocument>
 
 namespace {
 
 QString S(const char* text) { return QString::fromUtf8(text); }
+
+int DarkPixels(const QImage& page)
+{
+    int dark = 0;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x)
+            dark += qAlpha(page.pixel(x, y)) > 128 && qGray(page.pixel(x, y)) < 128;
+    return dark;
+}
 
 class GEGNachweisFensterTest : public TProjektFensterTest {
 protected:
@@ -93,6 +105,22 @@ TEST_F(GEGNachweisFensterTest, TheReportPrintsTheShortResultsAndTheProofPage)
                              S("Endenergiebedarf gesamt Qf,Hi (heizwertbezogen)\t26.000 kWh/a")})
         EXPECT_TRUE(text.contains(s)) << s.toStdString() << "\n" << text.toStdString();
     EXPECT_FALSE(lines.join(QLatin1Char('\n')).contains(S("noch nicht zur Verfügung"))) << lines.join(QLatin1Char('\n')).toStdString();
+
+    // The report as the user exports it from the editor: its pages as pictures carry the proof.
+    ASSERT_EQ(p->EditorList().size(), 1);
+    Settings().SetValue(eixPDFAutostart, false);
+    const QString pdf = Root() + S("bericht.pdf");
+    ASSERT_TRUE(p->EditorList().first()->ExportPdf(pdf));
+    QPdfDocument reader;
+    ASSERT_EQ(reader.load(pdf), QPdfDocument::Error::None);
+    ASSERT_GE(reader.pageCount(), 2);
+    QString all;
+    for (int i = 0; i < reader.pageCount(); ++i) {
+        EXPECT_GT(DarkPixels(reader.render(i, QSize(420, 594))), 0) << "page " << i;
+        all += reader.getAllText(i).text();
+    }
+    for (const char* s : {"Kurzergebnisse", "Nachweis des spez. Transmissionswärmeverlustes", "Der Nachweis wurde erfüllt!"})
+        EXPECT_TRUE(all.contains(S(s))) << s;
 }
 
 }  // namespace
