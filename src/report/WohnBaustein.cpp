@@ -2,6 +2,8 @@
 
 #include "report/WohnBaustein.h"
 #include "report/sections/Anlagenuebersicht.h"
+#include "report/sections/GEGNachweis.h"
+#include "report/sections/Kurzergebnisse.h"
 
 #include "report/Benutzertabelle.h"
 #include "report/GrafikBlock.h"
@@ -89,14 +91,15 @@ std::vector<TWohnFormular> WohnFormulare()
         {ofZonentext, Q("Übersicht der Grundlagen der Zonen"), {}},
         {ofBauteilaufbau, Q("Übersicht über die Bauteilaufbauten"), {}},
         {ofEnergie, Q("Berechnung der Anlage nach %DIN"), {}},
-        {ofGEG, Q("Nachweis nach %GEG für Wohngebäude"), {}},
+        {ofGEG, Q("Nachweis nach %GEG für Wohngebäude"), WriteGEGNachweis},
         {ofKlima, Q("Mittelwerte der Strahlungsintensitäten und Außenlufttemperaturen"), {}},
         {ofPrjText, Q("Übersicht der Berechnungsparameter des Projektes"), {}},
         {ofFenster, Q("Bauphysikalische Berechnungen der Fenster"), {}},
         {ofInvest, Q("Übersicht der Investitionen"), {}},
         {ofSommer, Q("Nachweis des sommerlichen Wärmeschutzes"), {}},
-        {ofKurz, Q("Kurzergebnisse"), {}},
-        {ofVarKurz, Q("Kurzbeschreibung der Massnahme"), {}},
+        // The short results write their heading after the refusal of a consumption-based certificate.
+        {ofKurz, none, [](TfrmAusgabe& a, int v, qint64 id) { WriteKurzergebnisse(a, v, id); }},
+        {ofVarKurz, Q("Kurzbeschreibung der Massnahme"), WriteKurzbeschreibung},
         {ofWBText, Q("Übersicht der Wärmebrücken"), {}},
         {ofRefBerechnung, Q("Berechnung des Referenzgebäudes"), {}},
         {ofSondernachweis, Q("Sondernachweise"), {}},
