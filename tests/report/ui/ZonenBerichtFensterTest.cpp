@@ -1,10 +1,13 @@
-// The zone sections in a report written from the real project window on the sample house:
-// the zone calculations, the zone basics and the reference building come from the variant's
-// calculation.
+// The zone sections in a report written from the real project window on the sample house. The
+// sample's shipped data do not calculate through, so the variant's kernel building and its
+// reference building are test data: one heated zone per zone row, with an outside wall.
 
 #include "../../project/ui/ProjektFensterSupport.h"
 
+#include "kernel/Objects.h"
+#include "kernel/Results.h"
 #include "model/ProjektDokument.h"
+#include "model/ProjektHooks.h"
 #include "model/Projekttabellen.h"
 #include "model/Referenztabellen.h"
 #include "model/datenmodul.h"
@@ -19,10 +22,40 @@ namespace {
 
 QString S(const char* text) { return QString::fromUtf8(text); }
 
+class TTestdatenCalc : public ICalcNavigator {
+public:
+    std::shared_ptr<k18599::DIN18599Building> Building = std::make_shared<k18599::DIN18599Building>();
+    std::shared_ptr<k18599::DIN18599Building> Reference = std::make_shared<k18599::DIN18599Building>();
+    int calls = 0;
+    void CalcProjekt_Navigator(int, TCalcMode, bool, TCalcLCAMode) override { ++calls; }
+    std::shared_ptr<k18599::DIN18599Building> KernelBuilding(int, bool reference) const override
+    {
+        return reference ? Reference : Building;
+    }
+};
+
+void Zone(k18599::DIN18599Building& b, int id, const QString& name)
+{
+    k18599::P0Zone* z = b.AddZone("z_" + std::to_string(id), name.toStdString());
+    z->SetResults(std::make_unique<k18599::ZoneResults>());
+    z->GetResultsParameter().SetIsHeated(true);
+    for (int m = 0; m < 12; ++m)
+        z->GetResultsParameter().GetUsageDays().SetMonth(m, 20);
+    k18599::P2ConstructionElement* e = z->AddConstructionElement("e" + std::to_string(id), "Außenwand");
+    e->SetArea(20);
+    e->SetBoundary(1, z);
+    auto r = std::make_unique<k18599::ElementResults>();
+    r->Parameter.SetU(0.25f);
+    r->Parameter.SetFx(1);
+    r->Transmission.SetH2(5);
+    e->SetResults(std::move(r));
+}
+
 class ZonenBerichtFensterTest : public TProjektFensterTest {
 protected:
     TfrmProjekt* p = nullptr;
     TData data;
+    TTestdatenCalc calc;
 
     void SetUp() override
     {
@@ -49,10 +82,20 @@ protected:
             t.FieldByName(S("VarFilter")).SetAsInteger(0);
             t.Post();
         }
-        p->Dokument().VarIsDirty.fill(true);
+        TMemTable& zonen = p->Dokument().PrjTabellen[0]->ZonenTabelle;
+        for (const TRowRef& row : zonen.Rows(rsAllRows)) {
+            const int zid = row.Value(S("ID")).toInt();
+            if (zid >= 4) {
+                Zone(*calc.Building, zid, row.Value(S("Bezeichnung")).toString());
+                Zone(*calc.Reference, zid, row.Value(S("Bezeichnung")).toString());
+            }
+        }
+        p->Dokument().SetCalcNavigator(&calc);
     }
     void TearDown() override
     {
+        if (p)
+            p->Dokument().SetCalcNavigator(nullptr);
         CloseMainQuietly(main);
         TProjektFensterTest::TearDown();
     }
