@@ -518,4 +518,22 @@ TEST_F(ZonenBerichtTest, ReferenceBuildingGeometryZonesAndSummary)
     EXPECT_TRUE(text.contains(S("spezifischer Transmissionswärmeverlust Ref. HT':\t- W/(m²K)")));
 }
 
+TEST_F(ZonenBerichtTest, ReferenceSystemsAreWalkedWhenTheKernelFormsThem)
+{
+    Beheizt(ref, 4, "Wohnen");
+    auto& kreis = ref.Heizkreis(7, "Heizkreis Referenz");
+    ref.Uebergabe(kreis, "ceH_7", "Übergabe Referenz");
+    auto& einheit = ref.Heizeinheit(7, "Wärmeerzeugung Referenz");
+    ref.Erzeuger(einheit, 'h', 8, 7, "Kessel Referenz");
+    ref.TWKreis(3, "Trinkwasserkreis ohne Verteilung");
+    Form("Referenzgebäude");
+    const QString text = Text();
+    EXPECT_FALSE(text.contains(ReferenzAnlagenHinweis()));
+    for (const char* s : {"Trinkwasser-Bereitung", "Heizung", "Lüftung", "Heizkreis Referenz", "Übergabe Referenz",
+                          "Wärmeerzeugung Referenz", "Kessel Referenz"})
+        EXPECT_TRUE(text.contains(S(s))) << s;
+    // A hot-water circuit without distribution gets no name line.
+    EXPECT_FALSE(text.contains(S("Trinkwasserkreis ohne Verteilung")));
+}
+
 }  // namespace

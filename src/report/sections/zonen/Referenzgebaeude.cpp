@@ -8,8 +8,11 @@
 #include "report/Ausgabe.h"
 #include "report/WohnBaustein.h"
 #include "report/blocks/BlockRahmen.h"
+#include "report/blocks/HeizBloecke.h"
+#include "report/blocks/TWBloecke.h"
 
 #include "kernel/Objects.h"
+#include "kernel/Systems.h"
 #include "model/ProjektDokument.h"
 #include "model/ProjektHooks.h"
 #include "platform/db/MemTable.h"
@@ -147,6 +150,115 @@ void WriteZusammenfassung(TfrmAusgabe& a, const k18599::DIN18599Building& ref)
     F(a, "\tNutzenergiebedarf Warmwasser Q|Dw|D,|Db\t%.0n kWh/a\r", s.QbTW);
 }
 
+// A component's heading: its name as a bold line.
+void Kopf(TfrmAusgabe& a, const TBKObjekt& o) { a.TFastAddF(9, afsBold, Q("%s\r"), {FmtArg(S(o.Name()))}); }
+
+void Gruppe(TfrmAusgabe& a, const char* titel)
+{
+    a.TFastAddF(11, afsBold, Q(titel), {});
+    a.TAddX();
+}
+
+// The systems of the reference building in the kernel's order, each component under its name
+// with the block of its chain. Parts whose block this program does not write yet (circulation,
+// DHW pipes and pumps, DHW storage, solar and shared DHW generation, boilers, ventilation
+// circuits and units) get their name line only. No monthly tables: no systems row asks for them.
+void Anlagen(TfrmAusgabe& a, const std::shared_ptr<const k18599::DIN18599Building>& ref, int variante)
+{
+    const k18599::BuildingSystems* s = ref->GetSystems();
+    const TBlockKontext k{a, TBKGebaeude(ref), {}, variante};
+    Gruppe(a, "Trinkwasser-Bereitung\r");
+    for (const auto& c : s->DHWCircuits) {
+        const TBKObjekt kreis(ref, c.get(), bkTWKreis);
+        const TBKListe verteilungen = kreis.Verteilungen();
+        for (int i = 0; i < verteilungen.Count(); ++i) {
+            Kopf(a, kreis);
+            a.TAddX();
+            const TBKListe rohre = verteilungen.Item(i).Rohre();
+            for (int r = 0; r < rohre.Count(); ++r) {
+                Kopf(a, rohre.Item(r));
+                a.TAddX();
+            }
+            if (const TBKObjekt pumpe = verteilungen.Item(i).Pumpe()) {
+                Kopf(a, pumpe);
+                a.TAddX();
+            }
+        }
+        const TBKListe uebergaben = kreis.Uebergaben();
+        for (int i = 0; i < uebergaben.Count(); ++i) {
+            Kopf(a, uebergaben.Item(i));
+            WriteDHWTransfer(k, uebergaben.Item(i));
+            a.TAddX();
+        }
+    }
+    for (const auto& u : s->DHWUnits) {
+        const TBKObjekt einheit(ref, u.get(), bkTWEinheit);
+        Kopf(a, einheit);
+        WriteDHWUse(k, einheit);
+        a.TAddX();
+        const TBKListe erzeuger = einheit.Erzeugerliste();
+        for (int i = 0; i < erzeuger.Count(); ++i)
+            Kopf(a, erzeuger.Item(i));
+        const TBKListe speicher = einheit.Speicherliste();
+        for (int i = 0; i < speicher.Count(); ++i) {
+            Kopf(a, speicher.Item(i));
+            a.TAddX();
+        }
+    }
+    Gruppe(a, "Heizung\r");
+    for (const auto& c : s->HeatingCircuits) {
+        const TBKObjekt kreis(ref, c.get(), bkHeizkreis);
+        Kopf(a, kreis);
+        WriteHeatingCircuit(k, kreis);
+        a.TAddX();
+        const TBKListe verteilungen = kreis.Verteilungen();
+        for (int i = 0; i < verteilungen.Count(); ++i) {
+            const TBKObjekt& v = verteilungen.Item(i);
+            const TBKListe rohre = v.Rohre();
+            for (int r = 0; r < rohre.Count(); ++r) {
+                Kopf(a, rohre.Item(r));
+                WriteHeatingDistributionPipe(k, rohre.Item(r), v);
+                a.TAddX();
+            }
+            if (const TBKObjekt pumpe = v.Pumpe()) {
+                Kopf(a, pumpe);
+                WriteHeatingPump(k, pumpe);
+                a.TAddX();
+            }
+        }
+        const TBKListe uebergaben = kreis.Uebergaben();
+        for (int i = 0; i < uebergaben.Count(); ++i) {
+            Kopf(a, uebergaben.Item(i));
+            WriteHeatingTransfer(k, uebergaben.Item(i));
+            a.TAddX();
+        }
+    }
+    for (const auto& u : s->HeatingUnits) {
+        const TBKObjekt einheit(ref, u.get(), bkHeizeinheit);
+        Kopf(a, einheit);
+        WriteHeatingUse(k, einheit);
+        a.TAddX();
+        const TBKListe erzeuger = einheit.Erzeugerliste();
+        for (int i = 0; i < erzeuger.Count(); ++i)
+            Kopf(a, erzeuger.Item(i));
+        const TBKListe speicher = einheit.Speicherliste();
+        for (int i = 0; i < speicher.Count(); ++i) {
+            Kopf(a, speicher.Item(i));
+            WriteHeatingStorage(k, speicher.Item(i));
+            a.TAddX();
+        }
+    }
+    Gruppe(a, "Lüftung\r");
+    for (const auto& c : s->ResidentialAirCircuits) {
+        Kopf(a, TBKObjekt(ref, c.get(), bkLuftkreis));
+        a.TAddX();
+    }
+    for (const auto& u : s->VentilationUnits) {
+        Kopf(a, TBKObjekt(ref, u.get(), bkLueftungseinheit));
+        a.TAddX();
+    }
+}
+
 }  // namespace
 
 QString ReferenzAnlagenHinweis() { return Q("Die Anlagentechnik des Referenzgebäudes wird in dieser Ausgabe noch nicht gebildet."); }
@@ -168,10 +280,14 @@ void WriteReferenzgebaeude(TfrmAusgabe& a, int variante, qint64 uniqueID)
     a.TFastAddF(11, afsBold, Q("Berechnungen Anlage Referenzgebäude:\r"), {});
     a.TAddX();
     a.SetTabStops({14.0}, {tkLeft});
-    // The kernel forms the reference building's envelope only; its systems are not formed yet.
-    a.TAdd(l.Zonen.HatAnlagen() ? Q("Die Anlagentechnik des Referenzgebäudes kann in dieser Ausgabe noch nicht ausgegeben werden.\r")
-                                : ReferenzAnlagenHinweis() + Q("\r"));
-    a.TAddX();
+    // The kernel forms the reference building's envelope only; while it forms no systems the
+    // section says so.
+    if (l.Zonen.HatAnlagen()) {
+        Anlagen(a, ref, variante);
+    } else {
+        a.TAdd(ReferenzAnlagenHinweis() + Q("\r"));
+        a.TAddX();
+    }
 
     WriteZusammenfassung(a, *ref);
     a.TAddX();
