@@ -35,7 +35,7 @@
 \pard\plain\intbl\s0\ql \cell
 \row
 \trowd\trgaph108\cellx5102\cellx9637
-\pard\plain\intbl\s0\ql {\plain\f0\fs18 Nettogrundfl\u228?che A}{\plain\f0\fs18\sub NGF}\cell
+\pard\plain\intbl\s0\ql \cell
 \pard\plain\intbl\s0\ql \cell
 \row
 \trowd\trgaph108\cellx5102\cellx9637

@@ -536,4 +536,90 @@ TEST_F(ZonenBerichtTest, ReferenceSystemsAreWalkedWhenTheKernelFormsThem)
     EXPECT_FALSE(text.contains(S("Trinkwasserkreis ohne Verteilung")));
 }
 
+// The structured dump of a document: paragraphs as they read, tables by name with their rows.
+QString Dump(const TBerichtDokument& d)
+{
+    QStringList out;
+    for (const TDocBlock& b : d.body.blocks) {
+        if (!b.isTable) {
+            out << b.para.Text();
+            continue;
+        }
+        out << S("[Tabelle ") + b.table.name + S("]");
+        for (const auto& row : b.table.rows) {
+            QStringList cells;
+            for (const TDocCell& c : row) {
+                if (c.covered)
+                    continue;
+                QStringList ps;
+                for (const TDocParagraph& p : c.paras)
+                    ps << p.Text();
+                cells << ps.join(S(" / ")).trimmed();
+            }
+            out << S("  | ") + cells.join(S(" | "));
+        }
+    }
+    return out.join(QLatin1Char('\n')) + QLatin1Char('\n');
+}
+
+// The zone sections of the sample house's own zone rows in the free mode, over the tests'
+// kernel data (one heated zone per row with a wall, a window, a slab and balances), against the
+// dump that was read and frozen. TRV_UPDATE_GOLDEN=1 writes the dump anew.
+TEST_F(ZonenBerichtTest, GoldenDumpOfTheSampleHouse)
+{
+    const QString file = Root() + S("/Golden.prj");
+    ASSERT_TRUE(QFile::copy(QStringLiteral(TRV_FIXTURE_DIR "projects/wohnhaus.prj"), file));
+    QFile(file).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    TOffenesProjekt golden = OpenProjekt(file);
+    ASSERT_TRUE(golden.doc);
+    TProjektDokument& d = *golden.doc;
+    d.Modus = modeFree;
+    TBerichtKernelFixture kern;
+    TFixtureCalc c;
+    c.Building = kern.Building;
+    c.Reference = kern.Building;
+    d.SetCalcNavigator(&c);
+    d.VarIsDirty.fill(false);
+    P0WindowType* typ = kern.Building->AddWindowType("wt1", "Zweifach");
+    typ->SetU(1.3f);
+    typ->SetFrameFactor(0.7f);
+    typ->SetG(0.6f);
+    int n = 0;
+    for (const TRowRef& row : d.PrjTabellen[0]->ZonenTabelle.Rows(rsAllRows)) {
+        const int id = row.Value(S("ID")).toInt();
+        if (id < 4)
+            continue;
+        P0Zone& z = Beheizt(kern, id, row.Value(S("Bezeichnung")).toString().toStdString());
+        z.GetGeometry().SetGrossVolume(400);
+        R(z)->GetTransmission().SetHWB(4);
+        const std::string k = std::to_string(++n);
+        P0Window* w = Bauteil(z, "wand" + k, "Außenwand", 80, 0.24f, 1, 1, 19.2f).AddWindow("fenster" + k, "Fenster");
+        w->SetArea(12);
+        w->SetWindowTypeID("wt1");
+        Bauteil(z, "boden" + k, "Bodenplatte", 60, 0.3f, 0.5f, 3, 18, 3);
+        W(z)->GetEnergy().SetB(1200);
+    }
+    ASSERT_GT(n, 0);
+    TfrmAusgabe out(amBericht, d, QString(), Prefix, outWP, 0);
+    Prepare(out);
+    out.ResSubDir = S("WP/");
+    out.AttachVariantTables(0);
+    WriteZonenberechnung(out, 0, 7);
+    WriteZonengrundlagen(out, 0, 7);
+    const QString dump = Dump(out.Doc);
+    for (const QString& name : dump.split(QLatin1Char('\n')).filter(S("[Tabelle ")))
+        EXPECT_FALSE(name.endsWith(S("x]")) || name.endsWith(S("vx]")) || name.endsWith(S("xs]"))) << name.toStdString();
+    const QString goldenFile = QStringLiteral(TRV_TEST_SOURCE_DIR "golden/ZonenWohnhaus.txt");
+    if (qEnvironmentVariableIsSet("TRV_UPDATE_GOLDEN")) {
+        QDir().mkpath(QFileInfo(goldenFile).path());
+        QFile g(goldenFile);
+        ASSERT_TRUE(g.open(QIODevice::WriteOnly));
+        g.write(dump.toUtf8());
+    }
+    QFile g(goldenFile);
+    ASSERT_TRUE(g.open(QIODevice::ReadOnly)) << "TRV_UPDATE_GOLDEN=1 schreibt die Datei";
+    EXPECT_EQ(dump, QString::fromUtf8(g.readAll()));
+    d.SetCalcNavigator(nullptr);
+}
+
 }  // namespace
