@@ -13,6 +13,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <map>
 #include <memory>
 #include <tuple>
 
@@ -241,6 +242,8 @@ private:
     int cellIndex(int col, int row);
     void rowLine(int row, bool useBorderColor, bool top);
     void insertDocument(TBerichtDokument& part);
+    // Reads a fragment or text module; raises EOutputException when it is missing or unreadable.
+    void loadFile(const QString& fileName, TBerichtDokument& part);
     void sortZones(TMemTable& table, int variante);
 
     IAusgabeFortschritt* m_sink = nullptr;
@@ -259,6 +262,7 @@ private:
     int m_table = -1;
     int m_tableCounter = 0;
     int m_fragmentFirst = -1, m_fragmentLast = -1;  // blocks of the fragment inserted last
+    std::map<QString, TBerichtDokument> m_fragmente;  // the fragments read in this run, by file
     struct TViews;
     std::unique_ptr<TViews> m_views;
 };

@@ -493,6 +493,13 @@ void TfrmAusgabe::insertDocument(TBerichtDokument& part)
 
 void TfrmAusgabe::InsertFile(const QString& fileName)
 {
+    TBerichtDokument part;
+    loadFile(fileName, part);
+    insertDocument(part);
+}
+
+void TfrmAusgabe::loadFile(const QString& fileName, TBerichtDokument& part)
+{
     QString file = fileName;
     if (QFileInfo(file).suffix().isEmpty())
         file += OutputMode == outWP ? QStringLiteral(".adb") : QStringLiteral(".odt");
@@ -505,7 +512,6 @@ void TfrmAusgabe::InsertFile(const QString& fileName)
     if (!QFileInfo(file).isFile())
         EOutputException::Throw(Q("Der Textbaustein \"%1\" wurde nicht gefunden.").arg(file));
     const QString suffix = QFileInfo(file).suffix().toLower();
-    TBerichtDokument part;
     QString error;
     bool ok = true;
     if (suffix == QLatin1String("odt") || suffix == QLatin1String("ott")) {
@@ -538,10 +544,21 @@ void TfrmAusgabe::InsertFile(const QString& fileName)
     }
     if (!ok)
         EOutputException::Throw(Q("Der Textbaustein \"%1\" kann nicht gelesen werden: %2").arg(file, error));
-    insertDocument(part);
 }
 
-void TfrmAusgabe::InsertFragment(const QString& name) { InsertFile(IncludeTrailingSlash(m_orte.ResPath) + ResSubDir + name); }
+void TfrmAusgabe::InsertFragment(const QString& name)
+{
+    // Sections insert the same fragment once per zone or component: each is read once a run.
+    const QString file = IncludeTrailingSlash(m_orte.ResPath) + ResSubDir + name;
+    auto it = m_fragmente.find(file);
+    if (it == m_fragmente.end()) {
+        TBerichtDokument part;
+        loadFile(file, part);
+        it = m_fragmente.emplace(file, std::move(part)).first;
+    }
+    TBerichtDokument part = it->second;
+    insertDocument(part);
+}
 
 void TfrmAusgabe::InsertRTFMemo(const QString& memo, int variante, qint64 uniqueID)
 {

@@ -275,7 +275,36 @@ QList<TFragmentCase> FragmentCases()
     }
     for (int r : {0, 1, 2, 3, 5, 6, 7, 8, 9, 10, 11, 13, 14, 15, 16, 18, 19, 20}) lft << std::make_pair(1, r);
     lft << std::make_pair(0, 22);
+    // The zone sections: a grid of columns by rows.
+    auto grid = [](int c0, int c1, int r0, int r1) {
+        QList<std::pair<int, int>> g;
+        for (int r = r0; r <= r1; ++r)
+            for (int c = c0; c <= c1; ++c)
+                g << std::make_pair(c, r);
+        return g;
+    };
+    QList<std::pair<int, int>> bilanz = grid(1, 7, 5, 17), zu2 = grid(1, 1, 2, 25), zu4 = grid(1, 1, 4, 6);
+    bilanz << std::make_pair(0, 0);
+    zu2 << std::make_pair(0, 6);
+    zu4 << grid(1, 1, 10, 11) << grid(1, 1, 15, 20);
+    QList<std::pair<int, int>> quellen = grid(1, 7, 5, 16);
+    quellen << std::make_pair(0, 0);
     return {
+        {"zbbt1wg", "ZBBT1x", grid(0, 5, 3, 3)},
+        {"zbbt1anwg", "ZBBT1ax", grid(0, 4, 3, 3)},
+        {"zbbt2nwg", "ZBBT2x", grid(0, 7, 3, 3)},
+        {"zbuc", "ZBUCT0x", grid(1, 4, 5, 16)},
+        {"zbbt1bwg", "ZBBT1bx", grid(1, 9, 4, 15)},
+        {"zbcwg", "ZBCT0x", quellen},
+        {"zbcwg", "ZBCT1x", quellen},
+        {"zbcwg", "ZBCT2x", bilanz},
+        {"zbccwg", "ZBCT0x", quellen},
+        {"zbccwg", "ZBCT1x", quellen},
+        {"zbccwg", "ZBCT2x", bilanz},
+        {"zu2wg", "ZU2T0x", zu2},
+        {"zu2awg", "ZU2awgT0x", grid(1, 1, 2, 5)},
+        {"zu3wg", "ZU3T0x", grid(1, 1, 2, 18)},
+        {"zu4", "ZU4T0x", zu4},
         {"btap", "BTAPvx", {{0, 0}, {0, 1}}},
         {"fb1", "FB1vx", fb1},
         {"bst", "BSTvx", {{0, 3}, {1, 3}, {2, 3}}},
@@ -303,10 +332,17 @@ TEST_F(AusgabeTabellenTest, EveryFragmentHoldsTheCellsItsSectionsAddress)
             a->InsertRow(rows);
             a->DeleteRow(rows);
             EXPECT_EQ(T().rows.size(), rows);
+            // A fragment of several tables goes on behind this one.
+            bool weitere = false;
+            for (int b = a->CurrentTable() + 1; b < a->Doc.body.blocks.size(); ++b)
+                weitere = weitere || a->Doc.body.blocks[b].isTable;
             a->GotoTableEnd(true);
             a->TAdd(QStringLiteral("Danach"));
             EXPECT_TRUE(a->Doc.PlainText().startsWith(QStringLiteral("Davor "))) << c.fragment;
-            EXPECT_TRUE(a->Doc.PlainText().endsWith(QStringLiteral("Danach"))) << c.fragment;
+            if (weitere)
+                EXPECT_TRUE(a->Doc.PlainText().contains(QStringLiteral("Danach"))) << c.fragment;
+            else
+                EXPECT_TRUE(a->Doc.PlainText().endsWith(QStringLiteral("Danach"))) << c.fragment;
         }
     }
 }

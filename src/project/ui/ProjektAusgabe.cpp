@@ -20,6 +20,7 @@
 #include "report/Ausgabe.h"
 #include "report/NwgBaustein.h"
 #include "report/WohnBaustein.h"
+#include "report/sections/zonen/Zonen.h"
 #include "report/ui/AusgabeFortschritt.h"
 #include "report/ui/Editor.h"
 
@@ -228,6 +229,7 @@ void TfrmProjekt::CreateAusgabe(const QString& fname, TAusgabeModus modus, const
         return TBausteinKontext::Of(*data, bericht, doc->PrjMode, doc->Modus, doc->Optionen.EAWBedarf);
     };
     TWohnBausteinWriter wohngebaeude(kontext);
+    RegisterZonenFormulare(wohngebaeude);
     TNwgBausteinWriter nichtwohngebaeude(kontext);
     ausgabe.SetWriter(&wohngebaeude, &nichtwohngebaeude);
     ausgabe.Katalog = data;

@@ -1,0 +1,235 @@
+#include "calc/BerichtZonen.h"
+
+#include "kernel/Objects.h"
+#include "kernel/Results.h"
+#include "kernel/Systems.h"
+#include "platform/os/Errors.h"
+
+#include <QString>
+
+namespace {
+
+using namespace k18599;
+
+QString Q(const char* text) { return QString::fromUtf8(text); }
+
+TBKTagesbilanz Tag(const DayTypeBalance& d, bool kuehlung)
+{
+    TBKTagesbilanz t;
+    t.Senken = {d.TransmissionSinks(), d.VentilationSinks(), d.SolarSinks(), 0.0f, 0.0f};
+    t.Quellen = {d.InternalSources(), d.SolarSources(), 0.0f, 0.0f};
+    for (float s : t.Senken) t.SenkenGesamt += s;
+    for (float s : t.Quellen) t.QuellenGesamt += s;
+    t.Gamma = t.SenkenGesamt != 0 ? t.QuellenGesamt / t.SenkenGesamt : 0.0f;
+    t.Eta = kuehlung ? d.CoolingUtilisationFactor() : d.UtilisationFactor();
+    t.Bedarf = kuehlung ? d.CoolingDemand() : d.HeatingDemand();
+    return t;
+}
+
+}  // namespace
+
+const P0Zone& TBKZonen::zone(const std::string& id) const
+{
+    if (!m_building)
+        EKernelException::Throw(Q("Rechenkern: Das Gebäude ist nicht berechnet."));
+    const P0Zone* z = m_building->GetZone(id);
+    if (!z)
+        EKernelException::Throw(Q("Rechenkern: Die Zone \"%1\" ist im Gebäude nicht vorhanden.").arg(QString::fromStdString(id)));
+    return *z;
+}
+
+bool TBKZonen::Hat(const std::string& id) const { return m_building && m_building->GetZone(id); }
+
+std::string TBKZonen::Name(const std::string& id) const
+{
+    const P0Zone* z = m_building ? m_building->GetZone(id) : nullptr;
+    return z ? z->Name() : std::string();
+}
+
+TBKZonendaten TBKZonen::Daten(const std::string& id) const
+{
+    // The kernel's getters of the zone parts are not const; the view only reads.
+    P0Zone& z = const_cast<P0Zone&>(zone(id));
+    const DIN18599Building& b = *m_building;
+    TBKZonendaten d;
+    d.ID = z.ID();
+    d.Name = z.Name();
+    const P0ZoneResultsParameter& p = z.GetResultsParameter();
+    d.Beheizt = p.IsHeated();
+    d.Gekuehlt = p.IsCooled();
+    d.Unkonditioniert = p.IsUnconditioned();
+    P0ZoneVentilation& vent = z.GetVentilation();
+    d.MechBelueftet = vent.GetVentilationUnit() != nullptr;
+    d.HatErgebnisse = z.GetResultsZone() != nullptr;
+    if (const P8Results* dhw = z.GetDHWResults())
+        d.Qw = const_cast<P8Results*>(dhw)->GetEnergy().B();
+    d.Aussenwand = p.FacadeArea();
+    d.Cwirk = z.HeatCapacity();
+    d.CKlasse = z.CWMode();
+    if (P2ResultsZone* r = z.GetResultsZone()) {
+        d.Heizstunden = r->GetMonthlyBalances()->HeatingHoursPerYear();
+        d.HT = r->GetTransmission().HT();
+        d.HWB = r->GetTransmission().HWB();
+    }
+    if (const SupplyResults* s = z.GetSupplyResults())
+        d.Wrv = s->VentilationAuxiliary();
+    P0Geometry& g = z.GetGeometry();
+    d.Ve = g.GrossVolume();
+    d.V = g.NetVolume();
+    d.ANGF = g.NetFloorArea();
+    d.Wohnflaeche = g.LivingArea();
+    d.Laenge = g.Length();
+    d.Breite = g.Width();
+    d.Geschosshoehe = g.StoreyHeight();
+    d.Geschosse = g.NumberOfStoreys();
+    d.Fassade = p.FacadeArea();
+    P0ZoneBoundaryConditions& bc = z.GetBoundaryConditions();
+    d.GekuehlteFlaeche = bc.CooledArea();
+    d.WRGDusche = bc.HasHeatRecoveryShower();
+    d.Bedarfsgefuehrt = bc.RVIsDemandDepending();
+    d.N50 = vent.N50();
+    d.WRG = vent.HeatRecoveryCredit();
+    d.LuftHeizung = vent.GetAirHandlingUnit().AirConditioning() != 0;
+    if (const VentilationUnit* u = vent.GetVentilationUnit())
+        d.LuftwechselMech = u->MechanicalAirChange();
+    if (const CoP10UserProfile* up = b.GetUserProfile(bc.ProfileID())) {
+        d.Profil.Nutzungsstunden = up->DailyUsageTime();
+        d.Profil.Nutzungstage = up->AnnualUsageDays();
+        d.Profil.Lueftungsstunden = up->VentilationTime();
+        d.Profil.Betriebstage = up->AnnualOperatingDaysHVAC();
+        d.Profil.Heizstunden = up->HeatingTime();
+        d.Profil.Heizsollwert = up->HeatingSetpoint();
+        d.Profil.Absenkung = up->SetbackTemperatureDifference();
+        d.Profil.InterneGewinne = up->InternalGainsPersons() + up->InternalGainsEquipment();
+    }
+    d.Profil.Teilbeheizung = bc.PartialHeatingRatio();
+    if (bc.DHWDemandCount() > 0)
+        if (const CoP10ApproximateDHWDemandParameter* q = b.GetDHWDemandParameter(bc.GetDHWDemand(0).ParameterID()))
+            d.Profil.TWWert = q->SpecificDemand();
+    d.Erdreich.Gw = b.GetGroundProperties().Gw();
+
+    for (const auto& e : z.GetConstructionElements()) {
+        TBKBauteil t;
+        t.Name = e->Name();
+        t.Flaeche = e->Area();
+        t.Randbedingung = e->GetBoundary();
+        for (const std::string& n : {e->BoundaryZoneA(), e->BoundaryZoneB()})
+            if (!n.empty() && n != z.ID() && t.Nachbarzone.empty())
+                t.Nachbarzone = n;
+        if (const P2ResultsParameterConstructionElement* r = e->GetResultsParameter()) {
+            t.U = r->U();
+            t.Fx = r->Fx();
+        }
+        if (const P2ResultsTransmissionAndSolar* tr = e->GetTransmissionResults())
+            t.H = tr->H2();
+        if (const P2ResultsTransmissionAndSolar* wb = e->GetThermalBridgeResults())
+            t.Huellart = wb->Kind();
+        const P2TemperatureCorrectionFactor& tc = e->GetTemperatureCorrection();
+        t.Erdreich = t.Randbedingung == 3 && !tc.FxFromTable();
+        t.Erdreichfall = tc.FxCase();
+        t.HErdreich = t.Fx * t.H;
+        t.Solar = t.Randbedingung == 1;
+        float fensterflaeche = 0;
+        for (const auto& w : e->GetWindows()) {
+            TBKFenster f;
+            f.Name = w->Name();
+            f.Flaeche = w->Area();
+            if (const P0WindowType* wt = b.GetWindowType(w->WindowTypeID())) {
+                f.U = wt->U();
+                f.FF = wt->FrameFactor();
+                f.G = wt->G();
+            }
+            f.Sonnenschutz = !w->SunProtectionID().empty() || w->SolarProtection() != 0;
+            f.GTot = w->GTot();
+            f.FV = w->Fv();
+            fensterflaeche += f.Flaeche;
+            t.Fenster.push_back(std::move(f));
+        }
+        // Sums of the zone: envelope area, thermal-bridge reference area, the transmission
+        // coefficients by side (windows at the element's side, F_x applied).
+        d.A += t.Flaeche + fensterflaeche;
+        if (t.Huellart != 0)
+            d.AWB += t.Flaeche + fensterflaeche;
+        if (t.Randbedingung == 1 && e->Vertical())
+            d.Fenster += fensterflaeche;
+        float h = t.Fx * t.H;
+        for (const TBKFenster& f : t.Fenster)
+            h += t.Fx * f.U * f.Flaeche;
+        if (t.Huellart == 3 || t.Randbedingung == 3)
+            d.HTs += h;
+        else if (t.Huellart == 2 || (t.Huellart == 1 && t.Fx < 0.99999f))
+            d.HTiu += h;
+        else if (t.Huellart == 1)
+            d.HTD += h;
+        d.Bauteile_.push_back(std::move(t));
+    }
+    d.Bauteile = int(d.Bauteile_.size());
+    return d;
+}
+
+TBKZonenmonat TBKZonen::Monat(const std::string& id, int month) const
+{
+    const P0Zone& z = zone(id);
+    if (month < 0 || month > 11)
+        EKernelException::Throw(Q("Rechenkern: Den Monat %1 gibt es nicht (0 bis 11).").arg(month));
+    P2ResultsZone* r = z.GetResultsZone();
+    if (!r)
+        EKernelException::Throw(Q("Rechenkern: Die Zone \"%1\" hat keine Ergebnisse.").arg(QString::fromStdString(z.Name())));
+    TBKZonenmonat m;
+    const P0ZoneResultsParameter& p = z.GetResultsParameter();
+    m.Nutzungstage = p.GetUsageDays().Month(month);
+    m.Nichtnutzungstage = p.GetNonUsageDays().Month(month);
+    const MonthBalance& mb = r->GetMonthlyBalances()->Item(month);
+    m.HeizungN = Tag(mb.GetUsageDay(), false);
+    m.HeizungNN = Tag(mb.GetNonUsageDay(), false);
+    m.KuehlungN = Tag(mb.GetUsageDay(), true);
+    m.KuehlungNN = Tag(mb.GetNonUsageDay(), true);
+    m.Koeffizienten[0] = r->GetTransmission().HT();
+    m.Koeffizienten[8] = mb.GetUsageDay().VentilationCoefficient();
+    m.Wert1 = mb.GetUsageDay().InsideTemperature();
+    m.Wert2 = mb.GetNonUsageDay().InsideTemperature();
+    return m;
+}
+
+bool TBKZonen::HatAnlagen() const
+{
+    const BuildingSystems* s = m_building ? m_building->GetSystems() : nullptr;
+    if (!s)
+        return false;
+    for (const auto* list : {&s->HeatingUnits, &s->DHWUnits, &s->AirHandlingUnits, &s->VentilationUnits, &s->CoolingUnits})
+        if (list->Count() > 0)
+            return true;
+    for (const auto* list : {&s->HeatingCircuits, &s->DHWCircuits, &s->ResidentialAirCircuits, &s->AirCircuits})
+        if (list->Count() > 0)
+            return true;
+    return false;
+}
+
+TBKZusammenfassung Zusammenfassung(const DIN18599Building& building)
+{
+    DIN18599Building& b = const_cast<DIN18599Building&>(building);
+    TBKZusammenfassung s;
+    PrimaryEnergyResults& p = b.GetPrimaryEnergyResults();
+    s.QpGesamt = p.Total();
+    s.QpHeizung = p.GetByUse().Heating();
+    s.QpKuehlung = p.GetByUse().Cooling();
+    s.QpTW = p.GetByUse().DHW();
+    s.QpLueftung = p.GetByUse().Ventilation();
+    FinalEnergyResults& f = b.GetEnergyResults().GetFinalEnergy();
+    FinalEnergyByUse& u = f.GetByUse();
+    AuxiliaryResults& aux = u.GetAuxiliary();
+    s.QfGesamt = f.Total();
+    s.QfHeizung = u.Heating1() + u.Heating2() + u.Heating3() + aux.Heating();
+    s.QfKuehlung = u.Cooling() + aux.Cooling();
+    s.QfTW = u.DHW() + aux.DHW();
+    s.QfLueftung = u.Ventilation() + aux.Ventilation();
+    s.QfRaumwaerme = u.Heating1();
+    s.QfRLT = u.Heating2();
+    s.QfTWErzeugung = u.DHW();
+    s.WRaumHeizung = aux.Heating();
+    s.WRaumLuft = aux.Ventilation();
+    s.WTW = aux.DHW();
+    s.QbHeizung = b.GetNetEnergyResults().Heating().Annual();
+    s.QbTW = b.GetNetEnergyResults().DHW();
+    return s;
+}

@@ -1,0 +1,131 @@
+// The zone sections in a report written from the real project window on the sample house. The
+// sample's shipped data do not calculate through, so the variant's kernel building and its
+// reference building are test data: one heated zone per zone row, with an outside wall.
+
+#include "../../project/ui/ProjektFensterSupport.h"
+
+#include "kernel/Objects.h"
+#include "kernel/Results.h"
+#include "model/ProjektDokument.h"
+#include "model/ProjektHooks.h"
+#include "model/Projekttabellen.h"
+#include "model/Referenztabellen.h"
+#include "model/datenmodul.h"
+#include "platform/db/MemTable.h"
+#include "platform/os/Settings.h"
+#include "platform/widgets/Ribbon.h"
+#include "report/rtf/RtfWriter.h"
+
+#include <QAction>
+
+namespace {
+
+QString S(const char* text) { return QString::fromUtf8(text); }
+
+class TTestdatenCalc : public ICalcNavigator {
+public:
+    std::shared_ptr<k18599::DIN18599Building> Building = std::make_shared<k18599::DIN18599Building>();
+    std::shared_ptr<k18599::DIN18599Building> Reference = std::make_shared<k18599::DIN18599Building>();
+    int calls = 0;
+    void CalcProjekt_Navigator(int, TCalcMode, bool, TCalcLCAMode) override { ++calls; }
+    std::shared_ptr<k18599::DIN18599Building> KernelBuilding(int, bool reference) const override
+    {
+        return reference ? Reference : Building;
+    }
+};
+
+void Zone(k18599::DIN18599Building& b, int id, const QString& name)
+{
+    k18599::P0Zone* z = b.AddZone("z_" + std::to_string(id), name.toStdString());
+    z->SetResults(std::make_unique<k18599::ZoneResults>());
+    z->GetResultsParameter().SetIsHeated(true);
+    for (int m = 0; m < 12; ++m)
+        z->GetResultsParameter().GetUsageDays().SetMonth(m, 20);
+    k18599::P2ConstructionElement* e = z->AddConstructionElement("e" + std::to_string(id), "Außenwand");
+    e->SetArea(20);
+    e->SetBoundary(1, z);
+    auto r = std::make_unique<k18599::ElementResults>();
+    r->Parameter.SetU(0.25f);
+    r->Parameter.SetFx(1);
+    r->Transmission.SetH2(5);
+    e->SetResults(std::move(r));
+}
+
+class ZonenBerichtFensterTest : public TProjektFensterTest {
+protected:
+    TfrmProjekt* p = nullptr;
+    TData data;
+    TTestdatenCalc calc;
+
+    void SetUp() override
+    {
+        TProjektFensterTest::SetUp();
+        TReferenzMeldungen quiet;
+        quiet.Terminate = [](const QString&) {};
+        quiet.MessageAndEnd = [](const QString&) {};
+        LoadReferenceTables(data, TReferenzOrdner{QStringLiteral(TRV_SOURCE_RESOURCE_DIR), QString()}, quiet);
+        main->SetCatalogue(&data);
+        p = OpenFixture("wohnhaus.prj");
+        ASSERT_NE(p, nullptr);
+        TMemTable& t = p->Dokument().PTabellen->BerichtTabelle;
+        t.First();
+        while (!t.IsEmpty())
+            t.Delete();
+        int sort = 0;
+        qint64 id = 9300;
+        for (const char* form : {"Zonenberechnung", "Übersicht Zonen", "Referenzgebäude"}) {
+            t.Append();
+            t.FieldByName(S("ID")).SetAsLargeInt(++id);
+            t.FieldByName(S("Bezeichnung")).SetAsString(S(form));
+            t.FieldByName(S("Variante")).SetAsInteger(0);
+            t.FieldByName(S("SortOrder")).SetAsInteger(++sort);
+            t.FieldByName(S("VarFilter")).SetAsInteger(0);
+            t.Post();
+        }
+        TMemTable& zonen = p->Dokument().PrjTabellen[0]->ZonenTabelle;
+        for (const TRowRef& row : zonen.Rows(rsAllRows)) {
+            const int zid = row.Value(S("ID")).toInt();
+            if (zid >= 4) {
+                Zone(*calc.Building, zid, row.Value(S("Bezeichnung")).toString());
+                Zone(*calc.Reference, zid, row.Value(S("Bezeichnung")).toString());
+            }
+        }
+        p->Dokument().SetCalcNavigator(&calc);
+    }
+    void TearDown() override
+    {
+        if (p)
+            p->Dokument().SetCalcNavigator(nullptr);
+        CloseMainQuietly(main);
+        TProjektFensterTest::TearDown();
+    }
+};
+
+TEST_F(ZonenBerichtFensterTest, TheReportPrintsTheZoneSectionsOfTheCalculatedVariant)
+{
+    Settings().SetValue(eixSaveOutput, true);
+    main->Ribbon()->Action(S("btnAuswertungBericht"))->trigger();
+    const QString rtf = Root() + S("Trivelmoranda Ausgabe von wohnhaus.rtf");
+    ASSERT_EQ(p->LastAusgabeFile(), rtf) << lines.join(QLatin1Char('\n')).toStdString();
+    TBerichtDokument doc;
+    ASSERT_TRUE(LoadRtfDocument(rtf, doc));
+    const QString text = doc.PlainText();
+    // The first zone row of the sample house's zone table.
+    TMemTable& zonen = p->Dokument().PrjTabellen[0]->ZonenTabelle;
+    zonen.First();
+    while (!zonen.Eof() && zonen.FieldByName(S("ID")).AsInteger() < 4)
+        zonen.Next();
+    ASSERT_FALSE(zonen.Eof());
+    const QString zone = S("Zone: ") + zonen.FieldByName(S("Bezeichnung")).AsString();
+    for (const char* s : {"Berechnungen der einzelnen Zonen", "Transmission der Bauteile", "Gesamt",
+                          "Übersicht der Grundlagen der Zonen", "Grundlagen der Zone", "Berechnung des Referenzgebäudes",
+                          "Geometrie:", "Berechnungen Anlage Referenzgebäude:",
+                          "Die Anlagentechnik des Referenzgebäudes wird in dieser Ausgabe noch nicht gebildet."})
+        EXPECT_TRUE(text.contains(S(s))) << s;
+    EXPECT_GE(text.count(zone), 3) << zone.toStdString();
+    EXPECT_FALSE(text.contains(S("Die Variante ist nicht berechnet")));
+    EXPECT_FALSE(text.contains(S("Dieses Formular steht in dieser Ausgabe noch nicht zur Verfügung.")));
+    EXPECT_FALSE(lines.join(QLatin1Char('\n')).contains(S("FEHLER"))) << lines.join(QLatin1Char('\n')).toStdString();
+}
+
+} // namespace
