@@ -1,11 +1,14 @@
 #include "calc/BerichtKernel.h"
 
+#include "kernel/DHW.h"
 #include "kernel/Electricity.h"
 #include "kernel/Heating.h"
 #include "kernel/Objects.h"
 #include "platform/os/Errors.h"
 
 #include <QString>
+#include <cmath>
+#include <numeric>
 
 namespace {
 
@@ -58,6 +61,11 @@ TBKMonatswert::TBKMonatswert(const k18599::MonthlyValues& values) : m_jahr(value
 {
     for (int i = 0; i < 12; ++i)
         m_monate[std::size_t(i)] = values.Month(i);
+}
+
+TBKMonatswert::TBKMonatswert(const std::array<float, 12>& months)
+    : m_monate(months), m_jahr(std::accumulate(months.begin(), months.end(), 0.0f))
+{
 }
 
 float TBKMonatswert::Item(int month) const
@@ -154,6 +162,16 @@ TBKRohrwerte TBKObjekt::Rohrwerte() const
     const auto& p = as<k18599::Pipe>("Rohrwerte");
     TBKRohrwerte r;
     r.Verlust = p.Results.LossEnergy;
+    if (const auto* w = dynamic_cast<const k18599::DHWPipe*>(&p)) {
+        r.Abschnitt = short(w->PipeKind);
+        r.Laenge = w->Length.Get();
+        r.UWert = w->UValue.Get();
+        r.Geraete = short(w->DecentralDeviceCount.Get());
+    } else if (const auto* h = dynamic_cast<const k18599::HeatingPipe*>(&p)) {
+        r.Abschnitt = h->PipeKind;
+        r.Laenge = h->Length.Get();
+        r.UWert = h->U.Get();
+    }
     return r;
 }
 
@@ -164,19 +182,197 @@ TBKSpeicherwerte TBKObjekt::Speicherwerte() const
     r.Volumen = st.Results.Volume;
     r.Bereitschaftsverlust = st.Results.StandbyLoss;
     r.Verlust = st.Results.LossEnergy;
+    if (const auto* w = dynamic_cast<const k18599::DHWStorage*>(&st)) {
+        r.Bereitschaftsteil = w->StandbyPartVolume.Get();
+        r.Solarteil = w->SolarPartVolume.Get();
+        r.Pumpenleistung = w->ChargingPumpPower.Get();
+        r.Laufzeit = w->ChargingPumpHours;
+        r.Hilfsenergie = w->AuxiliaryEnergy;
+    }
     return r;
 }
 
 TBKPumpenwerte TBKObjekt::Pumpenwerte() const
 {
-    (void)as<k18599::Pump>("Pumpenwerte");
-    return {};
+    const auto& p = as<k18599::Pump>("Pumpenwerte");
+    TBKPumpenwerte r;
+    if (const auto* w = dynamic_cast<const k18599::DHWPump*>(&p)) {
+        r.MaxLaenge = w->MaxPipeLength.Get();
+        r.DruckErzeuger = w->HeaterPressureDrop.Get();
+        r.DruckAuslegung = w->DesignPressureDrop;
+        r.Leistung = w->PumpPower;
+        r.Aufwandszahl = w->ExpenditureFactor;
+        r.Hilfsenergie = w->AuxiliaryEnergy;
+    } else if (const auto* h = dynamic_cast<const k18599::HeatingPump*>(&p)) {
+        // The first value is the electric power; the heating chain leaves the monthly electricity.
+        r.Leistung = h->Value1.Get();
+        r.Hilfsenergie = float(std::accumulate(h->Electricity.begin(), h->Electricity.end(), 0.0));
+    }
+    return r;
 }
 
 TBKUebergabewerte TBKObjekt::Uebergabewerte() const
 {
     (void)as<k18599::Emission>("Uebergabewerte");
     return {};
+}
+
+TBKTWVerteilungswerte TBKObjekt::TWVerteilungswerte() const
+{
+    const auto& d = as<k18599::DHWDistribution>("TWVerteilungswerte");
+    TBKTWVerteilungswerte r;
+    r.Dezentral = short(d.DecentralSupply);
+    r.Zirkulation = short(d.CirculationKind);
+    r.Laufzeit = d.RunningTime.Get();
+    r.Spreizung = d.Circulation.TemperatureSpread;
+    r.NutzungOhne = d.Circulation.UseTimeWithout;
+    r.NutzungMit = d.Circulation.UseTimeWith;
+    r.Auslegungsverlust = d.Circulation.DesignHeatLoss;
+    return r;
+}
+
+short TBKObjekt::Speicherart() const { return short(as<k18599::DHWStorageType>("Speicherart").StorageKind); }
+bool TBKObjekt::SolarpumpeStandard() const { return as<k18599::SolarType>("SolarpumpeStandard").SolarTypeSwitch; }
+
+float TBKObjekt::Temperaturdifferenz() const
+{
+    return as<k18599::FreshWaterStationType>("Temperaturdifferenz").TemperatureDifference;
+}
+
+TBKErzeugerwerte TBKObjekt::Erzeugerwerte() const
+{
+    const k18599::GeneratorResults& g = as<k18599::Generator>("Erzeugerwerte").Results;
+    TBKErzeugerwerte r;
+    r.Nennleistung = g.NominalPower;
+    r.WaermeHeizung = g.HeatingHeat;
+    r.WaermeTW = g.DHWHeat;
+    r.Verluste = g.Losses;
+    r.Hilfsenergie = g.Auxiliary;
+    return r;
+}
+
+TBKSolarwerte TBKObjekt::Solarwerte() const
+{
+    const auto& g = as<k18599::SolarGenerator>("Solarwerte");
+    TBKSolarwerte r;
+    r.Flaeche = g.CollectorArea.Get();
+    r.Pumpenleistung = g.SolarPumpPower;
+    r.Laufzeit = TBKMonatswert(g.SolarPumpHours.Values());
+    r.Hilfsenergie = TBKMonatswert(g.PumpAuxiliary);
+    r.Ertrag = TBKMonatswert(g.DHWYield, g.AnnualDHWYield);
+    r.Deckung = TBKMonatswert(g.DHWCoverage, g.AnnualDHWCoverage);
+    r.SpezifischerErtrag = TBKMonatswert(g.SpecificYield);
+    return r;
+}
+
+float TBKObjekt::SimulierterErtrag() const
+{
+    const auto& g = as<k18599::SolarGenerator>("SimulierterErtrag");
+    if (!g.DHWYields())
+        Unsupported(g.ID(), "SimulierterErtrag");
+    return g.DHWYields()->fValue();
+}
+
+TBKFrischwasserwerte TBKObjekt::Frischwasserwerte() const
+{
+    const auto& g = as<k18599::FreshWaterStation>("Frischwasserwerte");
+    TBKFrischwasserwerte r;
+    r.Station = TBKMonatswert(g.StationHeat);
+    r.Nachheizung = TBKMonatswert(g.ReheaterHeat);
+    // A share: the year value is the share of the year's heat.
+    const float station = r.Station.Jahr(), alle = station + r.Nachheizung.Jahr();
+    r.Deckung = TBKMonatswert(g.StationCoverage, alle > 0 ? station / alle : 0.0f);
+    return r;
+}
+
+TBKKaelteauslegung TBKObjekt::Kaelteauslegung() const
+{
+    const auto& c = as<k18599::CoolingCircuit>("Kaelteauslegung");
+    return {c.FlowTemperature, c.ReturnTemperature, c.LimitFactor, c.PartFactor, c.DemandHours};
+}
+
+TBKErgebnisse TBKObjekt::Raumkuehlergebnisse() const
+{
+    return TBKErgebnisse(as<k18599::CoolingCircuit>("Raumkuehlergebnisse").EnergyResults);
+}
+
+TBKKaelteeinheitwerte TBKObjekt::Kaelteeinheitwerte() const
+{
+    const auto& u = as<k18599::CoolingUnit>("Kaelteeinheitwerte");
+    return {u.ChilledWaterFlowTemperature, u.ChilledWaterReturnTemperature, u.CoolingWaterFlowTemperature,
+            u.CoolingWaterReturnTemperature, u.StorageEfficiency};
+}
+
+TBKKaeltepumpenwerte TBKObjekt::Kaeltepumpenwerte() const
+{
+    return as<k18599::CoolingPump>("Kaeltepumpenwerte").Distribution;
+}
+
+TBKKaelteerzeugerwerte TBKObjekt::Kaelteerzeugerwerte() const
+{
+    const auto& g = as<k18599::CoolingGenerator>("Kaelteerzeugerwerte");
+    TBKKaelteerzeugerwerte r;
+    r.Kaelteabgabe = g.ColdOutput;
+    r.EER = g.EERValue();
+    r.PLV = g.PLV_AVValue();
+    r.SEER = g.SEER;
+    r.EndenergieStrom = g.ElectricFinalEnergy;
+    r.EndenergieThermisch = g.ThermalFinalEnergy;
+    r.RegenerativeKaelte = g.RenewableCold;
+    if (const auto* w = dynamic_cast<const k18599::GroundWaterCooling*>(&g)) {
+        r.Entnahme = w->ApprovedFlow;
+        r.Rueckfuehrtemperatur = w->ApprovedReturnTemperature;
+    }
+    if (const auto* e = dynamic_cast<const k18599::BoreholeFieldCooling*>(&g)) {
+        r.Bohrtiefe = e->ProbeDepth;
+        r.Sonden = e->ProbeCount;
+        r.Entzugsleistung = e->SpecificExtraction;
+    }
+    if (const auto* w = dynamic_cast<const k18599::ResidentialCoolingGenerator*>(&g)) {
+        r.Ankuehlfaktor = w->LimitFactor;
+        r.AnkuehlUebergabe = w->TransferLimitFactor;
+        r.AnkuehlErzeuger = w->GeneratorLimitFactor;
+        r.Verlustfaktor = w->LossFactor;
+        r.Verluste = w->Losses;
+        r.Endenergie = w->FinalEnergy;
+    }
+    return r;
+}
+
+TBKLufttransport TBKObjekt::Lufttransport() const
+{
+    const k18599::SystemObject& o = object("Lufttransport");
+    if (const auto* u = dynamic_cast<const k18599::AirHandlingGenerationUnit*>(&o))
+        return u->AirTransport;
+    if (const auto* u = dynamic_cast<const k18599::ResidentialVentilationUnit*>(&o))
+        return u->AirTransport;
+    Unsupported(o.ID(), "Lufttransport");
+}
+
+TBKPVwerte TBKObjekt::PVwerte() const
+{
+    const auto& pv = as<k18599::PVSystem>("PVwerte");
+    TBKPVwerte r;
+    r.Flaeche = pv.ModuleArea;
+    r.Systemleistungsfaktor = pv.PerformanceFactor;
+    const float peak = pv.NominalPeakPower();
+    r.Peakkoeffizient = std::isfinite(peak) && pv.ModuleArea > 0 ? peak / pv.ModuleArea : 0.0f;
+    r.Einstrahlung = TBKMonatswert(pv.Irradiation);
+    r.Verschattung = TBKMonatswert(pv.ShadingFactor, 0.0f);
+    r.Ertrag = TBKMonatswert(pv.Yield);
+    return r;
+}
+
+TBKWindwerte TBKObjekt::Windwerte() const
+{
+    const auto& w = as<k18599::WindTurbine>("Windwerte");
+    return {TBKMonatswert(w.WindSpeed, 0.0f), TBKMonatswert(w.Yield)};
+}
+
+TBKBatteriewerte TBKObjekt::Batteriewerte() const
+{
+    const auto& b = as<k18599::Battery>("Batteriewerte");
+    return {b.EffectiveCapacity, b.StorageCapacity.Get(), b.Efficiency, b.DischargeTime, b.DepthOfDischarge};
 }
 
 TBKObjekt TBKObjekt::Verteilung(const std::string& id) const
@@ -405,6 +601,11 @@ TBKObjekt TBKGebaeude::Raumkuehlkreis(const std::string& id) const
 TBKObjekt TBKGebaeude::Kuehlkreis(const std::string& id) const
 {
     return TBKObjekt(m_building, systems().DwellingCoolingCircuits.Find(id), bkKuehlkreis);
+}
+
+TBKObjekt TBKGebaeude::RLTKuehlkreis(const std::string& id) const
+{
+    return TBKObjekt(m_building, systems().AirChilledWaterCircuits.Find(id), bkKuehlkreis);
 }
 
 TBKObjekt TBKGebaeude::Heizeinheit(const std::string& id) const

@@ -8,7 +8,9 @@
 //
 // Each section adds the getters it reads; the views hold the building for as long as they live.
 
+#include "kernel/Cooling.h"
 #include "kernel/Systems.h"
+#include "kernel/Ventilation.h"
 
 #include <array>
 #include <memory>
@@ -40,6 +42,9 @@ class TBKMonatswert {
 public:
     TBKMonatswert() = default;
     explicit TBKMonatswert(const k18599::MonthlyValues& values);
+    // Twelve months and their sum as the year value.
+    explicit TBKMonatswert(const std::array<float, 12>& months);
+    TBKMonatswert(const std::array<float, 12>& months, float year) : m_monate(months), m_jahr(year) {}
     // Raises EKernelException outside 0 to 11.
     float Item(int month) const;
     float Jahr() const { return m_jahr; }
@@ -58,6 +63,14 @@ public:
     TBKErgebnissatz() = default;
     explicit TBKErgebnissatz(const k18599::EnergyResultSet& set) : m_set(set) {}
     static constexpr int TeilAnzahl = k18599::EnergyResultSet::PartCount;
+    // The set of an air circuit or air-handling unit: humidification (b, ce, d, outg, f, total),
+    // heating and cooling through the air (b, ce, d, total) are its three parts, the auxiliary
+    // energies of humidification and of heat recovery its first two auxiliary energies.
+    const TBKEnergie& Befeuchtung() const { return Teil(0); }
+    const TBKEnergie& LuftHeizung() const { return Teil(1); }
+    const TBKEnergie& LuftKuehlung() const { return Teil(2); }
+    float HilfsBefeuchtung() const { return Hilfsenergie(0); }
+    float HilfsWaermerueckgewinnung() const { return Hilfsenergie(1); }
     // The energies of one part by index (heating: 0 space heating, 1 air handling, 2 absorption
     // chiller); raises for any other index.
     const TBKEnergie& Teil(int i) const;
@@ -92,14 +105,93 @@ struct TBKAuslegung {
 };
 
 // A pipe's length (m), U-value (W/(mK)), heat loss a year (kWh) and number of decentral devices.
+// Hot-water pipes also give their section (0 distribution, 1 riser, 2 branch pipes).
 struct TBKRohrwerte {
     float Laenge = 0, UWert = 0, Verlust = 0;
-    short Geraete = 0;
+    short Geraete = 0, Abschnitt = 0;
 };
 // A store's volume (l), standby loss (kWh/d), charging pump power (W) and run time a year (h),
 // heat loss a year and auxiliary energy a year (kWh).
+// Hot-water stores also give the volumes of their standby and solar parts (l).
 struct TBKSpeicherwerte {
     float Volumen = 0, Bereitschaftsverlust = 0, Pumpenleistung = 0, Laufzeit = 0, Verlust = 0, Hilfsenergie = 0;
+    float Bereitschaftsteil = 0, Solarteil = 0;
+};
+
+// A hot-water distribution: central (0) or decentral (1), its circulation kind (0 circulation
+// pipes, 1 none, 2 trace heating), the daily run time of pump or trace heating (h/d), the
+// temperature spread (K), the daily use times without and with circulation (h/d) and the
+// design heat loss of the circulation network (W).
+struct TBKTWVerteilungswerte {
+    short Dezentral = 0, Zirkulation = 0;
+    float Laufzeit = 0, Spreizung = 0, NutzungOhne = 0, NutzungMit = 0, Auslegungsverlust = 0;
+};
+
+// A generator: nominal power (kW), heat to heating and to hot water, generation losses Q_g and
+// auxiliary energy W_g (kWh a year).
+struct TBKErzeugerwerte {
+    float Nennleistung = 0, WaermeHeizung = 0, WaermeTW = 0, Verluste = 0, Hilfsenergie = 0;
+};
+
+// A solar system for hot water: aperture area (m²), pump power (W), the pump's monthly run
+// time (h) and auxiliary energy, the yield (kWh), the coverage share (0 to 1) and q_sol,mth.
+struct TBKSolarwerte {
+    float Flaeche = 0, Pumpenleistung = 0;
+    TBKMonatswert Laufzeit, Hilfsenergie, Ertrag, Deckung, SpezifischerErtrag;
+};
+
+// A fresh-water station: the heat of the station and of its electric reheater (kWh) and the
+// station's coverage share (0 to 1).
+struct TBKFrischwasserwerte {
+    TBKMonatswert Station, Nachheizung, Deckung;
+};
+
+// A cooling circuit's design: flow and return temperature (°C), f_c,limit, f_c,part and the
+// demand time of cooling (h a year).
+struct TBKKaelteauslegung {
+    float Vorlauf = 0, Ruecklauf = 0, Ankuehlfaktor = 0, Teilkuehlfaktor = 0, Bedarfszeit = 0;
+};
+
+// A cooling generation unit: flow and return of its primary and recooling circuits (°C) and its
+// storage efficiency.
+struct TBKKaelteeinheitwerte {
+    float VorlaufPrimaer = 0, RuecklaufPrimaer = 0, VorlaufRueckkuehl = 0, RuecklaufRueckkuehl = 0;
+    float Speichernutzungsgrad = 0;
+};
+
+// A cold distribution pump's design figures and monthly results.
+using TBKKaeltepumpenwerte = k18599::CoolingPump::DistributionResults;
+
+// A cold generator: cold output, EER, PLV_AV, SEER, electric and thermal final energy,
+// renewable cold (kWh a year); ground water: approved extraction (kg/h) and return temperature
+// (°C); borehole field: probe depth (m), count and specific extraction (W/m); room cooling: the
+// three cooling factors, loss factor, losses and final energy (kWh a year).
+struct TBKKaelteerzeugerwerte {
+    float Kaelteabgabe = 0, EER = 0, PLV = 0, SEER = 0, EndenergieStrom = 0, EndenergieThermisch = 0;
+    float RegenerativeKaelte = 0;
+    float Entnahme = 0, Rueckfuehrtemperatur = 0;
+    float Bohrtiefe = 0, Entzugsleistung = 0;
+    short Sonden = 0;
+    float Ankuehlfaktor = 0, AnkuehlUebergabe = 0, AnkuehlErzeuger = 0, Verlustfaktor = 0, Verluste = 0, Endenergie = 0;
+};
+
+// A ventilation or air-handling unit's air transport.
+using TBKLufttransport = k18599::AirTransportResults;
+
+// A photovoltaic system: module area without frame (m²), f_perf, K_pk (kW/m², 0 when the
+// peak power is not known), the monthly irradiation (kWh/m²), shading factor and yield (kWh).
+struct TBKPVwerte {
+    float Flaeche = 0, Systemleistungsfaktor = 0, Peakkoeffizient = 0;
+    TBKMonatswert Einstrahlung, Verschattung, Ertrag;
+};
+// A wind turbine: monthly wind speed (m/s) and yield (kWh).
+struct TBKWindwerte {
+    TBKMonatswert Windgeschwindigkeit, Ertrag;
+};
+// A battery: effective usable capacity from the kernel and the capacity the input gave it
+// (kWh), efficiency, discharge time (h) and maximum depth of discharge.
+struct TBKBatteriewerte {
+    float Kapazitaet = 0, Eingabekapazitaet = 0, Wirkungsgrad = 0, Entladezeit = 0, Entladetiefe = 0;
 };
 // A pump's differential pressures at the generator and in the design point (kPa), power (W),
 // expenditure factor, auxiliary energy a year (kWh) and longest pipe run (m).
@@ -143,6 +235,35 @@ public:
     TBKSpeicherwerte Speicherwerte() const;
     TBKPumpenwerte Pumpenwerte() const;
     TBKUebergabewerte Uebergabewerte() const;
+    // Hot water: the distribution's codes and circulation figures; a store type's kind (0
+    // indirectly heated, 1 bivalent, 2 electric, 3 directly gas-fired); whether a solar type's
+    // pump figures are the kernel's standard (its pump flag); a fresh-water station type's
+    // temperature difference (K).
+    TBKTWVerteilungswerte TWVerteilungswerte() const;
+    short Speicherart() const;
+    bool SolarpumpeStandard() const;
+    float Temperaturdifferenz() const;
+    // Generators.
+    TBKErzeugerwerte Erzeugerwerte() const;
+    TBKSolarwerte Solarwerte() const;
+    // The year value of a solar system's externally simulated yield; raises when the kernel
+    // has no simulated yield for it.
+    float SimulierterErtrag() const;
+    TBKFrischwasserwerte Frischwasserwerte() const;
+    // Cooling: a circuit's design, its room-cooling results (the kernel keeps one results
+    // object per circuit: part 1 the circuit, 2 air handling, 3 room cooling), a unit's circuit
+    // figures, a distribution pump's figures, a generator's figures.
+    TBKKaelteauslegung Kaelteauslegung() const;
+    TBKErgebnisse Raumkuehlergebnisse() const;
+    TBKKaelteeinheitwerte Kaelteeinheitwerte() const;
+    TBKKaeltepumpenwerte Kaeltepumpenwerte() const;
+    TBKKaelteerzeugerwerte Kaelteerzeugerwerte() const;
+    // Ventilation and air-handling units.
+    TBKLufttransport Lufttransport() const;
+    // On-site electricity.
+    TBKPVwerte PVwerte() const;
+    TBKWindwerte Windwerte() const;
+    TBKBatteriewerte Batteriewerte() const;
     // Circuits.
     TBKObjekt Uebergabe(const std::string& id) const;
     TBKListe Uebergaben() const;
@@ -264,6 +385,8 @@ public:
     TBKObjekt Luftkreis(const std::string& id) const;
     TBKObjekt Raumkuehlkreis(const std::string& id) const;
     TBKObjekt Kuehlkreis(const std::string& id) const;
+    // "circCAC_": the cooling circuit of an air-handling unit's cooling coil.
+    TBKObjekt RLTKuehlkreis(const std::string& id) const;
     // Generation units: "unitH_", "unitDHW_", "unitAC_" (a dwelling's ventilation unit, then the
     // air-handling units), "unitC_".
     TBKObjekt Heizeinheit(const std::string& id) const;

@@ -24,6 +24,9 @@ public:
     CoolingCircuitKind Kind = CoolingCircuitKind::Room;
     bool CoolingCircuitSwitch = false;
     float FlowTemperature = 0, ReturnTemperature = 0;  // °C
+    // The cooling factors f_c,limit and f_c,part and the demand time of cooling (h a year) of
+    // the last calculation; no stage computes them yet.
+    mutable float LimitFactor = 0, PartFactor = 0, DemandHours = 0;
 };
 
 class CoolingDistribution : public Distribution {
@@ -82,6 +85,20 @@ public:
     bool HydraulicDecoupling = false, HydraulicallyBalanced = false, ElectronicallyAdapted = false,
          DemandControlledSwitching = false, OverflowValve = false, ChangeOfExistingBuilding = false;
     float PumpValue10 = 0, PumpValue11 = 0;
+    // The design figures and monthly results of the pump as the cold distribution reports them;
+    // no stage computes them yet.
+    struct DistributionResults {
+        int16_t VariableFlow = 0;
+        float MinimumFlowRatio = 0, MaxPipeLength = 0, Distance = 0;  // -, m, m
+        float DesignFlow = 0, DesignCapacity = 0;                     // m³/h, kW (Q_z)
+        float TemperatureSpread = 0, PressureDrop = 0;                // K, kPa
+        float HydraulicPower = 0, EfficiencyFactor = 0;               // W, -
+        float AuxiliaryEnergy = 0;                                    // kWh a year
+        // Per month: run time (h), load ratio, hydraulic energy (kWh), expenditure factor,
+        // auxiliary energy (kWh).
+        std::array<float, 12> RunTime{}, LoadRatio{}, HydraulicEnergy{}, Expenditure{}, Auxiliary{};
+    };
+    mutable DistributionResults Distribution;
 };
 
 class CoolingUnit : public GenerationUnit {
@@ -92,6 +109,7 @@ public:
     float ChilledWaterFlowTemperature = 0, ChilledWaterReturnTemperature = 0;
     float CoolingWaterFlowTemperature = 0, CoolingWaterReturnTemperature = 0;
     int32_t StorageKind = 0;  // 0 none, 1..8 water or ice storage by control
+    mutable float StorageEfficiency = 0;  // of the last calculation; no stage computes it yet
     Location& StorageLocation() { return m_storageLocation; }
     const Location& StorageLocation() const { return m_storageLocation; }
     SystemList<Pump> PrimaryPumps, RecoolingPumps;
@@ -124,6 +142,9 @@ public:
     bool EERGiven = false, PLV_AVGiven = false;
     // The figures the last calculation worked with: the user's or the standard; 0 before one.
     mutable float UsedEER = 0, UsedPLV_AV = 0;
+    // The cold it delivered, the seasonal EER, its electric and thermal final energy and the
+    // renewable cold (kWh a year, SEER in kW/kW); no stage computes them yet.
+    mutable float ColdOutput = 0, SEER = 0, ElectricFinalEnergy = 0, ThermalFinalEnergy = 0, RenewableCold = 0;
     float EERValue() const { return EERGiven ? EER : UsedEER; }
     float PLV_AVValue() const { return PLV_AVGiven ? PLV_AV : UsedPLV_AV; }
 };
@@ -147,6 +168,8 @@ public:
     using CoolingGenerator::CoolingGenerator;
     int32_t PumpKind = 0, PumpControl = 0;
     float GroundWaterValue1 = 0, GroundWaterValue2 = 0;
+    // The approved extraction (kg/h) and return temperature (°C) the kernel works with.
+    mutable float ApprovedFlow = 0, ApprovedReturnTemperature = 0;
 };
 
 class BoreholeFieldCooling : public CoolingGenerator {
@@ -154,6 +177,9 @@ public:
     using CoolingGenerator::CoolingGenerator;
     int32_t PumpKind = 0, PumpControl = 0, SoilKind = 0, ProbeKind = 0;
     float BoreholeFieldValue = 0;
+    // Depth (m), number and specific extraction (W/m) of the probes the kernel works with.
+    mutable float ProbeDepth = 0, SpecificExtraction = 0;
+    mutable int16_t ProbeCount = 0;
 };
 
 class ResidentialCoolingGenerator : public CoolingGenerator {
@@ -164,6 +190,11 @@ public:
     bool ResidentialFlag = false;
     std::array<float, 5> ResidentialValue{};
     float HeatingMediumFlowTemperature = 0;
+    // The cooling factors (in all, limited by the transfer, limited by the generator), the
+    // loss factor, the losses and the final energy a year (kWh) of the last calculation; no
+    // stage computes them yet.
+    mutable float LimitFactor = 0, TransferLimitFactor = 0, GeneratorLimitFactor = 0;
+    mutable float LossFactor = 0, Losses = 0, FinalEnergy = 0;
 };
 
 // The standard values of the cooling chain (MethodParameters::Cooling) by group and key; nullptr

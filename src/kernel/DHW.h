@@ -38,6 +38,13 @@ public:
     int32_t NetworkType = 0;
     int32_t UsageGroup = 0;
     Value<float> RunningTime;  // h/d of the circulation pump or trace heating
+    // Figures of the circulation network: the temperature spread (K), the daily use times with
+    // the hot-water temperature without and with circulation (h/d) and the design heat loss
+    // (W). No stage computes them yet: they stay 0.
+    struct CirculationResults {
+        float TemperatureSpread = 0, UseTimeWithout = 0, UseTimeWith = 0, DesignHeatLoss = 0;
+    };
+    mutable CirculationResults Circulation;
     // What a store of the unit learns of the unit's distribution: its pipes and its pumps.
     float UnitConnectionA() const { return float(Pipes.Count()); }
     float UnitConnectionB() const { return float(Pumps.Count()); }
@@ -96,6 +103,9 @@ public:
     int32_t PumpControl = 0;
     float PumpPower = 0;
     Value<float> HeaterPressureDrop, MaxPipeLength;
+    // The differential pressure in the design point (kPa), the expenditure factor and the
+    // auxiliary energy a year (kWh); no stage computes them yet.
+    mutable float DesignPressureDrop = 0, ExpenditureFactor = 0, AuxiliaryEnergy = 0;
 };
 
 class DHWStorageType : public SystemObject {
@@ -118,6 +128,9 @@ public:
     Value<float> StandbyLoss;        // q_B,S in kWh/d at the test condition
     Value<float> ChargingPumpPower;  // W
     Value<float> StandbyPartVolume, SolarPartVolume;
+    // The charging pump's run time (h) and the store's auxiliary energy (kWh) a year; no stage
+    // computes them yet.
+    mutable float ChargingPumpHours = 0, AuxiliaryEnergy = 0;
 };
 
 class SolarType : public SystemObject {
@@ -150,6 +163,11 @@ public:
     // water, and the yields of the year; what the stores took of the yield, not what was lost.
     mutable std::array<float, 12> TotalYield{}, HeatingYield{}, DHWYield{};
     mutable float AnnualHeatingYield = 0, AnnualDHWYield = 0;
+    // The monthly auxiliary energy of the solar pump (kWh), the share of the hot-water heat the
+    // system covers (0 to 1, and for the year) and the kernel's specific monthly yield q_sol,mth
+    // (kWh). No stage computes them yet.
+    mutable std::array<float, 12> PumpAuxiliary{}, DHWCoverage{}, SpecificYield{};
+    mutable float AnnualDHWCoverage = 0;
 
 private:
     std::unique_ptr<P0MonthlyValue> m_dhw, m_heating;
@@ -226,6 +244,9 @@ public:
     int32_t ConstructionYear = 0;
     bool IntegratedBackupHeater = false;
     Value<float> StationValueW1;
+    // The temperature difference of heating flow to hot water (K) the kernel works with; no
+    // stage sets it yet.
+    mutable float TemperatureDifference = 0;
 };
 
 // A fresh-water station: hot water made on demand from a heating circuit.
@@ -237,6 +258,9 @@ public:
     }
     std::string HeatingCircuitID;
     int32_t ConnectionKind = 0;
+    // The monthly heat of the station and of its electric reheater (kWh) and the station's share
+    // of the heat (0 to 1); no stage computes them yet.
+    mutable std::array<float, 12> StationHeat{}, ReheaterHeat{}, StationCoverage{};
 };
 
 // An electric heat pump for hot water; its measured data sit in the Generator's mode 5.

@@ -40,6 +40,9 @@ public:
     // Monthly yields in kWh given by the user instead of the calculated ones.
     P0MonthlyValue& GetMonthlyYield();
     const P0MonthlyValue* MonthlyYield() const { return m_yield.get(); }
+    // Results of the last calculation: the monthly yield (kWh); the irradiation on the module
+    // plane (kWh/m²) and the shading factor are not kept yet and stay 0.
+    mutable std::array<float, 12> Irradiation{}, ShadingFactor{}, Yield{};
 
 private:
     std::unique_ptr<P0MonthlyValue> m_yield;
@@ -49,6 +52,8 @@ class WindTurbine : public Generator {
 public:
     WindTurbine(std::string id, std::string name);
     float RotorArea = 0, HubHeight = 0;  // m², m
+    // The monthly wind speed (m/s) and yield (kWh); no stage computes them yet.
+    mutable std::array<float, 12> WindSpeed{}, Yield{};
 };
 
 class Battery : public Generator {
@@ -56,6 +61,9 @@ public:
     Battery(std::string id, std::string name);
     int32_t BatteryTechnology = 0;  // 0 lithium, 1 nickel-iron, 2 lead or lead-gel
     Value<float> StorageCapacity, BatteryValueW2;
+    // The effective usable capacity (kWh), efficiency, discharge time (h) and maximum depth of
+    // discharge of the last calculation; no stage computes them yet.
+    mutable float EffectiveCapacity = 0, Efficiency = 0, DischargeTime = 0, DepthOfDischarge = 0;
 };
 
 PVSystem* CreatePVSystem(ElectricityGeneration& generation, const std::string& id, const std::string& name);

@@ -70,8 +70,10 @@ void CalculateElectricityChain(DIN18599Building& building, const BuildingSystems
             if (!climate)
                 throw KernelError("Für den Ertrag der PV-Anlage \"" + pv->Name() + "\" fehlt das Klima.");
             const MonthSeries yield = PVYield(*pv, *climate);
-            for (int m = 0; m < MonthCount; ++m)
+            for (int m = 0; m < MonthCount; ++m) {
                 state.ElectricityProduced[std::size_t(m)] += yield[std::size_t(m)];
+                pv->Yield[std::size_t(m)] = float(yield[std::size_t(m)]);
+            }
         } else if (generator->Kind == GeneratorKind::WindTurbine) {
             RequireMethod(parameters, *generator, "Wind", "Windkraftanlage");
         } else if (generator->Kind == GeneratorKind::Battery) {

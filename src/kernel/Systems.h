@@ -193,6 +193,8 @@ struct GeneratorResults {
     float HeatingHeat = 0, DHWHeat = 0;
     float HeatingShare = 0, DHWShare = 0;
     std::string TypeCode;
+    // Its generation losses Q_g and auxiliary energy W_g (kWh a year); no stage fills them yet.
+    float Losses = 0, Auxiliary = 0;
 };
 
 class Generator : public SystemObject {

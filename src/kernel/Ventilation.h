@@ -8,6 +8,7 @@
 
 #include "kernel/Systems.h"
 
+#include <array>
 #include <charconv>
 #include <string>
 #include <type_traits>
@@ -61,6 +62,18 @@ public:
     using Circuit::Circuit;
 };
 
+// What a ventilation or air-handling unit's air transport gave: the mean monthly design volume
+// flow (m³/h), the specific fan powers of supply and exhaust air (kW/(m³/s)), the auxiliary
+// energy a year (kWh) and, per month, for the use and the non-use time Q_h,ac,b, Q_c,ac,b,
+// Q_m,ac,b, W_v,ETA, W_v,SUP and W_v (kWh). No stage computes them yet.
+struct AirTransportMonth {
+    float Heating = 0, Cooling = 0, Humidification = 0, ExhaustFan = 0, SupplyFan = 0, Fans = 0;
+};
+struct AirTransportResults {
+    float MeanDesignFlow = 0, SupplyFanPower = 0, ExhaustFanPower = 0, AnnualAuxiliary = 0;
+    std::array<AirTransportMonth, 12> UseTime{}, NonUseTime{};
+};
+
 // --- Air-handling units -----------------------------------------------------------------------
 
 struct HeatRecoveryPart {
@@ -110,6 +123,7 @@ class AirHandlingGenerationUnit : public GenerationUnit {
 public:
     using GenerationUnit::GenerationUnit;
     mutable VentilationUnitResults Results;
+    mutable AirTransportResults AirTransport;
     void SetSupplyTemperatureSetpoint(float constant);
     const ConstantSchedule& SupplyTemperatureSetpoint() const { return m_setpoint; }
     void SetHeatRecoveryPart(int32_t kind);
@@ -153,6 +167,7 @@ class ResidentialVentilationUnit : public GenerationUnit {
 public:
     using GenerationUnit::GenerationUnit;
     mutable VentilationUnitResults Results;
+    mutable AirTransportResults AirTransport;
     // The classes are held in the kernel's own order: airtightness 3 lower, 2 high; heat losses
     // 4 low, 3 medium, 2 high. The unit reports them as the systems page numbers them (0, 1 and
     // 0 to 2); a class never set reports -1.

@@ -72,36 +72,67 @@ public:
         return *Systems->VentilationUnits.Create<k18599::ResidentialVentilationUnit>(SystemId(TSystemIdKind::AirUnit, id),
                                                                                    name);
     }
+    // A non-residential air circuit ("circACH_"), air-handling unit ("unitAC_") and the cooling
+    // circuit of an air-handling unit's coil ("circCAC_" + id).
+    k18599::AirCircuit& RLTLuftkreis(int id, const std::string& name)
+    {
+        return *Systems->AirCircuits.Create<k18599::AirCircuit>(SystemId(TSystemIdKind::AirCircuit, id), name);
+    }
+    k18599::AirHandlingGenerationUnit& RLTEinheit(int id, const std::string& name)
+    {
+        return *Systems->AirHandlingUnits.Create<k18599::AirHandlingGenerationUnit>(SystemId(TSystemIdKind::AirUnit, id), name);
+    }
+    k18599::CoolingCircuit& RLTKuehlkreis(int id, const std::string& name)
+    {
+        auto* c = Systems->AirChilledWaterCircuits.Create<k18599::CoolingCircuit>("circCAC_" + std::to_string(id), name);
+        c->Kind = k18599::CoolingCircuitKind::Coil;
+        return *c;
+    }
     k18599::CoolingUnit& Kaelteeinheit(int id, const std::string& name)
     {
         return *Systems->CoolingUnits.Create<k18599::CoolingUnit>(SystemId(TSystemIdKind::CoolingUnit, id), name);
     }
 
     // Parts, by their full identity.
-    template <typename Owner>
-    k18599::Distribution& Verteilung(Owner& owner, const std::string& id, const std::string& name = {})
+    // T: the kind the kernel input creates (k18599::DHWDistribution, k18599::DHWPipe …).
+    template <typename T = k18599::Distribution, typename Owner>
+    T& Verteilung(Owner& owner, const std::string& id, const std::string& name = {})
     {
-        return *owner.Distributions.template Create<k18599::Distribution>(id, name);
+        return *owner.Distributions.template Create<T>(id, name);
     }
     k18599::Emission& Uebergabe(k18599::Circuit& circuit, const std::string& id, const std::string& name = {})
     {
         return *circuit.Emissions.Create<k18599::Emission>(id, name);
     }
-    k18599::Storage& Speicher(k18599::GenerationUnit& unit, const std::string& id, const std::string& name = {})
+    template <typename T = k18599::Storage>
+    T& Speicher(k18599::GenerationUnit& unit, const std::string& id, const std::string& name = {})
     {
-        return *unit.Storages.Create<k18599::Storage>(id, name);
+        return *unit.Storages.Create<T>(id, name);
     }
     // group 'h', 'w' or 'c' and the kind's number: "hgen8_12".
-    k18599::Generator& Erzeuger(k18599::GenerationUnit& unit, char group, int kindNumber, int id,
-                                const std::string& name = {}, const std::string& carrier = {})
+    template <typename T = k18599::Generator>
+    T& Erzeuger(k18599::GenerationUnit& unit, char group, int kindNumber, int id, const std::string& name = {},
+                const std::string& carrier = {})
     {
-        auto* g = unit.Generators.Create<k18599::Generator>(GeneratorId(group, kindNumber, id), name);
+        auto* g = unit.Generators.Create<T>(GeneratorId(group, kindNumber, id), name);
         g->EnergyCarrierID = carrier;
         return *g;
     }
-    k18599::Pipe& Rohr(k18599::Distribution& d, const std::string& id) { return *d.Pipes.Create<k18599::Pipe>(id, {}); }
-    k18599::Pump& Pumpe(k18599::Distribution& d, const std::string& id) { return *d.Pumps.Create<k18599::Pump>(id, {}); }
-    k18599::SystemObject& Typobjekt(const std::string& id) { return *Systems->TypeObjects.Create(id, {}); }
+    template <typename T = k18599::Pipe>
+    T& Rohr(k18599::Distribution& d, const std::string& id)
+    {
+        return *d.Pipes.Create<T>(id, {});
+    }
+    template <typename T = k18599::Pump>
+    T& Pumpe(k18599::Distribution& d, const std::string& id)
+    {
+        return *d.Pumps.Create<T>(id, {});
+    }
+    template <typename T = k18599::SystemObject>
+    T& Typobjekt(const std::string& id)
+    {
+        return *Systems->TypeObjects.Create<T>(id, {});
+    }
 
     k18599::PVSystem& PV(int id, const std::string& name)
     {

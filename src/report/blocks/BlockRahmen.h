@@ -5,6 +5,7 @@
 
 #include "calc/BerichtKernel.h"
 #include "report/Ausgabe.h"
+#include "report/WertTabellen.h"
 
 #include <QString>
 #include <functional>
@@ -23,8 +24,8 @@ struct TBlockKontext {
     int AktiveVariante = 0;
 
     bool Monatswerte(const TBKObjekt& o) const { return MonatswerteVon && o && MonatswerteVon(o.ID()); }
-    // "tab_" + identity + "_" + active variant.
-    QString TabellenName(const TBKObjekt& o) const;
+    // prefix ("tab_" unless told) + identity + "_" + active variant.
+    QString TabellenName(const TBKObjekt& o, const QString& prefix = QStringLiteral("tab_")) const;
 };
 
 // A quantity of a block: a value, or none for an undefined quotient (printed "-").
@@ -50,3 +51,32 @@ void WriteZeilen(TfrmAusgabe& a, const TBlockZeilen& zeilen, const TBKObjekt& ob
 
 // A component or zone name as a plain run: a "|" or "#" in it is not markup.
 void TAddName(TfrmAusgabe& a, const std::string& name);
+
+// One column of a table a block builds itself.
+struct TBlockSpalte {
+    QString Label, Einheit;
+    double Breite = 2.0;  // cm
+    int Ausrichtung = 1;  // 0 left, 1 centred, 2 right, 3 justified
+    int Dezimalen = 0;
+    bool Summe = false;
+    TfMonthlyValues Werte{};
+};
+// A block's own table of the twelve months: the title (second title empty), the columns, none
+// greyed, the counter suffix on; afterwards one right tab stop at 16 cm. The caller reads every
+// value before, so a failing read leaves no half table.
+void WriteBlockTabelle(TfrmAusgabe& a, const QString& name, const QString& titel, const std::vector<TBlockSpalte>& spalten);
+
+// The twelve months of a kernel quantity, times a factor.
+TfMonthlyValues Monate(const TBKMonatswert& w, float faktor = 1);
+
+// The carrier values of a generator's carrier for the printed variant: its number (0 for an id
+// the carrier table does not hold), its name and its primary-energy factor.
+struct TBlockTraeger {
+    int Nummer = 0;
+    QString Name;
+    double fp = 0;
+};
+TBlockTraeger Traegerwerte(TfrmAusgabe& a, const std::string& carrierId);
+
+// The German month names, January first.
+const QStringList& Monatsnamen();

@@ -72,8 +72,8 @@ void MonthlyResultTableHeating(TfrmAusgabe& a, const TBKMonatssaetze& monate, co
 
 void MonthlyResultTableCooling(TfrmAusgabe& a, const TBKMonatssaetze& monate, const QString& tabName)
 {
-    // The room-cooling part is the first part of a cooling result set.
-    Tabelle(a, monate, tabName, 0, false,
+    // A cold result set has the circuit (1), air handling (2) and room cooling (3) as parts.
+    Tabelle(a, monate, tabName, 2, false,
             {{"Q|Dc|D,|Db", gB}, {"Q|Dc|D,|Dc|De", gCe}, {"Q|Dc|D,|Dd", gD}, {"Q|Dc|D,|Do|Du|Dt|Dg", gOutg},
              {"Q|Dc|D,|Df", gF}, {"Q|Dc|D,|Ds", gS}, {"Q|Dc|D,|Dr|De|Dg", gReg}});
 }

@@ -1,6 +1,6 @@
 #pragma once
 // Tables of the twelve monthly result sets of a component: hot water, heating (first part) and
-// cooling (room-cooling part), one column per energy quantity, 1,75 cm, centred, 1 decimal,
+// cooling (room-cooling part, the third), one column per energy quantity, 1,75 cm, centred, 1 decimal,
 // with sums; afterwards one right tab stop at 16 cm.
 
 #include "calc/BerichtKernel.h"
