@@ -14,6 +14,7 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <tuple>
 
 class TProjektDokument;
@@ -107,6 +108,11 @@ public:
     bool LastPageBreak = false;
     QStringList Inhalt;  // "heading=bookmark"
     bool InhaltUsed = false;
+    // The table of contents is built from the document's "Heading 1" outline (the office
+    // back-ends, which keep no bookmarks of their own), not from Inhalt.
+    bool InhaltAusGliederung = false;
+    // The name of the block the frame is writing (a form hands it to the formula replacement).
+    QString AktuellerBaustein;
     int ReferenzVar = 0;
     int BGaugeInc = 1;
     bool bInsertGTF = false;
@@ -138,6 +144,8 @@ public:
     void CreateEnergieausweis(int variante);
     void AttachVariantTables(int variante);
     void InsertInhaltsverzeichnis();
+    // The entries of the heading outline ("heading=bookmark"); headings get their bookmarks here.
+    QStringList GliederungsEintraege();
     void CountGaugeSteps(const QString& bezeichnung, int variante);
     void OpenDocument(const QString& baseName);
     void SaveDocument(const QString& baseName);
@@ -262,6 +270,14 @@ private:
     struct TViews;
     std::unique_ptr<TViews> m_views;
 };
+
+// An undefined quotient of a report line: a / b, none when b is 0 or the result is not finite.
+std::optional<double> Quotient(double a, double b);
+// One value line through TAddF; "%d" gets an integer, no value prints "-" in the place of the
+// value's conversion ("%%" stays a percent sign).
+void TAddWert(TfrmAusgabe& a, const QString& format, std::optional<double> wert);
+// The line of a quotient: num / den through fmt, "-" for the value when den is 0.
+void PrintQuotient(TfrmAusgabe& a, double num, double den, const QString& fmt);
 
 // TColor (0xBBGGRR) to the document's RGB.
 int TColorToRgb(int color);

@@ -38,6 +38,20 @@ QString Feld(TMemTable& table, const QString& field, const QString& keyField = Q
 
 void NotBuilt() { MOut(TWohnBausteinWriter::NotBuiltText(), moHint); }
 
+void WriteInhalt(TfrmAusgabe& a, int, qint64)
+{
+    // The run fills this table at its end: on the rich-text back-end from the blocks' entries
+    // and bookmarks, on the office back-ends as the content index of the heading outline
+    // ("Inhaltsverzeichnis" over the "Heading 1" paragraphs, Überschrift 1 in the office program).
+    a.CreateTable(QStringLiteral("Inhalt"), 1, 3, {17.0}, false);
+    if (a.OutputMode != outWP)
+        a.InhaltAusGliederung = true;
+    a.InhaltUsed = true;
+    a.GotoDocEnd();
+    for (int i = 0; i < 3; ++i)
+        a.TAddX();
+}
+
 // The heading, then the section writer that is not in this program yet.
 TWohnFormular Heading(TOutputFlag flag, const QString& heading) { return {flag, heading, {}}; }
 
@@ -59,7 +73,7 @@ void WriteVarKurz(TfrmAusgabe& a, int variante, qint64)
         a.TAdd2(item);
         a.TAdd(QStringLiteral("\r"));
     }
-    a.ReplaceTextFormulas(variante, a.BausteinName);
+    a.ReplaceTextFormulas(variante, a.AktuellerBaustein);
     a.TAddX();
     a.TAddX();
 }
@@ -156,7 +170,7 @@ int NwgBildSlot(TOutputFlag flag)
 
 std::vector<TWohnFormular> NwgFormulare()
 {
-    // The memo forms and the table of contents are the residential report's own.
+    // The memo forms are the residential report's own.
     const std::vector<TWohnFormular> wohn = WohnFormulare();
     auto shared = [&wohn](TOutputFlag flag) {
         const auto it = std::find_if(wohn.begin(), wohn.end(), [flag](const TWohnFormular& f) { return f.Flag == flag; });
@@ -171,7 +185,7 @@ std::vector<TWohnFormular> NwgFormulare()
         Heading(ofFenstertext, Q("Übersicht der transparenten Bauteile")),
         shared(ofPrBeschr),
         shared(ofVarBeschr),
-        shared(ofInhalt),
+        {ofInhalt, none, WriteInhalt},
         Heading(ofZonen, katalog),
         Heading(ofEnertext, Q("Übersicht der Anlagentechnik %DIN")),
         Heading(ofOekonomie, Q("Übersicht der ökonomischen Grundlagen")),

@@ -18,6 +18,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -143,6 +144,12 @@ void TWohnBausteinWriter::OutputBaustein(TfrmAusgabe& a, const QString& name, in
 {
     // Head.
     a.BausteinVariante = variante;
+    // The block's name for its form; a form written from a placeholder gives the outer one back.
+    struct TNameScope {
+        TfrmAusgabe& a;
+        QString outer;
+        ~TNameScope() { a.AktuellerBaustein = outer; }
+    } nameScope{a, std::exchange(a.AktuellerBaustein, name)};
     const TBausteinKontext k = m_kontext();
     TBausteinDaten d;
     if (!GetData(k, name, d, variante, true))
