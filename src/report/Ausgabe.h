@@ -7,6 +7,7 @@
 // The progress window is a sink (IAusgabeFortschritt); the GUI gives a small window, tests a
 // recording one. Block writers come through IBausteinWriter, one per project kind.
 
+#include "platform/os/Errors.h"
 #include "platform/os/FormatText.h"
 #include "report/doc/BerichtDokument.h"
 
@@ -269,6 +270,14 @@ private:
     int m_fragmentFirst = -1, m_fragmentLast = -1;  // blocks of the fragment inserted last
     struct TViews;
     std::unique_ptr<TViews> m_views;
+};
+
+// A file of the report (a text module, a fragment) that cannot be opened or read. The block
+// frame catches it for its text module and goes on; other output errors end the block.
+class EFOpenError : public EOutputException {
+public:
+    using EOutputException::EOutputException;
+    [[noreturn]] static void Throw(const QString& message) { throw EFOpenError(message); }
 };
 
 // An undefined quotient of a report line: a / b, none when b is 0 or the result is not finite.

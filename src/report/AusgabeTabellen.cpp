@@ -503,7 +503,7 @@ void TfrmAusgabe::InsertFile(const QString& fileName)
             file = found;
     }
     if (!QFileInfo(file).isFile())
-        EOutputException::Throw(Q("Der Textbaustein \"%1\" wurde nicht gefunden.").arg(file));
+        EFOpenError::Throw(Q("Der Textbaustein \"%1\" wurde nicht gefunden.").arg(file));
     const QString suffix = QFileInfo(file).suffix().toLower();
     TBerichtDokument part;
     QString error;
@@ -537,7 +537,7 @@ void TfrmAusgabe::InsertFile(const QString& fileName)
         ok = LoadRtfDocument(file, part, &error);
     }
     if (!ok)
-        EOutputException::Throw(Q("Der Textbaustein \"%1\" kann nicht gelesen werden: %2").arg(file, error));
+        EFOpenError::Throw(Q("Der Textbaustein \"%1\" kann nicht gelesen werden: %2").arg(file, error));
     insertDocument(part);
 }
 

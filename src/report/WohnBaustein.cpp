@@ -194,7 +194,9 @@ void TWohnBausteinWriter::OutputBaustein(TfrmAusgabe& a, const QString& name, in
             a.ReplaceTextFormulas(variante, name);
             a.GotoDocEnd();
             a.TAddX();
-        } catch (const std::exception&) {
+        } catch (const EFOpenError&) {
+            // Only a file that cannot be opened is the text module's own fault; any other error
+            // leaves the block without its tail.
             ShowError(Q("Die Einträge in der Textbaustein-Datenbank sind fehlerhaft!\r\n Überprüfen Sie die Existenz der "
                         "Textdatei %1!").arg(d.Filename.toUpper()));
         }
