@@ -70,6 +70,9 @@ struct TAusgabeNahtstellen {
     std::function<void(TfrmAusgabe&, int variante)> Energieausweis;
     std::function<void(TfrmAusgabe&)> Bauteilberechnung;
     std::function<void(TfrmAusgabe&)> SommerNachweis;
+    // The summer proof of the room at the cursor of the report's RaumTabelle, with its room
+    // simulation when the room asks for it; the block ID names its tables.
+    std::function<void(TfrmAusgabe&, qint64 uniqueID)> SommerRaum;
     std::function<void(TfrmAusgabe&, int variante, const QString& bausteinName)> ReplaceTextFormulas;
     std::function<void(TfrmAusgabe&, int variante, qint64 uniqueID)> ReplaceTextObjects;
 };
@@ -86,6 +89,7 @@ public:
     void SetWriter(IBausteinWriter* wohngebaeude, IBausteinWriter* nichtwohngebaeude);
     void SetOrte(const TAusgabeOrte& orte) { m_orte = orte; }
     void SetNahtstellen(const TAusgabeNahtstellen& n) { m_seams = n; }
+    const TAusgabeNahtstellen& Nahtstellen() const { return m_seams; }
 
     // The whole run. False when it wrote nothing (refused, or the preparation failed).
     bool Initial();

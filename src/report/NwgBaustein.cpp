@@ -109,12 +109,27 @@ void WriteKlima(TfrmAusgabe& a, int variante, qint64)
     NotBuilt();
 }
 
-void WriteSommer(TfrmAusgabe& a, int variante, qint64)
+void WriteSommer(TfrmAusgabe& a, int variante, qint64 id)
 {
     a.InsertFormHeading(Q("Nachweis des sommerlichen Wärmeschutzes"), variante);
     a.TAddB(Q("Berechnung nach DIN 4108-2:2013-02 für Nichtwohngebäude\r"));
     a.TAddX();
-    NotBuilt();  // the rooms' proofs
+    // The summer-proof rooms of the variant in the table's order, a page break between two.
+    TMemTable& raeume = a.Tabelle(QStringLiteral("RaumTabelle"));
+    if (!raeume.Active())
+        return;
+    const auto& raum = a.Nahtstellen().SommerRaum;
+    if (!raum && raeume.RecordCount() > 0)
+        NotBuilt();  // the rooms' proofs
+    raeume.First();
+    while (!raeume.Eof()) {
+        if (raum)
+            raum(a, id);
+        a.IncGauge(10000 / std::max(1, a.BGaugeInc));
+        raeume.Next();
+        if (!raeume.Eof())
+            a.InsertPageBreak();
+    }
 }
 
 void WritePVStrom(TfrmAusgabe& a, int variante, qint64)

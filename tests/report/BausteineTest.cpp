@@ -473,6 +473,8 @@ protected:
         kat.Form("Heizlast", ofHeizlast, "Heizlast", {{"Linecont", true}, {"Newafter", true}, {"18599Valid", true}});
         kat.Form("Kurzbeschreibung", ofVarKurz, "Kurzbeschreibung", {{"18599Valid", true}});
         kat.Form("Inhaltsverzeichnis", ofInhalt, "Inhaltsverzeichnis", {{"18599Valid", true}});
+        kat.Form("Sommer", ofSommer, "Sommer", {{"18599Valid", true}});
+        kat.Form("Bauteilnachweis", ofBauteilnachweis, "Bauteilnachweis", {{"18599Valid", true}});
         nwg = std::make_unique<TNwgBausteinWriter>([this] {
             TBausteinKontext k = kat.Kontext();
             k.PrjMode = prjNWG;
@@ -707,6 +709,87 @@ TEST_F(NwgBausteinTest, TheContentsOnAnOfficeBackEndFollowTheHeadingOutline)
     nwg->OutputBaustein(*w, S("Inhaltsverzeichnis"), 0, 0, 0);
     EXPECT_TRUE(w->InhaltUsed);
     EXPECT_FALSE(w->InhaltAusGliederung);
+}
+
+TEST_F(NwgBausteinTest, TheSummerProofWritesEachRoomWithABreakBetweenTwo)
+{
+    TMemTable& raeume = doc->PrjTabellen[0]->RaumTabelle;
+    raeume.First();
+    while (!raeume.IsEmpty())
+        raeume.Delete();
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass == 0 ? "no rooms" : "three rooms");
+        auto a = Ausgabe(amBericht, outWP);
+        a->BGaugeInc = 10;
+        QList<int> rooms;
+        TAusgabeNahtstellen seams;
+        seams.SommerRaum = [&rooms](TfrmAusgabe& out, qint64 id) {
+            EXPECT_EQ(id, 77);
+            rooms << out.Tabelle(S("RaumTabelle")).FieldByName(S("ID")).AsInteger();
+            out.TAdd2(S("Raum\r"));
+        };
+        a->SetNahtstellen(seams);
+        a->AttachVariantTables(0);
+        nwg->OutputBaustein(*a, S("Sommer"), 0, 0, 77);
+        const QString text = a->Doc.PlainText();
+        EXPECT_TRUE(text.contains(S("Berechnung nach DIN 4108-2:2013-02 für Nichtwohngebäude")));
+        if (pass == 0) {
+            EXPECT_TRUE(rooms.isEmpty());
+            EXPECT_EQ(PageBreaks(a->Doc), 0);
+            EXPECT_EQ(sink.positions, (QList<int>{1000, 2000}));
+            for (int id : {3, 1, 2}) {
+                raeume.Append();
+                raeume.FieldByName(S("ID")).SetAsInteger(id);
+                raeume.FieldByName(S("Bauteilname")).SetAsString(QStringLiteral("Raum %1").arg(id));
+                raeume.FieldByName(S("Flaeche")).SetAsFloat(20);  // test data
+                raeume.Post();
+            }
+            continue;
+        }
+        EXPECT_EQ(rooms.size(), 3);
+        // Two breaks between the three rooms, none after the last.
+        EXPECT_EQ(PageBreaks(a->Doc), 2);
+        EXPECT_FALSE(a->Doc.body.blocks.last().para.pageBreakBefore);
+        EXPECT_EQ(sink.positions.size(), 2 + 3);
+    }
+}
+
+TEST_F(NwgBausteinTest, TheComponentProofByCalculationMode)
+{
+    const QString gmodg = S("Nachweis gemäß GModG § 36 und Anlage 7"), geg = S("Nachweis gemäß GEG § 48 und Anlage 7");
+    const QString refused = S("HINWEIS: Formular \"Bauteilnachweis\" ist nur bei Berechnungsmodus Bauteilnachweis möglich.");
+    struct Case {
+        TBerechnungsModus modus;
+        int law;
+        const char* heading;  // empty: no output
+        QString line;         // the bold proof line; empty: none
+    };
+    const Case cases[] = {
+        {modeGEGElements, 6, "Bauteilnachweis für bestehende Bauteile", gmodg},
+        {modeGEGElements, 5, "Bauteilnachweis für bestehende Bauteile", geg},
+        {modeElementsKfW, 6, "Bauteilnachweis für BEG Einzelmaßnahmen", QString()},
+        {modeGEG, 6, "", QString()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.heading);
+        doc->Modus = c.modus;
+        doc->Optionen.GEGMode = std::uint8_t(c.law);
+        lines.clear();
+        auto a = Ausgabe(amBericht, outWP);
+        nwg->OutputBaustein(*a, S("Bauteilnachweis"), 0, 0, 0);
+        const QString text = a->Doc.PlainText();
+        EXPECT_EQ(text.contains(gmodg), c.line == gmodg);
+        EXPECT_EQ(text.contains(geg), c.line == geg);
+        if (*c.heading) {
+            EXPECT_TRUE(text.contains(S(c.heading)));
+            EXPECT_FALSE(lines.contains(refused));
+        } else {
+            EXPECT_TRUE(text.trimmed().isEmpty()) << text.toStdString();
+            EXPECT_TRUE(lines.contains(refused));
+        }
+        // Head and tail run in every mode.
+        EXPECT_EQ(sink.positions.size(), 2);
+    }
 }
 
 TEST_F(NwgBausteinTest, AQuotientLinePrintsADashForAZeroDenominator)
