@@ -471,6 +471,8 @@ void TfrmAusgabe::InsertInhaltsverzeichnis()
     const int block = Doc.FindTable(QStringLiteral("Inhalt"));
     if (block < 0)
         return;
+    if (InhaltAusGliederung)
+        Inhalt = GliederungsEintraege();
     TDocTable& t = Doc.Table(block);
     if (!t.widths.isEmpty())
         t.widths[0] = CMtoTWIPS(17);
@@ -501,6 +503,25 @@ void TfrmAusgabe::InsertInhaltsverzeichnis()
     }
     m_attr = TDocCharFormat();
     GotoDocEnd();
+}
+
+QStringList TfrmAusgabe::GliederungsEintraege()
+{
+    // Every "Heading 1" paragraph of the body, in order; a heading without a bookmark gets one
+    // for its page reference.
+    QStringList entries;
+    int n = 0;
+    for (TDocBlock& b : Doc.body.blocks) {
+        if (b.isTable || b.para.style != QLatin1String("Heading 1"))
+            continue;
+        const QString text = b.para.Text().trimmed();
+        if (text.isEmpty())
+            continue;
+        if (b.para.bookmarks.isEmpty())
+            b.para.bookmarks << QStringLiteral("_Gliederung%1").arg(n++);
+        entries << text + QLatin1Char('=') + b.para.bookmarks.first();
+    }
+    return entries;
 }
 
 void TfrmAusgabe::fontPass()

@@ -7,6 +7,7 @@
 // The progress window is a sink (IAusgabeFortschritt); the GUI gives a small window, tests a
 // recording one. Block writers come through IBausteinWriter, one per project kind.
 
+#include "platform/os/Errors.h"
 #include "platform/os/FormatText.h"
 #include "report/doc/BerichtDokument.h"
 
@@ -15,6 +16,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <tuple>
 
 class TProjektDokument;
@@ -69,6 +71,9 @@ struct TAusgabeNahtstellen {
     std::function<void(TfrmAusgabe&, int variante)> Energieausweis;
     std::function<void(TfrmAusgabe&)> Bauteilberechnung;
     std::function<void(TfrmAusgabe&)> SommerNachweis;
+    // The summer proof of the room at the cursor of the report's RaumTabelle, with its room
+    // simulation when the room asks for it; the block ID names its tables.
+    std::function<void(TfrmAusgabe&, qint64 uniqueID)> SommerRaum;
     std::function<void(TfrmAusgabe&, int variante, const QString& bausteinName)> ReplaceTextFormulas;
     std::function<void(TfrmAusgabe&, int variante, qint64 uniqueID)> ReplaceTextObjects;
 };
@@ -85,6 +90,7 @@ public:
     void SetWriter(IBausteinWriter* wohngebaeude, IBausteinWriter* nichtwohngebaeude);
     void SetOrte(const TAusgabeOrte& orte) { m_orte = orte; }
     void SetNahtstellen(const TAusgabeNahtstellen& n) { m_seams = n; }
+    const TAusgabeNahtstellen& Nahtstellen() const { return m_seams; }
 
     // The whole run. False when it wrote nothing (refused, or the preparation failed).
     bool Initial();
@@ -108,6 +114,11 @@ public:
     bool LastPageBreak = false;
     QStringList Inhalt;  // "heading=bookmark"
     bool InhaltUsed = false;
+    // The table of contents is built from the document's "Heading 1" outline (the office
+    // back-ends, which keep no bookmarks of their own), not from Inhalt.
+    bool InhaltAusGliederung = false;
+    // The name of the block the frame is writing (a form hands it to the formula replacement).
+    QString AktuellerBaustein;
     int ReferenzVar = 0;
     int BGaugeInc = 1;
     bool bInsertGTF = false;
@@ -139,6 +150,8 @@ public:
     void CreateEnergieausweis(int variante);
     void AttachVariantTables(int variante);
     void InsertInhaltsverzeichnis();
+    // The entries of the heading outline ("heading=bookmark"); headings get their bookmarks here.
+    QStringList GliederungsEintraege();
     void CountGaugeSteps(const QString& bezeichnung, int variante);
     void OpenDocument(const QString& baseName);
     void SaveDocument(const QString& baseName);
@@ -266,6 +279,22 @@ private:
     struct TViews;
     std::unique_ptr<TViews> m_views;
 };
+
+// A file of the report (a text module, a fragment) that cannot be opened or read. The block
+// frame catches it for its text module and goes on; other output errors end the block.
+class EFOpenError : public EOutputException {
+public:
+    using EOutputException::EOutputException;
+    [[noreturn]] static void Throw(const QString& message) { throw EFOpenError(message); }
+};
+
+// An undefined quotient of a report line: a / b, none when b is 0 or the result is not finite.
+std::optional<double> Quotient(double a, double b);
+// One value line through TAddF; "%d" gets an integer, no value prints "-" in the place of the
+// value's conversion ("%%" stays a percent sign).
+void TAddWert(TfrmAusgabe& a, const QString& format, std::optional<double> wert);
+// The line of a quotient: num / den through fmt, "-" for the value when den is 0.
+void PrintQuotient(TfrmAusgabe& a, double num, double den, const QString& fmt);
 
 // TColor (0xBBGGRR) to the document's RGB.
 int TColorToRgb(int color);

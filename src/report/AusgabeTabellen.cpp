@@ -510,7 +510,7 @@ void TfrmAusgabe::loadFile(const QString& fileName, TBerichtDokument& part)
             file = found;
     }
     if (!QFileInfo(file).isFile())
-        EOutputException::Throw(Q("Der Textbaustein \"%1\" wurde nicht gefunden.").arg(file));
+        EFOpenError::Throw(Q("Der Textbaustein \"%1\" wurde nicht gefunden.").arg(file));
     const QString suffix = QFileInfo(file).suffix().toLower();
     QString error;
     bool ok = true;
@@ -543,7 +543,7 @@ void TfrmAusgabe::loadFile(const QString& fileName, TBerichtDokument& part)
         ok = LoadRtfDocument(file, part, &error);
     }
     if (!ok)
-        EOutputException::Throw(Q("Der Textbaustein \"%1\" kann nicht gelesen werden: %2").arg(file, error));
+        EFOpenError::Throw(Q("Der Textbaustein \"%1\" kann nicht gelesen werden: %2").arg(file, error));
 }
 
 void TfrmAusgabe::InsertFragment(const QString& name)

@@ -7,6 +7,8 @@
 #include "platform/os/Numbers.h"
 #include "platform/os/Settings.h"
 
+#include <QRegularExpression>
+
 #include <cmath>
 
 QChar SymbolToUnicode(QChar c)
@@ -259,3 +261,35 @@ void TfrmAusgabe::InsertPageBreak()
 }
 
 void TfrmAusgabe::GotoDocEnd() { Doc.GotoDocEnd(); }
+
+// --- Undefined quotients -----------------------------------------------------------------------
+
+std::optional<double> Quotient(double a, double b)
+{
+    if (b == 0)
+        return std::nullopt;
+    const double q = a / b;
+    if (!std::isfinite(q))
+        return std::nullopt;
+    return q;
+}
+
+void TAddWert(TfrmAusgabe& a, const QString& format, std::optional<double> wert)
+{
+    if (!wert) {
+        // The value's conversion becomes the dash; "%%" stays a percent sign.
+        static const QRegularExpression conv(QStringLiteral("%(?!%)[-+ 0#]*[0-9]*(\\.[0-9]+)?[dfnsg]"));
+        QString f = format;
+        const QRegularExpressionMatch m = conv.match(f);
+        if (m.hasMatch())
+            f.replace(m.capturedStart(), m.capturedLength(), QStringLiteral("-"));
+        a.TAddF(f, {});
+        return;
+    }
+    if (format.contains(QStringLiteral("%d")))
+        a.TAddF(format, {FmtArg(qint64(std::llround(*wert)))});
+    else
+        a.TAddF(format, {FmtArg(*wert)});
+}
+
+void PrintQuotient(TfrmAusgabe& a, double num, double den, const QString& fmt) { TAddWert(a, fmt, Quotient(num, den)); }

@@ -38,6 +38,20 @@ QString Feld(TMemTable& table, const QString& field, const QString& keyField = Q
 
 void NotBuilt() { MOut(TWohnBausteinWriter::NotBuiltText(), moHint); }
 
+void WriteInhalt(TfrmAusgabe& a, int, qint64)
+{
+    // The run fills this table at its end: on the rich-text back-end from the blocks' entries
+    // and bookmarks, on the office back-ends as the content index of the heading outline
+    // ("Inhaltsverzeichnis" over the "Heading 1" paragraphs, Überschrift 1 in the office program).
+    a.CreateTable(QStringLiteral("Inhalt"), 1, 3, {17.0}, false);
+    if (a.OutputMode != outWP)
+        a.InhaltAusGliederung = true;
+    a.InhaltUsed = true;
+    a.GotoDocEnd();
+    for (int i = 0; i < 3; ++i)
+        a.TAddX();
+}
+
 // The heading, then the section writer that is not in this program yet.
 TWohnFormular Heading(TOutputFlag flag, const QString& heading) { return {flag, heading, {}}; }
 
@@ -59,7 +73,7 @@ void WriteVarKurz(TfrmAusgabe& a, int variante, qint64)
         a.TAdd2(item);
         a.TAdd(QStringLiteral("\r"));
     }
-    a.ReplaceTextFormulas(variante, a.BausteinName);
+    a.ReplaceTextFormulas(variante, a.AktuellerBaustein);
     a.TAddX();
     a.TAddX();
 }
@@ -95,12 +109,27 @@ void WriteKlima(TfrmAusgabe& a, int variante, qint64)
     NotBuilt();
 }
 
-void WriteSommer(TfrmAusgabe& a, int variante, qint64)
+void WriteSommer(TfrmAusgabe& a, int variante, qint64 id)
 {
     a.InsertFormHeading(Q("Nachweis des sommerlichen Wärmeschutzes"), variante);
     a.TAddB(Q("Berechnung nach DIN 4108-2:2013-02 für Nichtwohngebäude\r"));
     a.TAddX();
-    NotBuilt();  // the rooms' proofs
+    // The summer-proof rooms of the variant in the table's order, a page break between two.
+    TMemTable& raeume = a.Tabelle(QStringLiteral("RaumTabelle"));
+    if (!raeume.Active())
+        return;
+    const auto& raum = a.Nahtstellen().SommerRaum;
+    if (!raum && raeume.RecordCount() > 0)
+        NotBuilt();  // the rooms' proofs
+    raeume.First();
+    while (!raeume.Eof()) {
+        if (raum)
+            raum(a, id);
+        a.IncGauge(10000 / std::max(1, a.BGaugeInc));
+        raeume.Next();
+        if (!raeume.Eof())
+            a.InsertPageBreak();
+    }
 }
 
 void WritePVStrom(TfrmAusgabe& a, int variante, qint64)
@@ -137,7 +166,7 @@ int NwgBildSlot(TOutputFlag flag)
 
 std::vector<TWohnFormular> NwgFormulare()
 {
-    // The memo forms and the table of contents are the residential report's own.
+    // The memo forms are the residential report's own.
     const std::vector<TWohnFormular> wohn = WohnFormulare();
     auto shared = [&wohn](TOutputFlag flag) {
         const auto it = std::find_if(wohn.begin(), wohn.end(), [flag](const TWohnFormular& f) { return f.Flag == flag; });
@@ -152,7 +181,7 @@ std::vector<TWohnFormular> NwgFormulare()
         Heading(ofFenstertext, Q("Übersicht der transparenten Bauteile")),
         shared(ofPrBeschr),
         shared(ofVarBeschr),
-        shared(ofInhalt),
+        {ofInhalt, none, WriteInhalt},
         Heading(ofZonen, katalog),
         Heading(ofEnertext, Q("Übersicht der Anlagentechnik %DIN")),
         Heading(ofOekonomie, Q("Übersicht der ökonomischen Grundlagen")),

@@ -20,6 +20,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -146,6 +147,12 @@ void TWohnBausteinWriter::OutputBaustein(TfrmAusgabe& a, const QString& name, in
 {
     // Head.
     a.BausteinVariante = variante;
+    // The block's name for its form; a form written from a placeholder gives the outer one back.
+    struct TNameScope {
+        TfrmAusgabe& a;
+        QString outer;
+        ~TNameScope() { a.AktuellerBaustein = outer; }
+    } nameScope{a, std::exchange(a.AktuellerBaustein, name)};
     const TBausteinKontext k = m_kontext();
     TBausteinDaten d;
     if (!GetData(k, name, d, variante, true))
@@ -190,7 +197,9 @@ void TWohnBausteinWriter::OutputBaustein(TfrmAusgabe& a, const QString& name, in
             a.ReplaceTextFormulas(variante, name);
             a.GotoDocEnd();
             a.TAddX();
-        } catch (const std::exception&) {
+        } catch (const EFOpenError&) {
+            // Only a file that cannot be opened is the text module's own fault; any other error
+            // leaves the block without its tail.
             ShowError(Q("Die Einträge in der Textbaustein-Datenbank sind fehlerhaft!\r\n Überprüfen Sie die Existenz der "
                         "Textdatei %1!").arg(d.Filename.toUpper()));
         }

@@ -5,7 +5,9 @@
 
 #include "model/Referenztabellen.h"
 #include "model/Schema.h"
+#include "model/Varianten.h"
 #include "report/Bausteine.h"
+#include "report/NwgBaustein.h"
 #include "report/WohnBaustein.h"
 #include "report/charts/DrawGrafik.h"
 #include "report/rtf/RtfWriter.h"
@@ -451,6 +453,361 @@ TEST_F(WohnBausteinTest, NestedBlocksAndSpecialProofsAddNoEntryNorBreakAfter)
     wg->OutputBaustein(a, S("Unbekannt"), 0, 0, 0);
     EXPECT_TRUE(a.LastPageBreak);
     EXPECT_EQ(int(a.Doc.body.blocks.size()), blocks);
+}
+
+
+// The non-residential frame on the catalogues of a test: each block is written alone into a
+// fresh report, so that every case shows its own page breaks, entry and progress.
+class NwgBausteinTest : public TAusgabeProjektTest {
+protected:
+    TTestKatalog kat;
+    std::unique_ptr<TNwgBausteinWriter> nwg;
+    qint64 rowId = 100;
+    void SetUp() override
+    {
+        TAusgabeProjektTest::SetUp();
+        kat.Text("Einleitung", "Einleitung.rtf", "Einleitung", true, true, true, false);
+        kat.Text("Anhang", "a.b.rtf", "Anhang", true, true, true, false);
+        kat.Form("Bauteile", ofBauteil, "Bauteile", {{"Newbefore", true}, {"Newafter", true}, {"18599Valid", true}});
+        kat.Form("Zonentext", ofZonentext, "Zonen", {{"18599Valid", true}});
+        kat.Form("Heizlast", ofHeizlast, "Heizlast", {{"Linecont", true}, {"Newafter", true}, {"18599Valid", true}});
+        kat.Form("Kurzbeschreibung", ofVarKurz, "Kurzbeschreibung", {{"18599Valid", true}});
+        kat.Form("Inhaltsverzeichnis", ofInhalt, "Inhaltsverzeichnis", {{"18599Valid", true}});
+        kat.Form("Sommer", ofSommer, "Sommer", {{"18599Valid", true}});
+        kat.Form("Bauteilnachweis", ofBauteilnachweis, "Bauteilnachweis", {{"18599Valid", true}});
+        nwg = std::make_unique<TNwgBausteinWriter>([this] {
+            TBausteinKontext k = kat.Kontext();
+            k.PrjMode = prjNWG;
+            return k;
+        });
+    }
+    // A report-definition row of its own for a block: its Format (-1: null, the catalogue's).
+    qint64 Row(int format)
+    {
+        ++rowId;
+        QList<std::pair<const char*, QVariant>> v{{"ID", rowId}, {"Typ", 0}, {"Bezeichnung", S("x")}};
+        v.append({"Format", format < 0 ? QVariant() : QVariant(format)});
+        TTestKatalog::Add(kat.bericht, v);
+        return rowId;
+    }
+    std::unique_ptr<TfrmAusgabe> Ausgabe(TAusgabeModus modus, TOutputMode mode)
+    {
+        auto a = std::make_unique<TfrmAusgabe>(modus, *doc, QString(), Prefix, mode, 0);
+        Prepare(*a);
+        a->Doc.Clear();
+        return a;
+    }
+    static int PageBreaks(const TBerichtDokument& d)
+    {
+        int n = 0;
+        for (const TDocBlock& b : d.body.blocks)
+            n += !b.isTable && b.para.pageBreakBefore;
+        return n;
+    }
+};
+
+TEST_F(NwgBausteinTest, TheFrameAsACaseTable)
+{
+    const QString v1 = VUeberschrift(*doc, 1);
+    struct Case {
+        const char* name;
+        int format;  // -1: the catalogue's
+        bool btNewPage, zoneNewPage;
+        bool breakBefore;  // LastPageBreak when the block starts (first block, or after a break)
+        TAusgabeModus modus;
+        TOutputMode mode;
+        int variante;
+        int before, after;  // page breaks before and after the block
+        QString entry;      // the table-of-contents entry; empty: none
+    };
+    const QString none;
+    const std::vector<Case> cases = {
+        // Text modules: the catalogue's bit 0x08, a bookmark on rich text only.
+        {"Einleitung", -1, false, false, false, amBericht, outWP, 0, 0, 0, S("Einleitung=_Toc0")},
+        {"Einleitung", -1, false, false, false, amBericht, outOO, 0, 0, 0, S("Einleitung=")},
+        {"Einleitung", -1, false, false, false, amBericht, outWP, 1, 0, 0, v1 + S(": Einleitung=_Toc0")},
+        {"Einleitung", -1, false, false, false, amBericht, outMS, 1, 0, 0, v1 + S(": Einleitung=")},
+        // The report row's Format replaces the catalogue's; 0 clears every bit.
+        {"Einleitung", 0, false, false, false, amBericht, outWP, 0, 0, 0, none},
+        {"Einleitung", 0x10 | 0x20 | 0x08, false, false, false, amBericht, outWP, 0, 1, 1, S("Einleitung=_Toc0")},
+        // No break before the first block nor after a break; the special proofs never break after.
+        {"Einleitung", 0x10 | 0x20, false, false, true, amBericht, outWP, 0, 0, 1, none},
+        {"Einleitung", 0x10 | 0x20, false, false, false, amSondernachweis, outWP, 0, 1, 0, none},
+        // The component form: Newbefore and the setting give one break, Newafter none.
+        {"Bauteile", -1, true, false, false, amBericht, outWP, 0, 1, 0, none},
+        {"Bauteile", -1, false, false, true, amBericht, outWP, 0, 0, 0, none},
+        {"Bauteile", 0, true, false, false, amBericht, outWP, 0, 1, 0, none},
+        {"Bauteile", 0, false, false, false, amBericht, outWP, 0, 0, 0, none},
+        // The zone form: a break from the setting alone.
+        {"Zonentext", -1, false, true, false, amBericht, outWP, 0, 1, 0, none},
+        {"Zonentext", -1, false, false, false, amBericht, outWP, 0, 0, 0, none},
+        {"Zonentext", -1, true, false, false, amBericht, outWP, 0, 0, 0, none},
+        // A form that prints nothing keeps its entry and its break after.
+        {"Heizlast", -1, false, false, false, amBericht, outWP, 0, 0, 1, S("Heizlast=_Toc0")},
+        {"Heizlast", -1, false, false, false, amSondernachweis, outOO, 0, 0, 0, S("Heizlast=")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1 Format %2 Variante %3 Modus %4").arg(S(c.name)).arg(c.format).arg(c.variante).arg(int(c.mode)).toStdString());
+        Settings().SetValue(eixBTNewPage, c.btNewPage);
+        Settings().SetValue(eixZoneNewPage, c.zoneNewPage);
+        auto a = Ausgabe(c.modus, c.mode);
+        a->BGaugeInc = 4;
+        a->LastPageBreak = c.breakBefore;
+        nwg->OutputBaustein(*a, S(c.name), c.variante, 0, Row(c.format));
+        const int breaks = PageBreaks(a->Doc);
+        EXPECT_EQ(a->LastPageBreak, c.after == 1);
+        EXPECT_EQ(breaks - c.after, c.before);
+        EXPECT_EQ(a->Inhalt, c.entry.isEmpty() ? QStringList() : QStringList{c.entry});
+        // Two steps of 10000 div 4.
+        EXPECT_EQ(sink.positions, (QList<int>{2500, 5000}));
+        if (c.entry.endsWith(S("_Toc0"))) {
+            bool marked = false;
+            for (const TDocBlock& b : a->Doc.body.blocks)
+                marked = marked || b.para.bookmarks.contains(S("_Toc0"));
+            EXPECT_TRUE(marked);
+        }
+    }
+    Settings().SetValue(eixBTNewPage, false);
+    Settings().SetValue(eixZoneNewPage, false);
+
+    // An unknown block: nothing, no step, LastPageBreak as it was; a divisor of 0 counts as 1.
+    auto a = Ausgabe(amBericht, outWP);
+    a->LastPageBreak = true;
+    a->BGaugeInc = 0;
+    nwg->OutputBaustein(*a, S("Unbekannt"), 0, 0, 0);
+    EXPECT_TRUE(a->LastPageBreak);
+    EXPECT_TRUE(sink.positions.isEmpty());
+    EXPECT_TRUE(a->Doc.PlainText().trimmed().isEmpty());
+    nwg->OutputBaustein(*a, S("Heizlast"), 0, 0, 0);
+    EXPECT_EQ(sink.positions, (QList<int>{10000, 20000}));
+}
+
+TEST_F(NwgBausteinTest, TheWorkedRunOfFourBlocksAndTheProgressCaptions)
+{
+    Settings().SetValue(eixBTNewPage, true);
+    Settings().SetValue(eixZoneNewPage, true);
+    auto a = Ausgabe(amBericht, outWP);
+    a->BGaugeInc = 4;
+    a->LastPageBreak = true;  // as the run sets it before its first block
+    QStringList captions;
+    const auto write = [&](const char* name, int variante, int format) {
+        nwg->OutputBaustein(*a, S(name), variante, 0, Row(format));
+        captions << sink.labels.value(3);
+    };
+    write("Einleitung", 0, 0x08);
+    write("Bauteile", 0, 0x10);
+    write("Anhang", 1, 0x08);
+    write("Zonentext", 0, 0);
+    Settings().SetValue(eixBTNewPage, false);
+    Settings().SetValue(eixZoneNewPage, false);
+    EXPECT_EQ(a->Inhalt, (QStringList{S("Einleitung=_Toc0"), VUeberschrift(*doc, 1) + S(": Anhang=_Toc1")}));
+    // One break before the component form, one before the zone form from the setting alone.
+    EXPECT_EQ(PageBreaks(a->Doc), 2);
+    EXPECT_EQ(captions, (QStringList{S("Einleitung"), S("Bauteile"), S("a"), S("Zonen")}));
+    EXPECT_EQ(sink.positions.mid(0, 2), (QList<int>{2500, 5000}));
+}
+
+TEST_F(NwgBausteinTest, AFileThatCannotBeOpenedIsToldAndTheTailRunsOtherErrorsLeaveWithoutIt)
+{
+    // The look-up finds the file; reading it fails (larger than any RTF file the program reads).
+    {
+        QFile big(kat.Txt() + S("Einleitung.rtf"));
+        ASSERT_TRUE(big.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(big.resize(RtfMaxSize + 1));
+    }
+    auto a = Ausgabe(amBericht, outWP);
+    a->BGaugeInc = 2;
+    nwg->OutputBaustein(*a, S("Einleitung"), 0, 0, Row(0x08 | 0x20));
+    ASSERT_EQ(prompt.Asked().size(), 1);
+    EXPECT_EQ(prompt.Asked()[0].caption, S("Fehler"));
+    EXPECT_EQ(prompt.Asked()[0].text, S("Die Einträge in der Textbaustein-Datenbank sind fehlerhaft!\r\n Überprüfen Sie die "
+                                        "Existenz der Textdatei ") + (kat.Txt() + S("Einleitung.rtf")).toUpper() + S("!"));
+    EXPECT_EQ(a->Inhalt, QStringList{S("Einleitung=_Toc0")});
+    EXPECT_TRUE(a->LastPageBreak);
+    EXPECT_EQ(sink.positions, (QList<int>{5000, 10000}));
+
+    // A kernel error in the placeholder pass is not the text module's: no box, no tail.
+    prompt.Clear();
+    auto b = Ausgabe(amBericht, outWP);
+    b->BGaugeInc = 2;
+    TAusgabeNahtstellen seams;
+    seams.ReplaceTextFormulas = [](TfrmAusgabe&, int, const QString&) {
+        EKernelException::Throw(S("Rechenkern: Das Objekt für \"z_4\" ist nicht vorhanden."));
+    };
+    b->SetNahtstellen(seams);
+    EXPECT_THROW(nwg->OutputBaustein(*b, S("Anhang"), 0, 0, Row(0x08 | 0x20)), EKernelException);
+    EXPECT_TRUE(prompt.Asked().isEmpty());
+    EXPECT_TRUE(b->Inhalt.isEmpty());
+    EXPECT_FALSE(b->LastPageBreak);
+    EXPECT_EQ(sink.positions, QList<int>{5000});
+}
+
+TEST_F(NwgBausteinTest, TheShortDescriptionListsTheFilledItemsAndHandsOnTheBlockName)
+{
+    TMemTable& v = doc->PTabellen->VariantenTabelle;
+    ASSERT_TRUE(v.Locate(S("Nr"), 1));
+    v.Edit();
+    for (int i = 1; i <= 8; ++i)
+        v.FieldByName(QStringLiteral("KBesch%1").arg(i)).SetAsString(QString());
+    v.FieldByName(S("KBesch2")).SetAsString(S("Dach dämmen, 100 % Fläche"));
+    v.FieldByName(S("KBesch5")).SetAsString(S("Fenster tauschen"));
+    v.Post();
+    auto a = Ausgabe(amBericht, outWP);
+    QStringList names;
+    TAusgabeNahtstellen seams;
+    seams.ReplaceTextFormulas = [&names](TfrmAusgabe&, int, const QString& name) { names << name; };
+    a->SetNahtstellen(seams);
+    a->AttachVariantTables(1);
+    nwg->OutputBaustein(*a, S("Kurzbeschreibung"), 1, 0, 0);
+    EXPECT_EQ(names, QStringList{S("Kurzbeschreibung")});
+    const QString text = a->Doc.PlainText();
+    const QString intro = S("Die Massnahme ") + VUeberschrift(*doc, 1) + S(" umfasst folgende Sanierungsvorschläge:");
+    ASSERT_TRUE(text.contains(intro)) << text.toStdString();
+    const QString after = text.mid(text.indexOf(intro) + intro.size());
+    EXPECT_EQ(after.count(S("-  ")), 2);
+    EXPECT_LT(after.indexOf(S("-  Dach dämmen, 100 % Fläche")), after.indexOf(S("-  Fenster tauschen")));
+    // After the block the frame's name is the outer one again.
+    EXPECT_TRUE(a->AktuellerBaustein.isEmpty());
+}
+
+TEST_F(NwgBausteinTest, TheContentsOnAnOfficeBackEndFollowTheHeadingOutline)
+{
+    auto a = Ausgabe(amBericht, outOO);
+    nwg->OutputBaustein(*a, S("Inhaltsverzeichnis"), 0, 0, 0);
+    EXPECT_TRUE(a->InhaltUsed);
+    EXPECT_TRUE(a->InhaltAusGliederung);
+    a->InsertFormHeading(S("Übersicht der opaken Bauteile"), 0);
+    a->TAdd(S("Text\r"));
+    a->InsertFormHeading(S("Nachweis des sommerlichen Wärmeschutzes"), 0);
+    a->Inhalt << S("Nicht aus der Gliederung=");
+    a->InsertInhaltsverzeichnis();
+    const int toc = a->Doc.FindTable(S("Inhalt"));
+    ASSERT_GE(toc, 0);
+    QStringList texts, refs;
+    for (const auto& row : a->Doc.Table(toc).rows)
+        for (const TDocCell& cell : row)
+            for (const TDocParagraph& para : cell.paras) {
+                if (!para.Text().trimmed().isEmpty())
+                    texts << para.Text().section(QLatin1Char('\t'), 0, 0);
+                for (const TDocRun& r : para.runs)
+                    if (r.kind == rkField && r.field == dfPageRef)
+                        refs << r.fieldArg;
+            }
+    EXPECT_EQ(texts, (QStringList{S("Inhaltsverzeichnis"), S("Übersicht der opaken Bauteile"),
+                                  S("Nachweis des sommerlichen Wärmeschutzes")}));
+    ASSERT_EQ(refs.size(), 2);
+    // Every reference names the bookmark of its heading.
+    for (const QString& ref : refs) {
+        EXPECT_FALSE(ref.isEmpty());
+        bool found = false;
+        for (const TDocBlock& b : a->Doc.body.blocks)
+            found = found || (!b.isTable && b.para.style == S("Heading 1") && b.para.bookmarks.contains(ref));
+        EXPECT_TRUE(found) << ref.toStdString();
+    }
+    // The rich-text back-end keeps the blocks' own entries.
+    auto w = Ausgabe(amBericht, outWP);
+    nwg->OutputBaustein(*w, S("Inhaltsverzeichnis"), 0, 0, 0);
+    EXPECT_TRUE(w->InhaltUsed);
+    EXPECT_FALSE(w->InhaltAusGliederung);
+}
+
+TEST_F(NwgBausteinTest, TheSummerProofWritesEachRoomWithABreakBetweenTwo)
+{
+    TMemTable& raeume = doc->PrjTabellen[0]->RaumTabelle;
+    raeume.First();
+    while (!raeume.IsEmpty())
+        raeume.Delete();
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass == 0 ? "no rooms" : "three rooms");
+        auto a = Ausgabe(amBericht, outWP);
+        a->BGaugeInc = 10;
+        QList<int> rooms;
+        TAusgabeNahtstellen seams;
+        seams.SommerRaum = [&rooms](TfrmAusgabe& out, qint64 id) {
+            EXPECT_EQ(id, 77);
+            rooms << out.Tabelle(S("RaumTabelle")).FieldByName(S("ID")).AsInteger();
+            out.TAdd2(S("Raum\r"));
+        };
+        a->SetNahtstellen(seams);
+        a->AttachVariantTables(0);
+        nwg->OutputBaustein(*a, S("Sommer"), 0, 0, 77);
+        const QString text = a->Doc.PlainText();
+        EXPECT_TRUE(text.contains(S("Berechnung nach DIN 4108-2:2013-02 für Nichtwohngebäude")));
+        if (pass == 0) {
+            EXPECT_TRUE(rooms.isEmpty());
+            EXPECT_EQ(PageBreaks(a->Doc), 0);
+            EXPECT_EQ(sink.positions, (QList<int>{1000, 2000}));
+            for (int id : {3, 1, 2}) {
+                raeume.Append();
+                raeume.FieldByName(S("ID")).SetAsInteger(id);
+                raeume.FieldByName(S("Bauteilname")).SetAsString(QStringLiteral("Raum %1").arg(id));
+                raeume.FieldByName(S("Flaeche")).SetAsFloat(20);  // test data
+                raeume.Post();
+            }
+            continue;
+        }
+        EXPECT_EQ(rooms.size(), 3);
+        // Two breaks between the three rooms, none after the last.
+        EXPECT_EQ(PageBreaks(a->Doc), 2);
+        EXPECT_FALSE(a->Doc.body.blocks.last().para.pageBreakBefore);
+        EXPECT_EQ(sink.positions.size(), 2 + 3);
+    }
+}
+
+TEST_F(NwgBausteinTest, TheComponentProofByCalculationMode)
+{
+    const QString gmodg = S("Nachweis gemäß GModG § 36 und Anlage 7"), geg = S("Nachweis gemäß GEG § 48 und Anlage 7");
+    const QString refused = S("HINWEIS: Formular \"Bauteilnachweis\" ist nur bei Berechnungsmodus Bauteilnachweis möglich.");
+    struct Case {
+        TBerechnungsModus modus;
+        int law;
+        const char* heading;  // empty: no output
+        QString line;         // the bold proof line; empty: none
+    };
+    const Case cases[] = {
+        {modeGEGElements, 6, "Bauteilnachweis für bestehende Bauteile", gmodg},
+        {modeGEGElements, 5, "Bauteilnachweis für bestehende Bauteile", geg},
+        {modeElementsKfW, 6, "Bauteilnachweis für BEG Einzelmaßnahmen", QString()},
+        {modeGEG, 6, "", QString()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.heading);
+        doc->Modus = c.modus;
+        doc->Optionen.GEGMode = std::uint8_t(c.law);
+        lines.clear();
+        auto a = Ausgabe(amBericht, outWP);
+        nwg->OutputBaustein(*a, S("Bauteilnachweis"), 0, 0, 0);
+        const QString text = a->Doc.PlainText();
+        EXPECT_EQ(text.contains(gmodg), c.line == gmodg);
+        EXPECT_EQ(text.contains(geg), c.line == geg);
+        if (*c.heading) {
+            EXPECT_TRUE(text.contains(S(c.heading)));
+            EXPECT_FALSE(lines.contains(refused));
+        } else {
+            EXPECT_TRUE(text.trimmed().isEmpty()) << text.toStdString();
+            EXPECT_TRUE(lines.contains(refused));
+        }
+        // Head and tail run in every mode.
+        EXPECT_EQ(sink.positions.size(), 2);
+    }
+}
+
+TEST_F(NwgBausteinTest, AQuotientLinePrintsADashForAZeroDenominator)
+{
+    // The values are test data.
+    auto a = Ausgabe(amBericht, outWP);
+    PrintQuotient(*a, 3, 4, S("q:\t%.2f\r"));
+    PrintQuotient(*a, 3, 0, S("q:\t%.2f %%\r"));
+    PrintQuotient(*a, 0, 0, S("n:\t%d\r"));
+    PrintQuotient(*a, 7, 2, S("n:\t%d\r"));
+    QStringList got = a->Doc.PlainText().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(got.size(), 4) << a->Doc.PlainText().toStdString();
+    EXPECT_TRUE(got[0] == S("q:\t0,75") || got[0] == S("q:\t0.75")) << got[0].toStdString();
+    EXPECT_EQ(got[1], S("q:\t- %"));
+    EXPECT_EQ(got[2], S("n:\t-"));
+    EXPECT_EQ(got[3], S("n:\t4"));
+    EXPECT_FALSE(Quotient(1, 0).has_value());
+    EXPECT_FALSE(Quotient(1e308, 1e-308).has_value());
 }
 
 } // namespace
