@@ -115,19 +115,25 @@ void TLiveAnsicht::choose(QComboBox*, const char* field, const QString& name)
     TMemTable* p = projektZeile(m_doc);
     if (!p || !p->FindField(S(field)))
         return;
+    bool handled = false;
     try {
-        if (p->FieldByName(S(field)).AsString() == name)
+        TField& f = p->FieldByName(S(field));
+        if (f.AsString() == name)
             return;
+        // The project window's change handler of the field draws; without one (a project not
+        // shown in a window) the selector does.
+        handled = bool(f.OnChange);
         const bool editing = p->State() == dsEdit || p->State() == dsInsert;
         if (!editing)
             p->Edit();
-        p->FieldByName(S(field)).SetAsString(name);
+        f.SetAsString(name);
         if (!editing)
             p->Post();
     } catch (const std::exception&) {
         return;
     }
-    NameChanged();
+    if (!handled)
+        NameChanged();
 }
 
 void TLiveAnsicht::NameChanged()
