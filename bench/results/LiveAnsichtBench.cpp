@@ -103,8 +103,13 @@ void BM_ShowLiveResultsBothPanels(benchmark::State& state)
     window.show();
     QApplication::processEvents();
     live.Bind(doc.get());
+    // 1: the chart panel alone, 2: the table panel alone (the shares of the two).
+    if (state.range(0) == 2)
+        chart->hide();
+    if (state.range(0) == 1)
+        tab->hide();
     live.ShowLiveResults(*doc, 0);
-    if (!live.ChartDrawn() || view->toPlainText().isEmpty()) {
+    if ((state.range(0) != 2 && !live.ChartDrawn()) || (state.range(0) != 1 && view->toPlainText().isEmpty())) {
         state.SkipWithError("Grafik oder Tabelle wurde nicht gezeichnet");
         return;
     }
@@ -115,6 +120,6 @@ void BM_ShowLiveResultsBothPanels(benchmark::State& state)
         view->viewport()->repaint();
     }
 }
-BENCHMARK(BM_ShowLiveResultsBothPanels)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ShowLiveResultsBothPanels)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -64,8 +64,6 @@ void BuildMainRibbon(TRibbon& r)
     r.AddCombo(S("grpVarianten"), S("cbVarName"), S("Variante"));
     r.AddCombo(S("grpAusgabe"), S("DBLookupComboBoxGrafik"), S("Grafik"));
     r.AddCombo(S("grpAusgabe"), S("DBLookupComboBoxTabelle"), S("Tabelle"));
-    // The open windows, filled when the menu opens.
-    r.AddSubmenu(S("grpFenster"), S("dxBarListWindows"), S("Liste aller Fenster"), {});
 
     const QList<TKommando>& all = Kommandos();
     for (const TKommando& k : all) {
