@@ -210,9 +210,9 @@ void TData::PrepareCatalogueFile()
     }
 }
 
-void TData::OpenDatabase(TSqliteDatabase& db, const QString& fileName, TDatabase kind)
+void TData::OpenDatabase(TSqliteDatabase& db, const QString& fileName, TDatabase kind, bool writable)
 {
-    if (kind == dbStandard || kind == dbPLZ) {
+    if ((kind == dbStandard && !writable) || kind == dbPLZ) {
         if (!QFileInfo::exists(fileName))
             EFileError::ThrowFmt(QStringLiteral("Die Datenbank %1 fehlt."), fileName);
         db.Open(fileName, TSqliteDatabase::omReadOnly);
@@ -306,7 +306,10 @@ void TData::Open(const TDataFolders& folders)
                 throw ECatalogueDamaged(e.Message(), e.Code(), catalogue);
             throw;
         }
-        OpenDatabase(m_dbStandard, ResolveFileNoCase(m_folders.StandardPath, CatalogueFileName), dbStandard);
+        if (QFileInfo::exists(UserStandardFile()))
+            OpenDatabase(m_dbStandard, UserStandardFile(), dbStandard, true);
+        else
+            OpenDatabase(m_dbStandard, ResolveFileNoCase(m_folders.StandardPath, CatalogueFileName), dbStandard);
         OpenDatabase(m_dbPLZ, ResolveFileNoCase(m_folders.PLZPath, PLZFileName), dbPLZ);
         OpenDatabase(m_dbArchiv, m_folders.ArchivPath + ArchivFileName, dbArchiv);
 
@@ -372,6 +375,87 @@ void TData::Open(const TDataFolders& folders)
         Close();
         throw;
     }
+}
+
+QString TData::UserStandardFile() const
+{
+    const QString folder =
+        m_folders.UserStandardPath.isEmpty() ? m_folders.DBPath + QStringLiteral("Standard/") : m_folders.UserStandardPath;
+    return IncludeTrailingSlash(folder) + CatalogueFileName;
+}
+
+void TData::MakeStandardWritable()
+{
+    if (!m_dbStandard.IsReadOnly())
+        return;
+    const QString target = UserStandardFile();
+    const QString shipped = ResolveFileNoCase(m_folders.StandardPath, CatalogueFileName);
+    if (!QFileInfo::exists(target)) {
+        const QString folder = QFileInfo(target).absolutePath();
+        if (!QDir().mkpath(folder))
+            EFileError::ThrowFmt(QStringLiteral("Das Verzeichnis %1 kann nicht angelegt werden."), folder);
+        // Copied under a temporary name first, so that a broken copy never counts as the standard.
+        const QString part = target + QStringLiteral(".part");
+        QFile::remove(part);
+        if (!QFile::copy(shipped, part))
+            EFileError::ThrowFmt(QStringLiteral("Die Standard-Datenbank %1 kann nicht angelegt werden."), target);
+        QFile(part).setPermissions(QFile(part).permissions() | QFileDevice::WriteOwner | QFileDevice::ReadOwner);
+        if (!QFile::rename(part, target)) {
+            QFile::remove(part);
+            EFileError::ThrowFmt(QStringLiteral("Die Standard-Datenbank %1 kann nicht angelegt werden."), target);
+        }
+    }
+    std::vector<TMemTable*> tables;
+    for (const TTableSpec& entry : TableSpecs())
+        if (entry.database == dbStandard) {
+            TMemTable& table = this->*entry.table;
+            // Unhooked first: closing empties the store, which must not reach the file.
+            SqlTableOf(table).Detach();
+            table.Close();
+            tables.push_back(&table);
+        }
+    m_dbStandard.Close();
+    auto reopen = [&](const QString& file, bool writable) {
+        OpenDatabase(m_dbStandard, file, dbStandard, writable);
+        for (const TTableSpec& entry : TableSpecs())
+            if (entry.database == dbStandard) {
+                TMemTable& table = this->*entry.table;
+                SqlTableOf(table).Load(table);
+                table.SetReadOnly(m_dbStandard.IsReadOnly());
+                table.Open();
+                table.SetIndexName(entry.indexName);
+                table.First();
+            }
+    };
+    try {
+        reopen(target, true);
+    } catch (...) {
+        // Back to the copy that was read before, so the standard rows stay at hand.
+        for (TMemTable* table : tables) {
+            SqlTableOf(*table).Detach();
+            table->Close();
+        }
+        m_dbStandard.Close();
+        reopen(shipped, false);
+        throw;
+    }
+}
+
+void TData::StandardSichern(TMemTable& catalogue)
+{
+    TMemTable* standard = &catalogue == &TabellenTabelle ? &StandardTabellenTabelle
+                        : &catalogue == &GrafikTabelle   ? &StandardGrafikenTabelle
+                                                         : nullptr;
+    if (!standard)
+        EInternException::ThrowFmt(QStringLiteral("Interner Fehler! %1 hat keine Standard-Kopie."), catalogue.Name());
+    if (catalogue.State() == dsEdit || catalogue.State() == dsInsert)
+        catalogue.Post();
+    if (catalogue.IsEmpty())
+        return;
+    MakeStandardWritable();
+    const QString name = catalogue.FieldByName(QStringLiteral("Bezeichnung")).AsString();
+    const bool exists = standard->Locate(QStringLiteral("Bezeichnung"), name);
+    CopyRecord(&catalogue, standard, false, exists ? QStringLiteral("E") : QStringLiteral("A"));
 }
 
 void TData::CloseCopies()

@@ -41,6 +41,9 @@ private:
 struct TDataFolders {
     QString DBPath;        // the user's catalogues; created from the seed on first start
     QString StandardPath;  // shipped standard charts and report tables (read only)
+    // The maker's own standard copy written by "Standard sichern", read before StandardPath
+    // when it holds one; empty: the folder "Standard/" in DBPath.
+    QString UserStandardPath;
     QString PLZPath;       // shipped postcodes (read only)
     QString ArchivPath;    // the certificate archive
     QString TxtPath;       // the files of the text modules
@@ -100,6 +103,14 @@ public:
     // The text form of a new random GUID in braces.
     static QString NewGUID();
 
+    // "Standard sichern": the current row of the report-table catalogue becomes the standard
+    // row of its name (overwritten, or appended when the standard copy has none). The standard
+    // copy is the user's own (UserStandardPath), started from the shipped one on first use;
+    // the shipped file is never written. Throws with a German text when it cannot be written.
+    void StandardSichern(TMemTable& catalogue);
+    // The file of the user's own standard copy.
+    QString UserStandardFile() const;
+
     // --- Datasets ---------------------------------------------------------------------------
     TMemTable BSTTabelle{QStringLiteral("BSTTabelle")};
     TMemTable BSTLookup{QStringLiteral("BSTLookup")};
@@ -154,7 +165,10 @@ private:
     static const std::vector<TTableSpec>& TableSpecs();
     static TFieldDefs Schema(const QString& sqlTable);
 
-    void OpenDatabase(TSqliteDatabase& db, const QString& fileName, TDatabase kind);
+    void OpenDatabase(TSqliteDatabase& db, const QString& fileName, TDatabase kind, bool writable = false);
+    // The standard copy from the user's own file, read and written; made from the shipped one
+    // when missing.
+    void MakeStandardWritable();
     void PrepareCatalogueFile();
     TSqliteDatabase& Database(TDatabase kind);
     TSqliteTable& SqlTableOf(const TMemTable& table);

@@ -198,6 +198,8 @@ const TZeile Zeilen[] = {
     {"btnWindowCascade", "Überlappend", "Fenster überlappend anordnen", kpGruppe, "grpFenster", kfProgramm, khFensterUeberlappend, ""},
     {"btnSymboleanordnen", "Symbole anordnen", "", kpGruppe, "grpFenster", kfProgramm, khSymboleAnordnen, ""},
     {"btnWindowSelect", "Nächstes Fenster", "", kpGruppe, "grpFenster", kfProgramm, khNaechstesFenster, ""},
+    // Its entries are the open windows, filled when it opens.
+    {"dxBarListWindows", "Liste aller Fenster", "Liste aller Fenster", kpMenue, "grpFenster", kfProgramm, khMenue, ""},
     {"btnLiveTab", "LiveTab", "Live-Tabelle anzeigen", kpGruppe, "grpPanels", kfProgramm, khLivePanel, ""},
     {"btnLiveChart", "LiveChart", "Live-Grafik anzeigen", kpGruppe, "grpPanels", kfProgramm, khLivePanel, ""},
     {"btnLiveResults", "LiveResults", "Live-Ergebnisse anzeigen", kpGruppe, "grpPanels", kfProgramm, khLivePanel, ""},

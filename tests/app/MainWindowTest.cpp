@@ -161,6 +161,49 @@ TEST_F(MainWindow, TheEditorCommandsOpenEditorWindows)
     EXPECT_EQ(main->findChildren<TfrmEditor*>().size(), 2);
 }
 
+TEST_F(MainWindow, TheWindowListNamesProjectsAndEditorsAndBringsThemUp)
+{
+    main->SetTabbedMDI(false);
+    main->show();
+    main->NewProjekt(prjWG);
+    QCoreApplication::processEvents();
+    QAction* list = Action("dxBarListWindows");
+    ASSERT_NE(list, nullptr);
+    ASSERT_NE(list->menu(), nullptr);
+    EXPECT_EQ(list->text(), QStringLiteral("Liste aller Fenster"));
+    auto entries = [list] {
+        Q_EMIT list->menu()->aboutToShow();
+        QStringList names;
+        for (QAction* a : list->menu()->actions())
+            names << a->text();
+        return names;
+    };
+    const QString project = main->MdiArea()->subWindowList().first()->windowTitle();
+
+    // A new editor enters itself as "neues Dokument"; opening its file renames the entry.
+    Action("NewEditChild")->trigger();
+    TfrmEditor* editor = main->findChildren<TfrmEditor*>().first();
+    EXPECT_EQ(entries(), QStringList({project, QStringLiteral("neues Dokument")}));
+    const QString file = Root() + QStringLiteral("notiz.txt");  // test data
+    WriteFile(file, QByteArray("Notiz"));
+    ASSERT_TRUE(editor->LoadFromFile(file));
+    EXPECT_EQ(entries(), QStringList({project, QDir::toNativeSeparators(file)}));
+
+    // Choosing the entry brings the editor up, even from minimised.
+    editor->showMinimized();
+    QCoreApplication::processEvents();
+    list->menu()->actions().at(1)->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(editor->isMinimized());
+    EXPECT_TRUE(editor->isVisible());
+
+    // A closed editor leaves the list.
+    editor->close();
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(entries(), QStringList({project}));
+}
+
 TEST_F(MainWindow, DebugSwitchShowsTheInternalTools)
 {
     Settings().SetSwitchDebug(true);

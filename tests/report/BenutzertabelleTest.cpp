@@ -8,8 +8,11 @@
 #include "platform/db/CsvStream.h"
 #include "report/Ausgabe.h"
 #include "report/Benutzertabelle.h"
+#include "report/odt/Odt.h"
+#include "report/rtf/RtfWriter.h"
 
 #include <QMap>
+#include <QTemporaryDir>
 
 #include <cmath>
 #include <limits>
@@ -101,6 +104,50 @@ TEST_F(Benutzertabelle, VariantsSortedByAValueWithSumAndFootnote)
     const QString text = a->Doc.PlainText();
     EXPECT_TRUE(text.contains(S("1) nach GEG")));
     EXPECT_FALSE(text.contains(S("2)")));
+}
+
+TEST_F(Benutzertabelle, TheRichTextAndTheOfficeReportHoldTheSameTable)
+{
+    Vorlage(S("V"), tzVarianten,
+            {{S("Ueberschrift"), S("Varianten")}, {S("Ueberschrift2"), S("Bedarf und Kosten")}, {S("Column2"), 1010},
+             {S("Column3"), 3010}, {S("Column4"), 2001}, {S("Ori1"), 0}, {S("Ori2"), 2}, {S("Ori3"), 1},
+             {S("Width2"), 2.5}, {S("Width3"), 3.0}, {S("Sum2"), true}, {S("SortColumn"), 2}, {S("Footer1"), S("nach GEG")},
+             {S("F12"), true}, {S("Footer3"), S("Preise 2026")}, {S("F34"), true}});
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_TRUE(Draw(S("V")));
+    TfrmAusgabe office(amVorschau, *doc, QString(), QString(), outOO, 0);
+    ASSERT_TRUE(DrawTabelle(office, *quelle, tabellen, werte, 0, 0, 0, S("V")));
+    ASSERT_GE(a->Doc.body.blocks.size(), 2);
+
+    // Read back from the files each back-end writes.
+    TBerichtDokument rtf, odt;
+    ASSERT_TRUE(ReadRtfDocument(WriteRtf(a->Doc), rtf));
+    const QString file = dir.path() + S("/bericht.odt");
+    ASSERT_TRUE(WriteOdt(office.Doc, file));
+    ASSERT_TRUE(ReadOdt(file, odt));
+    // The internal table name carries a random number of each run. Spelt differently by the two
+    // formats but the same on paper: a line colour of a cell without lines, and the document's
+    // default font named or not.
+    for (TBerichtDokument* d : {&rtf, &odt})
+        for (TDocBlock& b : d->body.blocks)
+            if (b.isTable) {
+                b.table.name = b.table.name.section(QLatin1Char('_'), 0, 1);
+                for (auto& row : b.table.rows)
+                    for (TDocCell& c : row) {
+                        if (!(c.borders.top || c.borders.bottom || c.borders.left || c.borders.right))
+                            c.borders.colour = -1;
+                        for (TDocParagraph& p : c.paras)
+                            for (TDocRun& r : p.runs)
+                                if (r.fmt.font == d->defaultFont)
+                                    r.fmt.font.clear();
+                    }
+            }
+    NormaliseDocument(rtf);
+    NormaliseDocument(odt);
+    EXPECT_EQ(rtf.Dump().toStdString(), odt.Dump().toStdString());
+    EXPECT_TRUE(rtf.Dump().contains(S("47.000")));
+    EXPECT_TRUE(odt.PlainText().contains(S("3) Preise 2026")));
 }
 
 TEST_F(Benutzertabelle, SortCasesAndColumnCounts)

@@ -118,3 +118,21 @@ inline TBerichtDokument SampleDokument()
     return d;
 }
 
+// One paragraph of text per picture position, the picture after the paragraph's first words.
+inline TBerichtDokument PicturePositionsDokument()
+{
+    TBerichtDokument d;
+    for (TDocPicturePosition position : {ppAlsZeichen, ppAbsatzAuto, ppAbsatzBeide, ppSeiteKeinUmbruch, ppSeiteBeide}) {
+        d.AddText(QStringLiteral("Bild %1 im Absatz").arg(int(position)), TDocCharFormat());
+        TDocRun pict;
+        pict.kind = rkPicture;
+        pict.picture = SamplePng();
+        pict.picWidth = 1440;
+        pict.picHeight = 1080;
+        pict.picPosition = position;
+        d.AddRun(pict);
+        d.AddText(QStringLiteral(" und Text daneben."), TDocCharFormat());
+        d.NewParagraph();
+    }
+    return d;
+}

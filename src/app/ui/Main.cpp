@@ -43,6 +43,7 @@
 #include "platform/os/Settings.h"
 #include "platform/os/SettingsStore.h"
 #include "platform/os/TextCodec.h"
+#include "platform/widgets/FensterListe.h"
 #include "platform/widgets/FormPlacement.h"
 #include "platform/widgets/Ribbon.h"
 #include "platform/office/RtfReader.h"
@@ -515,6 +516,10 @@ void TfrmMain::wireCommands()
         connect(a, &QAction::toggled, this, [this, d](bool checked) { livePanelToggled(d, checked); });
     }
 
+    if (QAction* list = r.Action(QStringLiteral("dxBarListWindows")); list && list->menu()) {
+        QMenu* menu = list->menu();
+        connect(menu, &QMenu::aboutToShow, this, [this, menu] { FillWindowList(*menu); });
+    }
     auto* mru = qobject_cast<QListWidget*>(r.Registry().Widget(QStringLiteral("dxBarMRUListItem")));
     connect(mru, &QListWidget::itemActivated, this,
             [this, mru](QListWidgetItem* item) { dxBarMRUListItemClick(mru->row(item)); });
@@ -1267,6 +1272,30 @@ void TfrmMain::SymboleanordnenMMClick()
             w->move(x, bottom - w->height());
             x += w->width();
         }
+}
+
+void TfrmMain::FillWindowList(QMenu& menu)
+{
+    menu.clear();
+    QMdiSubWindow* active = m_mdi->activeSubWindow();
+    for (QMdiSubWindow* sub : m_mdi->subWindowList()) {
+        QAction* a = menu.addAction(sub->windowTitle());
+        a->setCheckable(true);
+        a->setChecked(sub == active);
+        QPointer<QMdiSubWindow> target(sub);
+        connect(a, &QAction::triggered, this, [this, target] {
+            if (!target)
+                return;
+            if (target->isMinimized())
+                target->showNormal();
+            m_mdi->setActiveSubWindow(target);
+        });
+    }
+    for (const TFensterListe::TEintrag& e : FensterListe().Entries()) {
+        QAction* a = menu.addAction(e.Name);
+        QPointer<QWidget> target = e.Fenster;
+        connect(a, &QAction::triggered, this, [target] { TFensterListe::Activate(target); });
+    }
 }
 
 void TfrmMain::btnWindowSelectOnClick()

@@ -24,6 +24,7 @@ class QDropEvent;
 class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
+class QMenu;
 class QTextEdit;
 class QTimer;
 class TDataSource;
@@ -132,7 +133,7 @@ public:
     void SetPrefixZulQp(const QString& prefix) override;
     const TLiveAnzeige* UpdateLiveResultHints(TProjektDokument& doc, int aVar) override;
     // The live chart or table of the variant.
-    void ShowLiveResults(TProjektDokument& doc, int aVar);
+    void ShowLiveResults(TProjektDokument& doc, int aVar) override;
     // The indicator values the proof panels show (toolHt … Sonder2Status, PrefixZulQp).
     const TLiveIndikatoren& Indikatoren() const { return m_live.Indikatoren; }
     // What the result toolbar shows now.
@@ -156,6 +157,9 @@ public:
     void btnWindowCascadeOnClick();
     void SymboleanordnenMMClick();
     void btnWindowSelectOnClick();
+    // "Liste aller Fenster": the project windows and the program's other open windows
+    // (editors); an entry brings its window up.
+    void FillWindowList(QMenu& menu);
     void SetTabbedMDI(bool tabbed);
     void btnLayoutDock1Click();
     void btnLayoutDock4Click();

@@ -977,6 +977,13 @@ void TfrmProjekt::Adopt(std::unique_ptr<TProjektDokument> doc, std::unique_ptr<T
     m_varKommandos = std::make_unique<TVariantenKommandos>(*this, m_main);
     m_copier = std::make_unique<TEntryCopier>(d, *m_regeln, *m_afterPost, m_komponenten, m_komponenten);
     bindProjectSources();
+    if (d.PTabellen) {
+        TMemTable& projekt = d.PTabellen->ProjektTabelle;
+        if (TField* f = projekt.FindField(S("GrafikName")))
+            f->OnChange = [this](TField& sender) { ProjektTabelleGrafikNameChange(sender); };
+        if (TField* f = projekt.FindField(S("TabelleName")))
+            f->OnChange = [this](TField& sender) { ProjektTabelleTabelleNameChange(sender); };
+    }
     // The project's climate into KDat, the climate table and the moisture climates; nothing is
     // calculated yet and the project stays unmodified.
     KlimaComboBoxChange(false);
@@ -1789,6 +1796,18 @@ void TfrmProjekt::wireButtons()
             }
         });
     }
+}
+
+void TfrmProjekt::ProjektTabelleGrafikNameChange(TField&)
+{
+    if (m_main && m_doc && !m_doc->NoCalcFlag)
+        m_main->ShowLiveResults(*m_doc, m_doc->AktiveVariante);
+}
+
+void TfrmProjekt::ProjektTabelleTabelleNameChange(TField&)
+{
+    if (m_main && m_doc && !m_doc->NoCalcFlag)
+        m_main->ShowLiveResults(*m_doc, m_doc->AktiveVariante);
 }
 
 void TfrmProjekt::VarNameChanged(const QString& name)

@@ -156,6 +156,8 @@ public:
     // The report's layout template of the settings, of the office back-end or the rich-text
     // one; empty: the program's default.
     virtual QString ReportLayout(bool office) const { (void)office; return {}; }
+    // The live chart and table of the document's variant (nothing unless it is the active one).
+    virtual void ShowLiveResults(TProjektDokument& doc, int aVar) { (void)doc, (void)aVar; }
 };
 
 // Creates the project windows of "Neu" and of opening a file.
@@ -214,6 +216,10 @@ public:
     // The live results of the variant on the main window's toolbar and the economics summary of
     // this window; nothing unless it is the active variant.
     void RefreshLiveResults(int aVar);
+    // The chosen chart or table template of the live panels changed: they are drawn again
+    // unless the window suppresses calculations (a project being read).
+    void ProjektTabelleGrafikNameChange(TField& sender);
+    void ProjektTabelleTabelleNameChange(TField& sender);
     // "Datenbank", "Löschen" and "Kopieren" of the special-proof tab shown.
     void btnDatenbankSonderClick();
     void btnDeleteSonderClick();

@@ -162,6 +162,10 @@ void DumpParagraph(const TDocParagraph& p, const QString& indent, QString& out)
             out += QStringLiteral("PICT %1 %2x%3 bytes=%4 sum=%5")
                        .arg(r.jpeg ? QStringLiteral("jpeg") : QStringLiteral("png"))
                        .arg(r.picWidth).arg(r.picHeight).arg(r.picture.size()).arg(qChecksum(r.picture));
+            if (r.picPosition != ppAlsZeichen) {
+                static const char* positions[] = {"char", "para-auto", "para-both", "page-none", "page-both"};
+                out += QStringLiteral(" pos=%1").arg(QLatin1String(positions[r.picPosition]));
+            }
             break;
         }
         out += QLatin1Char('\n');

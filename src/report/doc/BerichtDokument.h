@@ -16,6 +16,10 @@ enum TDocRunKind { rkText, rkTab, rkLineBreak, rkField, rkPicture };
 // The page's number, the page count, the page of a bookmark; the next and the previous page's
 // number, today's date and the time of day (their text is the one shown when saved).
 enum TDocFieldKind { dfPage, dfNumPages, dfPageRef, dfNextPage, dfPrevPage, dfDate, dfTime };
+// Where a picture stands: in the line as a character; anchored at its paragraph with the text
+// flowing beside it on the side with more room, or on both sides; placed on the page (at the
+// top left of the text area) with the text above and below it only, or flowing on both sides.
+enum TDocPicturePosition { ppAlsZeichen, ppAbsatzAuto, ppAbsatzBeide, ppSeiteKeinUmbruch, ppSeiteBeide };
 
 struct TDocTabStop {
     int pos = 0;
@@ -42,6 +46,7 @@ struct TDocRun {
     QByteArray picture;
     bool jpeg = false;        // else PNG
     int picWidth = 0, picHeight = 0;  // twips
+    TDocPicturePosition picPosition = ppAlsZeichen;
     bool operator==(const TDocRun&) const = default;
 };
 

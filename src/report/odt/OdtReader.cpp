@@ -77,6 +77,7 @@ struct TStyleInfo {
     int shading = -1;
     int columnWidth = 0;
     bool keep = false;
+    QString wrap, verticalRel;  // of a picture's frame
 };
 
 using TDocPtr = std::unique_ptr<xmlDoc, decltype(&xmlFreeDoc)>;
@@ -209,6 +210,9 @@ private:
                     s.columnWidth = Twips(Attr(p, NsStyle, "column-width"));
                 } else if (Is(p, NsStyle, "table-properties")) {
                     s.keep = Attr(p, NsStyle, "may-break-between-rows") == QLatin1String("false");
+                } else if (Is(p, NsStyle, "graphic-properties")) {
+                    s.wrap = Attr(p, NsStyle, "wrap");
+                    s.verticalRel = Attr(p, NsStyle, "vertical-rel");
                 }
             }
             m_styles.insert(Attr(n, NsStyle, "name"), s);
@@ -368,6 +372,7 @@ private:
                     r.jpeg = href.endsWith(QLatin1String(".jpg"), Qt::CaseInsensitive) || href.endsWith(QLatin1String(".jpeg"), Qt::CaseInsensitive);
                     r.picWidth = Twips(Attr(n, NsSvg, "width"));
                     r.picHeight = Twips(Attr(n, NsSvg, "height"));
+                    r.picPosition = picturePosition(n);
                     if (!r.picture.isEmpty())
                         p.runs.append(r);
                 }
@@ -375,6 +380,21 @@ private:
                 inline_(n, p, fmt, depth + 1);  // links and other wrappers: their text
             }
         }
+    }
+
+    // A frame in the line is a character; anchored elsewhere it stands on the page when its
+    // anchor or its style places it there, and the text flows beside it unless it may not.
+    TDocPicturePosition picturePosition(const xmlNode* frame) const
+    {
+        const QString anchor = Attr(frame, NsText, "anchor-type");
+        if (anchor.isEmpty() || anchor == QLatin1String("as-char"))
+            return ppAlsZeichen;
+        const TStyleInfo s = m_styles.value(Attr(frame, NsDraw, "style-name"));
+        const bool page = anchor == QLatin1String("page") || s.verticalRel.startsWith(QLatin1String("page"));
+        const bool beside = s.wrap != QLatin1String("none") && s.wrap != QLatin1String("run-through");
+        if (page)
+            return beside ? ppSeiteBeide : ppSeiteKeinUmbruch;
+        return s.wrap == QLatin1String("parallel") ? ppAbsatzBeide : ppAbsatzAuto;
     }
 
     TDocTable table(const xmlNode* n)

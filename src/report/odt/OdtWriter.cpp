@@ -123,6 +123,24 @@ public:
         });
     }
 
+    // The frame of a picture beside the text: anchored at its paragraph, placed on the page;
+    // the text flows on the larger side ("dynamic"), on both ("parallel") or above and below.
+    QString Graphic(TDocPicturePosition position)
+    {
+        return add(QStringLiteral("G|%1").arg(int(position)), QStringLiteral("fr"), [position](QXmlStreamWriter& w) {
+            const bool page = position == ppSeiteKeinUmbruch || position == ppSeiteBeide;
+            w.writeAttribute(NsStyle, QStringLiteral("family"), QStringLiteral("graphic"));
+            w.writeEmptyElement(NsStyle, QStringLiteral("graphic-properties"));
+            w.writeAttribute(NsStyle, QStringLiteral("wrap"), position == ppAbsatzAuto         ? QStringLiteral("dynamic")
+                                                              : position == ppSeiteKeinUmbruch ? QStringLiteral("none")
+                                                                                               : QStringLiteral("parallel"));
+            w.writeAttribute(NsStyle, QStringLiteral("horizontal-pos"), QStringLiteral("left"));
+            w.writeAttribute(NsStyle, QStringLiteral("horizontal-rel"), page ? QStringLiteral("page-content") : QStringLiteral("paragraph"));
+            w.writeAttribute(NsStyle, QStringLiteral("vertical-pos"), QStringLiteral("top"));
+            w.writeAttribute(NsStyle, QStringLiteral("vertical-rel"), page ? QStringLiteral("page-content") : QStringLiteral("paragraph"));
+        });
+    }
+
     QString Table(const TDocTable& t)
     {
         int width = 0;
@@ -416,7 +434,12 @@ private:
             m_pictures->append({path, r.picture, r.jpeg});
             w.writeStartElement(NsDraw, QStringLiteral("frame"));
             w.writeAttribute(NsDraw, QStringLiteral("name"), QStringLiteral("Bild%1").arg(m_pictures->size()));
-            w.writeAttribute(NsText, QStringLiteral("anchor-type"), QStringLiteral("as-char"));
+            if (r.picPosition != ppAlsZeichen) {
+                w.writeAttribute(NsDraw, QStringLiteral("style-name"), m_styles->Graphic(r.picPosition));
+                w.writeAttribute(NsText, QStringLiteral("anchor-type"), QStringLiteral("paragraph"));
+            } else {
+                w.writeAttribute(NsText, QStringLiteral("anchor-type"), QStringLiteral("as-char"));
+            }
             w.writeAttribute(NsSvg, QStringLiteral("width"), Pt(r.picWidth));
             w.writeAttribute(NsSvg, QStringLiteral("height"), Pt(r.picHeight));
             w.writeEmptyElement(NsDraw, QStringLiteral("image"));

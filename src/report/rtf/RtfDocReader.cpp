@@ -10,7 +10,7 @@ namespace {
 
 enum TDest {
     deNormal, deSkip, deFontTable, deColorTable, deStyleSheet, deFieldInst, deFieldResult, deBookmark,
-    dePicture, deTableName, deDocVar,
+    dePicture, deTableName, deDocVar, deShape,
 };
 
 struct TGroup {
@@ -169,6 +169,8 @@ private:
                 r.jpeg = m_pictJpeg;
                 r.picWidth = m_pictW;
                 r.picHeight = m_pictH;
+                if (m_pictInShape)
+                    r.picPosition = shapePosition();
                 addRun(r, closing.story);
             }
             break;
@@ -260,8 +262,19 @@ private:
                 if (std::isxdigit(ch.toLatin1()))
                     m_pictHex += ch.toLatin1();
             break;
+        case deShape:
         case deSkip: break;
         }
+    }
+
+    // \shpwr 1 (above and below) and 3 (none, in front of or behind the text) keep the text
+    // off its sides; \shpwrk 0 lets the text flow on both sides.
+    TDocPicturePosition shapePosition() const
+    {
+        const bool beside = m_shapeWrap != 1 && m_shapeWrap != 3;
+        if (m_shapePage)
+            return beside ? ppSeiteBeide : ppSeiteKeinUmbruch;
+        return beside && m_shapeWrapSide == 0 ? ppAbsatzBeide : ppAbsatzAuto;
     }
 
     void character(QChar ch)
@@ -455,7 +468,25 @@ private:
             if (w == "bkmkstart") { gr.dest = deBookmark; m_name.clear(); return true; }
             if (w == "trvtablename") { gr.dest = deTableName; m_name.clear(); return true; }
             if (w == "docvar" && gr.dest != deDocVar) { gr.dest = deDocVar; m_docVarPart = 0; return true; }
+            // A shape: only the picture it holds (its property "pib") is read, with where it
+            // stands; its text for readers without shapes is skipped.
+            if (w == "shp" && (gr.dest == deNormal || gr.dest == deFieldResult)) {
+                gr.dest = deShape;
+                m_shapePage = false;
+                m_shapeWrap = 2;
+                m_shapeWrapSide = 0;
+                return true;
+            }
+            if (gr.dest == deShape) {
+                if (w == "shpinst" || w == "sp" || w == "sv")
+                    return true;
+                if (w != "pict") {
+                    gr.dest = deSkip;
+                    return true;
+                }
+            }
             if (w == "pict") {
+                m_pictInShape = gr.dest == deShape;
                 gr.dest = dePicture;
                 m_pictHex.clear();
                 m_pictBinary.clear();
@@ -481,6 +512,11 @@ private:
             return true;
         }
         switch (gr.dest) {
+        case deShape:
+            if (w == "shpbxpage" || w == "shpbypage") m_shapePage = true;
+            else if (w == "shpwr") m_shapeWrap = p;
+            else if (w == "shpwrk") m_shapeWrapSide = p;
+            return true;
         case deFontTable:
             if (w == "f") { m_fontNr = p; m_name.clear(); }
             return true;
@@ -617,6 +653,8 @@ private:
     QByteArray m_pictHex, m_pictBinary;
     bool m_pictKnown = false, m_pictJpeg = false;
     int m_pictW = 0, m_pictH = 0;
+    bool m_pictInShape = false, m_shapePage = false;
+    int m_shapeWrap = 2, m_shapeWrapSide = 0;
     bool m_pendingPageBreak = false;
     QString m_docVar[2];
     int m_docVarPart = 0;

@@ -163,13 +163,36 @@ private:
             break;
         }
         case rkPicture:
+            if (r.picPosition != ppAlsZeichen)
+                shapeStart(r);
             m_out += r.jpeg ? "{\\pict\\jpegblip" : "{\\pict\\pngblip";
             m_out += "\\picwgoal" + QByteArray::number(r.picWidth) + "\\pichgoal" + QByteArray::number(r.picHeight) + "\n";
             for (int i = 0; i < r.picture.size(); i += 64)
                 m_out += r.picture.mid(i, 64).toHex() + '\n';
             m_out += '}';
+            if (r.picPosition != ppAlsZeichen)
+                m_out += "}}}}";
             break;
         }
+    }
+
+    // A picture beside the text is a shape that holds it: anchored at the paragraph (the column
+    // across) or at the page (at the top left of its text area); the text wraps around it on the
+    // larger side or on both (\\shpwr2), or stays above and below it (\\shpwr1).
+    void shapeStart(const TDocRun& r)
+    {
+        const bool page = r.picPosition == ppSeiteKeinUmbruch || r.picPosition == ppSeiteBeide;
+        const int left = page ? m_doc.page.left : 0, top = page ? m_doc.page.top : 0;
+        m_out += "{\\shp{\\*\\shpinst\\shpleft" + QByteArray::number(left) + "\\shptop" + QByteArray::number(top)
+               + "\\shpright" + QByteArray::number(left + r.picWidth) + "\\shpbottom" + QByteArray::number(top + r.picHeight)
+               + "\\shpfhdr0";
+        m_out += page ? "\\shpbxpage\\shpbypage" : "\\shpbxcolumn\\shpbypara";
+        switch (r.picPosition) {
+        case ppAbsatzAuto: m_out += "\\shpwr2\\shpwrk3"; break;
+        case ppSeiteKeinUmbruch: m_out += "\\shpwr1\\shpwrk0"; break;
+        default: m_out += "\\shpwr2\\shpwrk0"; break;
+        }
+        m_out += "\\shpfblwtxt0\\shpz0{\\sp{\\sn shapeType}{\\sv 75}}{\\sp{\\sn pib}{\\sv ";
     }
 
     void paragraph(const TDocParagraph& p, bool inTable, bool last)

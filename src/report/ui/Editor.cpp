@@ -8,6 +8,7 @@
 #include "platform/os/Settings.h"
 #include "platform/os/SettingsStore.h"
 #include "platform/os/TextCodec.h"
+#include "platform/widgets/FensterListe.h"
 #include "platform/widgets/FormPlacement.h"
 #include "platform/widgets/SpellCheck.h"
 #include "platform/widgets/ui/LexSuch.h"
@@ -53,7 +54,10 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QAbstractTextDocumentLayout>
 #include <QTextLayout>
+#include <QContextMenuEvent>
+#include <QWheelEvent>
 #include <QTextTable>
 #include <QTimer>
 #include <QToolBar>
@@ -146,7 +150,40 @@ protected:
             p.drawText(QPoint(viewport()->width() - p.fontMetrics().horizontalAdvance(label) - 6, y - 2), label);
         }
     }
+public:
+    // The pop-up of a picture; false where there is none (the text's own pop-up then).
+    std::function<bool(const QPoint& at, const QPoint& global)> pictureMenu;
+
+protected:
+    void contextMenuEvent(QContextMenuEvent* event) override
+    {
+        if (pictureMenu && pictureMenu(event->pos(), event->globalPos()))
+            return;
+        QTextEdit::contextMenuEvent(event);
+    }
 };
+
+// The picture the selection is, or the one beside the cursor, selected in c.
+bool SelectPicture(QTextCursor& c)
+{
+    const QTextDocument* d = c.document();
+    auto picture = [d](int at) {
+        if (at < 0 || at >= d->characterCount() - 1)
+            return false;
+        QTextCursor t(const_cast<QTextDocument*>(d));
+        t.setPosition(at);
+        t.setPosition(at + 1, QTextCursor::KeepAnchor);
+        return t.selectedText() == QString(QChar::ObjectReplacementCharacter) && t.charFormat().isImageFormat();
+    };
+    const int start = c.hasSelection() ? c.selectionStart() : c.position();
+    for (int at : {start, c.position() - 1})
+        if ((!c.hasSelection() || c.selectionEnd() - c.selectionStart() == 1) && picture(at)) {
+            c.setPosition(at);
+            c.setPosition(at + 1, QTextCursor::KeepAnchor);
+            return true;
+        }
+    return false;
+}
 
 }  // namespace
 
@@ -167,6 +204,7 @@ TfrmEditor::TfrmEditor(QWidget* parent, const QString& printTitle) : QMainWindow
     setCentralWidget(m_text);
     m_header = new QTextDocument(this);
     m_footer = new QTextDocument(this);
+    FensterListe().Add(this, Q("neues Dokument"));
     clearDocument();
     buildActions();
     m_status = new QLabel(this);
@@ -224,6 +262,7 @@ TfrmEditor::TfrmEditor(QWidget* parent, const QString& printTitle) : QMainWindow
 
 TfrmEditor::~TfrmEditor()
 {
+    FensterListe().Remove(this);
     if (m_manHeadFoot)
         delete m_manHeadFoot;
 }
@@ -594,6 +633,52 @@ void TfrmEditor::buildActions()
         const int m = mode;
         connect(a, &QAction::triggered, this, [this, m] { SetLayoutMode(m); });
     }
+    // The pop-up of a picture: where it stands and how the text flows around it.
+    m_graphicPopup = new QMenu(this);
+    m_graphicPopup->setObjectName(QStringLiteral("GraphicPopupMenu"));
+    auto* positions = new QActionGroup(this);
+    const std::pair<const char*, const char*> positionCaptions[] = {
+        {"actGrafikAlsZeichen", "als Zeichen"},
+        {"actGrafikAbsatzAuto", "relativ zum Absatz - automatischer Umbruch Links oder Rechts"},
+        {"actGrafikAbsatzBeide", "relativ zum Absatz - Umbruch Links und Rechts"},
+        {"actGrafikSeiteKein", "relativ zur Seite - kein Umbruch"},
+        {"actGrafikSeiteBeide", "relativ zur Seite - Umbruch Links und Rechts"}};
+    for (int i = 0; i < 5; ++i) {
+        QAction* a = m_graphicPopup->addAction(Q(positionCaptions[i].second));
+        a->setObjectName(QString::fromLatin1(positionCaptions[i].first));
+        a->setCheckable(true);
+        positions->addAction(a);
+        connect(a, &QAction::triggered, this, [this, i] { SetPicturePosition(TDocPicturePosition(i)); });
+    }
+    static_cast<TEditorText*>(m_text)->pictureMenu = [this](const QPoint& at, const QPoint& global) {
+        QTextCursor c = m_text->cursorForPosition(at);
+        if (!SelectPicture(c)) {
+            c = m_text->textCursor();
+            if (!SelectPicture(c))
+                return false;
+        }
+        m_text->setTextCursor(c);
+        const int current = PicturePosition();
+        for (QAction* a : m_graphicPopup->actions()) {
+            a->setChecked(m_graphicPopup->actions().indexOf(a) == current);
+            a->setEnabled(!ReadOnly());
+        }
+        m_graphicPopup->exec(global);
+        return true;
+    };
+
+    // Zoom of the screen: text, pictures and tables scale together; print and PDF stay as they are.
+    QMenu* zoom = ansicht->addMenu(Q("Zoom"));
+    add(zoom, "actZoomIn", "Vergrößern", "Text größer darstellen", QKeySequence::ZoomIn, [this] { SetZoom(m_zoom + 10); });
+    add(zoom, "actZoomOut", "Verkleinern", "Text kleiner darstellen", QKeySequence::ZoomOut, [this] { SetZoom(m_zoom - 10); });
+    zoom->addSeparator();
+    for (int percent : {50, 75, 100, 125, 150, 200}) {
+        QAction* a = zoom->addAction(QStringLiteral("%1 %").arg(percent));
+        a->setObjectName(QStringLiteral("actZoom%1").arg(percent));
+        if (percent == 100)
+            a->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
+        connect(a, &QAction::triggered, this, [this, percent] { SetZoom(percent); });
+    }
     ansicht->addSeparator();
     add(ansicht, "actAnpassen", "Anpassen...", "Befehle der Symbolleiste wählen", QKeySequence(), [this] { AnpassenDialog(); });
 
@@ -601,6 +686,9 @@ void TfrmEditor::buildActions()
     m_redo->setEnabled(false);
     m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     loadToolbarLayout();
+
+    m_text->viewport()->installEventFilter(this);
+    SetZoom(TSettingsStore().ReadInteger(QStringLiteral("Editor"), QStringLiteral("Zooming"), 100));
 
     // Spell checking while typing as the user left it; the dictionary is read when first needed.
     const bool asYouGo = TSettingsStore().ReadBool(QStringLiteral("Editor"), QStringLiteral("SpellAsYouGo"), false);
@@ -615,8 +703,11 @@ void TfrmEditor::updateTitle()
 {
     if (IsMemo()) {
         setWindowTitle(PrintTitle);
+        FensterListe().Rename(this, PrintTitle);
         return;
     }
+    if (!m_fileName.isEmpty())
+        FensterListe().Rename(this, QDir::toNativeSeparators(m_fileName));
     setWindowTitle(Q("Editor - ") + (m_fileName.isEmpty() ? PrintTitle : QDir::toNativeSeparators(m_fileName))
                    + (Modified() ? QStringLiteral(" *") : QString()));
 }
@@ -746,8 +837,43 @@ void TfrmEditor::followPreview()
         m_previewWidget->setCurrentPage(page);
 }
 
+void TfrmEditor::SetZoom(int percent)
+{
+    percent = std::clamp(percent, MinZoom, MaxZoom);
+    QAbstractTextDocumentLayout* layout = m_text->document()->documentLayout();
+    if (percent == m_zoom && (percent == 100) == (layout->paintDevice() == nullptr))
+        return;
+    m_zoom = percent;
+    // The layout measures points, picture sizes, widths and margins on its device: a device of
+    // the screen's resolution times the zoom scales everything alike, and positions, the cursor
+    // and the page lines stay consistent because the view paints and hits in the layout's units.
+    if (percent == 100) {
+        layout->setPaintDevice(nullptr);
+    } else {
+        const double dpi = m_text->logicalDpiY() * percent / 100.0;
+        m_zoomDevice = QImage(1, 1, QImage::Format_RGB32);
+        m_zoomDevice.setDotsPerMeterX(int(dpi / 0.0254 + 0.5));
+        m_zoomDevice.setDotsPerMeterY(int(dpi / 0.0254 + 0.5));
+        layout->setPaintDevice(&m_zoomDevice);
+    }
+    m_text->document()->markContentsDirty(0, m_text->document()->characterCount());
+    m_text->viewport()->update();
+    m_text->ensureCursorVisible();
+    TSettingsStore().WriteInteger(QStringLiteral("Editor"), QStringLiteral("Zooming"), m_zoom);
+}
+
 bool TfrmEditor::eventFilter(QObject* watched, QEvent* event)
 {
+    // Ctrl + wheel zooms the view (not the text's default font, as the text view would).
+    if (watched == m_text->viewport() && event->type() == QEvent::Wheel) {
+        auto* wheel = static_cast<QWheelEvent*>(event);
+        if (wheel->modifiers() & Qt::ControlModifier) {
+            const int steps = wheel->angleDelta().y() / 120;
+            if (steps != 0)
+                SetZoom(m_zoom + 10 * steps);
+            return true;
+        }
+    }
     if (event->type() == QEvent::MouseButtonRelease && m_previewWidget) {
         auto* view = m_previewWidget->findChild<QGraphicsView*>();
         if (view && watched == view->viewport() && view->scene()) {
@@ -1046,6 +1172,41 @@ bool TfrmEditor::InsertPictureFile(const QString& fileName)
     setHint(Q("Grafik einfügen"));
     QTextCursor c = m_text->textCursor();
     InsertPicture(c, bytes, jpeg, w, h);
+    m_text->setTextCursor(c);
+    return true;
+}
+
+int TfrmEditor::PicturePosition() const
+{
+    QTextCursor c = m_text->textCursor();
+    if (!SelectPicture(c))
+        return -1;
+    return std::clamp(c.charFormat().toImageFormat().intProperty(EditorFormat::PropPicturePosition), 0, int(ppSeiteBeide));
+}
+
+bool TfrmEditor::SetPicturePosition(TDocPicturePosition position)
+{
+    QTextCursor c = m_text->textCursor();
+    if (ReadOnly() || !SelectPicture(c))
+        return false;
+    QTextImageFormat f = c.charFormat().toImageFormat();
+    if (std::clamp(f.intProperty(EditorFormat::PropPicturePosition), 0, int(ppSeiteBeide)) == position)
+        return true;
+    setHint(Q("Grafik positionieren"));
+    c.beginEditBlock();
+    f.setObjectIndex(-1);
+    if (position == ppAlsZeichen)
+        f.clearProperty(EditorFormat::PropPicturePosition);
+    else
+        f.setProperty(EditorFormat::PropPicturePosition, int(position));
+    // On the screen a picture beside the text floats at the paragraph's left.
+    if (position == ppAlsZeichen || position == ppSeiteKeinUmbruch)
+        c.insertImage(f);
+    else
+        c.insertImage(f, QTextFrameFormat::FloatLeft);
+    c.endEditBlock();
+    c.setPosition(c.position() - 1);
+    c.setPosition(c.position() + 1, QTextCursor::KeepAnchor);
     m_text->setTextCursor(c);
     return true;
 }

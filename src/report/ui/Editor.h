@@ -5,6 +5,7 @@
 
 #include "report/doc/BerichtDokument.h"
 
+#include <QImage>
 #include <QMainWindow>
 #include <QPointer>
 #include <QString>
@@ -18,6 +19,7 @@ class QComboBox;
 class QDockWidget;
 class QFontComboBox;
 class QLabel;
+class QMenu;
 class QPrinter;
 class QPrintPreviewWidget;
 class QTextDocument;
@@ -108,6 +110,11 @@ public:
     // A picture file at the cursor; false (nothing inserted) for other kinds of files.
     bool InsertPictureFile(const QString& fileName);
     void InsertPageField(TDocFieldKind kind);
+    // The picture the selection is, or the one beside the cursor: where it stands (-1 without
+    // a picture), and set there as one undo step (false without a picture or when read-only).
+    int PicturePosition() const;
+    bool SetPicturePosition(TDocPicturePosition position);
+    QMenu* GraphicPopupMenu() const { return m_graphicPopup; }
     // Renames the table at the cursor through the name dialog; "Keine Tabelle vorhanden!" when
     // the cursor stands in none.
     void TabellenName();
@@ -120,6 +127,11 @@ public:
     // of facing pages. Other values change nothing.
     void SetLayoutMode(int mode);
     int LayoutMode() const { return m_layoutMode; }
+    // The screen's zoom in percent (25 to 400; print and PDF are not zoomed), kept in the
+    // settings store (section "Editor", "Zooming") for the next window.
+    void SetZoom(int percent);
+    int Zoom() const { return m_zoom; }
+    static constexpr int MinZoom = 25, MaxZoom = 400;
     int PageCount() const;
 
     // Spell checking: false when no German dictionary is installed (its command is then
@@ -215,7 +227,10 @@ private:
     QAction* m_fusszeile = nullptr;
     QActionGroup* m_printModes = nullptr;
     QActionGroup* m_layoutModes = nullptr;
+    QMenu* m_graphicPopup = nullptr;
     int m_layoutMode = 3;
+    int m_zoom = 100;
+    QImage m_zoomDevice;  // the layout's device while zoomed
     QFontComboBox* m_fontName = nullptr;
     QComboBox* m_fontSize = nullptr;
     QComboBox* m_colours[3] = {};

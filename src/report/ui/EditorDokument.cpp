@@ -178,7 +178,7 @@ void InsertRuns(QTextCursor& c, const TDocParagraph& p, const QString& defaultFo
             c.insertText(QString(QChar::ObjectReplacementCharacter), f);
             break;
         }
-        case rkPicture: InsertPicture(c, r.picture, r.jpeg, r.picWidth, r.picHeight); break;
+        case rkPicture: InsertPicture(c, r.picture, r.jpeg, r.picWidth, r.picHeight, r.picPosition); break;
         }
     }
 }
@@ -253,6 +253,7 @@ TDocParagraph Paragraph(const QTextBlock& block, const QString& defaultFont)
                 r.jpeg = jpeg;
                 r.picWidth = Twips(img.width());
                 r.picHeight = Twips(img.height());
+                r.picPosition = TDocPicturePosition(std::clamp(img.intProperty(PropPicturePosition), 0, int(ppSeiteBeide)));
                 p.runs << r;
             }
             continue;
@@ -506,7 +507,8 @@ void InsertField(QTextCursor& cursor, TDocFieldKind kind)
     cursor.insertText(QString(QChar::ObjectReplacementCharacter), f);
 }
 
-void InsertPicture(QTextCursor& cursor, const QByteArray& bytes, bool jpeg, int widthTwips, int heightTwips)
+void InsertPicture(QTextCursor& cursor, const QByteArray& bytes, bool jpeg, int widthTwips, int heightTwips,
+                   TDocPicturePosition position)
 {
     QImage image;
     if (!image.loadFromData(bytes, jpeg ? "JPEG" : "PNG") && !image.loadFromData(bytes))
@@ -519,7 +521,14 @@ void InsertPicture(QTextCursor& cursor, const QByteArray& bytes, bool jpeg, int 
     f.setHeight(heightTwips > 0 ? Px(heightTwips) : image.height());
     f.setProperty(PropPicture, bytes);
     f.setProperty(PropPictureJpeg, jpeg);
-    cursor.insertImage(f);
+    if (position == ppAlsZeichen || position == ppSeiteKeinUmbruch) {
+        if (position != ppAlsZeichen)
+            f.setProperty(PropPicturePosition, int(position));
+        cursor.insertImage(f);
+        return;
+    }
+    f.setProperty(PropPicturePosition, int(position));
+    cursor.insertImage(f, QTextFrameFormat::FloatLeft);
 }
 
 bool KopfFussAufSeite(int modus, int seite, int seiten)

@@ -32,6 +32,7 @@ enum : int {
     PropKeepNext,
     PropPicture,  // the picture's bytes (PNG or JPEG)
     PropPictureJpeg,
+    PropPicturePosition,  // TDocPicturePosition
 };
 }  // namespace EditorFormat
 
@@ -54,8 +55,11 @@ void RegisterFieldObjects(QTextDocument& text);
 // A page field at the cursor: its shown text is the one of the screen ("1" for page numbers,
 // today's date or time).
 void InsertField(QTextCursor& cursor, TDocFieldKind kind);
-// A picture (PNG or JPEG bytes, size in twips) at the cursor.
-void InsertPicture(QTextCursor& cursor, const QByteArray& bytes, bool jpeg, int widthTwips, int heightTwips);
+// A picture (PNG or JPEG bytes, size in twips) at the cursor. Beside the text it floats at the
+// left of its paragraph on the screen (Qt's text flows on the other side only); placed on the
+// page without text beside it, the screen shows it in the line.
+void InsertPicture(QTextCursor& cursor, const QByteArray& bytes, bool jpeg, int widthTwips, int heightTwips,
+                   TDocPicturePosition position = ppAlsZeichen);
 
 // How headers and footers are printed: never, on every page, not on the first, only on the last.
 enum TKopfFussModus { kfNie = 0, kfAlle = 1, kfNichtErste = 2, kfNurLetzte = 3 };

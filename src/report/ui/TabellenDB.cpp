@@ -83,6 +83,11 @@ TfrmTabellenDB::TfrmTabellenDB(QWidget* parent, TData& data)
         bar->addWidget(buttons[i]);
     }
     m_standard = buttons[2];
+    // The maker's maintenance of the shipped rows: only with the debug switch.
+    m_standardSichern = new QPushButton(S("Standard sichern"), this);
+    m_standardSichern->setObjectName(S("btnStandardSichern"));
+    m_standardSichern->setVisible(Settings().SwitchDebug());
+    bar->addWidget(m_standardSichern);
     bar->addStretch();
     layout->addLayout(bar);
 
@@ -219,6 +224,7 @@ TfrmTabellenDB::TfrmTabellenDB(QWidget* parent, TData& data)
     connect(buttons[0], &QPushButton::clicked, this, &TfrmTabellenDB::btnSuchenClick);
     connect(buttons[1], &QPushButton::clicked, this, &TfrmTabellenDB::btnKopierenClick);
     connect(buttons[2], &QPushButton::clicked, this, &TfrmTabellenDB::btnStandardClick);
+    connect(m_standardSichern, &QPushButton::clicked, this, &TfrmTabellenDB::btnStandardSichernClick);
     connect(update, &QCheckBox::clicked, this, [this] {
         TryDataAction([this] {
             if (!editing())
@@ -285,6 +291,7 @@ void TfrmTabellenDB::rowChanged()
     for (QWidget* w : std::initializer_list<QWidget*>{m_bezeichnung, m_ueberschrift, m_zeilen})
         w->setEnabled(!fix);
     m_standard->setEnabled(fix);
+    m_standardSichern->setEnabled(fix);
     m_lastName = m_table.Active() && !m_table.IsEmpty() ? m_table.FieldByName(S("Bezeichnung")).AsString() : QString();
     UpdateValueBoxes();
     BuildPreview();
@@ -384,6 +391,14 @@ void TfrmTabellenDB::btnStandardClick()
             return;
         CopyRecord(StandardTabelle, &m_table, false, S("E"));
     });
+    rowChanged();
+}
+
+void TfrmTabellenDB::btnStandardSichernClick()
+{
+    if (!fixed())
+        return;
+    TryDataAction([this] { m_data.StandardSichern(m_table); });
     rowChanged();
 }
 

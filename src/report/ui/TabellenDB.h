@@ -33,12 +33,16 @@ public:
     TDBEdit* Bezeichnung() const { return m_bezeichnung; }
     QTextBrowser* Preview() const { return m_view; }
     QPushButton* StandardButton() const { return m_standard; }
+    QPushButton* StandardSichernButton() const { return m_standardSichern; }
     TMemTable* StandardTabelle = nullptr;
 
     void UpdateValueBoxes();
     void BuildPreview();
     void btnKopierenClick();
     void btnStandardClick();
+    // "Standard sichern" (shown with the debug switch, for shipped rows): the current row
+    // becomes the standard row of its name.
+    void btnStandardSichernClick();
     void btnSuchenClick();
     void FormDeactivate();
     // The sample labels of the first column: heading and six rows.
@@ -66,6 +70,7 @@ private:
     TDBComboBox* m_zeilen = nullptr;
     std::array<TDBLookupComboBox*, 8> m_werte{};
     QPushButton* m_standard = nullptr;
+    QPushButton* m_standardSichern = nullptr;
     QTextBrowser* m_view = nullptr;
     std::unique_ptr<TProjektDokument> m_probe;  // the document the preview is written on
     QString m_lastName;

@@ -22,6 +22,9 @@
 #include <QTextCursor>
 #include <QTextEdit>
 
+#include <algorithm>
+#include <optional>
+
 namespace {
 
 QString S(const char* text) { return QString::fromUtf8(text); }
@@ -115,19 +118,25 @@ void TLiveAnsicht::choose(QComboBox*, const char* field, const QString& name)
     TMemTable* p = projektZeile(m_doc);
     if (!p || !p->FindField(S(field)))
         return;
+    bool handled = false;
     try {
-        if (p->FieldByName(S(field)).AsString() == name)
+        TField& f = p->FieldByName(S(field));
+        if (f.AsString() == name)
             return;
+        // The project window's change handler of the field draws; without one (a project not
+        // shown in a window) the selector does.
+        handled = bool(f.OnChange);
         const bool editing = p->State() == dsEdit || p->State() == dsInsert;
         if (!editing)
             p->Edit();
-        p->FieldByName(S(field)).SetAsString(name);
+        f.SetAsString(name);
         if (!editing)
             p->Post();
     } catch (const std::exception&) {
         return;
     }
-    NameChanged();
+    if (!handled)
+        NameChanged();
 }
 
 void TLiveAnsicht::NameChanged()
@@ -181,9 +190,17 @@ void TLiveAnsicht::ShowLiveResults(TProjektDokument& doc, int aVar)
             quelle.EVFaktor = [&doc] { return double(doc.EVFaktor); };
             if (!m_chartPanel->isHidden()) {
                 const QString name = Trimmed(feld(&doc, "GrafikName"));
-                QByteArray png;
-                if (!name.isEmpty() && GrafikRenderer() &&
-                    DrawGrafik(quelle, data->GrafikTabelle, data->GrafikwerteTabelle, aVar, 0, name, true, png)) {
+                IGrafikRenderer* renderer = GrafikRenderer();
+                const std::optional<TGrafikFuellung> filled =
+                    !name.isEmpty() && renderer ? FillGrafik(quelle, data->GrafikTabelle, data->GrafikwerteTabelle, aVar, 0, name)
+                                                : std::nullopt;
+                if (filled) {
+                    // The report's chart, drawn as wide as the panel shows it (at least the chart's
+                    // own width) rather than at the report's print width: the same picture for the
+                    // panel in a fraction of the time.
+                    const int width = std::clamp(int(m_image->width() * m_image->devicePixelRatioF()), GrafikBreite, GrafikPngBreite);
+                    const QByteArray png = renderer->RenderPng(filled->Chart, QSize(GrafikBreite, GrafikHoehe(filled->Hoehe, GrafikBreite)),
+                                                               QSize(width, GrafikHoehe(filled->Hoehe, width)));
                     QImage image;
                     if (image.loadFromData(png, "PNG")) {
                         m_chart = image;

@@ -137,6 +137,36 @@ TEST_F(LiveAnsichtFenster, TheChosenChartAndTableOfTheActiveVariant)
     EXPECT_TRUE(Tabelle()->toPlainText().isEmpty());
 }
 
+TEST_F(LiveAnsichtFenster, TheFieldsChangeHandlersRedrawUnlessCalculationsAreSuppressed)
+{
+    p = OpenFixture("wohnhaus.prj");
+    ASSERT_NE(p, nullptr);
+    TProjektDokument& doc = p->Dokument();
+    doc.Modus = modeGEG;
+    ShowPanels(true, true);
+    TMemTable& row = doc.PTabellen->ProjektTabelle;
+    auto set = [&row](const char* field, const QString& value) {
+        row.Edit();
+        row.FieldByName(S(field)).SetAsString(value);
+        row.Post();
+    };
+
+    // Written from elsewhere than the selectors (a script, the undo of a choice): drawn at once.
+    set("TabelleName", S("Variantenvergleich"));
+    EXPECT_TRUE(Tabelle()->toPlainText().contains(S("Vergleich der Varianten")));
+    set("GrafikName", S("Primärenergie aller Varianten"));
+    EXPECT_FALSE(White(Image()));
+
+    // While the window suppresses calculations (a project being read) nothing is drawn.
+    doc.NoCalcFlag = true;
+    Tabelle()->setPlainText(S("unverändert"));
+    set("TabelleName", S("Monatswerte"));
+    EXPECT_EQ(Tabelle()->toPlainText(), S("unverändert"));
+    doc.NoCalcFlag = false;
+    set("TabelleName", QString());
+    EXPECT_TRUE(Tabelle()->toPlainText().isEmpty());
+}
+
 TEST_F(LiveAnsichtFenster, TheCatalogueCommandOpensTheTableWindow)
 {
     QAction* a = main->Ribbon()->Action(S("btnDBTabellen"));

@@ -126,6 +126,23 @@ TEST_F(OdtTest, IndentsAndCellsSpanningRowsAreWrittenAndReadBack)
     EXPECT_EQ(back.Dump().toStdString(), d.Dump().toStdString());
 }
 
+TEST_F(OdtTest, PicturesBesideTheTextAreAnchoredFramesAndReadBackInTheirPlace)
+{
+    const TBerichtDokument d = PicturePositionsDokument();
+    const QString file = Write(d);
+    const QByteArray content = Member(file, "content.xml");
+    EXPECT_EQ(Count(content, "//draw:frame[@text:anchor-type='as-char']"), 1);
+    EXPECT_EQ(Count(content, "//draw:frame[@text:anchor-type='paragraph'][@draw:style-name]"), 4);
+    for (const char* wrap : {"dynamic", "none"})
+        EXPECT_EQ(Count(content, (QByteArray("//style:style[@style:family='graphic']/style:graphic-properties[@style:wrap='") + wrap + "']").constData()), 1) << wrap;
+    EXPECT_EQ(Count(content, "//style:graphic-properties[@style:wrap='parallel']"), 2);
+    EXPECT_EQ(Count(content, "//style:graphic-properties[@style:vertical-rel='page-content']"), 2);
+    TBerichtDokument back;
+    QString error;
+    ASSERT_TRUE(ReadOdt(file, back, &error)) << error.toStdString();
+    EXPECT_EQ(back.Dump().toStdString(), d.Dump().toStdString());
+}
+
 TEST_F(OdtTest, CharactersXmlForbidsAreDropped)
 {
     TBerichtDokument d;

@@ -36,6 +36,41 @@ TEST(RtfWriterTest, IndentsAndCellsSpanningRowsReadBackEqual)
     EXPECT_EQ(back.PlainText(), QStringLiteral("Eingerückt\ngroß|\nhoch\nunten|\nEnde"));
 }
 
+TEST(RtfWriterTest, PicturesBesideTheTextAreShapesAndReadBackInTheirPlace)
+{
+    const TBerichtDokument d = PicturePositionsDokument();
+    const QByteArray rtf = WriteRtf(d);
+    EXPECT_EQ(rtf.count("{\\shp{\\*\\shpinst"), 4);
+    for (const char* word : {"\\shpbxcolumn\\shpbypara\\shpwr2\\shpwrk3", "\\shpbxcolumn\\shpbypara\\shpwr2\\shpwrk0",
+                             "\\shpbxpage\\shpbypage\\shpwr1", "\\shpbxpage\\shpbypage\\shpwr2\\shpwrk0", "{\\sn pib}"})
+        EXPECT_TRUE(rtf.contains(word)) << word;
+    TBerichtDokument back;
+    QString error;
+    ASSERT_TRUE(ReadRtfDocument(rtf, back, &error)) << error.toStdString();
+    EXPECT_EQ(back.Dump().toStdString(), d.Dump().toStdString());
+
+    // A shape as a word processor writes it: its other properties, its drawing for readers without
+    // shapes and a text box are no text of ours; a shape in a skipped part is not read.
+    const QByteArray hex = SamplePng().toHex();
+    const QByteArray foreign = "{\\rtf1\\ansi Vor {\\shp{\\*\\shpinst\\shpleft0\\shptop0\\shpright1440\\shpbottom1080"
+                               "\\shpbxmargin\\shpbypage\\shpwr3\\shpz0{\\sp{\\sn shapeType}{\\sv 75}}{\\sp{\\sn wzName}{\\sv Bild 1}}"
+                               "{\\sp{\\sn pib}{\\sv {\\pict\\pngblip\\picwgoal1440\\pichgoal1080 " + hex + "}}}"
+                               "{\\shptxt Kasten}}{\\shprslt{\\pict\\pngblip " + hex + "}}} nach"
+                               "{\\*\\old{\\shp{\\*\\shpinst{\\sp{\\sn pib}{\\sv {\\pict\\pngblip " + hex + "}}}}}}\\par}";
+    ASSERT_TRUE(ReadRtfDocument(foreign, back, &error)) << error.toStdString();
+    ASSERT_EQ(back.body.blocks.size(), 1);
+    const TDocParagraph& p = back.body.blocks[0].para;
+    EXPECT_EQ(p.Text(), QStringLiteral("Vor  nach"));
+    int pictures = 0;
+    for (const TDocRun& r : p.runs)
+        if (r.kind == rkPicture) {
+            ++pictures;
+            EXPECT_EQ(r.picPosition, ppSeiteKeinUmbruch);
+            EXPECT_EQ(r.picture, SamplePng());
+        }
+    EXPECT_EQ(pictures, 1);
+}
+
 TEST(RtfWriterTest, TheOutputIsAsciiWithTheExpectedControlWords)
 {
     const QByteArray rtf = WriteRtf(SampleDokument());

@@ -8,6 +8,7 @@
 #include "report/rtf/RtfWriter.h"
 #include "model/datenmodul.h"
 #include "platform/os/Settings.h"
+#include "platform/widgets/FensterListe.h"
 #include "platform/widgets/ui/LexSuch.h"
 #include "report/ui/Editor.h"
 #include "report/ui/EditorDialoge.h"
@@ -32,6 +33,8 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QContextMenuEvent>
 #include <QPdfDocument>
 #include <QPushButton>
 #include <QTest>
@@ -42,6 +45,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QAbstractTextDocumentLayout>
 #include <QTextCursor>
 #include <QTextBlock>
 #include <QTextEdit>
@@ -869,6 +873,150 @@ TEST_F(EditorTest, StatusLineAndPreviewFollowThePrintedPages)
 
 // "Anpassen": a command taken off the bar stays in its menu, and the next window shows the bar
 // the same way; shown again, it is back in its place.
+TEST_F(EditorTest, ZoomScalesTheScreenOnlyAndTheNextWindowStartsWithIt)
+{
+    QByteArray rtf = "{\\rtf1\\ansi\\fs24 ";
+    for (int i = 0; i < 120; ++i)
+        rtf += "Zeile mit zw\\u246?lf Punkt\\par ";
+    rtf += "}";
+    const QString file = Path("zoom.rtf");
+    Write(file, rtf);
+    TfrmEditor editor;
+    editor.resize(900, 700);
+    editor.show();
+    ASSERT_TRUE(editor.LoadFromFile(file));
+    EXPECT_EQ(editor.Zoom(), 100);
+    QTextDocument* d = editor.TextMemo()->document();
+    auto firstLine = [d] { return d->documentLayout()->blockBoundingRect(d->begin()); };
+    const QRectF normal = firstLine();
+    const int pages = editor.PageCount();
+    ASSERT_GE(pages, 2);
+
+    Action(editor, "actZoom200")->trigger();
+    EXPECT_EQ(editor.Zoom(), 200);
+    EXPECT_NEAR(firstLine().height(), 2 * normal.height(), 0.2 * normal.height());
+    // The view hits where it paints: the middle of the first line's text is inside it.
+    const QTextCursor hit = editor.TextMemo()->cursorForPosition(QPoint(int(firstLine().left()) + 60, int(firstLine().center().y())));
+    EXPECT_EQ(hit.block(), d->begin());
+    EXPECT_GT(hit.positionInBlock(), 0);
+    // Print, PDF and the file are not zoomed, nor is the text changed.
+    EXPECT_EQ(editor.PageCount(), pages);
+    EXPECT_FALSE(editor.Modified());
+    TBerichtDokument doc;
+    TfrmEditor::ToBerichtDokument(*d, doc);
+    EXPECT_EQ(doc.body.blocks[0].para.runs[0].fmt.halfPoints, 24);
+
+    Action(editor, "actZoomOut")->trigger();
+    EXPECT_EQ(editor.Zoom(), 190);
+    {
+        TfrmEditor next;
+        EXPECT_EQ(next.Zoom(), 190);
+    }
+    editor.SetZoom(1000);
+    EXPECT_EQ(editor.Zoom(), TfrmEditor::MaxZoom);
+    Action(editor, "actZoom100")->trigger();
+    EXPECT_EQ(editor.Zoom(), 100);
+    EXPECT_NEAR(firstLine().height(), normal.height(), 0.5);
+}
+
+TEST_F(EditorTest, TheWindowListEntryFollowsTheFileAndTheMemo)
+{
+    auto* editor = new TfrmEditor;
+    EXPECT_EQ(FensterListe().Name(editor), S("neues Dokument"));
+    const QString file = Path("liste.txt");
+    Write(file, "Text");
+    ASSERT_TRUE(editor->LoadFromFile(file));
+    EXPECT_EQ(FensterListe().Name(editor), QDir::toNativeSeparators(file));
+    TMemTable memo(S("Projekt"));
+    memo.SetFields(S("`ID` int; `Beschreibung` memo"));
+    memo.Open();
+    memo.Append();
+    memo.Post();
+    editor->SetMemo(&memo, S("Beschreibung"), S("Projektbeschreibung"));
+    EXPECT_EQ(FensterListe().Name(editor), S("Projektbeschreibung"));
+    const int before = int(FensterListe().Entries().size());
+    delete editor;
+    EXPECT_EQ(int(FensterListe().Entries().size()), before - 1);
+}
+
+TEST_F(EditorTest, ThePicturePopUpPlacesThePictureAndTheFileKeepsIt)
+{
+    TBerichtDokument d;
+    d.AddText(S("Vor dem Bild "), TDocCharFormat());
+    TDocRun pict;
+    pict.kind = rkPicture;
+    pict.picture = SamplePng();
+    pict.picWidth = 1440;
+    pict.picHeight = 1080;
+    d.AddRun(pict);
+    d.AddText(S(" und viel Text daneben, der um das Bild herum fließt."), TDocCharFormat());
+    TfrmEditor editor;
+    editor.resize(800, 600);
+    editor.show();
+    editor.SetDokument(d);
+    QTextEdit* text = editor.TextMemo();
+    QTextCursor c = text->textCursor();
+    c.setPosition(5);
+    text->setTextCursor(c);
+    EXPECT_EQ(editor.PicturePosition(), -1);
+    c.setPosition(13);  // before the picture
+    text->setTextCursor(c);
+    ASSERT_EQ(editor.PicturePosition(), ppAlsZeichen);
+
+    // The pop-up opens on the picture with its position checked.
+    QStringList shown;
+    QTimer::singleShot(0, [&shown] {
+        if (auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            for (QAction* a : popup->actions())
+                if (a->isChecked())
+                    shown << a->text();
+            popup->close();
+        }
+    });
+    const QRect at = text->cursorRect();
+    QContextMenuEvent menu(QContextMenuEvent::Mouse, at.center() + QPoint(4, 0), text->viewport()->mapToGlobal(at.center()));
+    QCoreApplication::sendEvent(text->viewport(), &menu);
+    EXPECT_EQ(shown, QStringList({S("als Zeichen")}));
+
+    const std::pair<const char*, TDocPicturePosition> cases[] = {
+        {"actGrafikAbsatzAuto", ppAbsatzAuto}, {"actGrafikAbsatzBeide", ppAbsatzBeide},
+        {"actGrafikSeiteKein", ppSeiteKeinUmbruch}, {"actGrafikSeiteBeide", ppSeiteBeide}, {"actGrafikAlsZeichen", ppAlsZeichen}};
+    for (const auto& [name, position] : cases) {
+        QAction* a = editor.GraphicPopupMenu()->findChild<QAction*>(S(name));
+        if (!a)
+            for (QAction* x : editor.GraphicPopupMenu()->actions())
+                if (x->objectName() == S(name))
+                    a = x;
+        ASSERT_NE(a, nullptr) << name;
+        a->trigger();
+        EXPECT_EQ(editor.PicturePosition(), position) << name;
+        // Saved and opened again, the picture stands where it was put; the text around it stays.
+        const QString file = Path("bild.rtf");
+        ASSERT_TRUE(editor.SaveToFile(file));
+        TfrmEditor again;
+        ASSERT_TRUE(again.LoadFromFile(file));
+        TBerichtDokument back;
+        again.Dokument(back);
+        int pictures = 0;
+        for (const TDocRun& r : back.body.blocks[0].para.runs)
+            if (r.kind == rkPicture) {
+                ++pictures;
+                EXPECT_EQ(r.picPosition, position) << name;
+            }
+        EXPECT_EQ(pictures, 1) << name;
+        EXPECT_EQ(back.body.blocks[0].para.Text(), d.body.blocks[0].para.Text()) << name;
+    }
+    // One undo step each: undone, the picture stands beside the text on the page again.
+    EXPECT_EQ(editor.UndoHint(), S("Undo: Grafik positionieren"));
+    text->undo();
+    c = text->textCursor();
+    c.setPosition(13);
+    text->setTextCursor(c);
+    EXPECT_EQ(editor.PicturePosition(), ppSeiteBeide);
+    editor.SetReadOnly(true);
+    EXPECT_FALSE(editor.SetPicturePosition(ppAlsZeichen));
+}
+
 TEST_F(EditorTest, CustomisedBarIsKeptForTheNextWindow)
 {
     auto chooseHidden = [](TfrmEditor& editor, const QString& caption, bool shown) {

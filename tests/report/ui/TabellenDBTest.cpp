@@ -180,4 +180,53 @@ TEST_F(TabellenDB, FixedRowsLockAndNamesKeepTheirCharacters)
     EXPECT_EQ(t.FieldByName(S("Bezeichnung")).AsString(), old);
 }
 
+TEST_F(TabellenDB, StandardSichernWritesTheUsersOwnStandardCopy)
+{
+    {
+        TfrmTabellenDB w(nullptr, data);
+        EXPECT_TRUE(w.StandardSichernButton()->isHidden());  // a command of the debug switch only
+    }
+    Settings().SetSwitchDebug(true);
+    AddTemplate("Frei", tzMonate);
+    AddTemplate("Vergleich", tzVarianten, {{"Ueberschrift", S("Vergleich neu")}, {"Column2", 1010}}, true);
+    const TDataFolders folders = data.Folders();
+    const QString shipped = folders.StandardPath + TData::CatalogueFileName;
+    {
+        TfrmTabellenDB w(nullptr, data);
+        QPushButton* sichern = w.findChild<QPushButton*>(S("btnStandardSichern"));
+        ASSERT_NE(sichern, nullptr);
+        EXPECT_FALSE(sichern->isHidden());
+        ASSERT_TRUE(t.Locate(S("Bezeichnung"), S("Frei")));
+        EXPECT_FALSE(sichern->isEnabled());
+        ASSERT_TRUE(t.Locate(S("Bezeichnung"), S("Vergleich")));
+        ASSERT_TRUE(sichern->isEnabled());
+        sichern->click();
+        TMemTable& standard = data.StandardTabellenTabelle;
+        ASSERT_EQ(standard.RecordCount(), 1);
+        EXPECT_EQ(standard.FieldByName(S("Ueberschrift")).AsString(), S("Vergleich neu"));
+        // Saved again: the row of the same name is overwritten, not doubled.
+        t.Edit();
+        t.FieldByName(S("Ueberschrift")).SetAsString(S("Vergleich 2027"));
+        t.Post();
+        sichern->click();
+        ASSERT_EQ(standard.RecordCount(), 1);
+        EXPECT_EQ(standard.FieldByName(S("Ueberschrift")).AsString(), S("Vergleich 2027"));
+        EXPECT_EQ(standard.FieldByName(S("Column2")).AsInteger(), 1010);
+    }
+    // The shipped file stays as it was; the copy is the user's own and is read first.
+    EXPECT_EQ(QFileInfo(shipped).size(), 0);
+    EXPECT_TRUE(QFileInfo::exists(data.UserStandardFile()));
+    data.Close();
+    data.Open(folders);
+    ASSERT_TRUE(data.StandardTabellenTabelle.Locate(S("Bezeichnung"), S("Vergleich")));
+    EXPECT_EQ(data.StandardTabellenTabelle.FieldByName(S("Ueberschrift")).AsString(), S("Vergleich 2027"));
+    ASSERT_TRUE(t.Locate(S("Bezeichnung"), S("Vergleich")));
+    t.Edit();
+    t.FieldByName(S("Ueberschrift")).SetAsString(S("verändert"));
+    t.Post();
+    TfrmTabellenDB w(nullptr, data);
+    w.StandardButton()->click();
+    EXPECT_EQ(t.FieldByName(S("Ueberschrift")).AsString(), S("Vergleich 2027"));
+}
+
 }  // namespace
