@@ -71,6 +71,11 @@ public:
         (void)reference;
         return nullptr;
     }
+    virtual const TBerechnungsListen* BerechnungsListen(int aVar) const
+    {
+        (void)aVar;
+        return nullptr;
+    }
 };
 
 class TCalcPipeline : public ICalcNavigator {
@@ -97,6 +102,7 @@ public:
     {
         return m_steps.KernelBuilding(variant, reference);
     }
+    const TBerechnungsListen* BerechnungsListen(int variant) const override { return m_steps.BerechnungsListen(variant); }
     ICalcSteps& Steps() { return m_steps; }
     void SetProgress(IProgress* progress) { m_progress = progress; }
 

@@ -11,6 +11,7 @@
 #include <optional>
 
 class TMemTable;
+struct TBerechnungsListen;
 namespace k18599 {
 class DIN18599Building;
 }
@@ -74,6 +75,14 @@ public:
     {
         (void)variant;
         (void)reference;
+        return nullptr;
+    }
+    // The description lists of the building services (hot water, heating, ventilation, cooling,
+    // renewable electricity) the variant's last systems transfer wrote; null when the pipeline
+    // keeps none.
+    virtual const TBerechnungsListen* BerechnungsListen(int variant) const
+    {
+        (void)variant;
         return nullptr;
     }
 };
