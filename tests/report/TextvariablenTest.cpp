@@ -8,6 +8,7 @@
 #include "calc/systems/Beschreibung.h"
 #include "calc/systems/Energie.h"
 #include "kernel/Systems.h"
+#include "kernel/Navigator.h"
 #include "kernel/Objects.h"
 #include "model/Projekttabellen.h"
 #include "model/Referenztabellen.h"
@@ -19,6 +20,7 @@
 #include "report/sections/Anlagenuebersicht.h"
 
 #include <QDateTime>
+#include <QRegularExpression>
 
 #include <cmath>
 #include <iostream>
@@ -661,6 +663,11 @@ TEST_F(TextformelnTest, FormulasAndVariablesAsACaseTable)
         EXPECT_EQ(Resolve(S(c.text), 2), S(c.expected)) << c.text;
         EXPECT_EQ(int(lines.size()), c.messages) << c.text << " " << lines.join(QLatin1Char('|')).toStdString();
     }
+    // The program's file version and the kernel library's version.
+    EXPECT_TRUE(QRegularExpression(S("^\\d+\\.\\d+\\.\\d+\\.\\d+$")).match(Resolve(S("#V990"), 2)).hasMatch())
+        << Resolve(S("#V990"), 2).toStdString();
+    EXPECT_EQ(Resolve(S("#V991"), 2), QString::fromLatin1(k18599::LibraryVersion()));
+    EXPECT_FALSE(Resolve(S("#V991"), 2).isEmpty());
     // A variable of 1 234,6 alone: through the expression with the separators converted.
     doc->PResultsData[2].Qp = 1234.6f * 300;
     EXPECT_EQ(Resolve(S("[[#V252]]"), 2), S("1.234,60"));
