@@ -421,7 +421,7 @@
 "Beschreibung der Variante",959,"","T",0
 "Wohnfläche",960,"m²","N",2
 "Geschosshöhe",961,"m","N",2
-"Anc",962,"","N",2
+"Gekühlte Nutzfläche Anc",962,"m²","N",2
 "Wirtschaftlichkeit der Maßnahme (Satz)",963,"","T",0
 "Nachweis eingehalten",964,"","T",0
 "Gesetzesfassung",965,"","T",0

@@ -76,6 +76,11 @@ public:
         (void)aVar;
         return nullptr;
     }
+    virtual const TBerechnungsListen* BerechnungsListen(int aVar) const
+    {
+        (void)aVar;
+        return nullptr;
+    }
 };
 
 class TCalcPipeline : public ICalcNavigator {
@@ -106,6 +111,8 @@ public:
     {
         return m_steps.LCABuilding(variant);
     }
+
+    const TBerechnungsListen* BerechnungsListen(int variant) const override { return m_steps.BerechnungsListen(variant); }
     ICalcSteps& Steps() { return m_steps; }
     void SetProgress(IProgress* progress) { m_progress = progress; }
 

@@ -287,6 +287,13 @@ std::shared_ptr<k18599::DIN18599Building> TPipelineSchritte::LCABuilding(int aVa
     return Gebaeude.m_BuildingLCA[std::size_t(aVar)];
 }
 
+const TBerechnungsListen* TPipelineSchritte::BerechnungsListen(int aVar) const
+{
+    if (aVar < 0 || aVar >= VariantCount)
+        return nullptr;
+    return &Beschreibung.Varianten[std::size_t(aVar)];
+}
+
 bool TPipelineSchritte::KernelErrorFlag() const
 {
     // Without a kernel nothing was calculated, so the variant stays dirty.

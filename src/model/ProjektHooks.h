@@ -11,6 +11,7 @@
 #include <optional>
 
 class TMemTable;
+struct TBerechnungsListen;
 namespace k18599 {
 class DIN18599Building;
 }
@@ -78,6 +79,14 @@ public:
     }
     // The life-cycle building of the variant's last QNG calculation; null when there is none.
     virtual std::shared_ptr<k18599::DIN18599Building> LCABuilding(int variant) const
+    {
+        (void)variant;
+        return nullptr;
+    }
+    // The description lists of the building services (hot water, heating, ventilation, cooling,
+    // renewable electricity) the variant's last systems transfer wrote; null when the pipeline
+    // keeps none.
+    virtual const TBerechnungsListen* BerechnungsListen(int variant) const
     {
         (void)variant;
         return nullptr;

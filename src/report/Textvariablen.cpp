@@ -14,7 +14,6 @@
 #include "platform/os/Settings.h"
 #include "report/Ausgabe.h"
 
-#include <QCoreApplication>
 #include <QDate>
 #include <QStringList>
 
@@ -593,7 +592,11 @@ TTextVariablenKontext TTextVariablenKontext::Of(TfrmAusgabe& a, const TMemTable*
         return calc ? calc->KernelBuilding(v, ref) : nullptr;
     };
     k.Kopfzeile = [](int zeile) { return Settings().String(TSettingRowId(int(eixKopf1) + zeile - 1)); };
-    k.ProgrammVersion = QCoreApplication::applicationVersion();
+#ifdef TRV_FILE_VERSION
+    k.ProgrammVersion = QStringLiteral(TRV_FILE_VERSION);
+#else
+    k.ProgrammVersion = QStringLiteral("0.0.0.0");
+#endif
     k.KernelVersion = QString::fromLatin1(LibraryVersion());
     return k;
 }

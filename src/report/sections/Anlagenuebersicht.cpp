@@ -1,6 +1,5 @@
 #include "report/sections/Anlagenuebersicht.h"
 
-#include "calc/PipelineSchritte.h"
 #include "calc/systems/Beschreibung.h"
 #include "model/ProjektDokument.h"
 #include "platform/db/MemTable.h"
@@ -27,10 +26,15 @@ void WriteAnlagenuebersicht(TfrmAusgabe& a, int variante, const TBerechnungsList
         a.TAddX();
         for (const QString& line : *liste) {
             if (!line.isEmpty() && line[0] == QLatin1Char('@')) {
+                // "@:H;E;003;57": the identity follows the third ";". It stands at the 11th
+                // character only while the role code has one character and the kind three
+                // digits; a component of a family without a code, or a kind of four digits,
+                // would otherwise name another row.
+                const QString text = line.section(QLatin1Char(';'), 3);
                 bool ok = false;
-                const int id = line.mid(10).trimmed().toInt(&ok);
+                const int id = text.trimmed().toInt(&ok);
                 if (!ok)
-                    EConvertError::Throw(S("'%1' ist kein gültiger Integerwert").arg(line.mid(10)));
+                    EConvertError::Throw(S("'%1' ist kein gültiger Integerwert").arg(text));
                 // The hot-water group's backspace before each list is no character a document can
                 // hold; it is left out.
                 if (energie.Active() && energie.Locate(QStringLiteral("ID"), id)) {
@@ -52,8 +56,7 @@ void WriteAnlagenuebersicht(TfrmAusgabe& a, int variante, const TBerechnungsList
 void WriteEnertext(TfrmAusgabe& a, int variante, qint64)
 {
     static const TBerechnungsListen leer;
-    const auto* schritte = dynamic_cast<const TPipelineSchritte*>(a.Projekt.CalcNavigator());
-    const TBerechnungsListen& listen =
-        schritte && variante >= 0 && variante < VariantCount ? schritte->Beschreibung.Varianten[std::size_t(variante)] : leer;
-    WriteAnlagenuebersicht(a, variante, listen);
+    const ICalcNavigator* calc = a.Projekt.CalcNavigator();
+    const TBerechnungsListen* listen = calc ? calc->BerechnungsListen(variante) : nullptr;
+    WriteAnlagenuebersicht(a, variante, listen ? *listen : leer);
 }

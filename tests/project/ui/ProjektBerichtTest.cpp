@@ -3,6 +3,8 @@
 
 #include "ProjektFensterSupport.h"
 
+#include "calc/Pipeline.h"
+#include "calc/PipelineSchritte.h"
 #include "model/ProjektDokument.h"
 #include "model/Referenztabellen.h"
 #include "model/datenmodul.h"
@@ -10,6 +12,9 @@
 #include "platform/db/MemTable.h"
 #include "platform/os/Settings.h"
 #include "report/odt/Odt.h"
+#include "report/charts/ChartTemplate.h"
+#include "report/Benutzertabelle.h"
+#include "model/Schema.h"
 #include "report/rtf/RtfWriter.h"
 
 #include "model/Projekttabellen2.h"
@@ -300,6 +305,140 @@ TEST_F(ProjektBerichtTest, MemoPlaceholdersAndTheSystemsOverviewAreWritten)
     EXPECT_TRUE(text.contains(QString::fromUtf8("Übersicht der Anlagentechnik"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QString::fromUtf8("Alle mit (*) gekennzeichneten Werte sind Standardwerte gemäß")));
     EXPECT_TRUE(text.contains(QStringLiteral("Strom aus regenerativer Energie")));
+}
+
+
+// Charts and tables named in a printed memo are drawn from the user's catalogues into the
+// report where the placeholder stood, with the text around them kept.
+TEST_F(ProjektBerichtTest, ChartAndTablePlaceholdersOfAMemoAreDrawn)
+{
+    const QString grafikSpalten = ColumnListText(saKatalog, QStringLiteral("Grafik")).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    data.GrafikTabelle.SetFields(grafikSpalten);
+    data.GrafikTabelle.Open();
+    data.TabellenTabelle.SetFields(ColumnListText(saKatalog, QStringLiteral("Tabelle")));
+    data.TabellenTabelle.Open();
+    // Test templates: a chart of two annual values, a table of the variants with one value column.
+    TChartTemplate chart;
+    TChartReihe reihe;
+    reihe.Farbe = QColor(200, 30, 30);
+    reihe.Punkte = {{QStringLiteral("a"), 1, QColor()}};
+    chart.Reihen.push_back(reihe);
+    data.GrafikTabelle.Append();
+    data.GrafikTabelle.FieldByName(QStringLiteral("Bezeichnung")).SetAsString(QStringLiteral("Energiebilanz"));
+    data.GrafikTabelle.FieldByName(QStringLiteral("Vartyp")).SetAsInteger(1);
+    data.GrafikTabelle.FieldByName(QStringLiteral("Wertetyp")).SetAsInteger(1);
+    data.GrafikTabelle.FieldByName(QStringLiteral("Wert1")).SetAsInteger(1001);
+    data.GrafikTabelle.FieldByName(QStringLiteral("ChartData")).SetAsBytes(chart.ToText().toUtf8());
+    data.GrafikTabelle.Post();
+    data.TabellenTabelle.Append();
+    data.TabellenTabelle.FieldByName(QStringLiteral("Bezeichnung")).SetAsString(QStringLiteral("Varianten"));
+    data.TabellenTabelle.FieldByName(QStringLiteral("Column1")).SetAsInteger(tzVarianten);
+    data.TabellenTabelle.FieldByName(QStringLiteral("Column2")).SetAsInteger(1010);
+    data.TabellenTabelle.FieldByName(QStringLiteral("Ueberschrift")).SetAsString(QString::fromUtf8("Übersicht der Varianten"));
+    data.TabellenTabelle.Post();
+
+    TMemTable& projekt = p->Dokument().PTabellen->ProjektTabelle;
+    projekt.First();
+    projekt.Edit();
+    projekt.FieldByName(QStringLiteral("Projektbeschreibung"))
+        .SetAsString(QStringLiteral("Vorher {{#G\"Energiebilanz\";Stammdaten}} nachher. {{#T\"Varianten\"}}Ende"));
+    projekt.Post();
+    AddRow(QStringLiteral("Projektbeschreibung"), 0, 1, 0);
+    Settings().SetValue(eixSaveOutput, true);
+    Bericht();
+    const QString rtf = Root() + QStringLiteral("Trivelmoranda Ausgabe von wohnhaus.rtf");
+    ASSERT_EQ(p->LastAusgabeFile(), rtf) << lines.join(QLatin1Char('\n')).toStdString();
+    TBerichtDokument d;
+    ASSERT_TRUE(LoadRtfDocument(rtf, d));
+    const QString text = d.PlainText();
+    EXPECT_FALSE(text.contains(QStringLiteral("{{#"))) << text.toStdString();
+    int pictures = 0;
+    int pictureBlock = -1, tableBlock = -1;
+    QString tableText;
+    for (int i = 0; i < int(d.body.blocks.size()); ++i) {
+        const TDocBlock& b = d.body.blocks[i];
+        if (b.isTable) {
+            for (const QList<TDocCell>& row : b.table.rows)
+                for (const TDocCell& c : row)
+                    for (const TDocParagraph& para : c.paras)
+                        tableText += para.Text() + QLatin1Char('|');
+            if (tableText.contains(QString::fromUtf8("Übersicht der Varianten")) && tableBlock < 0)
+                tableBlock = i;
+            continue;
+        }
+        for (const TDocRun& r : b.para.runs)
+            if (r.kind == rkPicture && !r.picture.isEmpty()) {
+                ++pictures;
+                pictureBlock = i;
+                EXPECT_TRUE(b.para.Text().startsWith(QStringLiteral("Vorher "))) << b.para.Text().toStdString();
+            }
+    }
+    EXPECT_EQ(pictures, 1) << lines.join(QLatin1Char('\n')).toStdString();
+    ASSERT_GE(tableBlock, 0) << text.toStdString();
+    EXPECT_LT(pictureBlock, tableBlock);
+    EXPECT_TRUE(tableText.contains(QString::fromUtf8("Dach gedämmt"))) << tableText.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("nachher."))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Ende"))) << text.toStdString();
+}
+
+// The systems overview prints the lists that the project's calculation pipeline keeps for the
+// variant (set here as a systems transfer leaves them; test data).
+class AnlagenuebersichtTest : public TMainWindowCatalogueTest {
+protected:
+    QStringList lines;
+    void TearDown() override
+    {
+        SetMOutSink({});
+        TMainWindowCatalogueTest::TearDown();
+    }
+};
+
+TEST_F(AnlagenuebersichtTest, TheReportPrintsTheListsOfThePipeline)
+{
+    const QString file = Root() + QStringLiteral("wohnhaus.prj");
+    QFile::copy(QStringLiteral(TRV_FIXTURE_DIR "projects/wohnhaus.prj"), file);
+    QFile(file).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    auto* p = dynamic_cast<TfrmProjekt*>(main->OpenProjekt(file));
+    ASSERT_NE(p, nullptr);
+    SetMOutSink([this](int, const QString& line) { lines << line; });
+    TProjektDokument& doc = p->Dokument();
+    auto* pipeline = dynamic_cast<TCalcPipeline*>(doc.CalcNavigator());
+    ASSERT_NE(pipeline, nullptr);
+    auto* schritte = dynamic_cast<TPipelineSchritte*>(&pipeline->Steps());
+    ASSERT_NE(schritte, nullptr);
+    TBerechnungsListen& listen = schritte->Beschreibung[2];
+    listen.Clear();
+    listen.HBerechnung << QString::fromUtf8("#FHeizung Brennwertkessel: Kessel im Keller") << QStringLiteral("Baujahr:\t2018");
+    listen.LBerechnung << QStringLiteral("#FWohnungslüftung: Abluftanlage");
+    doc.VarIsDirty.fill(false);  // nothing to calculate: the lists stay as they are
+
+    TMemTable& t = doc.PTabellen->BerichtTabelle;
+    t.First();
+    while (!t.IsEmpty())
+        t.Delete();
+    t.Append();
+    t.FieldByName(QStringLiteral("ID")).SetAsLargeInt(9101);
+    t.FieldByName(QStringLiteral("Bezeichnung")).SetAsString(QString::fromUtf8("Übersicht Anlagentechnik"));
+    t.FieldByName(QStringLiteral("Variante")).SetAsInteger(2);
+    t.FieldByName(QStringLiteral("SortOrder")).SetAsInteger(1);
+    t.FieldByName(QStringLiteral("VarFilter")).SetAsInteger(0);
+    t.Post();
+    Settings().SetValue(eixSaveOutput, true);
+    main->Ribbon()->Action(QStringLiteral("btnAuswertungBericht"))->trigger();
+    const QString rtf = Root() + QStringLiteral("Trivelmoranda Ausgabe von wohnhaus.rtf");
+    ASSERT_EQ(p->LastAusgabeFile(), rtf) << lines.join(QLatin1Char('\n')).toStdString();
+    TBerichtDokument d;
+    ASSERT_TRUE(LoadRtfDocument(rtf, d));
+    const QString text = d.PlainText();
+    EXPECT_TRUE(text.contains(QString::fromUtf8("Warmwasser\n\nKeine Eintragungen!\n\nHeizung\n\nHeizung Brennwertkessel: "
+                                                "Kessel im Keller\nBaujahr:\t2018\n\nLüftung\n\nWohnungslüftung: Abluftanlage\n\nKühlung")))
+        << text.toStdString();
+    bool bold = false;
+    for (const TDocBlock& b : d.body.blocks)
+        if (!b.isTable && b.para.Text() == QStringLiteral("Wohnungslüftung: Abluftanlage"))
+            for (const TDocRun& r : b.para.runs)
+                bold = bold || r.fmt.bold;
+    EXPECT_TRUE(bold);
 }
 
 } // namespace
