@@ -134,7 +134,7 @@ const TZeile Zeilen[] = {
     {"btnAuswertungSommer", "Sommerlicher Wärmeschutz", "", kpGruppe, "grpAuswertung", kfProjekt, khSommerNachweis, ""},
     {"btnAuswertungSondernachweis", "Sondernachweise", "", kpGruppe, "grpAuswertung", kfProjekt, khSondernachweis, ""},
     {"btnAuswertungDetail", "Detail-Berechnungen", "", kpGruppe, "grpAuswertung", kfProjekt, khAuswertungDetail, ""},
-    {"btnAuswertungEAW", "Energieausweis", "", kpGruppe, "grpAuswertung", kfProjekt, khKeiner, Certificate},
+    {"btnAuswertungEAW", "Energieausweis", "Energieausweis erzeugen und registrieren", kpGruppe, "grpAuswertung", kfProjekt, khEAW, ""},
     {"btnDateniSFP", "iSFP", "", kpGruppe, "grpAuswertung", kfProjekt, khISFP, ""},
     {"btnBerichtProjekt", "Projekt-Beschreibung", "", kpMenueEintrag, "btnSubBerichte", kfProjekt, khBeschreibung, ""},
     {"btnBerichtVariante", "Varianten-Beschreibung", "", kpMenueEintrag, "btnSubBerichte", kfProjekt, khBeschreibung, ""},
@@ -143,8 +143,8 @@ const TZeile Zeilen[] = {
     {"btnEAWFormularVorabzug", "Vorabzug", "Energieausweis-Formular als Vorabzug (ohne Registriernummer)", kpMenueEintrag, "btnEAWFormular", kfProjekt, khEAWFormular, ""},
     {"btnEAWFormularDrucken", "Formular drucken", "Energieausweis-Formular mit Registriernummer", kpMenueEintrag, "btnEAWFormular", kfProjekt, khEAWFormular, ""},
     {"btnEAWFormular", "Energieausweis (Formular)", "", kpMenue, "grpEAW", kfProjekt, khMenue, ""},
-    {"btnProjektArchiv", "Energieausweise im Projekt...", "", kpGruppe, "grpEAW", kfProjekt, khKeiner, Certificate},
-    {"btnPDeleteEAW", "Energieausweise im Projekt löschen", "", kpGruppe, "grpEAW", kfProjekt, khKeiner, Certificate},
+    {"btnProjektArchiv", "Energieausweise im Projekt...", "Energieausweise im Projekt öffnen", kpGruppe, "grpEAW", kfProjekt, khEAWArchiv, ""},
+    {"btnPDeleteEAW", "Energieausweise im Projekt löschen", "bereits vorhandene Energieausweise im Projekt löschen", kpGruppe, "grpEAW", kfProjekt, khEAWLoeschen, ""},
 
     // --- Ausgabe -------------------------------------------------------------------------
     {"btnPrjBerichtVorschau", "Vorschau", "", kpGruppe, "grpBericht", kfSeiteAllein, khBerichtSeite, ""},
@@ -303,6 +303,9 @@ const TZeile Zeilen[] = {
     {"btnLCAData", "LCA-Daten NWG", "", kpProjektFenster, "LCA", kfFensterSeite, khLCAData, ""},
     {"btnLCAFWData", "LCA-Daten FW", "", kpProjektFenster, "LCA", kfFensterSeite, khLCAFWData, ""},
     {"btnLCAVAlidierung", "LCA-XML", "", kpProjektFenster, "Projekt", kfFensterSeite, khLCAValidierung, "", Debug},
+    {"btnShowEAW1", "Energieausweis ausstellen", "Energieausweis erzeugen und registrieren", kpProjektFenster, "Projekt", kfFensterSeite, khEAW, ""},
+    {"btnShowEAW2", "Energieausweis ausstellen", "Energieausweis erzeugen und registrieren", kpProjektFenster, "Grundlagen", kfFensterSeite, khEAW, ""},
+    {"btnKontrollXML", "Konrtoll-XML", "", kpProjektFenster, "Projekt", kfFensterSeite, khKontrollXML, "", Debug},
     // The buttons of the page "Bericht"; the page runs them itself.
     {"btnBerichtAdd", "Hinzufügen", "", kpProjektFenster, "Bericht", kfFensterSeite, khBerichtSeite, ""},
     {"btnBerichtDelete", "Entfernen", "", kpProjektFenster, "Bericht", kfFensterSeite, khBerichtSeite, ""},

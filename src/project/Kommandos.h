@@ -122,6 +122,9 @@ enum TKommandoHandler {
     // The certificate form of the active variant as a report: "Vorabzug" or the final form
     // (the command's name tells).
     khEAWFormular,
+    // "Energieausweis": the certificate preview and its registration; the project's certificate
+    // archive and its deletion; the debug button that writes the control file alone.
+    khEAW, khEAWArchiv, khEAWLoeschen, khKontrollXML,
     // The commands of the page "Bericht" (the name tells which) and the user variables.
     khBerichtSeite, khBenutzervariablen,
 };

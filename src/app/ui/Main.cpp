@@ -963,6 +963,12 @@ void TfrmMain::applyShortcuts()
             });
         SetCommandHint(QString::fromUtf8(name), a->statusTip().isEmpty() ? a->text() : a->statusTip());
     }
+    // "Energieausweis" on F11, as the program always had it.
+    if (QAction* a = m_ribbon->Action(QStringLiteral("btnAuswertungEAW"))) {
+        a->setShortcut(QKeySequence(Qt::Key_F11));
+        a->setShortcutContext(Qt::WindowShortcut);
+        addAction(a);
+    }
     if (QAction* save2 = m_ribbon->Action(QStringLiteral("btnProjektSave2")))
         if (QAction* save = m_ribbon->Action(QStringLiteral("btnProjektSave")))
             save2->setToolTip((save2->statusTip().isEmpty() ? save2->text() : save2->statusTip()) + KuerzelText(save));
