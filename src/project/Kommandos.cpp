@@ -22,7 +22,6 @@ namespace {
 // The parts of the program still to come, as the owners of the commands they will build.
 const char* const Exchange = "data exchange";
 const char* const Report = "report engine";
-const char* const Certificate = "energy performance certificate";
 const char* const Roadmap = "renovation roadmap and life-cycle assessment";
 const char* const Zones = "zones and geometry";
 const char* const Results = "results and economics";
@@ -190,7 +189,7 @@ const TZeile Zeilen[] = {
     {"btnImportTabellen", "Tabellen", "Datenbank Tabellen importieren", kpMenueEintrag, "btnDBImport", kfProgramm, khKatalogImport, ""},
     {"btnDBImport", "Import", "", kpMenue, "grpDBAustausch", kfProgramm, khMenue, ""},
     {"btnDatenübernahme", "Datenübernahme", "Datenübernahme aus der Vorversion", kpGruppe, "grpDBAustausch", kfProgramm, khDatenuebernahme, ""},
-    {"btnArchivEAW", "Archiv Energieausweise", "", kpGruppe, "grpArchiv", kfProgramm, khKeiner, Certificate},
+    {"btnArchivEAW", "Archiv Energieausweise", "", kpGruppe, "grpArchiv", kfProgramm, khArchivEAW, ""},
 
     // --- Ansicht -------------------------------------------------------------------------
     {"btnWindowHorz", "Untereinander", "Fenster untereinander anordnen", kpGruppe, "grpFenster", kfProgramm, khFensterUntereinander, ""},

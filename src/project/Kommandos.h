@@ -45,6 +45,8 @@ enum TKommandoHandler {
     khKlimaKarte,
     // The material catalogue as the thermal-bridge product's material module.
     khBSTtoOstravin3,
+    // "Archiv Energieausweise": the program-wide certificate archive program.
+    khArchivEAW,
     // Project window.
     khSpeichern, khSpeichernAls, khVarEin, khVarAus, khUndo, khRedo, khNeueVar, khVarUmbenennen,
     khVarLoeschen, khVarSpeichernAls, khVarDeleteInvest, khVarAktiv, khVarSort, khVarKombi,

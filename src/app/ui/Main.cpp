@@ -66,6 +66,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QKeySequence>
+#include <QProcess>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QListWidget>
@@ -448,6 +449,18 @@ void TfrmMain::wireCommands()
                  return;
              }
              QDesktopServices::openUrl(QUrl::fromLocalFile(file));
+         }},
+        // The program-wide certificate archive is a program of its own beside this one.
+        {khArchivEAW,
+         [] {
+             const QString file = ResolveFileNoCase(AppPaths().AppPath, QStringLiteral("EAW_Archiv"));
+             if (!QFileInfo(file).isExecutable()) {
+                 ShowError(QStringLiteral("Das Archivprogramm für Energieausweise ist nicht installiert (") +
+                           QDir::toNativeSeparators(file) + QStringLiteral(")."));
+                 return;
+             }
+             if (!QProcess::startDetached(file, {}))
+                 ShowError(QStringLiteral("Das Archivprogramm für Energieausweise konnte nicht gestartet werden."));
          }},
         {khFensterUntereinander, [this] { btnWindowHorzOnClick(); }},
         {khFensterNebeneinander, [this] { btnWindowVertOnClick(); }},
