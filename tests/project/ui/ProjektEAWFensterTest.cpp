@@ -275,6 +275,24 @@ TEST_F(ProjektEAWFensterTest, SecondRegistrationAndMissingPdfAndRefusals)
     EXPECT_TRUE(F("EAWValid").AsBoolean());
     EXPECT_FALSE(F("EAWCreated").AsBoolean());
 
+    // A number the authority assigned is kept although the control-file check reads false.
+    MarkPreview(p->Dokument());
+    Set({{"RegNr", Q("noch nicht beantragt")}});
+    p->Dokument().PTabellen->EAWArchivTabelle.EmptyTable();
+    qputenv("TRV_FAKE_EAW_REPLY", "checkfalse");
+    WhenModalOf<TfrmEAW>([&](TfrmEAW* w) {
+        LoginWhenAsked(Q("anna@example.de"), Q("x"), false);
+        w->CreateRegisteredEAWClick();
+        w->reject();
+    });
+    prompt.Clear();
+    Trigger("btnAuswertungEAW");
+    EXPECT_EQ(F("RegNr").AsString(), Q("BY-2027-000000042"));
+    EXPECT_TRUE(F("EAWLocked").AsBoolean());
+    EXPECT_EQ(p->Dokument().PTabellen->EAWArchivTabelle.RecordCount(), 1);
+    EXPECT_EQ(prompt.AskedTexts().filter(Q("registriert und im Projekt gespeichert")).size(), 1)
+        << prompt.AskedTexts().join(Q("\n")).toStdString();
+
     // Refused registration: nothing changes.
     MarkPreview(p->Dokument());
     Set({{"RegNr", Q("noch nicht beantragt")}});
@@ -338,6 +356,21 @@ TEST_F(ProjektEAWFensterTest, SandboxCaptionsAndMissingPrintProgram)
     EXPECT_EQ(title, Q("Energieausweis (DIBT Sandbox)"));
     EXPECT_EQ(loginTitle, Q("Registriernummer für Energieausweis beantragen (DIBT Sandbox)"));
     EXPECT_TRUE(sandboxJob);
+
+    // A control file the writer refuses stops the preview before any window.
+    Settings().SetValue(eixEAWSchemaAdresse, QString());
+    prompt.Clear();
+    title.clear();
+    WhenModalOf<TfrmEAW>([&](TfrmEAW* w) {
+        title = w->windowTitle();
+        w->reject();
+    });
+    Trigger("btnAuswertungEAW");
+    QCoreApplication::processEvents();  // the look for a window that never came
+    EXPECT_TRUE(title.isEmpty());
+    EXPECT_EQ(prompt.AskedTexts().filter(Q("Die Kontrolldatei des Energieausweises wurde nicht geschrieben")).size(), 1);
+    EXPECT_FALSE(QFileInfo::exists(p->EAWTempDir() + Q("EAW.xml")));
+    Settings().SetValue(eixEAWSchemaAdresse, Q("https://schema.example.test/schema/"));
 
     Settings().SetValue(eixEAWDruckanwendung, Root() + Q("fehlt/druck"));
     WhenModalOf<TfrmEAW>([](TfrmEAW* w) { w->reject(); });
