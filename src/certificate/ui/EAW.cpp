@@ -9,6 +9,7 @@
 #include "platform/os/Prompt.h"
 #include "platform/os/SecretStore.h"
 #include "platform/os/Settings.h"
+#include "platform/widgets/FormPlacement.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -80,6 +81,13 @@ TfrmEAW::TfrmEAW(QWidget* owner, TEAWProjektDienste dienste) : QDialog(owner), m
     layout->addLayout(bar);
     layout->addWidget(m_viewer, 1);
     resize(900, 1000);
+    RestoreFormPlacement(*this, QStringLiteral("EAWEditor"));
+}
+
+void TfrmEAW::done(int result)
+{
+    SaveFormPlacement(*this, QStringLiteral("EAWEditor"));
+    QDialog::done(result);
 }
 
 TfrmEAW::~TfrmEAW() { m_viewer->setDocument(nullptr); }
@@ -144,8 +152,6 @@ void TfrmEAW::CreateRegisteredEAWClick()
         return;
     ISecretStore& secrets = m_dienste.Secrets ? *m_dienste.Secrets : SecretStore();
     TfrmRegisterEAW login(this, secrets);
-    if (m_dienste.BeforeLogin)
-        m_dienste.BeforeLogin(login);
     if (login.exec() != QDialog::Accepted)
         return;
 

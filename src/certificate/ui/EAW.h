@@ -13,7 +13,6 @@ class QToolButton;
 class TMemTable;
 class TProjektDokument;
 class ISecretStore;
-class TfrmRegisterEAW;
 
 // What the certificate window needs of its project window.
 struct TEAWProjektDienste {
@@ -29,9 +28,7 @@ struct TEAWProjektDienste {
     // The program-wide archive table; nullptr without the catalogue.
     std::function<TMemTable*()> ProgramArchive;
     QString ProgramVersion;  // "%d.%d.%d"
-    ISecretStore* Secrets = nullptr;
-    // Acts on the login dialog before it runs (tests); nothing in the program.
-    std::function<void(TfrmRegisterEAW&)> BeforeLogin;
+    ISecretStore* Secrets = nullptr;  // nullptr: the program's keyring
 };
 
 class TfrmEAW : public QDialog {
@@ -53,6 +50,8 @@ public:
 
     QPdfDocument* Document() const { return m_document; }
     QPdfView* Viewer() const { return m_viewer; }
+
+    void done(int result) override;
 
 protected:
     void showEvent(QShowEvent* event) override;
