@@ -399,3 +399,15 @@ TEST_F(ProjektEAWFensterTest, ControlFileButtonWritesTheControlFileAlone)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ProjektEAWFensterTest, ArchiveProgramThatIsNotInstalledSaysSo)
+{
+    prompt.Clear();
+    Trigger("btnArchivEAW");
+    EXPECT_EQ(prompt.AskedTexts().filter(Q("Das Archivprogramm für Energieausweise ist nicht installiert (")).size(), 1)
+        << prompt.AskedTexts().join(Q("\n")).toStdString();
+}
+
+}  // namespace
