@@ -71,6 +71,11 @@ public:
         (void)reference;
         return nullptr;
     }
+    virtual std::shared_ptr<k18599::DIN18599Building> LCABuilding(int aVar) const
+    {
+        (void)aVar;
+        return nullptr;
+    }
 };
 
 class TCalcPipeline : public ICalcNavigator {
@@ -96,6 +101,10 @@ public:
     std::shared_ptr<k18599::DIN18599Building> KernelBuilding(int variant, bool reference) const override
     {
         return m_steps.KernelBuilding(variant, reference);
+    }
+    std::shared_ptr<k18599::DIN18599Building> LCABuilding(int variant) const override
+    {
+        return m_steps.LCABuilding(variant);
     }
     ICalcSteps& Steps() { return m_steps; }
     void SetProgress(IProgress* progress) { m_progress = progress; }

@@ -280,6 +280,13 @@ std::shared_ptr<k18599::DIN18599Building> TPipelineSchritte::KernelBuilding(int 
     return (reference ? Gebaeude.m_RefBuilding : Gebaeude.m_Building)[std::size_t(aVar)];
 }
 
+std::shared_ptr<k18599::DIN18599Building> TPipelineSchritte::LCABuilding(int aVar) const
+{
+    if (aVar < 0 || aVar >= VariantCount)
+        return nullptr;
+    return Gebaeude.m_BuildingLCA[std::size_t(aVar)];
+}
+
 bool TPipelineSchritte::KernelErrorFlag() const
 {
     // Without a kernel nothing was calculated, so the variant stays dirty.

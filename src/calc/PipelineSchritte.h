@@ -51,6 +51,7 @@ public:
     void ClearKernelError() override;
     std::optional<std::array<float, 12>> DefaultValues(const TMemTable& table, int aVar) override;
     std::shared_ptr<k18599::DIN18599Building> KernelBuilding(int aVar, bool reference) const override;
+    std::shared_ptr<k18599::DIN18599Building> LCABuilding(int aVar) const override;
 
     // The kernel buildings of the document's variants.
     TKernelGebaeude Gebaeude;

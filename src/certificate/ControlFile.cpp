@@ -1,5 +1,7 @@
 #include "certificate/ControlFile.h"
 
+#include "certificate/ControlFileNonResidential.h"
+#include "certificate/ControlFileResidential.h"
 #include "certificate/XmlText.h"
 #include "platform/os/Errors.h"
 #include "platform/os/Helpers.h"
@@ -199,13 +201,6 @@ TXmlElement AddEnergieausweisDaten(TXmlElement parent, const TContext& c)
     AddBool(e, QStringLiteral("Datenerhebung-Aussteller"), d.Erhebung == 2 || d.Erhebung == 3);
     AddBool(e, QStringLiteral("Datenerhebung-Eigentuemer"), d.Erhebung == 1 || d.Erhebung == 3);
     return e;
-}
-
-// The groups of the following work: until they are built their slot stays empty, and the
-// writer says so, since the file then does not pass the authority's schema.
-void NotYetWritten(const QString& group)
-{
-    MOut(QStringLiteral("Kontrolldatei: die Gruppe \"%1\" wird noch nicht geschrieben.").arg(group), moWarning);
 }
 
 QString Date(const QDate& date) { return DateText(date, QStringLiteral("Verbrauchszeitraum")); }
@@ -458,9 +453,20 @@ void AddBuildingBlock(TXmlElement d, const TContext& c)
             AddVerbrauchswerteNWG(b, consumption, c);
         return;
     }
-    NotYetWritten(residential ? QStringLiteral("Bedarfswerte-18599") : QStringLiteral("Bedarfswerte-NWG"));
-    // The added consumption data go into the demand group's element; with that slot empty they
-    // have no parent yet and are left for it.
+    TXmlElement demand;
+    if (residential && data.ResidentialDemand)
+        demand = AddBedarfswerte18599(b, c.Edition, *data.ResidentialDemand);
+    else if (!residential && data.NonResidentialDemand)
+        demand = AddBedarfswerteNWG(b, c.Edition, *data.NonResidentialDemand);
+    else
+        ECalcException::Throw(kMissingData);
+    if (kind == TCertificateKind::DemandWithConsumption) {
+        Add(demand, QStringLiteral("Treibhausgasemissionen-Zusaetzliche-Verbrauchsdaten"), Num(data.EVCO2 / data.An, 2));
+        if (residential)
+            AddVerbrauchswerte(demand, QStringLiteral("Zusaetzliche-Verbrauchsdaten"), c);
+        else
+            AddVerbrauchswerteNWG(demand, QStringLiteral("Zusaetzliche-Verbrauchsdaten"), c);
+    }
 }
 
 void AddRecommendations(TXmlElement d, const TContext& c)
@@ -747,7 +753,8 @@ TControlFileResult WriteControlFile(const TControlFileData& data, const TControl
     TXmlWriter writer;
     try {
         BuildControlFile(writer, *edition, data, request);
-    } catch (const ECalcException& e) {
+    } catch (const EBaseException& e) {
+        // Missing data, a kernel read that failed or a zone without its calculation record.
         MOut(e.Message());
         return result;
     }

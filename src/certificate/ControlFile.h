@@ -17,9 +17,12 @@
 #include <QString>
 
 #include <array>
+#include <memory>
 #include <optional>
 
 class TMemTable;
+struct TResidentialDemand;
+struct TNonResidentialDemand;
 
 struct TControlFileEdition {
     QString SchemaFile;     // "Kontrollsystem-GEG-2024_V1_0.xsd" …
@@ -131,6 +134,11 @@ struct TControlFileData {
     QList<TModZeile> Empfehlungen;
     TControlFileIssuer Issuer;
     TControlFileConsumption Consumption;
+
+    // The demand group of a demand certificate, by the project kind; a demand certificate
+    // without it is refused as missing data.
+    std::shared_ptr<const TResidentialDemand> ResidentialDemand;
+    std::shared_ptr<const TNonResidentialDemand> NonResidentialDemand;
 };
 
 struct TControlFileRequest {

@@ -4,6 +4,7 @@
 #include "certificate/XmlText.h"
 #include "platform/os/Errors.h"
 #include "platform/os/Helpers.h"
+#include "platform/os/MOut.h"
 
 #include <algorithm>
 #include <cmath>
@@ -116,7 +117,7 @@ QString AuslegungstemperaturText(int kind)
 
 QString ErneuerbareEnergieArtText(int kind, const TControlFileEdition& edition)
 {
-    static const char* const kinds[12] = {
+    static const char* const kinds[14] = {
         "solarthermische Anlagen",
         "Strom aus erneuerbaren Energien",
         "Geothermie oder Umweltwärme",
@@ -129,8 +130,10 @@ QString ErneuerbareEnergieArtText(int kind, const TControlFileEdition& edition)
         "Kraft-Wärme-Kopplung Brennstoffzellenh.",
         "Fernwärme oder Fernkälte",
         "grüner Wasserstoff",
+        "blauer Wasserstoff",
+        "Fernwärme",
     };
-    const int last = edition.Geg2024Groups ? 12 : 11;
+    const int last = edition.Geg2024Groups ? 14 : 11;
     if (kind < 1 || kind > last)
         return QString();
     return QString::fromUtf8(kinds[kind - 1]);
@@ -158,6 +161,28 @@ void AddErneuerbareEnergien(TXmlElement parent, const TControlFileEdition& editi
         AddRenewable2024(parent, edition, in);
     else
         AddRenewable2023(parent, edition, in);
+}
+
+void AddEnergietraegerListe(TXmlElement parent, const QList<TCarrierDemand>& carriers, bool useOwnBiogas, double an)
+{
+    for (const TCarrierDemand& e : carriers) {
+        if (!(e.Gesamt > 0.001))
+            continue;
+        if (e.Carrier == 0)
+            MOut(QStringLiteral("Kontrolldatei: der Energieträger \"%1\" des Rechenkerns ist dem Programm unbekannt; "
+                                "er wird als \"Sonstiges\" mit dem Primärenergiefaktor 0 geschrieben.")
+                     .arg(e.KernelId),
+                 moWarning);
+        TXmlElement l = AddXmlElement(parent, QStringLiteral("Energietraeger-Liste"), QString());
+        Add(l, QStringLiteral("Energietraegerbezeichnung"), EnergietraegerText(e.Carrier, useOwnBiogas));
+        Add(l, QStringLiteral("Primaerenergiefaktor"), Num(e.Carrier == 0 ? 0.0 : e.fp, 2));
+        Add(l, QStringLiteral("Endenergiebedarf-Heizung-spezifisch"), Num(e.Heizung / an, 2));
+        Add(l, QStringLiteral("Endenergiebedarf-Kuehlung-Befeuchtung-spezifisch"), Num(e.KuehlungBefeuchtung / an, 2));
+        Add(l, QStringLiteral("Endenergiebedarf-Trinkwarmwasser-spezifisch"), Num(e.Trinkwarmwasser / an, 2));
+        Add(l, QStringLiteral("Endenergiebedarf-Beleuchtung-spezifisch"), Num(e.Beleuchtung / an, 2));
+        Add(l, QStringLiteral("Endenergiebedarf-Lueftung-spezifisch"), Num(e.Lueftung / an, 2));
+        Add(l, QStringLiteral("Endenergiebedarf-Energietraeger-Gesamtgebaeude-spezifisch"), Num(e.Gesamt / an, 2));
+    }
 }
 
 TXmlElement AddBedarfswerte18599(TXmlElement parent, const TControlFileEdition& edition, const TResidentialDemand& d)
@@ -189,19 +214,7 @@ TXmlElement AddBedarfswerte18599(TXmlElement parent, const TControlFileEdition& 
     Add(b, QStringLiteral("Quartiersregelung"), BoolToTrueFalse(false));
     for (const auto& [name, value] : DemandLimitElements(d.Limits))
         Add(b, name, value);
-    for (const TCarrierDemand& e : d.Carriers) {
-        if (!(e.Gesamt > 0.001))
-            continue;
-        TXmlElement l = AddXmlElement(b, QStringLiteral("Energietraeger-Liste"), QString());
-        Add(l, QStringLiteral("Energietraegerbezeichnung"), EnergietraegerText(e.Carrier, d.Systems.UseOwnBiogas));
-        Add(l, QStringLiteral("Primaerenergiefaktor"), Num(e.fp, 2));
-        Add(l, QStringLiteral("Endenergiebedarf-Heizung-spezifisch"), Num(e.Heizung / an, 2));
-        Add(l, QStringLiteral("Endenergiebedarf-Kuehlung-Befeuchtung-spezifisch"), Num(e.KuehlungBefeuchtung / an, 2));
-        Add(l, QStringLiteral("Endenergiebedarf-Trinkwarmwasser-spezifisch"), Num(e.Trinkwarmwasser / an, 2));
-        Add(l, QStringLiteral("Endenergiebedarf-Beleuchtung-spezifisch"), Num(0.0 / an, 2));
-        Add(l, QStringLiteral("Endenergiebedarf-Lueftung-spezifisch"), Num(e.Lueftung / an, 2));
-        Add(l, QStringLiteral("Endenergiebedarf-Energietraeger-Gesamtgebaeude-spezifisch"), Num(e.Gesamt / an, 2));
-    }
+    AddEnergietraegerListe(b, d.Carriers, d.Systems.UseOwnBiogas, an);
     double aux = d.Qhhe + d.Qtwhe + d.Qvhe;
     if (d.PVReducesAuxiliary)
         aux *= 1.0 - d.AnteilPV;

@@ -15,8 +15,8 @@
 QString AnbaugradText(int kind);
 // The design temperature of the heating circuits by its kind number; unknown kinds read "55/45".
 QString AuslegungstemperaturText(int kind);
-// The kind of renewable use 1–11 ("grüner Wasserstoff" 12 only in the GEG 2024 edition); an empty
-// text for any other number.
+// The kind of renewable use 1–11 (12 to 14, the hydrogen kinds and district heating, only in the
+// GEG 2024 edition); an empty text for any other number.
 QString ErneuerbareEnergieArtText(int kind, const TControlFileEdition& edition);
 
 // The primary-energy, final-energy and emission limits of the demand group. A change of an
@@ -47,12 +47,19 @@ struct TRenewableInput {
 void AddErneuerbareEnergien(TXmlElement parent, const TControlFileEdition& edition, const TRenewableInput& in);
 
 // One carrier of the kernel's final-energy results, already mapped to the program's carrier
-// number; the values are annual totals in kWh.
+// number (0: the kernel's identifier is unknown); the values are annual totals in kWh. The
+// residential group writes no lighting part.
 struct TCarrierDemand {
     int Carrier = 0;
+    QString KernelId;
     double fp = 0;
-    double Heizung = 0, KuehlungBefeuchtung = 0, Trinkwarmwasser = 0, Lueftung = 0, Gesamt = 0;
+    double Heizung = 0, KuehlungBefeuchtung = 0, Trinkwarmwasser = 0, Beleuchtung = 0, Lueftung = 0, Gesamt = 0;
 };
+
+// One "Energietraeger-Liste" per carrier with an annual total above 0.001 kWh, in list order,
+// the values per reference area An. An unknown carrier is written as "Sonstiges" with the factor
+// 0 and told as a warning.
+void AddEnergietraegerListe(TXmlElement parent, const QList<TCarrierDemand>& carriers, bool useOwnBiogas, double an);
 
 // What "Bedarfswerte-18599" reads from the project, the variant's results and the kernel.
 struct TResidentialDemand {

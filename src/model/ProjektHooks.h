@@ -76,4 +76,10 @@ public:
         (void)reference;
         return nullptr;
     }
+    // The life-cycle building of the variant's last QNG calculation; null when there is none.
+    virtual std::shared_ptr<k18599::DIN18599Building> LCABuilding(int variant) const
+    {
+        (void)variant;
+        return nullptr;
+    }
 };

@@ -64,7 +64,7 @@ bool ComponentProofMode(TBerechnungsModus m) { return m == modeGEGElements || m 
 
 } // namespace
 
-TBausteinKontext TBausteinKontext::Of(const TData& data, const TMemTable* bericht, TPrjMode prjMode,
+TBausteinKontext TBausteinKontext::Of(TData& data, const TMemTable* bericht, TPrjMode prjMode,
                                       TBerechnungsModus modus, bool eawBedarf)
 {
     TBausteinKontext k;
@@ -77,6 +77,7 @@ TBausteinKontext TBausteinKontext::Of(const TData& data, const TMemTable* berich
     k.Formulare = &data.FormTabelle;
     k.Bericht = bericht;
     k.Referenz = &data;
+    k.Materialien = &data.BSTLookup;
     k.TxtPath = data.Folders().TxtPath;
     if (!k.TxtPath.isEmpty() && !k.TxtPath.endsWith(QLatin1Char('/')))
         k.TxtPath += QLatin1Char('/');

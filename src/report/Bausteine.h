@@ -58,13 +58,14 @@ struct TBausteinKontext {
     const TMemTable* Formulare = nullptr;
     const TMemTable* Bericht = nullptr;  // CalcBerichtTabelle
     const TReferenzTabellen* Referenz = nullptr;  // the reference catalogues the forms read
+    TMemTable* Materialien = nullptr;             // the material look-up (BSTLookup) the forms read
     QString TxtPath;                     // ends with "/"
     TPrjMode PrjMode = prjWG;
     TBerechnungsModus Modus = modeGEG;
     bool EAWBedarf = false;
 
     // The catalogues of the data module (TxtPath from its folders).
-    static TBausteinKontext Of(const TData& data, const TMemTable* bericht, TPrjMode prjMode,
+    static TBausteinKontext Of(TData& data, const TMemTable* bericht, TPrjMode prjMode,
                                TBerechnungsModus modus, bool eawBedarf);
 };
 

@@ -125,25 +125,6 @@ void WriteBauteilnachweis(TfrmAusgabe& a, int variante, qint64)
     NotBuilt();
 }
 
-// The three life-cycle forms: allowed only under GEG 2023/2024 and GModG 2026 in the KfW mode,
-// and written only with the life-cycle assessment switched on.
-std::function<void(TfrmAusgabe&, int, qint64)> LcaForm(QString heading, QString notLaw, QString notOn)
-{
-    return [heading, notLaw, notOn](TfrmAusgabe& a, int variante, qint64) {
-        const int law = a.Projekt.Optionen.GEGMode;
-        if (law < 4 || law > 6 || a.Projekt.Modus != modeKfW) {
-            MOut(notLaw, moHint);
-            return;
-        }
-        if (!a.Projekt.Optionen.QNG_LCA) {
-            MOut(notOn, moHint);
-            return;
-        }
-        a.InsertFormHeading(heading, variante);
-        NotBuilt();
-    };
-}
-
 } // namespace
 
 int NwgBildSlot(TOutputFlag flag)
@@ -201,18 +182,9 @@ std::vector<TWohnFormular> NwgFormulare()
         shared(ofExBeschr),
         Heading(ofBaustoffliste, Q("Liste der verwendeten Baustoffe")),
         Heading(ofLueftungskonzept, Q("Lüftungskonzept DIN 1946-6")),
-        {ofLCA, none,
-         LcaForm(Q("Berechnungen LCA"),
-                 Q("Formular \"Berechnung LCA\" ist nur für eine Berechnung nach GEG 2023/24 oder GModG möglich."),
-                 Q("Formular \"Berechnungen LCA\": Berechnung mit LCA wurde in den Einstellungen nicht aktiviert."))},
-        {ofLCASum, none,
-         LcaForm(Q("Nachweis LCA"),
-                 Q("Formular \"Nachweis LCA\" ist nur für eine Berechnung nach GEG 2023/24 oder GModG möglich."),
-                 Q("Formular \"Nachweis LCA\": Berechnung mit LCA wurde in den Einstellungen nicht aktiviert."))},
-        {ofLCARequirement, none,
-         LcaForm(Q("Anforderungsniveau LCA"),
-                 Q("Formular \"Anforderungen LCA\" ist nur für eine Berechnung nach GEG 2023/24 oder GModG möglich."),
-                 Q("Formular \"Anforderung LCA\": Berechnung mit LCA wurde in den Einstellungen nicht aktiviert."))},
+        // The life-cycle forms: refused or written by the shared frame (one implementation for
+        // both reports, with the non-residential wording).
+        {ofLCA, none, {}}, {ofLCASum, none, {}}, {ofLCARequirement, none, {}},
     };
     for (TOutputFlag bild : {ofBild1, ofBild2, ofBild3, ofBild4, ofBild5, ofBild6, ofBild7, ofBild8, ofBild9, ofBild10}) {
         const int slot = NwgBildSlot(bild);

@@ -2,6 +2,8 @@
 
 #include "report/WohnBaustein.h"
 #include "report/sections/Anlagenuebersicht.h"
+#include "report/sections/GEGNachweis.h"
+#include "report/sections/Kurzergebnisse.h"
 
 #include "report/Benutzertabelle.h"
 #include "report/GrafikBlock.h"
@@ -89,14 +91,15 @@ std::vector<TWohnFormular> WohnFormulare()
         {ofZonentext, Q("Übersicht der Grundlagen der Zonen"), {}},
         {ofBauteilaufbau, Q("Übersicht über die Bauteilaufbauten"), {}},
         {ofEnergie, Q("Berechnung der Anlage nach %DIN"), {}},
-        {ofGEG, Q("Nachweis nach %GEG für Wohngebäude"), {}},
+        {ofGEG, Q("Nachweis nach %GEG für Wohngebäude"), WriteGEGNachweis},
         {ofKlima, Q("Mittelwerte der Strahlungsintensitäten und Außenlufttemperaturen"), {}},
         {ofPrjText, Q("Übersicht der Berechnungsparameter des Projektes"), {}},
         {ofFenster, Q("Bauphysikalische Berechnungen der Fenster"), {}},
         {ofInvest, Q("Übersicht der Investitionen"), {}},
         {ofSommer, Q("Nachweis des sommerlichen Wärmeschutzes"), {}},
-        {ofKurz, Q("Kurzergebnisse"), {}},
-        {ofVarKurz, Q("Kurzbeschreibung der Massnahme"), {}},
+        // The short results write their heading after the refusal of a consumption-based certificate.
+        {ofKurz, none, [](TfrmAusgabe& a, int v, qint64 id) { WriteKurzergebnisse(a, v, id); }},
+        {ofVarKurz, Q("Kurzbeschreibung der Massnahme"), WriteKurzbeschreibung},
         {ofWBText, Q("Übersicht der Wärmebrücken"), {}},
         {ofRefBerechnung, Q("Berechnung des Referenzgebäudes"), {}},
         {ofSondernachweis, Q("Sondernachweise"), {}},
@@ -203,7 +206,8 @@ void TWohnBausteinWriter::OutputBaustein(TfrmAusgabe& a, const QString& name, in
         break;
     case icFormular:
         a.SetLabel(2, Q("Formular:"));
-        writeForm(a, d, variante, uniqueID);
+        if (!writeForm(a, d, variante, uniqueID))
+            return;
         break;
     case icVariante: break;
     }
@@ -223,11 +227,11 @@ void TWohnBausteinWriter::OutputBaustein(TfrmAusgabe& a, const QString& name, in
     a.IncGauge(10000 / std::max(1, a.BGaugeInc));
 }
 
-void TWohnBausteinWriter::writeForm(TfrmAusgabe& a, const TBausteinDaten& d, int variante, qint64 uniqueID)
+bool TWohnBausteinWriter::writeForm(TfrmAusgabe& a, const TBausteinDaten& d, int variante, qint64 uniqueID)
 {
     const TWohnFormular* f = Formular(d.OutputFlag);
     if (!f)
-        return;  // a form the residential report does not write
+        return true;  // a form the report does not write
     if (d.OutputFlag == ofLCA || d.OutputFlag == ofLCASum || d.OutputFlag == ofLCARequirement) {
         // The life-cycle forms are refused before their heading outside the funding proof.
         // One implementation for both reports; the non-residential one has its own wording.
@@ -237,14 +241,15 @@ void TWohnBausteinWriter::writeForm(TfrmAusgabe& a, const TBausteinDaten& d, int
         static const char* const titelNwg[] = {"Berechnung LCA", "Nachweis LCA", "Anforderungen LCA"};
         static const char* const titelAus[] = {"Berechnungen LCA", "Nachweis LCA", "Anforderung LCA"};
         static const char* const heading[] = {"Berechnungen LCA", "Nachweis LCA", "Anforderungsniveau LCA"};
-        const QString refusal = LCAFormularVerweigerung(a.Projekt, Q(nwg ? titelNwg[i] : titel[i]), Q(titelAus[i]), nwg);
-        if (!refusal.isEmpty()) {
-            MOut(refusal, moHint);
-            return;
+        const TLCAVerweigerung refusal = LCAFormularVerweigerung(a.Projekt, Q(nwg ? titelNwg[i] : titel[i]), Q(titelAus[i]), nwg);
+        if (!refusal.Text.isEmpty()) {
+            MOut(refusal.Text, moHint);
+            // Outside the law versions and the funding mode the block ends here, tail and all.
+            return !refusal.OhneAbschluss;
         }
         a.InsertFormHeading(Q(heading[i]), variante);
-        TLCABerichtQuellen q;
-        q.Kataloge = m_kontext().Referenz;
+        const TBausteinKontext k = m_kontext();
+        const TLCABerichtQuellen q = LCABerichtQuellen(a.Projekt, k.Referenz, k.Materialien);
         if (d.OutputFlag == ofLCA)
             WriteLCAMaterialBalance(a, q, variante, uniqueID);
         else if (d.OutputFlag == ofLCASum)
@@ -253,7 +258,7 @@ void TWohnBausteinWriter::writeForm(TfrmAusgabe& a, const TBausteinDaten& d, int
             WriteLCARequirementNWG(a, q, variante, uniqueID);
         else
             WriteLCARequirementWG(a, variante, uniqueID);
-        return;
+        return true;
     }
     if (!f->Heading.isEmpty()) {
         QString heading = f->Heading;
@@ -264,7 +269,8 @@ void TWohnBausteinWriter::writeForm(TfrmAusgabe& a, const TBausteinDaten& d, int
     }
     if (f->Write) {
         f->Write(a, variante, uniqueID);
-        return;
+        return true;
     }
     MOut(NotBuiltText(), moHint);
+    return true;
 }

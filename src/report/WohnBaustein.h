@@ -39,7 +39,8 @@ public:
     static QString GrafikNotBuiltText();
 
 private:
-    void writeForm(TfrmAusgabe& a, const TBausteinDaten& d, int variante, qint64 uniqueID);
+    // False when the form ends the whole block at once, without its tail.
+    bool writeForm(TfrmAusgabe& a, const TBausteinDaten& d, int variante, qint64 uniqueID);
 
     TKontextQuelle m_kontext;
     std::vector<TWohnFormular> m_forms;

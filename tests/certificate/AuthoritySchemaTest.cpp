@@ -54,4 +54,9 @@ TEST_P(AuthoritySchema, GoldenFileIsValid)
 
 INSTANTIATE_TEST_SUITE_P(ControlFile, AuthoritySchema,
                          ::testing::Values(TGolden{"Kontrolldatei-WG-Verbrauch-GEG-2024.xml", 6},
-                                           TGolden{"Kontrolldatei-NWG-Verbrauch-GEG-2023.xml", 4}));
+                                           TGolden{"Kontrolldatei-NWG-Verbrauch-GEG-2023.xml", 4},
+                                           TGolden{"Kontrolldatei-WG-Bedarf-GEG-2024.xml", 6},
+                                           TGolden{"Kontrolldatei-WG-Bedarf-Aenderung-GEG-2023.xml", 4},
+                                           TGolden{"Kontrolldatei-WG-Bedarf-GEG-2020.xml", 3},
+                                           TGolden{"Kontrolldatei-NWG-Bedarf-GEG-2024.xml", 6},
+                                           TGolden{"Kontrolldatei-NWG-Bedarf-Aenderung-GEG-2023.xml", 4}));

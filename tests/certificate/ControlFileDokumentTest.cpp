@@ -7,6 +7,8 @@
 
 #include "certificate/ControlFileDokument.h"
 #include "certificate/ControlFileEnvelope.h"
+#include "certificate/ControlFileNonResidential.h"
+#include "certificate/KernelReads.h"
 #include "certificate/ControlFileVerbrauch.h"
 #include "certificate/pages/Seitendaten.h"
 #include "model/BTDaten.h"
@@ -250,4 +252,183 @@ TEST(ControlFileDokument, EnvelopeFromTheCalculationRecordsAndTheWindowBuildUps)
     EXPECT_EQ(env.Components[3].Name, Q("Außenwand"));
     EXPECT_EQ(env.Components[3].Ori, 2);
     EXPECT_NEAR(env.HTWaermebruecken / env.AHuelle, 0.06, 1e-6);
+}
+
+namespace {
+
+// The kernel reads of a calculated non-residential building, as test data: three zones of which
+// zone 6 is neither heated nor cooled, four carriers of which one at 0,001 kWh/a.
+class TFakeKernel : public ICertKernelReads {
+public:
+    double UsefulEnergy(TKernelUse) const override { return 9000; }
+    double FinalEnergy(TKernelUse) const override { return 9000; }
+    double PrimaryEnergy(TKernelUse) const override { return 9000; }
+    int CarrierCount() const override { return 4; }
+    std::optional<TKernelCarrier> Carrier(int index) const override
+    {
+        switch (index) {
+        case 0: return TKernelCarrier{Q("id_Electrical"), 27000, 9000, 1800, 9000, 2700, 4500};
+        case 1: return TKernelCarrier{Q("id_NaturalGas"), 18000, 18000, 0, 0, 0, 0};
+        case 2: return TKernelCarrier{Q("id_FuelOil"), 0.001, 0.001, 0, 0, 0, 0};
+        default: return TKernelCarrier{Q("id_Unbekannt"), 900, 900, 0, 0, 0, 0};
+        }
+    }
+    QString CarrierName(const QString& id) const override { return id; }
+    bool MeanUMet() const override { return true; }
+    bool PVCreditReducesAuxiliary() const override { return false; }
+    bool RenovationRequirementMet() const override { return false; }
+    double AirHandlingCooling() const override { return 4500; }
+    double RoomCooling() const override { return 0; }
+    int AutomationClass() const override { return 1; }
+    TKernelZone Zone(int zoneId) const override
+    {
+        TKernelZone z;
+        z.NeitherHeatedNorCooled = zoneId == 6;
+        z.Heating1 = 12.6 * zoneId;
+        z.Heating2 = 12.6 * zoneId;
+        z.Lighting = 100.0 * zoneId;
+        return z;
+    }
+};
+
+struct TNWGProjekt {
+    TNWGProjekt() : doc(prjNWG, temp.path() + QLatin1Char('/'), QString())
+    {
+        doc.NewProject();
+        doc.Optionen.GEGMode = 6;
+        doc.Optionen.EAWBedarf = true;
+        doc.strLawVersionShort = Q("GEG 2024");
+        TMemTable& t = doc.PTabellen->ProjektTabelle;
+        TProjektDokument::KbmEdit(t);
+        t.FieldByName(Q("Gebaeudetyp")).SetValue(Q("7"));
+        t.FieldByName(Q("EAW_Date_Jur")).SetValue(QDate(2024, 1, 1));
+        t.FieldByName(Q("CheckSoWS")).SetValue(true);
+        t.Post();
+        TMemTable& v = doc.PTabellen->VariantenTabelle;
+        TProjektDokument::KbmEdit(v);
+        v.FieldByName(Q("hg")).SetValue(3.0);
+        v.Post();
+
+        TMemTable& z = doc.PrjTabellen[0]->ZonenTabelle;
+        const auto zone = [&z](int id, const char* name, double area, const char* profile, bool own) {
+            z.Append();
+            z.FieldByName(Q("ID")).SetValue(id);
+            z.FieldByName(Q("Bezeichnung")).SetValue(QString::fromUtf8(name));
+            z.FieldByName(Q("Wohnflaeche")).SetValue(area);
+            z.FieldByName(Q("UserProfile")).SetValue(QString::fromUtf8(profile));
+            z.FieldByName(Q("UseUserProfile")).SetValue(own);
+            if (own)
+                z.FieldByName(Q("UPUserProfile")).SetValue(Q("Lackiererei"));
+            z.Post();
+        };
+        zone(6, "Lager kalt", 200, "storage", false);
+        zone(5, "Werkstatt", 300, "workshop", true);
+        zone(4, "Büro", 400, "office", false);
+        TPPersistentData& p = doc.PPersistentData[0];
+        p.ZDaten.resize(2);
+        p.ZDaten[0].ID = 4;
+        p.ZDaten[0].BeleuchtungsSystem = 6;
+        p.ZDaten[1].ID = 5;
+        p.ZDaten[1].BeleuchtungsSystem = 8;
+        p.ZDaten[1].BeleuchtungsVerteilung = 4;
+        p.ZCount = 2;
+
+        profiles.SetFields(Q("`strName` atext 100; `strObjectID` atext 100; `enumGEG` int"));
+        profiles.Open();
+        for (const auto& [id, use] : {std::pair{"office", 1}, std::pair{"storage", 20}}) {
+            profiles.Append();
+            profiles.FieldByName(Q("strObjectID")).SetValue(QString::fromLatin1(id));
+            profiles.FieldByName(Q("enumGEG")).SetValue(use);
+            profiles.Post();
+        }
+
+        TPCommonDaten& r = doc.PResultsData[0];
+        r.An = 900, r.AHuelle = 1000, r.Ht = 300, r.Qp = 60000, r.Qe = 45900, r.Qbstrom = 27000;
+        r.zulQANeubau = 120, r.Ref_Qe = 60000, r.RefEmCO = 9000;
+        r.VolBrut = 3600;
+        doc.VariantCarriers[0].fp[10] = 1.8f;
+        doc.VariantCarriers[0].fp[2] = 1.1f;
+        Settings().SetValue(eixEAWSchemaAdresse, Q("https://schema.example.test/schema/"));
+        SetMOutSink([this](int level, const QString& line) { lines << QString::number(level) + QLatin1Char(' ') + line; });
+    }
+    ~TNWGProjekt()
+    {
+        Settings().SetValue(eixEAWSchemaAdresse, QString());
+        SetMOutSink(nullptr);
+    }
+
+    QTemporaryDir temp;
+    TProjektDokument doc;
+    TMemTable profiles{Q("tblUserProfiles")};
+    TFakeKernel kernel;
+    QStringList lines;
+};
+
+}  // namespace
+
+TEST(ControlFileDokument, NonResidentialDemandFromTheZonesAndTheKernel)
+{
+    TNWGProjekt p;
+    const TControlFileSources sources{nullptr, &p.kernel, &p.profiles};
+    const TControlFileData d = ControlFileDataOf(p.doc, 0, {}, sources);
+    ASSERT_TRUE(d.NonResidentialDemand);
+    EXPECT_FALSE(d.ResidentialDemand);
+    const TNonResidentialDemand& n = *d.NonResidentialDemand;
+    // Zone 6 is neither heated nor cooled and left out; the others in ascending ID.
+    ASSERT_EQ(n.Zones.Zones.size(), 2);
+    EXPECT_EQ(n.Zones.Zones[0].ID, 4);
+    EXPECT_EQ(n.Zones.Zones[0].ProfileUse, 1);
+    EXPECT_EQ(n.Zones.Zones[0].BeleuchtungsSystem, 6);
+    EXPECT_TRUE(n.Zones.Zones[1].UseUserProfile);
+    EXPECT_EQ(n.Zones.Zones[1].BeleuchtungsVerteilung, 4);
+    EXPECT_DOUBLE_EQ(n.Zones.VariantHg, 3.0);
+    // The carriers with their program numbers and the variant's factors; the unknown one is 0.
+    ASSERT_EQ(n.Carriers.size(), 4);
+    EXPECT_EQ(n.Carriers[0].Carrier, 10);
+    EXPECT_FLOAT_EQ(float(n.Carriers[0].fp), 1.8f);
+    EXPECT_DOUBLE_EQ(n.Carriers[0].Beleuchtung, 9000);
+    EXPECT_EQ(n.Carriers[1].Carrier, 2);
+    EXPECT_EQ(n.Carriers[3].Carrier, 0);
+    EXPECT_DOUBLE_EQ(n.AirHandlingCooling, 4500);
+    EXPECT_EQ(n.AutomationClass, 1);
+    EXPECT_TRUE(n.Limits.ProofMode);
+
+    // The file of the program's path passes the test schema.
+    const TControlFileResult result = WriteControlFileOf(p.doc, 0, {}, sources, Q("noch nicht beantragt"));
+    ASSERT_TRUE(result.Written) << p.lines.join(QLatin1Char('\n')).toStdString();
+    const QString file = p.temp.filePath(Q("EAW.xml"));
+    const TXmlValidation v =
+        ValidateXmlWithSchema(file, kTestSchema, Q("https://schema.example.test/schema/Kontrollsystem-GEG-2024_V1_0.xsd"));
+    EXPECT_EQ(v.Result, TXmlValidity::Valid) << v.Reason.toStdString();
+    EXPECT_EQ(p.lines.filter(Q("id_Unbekannt")).size(), 1) << p.lines.join(QLatin1Char('\n')).toStdString();
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const TSafeXmlDocument xml = TSafeXmlDocument::ReadBytes(f.readAll(), Q("Kontrolldatei"));
+    const TXmlReadNode b =
+        xml.Root().FirstChild(Q("Energieausweis-Daten")).FirstChild(Q("Nichtwohngebaeude")).FirstChild(Q("Bedarfswerte-NWG"));
+    QStringList zones, carriers;
+    for (const TXmlReadNode& n : b.Children()) {
+        if (n.Name() == Q("Zone"))
+            zones << n.FirstChild(Q("Zonenbezeichnung")).Text() + Q(" ") + n.FirstChild(Q("Nutzung")).Text() + Q(" ") +
+                         n.FirstChild(Q("Endenergiebedarf-Heizung")).Text();
+        if (n.Name() == Q("Energietraeger-Liste"))
+            carriers << n.FirstChild(Q("Energietraegerbezeichnung")).Text();
+    }
+    EXPECT_EQ(zones, QStringList({QString::fromUtf8("Büro 1:Einzelbüro 101"),
+                                  Q("Werkstatt 44:Anwenderspezifische Nutzung 126")}));
+    EXPECT_EQ(carriers, QStringList({Q("Strom netzbezogen"), Q("Erdgas"), Q("Sonstiges")}));
+    EXPECT_EQ(b.FirstChild(Q("Deckungsanteil-RLT-Kuehlung")).Text(), Q("100"));
+
+    // A heated zone without its calculation record stops the file, and an older one goes.
+    p.doc.PPersistentData[0].ZCount = 1;
+    p.lines.clear();
+    EXPECT_FALSE(WriteControlFileOf(p.doc, 0, {}, sources, Q("noch nicht beantragt")).Written);
+    EXPECT_FALSE(QFile::exists(file));
+    EXPECT_EQ(p.lines, QStringList(Q("0 GetZDatenIndex: Zone nicht vorhanden.")));
+
+    // Without a kernel building a demand certificate has no demand values and is refused.
+    p.doc.PPersistentData[0].ZCount = 2;
+    p.lines.clear();
+    EXPECT_FALSE(WriteControlFileOf(p.doc, 0, {}, {nullptr, nullptr, &p.profiles}, Q("noch nicht beantragt")).Written);
+    EXPECT_EQ(p.lines, QStringList(Q("0 Intern: Kontroll-XML abgebrochen: fehlende Daten!")));
 }

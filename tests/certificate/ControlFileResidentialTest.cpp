@@ -63,6 +63,10 @@ TEST(ControlFileResidential, CodeTables)
     EXPECT_EQ(ErneuerbareEnergieArtText(11, geg2023), Q("Fernwärme oder Fernkälte"));
     EXPECT_EQ(ErneuerbareEnergieArtText(12, geg2023), QString());
     EXPECT_EQ(ErneuerbareEnergieArtText(12, geg2024), Q("grüner Wasserstoff"));
+    EXPECT_EQ(ErneuerbareEnergieArtText(13, geg2024), Q("blauer Wasserstoff"));
+    EXPECT_EQ(ErneuerbareEnergieArtText(14, geg2024), Q("Fernwärme"));
+    EXPECT_EQ(ErneuerbareEnergieArtText(14, geg2023), QString());
+    EXPECT_EQ(ErneuerbareEnergieArtText(15, geg2024), QString());
     EXPECT_EQ(ErneuerbareEnergieArtText(0, geg2024), QString());
 }
 
@@ -186,8 +190,8 @@ TEST(ControlFileResidential, DemandValuesOfNewBuilding)
     TResidentialDemand d = Demand();
     d.DENAMode = Q("2");  // simplified survey only counts for a change of an existing building
     d.CheckSoWS = true;
-    TCarrierDemand gas{13, 1.1, 6000, 0, 1500, 0, 7500}, tiny{9, 1.8, 0, 0, 0, 0, 0.0005},
-        power{9, 1.8, 300, 30, 150, 120, 600}, small{1, 1.1, 0, 0, 0, 0, 0.002};
+    TCarrierDemand gas{13, Q("GAS"), 1.1, 6000, 0, 1500, 0, 0, 7500}, tiny{9, Q("DH"), 1.8, 0, 0, 0, 0, 0, 0.0005},
+        power{9, Q("DH"), 1.8, 300, 30, 150, 0, 120, 600}, small{1, Q("OIL"), 1.1, 0, 0, 0, 0, 0, 0.002};
     d.Carriers = {gas, tiny, power, small};
     const QStringList out = WriteDemand(d, 6);
     const QStringList head{Q("Wohngebaeude-Anbaugrad=einseitig angebaut"), Q("Bruttovolumen=612"),

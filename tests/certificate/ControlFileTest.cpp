@@ -1,4 +1,5 @@
 #include "certificate/ControlFile.h"
+#include "certificate/ControlFileResidential.h"
 
 #include "platform/db/MemTable.h"
 #include "platform/os/Errors.h"
@@ -47,6 +48,11 @@ TControlFileData Residential()
     d.HasModTipps = true;
     d.Issuer = {QStringLiteral("Erika"), QStringLiteral("Muster"), QString(), QStringLiteral("Muster Energie GmbH"),
                 QStringLiteral("Hauptstr. 1"), QStringLiteral("010670"), QStringLiteral("Dresden")};
+    // The demand values a case reaches when it turns the certificate into a demand certificate.
+    auto demand = std::make_shared<TResidentialDemand>();
+    demand->Limits.An = d.An;
+    demand->AHuelle = demand->Envelope.AHuelle = 400;
+    d.ResidentialDemand = demand;
     return d;
 }
 

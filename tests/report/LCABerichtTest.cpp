@@ -5,12 +5,18 @@
 #include "AusgabeTestSupport.h"
 
 #include "calc/QNGBasiswerte.h"
+#include "model/LayerText.h"
+#include "model/Schema.h"
 #include "model/Projekttabellen.h"
 #include "model/Projekttabellen2.h"
 #include "model/Referenztabellen.h"
 #include "report/Bausteine.h"
 #include "report/WohnBaustein.h"
 #include "report/sections/lca/LCABericht.h"
+
+#include "../kernel/TestKlimaT1.h"
+#include "kernel/Electricity.h"
+#include "kernel/Objects.h"
 #include <tuple>
 
 namespace {
@@ -39,6 +45,7 @@ void SetField(TMemTable& t, const char* field, const QVariant& v)
 class LCABerichtTest : public TAusgabeProjektTest {
 protected:
     TReferenzTabellen ref;
+    TMemTable materialien{QStringLiteral("BSTLookup")};
     std::unique_ptr<TWohnBausteinWriter> wg;
     std::unique_ptr<TfrmAusgabe> a;
 
@@ -61,6 +68,29 @@ protected:
         Add(ref.QNGClassTabelle, {{"BWZ", 1}, {"Nutzung", S("Büro")}, {"Klasse", 2}});
         Add(ref.QNGClassTabelle, {{"BWZ", 7}, {"Nutzung", S("Lager")}, {"Klasse", 4}});
 
+        // The material catalogue: every material the sample house's build-ups use, as test
+        // data, and the materials of the constructions the tests add.
+        materialien.SetFields(ColumnListText(saKatalog, QStringLiteral("Baustoff")));
+        materialien.Open();
+        QStringList guids;
+        for (const TRowRef& r : Set().AufbauTabelle.Rows(rsAllRows))
+            for (const TLayerData& l : LayersFromJsonAll(r.Value(S("BSTMemo")).toString()))
+                for (const TBSTData& m : l.BSTData)
+                    if (!m.GUID.isEmpty() && !guids.contains(m.GUID, Qt::CaseInsensitive))
+                        guids << m.GUID;
+        for (const QString& g : guids)
+            Material(g, S("Baustoff ") + g, 0.5, 1000);
+        Material(S("M-BETON"), S("Beton"), 2.0, 2400);
+        Material(S("M-MW"), S("Mineralwolle"), 0.035, 30);
+        Material(S("M-HOLZ"), S("Holz"), 0.13, 500);
+        Add(ref.QNGMaterialTabelle, {{"GUID", S("P-STAHL")}, {"Code", S("4.1.01")}, {"Bezeichnung", S("Bewehrungsstahl")}, {"Einheit", S("kg")}, {"Dichte", 7850.0}, {"GWP_A1-A3", 0.7}});
+        Add(ref.QNGMaterialTabelle, {{"GUID", S("P-MW")}, {"Code", S("2.2.01")}, {"Bezeichnung", S("Mineralwolle")}, {"Einheit", S("kg")}, {"Dichte", 30.0}, {"GWP_A1-A3", 1.2}});
+        Add(ref.QNGMaterialTabelle, {{"GUID", S("P-HOLZ")}, {"Code", S("3.1.01")}, {"Bezeichnung", S("Nadelholz")}, {"Einheit", S("m³")}, {"Dichte", 500.0}, {"GWP_A1-A3", -600.0}, {"bRenewable", true}});
+        ref.QNGMaterialTabelle.Locate(S("GUID"), S("P-BETON"));
+        ref.QNGMaterialTabelle.Edit();
+        ref.QNGMaterialTabelle.FieldByName(S("GWP_A1-A3")).SetAsFloat(300.0);
+        ref.QNGMaterialTabelle.Post();
+
         // A funding proof of a new building with life-cycle assessment.
         doc->Optionen.GEGMode = 5;
         doc->Optionen.QNG_LCA = true;
@@ -72,6 +102,7 @@ protected:
             k.Formulare = &ref.FormTabelle;
             k.Bericht = &doc->PTabellen->CalcBerichtTabelle;
             k.Referenz = &ref;
+            k.Materialien = &materialien;
             k.Modus = modeKfW;
             return k;
         });
@@ -117,6 +148,25 @@ protected:
         return -1;
     }
     QString Text() const { return a->Doc.PlainText(); }
+    void Material(const QString& guid, const QString& name, double lambda, double rho)
+    {
+        materialien.Append();
+        materialien.FieldByName(S("GUID")).SetAsString(guid);
+        materialien.FieldByName(S("Baustoff")).SetAsString(name);
+        materialien.FieldByName(S("Waermeleitfaehigkeit")).SetAsFloat(lambda);
+        materialien.FieldByName(S("Dichte")).SetAsFloat(rho);
+        materialien.FieldByName(S("Kategorie")).SetAsInteger(1);
+        materialien.Post();
+    }
+    // The tables of the document whose names start with prefix, in document order.
+    QList<const TDocTable*> Tables(const QString& prefix) const
+    {
+        QList<const TDocTable*> out;
+        for (const TDocBlock& b : a->Doc.body.blocks)
+            if (b.isTable && b.table.name.startsWith(prefix))
+                out << &b.table;
+        return out;
+    }
     TPrjTables2& Set() { return *doc->PrjTabellen[0]; }
 };
 
@@ -371,6 +421,222 @@ TEST_F(LCABerichtTest, RequirementDerivationOfANonResidentialBuilding)
         EXPECT_EQ(Cell(*t23, 2, 4), S("123,4"));
         EXPECT_EQ(Cell(*t23, 3, 4), S("21,5"));
     }
+}
+
+TEST_F(LCABerichtTest, ARefusalForLawOrModeEndsTheBlockWithoutItsTail)
+{
+    // The report row asks for a table-of-contents line and a page break after the block.
+    TMemTable& bericht = doc->PTabellen->CalcBerichtTabelle;
+    Add(bericht, {{"ID", 77}, {"Bezeichnung", S("Ökobilanz Summen")}, {"Format", int(bfLinecont | bfNewafter)}});
+    const struct {
+        int law;
+        bool lca, tail;
+    } cases[] = {{3, true, false}, {7, true, false}, {5, false, true}, {5, true, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.law);
+        doc->Optionen.GEGMode = std::uint8_t(c.law);
+        doc->Optionen.QNG_LCA = c.lca;
+        Form("Ökobilanz Summen");
+        EXPECT_EQ(a->Inhalt.size(), c.tail ? 1 : 0);
+        EXPECT_EQ(a->LastPageBreak, c.tail);
+    }
+}
+
+TEST_F(LCABerichtTest, MaterialBalanceOfTheConstructions)
+{
+    Add(ref.BauteilTypTabelle, {{"Nr.", 901}, {"DIN276", 999}});
+    // Test build-up: concrete with 2 % reinforcement, then an inhomogeneous layer of mineral
+    // wool with wooden ribs (width 60 mm, spacing 625 mm) that exist already.
+    std::vector<TLayerData> layers(2);
+    layers[0].Dicke = 200;
+    layers[0].BSTData[0].GUID = S("M-BETON");
+    layers[0].BSTData[0].QNG_GUID1 = S("P-BETON");
+    layers[0].BSTData[0].QNG_GUID2 = S("P-STAHL");
+    layers[0].BSTData[0].QNG_Fract = 0.02f;
+    layers[0].BSTData[0].QNG_F1 = 1;
+    layers[0].BSTData[0].QNG_F2 = 1;
+    layers[1].Typ = ltInhomogenSenkrecht;
+    layers[1].Dicke = 100;
+    layers[1].Breite = 60;
+    layers[1].Abstand = 625;
+    layers[1].BSTData[0].GUID = S("M-MW");
+    layers[1].BSTData[0].QNG_GUID1 = S("P-MW");
+    layers[1].BSTData[0].QNG_F1 = 1;
+    layers[1].BSTData[1].GUID = S("M-HOLZ");
+    layers[1].BSTData[1].QNG_GUID1 = S("P-HOLZ");
+    layers[1].BSTData[1].QNG_F1 = 1;
+    layers[1].BSTData[1].QNG_ND1 = 20;
+    layers[1].BSTData[1].QNG_NDAbweichung = S("Holz im Innenbereich");
+    layers[1].BSTData[1].QNG_ExistingLayer = true;
+    QString memo;
+    LayersToJson(layers, 1, memo);
+    for (const int id : {9001, 9002})
+        Add(Set().AufbauTabelle, {{"ID", id}, {"Bauteilname", S("Holzrahmenwand %1").arg(id)}, {"Bauteiltyp", 901}, {"KG", S("331")},
+                                  {"UMemoUsed", true}, {"Ai", 0.13}, {"Aa", 0.04}, {"BSTMemo", memo}});
+    Add(Set().FlaechenTabelle, {{"ID", 9001}, {"AufbauID", 9001}, {"Bauteilname", S("Testwand")}, {"Flaeche", 10.0}, {"ANetto", 10.0}});
+
+    for (const bool aenderung : {true, false}) {
+        SCOPED_TRACE(aenderung);
+        doc->Optionen.Aenderung = aenderung;
+        Form("Ökobilanz");
+        EXPECT_TRUE(Tables(S("TBL_btblca77_9002")).isEmpty());  // no element uses it
+        const TDocTable* t1 = Table(S("TBL_btblca77_9001"));
+        ASSERT_NE(t1, nullptr);
+        EXPECT_EQ(Cell(*t1, 0, 0), S("Holzrahmenwand 9001 (KG 331)"));
+        EXPECT_EQ(Cell(*t1, 2, 1), S("Breite"));
+        EXPECT_EQ(Cell(*t1, 3, 2), S("[cm]"));
+        const int beton = Row(*t1, S("Beton"));
+        ASSERT_GE(beton, 0);
+        EXPECT_EQ(Cell(*t1, 1, beton), S("20,00"));
+        EXPECT_EQ(Cell(*t1, 4, beton), S("1.1.01 Beton C25/30 (98,0 Vol.%)"));
+        EXPECT_EQ(Cell(*t1, 5, beton), S("2.400"));
+        EXPECT_EQ(Cell(*t1, 4, beton + 1), S("4.1.01 Bewehrungsstahl (2,0 Vol.%)"));
+        EXPECT_EQ(Cell(*t1, 0, beton + 1), QString());
+        const int mw = Row(*t1, S("Mineralwolle"));
+        ASSERT_EQ(mw, beton + 2);
+        EXPECT_EQ(Cell(*t1, 1, mw), S("10,00"));
+        EXPECT_EQ(Cell(*t1, 2, mw), S("56,50"));
+        EXPECT_EQ(Cell(*t1, 4, mw), S("2.2.01 Mineralwolle"));  // no second process: no share
+        const QString holzName = aenderung ? S("Holz*") : S("Holz");
+        const int holz = Row(*t1, holzName);
+        ASSERT_EQ(holz, mw + 1);
+        EXPECT_EQ(Cell(*t1, 1, holz), QString());
+        EXPECT_EQ(Cell(*t1, 2, holz), S("6,00"));
+        EXPECT_EQ(Cell(*t1, 3, holz), S("62,50"));
+        EXPECT_EQ(Text().contains(S("*) Bauteilschicht ist Bestand im Gebäude und wird bei den Modulen A1-A3 nicht berücksichtigt. Bei regenerativen")),
+                  aenderung);
+
+        const TDocTable* t2 = Table(S("TBL_btblca177_9001"));
+        ASSERT_NE(t2, nullptr);
+        const int b2 = Row(*t2, S("1.1.01 Beton C25/30"));
+        ASSERT_GE(b2, 0);
+        EXPECT_EQ(Cell(*t2, 1, b2), S("0,196"));
+        EXPECT_EQ(Cell(*t2, 2, b2), S("470,40"));
+        EXPECT_EQ(Cell(*t2, 3, b2), S("50"));
+        EXPECT_EQ(Cell(*t2, 4, b2), S("0"));
+        EXPECT_EQ(Cell(*t2, 2, Row(*t2, S("4.1.01 Bewehrungsstahl"))), S("31,40"));
+        EXPECT_EQ(Cell(*t2, 1, Row(*t2, S("2.2.01 Mineralwolle"))), S("0,090"));
+        const int h2 = Row(*t2, S("3.1.01 Nadelholz"));
+        ASSERT_GE(h2, 0);
+        EXPECT_EQ(Cell(*t2, 2, h2), S("4,80"));
+        EXPECT_EQ(Cell(*t2, 3, h2), S("20"));
+        EXPECT_EQ(Cell(*t2, 4, h2), S("2"));  // 49 div 20
+        EXPECT_EQ(Cell(*t2, 2, Row(*t2, S("Summe"))), S("509,31"));
+        EXPECT_TRUE(Text().contains(S("Begründungen zu Abweichungen von den Nutzungsdauern gegenüber den Vorgaben des QNG:\nHolz im Innenbereich")));
+
+        const TDocTable* t3 = Table(S("TBL_btblcagwp77_9001"));
+        ASSERT_NE(t3, nullptr);
+        EXPECT_EQ(Cell(*t3, 1, Row(*t3, S("1.1.01 Beton C25/30"))), S("58,80"));
+        // An existing renewable layer counts neither A1-A3 nor C outside the new-building proof.
+        EXPECT_EQ(Cell(*t3, 1, Row(*t3, S("3.1.01 Nadelholz"))), aenderung ? S("0,00") : S("-5,76"));
+
+        QList<const TDocTable*> totals = Tables(S("TBL_bflcagwp77"));
+        ASSERT_EQ(totals.size(), 2);  // the elements, then the windows
+        const int w = Row(*totals[0], S("Testwand"));
+        ASSERT_GE(w, 0);
+        EXPECT_EQ(Cell(*totals[0], 1, w), S("10,00"));
+        EXPECT_EQ(Cell(*totals[0], 2, w), aenderung ? S("840") : S("783"));
+    }
+}
+
+TEST_F(LCABerichtTest, ThePVPartOnlyAboveTheMinimumPower)
+{
+    TLCAPVDaten pv;
+    TLCAPVAnlage anlage;
+    anlage.Name = S("Dach 100 % Süd");
+    anlage.Modulflaeche = 40;
+    anlage.Peakleistung = 8;
+    anlage.Systemleistungsfaktor = 0.8;
+    anlage.Anstellwinkel = 30;
+    anlage.Ausrichtung = 1;
+    for (int m = 0; m < 12; ++m) {
+        anlage.Einstrahlung[std::size_t(m)] = 31 + m;
+        anlage.Ertrag[std::size_t(m)] = 100 + 10 * m;
+        pv.MonatProduktion[std::size_t(m)] = 100 + 10 * m;
+        pv.MonatEigennutzung[std::size_t(m)] = 40;
+        pv.MonatStrombedarf[std::size_t(m)] = 300;
+    }
+    pv.Anlagen.push_back(anlage);
+    pv.Produktion = 1000;
+    pv.Eigennutzung = 400;
+    pv.Export = 600;
+    TLCABerichtQuellen q;
+    q.Kataloge = &ref;
+    q.Materialien = &materialien;
+    q.PV = [&pv](int) { return pv; };
+    for (const double leistung : {5.0, 0.01}) {
+        SCOPED_TRACE(leistung);
+        doc->PResultsData[0].PV_TotalNominalPower = float(leistung);
+        WriteLCAMaterialBalance(Ausgabe(), q, 0, 77);
+        const bool part = leistung > 0.01;
+        EXPECT_EQ(Text().contains(S("Berechnung des PV-Ertrages")), part);
+        if (!part)
+            continue;
+        EXPECT_TRUE(Text().contains(S("PV-Anlage \"Dach 100 % Süd\"")));
+        EXPECT_TRUE(Text().contains(S("flächenbezogener Peakleistungskoeffizient\t0,200 kW/m²")));
+        EXPECT_TRUE(Text().contains(S("Ausrichtung\tS")));
+        EXPECT_FALSE(Text().contains(S("Kapazität netto")));  // no battery
+        EXPECT_TRUE(Text().contains(S("(40,0 %)")));
+        EXPECT_TRUE(Text().contains(S("(60,0 %)")));
+        const TDocTable* m = Table(S("TBL_lcapv_pv12_77"));
+        ASSERT_NE(m, nullptr);
+        EXPECT_EQ(Cell(*m, 0, 1), S("PV-Erträge \"Dach 100 % Süd\""));
+        const int jan = Row(*m, S("Januar"));
+        ASSERT_GE(jan, 0);
+        EXPECT_EQ(Cell(*m, 1, jan), S("31"));
+        EXPECT_EQ(Cell(*m, 2, jan), S("42"));  // 31 kWh/m² over 31 days of 24 h
+        EXPECT_EQ(Cell(*m, 3, jan), S("31,0"));
+        EXPECT_EQ(Cell(*m, 4, Row(*m, S("Summe"))), S("1.860"));
+        const TDocTable* b = Table(S("TBL_lcapv77"));
+        ASSERT_NE(b, nullptr);
+        const int feb = Row(*b, S("Februar"));
+        EXPECT_EQ(Cell(*b, 1, feb), S("300"));
+        EXPECT_EQ(Cell(*b, 3, feb), S("110"));
+        EXPECT_EQ(Cell(*b, 4, feb), S("40"));
+    }
+    // Without a life-cycle building the PV part cannot be written: the report run stops.
+    doc->PResultsData[0].PV_TotalNominalPower = 5;
+    EXPECT_THROW(Form("Ökobilanz"), EKernelException);
+}
+
+TEST(LCAPVDaten, TheSystemsAndTheBalanceOfTheLifeCycleBuilding)
+{
+    // Test data: one PV system under the invented climate T1 and a balance as a calculation
+    // leaves it.
+    k18599::DIN18599Building b;
+    b.SetClimaticZone(t1::ClimateT1());
+    auto systems = std::make_shared<k18599::BuildingSystems>();
+    k18599::PVSystem* pv = k18599::CreatePVSystem(systems->Electricity, "PV_1", "Dach");
+    pv->Orientation = 1;
+    pv->Tilt = 90;
+    pv->ModuleArea = 17;
+    pv->ConstructionYear = 2020;
+    pv->PerformanceFactor = 0.75f;
+    b.SetSystems(systems);
+    k18599::EnergyResults& e = b.Results().Energy;
+    for (int m = 0; m < 12; ++m) {
+        e.GetProducedTotal().Photovoltaic().SetMonth(m, 100);
+        e.GetProducedCredited().Photovoltaic().SetMonth(m, 30);
+    }
+    e.GetProducedTotal().Photovoltaic().SetAnnual(1200);
+    e.GetProducedCredited().Photovoltaic().SetAnnual(360);
+    const TLCAPVDaten d = LCAPVDatenAus(b);
+    ASSERT_EQ(d.Anlagen.size(), 1u);
+    const TLCAPVAnlage& a = d.Anlagen[0];
+    EXPECT_EQ(a.Name, QStringLiteral("Dach"));
+    EXPECT_EQ(a.Ausrichtung, 1);
+    EXPECT_DOUBLE_EQ(a.Modulflaeche, 17);
+    const k18599::MonthSeries yield = k18599::PVYield(*pv, *b.GetClimaticZone());
+    for (std::size_t m = 0; m < 12; ++m) {
+        EXPECT_NEAR(a.Ertrag[m], yield[m], 1e-9);
+        // The yield is the irradiation on the module plane times peak power and performance.
+        EXPECT_NEAR(a.Ertrag[m], a.Einstrahlung[m] * a.Peakleistung * a.Systemleistungsfaktor, 1e-3);
+        EXPECT_DOUBLE_EQ(d.MonatExport[m], 70);
+    }
+    EXPECT_FALSE(d.Batterie);
+    EXPECT_DOUBLE_EQ(d.Produktion, 1200);
+    EXPECT_DOUBLE_EQ(d.Eigennutzung, 360);
+    EXPECT_DOUBLE_EQ(d.Export, 840);
 }
 
 } // namespace

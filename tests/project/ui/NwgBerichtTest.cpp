@@ -4,7 +4,9 @@
 #include "ProjektFensterSupport.h"
 
 #include "model/ProjektDokument.h"
+#include "model/LayerText.h"
 #include "model/Projekttabellen.h"
+#include "model/Schema.h"
 #include "model/Referenztabellen.h"
 #include "model/datenmodul.h"
 #include "platform/db/MemTable.h"
@@ -171,6 +173,63 @@ TEST_F(NwgBerichtTest, LifeCycleFormsFollowLawModeAndSwitch)
             EXPECT_TRUE(Headings(d).isEmpty());
         }
     }
+}
+
+TEST_F(NwgBerichtTest, TheThreeLifeCycleFormsPrintInTheNonResidentialReport)
+{
+    TProjektDokument& doc = p->Dokument();
+    // Test data: the materials of the school's build-ups in the material look-up, and results.
+    TMemTable& bst = data.BSTLookup;
+    bst.SetFields(ColumnListText(saKatalog, QStringLiteral("Baustoff")));
+    bst.Open();
+    QStringList guids;
+    for (const auto& set : doc.PrjTabellen)
+        if (set)
+            for (const TRowRef& r : set->AufbauTabelle.Rows(rsAllRows))
+                for (const TLayerData& l : LayersFromJsonAll(r.Value(QStringLiteral("BSTMemo")).toString()))
+                    for (const TBSTData& m : l.BSTData)
+                        if (!m.GUID.isEmpty() && !guids.contains(m.GUID, Qt::CaseInsensitive))
+                            guids << m.GUID;
+    for (const QString& g : guids) {
+        bst.Append();
+        bst.FieldByName(QStringLiteral("GUID")).SetAsString(g);
+        bst.FieldByName(QStringLiteral("Baustoff")).SetAsString(QStringLiteral("Stoff ") + g);
+        bst.FieldByName(QStringLiteral("Waermeleitfaehigkeit")).SetAsFloat(0.5);
+        bst.FieldByName(QStringLiteral("Dichte")).SetAsFloat(1000);
+        bst.Post();
+    }
+    doc.Optionen.GEGMode = 5;
+    doc.Optionen.QNG_LCA = true;
+    doc.Optionen.Aenderung = false;
+    doc.Modus = modeKfW;
+    TMemTable& pt = doc.PTabellen->ProjektTabelle;
+    pt.First();
+    pt.Edit();
+    pt.FieldByName(QStringLiteral("Modus")).SetAsInteger(int(modeKfW));
+    pt.Post();
+    TLCADaten& l = doc.PResultsData[0].LCADaten;
+    l.fNRF = 2000;
+    l.iQNGClass = 3;
+    l.iAmbientLevel = 2;
+    l.fGWP_Sum = 20;
+    l.fRequired_GWP = 22.5f;
+    AddRow(QStringLiteral("Ökobilanz"), 1);
+    AddRow(QStringLiteral("Ökobilanz Summen"), 2);
+    AddRow(QStringLiteral("Ökobilanz Anforderungen"), 3);
+    TBerichtDokument d;
+    ASSERT_TRUE(Bericht(d)) << lines.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(Headings(d), (QStringList{QStringLiteral("Berechnungen LCA"), QStringLiteral("Nachweis LCA"),
+                                        QStringLiteral("Anforderungsniveau LCA")}))
+        << lines.join(QLatin1Char('\n')).toStdString();
+    const QString text = d.PlainText();
+    for (const char* s : {"Materialzuordnung der Bauteilaufbauten", "Zusammenstellung GWP und Q", "Materialzuordnung der Fensteraufbauten",
+                          "Zusammenstellung Energieträger Modul B6.1 - B6.3",
+                          "werden für die Klasse K3 des Gebäudes bestimmt.", "Anforderungswerte QNG PLUS (N)", "eingehalten",
+                          "Das Anforderungsniveau für das Gebäude wird gemäß den Regeln des QNG Anhang 3.2.1.2 berechnet.",
+                          "nachzuweisendes Anforderungsniveau: Niveau 2"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(s))) << s;
+    EXPECT_FALSE(text.contains(TWohnBausteinWriter::NotBuiltText()));
+    EXPECT_FALSE(lines.join(QLatin1Char('\n')).contains(QStringLiteral("FEHLER"))) << lines.join(QLatin1Char('\n')).toStdString();
 }
 
 } // namespace

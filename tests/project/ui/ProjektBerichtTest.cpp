@@ -85,7 +85,7 @@ TEST_F(ProjektBerichtTest, AnEmptySelectionIsRefused)
 
 TEST_F(ProjektBerichtTest, TheReportIsWrittenBesideTheProjectAsRtfOrOdt)
 {
-    // Forms of the shipped catalogue; their sections say that they are not written yet.
+    // Forms of the shipped catalogue; the component calculation says that it is not written yet.
     AddRow(QStringLiteral("Kurzergebnisse"), 0, 1, 0);
     AddRow(QStringLiteral("Dach gedämmt"), 2, 2, 0);
     AddRow(QStringLiteral("Bauteilberechnung"), 2, 1, 2);
@@ -103,7 +103,7 @@ TEST_F(ProjektBerichtTest, TheReportIsWrittenBesideTheProjectAsRtfOrOdt)
     // The master data's blocks have no variant line under the default settings.
     EXPECT_EQ(headings, (QStringList{QStringLiteral("Kurzergebnisse"), QStringLiteral("Bauphysikalische Berechnungen der Bauteilaufbauten"),
                                      QStringLiteral("Variante: Dach gedämmt")}));
-    EXPECT_EQ(lines.count(QStringLiteral("HINWEIS: Dieses Formular steht in dieser Ausgabe noch nicht zur Verfügung.")), 2);
+    EXPECT_EQ(lines.count(QStringLiteral("HINWEIS: Dieses Formular steht in dieser Ausgabe noch nicht zur Verfügung.")), 1);
     EXPECT_FALSE(p->Dokument().PTabellen->CalcBerichtTabelle.Filtered());
 
     // The office back-end of the settings writes an OpenDocument text.
@@ -180,7 +180,8 @@ TEST_F(ProjektBerichtTest, ShortResultsAndSpecialProofsHaveTheirCommands)
     TBerichtDokument d;
     ASSERT_TRUE(LoadRtfDocument(kurz, d));
     EXPECT_TRUE(d.PlainText().contains(QStringLiteral("Kurzergebnisse")));
-    EXPECT_TRUE(lines.contains(QStringLiteral("HINWEIS: Dieses Formular steht in dieser Ausgabe noch nicht zur Verfügung.")));
+    EXPECT_TRUE(d.PlainText().contains(QStringLiteral("Berechnungsvorschrift: ")));
+    EXPECT_FALSE(lines.contains(QStringLiteral("HINWEIS: Dieses Formular steht in dieser Ausgabe noch nicht zur Verfügung.")));
     ASSERT_EQ(p->EditorList().size(), 1);
 
     main->Ribbon()->Action(QStringLiteral("btnAuswertungSondernachweis"))->trigger();

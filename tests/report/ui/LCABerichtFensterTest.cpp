@@ -4,7 +4,9 @@
 
 #include "../../project/ui/ProjektFensterSupport.h"
 
+#include "model/LayerText.h"
 #include "model/ProjektDokument.h"
+#include "model/Schema.h"
 #include "model/Projekttabellen.h"
 #include "model/Referenztabellen.h"
 #include "model/datenmodul.h"
@@ -35,6 +37,26 @@ protected:
         main->SetCatalogue(&data);
         p = OpenFixture("wohnhaus.prj");
         ASSERT_NE(p, nullptr);
+        // Test data: the materials of the house's build-ups in the material look-up.
+        TMemTable& bst = data.BSTLookup;
+        bst.SetFields(ColumnListText(saKatalog, S("Baustoff")));
+        bst.Open();
+        QStringList guids;
+        for (const auto& set : p->Dokument().PrjTabellen)
+            if (set)
+                for (const TRowRef& r : set->AufbauTabelle.Rows(rsAllRows))
+                    for (const TLayerData& l : LayersFromJsonAll(r.Value(S("BSTMemo")).toString()))
+                        for (const TBSTData& m : l.BSTData)
+                            if (!m.GUID.isEmpty() && !guids.contains(m.GUID, Qt::CaseInsensitive))
+                                guids << m.GUID;
+        for (const QString& g : guids) {
+            bst.Append();
+            bst.FieldByName(S("GUID")).SetAsString(g);
+            bst.FieldByName(S("Baustoff")).SetAsString(S("Stoff ") + g);
+            bst.FieldByName(S("Waermeleitfaehigkeit")).SetAsFloat(0.5);
+            bst.FieldByName(S("Dichte")).SetAsFloat(1000);
+            bst.Post();
+        }
         TMemTable& t = p->Dokument().PTabellen->BerichtTabelle;
         t.First();
         while (!t.IsEmpty())
@@ -82,7 +104,7 @@ TEST_F(LCABerichtFensterTest, AFundingProofWithLCAPrintsTheThreeForms)
 {
     Funding(true);
     const QString text = Bericht();
-    for (const char* s : {"Berechnungen LCA", "Die nachfolgenden Berechnungen und Zusammenstellungen erfolgen nach den Regeln des QNG",
+    for (const char* s : {"Berechnungen LCA", "Materialzuordnung der Bauteilaufbauten", "Zusammenstellung GWP und Q", "Die nachfolgenden Berechnungen und Zusammenstellungen erfolgen nach den Regeln des QNG",
                           "Zusammenstellung Energieträger Modul B6.1 - B6.3", "Nachweis LCA",
                           "Anforderungswerte \"Klimafreundlicher Neubau\" (KfN)", "eingehalten", "Anforderungsniveau LCA",
                           "Anforderungen Wohngebäude \"Klimafreundlicher Neubau\" (KfN):"})

@@ -2,7 +2,16 @@
 
 #include "report/sections/lca/LCABericht.h"
 
+#include "calc/Pipeline.h"
 #include "calc/QNGBasiswerte.h"
+#include "envelope/Btcalc.h"
+#include "envelope/BuildUpTables.h"
+#include "kernel/Balance.h"
+#include "kernel/Climate.h"
+#include "kernel/Electricity.h"
+#include "kernel/Objects.h"
+#include "model/LayerText.h"
+#include "platform/os/Errors.h"
 #include "model/Optionen.h"
 #include "model/ProjektDokument.h"
 #include "model/Projekttabellen.h"
@@ -15,6 +24,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
+#include <optional>
 
 namespace {
 
@@ -162,6 +173,212 @@ TKaeltemittel Kaeltemittel(int fTyp)
     case 45: return {0.0376, 0.216, 3};
     case 46: return {0.025, 0.352, 2};
     default: return {0.025, 0.25, 2};
+    }
+}
+
+// The constructions that elements use: material assignment per build-up and element totals.
+void WriteBauteile(TfrmAusgabe& a, const TLCABerichtQuellen& q, qint64 id, TKatalog& prozesse, bool bestandMarke)
+{
+    const QString uid = QString::number(id);
+    const int step = 10000 / std::max(1, a.BGaugeInc);
+    TMemTable& aufbauten = a.Tabelle(Q("AufbauTabelle"));
+    const QVector<TRowRef> aufbauZeilen = AlleZeilen(aufbauten);
+    const QVector<TRowRef> flaechen = AlleZeilen(a.Tabelle(Q("FlaechenTabelle")));
+    const TKatalog bauteilTypen(Katalog(q, &TReferenzTabellen::BauteilTypTabelle), "Nr.");
+
+    TCatalogueMaterials materials(q.Materialien);
+    std::optional<TQNGMaterialTable> lifeCycle;
+    if (const TMemTable* t = Katalog(q, &TReferenzTabellen::QNGMaterialTabelle); t && t->Active())
+        lifeCycle.emplace(*t);
+    const TBuildUpCatalogue catalogue{materials, lifeCycle ? &*lifeCycle : nullptr};
+    TBuildUpOptions options;
+    options.DiffKlima = a.Projekt.DiffKlima;
+    options.DiffKlima2 = a.Projekt.DiffKlima2;
+    options.LCAVersion = a.Projekt.LCAVersion;
+    options.Bestand = a.Projekt.Optionen.Aenderung;
+    options.MoistureChecks = false;  // only the life-cycle sums are printed
+    // One calculation per construction serves its tables and every element that uses it.
+    std::map<qint64, TBTDaten> berechnet;
+    auto rechne = [&](const TRowRef& aufbau) -> const TBTDaten& {
+        const qint64 key = aufbau.Value(Q("ID")).toLongLong();
+        auto it = berechnet.find(key);
+        if (it == berechnet.end()) {
+            TBTDaten btd;
+            if (!aufbauten.GotoBookmark(aufbau.Id()))
+                EInternException::Throw(Q("Interner Fehler! Der Bauteilaufbau \"%1\" ist nicht lesbar.").arg(S(aufbau, "Bauteilname")));
+            BuildUpCalculation(TConstructionRow(aufbauten), btd, catalogue, options);
+            it = berechnet.emplace(key, std::move(btd)).first;
+        }
+        return it->second;
+    };
+    auto baustoff = [&materials](const QString& guid) {
+        return !guid.trimmed().isEmpty() && materials.Locate(guid) ? materials.Current().Baustoff : QString();
+    };
+    auto cm = [](double mm) { return Fmt("%.2f", mm / 10); };
+
+    TLCAZeilen z;
+    Heading(a, "Materialzuordnung der Bauteilaufbauten\r");
+    for (const TRowRef& b : aufbauZeilen) {
+        const qint64 bid = b.Value(Q("ID")).toLongLong();
+        if (!std::any_of(flaechen.begin(), flaechen.end(),
+                         [bid](const TRowRef& f) { return f.Value(Q("AufbauID")).toLongLong() == bid; }))
+            continue;
+        const TBTDaten& btd = rechne(b);
+        const std::vector<TLayerData> layers = LayersFromJsonAll(S(b, "BSTMemo"));
+        QString kg = S(b, "KG");
+        if (const TRowRef* typ = bauteilTypen.Find(S(b, "Bauteiltyp")))
+            if (I(*typ, "DIN276") != 999)
+                kg = S(*typ, "DIN276");
+        const QString suffix = uid + QLatin1Char('_') + QString::number(bid);
+
+        // Table 1: the layers with their materials and the process assignment.
+        bool marke = false, inhomogen = false;
+        for (const TLayerData& layer : layers) {
+            if (layer.Typ == ltThermischeGrenze)
+                continue;
+            const bool zweiMaterialien = layer.Typ == ltInhomogenSenkrecht || layer.Typ == ltInhomogenWagrecht;
+            inhomogen = inhomogen || zweiMaterialien;
+            for (int m = 0; m < (zweiMaterialien ? 2 : 1); ++m) {
+                const TBSTData& mat = layer.BSTData[std::size_t(m)];
+                QString name = baustoff(mat.GUID);
+                if (bestandMarke && mat.QNG_ExistingLayer) {
+                    name += QLatin1Char('*');
+                    marke = true;
+                }
+                const int r = z.AddRow(name);
+                if (m == 0) {
+                    z.Set(r, 0, cm(layer.Typ == ltVariabel ? double(btd.D_mean) : double(layer.Dicke)));
+                    if (zweiMaterialien)
+                        z.Set(r, 1, Fmt("%1.2f", double(layer.Abstand - layer.Breite) / 10));
+                } else {
+                    z.Set(r, 1, cm(layer.Breite));
+                    z.Set(r, 2, cm(layer.Abstand));
+                }
+                const double fract = mat.QNG_Fract;
+                const TRowRef* haupt = prozesse.Find(mat.QNG_GUID1);
+                if (!haupt) {
+                    z.Set(r, 3, Q("keine Zuordnung"));
+                    continue;
+                }
+                QString text = Label(*haupt);
+                if (!mat.QNG_GUID2.trimmed().isEmpty() && fract > 0.00001)
+                    text += Fmt(" (%.1f Vol.%%)", (1 - fract) * 100);
+                z.Set(r, 3, text);
+                z.Set(r, 4, F(*haupt, "Dichte"));
+                if (const TRowRef* zweit = prozesse.Find(mat.QNG_GUID2)) {
+                    const int r2 = z.AddRow(QString());
+                    z.Set(r2, 3, Label(*zweit) + Fmt(" (%.1f Vol.%%)", fract * 100));
+                    z.Set(r2, 4, F(*zweit, "Dichte"));
+                }
+            }
+        }
+        TSpalten s1;
+        s1.Add(Q("Dicke"), Q("cm"), 1.6, 2, false);
+        s1.Add(inhomogen ? Q("Breite") : QString(), inhomogen ? Q("cm") : QString(), 1.6, 2, false);
+        s1.Add(inhomogen ? Q("Abstand") : QString(), inhomogen ? Q("cm") : QString(), 1.6, 2, false);
+        s1.Add(Q("Zuordnung QNG Material"), QString(), 6.0, 0, false, false, paralLeft);
+        s1.Add(Q("Dichte"), Q("kg/m³"), 1.6, 0, false);
+        Schreibe(a, Q("btblca") + suffix, S(b, "Bauteilname").left(80) + Q(" (KG ") + kg + QLatin1Char(')'), QString(),
+                 Q("Baustoff"), s1, z);
+        if (marke)
+            a.TFastAddF(7, 0, Q("*) Bauteilschicht ist Bestand im Gebäude und wird bei den Modulen A1-A3 nicht berücksichtigt. "
+                                "Bei regenerativen Prozessanteilen wird auch Modul C nicht berücksichtigt.\r"),
+                        {});
+
+        // The process slots of the calculation, in layer order.
+        struct TSlot {
+            const TQNGLayerData* layer;
+            int slot;
+            const TRowRef* prozess;
+        };
+        std::vector<TSlot> slots;
+        for (int i = 0; i < kBTLayers; ++i) {
+            const TQNGLayerData& l = btd.QNGData[i];
+            for (int j = 0; j < 4; ++j)
+                if (!l.GUIDs[std::size_t(j)].trimmed().isEmpty())
+                    if (const TRowRef* p = prozesse.Find(l.GUIDs[std::size_t(j)]))
+                        slots.push_back({&l, j, p});
+        }
+
+        // Table 2: quantities and service lives per m² of construction.
+        QString begruendungen;
+        for (const TSlot& sl : slots) {
+            const TQNGLayerData& l = *sl.layer;
+            const std::size_t j = std::size_t(sl.slot);
+            const double share = double(l.Anteil[j]) * l.Fract[j];
+            const double volumen = share * l.Dicke;
+            const double dichte = F(*sl.prozess, "Dichte");
+            const int nd = Nutzungsdauer(l.ND[j]);
+            const int r = z.AddRow(Label(*sl.prozess));
+            z.Set(r, 0, volumen);
+            z.Set(r, 1, dichte > 0.001 ? dichte * volumen : F(*sl.prozess, "Flaechengewicht") * share);
+            z.Set(r, 2, double(nd));
+            z.Set(r, 3, double(49 / nd));
+            z.Set(r, 4, double(l.F[j]));
+            const QString grund = j == 0 ? l.NDAbweichung1.trimmed() : j == 2 ? l.NDAbweichung2.trimmed() : QString();
+            if (!grund.isEmpty())
+                begruendungen += grund + Q("\r\n");
+        }
+        TSpalten s2;
+        s2.Add(Q("Volumen"), Q("m³/m²"), 1.8, 3, false);
+        s2.Add(Q("Masse"), Q("kg/m²"), 1.8, 2, true);
+        s2.Add(Q("Nutzungsdauer"), Q("a"), 2.4, 0, false);
+        s2.Add(Q("Zyklen"), Q("-"), 1.8, 0, false);
+        s2.Add(Q("Faktor"), Q("-"), 1.8, 3, false);
+        Schreibe(a, Q("btblca1") + suffix, QString(), QString(), Q("Baustoff"), s2, z);
+        if (!begruendungen.isEmpty()) {
+            a.TAdd(Q("Begründungen zu Abweichungen von den Nutzungsdauern gegenüber den Vorgaben des QNG:\r\n"));
+            a.TAdd2(begruendungen);  // the user's texts, printed as they are
+        }
+
+        // Tables 3 and 4: the modules per m² of construction.
+        for (const bool gwp : {true, false}) {
+            TSpalten s;
+            s.Module(gwp, gwp ? Q("kg/m²") : Q("kWh/m²"), 2);
+            for (const TSlot& sl : slots) {
+                const TQNGLayerData& l = *sl.layer;
+                const std::size_t j = std::size_t(sl.slot);
+                const std::array<float, 5> m = gwp ? std::array<float, 5>{l.GWP_A1A3[j], l.GWP_B4[j], l.GWP_C3[j], l.GWP_C4[j], l.GWP_D[j]}
+                                                   : std::array<float, 5>{l.PENRT_A1A3[j], l.PENRT_B4[j], l.PENRT_C3[j], l.PENRT_C4[j], l.PENRT_D[j]};
+                const int r = z.AddRow(Label(*sl.prozess));
+                for (int i = 0; i < 5; ++i)
+                    z.Set(r, i, double(m[std::size_t(i)]));
+                z.Set(r, 5, double(m[0]) + m[1] + m[2] + m[3]);
+            }
+            Schreibe(a, (gwp ? Q("btblcagwp") : Q("btblcapenrt")) + suffix, QString(),
+                     gwp ? Q("Zusammenstellung GWP") : Q("Zusammenstellung Q|Dp|D,|Dn|De"), Q("Baustoff"), s, z);
+        }
+    }
+    a.IncGauge(step);
+
+    // The element totals: the construction's module sums per m² times the element's net area.
+    a.TAddX();
+    Heading(a, "Zusammenstellung GWP und Q|Dp|D,|Dn|De der Bauteile\r");
+    for (const bool gwp : {true, false}) {
+        TSpalten s;
+        s.Add(Q("Fläche"), Q("m²"), 1.6, 2, false);
+        s.Module(gwp, gwp ? Q("kg") : Q("kWh"), 0);
+        for (const TRowRef& f : flaechen) {
+            const qint64 bid = f.Value(Q("AufbauID")).toLongLong();
+            const auto b = std::find_if(aufbauZeilen.begin(), aufbauZeilen.end(),
+                                        [bid](const TRowRef& r) { return r.Value(Q("ID")).toLongLong() == bid; });
+            if (b == aufbauZeilen.end())
+                continue;
+            const TBTDaten& btd = rechne(*b);
+            const double A = F(f, "ANetto");
+            const std::array<float, 5> m =
+                gwp ? std::array<float, 5>{btd.SumQNGGWPA1_A3, btd.SumQNGGWPB4, btd.SumQNGGWPC3, btd.SumQNGGWPC4, btd.SumQNGGWPD}
+                    : std::array<float, 5>{btd.SumQNGPENRTA1_A3, btd.SumQNGPENRTB4, btd.SumQNGPENRTC3, btd.SumQNGPENRTC4,
+                                           btd.SumQNGPENRTD};
+            const int r = z.AddRow(S(f, "Bauteilname"));
+            z.Set(r, 0, A);
+            for (int i = 0; i < 5; ++i)
+                z.Set(r, 1 + i, double(m[std::size_t(i)]) * A);
+            z.Set(r, 6, (double(m[0]) + m[1] + m[2] + m[3]) * A);
+        }
+        Schreibe(a, (gwp ? Q("bflcagwp") : Q("bflcapenrt")) + uid, QString(),
+                 gwp ? Q("Zusammenstellung GWP") : Q("Zusammenstellung Q|Dp|D,|Dn|De"), Q("Bauteil"), s, z);
+        a.IncGauge(step);
     }
 }
 
@@ -482,6 +699,94 @@ void WriteGesamtprojekt(TfrmAusgabe& a, const TLCABerichtQuellen& q, int v, qint
         a.IncGauge(step);
     }
 
+    // Photovoltaics: the systems of the life-cycle building, their monthly yields and the balance.
+    if (a.Projekt.PResultsData.at(std::size_t(std::clamp(v, 0, VariantCount - 1))).PV_TotalNominalPower > 0.01) {
+        if (!q.PV)
+            EKernelException::Throw(Q("Rechenkern: Für die PV-Anlagen der Variante liegt kein LCA-Gebäude vor."));
+        const TLCAPVDaten pv = q.PV(v);
+        static const char* const ausrichtung[] = {"hori.", "S", "SO", "SW", "O", "W", "NW", "NO", "N", "keine"};
+        static const char* const monate[] = {"Januar", "Februar", "März", "April", "Mai", "Juni", "Juli",
+                                             "August", "September", "Oktober", "November", "Dezember"};
+        static const int tage[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+        a.TAddX();
+        Heading(a, "Berechnung des PV-Ertrages\r");
+        a.TAddX();
+        a.TAdd(Q("Die Berechnung der PV-Erträge erfolgt mit folgenden Parametern:\r\n"));
+        a.TAddX();
+        a.SetTabStops({12.0, 15.0}, {});
+        for (const TLCAPVAnlage& p : pv.Anlagen) {
+            a.TAddB(Q("PV-Anlage \""));
+            a.Attr().bold = true;
+            a.TAdd2(p.Name);
+            a.Attr().bold = false;
+            a.TAddB(Q("\"\r"));
+            a.TAddF(Q("Modulfläche netto\t%.1n m²\r"), {FmtArg(p.Modulflaeche)});
+            a.TAddF(Q("flächenbezogener Peakleistungskoeffizient\t%.3n kW/m²\r"),
+                    {FmtArg(p.Modulflaeche > 0 ? p.Peakleistung / p.Modulflaeche : 0.0)});
+            a.TAddF(Q("Systemleistungsfaktor\t%.2f\r"), {FmtArg(p.Systemleistungsfaktor)});
+            a.TAddF(Q("Anstellwinkel\t%.0f °\r"), {FmtArg(p.Anstellwinkel)});
+            a.TAdd(Q("Ausrichtung\t") + Q(ausrichtung[p.Ausrichtung >= 0 && p.Ausrichtung <= 9 ? p.Ausrichtung : 9]) + Q("\r"));
+            a.TAddX();
+            TSpalten s;
+            s.Add(Q("Anzahl Tage"), Q("-"), 2.5, 0, false);
+            s.Add(Q("I|Ds|Do|Dl"), Q("W/m²"), 2.5, 0, false);
+            s.Add(Q("E|Ds|Do|Dl"), Q("kWh/m²"), 2.5, 1, true);
+            s.Add(Q("Q|Df|D,|Dp|Dr|Do|Dd|D,|DP|DV"), Q("kWh/a"), 2.5, 0, true);
+            for (int m = 0; m < 12; ++m) {
+                const int r = z.AddRow(Q(monate[m]));
+                z.Set(r, 0, double(tage[m]));
+                z.Set(r, 1, p.Einstrahlung[std::size_t(m)] * 1000 / 24 / tage[m]);
+                z.Set(r, 2, p.Einstrahlung[std::size_t(m)]);
+                z.Set(r, 3, p.Ertrag[std::size_t(m)]);
+            }
+            // The name goes into the title as it is: it is no format.
+            Schreibe(a, Q("lcapv_pv12_") + uid, QString(), Q("PV-Erträge \"") + p.Name + QLatin1Char('"'), QString(), s, z);
+            a.TAddX();
+        }
+        a.SetTabStops({12.0, 15.0}, {});
+        if (pv.Batterie) {
+            a.TAddB(Q("PV-Akku\""));
+            a.Attr().bold = true;
+            a.TAdd2(pv.Batterie->Name);
+            a.Attr().bold = false;
+            a.TAddB(Q("\"\r"));
+            a.TAddF(Q("Kapazität netto\t%.1n kWh\r"), {FmtArg(pv.Batterie->Kapazitaet)});
+            a.TAddF(Q("Wirkungsgrad\t%.2n\r"), {FmtArg(pv.Batterie->Wirkungsgrad)});
+            a.TAddF(Q("max. Entladetiefe\t%.2n\r"), {FmtArg(pv.Batterie->Entladetiefe)});
+            a.TAddF(Q("Entladezeit\t%.1n h\r"), {FmtArg(pv.Batterie->Entladezeit)});
+            a.TAddX();
+        }
+        auto prozent = [&pv](double x) { return pv.Produktion > 0 ? x / pv.Produktion * 100 : 0.0; };
+        a.TAddB(Q("Berechnung der PV-Bilanz:\r"));
+        a.TAddF(Q("Indikator für die Dimensionierung der Batterie c|DQ\t%.3f\r"), {FmtArg(pv.IndikatorBatterie)});
+        a.TAddF(Q("Indikator für die Dimensionierung der PV |Sg|DQ\t%.3f\r"), {FmtArg(pv.IndikatorPV)});
+        a.TAddF(Q("Korrekturfaktor für Batteriespeicher f|DB|Da|Dt|Dt\t%.3f\r"), {FmtArg(pv.fBatt)});
+        a.TAddF(Q("Korrekturfaktor für Wärmepumpen f|DH|DP\t%.3f\r"), {FmtArg(pv.fHP)});
+        a.TAddF(Q("Korrekturfaktor für Durchlauferhitzer f|DD|DL|DE\t%.3f\r"), {FmtArg(pv.fDLE)});
+        a.TAddF(Q("Korrekturfaktor für el. Warmwasserspeicher f|DE|DS|DP\t%.3f\r"), {FmtArg(pv.fESP)});
+        a.TAddF(Q("Verluste PV-Akku Q|DB|Da|Dt|Dt|D,|Dl|Do|Ds|Ds|D,|Da\t%.0n kWh/a\r"), {FmtArg(pv.VerlusteBatterie)});
+        a.TAddF(Q("Stromproduktion PV gesamt Q|Df|D,|Dp|Dr|Do|Dd|D,|DP|DV|D,|Da\t%.0n kWh/a\t(100,0 %%)\r"), {FmtArg(pv.Produktion)});
+        a.TAddF(Q("Eigenanteil PV Q|Df|D,|Dn|Du|Dt|Dz|D,|DP|DV|D,|Da\t%.0n kWh/a\t(%.1f %%)\r"),
+                {FmtArg(pv.Eigennutzung), FmtArg(prozent(pv.Eigennutzung))});
+        a.TAddF(Q("Exportierte Energiemenge (Modul D2) Q|Df|D,|Do|Du|Dt|D,|DP|DV|D,|Da\t%.0n kWh/a\t(%.1f %%)\r"),
+                {FmtArg(pv.Export), FmtArg(prozent(pv.Export))});
+        a.TAddX();
+        TSpalten s;
+        for (const char* c : {"Q|De|Dl|D,|DT|DG|DA", "Q|De|Dl|D,|Db", "Q|Df|D,|Dp|Dr|Do|Dd|D,|DP|DV",
+                              "Q|Df|D,|Dn|Du|Dt|Dz|D,|DP|DV|D,|Do|DB", "Q|Df|D,|Do|Du|Dt|D,|DP|DV"})
+            s.Add(Q(c), Q("kWh/a"), 2.5, 0, true);
+        for (int m = 0; m < 12; ++m) {
+            const std::size_t i = std::size_t(m);
+            const int r = z.AddRow(Q(monate[m]));
+            z.Set(r, 0, pv.MonatStrombedarf[i] - pv.MonatNutzerstrom[i]);
+            z.Set(r, 1, pv.MonatNutzerstrom[i]);
+            z.Set(r, 2, pv.MonatProduktion[i]);
+            z.Set(r, 3, pv.MonatEigennutzung[i]);
+            z.Set(r, 4, pv.MonatExport[i]);
+        }
+        Schreibe(a, Q("lcapv") + uid, QString(), Q("Bilanz der PV-Erträge"), QString(), s, z);
+    }
+
     // Energy carriers of modules B6.1 to B6.3.
     a.TAddX();
     Heading(a, "Zusammenstellung Energieträger Modul B6.1 - B6.3\r");
@@ -542,8 +847,8 @@ void Zelle(TfrmAusgabe& a, int col, int row, const QString& text, bool bold = fa
 
 bool LCAAnforderungEingehalten(double summe, double anforderung) { return summe <= anforderung + 0.00001; }
 
-QString LCAFormularVerweigerung(const TProjektDokument& doc, const QString& titel, const QString& titelAus,
-                                bool nichtwohngebaeude)
+TLCAVerweigerung LCAFormularVerweigerung(const TProjektDokument& doc, const QString& titel, const QString& titelAus,
+                                         bool nichtwohngebaeude)
 {
     const int law = doc.Optionen.GEGMode;
     // The calculation mode of the project page (6: the funding programme's proof).
@@ -554,12 +859,88 @@ QString LCAFormularVerweigerung(const TProjektDokument& doc, const QString& tite
             modus = I(rows.first(), "Modus");
     }
     if (law < 4 || law > 6 || modus != 6)
-        return nichtwohngebaeude
-                   ? Q("Formular \"%1\" ist nur für eine Berechnung nach GEG 2023/24 oder GModG möglich.").arg(titel)
-                   : Q("Formular \"%1\" ist nur für eine BEG-Berechnung nach GEG 2023/24 oder GModG möglich.").arg(titel);
+        return {nichtwohngebaeude
+                    ? Q("Formular \"%1\" ist nur für eine Berechnung nach GEG 2023/24 oder GModG möglich.").arg(titel)
+                    : Q("Formular \"%1\" ist nur für eine BEG-Berechnung nach GEG 2023/24 oder GModG möglich.").arg(titel),
+                true};
     if (!doc.Optionen.QNG_LCA)
-        return Q("Formular \"%1\": Berechnung mit LCA wurde in den Einstellungen nicht aktiviert.").arg(titelAus);
+        return {Q("Formular \"%1\": Berechnung mit LCA wurde in den Einstellungen nicht aktiviert.").arg(titelAus), false};
     return {};
+}
+
+TLCAPVDaten LCAPVDatenAus(k18599::DIN18599Building& building)
+{
+    using namespace k18599;
+    TLCAPVDaten out;
+    if (const BuildingSystems* systems = building.GetSystems())
+        for (const auto& g : systems->Electricity.List) {
+            if (const auto* pv = dynamic_cast<const PVSystem*>(g.get())) {
+                const CoP10ClimaticZone* climate = building.GetClimaticZone();
+                if (!climate)
+                    throw KernelError("Für den Ertrag der PV-Anlage \"" + pv->Name() + "\" fehlt das Klima.");
+                const MonthSeries yield = PVYield(*pv, *climate);
+                TLCAPVAnlage p;
+                p.Name = QString::fromStdString(pv->Name());
+                p.Modulflaeche = pv->ModuleArea;
+                p.Peakleistung = pv->NominalPeakPower();
+                p.Systemleistungsfaktor = pv->PerformanceFactor;
+                p.Anstellwinkel = pv->Tilt;
+                p.Ausrichtung = pv->Orientation;
+                for (int m = 0; m < MonthCount; ++m) {
+                    const std::size_t i = std::size_t(m);
+                    // The month's irradiation on the module plane, as the yield takes it.
+                    p.Einstrahlung[i] = double(Irradiance(*climate, pv->Orientation, pv->Tilt, m)) * DaysOfMonth[i] * 24.0 / 1000.0;
+                    p.Ertrag[i] = yield[i];
+                }
+                out.Anlagen.push_back(std::move(p));
+            } else if (const auto* battery = dynamic_cast<const Battery*>(g.get()); battery && !out.Batterie) {
+                TLCAPVBatterie b;
+                b.Name = QString::fromStdString(battery->Name());
+                b.Kapazitaet = battery->StorageCapacity.Get();
+                out.Batterie = b;
+            }
+        }
+    EnergyResults& energy = building.Results().Energy;
+    const MonthlyValues& produced = energy.GetProducedTotal().Photovoltaic();
+    const MonthlyValues& credited = energy.GetProducedCredited().Photovoltaic();
+    // The carrier holds the electricity drawn after the PV credit; the demand is both together.
+    EnergyCarrierResult* electricity = energy.GetEnergyCarrier(building.GetSettings().ElectricityEnergySourceID());
+    for (int m = 0; m < MonthCount; ++m) {
+        const std::size_t i = std::size_t(m);
+        out.MonatProduktion[i] = produced.Month(m);
+        out.MonatEigennutzung[i] = credited.Month(m);
+        out.MonatExport[i] = std::max(0.0, double(produced.Month(m)) - credited.Month(m));
+        out.MonatStrombedarf[i] = (electricity ? double(electricity->GetTotals().Total().Month(m)) : 0.0) + credited.Month(m);
+    }
+    out.Produktion = produced.Annual();
+    out.Eigennutzung = credited.Annual();
+    out.Export = std::max(0.0, out.Produktion - out.Eigennutzung);
+    return out;
+}
+
+TLCABerichtQuellen LCABerichtQuellen(TProjektDokument& doc, const TReferenzTabellen* kataloge, TMemTable* materialien)
+{
+    TLCABerichtQuellen q;
+    q.Kataloge = kataloge;
+    q.Materialien = materialien;
+    TProjektDokument* d = &doc;
+    auto gebaeude = [d](int v) -> std::shared_ptr<k18599::DIN18599Building> {
+        const ICalcNavigator* calc = d->CalcNavigator();
+        return calc ? calc->LCABuilding(v) : nullptr;
+    };
+    q.ReferenzPV = [gebaeude](int v) -> std::pair<double, double> {
+        if (const auto b = gebaeude(v))
+            if (const auto& ref = b->Results().Law.LCAReference)
+                return {ref->P, ref->W};
+        return {0, 0};
+    };
+    q.PV = [gebaeude](int v) {
+        const auto b = gebaeude(v);
+        if (!b)
+            EKernelException::Throw(Q("Rechenkern: Für die PV-Anlagen der Variante liegt kein LCA-Gebäude vor."));
+        return LCAPVDatenAus(*b);
+    };
+    return q;
 }
 
 void WriteLCAMaterialBalance(TfrmAusgabe& a, const TLCABerichtQuellen& q, int aVariante, qint64 aUniqueID)
@@ -571,7 +952,14 @@ void WriteLCAMaterialBalance(TfrmAusgabe& a, const TLCABerichtQuellen& q, int aV
     a.TAdd(Q("Die Werte der Modulgruppe D werden informativ ausgegeben, aber in der Summe nicht berücksichtigt.\r\r"));
     a.TAdd(Q("(QNG Stand Siegeldokumente vom 19.07.24; Rechenwerttabelle Version 1.3 vom 27.03.24)\r\r\r"));
     // Existing layers are marked outside the new-building funding proof only.
-    const bool bestandMarke = a.Projekt.Optionen.Aenderung;
+    int modus = 0;
+    if (a.Projekt.PTabellen && a.Projekt.PTabellen->ProjektTabelle.Active()) {
+        const auto rows = a.Projekt.PTabellen->ProjektTabelle.Rows(rsAllRows);
+        if (!rows.isEmpty())
+            modus = I(rows.first(), "Modus");
+    }
+    const bool bestandMarke = !(modus == 6 && !a.Projekt.Optionen.Aenderung);
+    WriteBauteile(a, q, aUniqueID, prozesse, bestandMarke);
     WriteFenster(a, q, aUniqueID, prozesse, typen, bestandMarke);
     WriteGesamtprojekt(a, q, aVariante, aUniqueID, prozesse, typen);
 }

@@ -1,0 +1,20 @@
+{\rtf1\ansi\ansicpg1252\deff0\uc1
+{\fonttbl{\f0\fnil Arial;}}
+{\colortbl;}
+{\stylesheet{\s0 Standard;}{\s1\outlinelevel0 Heading 1;}{\s2\outlinelevel1 Heading 2;}}
+\paperw11906\paperh16838\margl720\margr720\margt1008\margb1008
+{\header
+\pard\plain\s0\ql \par
+}
+{\footer
+\pard\plain\s0\ql \par
+}
+{\*\trvtablename EE4}
+\trowd\trgaph108\clbrdrt\brdrs\brdrw10\cellx9638
+\pard\plain\intbl\s0\ql {\plain\f0\fs20\b K\u228?lte aus erneuerbaren Energien (GEG \u167? 41)}\cell
+\row
+\trowd\trgaph108\clbrdrb\brdrs\brdrw10\cellx9638
+\pard\plain\intbl\s0\ql {\plain\f0\fs18 Nutzung von K\u228?lte aus erneuerbaren Energien}\cell
+\row
+\pard\plain\s0\ql \par
+}

@@ -1,0 +1,47 @@
+#pragma once
+// The short results of a variant ("Kurzergebnisse"): when and how it was calculated, geometry,
+// primary, final, auxiliary and useful energy, heating balance, emissions and savings, the same
+// for the reference building, and the economic basis; and the short description of a variant's
+// measure ("Kurzbeschreibung der Massnahme").
+
+#include <QDateTime>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class TfrmAusgabe;
+namespace k18599 {
+class DIN18599Building;
+}
+
+// The energies the short results read from a result building (kWh/a). F are final energies
+// before, FR after the deduction of the credited renewable electricity, E those of the
+// environmental-energy carrier, N useful energies.
+struct TKurzEnergien {
+    float P_total = 0, P_heat = 0, P_cool = 0, P_dhw = 0, P_ventaux = 0;
+    float F_total = 0, F_heat_aux = 0, F_cool_aux = 0, F_dhw = 0;
+    float F_gen_heat = 0, F_gen_ahu = 0, F_gen_cool1 = 0, F_gen_cool2 = 0, F_gen_dhw = 0;
+    float F_aux = 0, F_aux_heat = 0, F_aux_vent = 0, F_aux_cool = 0, F_aux_ahu = 0, F_aux_dhw = 0;
+    float FR_total = 0, FR_heat = 0, FR_cool = 0, FR_dhw = 0;
+    float E_total = 0, E_heat_aux = 0, E_cool_aux = 0, E_dhw = 0, E_gen_heat = 0, E_gen_ahu = 0, E_gen_dhw = 0;
+    float N_heat = 0, N_dhw = 0;
+    float G_p = 0;
+};
+// The energies of a building; credited heating and hot-water electricity of the variant's
+// record are deducted for FR. No building: all 0.
+TKurzEnergien KurzEnergien(k18599::DIN18599Building* building, float creditedHeating = 0, float creditedDHW = 0);
+
+// The moment and the program version the head lines print; unset: now and the application's.
+struct TKurzQuellen {
+    std::function<QDateTime()> Jetzt;
+    QString Version;
+    // The result building of a variant or its reference; unset: the calculation's.
+    std::function<std::shared_ptr<k18599::DIN18599Building>(int variante, bool referenz)> Gebaeude;
+};
+
+// The form ofKurz, heading included (a consumption-based certificate refuses it before).
+void WriteKurzergebnisse(TfrmAusgabe& a, int variante, qint64 uniqueID, const TKurzQuellen& quellen);
+void WriteKurzergebnisse(TfrmAusgabe& a, int variante, qint64 uniqueID);
+// The form ofVarKurz after its heading.
+void WriteKurzbeschreibung(TfrmAusgabe& a, int variante, qint64 uniqueID);

@@ -1,0 +1,27 @@
+#pragma once
+// Reads of the project's single-row tables and of a variant's row for the proof and result
+// sections: a missing table, row or field reads as null, so that an older project prints its
+// defaults instead of failing the report.
+
+#include "platform/db/MemTable.h"
+
+#include <QVariant>
+
+// The field of the row key = value, the first row without a key.
+inline QVariant Projektfeld(TMemTable& table, const QString& field, const QString& keyField = QString(), int key = 0)
+{
+    if (!table.Active() || table.FieldIndex(field) < 0)
+        return {};
+    TRowId id = NoRow;
+    if (keyField.isEmpty()) {
+        const auto rows = table.Rows(rsAllRows);
+        if (rows.isEmpty())
+            return {};
+        id = rows.first().Id();
+    } else {
+        id = table.Lookup(keyField, {key});
+    }
+    if (id == NoRow)
+        return {};
+    return table.Store().RowRef(id).Value(field);
+}
