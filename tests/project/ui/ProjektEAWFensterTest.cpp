@@ -47,6 +47,7 @@ public:
         r.Ht = 90;
         r.NachweisGEG = true;
         r.ErfuellungEE = 1;
+        r.EVK = 120;
         Doc->VarIsDirty[std::size_t(variant)] = false;
     }
 };
@@ -94,12 +95,16 @@ protected:
         ASSERT_NE(p, nullptr);
         TProjektDokument& doc = p->Dokument();
         calc.Doc = &doc;
-        doc.Modus = modeGEG;
+        // A consumption certificate of an existing building: its control file needs no kernel
+        // building, which this calculation does not make.
+        doc.Modus = modeExistingBuilding;
         doc.Optionen.GEGMode = 6;
         doc.Optionen.Aenderung = false;
+        doc.Optionen.EAWBedarf = false;
+        doc.Optionen.EAWVerbrauch = true;
         Set({{"Straße", Q("Chausseestr. 1")}, {"PLZ", Q("10115")}, {"Ort", Q("Berlin")}, {"Baujahr", 1961},
              {"BjAnlage", 2004}, {"EAW_Date", QDateTime::currentDateTime()},
-             {"EAW_Date_Jur", QDateTime(QDate(2026, 8, 1), QTime())}, {"Anlass", 1}, {"AnzWE", 2},
+             {"EAW_Date_Jur", QDateTime(QDate(2026, 8, 1), QTime())}, {"Anlass", 3}, {"AnzWE", 2},
              {"RegNr", Q("noch nicht beantragt")}, {"EAWValid", false}, {"EAWCreated", false}, {"EAWLocked", false}});
         doc.PTabellen->EAWArchivTabelle.EmptyTable();
     }
