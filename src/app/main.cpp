@@ -13,6 +13,7 @@
 #include "platform/os/AppPaths.h"
 #include "platform/os/Errors.h"
 #include "platform/os/Helpers.h"
+#include "platform/os/KeychainStore.h"
 #include "platform/os/MOut.h"
 #include "platform/os/Prompt.h"
 #include "platform/os/Settings.h"
@@ -47,6 +48,9 @@ int main(int argc, char* argv[])
 
     TQtPrompt prompt;
     SetPrompt(&prompt);
+    // The registry login's password lives in the desktop keyring only.
+    TKeychainSecretStore keyring;
+    TSecretStoreScope secrets(&keyring);
     TSoWSQtOberflaeche sows;
     SetSoWSOberflaeche(&sows);
     // The unattended start-up check (TRV_QUIT_AFTER_MS below) must not hang on a box: each is

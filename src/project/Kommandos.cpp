@@ -22,7 +22,6 @@ namespace {
 // The parts of the program still to come, as the owners of the commands they will build.
 const char* const Exchange = "data exchange";
 const char* const Report = "report engine";
-const char* const Certificate = "energy performance certificate";
 const char* const Roadmap = "renovation roadmap and life-cycle assessment";
 const char* const Zones = "zones and geometry";
 const char* const Results = "results and economics";
@@ -134,7 +133,7 @@ const TZeile Zeilen[] = {
     {"btnAuswertungSommer", "Sommerlicher Wärmeschutz", "", kpGruppe, "grpAuswertung", kfProjekt, khSommerNachweis, ""},
     {"btnAuswertungSondernachweis", "Sondernachweise", "", kpGruppe, "grpAuswertung", kfProjekt, khSondernachweis, ""},
     {"btnAuswertungDetail", "Detail-Berechnungen", "", kpGruppe, "grpAuswertung", kfProjekt, khAuswertungDetail, ""},
-    {"btnAuswertungEAW", "Energieausweis", "", kpGruppe, "grpAuswertung", kfProjekt, khKeiner, Certificate},
+    {"btnAuswertungEAW", "Energieausweis", "Energieausweis erzeugen und registrieren", kpGruppe, "grpAuswertung", kfProjekt, khEAW, ""},
     {"btnDateniSFP", "iSFP", "", kpGruppe, "grpAuswertung", kfProjekt, khISFP, ""},
     {"btnBerichtProjekt", "Projekt-Beschreibung", "", kpMenueEintrag, "btnSubBerichte", kfProjekt, khBeschreibung, ""},
     {"btnBerichtVariante", "Varianten-Beschreibung", "", kpMenueEintrag, "btnSubBerichte", kfProjekt, khBeschreibung, ""},
@@ -143,8 +142,8 @@ const TZeile Zeilen[] = {
     {"btnEAWFormularVorabzug", "Vorabzug", "Energieausweis-Formular als Vorabzug (ohne Registriernummer)", kpMenueEintrag, "btnEAWFormular", kfProjekt, khEAWFormular, ""},
     {"btnEAWFormularDrucken", "Formular drucken", "Energieausweis-Formular mit Registriernummer", kpMenueEintrag, "btnEAWFormular", kfProjekt, khEAWFormular, ""},
     {"btnEAWFormular", "Energieausweis (Formular)", "", kpMenue, "grpEAW", kfProjekt, khMenue, ""},
-    {"btnProjektArchiv", "Energieausweise im Projekt...", "", kpGruppe, "grpEAW", kfProjekt, khKeiner, Certificate},
-    {"btnPDeleteEAW", "Energieausweise im Projekt löschen", "", kpGruppe, "grpEAW", kfProjekt, khKeiner, Certificate},
+    {"btnProjektArchiv", "Energieausweise im Projekt...", "Energieausweise im Projekt öffnen", kpGruppe, "grpEAW", kfProjekt, khEAWArchiv, ""},
+    {"btnPDeleteEAW", "Energieausweise im Projekt löschen", "bereits vorhandene Energieausweise im Projekt löschen", kpGruppe, "grpEAW", kfProjekt, khEAWLoeschen, ""},
 
     // --- Ausgabe -------------------------------------------------------------------------
     {"btnPrjBerichtVorschau", "Vorschau", "", kpGruppe, "grpBericht", kfSeiteAllein, khBerichtSeite, ""},
@@ -190,7 +189,7 @@ const TZeile Zeilen[] = {
     {"btnImportTabellen", "Tabellen", "Datenbank Tabellen importieren", kpMenueEintrag, "btnDBImport", kfProgramm, khKatalogImport, ""},
     {"btnDBImport", "Import", "", kpMenue, "grpDBAustausch", kfProgramm, khMenue, ""},
     {"btnDatenübernahme", "Datenübernahme", "Datenübernahme aus der Vorversion", kpGruppe, "grpDBAustausch", kfProgramm, khDatenuebernahme, ""},
-    {"btnArchivEAW", "Archiv Energieausweise", "", kpGruppe, "grpArchiv", kfProgramm, khKeiner, Certificate},
+    {"btnArchivEAW", "Archiv Energieausweise", "", kpGruppe, "grpArchiv", kfProgramm, khArchivEAW, ""},
 
     // --- Ansicht -------------------------------------------------------------------------
     {"btnWindowHorz", "Untereinander", "Fenster untereinander anordnen", kpGruppe, "grpFenster", kfProgramm, khFensterUntereinander, ""},
@@ -305,6 +304,9 @@ const TZeile Zeilen[] = {
     {"btnLCAData", "LCA-Daten NWG", "", kpProjektFenster, "LCA", kfFensterSeite, khLCAData, ""},
     {"btnLCAFWData", "LCA-Daten FW", "", kpProjektFenster, "LCA", kfFensterSeite, khLCAFWData, ""},
     {"btnLCAVAlidierung", "LCA-XML", "", kpProjektFenster, "Projekt", kfFensterSeite, khLCAValidierung, "", Debug},
+    {"btnShowEAW1", "Energieausweis ausstellen", "Energieausweis erzeugen und registrieren", kpProjektFenster, "Projekt", kfFensterSeite, khEAW, ""},
+    {"btnShowEAW2", "Energieausweis ausstellen", "Energieausweis erzeugen und registrieren", kpProjektFenster, "Grundlagen", kfFensterSeite, khEAW, ""},
+    {"btnKontrollXML", "Konrtoll-XML", "", kpProjektFenster, "Projekt", kfFensterSeite, khKontrollXML, "", Debug},
     // The buttons of the page "Bericht"; the page runs them itself.
     {"btnBerichtAdd", "Hinzufügen", "", kpProjektFenster, "Bericht", kfFensterSeite, khBerichtSeite, ""},
     {"btnBerichtDelete", "Entfernen", "", kpProjektFenster, "Bericht", kfFensterSeite, khBerichtSeite, ""},

@@ -45,6 +45,8 @@ enum TKommandoHandler {
     khKlimaKarte,
     // The material catalogue as the thermal-bridge product's material module.
     khBSTtoOstravin3,
+    // "Archiv Energieausweise": the program-wide certificate archive program.
+    khArchivEAW,
     // Project window.
     khSpeichern, khSpeichernAls, khVarEin, khVarAus, khUndo, khRedo, khNeueVar, khVarUmbenennen,
     khVarLoeschen, khVarSpeichernAls, khVarDeleteInvest, khVarAktiv, khVarSort, khVarKombi,
@@ -122,6 +124,9 @@ enum TKommandoHandler {
     // The certificate form of the active variant as a report: "Vorabzug" or the final form
     // (the command's name tells).
     khEAWFormular,
+    // "Energieausweis": the certificate preview and its registration; the project's certificate
+    // archive and its deletion; the debug button that writes the control file alone.
+    khEAW, khEAWArchiv, khEAWLoeschen, khKontrollXML,
     // The commands of the page "Bericht" (the name tells which) and the user variables.
     khBerichtSeite, khBenutzervariablen,
 };

@@ -1,7 +1,7 @@
 // Test stand-in for the external certificate print application. It reads the job file, writes
 // a one-page PDF into "Ausgabepfad" and the reply elements back into the job file. The reply is
 // chosen by the environment variable TRV_FAKE_EAW_REPLY:
-//   ok (default), regfalse, nocheck, checkfalse, noprotocol, exit3, regnr:<number>
+//   ok (default), regfalse, nocheck, checkfalse, noprotocol, exit3, nopdf, regnr:<number>
 // It also writes "fake-args.txt" beside the job: the number of arguments and the user name.
 
 #include <QByteArray>
@@ -50,7 +50,7 @@ int main(int argc, char** argv)
     const QString outDir = Text(xml, QStringLiteral("Ausgabepfad"));
     const QString outName = Text(xml, QStringLiteral("Ausgabedatei"));
     const bool registration = Text(xml, QStringLiteral("Methode")) == QStringLiteral("Energieausweis-Komplett");
-    {
+    if (script != QLatin1String("nopdf")) {
         QPdfWriter pdf(outDir + outName);
         QPainter p(&pdf);
         p.drawText(QPointF(200, 400), QStringLiteral("Energieausweis (Testausdruck)"));

@@ -67,6 +67,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QKeySequence>
+#include <QProcess>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QListWidget>
@@ -449,6 +450,18 @@ void TfrmMain::wireCommands()
                  return;
              }
              QDesktopServices::openUrl(QUrl::fromLocalFile(file));
+         }},
+        // The program-wide certificate archive is a program of its own beside this one.
+        {khArchivEAW,
+         [] {
+             const QString file = ResolveFileNoCase(AppPaths().AppPath, QStringLiteral("EAW_Archiv"));
+             if (!QFileInfo(file).isExecutable()) {
+                 ShowError(QStringLiteral("Das Archivprogramm für Energieausweise ist nicht installiert (") +
+                           QDir::toNativeSeparators(file) + QStringLiteral(")."));
+                 return;
+             }
+             if (!QProcess::startDetached(file, {}))
+                 ShowError(QStringLiteral("Das Archivprogramm für Energieausweise konnte nicht gestartet werden."));
          }},
         {khFensterUntereinander, [this] { btnWindowHorzOnClick(); }},
         {khFensterNebeneinander, [this] { btnWindowVertOnClick(); }},
@@ -967,6 +980,12 @@ void TfrmMain::applyShortcuts()
                     a->menu()->popup(mapToGlobal(QPoint(20, 20)));
             });
         SetCommandHint(QString::fromUtf8(name), a->statusTip().isEmpty() ? a->text() : a->statusTip());
+    }
+    // "Energieausweis" on F11, as the program always had it.
+    if (QAction* a = m_ribbon->Action(QStringLiteral("btnAuswertungEAW"))) {
+        a->setShortcut(QKeySequence(Qt::Key_F11));
+        a->setShortcutContext(Qt::WindowShortcut);
+        addAction(a);
     }
     if (QAction* save2 = m_ribbon->Action(QStringLiteral("btnProjektSave2")))
         if (QAction* save = m_ribbon->Action(QStringLiteral("btnProjektSave")))

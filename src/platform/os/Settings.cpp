@@ -185,6 +185,27 @@ TSettings::TSettings()
     // file; it is published by the authority and not known to the program, so it starts empty.
     add(eixEAWSchemaAdresse, "eixEAWSchemaAdresse", portale, QStringLiteral("Adresse der Schemadateien der Kontrolldatei (DIBt)"), U,
         QStringLiteral("Portale"), QStringLiteral("EAWSCHEMAURI"), stText, QString());
+    // The certificate print application; empty: "Drucktool/" beside the program file.
+    add(eixEAWDruckanwendung, "eixEAWDruckanwendung", eaw, QStringLiteral("Druckapplikation für Energieausweise"), U, K,
+        QStringLiteral("EAWDRUCK"), stFile, QString());
+    add(eixDIBTAnmeldeseite, "eixDIBTAnmeldeseite", portale, QStringLiteral("Anmeldeseite des DIBT-Registrierungsservers"), U,
+        QStringLiteral("Portale"), QStringLiteral("DIBTLOGINURI"), stText, QStringLiteral("https://www.dibt.de"));
+    // The login the print application gets for a preview; no account, a fixed pair it expects.
+    add(eixEAWVorschauBenutzer, "eixEAWVorschauBenutzer", portale, QStringLiteral("Benutzer der Energieausweis-Vorschau"), U,
+        QStringLiteral("Portale"), QStringLiteral("EAWPREVIEWUSER"), stText, QStringLiteral("user"));
+    add(eixEAWVorschauPasswort, "eixEAWVorschauPasswort", portale, QStringLiteral("Passwort der Energieausweis-Vorschau"), U,
+        QStringLiteral("Portale"), QStringLiteral("EAWPREVIEWPWD"), stText, QStringLiteral("gelbkorn"));
+    // The values of the scrambler of the stored DIBT user name. They only make the name
+    // unreadable at a glance; the password is kept in the keyring, never scrambled in a file.
+    add(eixScramblerStartKey, "eixScramblerStartKey", portale, QStringLiteral("Schlüssel der Benutzerkennung (Startwert)"), U,
+        QStringLiteral("Portale"), QStringLiteral("SCRAMBLEKEY"), stText, QStringLiteral("29571"));
+    add(eixScramblerM, "eixScramblerM", portale, QStringLiteral("Schlüssel der Benutzerkennung (M)"), U,
+        QStringLiteral("Portale"), QStringLiteral("SCRAMBLEM"), stText, QStringLiteral("40503"));
+    add(eixScramblerA, "eixScramblerA", portale, QStringLiteral("Schlüssel der Benutzerkennung (A)"), U,
+        QStringLiteral("Portale"), QStringLiteral("SCRAMBLEA"), stText, QStringLiteral("13849"));
+    add(eixScramblerAlphabet, "eixScramblerAlphabet", portale, QStringLiteral("Alphabet der Benutzerkennung"), U,
+        QStringLiteral("Portale"), QStringLiteral("SCRAMBLEALPHABET"), stText,
+        QStringLiteral("mcTgCzB2Of(M}h9J./-tU@Ha480SeKbFNpv^6X!P+s:~qk*$7DREAowZ1nV|x53W"));
 
     Q_ASSERT(m_rows.size() == eixRowCount);
     RefreshFolderDefaults();

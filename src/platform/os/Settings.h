@@ -33,6 +33,8 @@ enum TSettingRowId {
     eixELCANamensraum, eixELCASchema,
     eixiSFPDruckanwendung,
     eixEAWSchemaAdresse,
+    eixEAWDruckanwendung, eixDIBTAnmeldeseite, eixEAWVorschauBenutzer, eixEAWVorschauPasswort,
+    eixScramblerStartKey, eixScramblerM, eixScramblerA, eixScramblerAlphabet,
     eixRowCount
 };
 

@@ -252,6 +252,10 @@ void TfrmProjekt::buildGrundlagenOptions(QFormLayout* form, TDataSource* projekt
     auto* denaButton = new QPushButton(S("Angaben zur Datenerhebung"), parent);
     denaButton->setObjectName(S("btnDENAKurz"));
     form->addRow(denaButton);
+    auto* eawButton = new QPushButton(S("Energieausweis ausstellen"), parent);
+    eawButton->setObjectName(S("btnShowEAW2"));
+    eawButton->setToolTip(S("Energieausweis erzeugen und registrieren"));
+    form->addRow(eawButton);
 
     TDataSource* projekt2 = Source(S("Projekt2DataSource"));
     auto* ee = new QGroupBox(S("erneuerbare Energie"), parent);

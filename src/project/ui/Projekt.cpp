@@ -494,6 +494,8 @@ QWidget* TfrmProjekt::buildPage(int page)
         form->addRow(tipps);
         // The export for the life-cycle validation case serves the program's own checks.
         form->addRow(Button(content, "btnLCAVAlidierung"));
+        form->addRow(Button(content, "btnShowEAW1"));
+        form->addRow(Button(content, "btnKontrollXML"));
         layout->addWidget(scrollBox(S("cxScrollBoxProjekt"), content), 1);
         break;
     }
@@ -1712,6 +1714,10 @@ void TfrmProjekt::runHandler(TKommandoHandler handler)
     case khKlimaKarteSeite: btnKlimaKarteClick(); break;
     case khSoWSSimulation: btnsoWSSimulationClick(); break;
     case khDatenerhebung: EditDatenerhebung(this, *m_doc); break;
+    case khEAW: btnShowEAWClick(); break;
+    case khEAWArchiv: ShowEAWArchiv(); break;
+    case khEAWLoeschen: DeleteEAWClick(); break;
+    case khKontrollXML: btnKontrollXMLClick(); break;
     case khSolarSimulation: m_technik->SolarClick(); break;
     case khEnergieGeometrie: m_technik->GeometrieClick(); break;
     case khGeoAssistent: btnGeoAssiClick(); break;

@@ -22,6 +22,7 @@
 #include "project/OptionsPage.h"
 #include "project/ProjektParser.h"
 #include "project/SheetFields.h"
+#include "certificate/DruckAuftrag.h"
 #include "envelope/ui/ProjektBSTDialoge.h"
 #include "report/Berichtauswahl.h"
 #include "results/Klima.h"
@@ -297,6 +298,21 @@ public:
     void AuswSommerClick();
     // The certificate form of the active variant, as draft or final form, opened in an editor.
     void EAWFormularClick(bool draft);
+    // "Energieausweis ausstellen": recalculation, the checks, the control file, the preview in the
+    // certificate window, from which the user registers it.
+    void btnShowEAWClick() { CreateEAW(); }
+    void CreateEAW();
+    // The control file "EAW.xml" in the temporary folder; false when it was not written.
+    bool CreateEAWKontrolldatei(const QString& regNr, bool extData, bool xsdValidation);
+    // "Konrtoll-XML" (debug switch): the control file alone.
+    void btnKontrollXMLClick();
+    // The print job, the print application's run and its reply.
+    TPrintRunResult CreateEAWPDF(TPrintMode mode, const QString& user, const QString& password);
+    // "Energieausweise im Projekt..." and "Energieausweise im Projekt löschen".
+    void ShowEAWArchiv();
+    void DeleteEAWClick();
+    // The folder the certificate files are exchanged in, ending with "/".
+    QString EAWTempDir() const;
     // Runs a report of the kind into the back-end of the settings; fname is its name prefix,
     // variante -1 the active variant.
     void CreateAusgabe(const QString& fname, TAusgabeModus modus, const QString& baustein, int variante, bool bVA);

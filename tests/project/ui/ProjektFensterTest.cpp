@@ -164,7 +164,7 @@ TEST_F(ProjektFenster, OnlyTheGridOfThePageShownIsBoundAndTheNavigatorFollowsThe
     EXPECT_EQ(p->HelpContext(), 1001);
 
     // A command whose part of the program is still to come says so.
-    Action("btnAuswertungEAW")->trigger();
+    EXPECT_TRUE(p->RunCommand(QStringLiteral("btnExportGG18599")));
     EXPECT_TRUE(main->MessagePane()->toPlainText().contains(NichtVerfuegbarText));
 }
 
