@@ -157,6 +157,7 @@ bool TfrmProjekt::CreateEAWKontrolldatei(const QString& regNr, bool extData, boo
     TData* catalogue = m_main ? m_main->Catalogue() : nullptr;
     TControlFileSources sources;
     sources.PlzTabelle = catalogue ? &catalogue->PLZTabelle : nullptr;
+    sources.UserProfiles = catalogue ? &catalogue->tblUserProfiles : nullptr;
     const QList<TModZeile> empfehlungen = CalcModernisierung(doc);
     return WriteControlFileOf(doc, doc.AktiveVariante, empfehlungen, sources, regNr, extData).Written;
 }
