@@ -138,6 +138,35 @@ TEST_F(NwgBerichtTest, GEGProofParametersAndSpecialProofsPrint)
     EXPECT_FALSE(text.contains(QStringLiteral("Nachweis für Wohngebäude")));
 }
 
+TEST_F(NwgBerichtTest, TheRibbonsShortResultsAndSpecialProofsReachTheNonResidentialForms)
+{
+    TProjektDokument& doc = p->Dokument();
+    doc.Modus = modeGEG;
+    TMemTable& pt = doc.PTabellen->ProjektTabelle;
+    pt.First();
+    pt.Edit();
+    pt.FieldByName(QStringLiteral("Modus")).SetAsInteger(int(modeGEG));
+    pt.FieldByName(QStringLiteral("SonderBezeichnung")).SetAsString(QString());
+    pt.FieldByName(QStringLiteral("SonderBezeichnung2")).SetAsString(QString());
+    pt.Post();
+    main->Ribbon()->Action(QStringLiteral("btnAuswertungKurz"))->trigger();
+    const QString kurz = Root() + QStringLiteral("Trivelmoranda Kurzergebnisse von schule.rtf");
+    ASSERT_EQ(p->LastAusgabeFile(), kurz) << lines.join(QLatin1Char('\n')).toStdString();
+    TBerichtDokument d;
+    ASSERT_TRUE(LoadRtfDocument(kurz, d));
+    EXPECT_TRUE(d.PlainText().contains(QStringLiteral("Berechnungsvorschrift: ")));
+    // Lighting and the reference building's results are the non-residential form's own.
+    EXPECT_TRUE(d.PlainText().contains(QStringLiteral("Primärenergiebedarf Beleuchtung"))) << d.PlainText().toStdString();
+    EXPECT_TRUE(d.PlainText().contains(QStringLiteral("Nutzenergiebedarf für RLT-Kühlregister")));
+
+    main->Ribbon()->Action(QStringLiteral("btnAuswertungSondernachweis"))->trigger();
+    const QString sonder = Root() + QStringLiteral("Trivelmoranda Sondernachweise von schule.rtf");
+    ASSERT_EQ(p->LastAusgabeFile(), sonder) << lines.join(QLatin1Char('\n')).toStdString();
+    TBerichtDokument s;
+    ASSERT_TRUE(LoadRtfDocument(sonder, s));
+    EXPECT_TRUE(s.PlainText().contains(QStringLiteral("Es werden keine Sondernachweise geführt."))) << s.PlainText().toStdString();
+}
+
 TEST_F(NwgBerichtTest, PhotoCaptionsAndUserTextsPrintAsTheyAre)
 {
     // Test data: a small picture in slot 2 with a caption holding a percent sign.
