@@ -400,6 +400,46 @@ TEST_F(NwgNachweisTest, SpecialProofsModesNamesSavingsAndPV)
     EXPECT_TRUE(Text().contains(S("Es liegen keine Ergebnisse für den Sondernachweis vor.")));
 }
 
+TEST_F(NwgNachweisTest, TheValuesHandedToTheSpecialProofWriter)
+{
+    TMemTable& p = doc->PTabellen->ProjektTabelle;
+    SetField(p, "SonderBezeichnung", S(" \t "));
+    SetField(p, "SonderBezeichnung2", S(" Schulträger "));
+    SetField(p, "SonderQp2", true);
+    SetField(p, "SonderQpEnEV2", 80.0);
+    SetField(p, "SonderU23", 1.1);
+    R().Ht = 2100;
+    R().RefHt = 2520;
+    auto liste = NwgSondernachweise(*doc, 0, 77);
+    ASSERT_EQ(liste.size(), 1u);
+    EXPECT_EQ(liste[0].Name, S("Schulträger"));
+    EXPECT_EQ(liste[0].Tabelle, 77 + 9999);
+    EXPECT_TRUE(liste[0].QpGesetzt);
+    EXPECT_DOUBLE_EQ(liste[0].QpProzent, 80.0);
+    EXPECT_DOUBLE_EQ(liste[0].UMax[2], 1.1);
+    EXPECT_DOUBLE_EQ(liste[0].Ht, 0.5);
+    EXPECT_DOUBLE_EQ(liste[0].HtRef, 0.6);
+    EXPECT_DOUBLE_EQ(liste[0].qp, 80.0);
+
+    // The funding mode with both names blank: the BEG level (worked case 84 / 160 with status 3).
+    SetField(p, "SonderBezeichnung2", S(""));
+    doc->Modus = modeKfW;
+    R().Qp = 84;
+    R().zulQp = 160;
+    R().KfWNWGStatus = 3;
+    liste = NwgSondernachweise(*doc, 0, 77);
+    ASSERT_EQ(liste.size(), 1u);
+    EXPECT_EQ(liste[0].Name, S("Effizienzgebäude 55"));
+    EXPECT_EQ(liste[0].Tabelle, 77 + 9999);
+    EXPECT_DOUBLE_EQ(liste[0].QpProzent, 55);
+    EXPECT_TRUE(liste[0].UMittelGesetzt);
+    EXPECT_DOUBLE_EQ(liste[0].UMax[7], 2.5);
+    EXPECT_FALSE(liste[0].HtGesetzt);
+
+    R().AHuelle = 0;
+    EXPECT_TRUE(NwgSondernachweise(*doc, 0, 77).empty());
+}
+
 TEST_F(NwgNachweisTest, BEGLevelProofInTheFundingMode)
 {
     doc->Modus = modeKfW;

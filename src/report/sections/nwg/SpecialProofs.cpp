@@ -46,7 +46,65 @@ TBEGStufe BEGStufe(double ratio, int status)
     return s;
 }
 
-void WriteNwgSondernachweis(TfrmAusgabe& a, int variante, qint64)
+std::vector<TSondernachweisWerte> NwgSondernachweise(const TProjektDokument& p, int variante, qint64 uniqueID)
+{
+    std::vector<TSondernachweisWerte> liste;
+    const TPCommonDaten& R = Record(p, variante);
+    if (!p.PTabellen || R.An <= 0.00001f || R.AHuelle <= 0.00001f)
+        return liste;
+    TMemTable& t = p.PTabellen->ProjektTabelle;
+    auto b = [&t](const QString& f) { return Projektfeld(t, f).toBool(); };
+    auto d = [&t](const QString& f) { return Projektfeld(t, f).toDouble(); };
+    auto gemeinsam = [&](TSondernachweisWerte& w) {
+        w.GEGErfuellt = R.NachweisGEG;
+        w.Ht = double(R.Ht) / double(R.AHuelle);
+        w.HtRef = double(R.RefHt) / double(R.AHuelle);
+        w.zulHtNeubau = R.zulHtNeubau;
+        w.qp = double(R.Qp) / double(R.An);
+        w.zulQANeubau = R.zulQANeubau;
+    };
+    const QString name1 = Projektfeld(t, S("SonderBezeichnung")).toString().trimmed();
+    const QString name2 = Projektfeld(t, S("SonderBezeichnung2")).toString().trimmed();
+    for (int n = 1; n <= 2; ++n) {
+        const QString name = n == 1 ? name1 : name2;
+        if (name.isEmpty())
+            continue;
+        const QString x = n == 1 ? QString() : S("2");
+        TSondernachweisWerte w;
+        w.Tabelle = n == 1 ? uniqueID : uniqueID + 9999;
+        w.Name = name;
+        w.OhneGEG = b(S("SonderNoEnEV") + x);
+        w.HtGesetzt = b(S("SonderHt") + x);
+        w.QpGesetzt = b(S("SonderQp") + x);
+        w.HtReferenz = b(S("SonderHtRef") + x);
+        w.HtMax = d(S("SonderHtMax") + x);
+        w.HtProzent = d(S("SonderHtEnEV") + x);
+        w.QpMax = d(S("SonderQpMax") + x);
+        w.QpProzent = d(S("SonderQpEnEV") + x);
+        w.EEKlasse = b(S("SonderKfW") + x) && b(S("SonderEE") + x);
+        w.UMittelGesetzt = b(S("SonderUmean") + x);
+        for (int i = 0; i < 8; ++i)
+            w.UMax[std::size_t(i)] = d(QStringLiteral("SonderU%1%2").arg(n).arg(i + 1));
+        gemeinsam(w);
+        liste.push_back(w);
+    }
+    if (p.Modus == modeKfW && name1.isEmpty() && name2.isEmpty()) {
+        const TBEGStufe s = BEGStufe(R.zulQp > 0 ? double(R.Qp) / double(R.zulQp) : 1e9, R.KfWNWGStatus);
+        TSondernachweisWerte w;
+        w.Tabelle = uniqueID + 9999;
+        w.Name = s.Name;
+        w.QpGesetzt = true;
+        w.QpProzent = s.Prozent;
+        w.EEKlasse = p.Optionen.KfW_EE;
+        w.UMittelGesetzt = true;
+        w.UMax = s.UMax;
+        gemeinsam(w);
+        liste.push_back(w);
+    }
+    return liste;
+}
+
+void WriteNwgSondernachweis(TfrmAusgabe& a, int variante, qint64 uniqueID)
 {
     const TProjektDokument& p = a.Projekt;
     const TOptions& o = p.Optionen;
@@ -108,12 +166,11 @@ void WriteNwgSondernachweis(TfrmAusgabe& a, int variante, qint64)
         einsparung(double(M.Qe) - R.Qe, double(M.Qp) - R.Qp, double(M.EmCO) - R.EmCO);
     }
 
-    if (R.An > 0.00001f && R.AHuelle > 0.00001f) {
-        if (beg) {
-            const TBEGStufe s = BEGStufe(R.zulQp > 0 ? double(R.Qp) / double(R.zulQp) : 1e9, R.KfWNWGStatus);
-            a.TAddB(s.Name + S("\r"));
-        }
-        // The proofs themselves are printed by the shared special-proof writer.
+    const std::vector<TSondernachweisWerte> nachweise = NwgSondernachweise(p, variante, uniqueID);
+    if (!nachweise.empty()) {
+        for (const TSondernachweisWerte& w : nachweise)
+            a.TAddB(S("Sondernachweis: ") + w.Name + S("\r"));
+        // The proofs' requirement tables are printed by the shared special-proof writer.
         MOut(TWohnBausteinWriter::NotBuiltText(), moHint);
     } else {
         a.TAdd(S("Es liegen keine Ergebnisse für den Sondernachweis vor.\r"));

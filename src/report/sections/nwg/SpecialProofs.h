@@ -7,8 +7,10 @@
 #include <QtGlobal>
 
 #include <array>
+#include <vector>
 
 class TfrmAusgabe;
+class TProjektDokument;
 
 // The BEG efficiency-building level a ratio Qp/zulQp reaches with the funding status.
 struct TBEGStufe {
@@ -19,6 +21,20 @@ struct TBEGStufe {
 };
 TBEGStufe BEGStufe(double qpZuZulQp, int kfwNwgStatus);
 
-// The form ofSondernachweis, heading included. aktiveVariante is the variant whose savings
-// against the master data are asked for: the block's own.
+// What one special proof hands to the shared special-proof writer, in its order.
+struct TSondernachweisWerte {
+    qint64 Tabelle = 0;  // table number: the block ID, ID + 9999 for proof 2 and the BEG level
+    QString Name;
+    bool OhneGEG = false, GEGErfuellt = false, HtGesetzt = false, QpGesetzt = false, HtReferenz = false;
+    double Ht = 0, HtRef = 0, HtMax = 0, HtProzent = 0, zulHtNeubau = 0;
+    double qp = 0, QpMax = 0, QpProzent = 0, zulQANeubau = 0;
+    bool EEKlasse = false, UMittelGesetzt = false;
+    std::array<double, 8> UMax{};
+};
+// The special proofs of a variant that exist: proof 1, proof 2, or in the funding mode without
+// both the BEG level. Empty without areas.
+std::vector<TSondernachweisWerte> NwgSondernachweise(const TProjektDokument& doc, int variante, qint64 uniqueID);
+
+// The form ofSondernachweis, heading included. The savings against the master data are those of
+// the block's own variant.
 void WriteNwgSondernachweis(TfrmAusgabe& a, int variante, qint64 uniqueID);
