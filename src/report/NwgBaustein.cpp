@@ -7,6 +7,10 @@
 #include "model/Varianten.h"
 #include "platform/db/MemTable.h"
 #include "platform/os/MOut.h"
+#include "report/sections/nwg/GegProof.h"
+#include "report/sections/nwg/ParameterText.h"
+#include "report/sections/nwg/ShortResults.h"
+#include "report/sections/nwg/SpecialProofs.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -188,21 +192,27 @@ std::vector<TWohnFormular> NwgFormulare()
         Heading(ofZonentext, katalog),
         Heading(ofBauteilaufbau, Q("Übersicht über die Bauteilaufbauten")),
         Heading(ofEnergie, katalog),
-        Heading(ofGEG, katalog),
+        {ofGEG, Q("Nachweis nach %GEG für Nichtwohngebäude"),
+         [](TfrmAusgabe& a, int v, qint64 id) { WriteNwgGEGNachweis(a, v, id); }},
         {ofKlima, none, WriteKlima},
-        Heading(ofPrjText, Q("Übersicht der Berechnungsparameter des Projektes")),
+        {ofPrjText, none, [](TfrmAusgabe& a, int v, qint64 id) { WriteNwgParameterText(a, v, id); }},
         Heading(ofFenster, Q("Bauphysikalische Berechnungen der Fenster")),
         Heading(ofInvest, Q("Übersicht der Investitionen")),
         {ofSommer, none, WriteSommer},
-        Heading(ofKurz, Q("Kurzergebnisse")),
+        {ofKurz, none, [](TfrmAusgabe& a, int v, qint64 id) { WriteNwgKurzergebnisse(a, v, id); }},
         {ofVarKurz, none, WriteVarKurz},
         Heading(ofWBText, Q("Übersicht der Wärmebrücken")),
         Heading(ofNutzBedarf, Q("Berechnung des Nutzenergiebedarfes des Gebäudes")),
         Heading(ofBeleuchtungText, katalog),
         Heading(ofRoomText, katalog),
         Heading(ofBeleuchtung, katalog),
-        Heading(ofRefBerechnung, katalog),
-        Heading(ofSondernachweis, Q("Sondernachweise")),
+        // The reference building's calculation is still to come; its results summary closes it.
+        {ofRefBerechnung, katalog,
+         [](TfrmAusgabe& a, int v, qint64) {
+             NotBuilt();
+             WriteNwgReferenzZusammenfassung(a, v);
+         }},
+        {ofSondernachweis, none, WriteNwgSondernachweis},
         {ofPVStrom, none, WritePVStrom},
         Heading(ofTechChartH, none), Heading(ofTechChartTW, none), Heading(ofTechChartL, none),
         Heading(ofTechChartK, none),

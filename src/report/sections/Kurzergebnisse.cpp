@@ -121,6 +121,67 @@ TKurzEnergien KurzEnergien(k18599::DIN18599Building* b, float creditedHeating, f
     return e;
 }
 
+void WriteKurzOekonomie(TfrmAusgabe& a, int v)
+{
+    const TProjektDokument& p = a.Projekt;
+    const TOekoDaten& oe = p.OekoDaten[std::size_t(v >= 0 && v < VariantCount ? v : 0)];
+    if (oe.Nutzung1 > 0) {
+        a.TAddX();
+        a.TAddB(S("Ökonomie:"));
+        a.TAddF(S("\tKapitalzinssatz\t%.2n %%\r"), {D(oe.Kapitalzins)});
+        a.TAddF(S("\tkalkulatorischer Zinssatz\t%.2n %%\r"), {D(Feld(p, "KalkZins"))});
+        a.TAddF(S("\tallg. Preissteigerungsrate Energie\t%.1n %%\r"), {D(oe.MWEnergie)});
+        auto used = [&oe](int i) { return oe.ETREndenergie[std::size_t(i)] > 0; };
+        const struct {
+            const char* feld;
+            const char* text;
+            std::initializer_list<int> traeger;
+        } raten[] = {
+            {"PGas", "\tPreissteigerungsrate Erdgas H\t%.1n %%\r", {2}},
+            {"PFGas", "\tPreissteigerungsrate Flüssiggas\t%.1n %%\r", {3}},
+            {"POel", "\tPreissteigerungsrate Heizöl\t%.1n %%\r", {1}},
+            {"PKoks", "\tPreissteigerungsrate Steinkohle\t%.1n %%\r", {4}},
+            {"PBraunkohle", "\tPreissteigerungsrate Braunkohle\t%.1n %%\r", {5}},
+            {"PHolz", "\tPreissteigerungsrate Stückholz\t%.1n %%\r", {11}},
+            {"PPellets", "\tPreissteigerungsrate Pellets\t%.1n %%\r", {12}},
+            {"PStrom", "\tPreissteigerungsrate Strom\t%.1n %%\r", {10}},
+            {"PFern", "\tPreissteigerungsrate Heizkraftwerk/KWK\t%.1n %%\r", {6, 7, 8, 9}},
+        };
+        for (const auto& rate : raten) {
+            const double wert = Feld(p, rate.feld);
+            bool any = false;
+            for (int i : rate.traeger)
+                any = any || used(i);
+            if (wert > 0.001 && any)
+                a.TAddF(S(rate.text), {D(wert)});
+        }
+        a.TAddF(S("\tPreissteigerungsrate Technik\t%.1n %%\r"), {D(oe.MWTechnik)});
+        a.TAddF(S("\tPreissteigerungsrate Wartung\t%.1n %%\r"), {D(oe.MWWartung)});
+        a.TAddF(S("\tEigenkapital\t%.0n €\r"), {D(oe.EigenkapitalEff)});
+        a.TAddF(S("\tNutzungsdauer der Gesamtmassnahme\t%d a\r"), {FmtArg(int(oe.Nutzung1))});
+        a.TAddF(S("\tNutzungsdauer der Anlagentechnik\t%d a\r"), {FmtArg(int(oe.Nutzung2))});
+        a.TAddF(S("\tKreditlaufzeit\t%d a\r"), {FmtArg(int(oe.Kreditlaufzeit))});
+        a.TAddX();
+        a.TAddF(S("\tAnnuitätsfaktor Investitionen\t%.3n\r"), {D(oe.aKredit)});
+        a.TAddF(S("\tAnnuitätsfaktor Eigenkapital\t%.3n\r"), {D(oe.aKalk)});
+        a.TAddF(S("\tallg. Mittelwertfaktor Energie\t%.2n\r"), {D(oe.bEnergie)});
+        for (int i = 1; i <= EnergietraegerAnzahl; ++i) {
+            if (used(i) && oe.bETR[std::size_t(i)] > 0.001f)
+                a.TAddF(S("\tMittelwertfaktor %s\t%.2n\r"),
+                        {Energietraeger()[std::size_t(i)].Bezeichung, D(oe.bETR[std::size_t(i)])});
+        }
+        if (Feld(p, "UseEVFaktor") != 0 || Feld(p, "UseISFP") != 0)
+            a.TAddF(S("\tKorrekturfaktor Verbrauch/Bedarf (Stammdaten)\t%.2n\r"), {D(p.EVFaktor)});
+        a.TAddF(S("\tMittelwertfaktor Wartung\t%.2n\r"), {D(oe.bWartung)});
+        a.TAddF(S("\tReinvestitionsfaktor Technik\t%.2n\r"), {D(oe.fReinvest)});
+        a.TAddF(S("\tInvestitionskosten\t%.0n €\r"), {D(oe.InvestGesamt)});
+        a.TAddF(S("\tWartungskosten ohne Mittelwertfaktor\t%.0n €\r"), {D(oe.Wartung)});
+        a.TAddF(S("\tAnnuität\t%.0n €/a\r"), {D(oe.KostenJahr)});
+        a.TAddF(S("\tEinsparung Energiekosten\t%.0n €/a\r"), {D(oe.EinsparungKosten)});
+        a.TAddF(S("\tAmmortisationsdauer\t%.0n a\r"), {D(oe.Amortisation)});
+    }
+}
+
 void WriteKurzergebnisse(TfrmAusgabe& a, int variante, qint64 uniqueID)
 {
     WriteKurzergebnisse(a, variante, uniqueID, TKurzQuellen{});
@@ -139,7 +200,6 @@ void WriteKurzergebnisse(TfrmAusgabe& a, int v, qint64 uniqueID, const TKurzQuel
     }
     const TPCommonDaten& r = Record(p, v);
     const TPCommonDaten& r0 = Record(p, 0);
-    const TOekoDaten& oe = p.OekoDaten[std::size_t(v >= 0 && v < VariantCount ? v : 0)];
     auto gebaeude = [&](bool ref) -> std::shared_ptr<k18599::DIN18599Building> {
         if (quellen.Gebaeude)
             return quellen.Gebaeude(v, ref);
@@ -320,62 +380,7 @@ void WriteKurzergebnisse(TfrmAusgabe& a, int v, qint64 uniqueID, const TKurzQuel
         a.TAddF(S("\tCO|D2-Emission Referenzgebäude:\t%.0n kg/a\r"), {D(r.RefEmCO)});
     }
 
-    // The economic basis, only with a service life.
-    if (oe.Nutzung1 > 0) {
-        a.TAddX();
-        a.TAddB(S("Ökonomie:"));
-        a.TAddF(S("\tKapitalzinssatz\t%.2n %%\r"), {D(oe.Kapitalzins)});
-        a.TAddF(S("\tkalkulatorischer Zinssatz\t%.2n %%\r"), {D(Feld(p, "KalkZins"))});
-        a.TAddF(S("\tallg. Preissteigerungsrate Energie\t%.1n %%\r"), {D(oe.MWEnergie)});
-        auto used = [&oe](int i) { return oe.ETREndenergie[std::size_t(i)] > 0; };
-        const struct {
-            const char* feld;
-            const char* text;
-            std::initializer_list<int> traeger;
-        } raten[] = {
-            {"PGas", "\tPreissteigerungsrate Erdgas H\t%.1n %%\r", {2}},
-            {"PFGas", "\tPreissteigerungsrate Flüssiggas\t%.1n %%\r", {3}},
-            {"POel", "\tPreissteigerungsrate Heizöl\t%.1n %%\r", {1}},
-            {"PKoks", "\tPreissteigerungsrate Steinkohle\t%.1n %%\r", {4}},
-            {"PBraunkohle", "\tPreissteigerungsrate Braunkohle\t%.1n %%\r", {5}},
-            {"PHolz", "\tPreissteigerungsrate Stückholz\t%.1n %%\r", {11}},
-            {"PPellets", "\tPreissteigerungsrate Pellets\t%.1n %%\r", {12}},
-            {"PStrom", "\tPreissteigerungsrate Strom\t%.1n %%\r", {10}},
-            {"PFern", "\tPreissteigerungsrate Heizkraftwerk/KWK\t%.1n %%\r", {6, 7, 8, 9}},
-        };
-        for (const auto& rate : raten) {
-            const double wert = Feld(p, rate.feld);
-            bool any = false;
-            for (int i : rate.traeger)
-                any = any || used(i);
-            if (wert > 0.001 && any)
-                a.TAddF(S(rate.text), {D(wert)});
-        }
-        a.TAddF(S("\tPreissteigerungsrate Technik\t%.1n %%\r"), {D(oe.MWTechnik)});
-        a.TAddF(S("\tPreissteigerungsrate Wartung\t%.1n %%\r"), {D(oe.MWWartung)});
-        a.TAddF(S("\tEigenkapital\t%.0n €\r"), {D(oe.EigenkapitalEff)});
-        a.TAddF(S("\tNutzungsdauer der Gesamtmassnahme\t%d a\r"), {FmtArg(int(oe.Nutzung1))});
-        a.TAddF(S("\tNutzungsdauer der Anlagentechnik\t%d a\r"), {FmtArg(int(oe.Nutzung2))});
-        a.TAddF(S("\tKreditlaufzeit\t%d a\r"), {FmtArg(int(oe.Kreditlaufzeit))});
-        a.TAddX();
-        a.TAddF(S("\tAnnuitätsfaktor Investitionen\t%.3n\r"), {D(oe.aKredit)});
-        a.TAddF(S("\tAnnuitätsfaktor Eigenkapital\t%.3n\r"), {D(oe.aKalk)});
-        a.TAddF(S("\tallg. Mittelwertfaktor Energie\t%.2n\r"), {D(oe.bEnergie)});
-        for (int i = 1; i <= EnergietraegerAnzahl; ++i) {
-            if (used(i) && oe.bETR[std::size_t(i)] > 0.001f)
-                a.TAddF(S("\tMittelwertfaktor %s\t%.2n\r"),
-                        {Energietraeger()[std::size_t(i)].Bezeichung, D(oe.bETR[std::size_t(i)])});
-        }
-        if (Feld(p, "UseEVFaktor") != 0 || Feld(p, "UseISFP") != 0)
-            a.TAddF(S("\tKorrekturfaktor Verbrauch/Bedarf (Stammdaten)\t%.2n\r"), {D(p.EVFaktor)});
-        a.TAddF(S("\tMittelwertfaktor Wartung\t%.2n\r"), {D(oe.bWartung)});
-        a.TAddF(S("\tReinvestitionsfaktor Technik\t%.2n\r"), {D(oe.fReinvest)});
-        a.TAddF(S("\tInvestitionskosten\t%.0n €\r"), {D(oe.InvestGesamt)});
-        a.TAddF(S("\tWartungskosten ohne Mittelwertfaktor\t%.0n €\r"), {D(oe.Wartung)});
-        a.TAddF(S("\tAnnuität\t%.0n €/a\r"), {D(oe.KostenJahr)});
-        a.TAddF(S("\tEinsparung Energiekosten\t%.0n €/a\r"), {D(oe.EinsparungKosten)});
-        a.TAddF(S("\tAmmortisationsdauer\t%.0n a\r"), {D(oe.Amortisation)});
-    }
+    WriteKurzOekonomie(a, v);
     a.TAddX();
 }
 

@@ -43,5 +43,7 @@ struct TKurzQuellen {
 // The form ofKurz, heading included (a consumption-based certificate refuses it before).
 void WriteKurzergebnisse(TfrmAusgabe& a, int variante, qint64 uniqueID, const TKurzQuellen& quellen);
 void WriteKurzergebnisse(TfrmAusgabe& a, int variante, qint64 uniqueID);
+// The economic basis of the short results ("Ökonomie:"), only with a service life of the measure.
+void WriteKurzOekonomie(TfrmAusgabe& a, int variante);
 // The form ofVarKurz after its heading.
 void WriteKurzbeschreibung(TfrmAusgabe& a, int variante, qint64 uniqueID);

@@ -102,10 +102,69 @@ TEST_F(NwgBerichtTest, EveryDispatchedFormWritesItsHeadingOrItsHint)
                                         QStringLiteral("Übersicht der Berechnungsparameter des Projektes")}))
         << log.toStdString();
     EXPECT_TRUE(d.PlainText().contains(QStringLiteral("Berechnung nach DIN 4108-2:2013-02 für Nichtwohngebäude")));
-    // Seven forms still to come and the heating diagram say so; the heat load prints nothing.
-    EXPECT_EQ(Count(QStringLiteral("HINWEIS: ") + TWohnBausteinWriter::NotBuiltText()), 8) << log.toStdString();
+    // Five forms still to come and the heating diagram say so; the heat load prints nothing.
+    EXPECT_EQ(Count(QStringLiteral("HINWEIS: ") + TWohnBausteinWriter::NotBuiltText()), 6) << log.toStdString();
     EXPECT_EQ(log.contains(QStringLiteral("\"Klimatabelle\" wird ausgegeben aber in der Berechnung nicht berücksichtigt.")),
               p->Dokument().Modus != modeFree);
+}
+
+TEST_F(NwgBerichtTest, GEGProofParametersAndSpecialProofsPrint)
+{
+    TProjektDokument& doc = p->Dokument();
+    doc.Modus = modeGEG;
+    TMemTable& pt = doc.PTabellen->ProjektTabelle;
+    pt.First();
+    pt.Edit();
+    pt.FieldByName(QStringLiteral("Modus")).SetAsInteger(int(modeGEG));
+    pt.FieldByName(QStringLiteral("SonderBezeichnung")).SetAsString(QString());
+    pt.FieldByName(QStringLiteral("SonderBezeichnung2")).SetAsString(QString());
+    pt.Post();
+    AddRow(QStringLiteral("GEG-Nachweis"), 1);
+    AddRow(QStringLiteral("Projektdaten"), 2);
+    AddRow(QStringLiteral("Sondernachweise"), 3);
+    TBerichtDokument d;
+    ASSERT_TRUE(Bericht(d)) << lines.join(QLatin1Char('\n')).toStdString();
+    const QString log = lines.join(QLatin1Char('\n'));
+    EXPECT_FALSE(log.contains(QStringLiteral("FEHLER"))) << log.toStdString();
+    const QString law = doc.strLawVersion;
+    EXPECT_EQ(Headings(d), (QStringList{QStringLiteral("Nachweis nach ") + law + QStringLiteral(" für Nichtwohngebäude"),
+                                        QStringLiteral("Übersicht der Berechnungsparameter des Projektes"),
+                                        QStringLiteral("Sondernachweise")}))
+        << log.toStdString();
+    const QString text = d.PlainText();
+    EXPECT_TRUE(text.contains(QStringLiteral("Nachweis des Jahres-Primärenergiebedarfes nach ") + law)) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Die Berechnungen des Nichtwohngebäudes werden unter der Annahme")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Es werden keine Sondernachweise geführt.")));
+    EXPECT_FALSE(text.contains(QStringLiteral("Nachweis für Wohngebäude")));
+}
+
+TEST_F(NwgBerichtTest, TheRibbonsShortResultsAndSpecialProofsReachTheNonResidentialForms)
+{
+    TProjektDokument& doc = p->Dokument();
+    doc.Modus = modeGEG;
+    TMemTable& pt = doc.PTabellen->ProjektTabelle;
+    pt.First();
+    pt.Edit();
+    pt.FieldByName(QStringLiteral("Modus")).SetAsInteger(int(modeGEG));
+    pt.FieldByName(QStringLiteral("SonderBezeichnung")).SetAsString(QString());
+    pt.FieldByName(QStringLiteral("SonderBezeichnung2")).SetAsString(QString());
+    pt.Post();
+    main->Ribbon()->Action(QStringLiteral("btnAuswertungKurz"))->trigger();
+    const QString kurz = Root() + QStringLiteral("Trivelmoranda Kurzergebnisse von schule.rtf");
+    ASSERT_EQ(p->LastAusgabeFile(), kurz) << lines.join(QLatin1Char('\n')).toStdString();
+    TBerichtDokument d;
+    ASSERT_TRUE(LoadRtfDocument(kurz, d));
+    EXPECT_TRUE(d.PlainText().contains(QStringLiteral("Berechnungsvorschrift: ")));
+    // Lighting and the reference building's results are the non-residential form's own.
+    EXPECT_TRUE(d.PlainText().contains(QStringLiteral("Primärenergiebedarf Beleuchtung"))) << d.PlainText().toStdString();
+    EXPECT_TRUE(d.PlainText().contains(QStringLiteral("Nutzenergiebedarf für RLT-Kühlregister")));
+
+    main->Ribbon()->Action(QStringLiteral("btnAuswertungSondernachweis"))->trigger();
+    const QString sonder = Root() + QStringLiteral("Trivelmoranda Sondernachweise von schule.rtf");
+    ASSERT_EQ(p->LastAusgabeFile(), sonder) << lines.join(QLatin1Char('\n')).toStdString();
+    TBerichtDokument s;
+    ASSERT_TRUE(LoadRtfDocument(sonder, s));
+    EXPECT_TRUE(s.PlainText().contains(QStringLiteral("Es werden keine Sondernachweise geführt."))) << s.PlainText().toStdString();
 }
 
 TEST_F(NwgBerichtTest, PhotoCaptionsAndUserTextsPrintAsTheyAre)
