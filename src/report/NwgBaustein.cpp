@@ -40,7 +40,7 @@ QString Feld(TMemTable& table, const QString& field, const QString& keyField = Q
     return table.Store().RowRef(id).Value(field).toString();
 }
 
-void NotBuilt() { MOut(TWohnBausteinWriter::NotBuiltText(), moHint); }
+void NotBuilt(const char* form) { MOut(TWohnBausteinWriter::NwgNotBuiltText(Q(form)), moHint); }
 
 void WriteInhalt(TfrmAusgabe& a, int, qint64)
 {
@@ -110,7 +110,7 @@ void WriteKlima(TfrmAusgabe& a, int variante, qint64)
     if (a.Projekt.Modus != modeFree)
         MOut(Q("\"Klimatabelle\" wird ausgegeben aber in der Berechnung nicht berücksichtigt."), moWarning);
     a.InsertFormHeading(Q("Mittelwerte der Strahlungsintensitäten und Außenlufttemperaturen"), variante);
-    NotBuilt();
+    NotBuilt("Klimadaten");
 }
 
 void WriteSommer(TfrmAusgabe& a, int variante, qint64 id)
@@ -124,7 +124,7 @@ void WriteSommer(TfrmAusgabe& a, int variante, qint64 id)
         return;
     const auto& raum = a.Nahtstellen().SommerRaum;
     if (!raum && raeume.RecordCount() > 0)
-        NotBuilt();  // the rooms' proofs
+        NotBuilt("Sommerlicher Wärmeschutz");  // the rooms' proofs
     raeume.First();
     while (!raeume.Eof()) {
         if (raum)
@@ -139,7 +139,7 @@ void WriteSommer(TfrmAusgabe& a, int variante, qint64 id)
 void WritePVStrom(TfrmAusgabe& a, int variante, qint64)
 {
     a.InsertFormHeading(Q("Strom aus erneuerbaren Energien gemäß ") + a.Projekt.strLawVersion, variante);
-    NotBuilt();
+    NotBuilt("PV-Strom");
 }
 
 void WriteBauteilnachweis(TfrmAusgabe& a, int variante, qint64)
@@ -155,7 +155,7 @@ void WriteBauteilnachweis(TfrmAusgabe& a, int variante, qint64)
         MOut(Q("Formular \"Bauteilnachweis\" ist nur bei Berechnungsmodus Bauteilnachweis möglich."), moHint);
         return;
     }
-    NotBuilt();
+    NotBuilt("Bauteilnachweis");
 }
 
 } // namespace
@@ -209,7 +209,7 @@ std::vector<TWohnFormular> NwgFormulare()
         // The reference building's calculation is still to come; its results summary closes it.
         {ofRefBerechnung, katalog,
          [](TfrmAusgabe& a, int v, qint64) {
-             NotBuilt();
+             NotBuilt("Referenzgebäude");
              WriteNwgReferenzZusammenfassung(a, v);
          }},
         {ofSondernachweis, none, WriteNwgSondernachweis},

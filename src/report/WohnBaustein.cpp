@@ -123,6 +123,11 @@ TWohnBausteinWriter::TWohnBausteinWriter(TKontextQuelle kontext) : m_kontext(std
 
 QString TWohnBausteinWriter::NotBuiltText() { return Q("Dieses Formular steht in dieser Ausgabe noch nicht zur Verfügung."); }
 
+QString TWohnBausteinWriter::NwgNotBuiltText(const QString& form)
+{
+    return Q("Formular %1 ist noch nicht verfügbar.").arg(form);
+}
+
 QString TWohnBausteinWriter::GrafikNotBuiltText()
 {
     return Q("Tabellen werden in dieser Ausgabe noch nicht ausgegeben.");
@@ -280,6 +285,6 @@ bool TWohnBausteinWriter::writeForm(TfrmAusgabe& a, const TBausteinDaten& d, int
         f->Write(a, variante, uniqueID);
         return true;
     }
-    MOut(NotBuiltText(), moHint);
+    MOut(a.Projekt.PrjMode == prjNWG ? NwgNotBuiltText(d.Filename) : NotBuiltText(), moHint);
     return true;
 }

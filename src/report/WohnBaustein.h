@@ -35,6 +35,8 @@ public:
 
     // The note a form writes whose section is not in this program yet.
     static QString NotBuiltText();
+    // The non-residential report names the form that is not written yet.
+    static QString NwgNotBuiltText(const QString& form);
     // The note of a user table until it is drawn.
     static QString GrafikNotBuiltText();
 

@@ -1,6 +1,7 @@
 // "Bericht erzeugen" for a non-residential project in the real main window: every block gets
 // its head, body and tail, and the forms whose sections are still to come say so.
 
+#include <algorithm>
 #include "ProjektFensterSupport.h"
 
 #include "model/ProjektDokument.h"
@@ -103,7 +104,12 @@ TEST_F(NwgBerichtTest, EveryDispatchedFormWritesItsHeadingOrItsHint)
         << log.toStdString();
     EXPECT_TRUE(d.PlainText().contains(QStringLiteral("Berechnung nach DIN 4108-2:2013-02 für Nichtwohngebäude")));
     // Five forms still to come and the heating diagram say so; the heat load prints nothing.
-    EXPECT_EQ(Count(QStringLiteral("HINWEIS: ") + TWohnBausteinWriter::NotBuiltText()), 6) << log.toStdString();
+    // Each names its form, so a report never looks complete when it is not.
+    const auto notBuilt = [&](const QString& l) {
+        return l.startsWith(QStringLiteral("HINWEIS: Formular ")) && l.endsWith(QStringLiteral(" ist noch nicht verfügbar."));
+    };
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(), notBuilt), 6) << log.toStdString();
+    EXPECT_EQ(Count(QStringLiteral("HINWEIS: ") + TWohnBausteinWriter::NwgNotBuiltText(QStringLiteral("Klimadaten"))), 1);
     EXPECT_EQ(log.contains(QStringLiteral("\"Klimatabelle\" wird ausgegeben aber in der Berechnung nicht berücksichtigt.")),
               p->Dokument().Modus != modeFree);
 }
@@ -287,7 +293,7 @@ TEST_F(NwgBerichtTest, TheThreeLifeCycleFormsPrintInTheNonResidentialReport)
                           "Das Anforderungsniveau für das Gebäude wird gemäß den Regeln des QNG Anhang 3.2.1.2 berechnet.",
                           "nachzuweisendes Anforderungsniveau: Niveau 2"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(s))) << s;
-    EXPECT_FALSE(text.contains(TWohnBausteinWriter::NotBuiltText()));
+    EXPECT_FALSE(text.contains(QStringLiteral("ist noch nicht verfügbar.")));
     EXPECT_FALSE(lines.join(QLatin1Char('\n')).contains(QStringLiteral("FEHLER"))) << lines.join(QLatin1Char('\n')).toStdString();
 }
 

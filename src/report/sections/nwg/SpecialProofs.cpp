@@ -171,7 +171,7 @@ void WriteNwgSondernachweis(TfrmAusgabe& a, int variante, qint64 uniqueID)
         for (const TSondernachweisWerte& w : nachweise)
             a.TAddB(S("Sondernachweis: ") + w.Name + S("\r"));
         // The proofs' requirement tables are printed by the shared special-proof writer.
-        MOut(TWohnBausteinWriter::NotBuiltText(), moHint);
+        MOut(TWohnBausteinWriter::NwgNotBuiltText(S("Sondernachweise")), moHint);
     } else {
         a.TAdd(S("Es liegen keine Ergebnisse für den Sondernachweis vor.\r"));
         a.TAddX();
