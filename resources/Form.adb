@@ -21,6 +21,7 @@
 3,"Kurzergebnisse",26,"Kurzergebnisse",True,False,1,False,False,False,True,False,False,7000,True,True,True,True,True,True,True,True,True,True,True,False,True
 3,"Kurzbeschreibung der Maßnahme",27,"Kurzbeschreibung der Massnahme",False,True,1,False,False,False,True,False,False,7000,True,True,True,True,True,True,True,True,True,True,True,False,True
 3,"Wärmebrücken",34,"Übersicht der Wärmebrücken",True,True,-6,False,False,False,True,False,False,7000,True,True,True,True,True,True,True,True,True,True,True,False,True
+3,"Nutzenergiebedarf",35,"Berechnung des Nutzenergiebedarfes des Gebäudes",True,True,-3,False,False,False,True,False,False,7000,False,True,False,True,True,True,True,True,True,True,True,False,True
 3,"Referenzgebäude",41,"Berechnung des Referenzgebäudes",True,True,1,False,False,False,True,False,False,7000,True,True,True,True,True,True,True,True,True,True,True,False,True
 3,"Sondernachweise",42,"Sondernachweise",True,True,1,False,False,False,True,False,False,7000,True,True,True,True,True,True,True,True,True,True,True,False,True
 3,"PV-Strom",43,"Strom aus erneuerbaren Energien",True,True,1,False,False,False,True,False,False,7000,True,True,True,True,True,True,True,True,True,True,True,False,True

@@ -1,6 +1,8 @@
 // The form dispatch of the non-residential report and its short forms.
 
 #include "report/NwgBaustein.h"
+#include "report/sections/nwg/Nutzenergie.h"
+#include "report/sections/nwg/ZoneLoop.h"
 
 #include "model/ProjektDokument.h"
 #include "model/Projekttabellen.h"
@@ -186,7 +188,7 @@ std::vector<TWohnFormular> NwgFormulare()
         shared(ofPrBeschr),
         shared(ofVarBeschr),
         {ofInhalt, none, WriteInhalt},
-        Heading(ofZonen, katalog),
+        {ofZonen, none, WriteZoneCalculations},
         Heading(ofEnertext, Q("Übersicht der Anlagentechnik %DIN")),
         Heading(ofOekonomie, Q("Übersicht der ökonomischen Grundlagen")),
         Heading(ofZonentext, katalog),
@@ -202,7 +204,7 @@ std::vector<TWohnFormular> NwgFormulare()
         {ofKurz, none, [](TfrmAusgabe& a, int v, qint64 id) { WriteNwgKurzergebnisse(a, v, id); }},
         {ofVarKurz, none, WriteVarKurz},
         Heading(ofWBText, Q("Übersicht der Wärmebrücken")),
-        Heading(ofNutzBedarf, Q("Berechnung des Nutzenergiebedarfes des Gebäudes")),
+        {ofNutzBedarf, none, WriteNutzBedarf},
         Heading(ofBeleuchtungText, katalog),
         Heading(ofRoomText, katalog),
         Heading(ofBeleuchtung, katalog),

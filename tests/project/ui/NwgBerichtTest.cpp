@@ -7,6 +7,7 @@
 #include "model/ProjektDokument.h"
 #include "model/LayerText.h"
 #include "model/Projekttabellen.h"
+#include "model/Projekttabellen2.h"
 #include "model/Schema.h"
 #include "model/Referenztabellen.h"
 #include "model/datenmodul.h"
@@ -295,6 +296,28 @@ TEST_F(NwgBerichtTest, TheThreeLifeCycleFormsPrintInTheNonResidentialReport)
         EXPECT_TRUE(text.contains(QString::fromUtf8(s))) << s;
     EXPECT_FALSE(text.contains(QStringLiteral("ist noch nicht verfügbar.")));
     EXPECT_FALSE(lines.join(QLatin1Char('\n')).contains(QStringLiteral("FEHLER"))) << lines.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(NwgBerichtTest, TheUsefulEnergyTableListsEveryZoneOfTheSchool)
+{
+    AddRow(QStringLiteral("Nutzenergiebedarf"), 1);
+    TBerichtDokument d;
+    ASSERT_TRUE(Bericht(d)) << lines.join(QLatin1Char('\n')).toStdString();
+    const QString log = lines.join(QLatin1Char('\n'));
+    EXPECT_FALSE(log.contains(QStringLiteral("FEHLER"))) << log.toStdString();
+    EXPECT_EQ(Headings(d), QStringList{QStringLiteral("Berechnung des Nutzenergiebedarfes des Gebäudes")}) << log.toStdString();
+    const QString text = d.PlainText();
+    EXPECT_TRUE(text.contains(QStringLiteral("Nutzenergiebedarf der Zonen")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Gesamt")));
+    // Every zone row of the school (ID 4 and above) has its line.
+    TMemTable& zonen = p->Dokument().PrjTabellen[0]->ZonenTabelle;
+    int n = 0;
+    for (zonen.First(); !zonen.Eof(); zonen.Next())
+        if (zonen.FieldByName(QStringLiteral("ID")).AsInteger() >= 4) {
+            ++n;
+            EXPECT_TRUE(text.contains(zonen.FieldByName(QStringLiteral("Bezeichnung")).AsString()));
+        }
+    EXPECT_GT(n, 0);
 }
 
 } // namespace
