@@ -137,5 +137,5 @@ void WriteZoneCalculations(TfrmAusgabe& a, int variante, qint64 blockId)
     a.SetTabStops({14}, {tkLeft});
     // The transmission, balance, ventilation and summary sections of the zones are still to come.
     if (RunZoneLoop(a, variante, blockId, ZoneLoopMode::Variant) > 0)
-        MOut(TWohnBausteinWriter::NotBuiltText(), moHint);
+        MOut(TWohnBausteinWriter::NwgNotBuiltText(QStringLiteral("Zonenberechnung")), moHint);
 }
