@@ -9,6 +9,7 @@
 #include "model/Varianten.h"
 #include "platform/db/MemTable.h"
 #include "platform/os/MOut.h"
+#include "report/sections/ProjektFelder.h"
 #include "report/sections/nwg/GegProof.h"
 #include "report/sections/nwg/ParameterText.h"
 #include "report/sections/nwg/ShortResults.h"
@@ -26,20 +27,7 @@ QString Q(const char* text) { return QString::fromUtf8(text); }
 // The text of a field of the row key = value (the first row without a key); empty without one.
 QString Feld(TMemTable& table, const QString& field, const QString& keyField = QString(), int key = 0)
 {
-    if (!table.Active() || table.FieldIndex(field) < 0)
-        return {};
-    TRowId id = NoRow;
-    if (keyField.isEmpty()) {
-        const auto rows = table.Rows(rsAllRows);
-        if (rows.isEmpty())
-            return {};
-        id = rows.first().Id();
-    } else {
-        id = table.Lookup(keyField, {key});
-    }
-    if (id == NoRow)
-        return {};
-    return table.Store().RowRef(id).Value(field).toString();
+    return Projektfeld(table, field, keyField, key).toString();
 }
 
 void NotBuilt(const char* form) { MOut(TWohnBausteinWriter::NwgNotBuiltText(Q(form)), moHint); }

@@ -1,6 +1,7 @@
 // The block frame of the residential report and its form dispatch.
 
 #include "report/WohnBaustein.h"
+#include "report/sections/ProjektFelder.h"
 #include "report/sections/Anlagenuebersicht.h"
 #include "report/sections/GEGNachweis.h"
 #include "report/sections/Kurzergebnisse.h"
@@ -29,20 +30,7 @@ QString Q(const char* text) { return QString::fromUtf8(text); }
 // The memo field of the one row of a table; empty when there is none.
 QString Memo(TMemTable& table, const QString& field, const QString& keyField = QString(), int key = 0)
 {
-    if (!table.Active() || table.FieldIndex(field) < 0)
-        return {};
-    TRowId id = NoRow;
-    if (keyField.isEmpty()) {
-        const auto rows = table.Rows(rsAllRows);
-        if (rows.isEmpty())
-            return {};
-        id = rows.first().Id();
-    } else {
-        id = table.Lookup(keyField, {key});
-    }
-    if (id == NoRow)
-        return {};
-    return table.Store().RowRef(id).Value(field).toString();
+    return Projektfeld(table, field, keyField, key).toString();
 }
 
 void WriteInhalt(TfrmAusgabe& a, int, qint64)
