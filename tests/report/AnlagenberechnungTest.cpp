@@ -130,7 +130,19 @@ TEST_F(AnlagenberechnungTest, ResidentialLookUpIdentities)
         {Zeile(3, 6, 6, "812", "", 4), "hgen6_812"},
         {Zeile(3, 6, 12, "813", "", 4), "hgen12_813"},
     };
+    // The cooling generators of SubTyp 7, 8 and 9 all under "cgen7_".
+    auto& kaelte = f.Kaelteeinheit(6, "Kälte");
+    f.Erzeuger(kaelte, 'c', 7, 61, "Split");
+    const Fall kuehlung[] = {{Zeile(4, 6, 7, "61", "", 6), "cgen7_61"}, {Zeile(4, 6, 8, "61", "", 6), "cgen7_61"},
+                             {Zeile(4, 6, 9, "61", "", 6), "cgen7_61"}, {Zeile(4, 2, 1, "6", ""), "unitC_6"}};
     const TBKGebaeude g = f.View();
+    for (const Fall& c : kuehlung) {
+        const TAnlagenEintrag* e = AnlagenEintrag(WohnAnlagenTabelle(), c.zeile);
+        ASSERT_TRUE(e && e->Suche) << c.id;
+        const TAnlagenObjekte o = e->Suche(g, c.zeile);
+        ASSERT_TRUE(!o.empty() && o[0]) << c.id;
+        EXPECT_EQ(o[0].ID(), c.id);
+    }
     for (const Fall& c : faelle) {
         const TAnlagenEintrag* e = AnlagenEintrag(WohnAnlagenTabelle(), c.zeile);
         ASSERT_TRUE(e && e->Suche) << c.id;
@@ -142,6 +154,27 @@ TEST_F(AnlagenberechnungTest, ResidentialLookUpIdentities)
     // Rows outside the table.
     for (const TAnlagenZeile& z : {Zeile(1, 6, 19, "1", ""), Zeile(3, 6, 20, "1", ""), Zeile(3, 3, 4, "1", ""), Zeile(9, 1, 1, "1", "")})
         EXPECT_FALSE(AnlagenEintrag(WohnAnlagenTabelle(), z));
+}
+
+// Rows without figures of their own, and on-site electricity the kernel does not hold: an air
+// duct says so under its sub-heading; a PV row without a kernel system writes nothing, the walk
+// goes on; a ventilation unit of SubTyp 2 writes nothing.
+TEST_F(AnlagenberechnungTest, RowsWithoutFiguresAndAbsentElectricity)
+{
+    WriteAnlagenZeilen(Kontext(),
+                       {Zeile(5, 6, 1, "3", "PV fehlt"), Zeile(2, 4, 1, "7", "Kanal"), Zeile(2, 2, 2, "8", "Gerät"),
+                        Zeile(2, 6, 1, "9", "WRG"), Zeile(4, 4, 1, "10", "an RLT")},
+                       WohnAnlagenTabelle());
+    const QStringList erwartet{
+        S("**Lüftung"),       S("**Lüftung Luftkanal: Kanal"),
+        S("(keine weiteren Berechnungen)"),
+        S("**Lüftung Wärmerückgewinnung: WRG"),
+        S("(keine weiteren Berechnungen)"),
+        S("**Kühlung"),       S("**Kühlung Verteilung an RLT-Systemeinheit: an RLT"),
+        S("(keine weiteren Berechnungen)"),
+        S("**Strom aus regenerativer Energie"),
+    };
+    EXPECT_EQ(Zeilen().join('\n').toStdString(), erwartet.join('\n').toStdString());
 }
 
 // The form on the variant's systems table: a heating generator row only gives the heating

@@ -6,6 +6,8 @@
 #include "platform/os/FormatText.h"
 #include "report/blocks/ErzeugerBloecke.h"
 #include "report/blocks/HeizBloecke.h"
+#include "report/blocks/KaelteBloecke.h"
+#include "report/blocks/StromBloecke.h"
 #include "report/blocks/TWBloecke.h"
 
 #include <algorithm>
@@ -231,6 +233,63 @@ TAnlagenTabelle Wohntabelle()
         {{25, 25}, "#FAbluft-Wasser-Wärmepumpe: "},
     };
     for (const auto& [sub, titel] : hOffen) t.push_back({3, 6, sub.first, sub.second, Fest(titel), {}, {}});
+
+    // Ventilation: air ducts and heat recovery have no figures of their own.
+    auto keine = [](const K& k, const O&, const Z&) { k.Ausgabe.TAdd(Q("(keine weiteren Berechnungen)\r")); };
+    t.push_back({2, 1, 1, 1, Fest("#FLüftung Luftkreis: "), {}, {}});
+    t.push_back({2, 2, 1, 1, Fest("#FLüftung WLA-Systemeinheit: Zu- und Abluftanlage "), {}, {}});
+    t.push_back({2, 2, 3, 3, Fest("#FLüftung WLA-Systemeinheit: Abluftanlage "), {}, {}});
+    t.push_back({2, 2, 4, 4, Fest("#FLüftung WLA-Systemeinheit: Zuluftanlage "), {}, {}});
+    t.push_back({2, 3, 1, 1, Fest("#FLüftung Warmluftübergabe: "), {}, {}});
+    t.push_back({2, 4, 1, 1, Fest("#FLüftung Luftkanal: "), {}, keine});
+    t.push_back({2, 6, 1, 1, Fest("#FLüftung Wärmerückgewinnung: "), {}, keine});
+
+    // Cooling.
+    t.push_back({4, 1, 3, 3, Fest("#FKühlung Kältekreis: "),
+                 [](const G& g, const Z& z) { return O{g.Kuehlkreis("circC_" + z.Id())}; },
+                 [](const K& k, const O& o, const Z&) { WriteRoomCoolingCircuit(k, o[0]); }});
+    t.push_back({4, 2, 1, 1, Fest("#FKühlung Erzeugungseinheit: "),
+                 [](const G& g, const Z& z) { return O{g.Kaelteeinheit("unitC_" + z.Id())}; },
+                 [](const K& k, const O& o, const Z&) { WriteColdCircuits(k, o[0]); }});
+    t.push_back({4, 3, 4, 6, Fest("#FKühlung Übergabe Wohnungskühlung: "), {}, {}});
+    t.push_back({4, 4, 1, 1, Fest("#FKühlung Verteilung an RLT-Systemeinheit: "), {}, keine});
+    t.push_back({4, 4, 2, 2, Fest("#FKühlung Verteilung (direkt): "),
+                 [](const G& g, const Z& z) { return O{g.Raumkuehlkreis("circC_" + z.Sb())}; },
+                 [](const K& k, const O& o, const Z&) { WriteCoolingCircuit(k, o[0]); }});
+    t.push_back({4, 4, 3, 3, Fest("#FKühlung Pumpe für RLT-Systemeinheit: "), {}, {}});
+    t.push_back({4, 4, 4, 4, Fest("#FKühlung Pumpe (direkt): "), {}, {}});
+    t.push_back({4, 6, 7, 9,
+                 [](const Z& z) {
+                     static const char* titel[] = {"#FKühlung Kälteerzeuger Kompressionskältemaschine Wohungskühlung: ",
+                                                   "#FKühlung Kälteerzeuger Absorptionskältemaschine Wohungskühlung: ",
+                                                   "#Fpassive Wohungskühlung: "};
+                     return Q(titel[z.SubTyp - 7]);
+                 },
+                 [](const G& g, const Z& z) {
+                     const TBKObjekt u = g.Kaelteeinheit("unitC_" + z.Sb());
+                     return O{u ? u.Erzeuger("cgen7_" + z.Id()) : TBKObjekt(), g.Typobjekt("cgen7Type_" + z.Id()), u};
+                 },
+                 [](const K& k, const O& o, const Z&) { WriteRoomCoolingGenerator(k, o[0], o[1], o[2]); }});
+
+    // Electricity from renewable sources: a component the kernel does not hold writes nothing.
+    t.push_back({5, 5, 1, 1, Fest("#FStrom aus regenerativer Energie - Stromspeicher: "),
+                 [](const G& g, const Z&) {
+                     const TBKStromerzeugung s = g.Stromerzeugung();
+                     return O{s ? s.Batterie() : TBKObjekt()};
+                 },
+                 [](const K& k, const O& o, const Z&) { WriteBatteryStorage(k, o[0]); }, true});
+    t.push_back({5, 6, 1, 1, Fest("#FStrom aus regenerativer Energie - PV-Anlage: "),
+                 [](const G& g, const Z& z) {
+                     const TBKStromerzeugung s = g.Stromerzeugung();
+                     return O{s ? s.PV("PV_" + z.Id()) : TBKObjekt()};
+                 },
+                 [](const K& k, const O& o, const Z&) { WritePhotovoltaics(k, o[0]); }, true});
+    t.push_back({5, 6, 2, 2, Fest("#FStrom aus regenerativer Energie - Windkraft-Anlage: "),
+                 [](const G& g, const Z& z) {
+                     const TBKStromerzeugung s = g.Stromerzeugung();
+                     return O{s ? s.Wind("Wind_" + z.Id()) : TBKObjekt()};
+                 },
+                 [](const K& k, const O& o, const Z&) { WriteWindTurbine(k, o[0]); }, true});
     return t;
 }
 
@@ -267,6 +326,10 @@ void WriteAnlagenZeilen(const TBlockKontext& k, std::vector<TAnlagenZeile> zeile
         }
         if (const TAnlagenEintrag* e = AnlagenEintrag(tabelle, z)) {
             const TAnlagenObjekte objekte = e->Suche ? e->Suche(k.Gebaeude, z) : TAnlagenObjekte{};
+            if (e->OhneObjektNichts && (objekte.empty() || !objekte[0])) {
+                a.IncGauge(schritt);
+                continue;
+            }
             const QString titel = e->Titel ? e->Titel(z) : QString();
             if (!titel.isEmpty()) {
                 // The caption is markup; the name, an argument, a plain run in the same bold line.

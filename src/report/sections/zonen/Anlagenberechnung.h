@@ -28,6 +28,9 @@ struct TAnlagenEintrag {
     std::function<QString(const TAnlagenZeile&)> Titel;
     std::function<TAnlagenObjekte(const TBKGebaeude&, const TAnlagenZeile&)> Suche;
     std::function<void(const TBlockKontext&, const TAnlagenObjekte&, const TAnlagenZeile&)> Block;
+    // When the first object is not found, the row writes nothing, not even its sub-heading (the
+    // on-site electricity); otherwise a missing object raises on the block's first read.
+    bool OhneObjektNichts = false;
 };
 using TAnlagenTabelle = std::vector<TAnlagenEintrag>;
 
