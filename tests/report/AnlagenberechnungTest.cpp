@@ -65,9 +65,9 @@ protected:
         }
         return out;
     }
-    static TAnlagenZeile Zeile(int typ, int funktion, int sub, const char* id, const char* name, int sbnr = 0, int uid = 0)
+    static TAnlagenRechenZeile Zeile(int typ, int funktion, int sub, const char* id, const char* name, int sbnr = 0, int uid = 0)
     {
-        TAnlagenZeile z;
+        TAnlagenRechenZeile z;
         z.Typ = typ, z.Funktion = funktion, z.SubTyp = sub, z.SBNr = sbnr, z.UID = uid;
         z.ID = S(id), z.Bezeichnung = S(name);
         return z;
@@ -80,19 +80,19 @@ TEST_F(AnlagenberechnungTest, WalkHeadingsOrderAndObjects)
 {
     QStringList suche, bloecke;
     auto eintrag = [&](int typ, int funktion, int von, int bis, const char* titel) {
-        return TAnlagenEintrag{typ, funktion, von, bis, [t = S(titel)](const TAnlagenZeile&) { return t; },
-                               [&suche](const TBKGebaeude&, const TAnlagenZeile& z) {
+        return TAnlagenEintrag{typ, funktion, von, bis, [t = S(titel)](const TAnlagenRechenZeile&) { return t; },
+                               [&suche](const TBKGebaeude&, const TAnlagenRechenZeile& z) {
                                    suche << z.ID;
                                    return TAnlagenObjekte{};
                                },
-                               [&bloecke](const TBlockKontext& k, const TAnlagenObjekte&, const TAnlagenZeile& z) {
+                               [&bloecke](const TBlockKontext& k, const TAnlagenObjekte&, const TAnlagenRechenZeile& z) {
                                    bloecke << z.ID;
                                    k.Ausgabe.TAdd(S("Block ") + z.ID + S("\r"));
                                }};
     };
     const TAnlagenTabelle tabelle{eintrag(1, 1, 1, 2, "#FKreis: "), eintrag(3, 6, 6, 6, "#FErzeuger: "),
                                   eintrag(5, 6, 1, 1, "#FPV: ")};
-    const std::vector<TAnlagenZeile> zeilen{
+    const std::vector<TAnlagenRechenZeile> zeilen{
         Zeile(3, 6, 6, "30", "E|Db #F"),   Zeile(1, 1, 2, "11", "Kreis B"), Zeile(2, 1, 2, "20", "ohne Block"),
         Zeile(1, 9, 1, "12", "unbekannt"), Zeile(1, 1, 1, "10", "Kreis A"), Zeile(3, 6, 6, "31", "E2"),
         Zeile(7, 1, 1, "70", "fremd"),
@@ -121,7 +121,7 @@ TEST_F(AnlagenberechnungTest, ResidentialLookUpIdentities)
     f.Erzeuger(h, 'h', 6, 812, "Direkt");
     f.Erzeuger(h, 'h', 12, 813, "Ofen");
     struct Fall {
-        TAnlagenZeile zeile;
+        TAnlagenRechenZeile zeile;
         std::string id;
     } faelle[] = {
         {Zeile(1, 6, 2, "55", "", 2), "wgen2_55"},
@@ -152,7 +152,7 @@ TEST_F(AnlagenberechnungTest, ResidentialLookUpIdentities)
         EXPECT_EQ(o[0].ID(), c.id);
     }
     // Rows outside the table.
-    for (const TAnlagenZeile& z : {Zeile(1, 6, 19, "1", ""), Zeile(3, 6, 20, "1", ""), Zeile(3, 3, 4, "1", ""), Zeile(9, 1, 1, "1", "")})
+    for (const TAnlagenRechenZeile& z : {Zeile(1, 6, 19, "1", ""), Zeile(3, 6, 20, "1", ""), Zeile(3, 3, 4, "1", ""), Zeile(9, 1, 1, "1", "")})
         EXPECT_FALSE(AnlagenEintrag(WohnAnlagenTabelle(), z));
 }
 

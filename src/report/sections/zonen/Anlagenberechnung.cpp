@@ -18,15 +18,15 @@ namespace {
 
 QString Q(const char* s) { return QString::fromUtf8(s); }
 
-std::function<QString(const TAnlagenZeile&)> Fest(const char* titel)
+std::function<QString(const TAnlagenRechenZeile&)> Fest(const char* titel)
 {
     const QString t = Q(titel);
-    return [t](const TAnlagenZeile&) { return t; };
+    return [t](const TAnlagenRechenZeile&) { return t; };
 }
 
 // The distribution of a pipe or pump row: every attempt (circuit or unit by SBNr, then its
 // distribution) that finds both replaces the one found before; failed attempts are skipped.
-TBKObjekt VerteilungTW(const TBKGebaeude& g, const TAnlagenZeile& z)
+TBKObjekt VerteilungTW(const TBKGebaeude& g, const TAnlagenRechenZeile& z)
 {
     TBKObjekt d;
     if (const TBKObjekt c = g.TWKreis("circDHW_" + z.Sb()))
@@ -36,7 +36,7 @@ TBKObjekt VerteilungTW(const TBKGebaeude& g, const TAnlagenZeile& z)
     return d;
 }
 
-TBKObjekt VerteilungH(const TBKGebaeude& g, const TAnlagenZeile& z)
+TBKObjekt VerteilungH(const TBKGebaeude& g, const TAnlagenRechenZeile& z)
 {
     TBKObjekt d;
     for (const char* p : {"H", "HAC", "HC"})
@@ -54,7 +54,7 @@ QString NichtGebaut() { return Q("(Die Berechnungswerte dieser Komponente werden
 
 TAnlagenTabelle Wohntabelle()
 {
-    using Z = TAnlagenZeile;
+    using Z = TAnlagenRechenZeile;
     using G = TBKGebaeude;
     using O = TAnlagenObjekte;
     using K = TBlockKontext;
@@ -301,24 +301,24 @@ const TAnlagenTabelle& WohnAnlagenTabelle()
     return t;
 }
 
-const TAnlagenEintrag* AnlagenEintrag(const TAnlagenTabelle& tabelle, const TAnlagenZeile& z)
+const TAnlagenEintrag* AnlagenEintrag(const TAnlagenTabelle& tabelle, const TAnlagenRechenZeile& z)
 {
     for (const TAnlagenEintrag& e : tabelle)
         if (e.Typ == z.Typ && e.Funktion == z.Funktion && z.SubTyp >= e.SubVon && z.SubTyp <= e.SubBis) return &e;
     return nullptr;
 }
 
-void WriteAnlagenZeilen(const TBlockKontext& k, std::vector<TAnlagenZeile> zeilen, const TAnlagenTabelle& tabelle)
+void WriteAnlagenZeilen(const TBlockKontext& k, std::vector<TAnlagenRechenZeile> zeilen, const TAnlagenTabelle& tabelle)
 {
     TfrmAusgabe& a = k.Ausgabe;
     a.SetTabStops({16.0}, {tkRight});
-    std::stable_sort(zeilen.begin(), zeilen.end(), [](const TAnlagenZeile& x, const TAnlagenZeile& y) {
+    std::stable_sort(zeilen.begin(), zeilen.end(), [](const TAnlagenRechenZeile& x, const TAnlagenRechenZeile& y) {
         return std::tie(x.Typ, x.Funktion, x.SubTyp) < std::tie(y.Typ, y.Funktion, y.SubTyp);
     });
     static const char* gruppen[] = {"Warmwasser\r", "Lüftung\r", "Heizung\r", "Kühlung\r", "Strom aus regenerativer Energie\r"};
     bool offen[5] = {true, true, true, true, true};
     const int schritt = 10000 / std::max(1, a.BGaugeInc);
-    for (const TAnlagenZeile& z : zeilen) {
+    for (const TAnlagenRechenZeile& z : zeilen) {
         if (z.Typ >= 1 && z.Typ <= 5 && offen[z.Typ - 1]) {
             offen[z.Typ - 1] = false;
             a.TFastAddF(11, afsBold, Q(gruppen[z.Typ - 1]), {});
@@ -351,11 +351,11 @@ void WriteAnlagenberechnung(TfrmAusgabe& a, int variante, qint64)
 {
     // The rows are read into a list of their own: the form's view keeps its order and position.
     TMemTable& energie = a.Tabelle(QStringLiteral("EnergieTabelle"));
-    std::vector<TAnlagenZeile> zeilen;
+    std::vector<TAnlagenRechenZeile> zeilen;
     std::unordered_map<std::string, bool> monatswerte;
     if (energie.Active())
         for (energie.First(); !energie.Eof(); energie.Next()) {
-            TAnlagenZeile z;
+            TAnlagenRechenZeile z;
             z.Typ = energie.FieldByName(QStringLiteral("Typ")).AsInteger();
             z.Funktion = energie.FieldByName(QStringLiteral("Funktion")).AsInteger();
             z.SubTyp = energie.FieldByName(QStringLiteral("SubTyp")).AsInteger();
@@ -375,7 +375,7 @@ void WriteAnlagenberechnung(TfrmAusgabe& a, int variante, qint64)
     // The monthly flag of a component by its kernel identity: the identity ends with the row's ID
     // after the last "_".
     std::unordered_map<std::string, bool> nachId;
-    for (const TAnlagenZeile& z : zeilen) nachId[z.Id()] = nachId[z.Id()] || z.Monatswerte;
+    for (const TAnlagenRechenZeile& z : zeilen) nachId[z.Id()] = nachId[z.Id()] || z.Monatswerte;
     TBlockKontext k{a, TBKGebaeude(gebaeude), {}, a.Projekt.AktiveVariante};
     k.MonatswerteVon = [nachId](const std::string& kernelId) {
         const auto p = kernelId.rfind('_');

@@ -10,7 +10,7 @@
 #include <vector>
 
 // One row of the systems table as the walk reads it.
-struct TAnlagenZeile {
+struct TAnlagenRechenZeile {
     int Typ = 0, Funktion = 0, SubTyp = 0, SBNr = 0, UID = 0;
     QString ID, Bezeichnung;
     bool Monatswerte = false;
@@ -25,9 +25,9 @@ using TAnlagenObjekte = std::vector<TBKObjekt>;
 // (empty: the block has no sub-heading line), the look-ups and the block.
 struct TAnlagenEintrag {
     int Typ = 0, Funktion = 0, SubVon = 0, SubBis = 0;
-    std::function<QString(const TAnlagenZeile&)> Titel;
-    std::function<TAnlagenObjekte(const TBKGebaeude&, const TAnlagenZeile&)> Suche;
-    std::function<void(const TBlockKontext&, const TAnlagenObjekte&, const TAnlagenZeile&)> Block;
+    std::function<QString(const TAnlagenRechenZeile&)> Titel;
+    std::function<TAnlagenObjekte(const TBKGebaeude&, const TAnlagenRechenZeile&)> Suche;
+    std::function<void(const TBlockKontext&, const TAnlagenObjekte&, const TAnlagenRechenZeile&)> Block;
     // When the first object is not found, the row writes nothing, not even its sub-heading (the
     // on-site electricity); otherwise a missing object raises on the block's first read.
     bool OhneObjektNichts = false;
@@ -38,11 +38,11 @@ using TAnlagenTabelle = std::vector<TAnlagenEintrag>;
 const TAnlagenTabelle& WohnAnlagenTabelle();
 
 // The entry of a row, or none.
-const TAnlagenEintrag* AnlagenEintrag(const TAnlagenTabelle& tabelle, const TAnlagenZeile& z);
+const TAnlagenEintrag* AnlagenEintrag(const TAnlagenTabelle& tabelle, const TAnlagenRechenZeile& z);
 
 // The walk over rows (sorted here by kind, role and subtype, stable; the caller's rows and views
 // are left as they are).
-void WriteAnlagenZeilen(const TBlockKontext& k, std::vector<TAnlagenZeile> zeilen, const TAnlagenTabelle& tabelle);
+void WriteAnlagenZeilen(const TBlockKontext& k, std::vector<TAnlagenRechenZeile> zeilen, const TAnlagenTabelle& tabelle);
 
 // The form's section body: the variant's systems table and kernel building.
 void WriteAnlagenberechnung(TfrmAusgabe& a, int variante, qint64 uniqueID);
