@@ -6,6 +6,8 @@
 
 #include "kernel/Objects.h"
 #include "kernel/Results.h"
+#include "kernel/Systems.h"
+#include "calc/KernelIds.h"
 #include "model/ProjektDokument.h"
 #include "model/ProjektHooks.h"
 #include "model/Projekttabellen.h"
@@ -124,6 +126,55 @@ TEST_F(ZonenBerichtFensterTest, TheReportPrintsTheZoneSectionsOfTheCalculatedVar
         EXPECT_TRUE(text.contains(S(s))) << s;
     EXPECT_GE(text.count(zone), 3) << zone.toStdString();
     EXPECT_FALSE(text.contains(S("Die Variante ist nicht berechnet")));
+    EXPECT_FALSE(text.contains(S("Dieses Formular steht in dieser Ausgabe noch nicht zur Verfügung.")));
+    EXPECT_FALSE(lines.join(QLatin1Char('\n')).contains(S("FEHLER"))) << lines.join(QLatin1Char('\n')).toStdString();
+}
+
+// "Berechnung der Anlage": a heating generator row of the variant's systems table comes out
+// under its group heading with its bold sub-heading and its block (kernel values are test data).
+TEST_F(ZonenBerichtFensterTest, TheReportPrintsTheSystemCalculation)
+{
+    TMemTable& t = p->Dokument().PTabellen->BerichtTabelle;
+    t.First();
+    while (!t.IsEmpty())
+        t.Delete();
+    t.Append();
+    t.FieldByName(S("ID")).SetAsLargeInt(9400);
+    t.FieldByName(S("Bezeichnung")).SetAsString(S("Anlagenberechnung"));
+    t.FieldByName(S("Variante")).SetAsInteger(0);
+    t.FieldByName(S("SortOrder")).SetAsInteger(1);
+    t.FieldByName(S("VarFilter")).SetAsInteger(0);
+    t.Post();
+    TMemTable& energie = p->Dokument().PrjTabellen[0]->EnergieTabelle;
+    energie.First();
+    while (!energie.IsEmpty())
+        energie.Delete();
+    energie.Append();
+    energie.FieldByName(S("ID")).SetAsInteger(812);
+    energie.FieldByName(S("Typ")).SetAsInteger(3);
+    energie.FieldByName(S("Funktion")).SetAsInteger(6);
+    energie.FieldByName(S("SubTyp")).SetAsInteger(6);
+    energie.FieldByName(S("SBNr")).SetAsInteger(4);
+    energie.FieldByName(S("Bezeichnung")).SetAsString(S("Direktheizung (Test)"));
+    energie.Post();
+    auto systems = std::make_shared<k18599::BuildingSystems>();
+    auto* unit = systems->HeatingUnits.Create<k18599::HeatingUnit>(SystemId(TSystemIdKind::HeatingUnit, 4), "Einheit");
+    auto* g = unit->Generators.Create<k18599::Generator>(GeneratorId('h', 6, 812), "Direktheizung (Test)");
+    g->EnergyCarrierID = "id_Electrical";
+    g->Results.HeatingHeat = 4321;
+    calc.Building->SetSystems(systems);
+
+    Settings().SetValue(eixSaveOutput, true);
+    main->Ribbon()->Action(S("btnAuswertungBericht"))->trigger();
+    const QString rtf = Root() + S("Trivelmoranda Ausgabe von wohnhaus.rtf");
+    ASSERT_EQ(p->LastAusgabeFile(), rtf) << lines.join(QLatin1Char('\n')).toStdString();
+    TBerichtDokument doc;
+    ASSERT_TRUE(LoadRtfDocument(rtf, doc));
+    const QString text = doc.PlainText();
+    for (const char* s : {"Berechnung der Anlage nach", "Heizung", "Elektro-Heizung: Direktheizung (Test)",
+                          "vom Erzeuger gedeckte Wärmeenergie Qh,outg:\t4.321 kWh/a", "Endenergiebedarf Strom Qf:\t4.321 kWh/a"})
+        EXPECT_TRUE(text.contains(S(s))) << s << "\n" << text.toStdString();
+    EXPECT_FALSE(text.contains(S("Warmwasser\n")));
     EXPECT_FALSE(text.contains(S("Dieses Formular steht in dieser Ausgabe noch nicht zur Verfügung.")));
     EXPECT_FALSE(lines.join(QLatin1Char('\n')).contains(S("FEHLER"))) << lines.join(QLatin1Char('\n')).toStdString();
 }

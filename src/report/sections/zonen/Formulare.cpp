@@ -1,6 +1,7 @@
 #include "report/sections/zonen/Zonen.h"
 
 #include "report/WohnBaustein.h"
+#include "report/sections/zonen/Anlagenberechnung.h"
 
 void RegisterZonenFormulare(TWohnBausteinWriter& writer)
 {
@@ -11,6 +12,8 @@ void RegisterZonenFormulare(TWohnBausteinWriter& writer)
             f.Write = WriteZonenberechnung;
         } else if (f.Flag == ofZonentext) {
             f.Write = WriteZonengrundlagen;
+        } else if (f.Flag == ofEnergie) {
+            f.Write = WriteAnlagenberechnung;
         } else if (f.Flag == ofRefBerechnung) {
             f.Write = WriteReferenzgebaeude;
         }

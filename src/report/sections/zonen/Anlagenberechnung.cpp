@@ -1,0 +1,386 @@
+#include "report/sections/zonen/Anlagenberechnung.h"
+
+#include "model/ProjektHooks.h"
+#include "model/ProjektDokument.h"
+#include "platform/db/MemTable.h"
+#include "platform/os/FormatText.h"
+#include "report/blocks/ErzeugerBloecke.h"
+#include "report/blocks/HeizBloecke.h"
+#include "report/blocks/KaelteBloecke.h"
+#include "report/blocks/StromBloecke.h"
+#include "report/blocks/TWBloecke.h"
+
+#include <algorithm>
+#include <tuple>
+#include <unordered_map>
+
+namespace {
+
+QString Q(const char* s) { return QString::fromUtf8(s); }
+
+std::function<QString(const TAnlagenRechenZeile&)> Fest(const char* titel)
+{
+    const QString t = Q(titel);
+    return [t](const TAnlagenRechenZeile&) { return t; };
+}
+
+// The distribution of a pipe or pump row: every attempt (circuit or unit by SBNr, then its
+// distribution) that finds both replaces the one found before; failed attempts are skipped.
+TBKObjekt VerteilungTW(const TBKGebaeude& g, const TAnlagenRechenZeile& z)
+{
+    TBKObjekt d;
+    if (const TBKObjekt c = g.TWKreis("circDHW_" + z.Sb()))
+        if (TBKObjekt v = c.Verteilung("distDHW_" + z.Sb())) d = v;
+    if (const TBKObjekt u = g.TWEinheit("unitDHW_" + z.Sb()))
+        if (TBKObjekt v = u.Verteilung("udistDHW_" + z.Sb())) d = v;
+    return d;
+}
+
+TBKObjekt VerteilungH(const TBKGebaeude& g, const TAnlagenRechenZeile& z)
+{
+    TBKObjekt d;
+    for (const char* p : {"H", "HAC", "HC"})
+        if (const TBKObjekt c = g.Heizkreis(std::string("circ") + p + "_" + z.Sb()))
+            if (TBKObjekt v = c.Verteilung(std::string("dist") + p + "_" + z.Sb())) d = v;
+    if (const TBKObjekt u = g.Heizeinheit("unitH_" + z.Sb()))
+        if (TBKObjekt v = u.Verteilung("udistH_" + z.Sb())) d = v;
+    return d;
+}
+
+// A pipe of a distribution; a missing distribution gives no pipe (its block read raises).
+TBKObjekt RohrIn(const TBKObjekt& d, const std::string& id) { return d ? d.Rohr(id) : TBKObjekt(); }
+
+QString NichtGebaut() { return Q("(Die Berechnungswerte dieser Komponente werden in dieser Ausgabe noch nicht ausgegeben.)\r"); }
+
+TAnlagenTabelle Wohntabelle()
+{
+    using Z = TAnlagenRechenZeile;
+    using G = TBKGebaeude;
+    using O = TAnlagenObjekte;
+    using K = TBlockKontext;
+    TAnlagenTabelle t;
+    // Hot water.
+    t.push_back({1, 1, 1, 2,
+                 [](const Z& z) { return z.SubTyp == 1 ? Q("#FWarmwasser Kreis zentral: ") : Q("#FWarmwasser Kreis dezentral: "); },
+                 [](const G& g, const Z& z) {
+                     const TBKObjekt c = g.TWKreis("circDHW_" + z.Id());
+                     return O{c, c ? c.Verteilung("distDHW_" + z.Id()) : TBKObjekt()};
+                 },
+                 [](const K& k, const O& o, const Z&) { WriteDHWCirculation(k, o[0], o[1]); }});
+    t.push_back({1, 2, 1, 1, Fest("#FWarmwasser Erzeugungseinheit: "),
+                 [](const G& g, const Z& z) { return O{g.TWEinheit("unitDHW_" + z.Id())}; },
+                 [](const K& k, const O& o, const Z&) { WriteDHWUse(k, o[0]); }});
+    t.push_back({1, 3, 1, 1, Fest("#FWarmwasser Übergabe: "),
+                 [](const G& g, const Z& z) {
+                     const TBKObjekt c = g.TWKreis("circDHW_" + z.Sb());
+                     return O{c ? c.Uebergabe("emisDHW_" + z.Id()) : TBKObjekt()};
+                 },
+                 [](const K& k, const O& o, const Z&) { WriteDHWTransfer(k, o[0]); }});
+    t.push_back({1, 4, 1, 3,
+                 [](const Z& z) {
+                     static const char* titel[] = {"#FWarmwasser Verteilerleitungen: ", "#FWarmwasser Strangleitungen: ",
+                                                   "#FWarmwasser Stichleitungen: "};
+                     return Q(titel[z.SubTyp - 1]);
+                 },
+                 [](const G& g, const Z& z) {
+                     static const char* prefix[] = {"pipeDHWV_", "pipeDHWS_", "pipeDHWA_"};
+                     const TBKObjekt d = VerteilungTW(g, z);
+                     return O{RohrIn(d, prefix[z.SubTyp - 1] + z.Id()), d};
+                 },
+                 [](const K& k, const O& o, const Z&) { WriteDHWDistributionPipe(k, o[0], o[1]); }});
+    t.push_back({1, 4, 4, 4, Fest("#FWarmwasser Zirkulationspumpe: "),
+                 [](const G& g, const Z& z) {
+                     const TBKObjekt d = VerteilungTW(g, z);
+                     return O{d ? d.Pumpe() : TBKObjekt()};
+                 },
+                 [](const K& k, const O& o, const Z&) { WriteDHWCirculationPump(k, o[0]); }});
+    t.push_back({1, 5, 1, 4,
+                 [](const Z& z) {
+                     static const char* titel[] = {"#FWarmwasser indirekt beheizter TW-Speicher: ", "#FWarmwasser bivalenter TW-Speicher: ",
+                                                   "#FWarmwasser elektrischer TW-Speicher: ", "#FWarmwasser direkt gasbeheizter Speicher: "};
+                     return Q(titel[z.SubTyp - 1]);
+                 },
+                 [](const G& g, const Z& z) {
+                     const TBKObjekt u = g.TWEinheit("unitDHW_" + z.Sb());
+                     return O{u ? u.Speicher("wstor_" + z.Id()) : TBKObjekt(), g.Typobjekt("wstorType_" + z.Id())};
+                 },
+                 [](const K& k, const O& o, const Z&) { WriteDHWStorage(k, o[0], o[1]); }});
+    auto twErzeuger = [](const char* prefix, const char* typPrefix) {
+        const std::string p = prefix, tp = typPrefix ? typPrefix : "";
+        return [p, tp](const G& g, const Z& z) {
+            const TBKObjekt u = g.TWEinheit("unitDHW_" + z.Sb());
+            return O{u ? u.Erzeuger(p + z.Id()) : TBKObjekt(), tp.empty() ? TBKObjekt() : g.Typobjekt(tp + z.Id())};
+        };
+    };
+    t.push_back({1, 6, 1, 1, Fest("#FWarmwasser Erzeugung über Heizungs-Erzeuger: "), twErzeuger("wgen1_", nullptr),
+                 [](const K& k, const O& o, const Z&) { WriteDHWSharedGenerator(k, o[0]); }});
+    t.push_back({1, 6, 2, 2, Fest("#FWarmwasser elektrische TW-Erzeugung: "), twErzeuger("wgen2_", nullptr),
+                 [](const K& k, const O& o, const Z&) { WriteDHWElectricGenerator(k, o[0]); }});
+    t.push_back({1, 6, 18, 18, Fest("#FFrischwasserstation: "), twErzeuger("wgen18_", "wgen18Type_"),
+                 [](const K& k, const O& o, const Z&) { WriteFreshWaterStation(k, o[0], o[1]); }});
+    // Hot-water solar system: a combined system (UID names a heating unit's row) is not written
+    // yet; the hot-water one is.
+    t.push_back({1, 6, 4, 4,
+                 [](const Z& z) {
+                     return z.UID > 0 ? Q("#FKombi-Solaranlage Heizung und Warmwasser: ") : Q("#FWarmwasser solare TW-Bereitung: ");
+                 },
+                 [twErzeuger](const G& g, const Z& z) { return z.UID > 0 ? O{} : twErzeuger("wgen4_", "wgen4Type_")(g, z); },
+                 [](const K& k, const O& o, const Z&) {
+                     if (o.empty())
+                         k.Ausgabe.TAdd(NichtGebaut());
+                     else
+                         WriteDHWSolar(k, o[0], o[1]);
+                 }});
+    // Hot-water generators whose blocks this program does not write yet: sub-heading and a note.
+    const std::pair<std::pair<int, int>, const char*> twOffen[] = {
+        {{3, 3}, "#FWarmwasser direkt gasbeheizter Speicher: "},
+        {{5, 5}, "#FWarmwasser Standardkessel: "},
+        {{6, 6}, "#FTW Niedertemperaturkessel: "},
+        {{7, 7}, "#FWarmwasser Brennwertkessel: "},
+        {{8, 8}, "#FWarmwasser über Kraft-Wärme-Kopplung: "},
+        {{9, 9}, "#FWarmwasser Nah- und Fernwärme: "},
+        {{10, 10}, "#FTW Kombikessel Niedertemperatur: "},
+        {{11, 11}, "#FTW Kombikessel Brennwert: "},
+        {{12, 16}, ""},
+        {{22, 22}, ""},
+        {{17, 17}, "#FAbluft-Wasser-Wärmepumpe: "},
+    };
+    for (const auto& [sub, titel] : twOffen) t.push_back({1, 6, sub.first, sub.second, Fest(titel), {}, {}});
+
+    // Heating.
+    t.push_back({3, 1, 1, 1, Fest("#FHeizung Heizkreis Raumheizung: "),
+                 [](const G& g, const Z& z) {
+                     const TBKObjekt c = g.Heizkreis("circH_" + z.Id());
+                     return O{c, c ? c.Verteilung("distH_" + z.Id()) : TBKObjekt()};
+                 },
+                 [](const K& k, const O& o, const Z&) { WriteHeatingCircuit(k, o[0], o[1]); }});
+    t.push_back({3, 1, 2, 2, Fest("#FHeizung Heizkreis für RLT-Erzeugungseinheit: "), {}, {}});
+    t.push_back({3, 1, 3, 3, Fest("#FHeizkreis für Absorptionskältemaschine: "), {}, {}});
+    t.push_back({3, 2, 1, 1, Fest("#FHeizung Erzeugungseinheit: "),
+                 [](const G& g, const Z& z) { return O{g.Heizeinheit("unitH_" + z.Id())}; },
+                 [](const K& k, const O& o, const Z&) { WriteHeatingUse(k, o[0]); }});
+    const std::pair<int, const char*> uebergaben[] = {
+        {1, "#FHeizung Übergabe freie Heizflächen: "},
+        {2, "#FHeizung Übergabe bauteilintegrierte Heizflächen: "},
+        {3, "#FHeizung Übergabe Elektroheizung: "},
+        {10, "#FHeizung Übergabe dezentral brennstoffgespeiste Systeme: "},
+        {11, "#FHeizung Übergabe Wärmepumpe Außenluft-Luft: "},
+        {13, "#FHeizung Übergabe Warmluftheizung: "},
+        {14, "#FHeizung Übergabe thermisch aktivierte Bauteilsysteme (TABS): "},
+    };
+    for (const auto& [sub, titel] : uebergaben)
+        t.push_back({3, 3, sub, sub, Fest(titel),
+                     [](const G& g, const Z& z) {
+                         const TBKObjekt c = g.Heizkreis("circH_" + z.Sb());
+                         return O{c ? c.Uebergabe("emisH" + std::to_string(z.SubTyp) + "_" + z.Id()) : TBKObjekt()};
+                     },
+                     [](const K& k, const O& o, const Z&) { WriteHeatingTransfer(k, o[0]); }});
+    t.push_back({3, 4, 1, 3,
+                 [](const Z& z) {
+                     static const char* titel[] = {"#FHeizung Verteilerleitungen: ", "#FHeizung Strangleitungen: ", "#FHeizung Anbindeleitungen: "};
+                     return Q(titel[z.SubTyp - 1]);
+                 },
+                 [](const G& g, const Z& z) {
+                     static const char* prefix[] = {"pipeHV_", "pipeHS_", "pipeHA_"};
+                     const TBKObjekt d = VerteilungH(g, z);
+                     return O{RohrIn(d, prefix[z.SubTyp - 1] + z.Id()), d};
+                 },
+                 [](const K& k, const O& o, const Z&) { WriteHeatingDistributionPipe(k, o[0], o[1]); }});
+    t.push_back({3, 4, 4, 4, Fest("#FHeizung Heizkreispumpe: "),
+                 [](const G& g, const Z& z) {
+                     const TBKObjekt d = VerteilungH(g, z);
+                     return O{d ? d.Pumpe() : TBKObjekt()};
+                 },
+                 [](const K& k, const O& o, const Z&) { WriteHeatingPump(k, o[0]); }});
+    t.push_back({3, 5, 1, 1, Fest("#FHeizung Heizkreispufferspeicher: "),
+                 [](const G& g, const Z& z) {
+                     const TBKObjekt u = g.Heizeinheit("unitH_" + z.Sb());
+                     return O{u ? u.Speicher("hstor_" + z.Id()) : TBKObjekt(), g.Typobjekt("hstortype" + z.Id())};
+                 },
+                 [](const K& k, const O& o, const Z&) { WriteHeatingStorage(k, o[0], o[1]); }});
+    auto hErzeuger = [](const std::string& prefix) {
+        return [prefix](const G& g, const Z& z) {
+            const TBKObjekt u = g.Heizeinheit("unitH_" + z.Sb());
+            return O{u ? u.Erzeuger(prefix + "_" + z.Id()) : TBKObjekt(), g.Typobjekt(prefix + "Type_" + z.Id())};
+        };
+    };
+    t.push_back({3, 6, 6, 6, Fest("#FElektro-Heizung: "), hErzeuger("hgen6"),
+                 [](const K& k, const O& o, const Z&) { WriteElectricHeatGenerator(k, o[0], o[1]); }});
+    t.push_back({3, 6, 12, 12, Fest("#Fhydraulisch eingebundene Biomasse-Einzefeuerstätte Heizung: "), hErzeuger("hgen12"),
+                 [](const K& k, const O& o, const Z&) { WriteFuelFiredGenerator(k, o[0], o[1]); }});
+    t.push_back({3, 6, 13, 13, Fest("#Fdezentral brennstoffgespeiste Heizung: "), hErzeuger("hgen13"),
+                 [](const K& k, const O& o, const Z&) { WriteFuelFiredGenerator(k, o[0], o[1]); }});
+    // Heating generators whose blocks this program does not write yet.
+    const std::pair<std::pair<int, int>, const char*> hOffen[] = {
+        {{1, 1}, "#FHeizung Standardkessel: "},
+        {{27, 27}, "#FHeizung Feststoffkessel: "},
+        {{2, 2}, "#FHeizung Niedertemperaturkessel: "},
+        {{17, 17}, "#FHeizung Kombikessel Niedertemperatur: "},
+        {{18, 18}, "#FHeizung Kombikessel Brennwert: "},
+        {{3, 3}, "#FHeizung Brennwertkessel: "},
+        {{4, 4}, "#FHeizung Biomasekessel: "},
+        {{7, 7}, "#FHeizung über Kraft-Wärme-Kopplung: "},
+        {{24, 24}, "#FHeizung über Kraft-Wärme-Kopplung: "},
+        {{26, 26}, "#FHeizung über Brennstoffzelle: "},
+        {{8, 8}, "#FElektrowärmepumpe Heizung (Außenluft-Wasser): "},
+        {{9, 9}, "#FElektrowärmepumpe Heizung (Sole-Wasser): "},
+        {{10, 10}, "#FElektrowärmepumpe Heizung (Wasser-Wasser): "},
+        {{19, 19}, "#FElektrowärmepumpe Heizung (Kellerluft-Wasser): "},
+        {{22, 22}, "#FElektrowärmepumpe Heizung (Außenluft-Raumluft): "},
+        {{11, 11}, "#FHeizung Nah- und Fernwärme: "},
+        {{15, 16}, "#Fgasmotorische Wärmepumpe Heizung: "},
+        {{23, 23}, "#FSorptions-Gaswärmepumpe: "},
+        {{25, 25}, "#FAbluft-Wasser-Wärmepumpe: "},
+    };
+    for (const auto& [sub, titel] : hOffen) t.push_back({3, 6, sub.first, sub.second, Fest(titel), {}, {}});
+
+    // Ventilation: air ducts and heat recovery have no figures of their own.
+    auto keine = [](const K& k, const O&, const Z&) { k.Ausgabe.TAdd(Q("(keine weiteren Berechnungen)\r")); };
+    t.push_back({2, 1, 1, 1, Fest("#FLüftung Luftkreis: "), {}, {}});
+    t.push_back({2, 2, 1, 1, Fest("#FLüftung WLA-Systemeinheit: Zu- und Abluftanlage "), {}, {}});
+    t.push_back({2, 2, 3, 3, Fest("#FLüftung WLA-Systemeinheit: Abluftanlage "), {}, {}});
+    t.push_back({2, 2, 4, 4, Fest("#FLüftung WLA-Systemeinheit: Zuluftanlage "), {}, {}});
+    t.push_back({2, 3, 1, 1, Fest("#FLüftung Warmluftübergabe: "), {}, {}});
+    t.push_back({2, 4, 1, 1, Fest("#FLüftung Luftkanal: "), {}, keine});
+    t.push_back({2, 6, 1, 1, Fest("#FLüftung Wärmerückgewinnung: "), {}, keine});
+
+    // Cooling.
+    t.push_back({4, 1, 3, 3, Fest("#FKühlung Kältekreis: "),
+                 [](const G& g, const Z& z) { return O{g.Kuehlkreis("circC_" + z.Id())}; },
+                 [](const K& k, const O& o, const Z&) { WriteRoomCoolingCircuit(k, o[0]); }});
+    t.push_back({4, 2, 1, 1, Fest("#FKühlung Erzeugungseinheit: "),
+                 [](const G& g, const Z& z) { return O{g.Kaelteeinheit("unitC_" + z.Id())}; },
+                 [](const K& k, const O& o, const Z&) { WriteColdCircuits(k, o[0]); }});
+    t.push_back({4, 3, 4, 6, Fest("#FKühlung Übergabe Wohnungskühlung: "), {}, {}});
+    t.push_back({4, 4, 1, 1, Fest("#FKühlung Verteilung an RLT-Systemeinheit: "), {}, keine});
+    t.push_back({4, 4, 2, 2, Fest("#FKühlung Verteilung (direkt): "),
+                 [](const G& g, const Z& z) { return O{g.Raumkuehlkreis("circC_" + z.Sb())}; },
+                 [](const K& k, const O& o, const Z&) { WriteCoolingCircuit(k, o[0]); }});
+    t.push_back({4, 4, 3, 3, Fest("#FKühlung Pumpe für RLT-Systemeinheit: "), {}, {}});
+    t.push_back({4, 4, 4, 4, Fest("#FKühlung Pumpe (direkt): "), {}, {}});
+    t.push_back({4, 6, 7, 9,
+                 [](const Z& z) {
+                     static const char* titel[] = {"#FKühlung Kälteerzeuger Kompressionskältemaschine Wohungskühlung: ",
+                                                   "#FKühlung Kälteerzeuger Absorptionskältemaschine Wohungskühlung: ",
+                                                   "#Fpassive Wohungskühlung: "};
+                     return Q(titel[z.SubTyp - 7]);
+                 },
+                 [](const G& g, const Z& z) {
+                     const TBKObjekt u = g.Kaelteeinheit("unitC_" + z.Sb());
+                     return O{u ? u.Erzeuger("cgen7_" + z.Id()) : TBKObjekt(), g.Typobjekt("cgen7Type_" + z.Id()), u};
+                 },
+                 [](const K& k, const O& o, const Z&) { WriteRoomCoolingGenerator(k, o[0], o[1], o[2]); }});
+
+    // Electricity from renewable sources: a component the kernel does not hold writes nothing.
+    t.push_back({5, 5, 1, 1, Fest("#FStrom aus regenerativer Energie - Stromspeicher: "),
+                 [](const G& g, const Z&) {
+                     const TBKStromerzeugung s = g.Stromerzeugung();
+                     return O{s ? s.Batterie() : TBKObjekt()};
+                 },
+                 [](const K& k, const O& o, const Z&) { WriteBatteryStorage(k, o[0]); }, true});
+    t.push_back({5, 6, 1, 1, Fest("#FStrom aus regenerativer Energie - PV-Anlage: "),
+                 [](const G& g, const Z& z) {
+                     const TBKStromerzeugung s = g.Stromerzeugung();
+                     return O{s ? s.PV("PV_" + z.Id()) : TBKObjekt()};
+                 },
+                 [](const K& k, const O& o, const Z&) { WritePhotovoltaics(k, o[0]); }, true});
+    t.push_back({5, 6, 2, 2, Fest("#FStrom aus regenerativer Energie - Windkraft-Anlage: "),
+                 [](const G& g, const Z& z) {
+                     const TBKStromerzeugung s = g.Stromerzeugung();
+                     return O{s ? s.Wind("Wind_" + z.Id()) : TBKObjekt()};
+                 },
+                 [](const K& k, const O& o, const Z&) { WriteWindTurbine(k, o[0]); }, true});
+    return t;
+}
+
+}  // namespace
+
+const TAnlagenTabelle& WohnAnlagenTabelle()
+{
+    static const TAnlagenTabelle t = Wohntabelle();
+    return t;
+}
+
+const TAnlagenEintrag* AnlagenEintrag(const TAnlagenTabelle& tabelle, const TAnlagenRechenZeile& z)
+{
+    for (const TAnlagenEintrag& e : tabelle)
+        if (e.Typ == z.Typ && e.Funktion == z.Funktion && z.SubTyp >= e.SubVon && z.SubTyp <= e.SubBis) return &e;
+    return nullptr;
+}
+
+void WriteAnlagenZeilen(const TBlockKontext& k, std::vector<TAnlagenRechenZeile> zeilen, const TAnlagenTabelle& tabelle)
+{
+    TfrmAusgabe& a = k.Ausgabe;
+    a.SetTabStops({16.0}, {tkRight});
+    std::stable_sort(zeilen.begin(), zeilen.end(), [](const TAnlagenRechenZeile& x, const TAnlagenRechenZeile& y) {
+        return std::tie(x.Typ, x.Funktion, x.SubTyp) < std::tie(y.Typ, y.Funktion, y.SubTyp);
+    });
+    static const char* gruppen[] = {"Warmwasser\r", "Lüftung\r", "Heizung\r", "Kühlung\r", "Strom aus regenerativer Energie\r"};
+    bool offen[5] = {true, true, true, true, true};
+    const int schritt = 10000 / std::max(1, a.BGaugeInc);
+    for (const TAnlagenRechenZeile& z : zeilen) {
+        if (z.Typ >= 1 && z.Typ <= 5 && offen[z.Typ - 1]) {
+            offen[z.Typ - 1] = false;
+            a.TFastAddF(11, afsBold, Q(gruppen[z.Typ - 1]), {});
+            a.TAddX();
+        }
+        if (const TAnlagenEintrag* e = AnlagenEintrag(tabelle, z)) {
+            const TAnlagenObjekte objekte = e->Suche ? e->Suche(k.Gebaeude, z) : TAnlagenObjekte{};
+            if (e->OhneObjektNichts && (objekte.empty() || !objekte[0])) {
+                a.IncGauge(schritt);
+                continue;
+            }
+            const QString titel = e->Titel ? e->Titel(z) : QString();
+            if (!titel.isEmpty()) {
+                // The caption is markup; the name, an argument, a plain run in the same bold line.
+                QString fmt = titel;
+                fmt.replace(QLatin1Char('%'), QStringLiteral("%%"));
+                a.TAddF(fmt + QStringLiteral("%s\r"), {z.Bezeichnung});
+            }
+            if (e->Block)
+                e->Block(k, objekte, z);
+            else
+                a.TAdd(NichtGebaut());
+            a.TAddX();
+        }
+        a.IncGauge(schritt);
+    }
+}
+
+void WriteAnlagenberechnung(TfrmAusgabe& a, int variante, qint64)
+{
+    // The rows are read into a list of their own: the form's view keeps its order and position.
+    TMemTable& energie = a.Tabelle(QStringLiteral("EnergieTabelle"));
+    std::vector<TAnlagenRechenZeile> zeilen;
+    std::unordered_map<std::string, bool> monatswerte;
+    if (energie.Active())
+        for (energie.First(); !energie.Eof(); energie.Next()) {
+            TAnlagenRechenZeile z;
+            z.Typ = energie.FieldByName(QStringLiteral("Typ")).AsInteger();
+            z.Funktion = energie.FieldByName(QStringLiteral("Funktion")).AsInteger();
+            z.SubTyp = energie.FieldByName(QStringLiteral("SubTyp")).AsInteger();
+            z.SBNr = energie.FieldByName(QStringLiteral("SBNr")).AsInteger();
+            z.UID = energie.FieldByName(QStringLiteral("UID")).AsInteger();
+            z.ID = energie.FieldByName(QStringLiteral("ID")).AsString();
+            z.Bezeichnung = energie.FieldByName(QStringLiteral("Bezeichnung")).AsString();
+            z.Monatswerte = energie.FieldByName(QStringLiteral("bMonthlyValues")).AsBoolean();
+            zeilen.push_back(z);
+        }
+    ICalcNavigator* calc = a.Projekt.CalcNavigator();
+    auto gebaeude = calc ? calc->KernelBuilding(variante, false) : nullptr;
+    if (!gebaeude) {
+        if (!zeilen.empty()) a.TAdd(Q("Die Variante ist nicht berechnet: die Berechnung der Anlage liegt nicht vor.\r"));
+        return;
+    }
+    // The monthly flag of a component by its kernel identity: the identity ends with the row's ID
+    // after the last "_".
+    std::unordered_map<std::string, bool> nachId;
+    for (const TAnlagenRechenZeile& z : zeilen) nachId[z.Id()] = nachId[z.Id()] || z.Monatswerte;
+    TBlockKontext k{a, TBKGebaeude(gebaeude), {}, a.Projekt.AktiveVariante};
+    k.MonatswerteVon = [nachId](const std::string& kernelId) {
+        const auto p = kernelId.rfind('_');
+        const auto it = nachId.find(p == std::string::npos ? kernelId : kernelId.substr(p + 1));
+        return it != nachId.end() && it->second;
+    };
+    WriteAnlagenZeilen(k, std::move(zeilen), WohnAnlagenTabelle());
+}
