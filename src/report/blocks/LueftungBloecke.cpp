@@ -13,7 +13,9 @@ TBlockZeile Positiv(const QString& format, float (*wert)(const TBKObjekt&))
 
 float Befeuchtung(const TBKObjekt& o)
 {
-    const TBKErgebnissatz& j = o.Ergebnisse().Jahr();
+    // The result set is a value: keep it while its year part is read.
+    const TBKErgebnisse e = o.Ergebnisse();
+    const TBKErgebnissatz& j = e.Jahr();
     return j.Befeuchtung().Total + j.HilfsBefeuchtung();
 }
 
