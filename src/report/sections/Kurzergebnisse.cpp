@@ -22,27 +22,27 @@ namespace {
 QString S(const char* text) { return QString::fromUtf8(text); }
 TFmtArg D(double v) { return FmtArg(v); }
 
+double Feld(const TProjektDokument& p, const char* name)
+{
+    return p.PTabellen ? Projektfeld(p.PTabellen->ProjektTabelle, QString::fromLatin1(name)).toDouble() : 0.0;
+}
+
+}  // namespace
+
+namespace kurz {
+
 const TPCommonDaten& Record(const TProjektDokument& doc, int variante)
 {
     static const TPCommonDaten empty;
     return variante >= 0 && variante < VariantCount ? doc.PResultsData[std::size_t(variante)] : empty;
 }
 
-// A quotient whose divisor may be 0 prints "-" in place of the number.
-void Quotient(TfrmAusgabe& a, const QString& zeile, const QString& zahl, double z, double n)
+void Quotient(TfrmAusgabe& a, QString zeile, const QString& zahl, double z, double n)
 {
-    if (n > 0) {
-        QString f = zeile;
-        a.TAddF(f.replace(QStringLiteral("#"), zahl), {D(z / n)});
-    } else {
-        QString f = zeile;
-        a.TAddF(f.replace(QStringLiteral("#"), S("-")), {});
-    }
-}
-
-double Feld(const TProjektDokument& p, const char* name)
-{
-    return p.PTabellen ? Projektfeld(p.PTabellen->ProjektTabelle, QString::fromLatin1(name)).toDouble() : 0.0;
+    if (n > 0)
+        a.TAddF(zeile.replace(QStringLiteral("#"), zahl), {D(z / n)});
+    else
+        a.TAddF(zeile.replace(QStringLiteral("#"), S("-")), {});
 }
 
 int Modus(const TProjektDokument& p)
@@ -51,7 +51,6 @@ int Modus(const TProjektDokument& p)
     return v.isNull() ? int(p.Modus) : v.toInt();
 }
 
-// "%d.%d.%d" of the first three numbers of a version text.
 QString Programmversion(const QString& version)
 {
     const QStringList teile = version.split(QLatin1Char('.'));
@@ -61,7 +60,12 @@ QString Programmversion(const QString& version)
     return S("QIV Trivelmoranda Version %1.%2.%3\r").arg(n[0]).arg(n[1]).arg(n[2]);
 }
 
-}  // namespace
+}  // namespace kurz
+
+using kurz::Modus;
+using kurz::Programmversion;
+using kurz::Quotient;
+using kurz::Record;
 
 TKurzEnergien KurzEnergien(k18599::DIN18599Building* b, float creditedHeating, float creditedDHW)
 {

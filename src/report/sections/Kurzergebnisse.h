@@ -11,6 +11,8 @@
 #include <memory>
 
 class TfrmAusgabe;
+class TProjektDokument;
+struct TPCommonDaten;
 namespace k18599 {
 class DIN18599Building;
 }
@@ -44,6 +46,18 @@ struct TKurzQuellen {
 void WriteKurzergebnisse(TfrmAusgabe& a, int variante, qint64 uniqueID, const TKurzQuellen& quellen);
 void WriteKurzergebnisse(TfrmAusgabe& a, int variante, qint64 uniqueID);
 // The economic basis of the short results ("Ökonomie:"), only with a service life of the measure.
+// Shared by the residential and the non-residential short results.
+namespace kurz {
+// The variant's result record; an empty one outside the variants.
+const TPCommonDaten& Record(const TProjektDokument& doc, int variante);
+// A quotient whose divisor may be 0 prints "-" in place of the number; "#" in the line is the number.
+void Quotient(TfrmAusgabe& a, QString zeile, const QString& zahl, double z, double n);
+// The calculation mode of the project table, the document's when the field is missing.
+int Modus(const TProjektDokument& p);
+// The program line of the first three numbers of a version text.
+QString Programmversion(const QString& version);
+}  // namespace kurz
+
 void WriteKurzOekonomie(TfrmAusgabe& a, int variante);
 // The form ofVarKurz after its heading.
 void WriteKurzbeschreibung(TfrmAusgabe& a, int variante, qint64 uniqueID);

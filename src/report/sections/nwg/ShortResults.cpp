@@ -23,37 +23,7 @@ namespace {
 QString S(const char* text) { return QString::fromUtf8(text); }
 TFmtArg D(double v) { return FmtArg(v); }
 
-const TPCommonDaten& Record(const TProjektDokument& doc, int variante)
-{
-    static const TPCommonDaten empty;
-    return variante >= 0 && variante < VariantCount ? doc.PResultsData[std::size_t(variante)] : empty;
-}
-
-// A quotient whose divisor may be 0 prints "-" in place of the number; "#" in the line is the number.
-void Quotient(TfrmAusgabe& a, QString zeile, const QString& zahl, double z, double n)
-{
-    if (n > 0)
-        a.TAddF(zeile.replace(QStringLiteral("#"), zahl), {D(z / n)});
-    else
-        a.TAddF(zeile.replace(QStringLiteral("#"), S("-")), {});
-}
-
 void Zeile(TfrmAusgabe& a, const char* text, double wert) { a.TAddF(S(text), {D(wert)}); }
-
-int Modus(const TProjektDokument& p)
-{
-    const QVariant v = p.PTabellen ? Projektfeld(p.PTabellen->ProjektTabelle, S("Modus")) : QVariant();
-    return v.isNull() ? int(p.Modus) : v.toInt();
-}
-
-QString Programmversion(const QString& version)
-{
-    const QStringList teile = version.split(QLatin1Char('.'));
-    int n[3] = {0, 0, 0};
-    for (int i = 0; i < 3 && i < teile.size(); ++i)
-        n[i] = teile[i].toInt();
-    return S("QIV Trivelmoranda Version %1.%2.%3\r").arg(n[0]).arg(n[1]).arg(n[2]);
-}
 
 std::shared_ptr<k18599::DIN18599Building> Gebaeude(const TProjektDokument& p, int v, bool ref)
 {
@@ -62,6 +32,11 @@ std::shared_ptr<k18599::DIN18599Building> Gebaeude(const TProjektDokument& p, in
 }
 
 }  // namespace
+
+using kurz::Modus;
+using kurz::Programmversion;
+using kurz::Quotient;
+using kurz::Record;
 
 TNwgEnergien NwgEnergien(k18599::DIN18599Building* b)
 {
