@@ -9,6 +9,7 @@
 #include "model/Varianten.h"
 #include "platform/db/MemTable.h"
 #include "platform/os/MOut.h"
+#include "report/sections/Kurzergebnisse.h"
 #include "report/sections/ProjektFelder.h"
 #include "report/sections/nwg/GegProof.h"
 #include "report/sections/nwg/ParameterText.h"
@@ -52,24 +53,7 @@ TWohnFormular Heading(TOutputFlag flag, const QString& heading) { return {flag, 
 void WriteVarKurz(TfrmAusgabe& a, int variante, qint64)
 {
     a.InsertFormHeading(Q("Kurzbeschreibung der Massnahme"), variante);
-    // The variant's title is the user's text: it goes in unformatted.
-    a.TAdd(Q("Die Massnahme "));
-    a.TAdd2(VUeberschrift(a.Projekt, variante));
-    a.TAdd(Q(" umfasst folgende Sanierungsvorschläge:\r\r"));
-    for (int i = 1; i <= 8; ++i) {
-        const QString item = a.Projekt.PTabellen
-                                 ? Feld(a.Projekt.PTabellen->VariantenTabelle, QStringLiteral("KBesch%1").arg(i),
-                                        QStringLiteral("Nr"), variante)
-                                 : QString();
-        if (item.isEmpty())
-            continue;
-        a.TAdd(QStringLiteral("-  "));
-        a.TAdd2(item);
-        a.TAdd(QStringLiteral("\r"));
-    }
-    a.ReplaceTextFormulas(variante, a.AktuellerBaustein);
-    a.TAddX();
-    a.TAddX();
+    WriteMassnahmenText(a, variante, a.AktuellerBaustein);
 }
 
 void WriteBild(TfrmAusgabe& a, int slot)

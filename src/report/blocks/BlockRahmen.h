@@ -30,9 +30,7 @@ struct TBlockKontext {
 
 // A quantity of a block: a value, or none for an undefined quotient (printed "-").
 using TBlockWert = std::optional<double>;
-
-// a / b, none when b is 0 or the result is not finite.
-TBlockWert Quotient(double a, double b);
+// Quotient and TAddWert of these values are the report's own (report/Ausgabe.h).
 
 // One value line of a block: the stored format with one value; the line is written when the
 // condition is unset or holds. Getters and conditions get the component and the second object.
@@ -43,8 +41,6 @@ struct TBlockZeile {
 };
 using TBlockZeilen = std::vector<TBlockZeile>;
 
-// One value line through TAddF; "%d" gets an integer, no value prints "-" in the value's place.
-void TAddWert(TfrmAusgabe& a, const QString& format, TBlockWert wert);
 // The lines whose condition holds, in order. A failing kernel read raises and stops the block
 // with the lines so far in the document.
 void WriteZeilen(TfrmAusgabe& a, const TBlockZeilen& zeilen, const TBKObjekt& objekt, const TBKObjekt& zweites = {});

@@ -390,6 +390,11 @@ void WriteKurzergebnisse(TfrmAusgabe& a, int v, qint64 uniqueID, const TKurzQuel
 
 void WriteKurzbeschreibung(TfrmAusgabe& a, int variante, qint64)
 {
+    WriteMassnahmenText(a, variante, a.BausteinName);
+}
+
+void WriteMassnahmenText(TfrmAusgabe& a, int variante, const QString& formelName)
+{
     // The variant's title and the measure texts are the user's: they go in unformatted.
     a.TAdd(S("Die Massnahme "));
     a.TAdd2(VUeberschrift(a.Projekt, variante));
@@ -405,7 +410,7 @@ void WriteKurzbeschreibung(TfrmAusgabe& a, int variante, qint64)
         a.TAdd2(item);
         a.TAdd(S("\r"));
     }
-    a.ReplaceTextFormulas(variante, a.BausteinName);
+    a.ReplaceTextFormulas(variante, formelName);
     a.TAddX();
     a.TAddX();
 }

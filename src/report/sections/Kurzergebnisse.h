@@ -61,3 +61,5 @@ QString Programmversion(const QString& version);
 void WriteKurzOekonomie(TfrmAusgabe& a, int variante);
 // The form ofVarKurz after its heading.
 void WriteKurzbeschreibung(TfrmAusgabe& a, int variante, qint64 uniqueID);
+// The measure texts of the variant, then the text-formula pass under the given name.
+void WriteMassnahmenText(TfrmAusgabe& a, int variante, const QString& formelName);
