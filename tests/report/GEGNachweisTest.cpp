@@ -151,8 +151,9 @@ TEST_F(GEGNachweisTest, ProofCellsByLawVersionCaseAndVerdict)
                   c.fall == Anbau);
         EXPECT_EQ(Cell(*t, 0, 0), S("Nachweis des spez. Transmissionswärmeverlustes"));
         EXPECT_EQ(Cell(*t, 0, 1).contains(S("mit um 40% erhöhten zulässigen Werten")), c.fall == Aenderung);
-        if (c.fall == Aenderung)
+        if (c.fall == Aenderung) {
             EXPECT_TRUE(Cell(*t, 0, 1).contains(S(" ") + par.Aenderung + S(" Abs. 1 Nr. 1"))) << Cell(*t, 0, 1).toStdString();
+        }
         const QString zul = Cell(*t, 0, 2);
         EXPECT_EQ(zul.startsWith(S("zul. HT´ = 1,4*0,321 = 0,450 W/(m²K)")), c.fall == Aenderung) << zul.toStdString();
         EXPECT_EQ(zul.contains(S("mit 20% Zuschlag für Anbau/Erweiterung nach ") + doc->strLawVersionShort + S(" ") + par.AnbauHt),
@@ -330,10 +331,12 @@ TEST(EinsparungNachweis, UndercutOfTheTransmissionLosses)
         SCOPED_TRACE(c.name);
         const TEinsparungNachweis e = EinsparungNachweis(r, c.nwg, c.oeffentlich, c.aenderung, c.leer ? TMittlereUWerte{} : g);
         EXPECT_EQ(e.Erfuellt, c.ok);
-        if (!c.ok)
+        if (!c.ok) {
             EXPECT_NEAR(e.Grad, c.grad, 1e-4);
-        if (c.nwg && !c.leer)
+        }
+        if (c.nwg && !c.leer) {
             EXPECT_EQ(e.Gruppe, S(c.gruppe));
+        }
         if (c.oeffentlich) {
             EXPECT_NEAR(e.P, 29.9995, 1e-4);
             EXPECT_LE(e.R, e.P + 0.001);
