@@ -161,6 +161,8 @@ TBKZonendaten TBKZonen::Daten(const std::string& id) const
             d.HTiu += h;
         else if (t.Huellart == 1)
             d.HTD += h;
+        else
+            d.HTiz += h;
         d.Bauteile_.push_back(std::move(t));
     }
     d.Bauteile = int(d.Bauteile_.size());
@@ -186,6 +188,8 @@ TBKZonenmonat TBKZonen::Monat(const std::string& id, int month) const
     m.KuehlungNN = Tag(mb.GetNonUsageDay(), true);
     m.Koeffizienten[0] = r->GetTransmission().HT();
     m.Koeffizienten[8] = mb.GetUsageDay().VentilationCoefficient();
+    m.KoeffizientenNN[0] = m.Koeffizienten[0];
+    m.KoeffizientenNN[8] = mb.GetNonUsageDay().VentilationCoefficient();
     m.Wert1 = mb.GetUsageDay().InsideTemperature();
     m.Wert2 = mb.GetNonUsageDay().InsideTemperature();
     return m;

@@ -71,6 +71,8 @@ struct TBKZonenmonat {
     // ventilation, infiltration (n, H), window ventilation (n, H), the month list's value, a
     // further value, H_V total. The kernel keeps H_T and H_V only; the others read 0.
     std::array<float, 9> Koeffizienten{};
+    // The same for the non-usage days.
+    std::array<float, 9> KoeffizientenNN{};
     // The two values of an unconditioned zone's month: its temperature on usage and non-usage
     // days (°C).
     float Wert1 = 0, Wert2 = 0;
@@ -97,6 +99,7 @@ struct TBKZonendaten {
     int CKlasse = 0;                    // 0 computed, 1 light, 2 medium, 3 heavy
     float A = 0, AWB = 0;               // envelope and thermal-bridge reference area (m²)
     float HTD = 0, HTiu = 0, HTs = 0, HWB = 0, HT = 0;  // W/K
+    float HTiz = 0;  // to the other zones of the building (W/K)
     float Wrv = 0;                      // ventilation auxiliary energy (kWh/a)
     // Geometry.
     float Ve = 0, V = 0, ANGF = 0, Wohnflaeche = 0, Laenge = 0, Breite = 0, Geschosshoehe = 0, Fassade = 0;

@@ -310,6 +310,21 @@ QList<TFragmentCase> FragmentCases()
         {"bst", "BSTvx", {{0, 3}, {1, 3}, {2, 3}}},
         {"lft", "LFTvx", lft},
         {"eewg2", "EEWG2", {}},
+        {"zbbt1nwg", "ZBBT1x", grid(0, 6, 3, 3)},
+        {"zbbt1bnwg", "ZBBT1bx", grid(1, 9, 4, 15)},
+        {"zbbt1cnwg", "ZBBT1cx", grid(1, 9, 4, 15)},
+        {"zbc", "ZBCT0ax", quellen},
+        {"zbc", "ZBCT1ax", quellen},
+        {"zbc", "ZBCT0bx", quellen},
+        {"zbc", "ZBCT1bx", quellen},
+        {"zbc", "ZBCT2x", bilanz},
+        {"zbc", "ZBCT3x", bilanz},
+        {"zbcc", "ZBCT0x", quellen},
+        {"zbcc", "ZBCT1x", quellen},
+        {"zbcc", "ZBCT2x", bilanz},
+        {"zbcc", "ZBCT3x", bilanz},
+        {"zbbl", "ZBBLT0x", grid(1, 7, 4, 16) << std::make_pair(0, 0)},
+        {"epb", "EPBT0x", grid(1, 6, 5, 14)},
     };
 }
 

@@ -20,6 +20,7 @@
 #include "report/Ausgabe.h"
 #include "report/NwgBaustein.h"
 #include "report/WohnBaustein.h"
+#include "report/sections/zonen/NwgZonen.h"
 #include "report/sections/zonen/Zonen.h"
 #include "report/ui/AusgabeFortschritt.h"
 #include "report/ui/Editor.h"
@@ -230,6 +231,7 @@ void TfrmProjekt::CreateAusgabe(const QString& fname, TAusgabeModus modus, const
     };
     TWohnBausteinWriter wohngebaeude(kontext);
     RegisterZonenFormulare(wohngebaeude);
+    RegisterNwgZonenabschnitte();
     TNwgBausteinWriter nichtwohngebaeude(kontext);
     ausgabe.SetWriter(&wohngebaeude, &nichtwohngebaeude);
     ausgabe.Katalog = data;

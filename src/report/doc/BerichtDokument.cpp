@@ -512,9 +512,10 @@ void TBerichtDokument::InsertDocument(const TBerichtDokument& other, int block, 
     } else {
         body.blocks.insert(++at, ParagraphBlock(back));
     }
-    for (TDocBlock& b : body.blocks)
-        if (!b.isTable)
-            NormaliseRuns(b.para.runs);
+    // Only the paragraphs from the split one to the last inserted one have changed.
+    for (int i = block; i <= at; ++i)
+        if (!body.blocks[i].isTable)
+            NormaliseRuns(body.blocks[i].para.runs);
     m_pos = TDocPos();
     m_pos.block = at;
 }

@@ -21,9 +21,14 @@ namespace {
 
 QString Q(const char* text) { return QString::fromUtf8(text); }
 
+TNwgZonenabschnitte g_abschnitte = nullptr;
+
 void F(TfrmAusgabe& a, const char* format, double v) { a.TAddF(Q(format), {FmtArg(v)}); }
 
 }  // namespace
+
+void SetNwgZonenabschnitte(TNwgZonenabschnitte abschnitte) { g_abschnitte = abschnitte; }
+bool HatNwgZonenabschnitte() { return g_abschnitte != nullptr; }
 
 TNwgZonenkopf NwgZonenkopf(const NwgResultsView& view, const k18599::P0Zone& zone)
 {
@@ -97,17 +102,22 @@ void WriteZoneHeader(TfrmAusgabe& a, const TNwgZonenkopf& z, ZoneLoopMode mode)
     a.TAddX();
 }
 
-int RunZoneLoop(TfrmAusgabe& a, int variante, qint64 /*blockId*/, ZoneLoopMode mode)
+int RunZoneLoop(TfrmAusgabe& a, int variante, qint64 blockId, ZoneLoopMode mode)
 {
     ICalcNavigator* calc = a.Projekt.CalcNavigator();
-    const NwgResultsView view(calc ? calc->KernelBuilding(variante, mode == ZoneLoopMode::Reference) : nullptr);
+    const std::shared_ptr<const k18599::DIN18599Building> gebaeude =
+        calc ? calc->KernelBuilding(variante, mode == ZoneLoopMode::Reference) : nullptr;
+    const NwgResultsView view(gebaeude);
     int zonen = 0;
     FuerJedeNwgZone(a.Tabelle(QStringLiteral("ZonenTabelle")), [&](int id, const QString& name) {
         a.TFastAddF(11, afsBold, Q("Zone: %s\r"), {FmtArg(name)});
         a.TAddX();
         ++zonen;
         if (const k18599::P0Zone* zone = view.ZoneDerZeile(id)) {
-            WriteZoneHeader(a, NwgZonenkopf(view, *zone), mode);
+            const TNwgZonenkopf kopf = NwgZonenkopf(view, *zone);
+            WriteZoneHeader(a, kopf, mode);
+            if (g_abschnitte)
+                g_abschnitte({a, view, gebaeude, *zone, kopf, id, blockId, mode});
         } else {
             // A zone row without its kernel zone: the others are still printed.
             MOut(Q("Zone %1: keine Berechnungsergebnisse vorhanden.").arg(name), moWarning);
@@ -135,7 +145,6 @@ void WriteZoneCalculations(TfrmAusgabe& a, int variante, qint64 blockId)
     }
     a.InsertFormHeading(Q("Berechnungen der einzelnen Zonen"), variante);
     a.SetTabStops({14}, {tkLeft});
-    // The transmission, balance, ventilation and summary sections of the zones are still to come.
-    if (RunZoneLoop(a, variante, blockId, ZoneLoopMode::Variant) > 0)
+    if (RunZoneLoop(a, variante, blockId, ZoneLoopMode::Variant) > 0 && !g_abschnitte)
         MOut(TWohnBausteinWriter::NwgNotBuiltText(QStringLiteral("Zonenberechnung")), moHint);
 }

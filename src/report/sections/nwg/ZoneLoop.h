@@ -5,7 +5,10 @@
 
 #include <QtGlobal>
 
+#include <memory>
+
 namespace k18599 {
+class DIN18599Building;
 class P0Zone;
 }
 class NwgResultsView;
@@ -29,6 +32,25 @@ TNwgZonenkopf NwgZonenkopf(const NwgResultsView& view, const k18599::P0Zone& zon
 
 // The header of one zone after its heading line.
 void WriteZoneHeader(TfrmAusgabe& a, const TNwgZonenkopf& z, ZoneLoopMode mode);
+
+// One zone as the sections after its header get it.
+struct TNwgZonenaufruf {
+    TfrmAusgabe& Ausgabe;
+    const NwgResultsView& View;
+    std::shared_ptr<const k18599::DIN18599Building> Gebaeude;  // the building the loop reads
+    const k18599::P0Zone& Zone;
+    const TNwgZonenkopf& Kopf;
+    int ZoneID = 0;
+    qint64 BlockID = 0;
+    ZoneLoopMode Modus = ZoneLoopMode::Variant;
+};
+// The sections of a zone after its header: transmission, balances, ventilation, hot water,
+// lighting and the summary by process areas. The zone library of the report supplies them
+// (they share its tables with the residential zone calculations); without them the loop writes
+// the headers only.
+using TNwgZonenabschnitte = void (*)(const TNwgZonenaufruf&);
+void SetNwgZonenabschnitte(TNwgZonenabschnitte abschnitte);
+bool HatNwgZonenabschnitte();
 
 // Every zone row of the zone table (boundary rows passed over): heading, header, end of the
 // zone (page break or two paragraph ends) and one progress step. Gives the number of zone rows.
