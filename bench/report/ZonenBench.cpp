@@ -32,7 +32,8 @@ public:
     std::shared_ptr<DIN18599Building> KernelBuilding(int, bool) const override { return Building; }
 };
 
-void BM_Zonenberechnung20Zonen(benchmark::State& state)
+// A copy of the sample house in the temporary folder (its zone table is refilled by the bench).
+TOffenesProjekt BenchProjekt()
 {
     static int argc = 1;
     static char name[] = "trv_bench_report_zonen";
@@ -45,7 +46,21 @@ void BM_Zonenberechnung20Zonen(benchmark::State& state)
     QFile::remove(file);
     QFile::copy(QStringLiteral(TRV_FIXTURE_DIR "projects/wohnhaus.prj"), file);
     QFile(file).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    TOffenesProjekt open = OpenProjekt(file);
+    return OpenProjekt(file);
+}
+
+void Vorbereiten(TfrmAusgabe& a)
+{
+    TAusgabeOrte orte = TAusgabeOrte::FromAppPaths();
+    orte.ResPath = QStringLiteral(TRV_SOURCE_RESOURCE_DIR);
+    a.SetOrte(orte);
+    a.ResSubDir = QStringLiteral("WP/");
+    a.AttachVariantTables(0);
+}
+
+void BM_Zonenberechnung20Zonen(benchmark::State& state)
+{
+    TOffenesProjekt open = BenchProjekt();
     TProjektDokument& doc = *open.doc;
     TBenchCalc calc;
     doc.SetCalcNavigator(&calc);
@@ -80,11 +95,7 @@ void BM_Zonenberechnung20Zonen(benchmark::State& state)
     }
     for (auto _ : state) {
         TfrmAusgabe a(amBericht, doc, QString(), QString(), outWP, 0);
-        TAusgabeOrte orte = TAusgabeOrte::FromAppPaths();
-        orte.ResPath = QStringLiteral(TRV_SOURCE_RESOURCE_DIR);
-        a.SetOrte(orte);
-        a.ResSubDir = QStringLiteral("WP/");
-        a.AttachVariantTables(0);
+        Vorbereiten(a);
         WriteZonenberechnung(a, 0, 1);
         benchmark::DoNotOptimize(a.Doc.body.blocks.size());
     }
@@ -94,18 +105,7 @@ BENCHMARK(BM_Zonenberechnung20Zonen)->Unit(benchmark::kMillisecond);
 
 void BM_NwgZonenberechnung50Zonen(benchmark::State& state)
 {
-    static int argc = 1;
-    static char name[] = "trv_bench_report_zonen";
-    static char* argv[] = {name, nullptr};
-    static QCoreApplication app(argc, argv);
-    const QString root = QDir::tempPath() + QStringLiteral("/trv_bench_report_nwg_zonen");
-    QDir().mkpath(root);
-    InitTestAppPaths(root);
-    const QString file = root + QStringLiteral("/Schule.prj");
-    QFile::remove(file);
-    QFile::copy(QStringLiteral(TRV_FIXTURE_DIR "projects/wohnhaus.prj"), file);
-    QFile(file).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    TOffenesProjekt open = OpenProjekt(file);
+    TOffenesProjekt open = BenchProjekt();
     TProjektDokument& doc = *open.doc;
     TBenchCalc calc;
     doc.SetCalcNavigator(&calc);
@@ -143,11 +143,7 @@ void BM_NwgZonenberechnung50Zonen(benchmark::State& state)
     }
     for (auto _ : state) {
         TfrmAusgabe a(amBericht, doc, QString(), QString(), outWP, 0);
-        TAusgabeOrte orte = TAusgabeOrte::FromAppPaths();
-        orte.ResPath = QStringLiteral(TRV_SOURCE_RESOURCE_DIR);
-        a.SetOrte(orte);
-        a.ResSubDir = QStringLiteral("WP/");
-        a.AttachVariantTables(0);
+        Vorbereiten(a);
         WriteZoneCalculations(a, 0, 1);
         benchmark::DoNotOptimize(a.Doc.body.blocks.size());
     }

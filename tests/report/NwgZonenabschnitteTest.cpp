@@ -19,20 +19,10 @@ using namespace k18599;
 
 QString S(const char* text) { return QString::fromUtf8(text); }
 
-class TFixtureCalc : public ICalcNavigator {
-public:
-    std::shared_ptr<DIN18599Building> Building, Reference;
-    void CalcProjekt_Navigator(int, TCalcMode, bool, TCalcLCAMode) override {}
-    std::shared_ptr<DIN18599Building> KernelBuilding(int, bool reference) const override
-    {
-        return reference ? Reference : Building;
-    }
-};
-
 class NwgZonenabschnitteTest : public TAusgabeProjektTest {
 protected:
     TNwgKernelFixture f;
-    TFixtureCalc nav;
+    TNwgFixtureCalc nav;
     std::unique_ptr<TfrmAusgabe> a;
 
     void SetUp() override
@@ -52,16 +42,7 @@ protected:
     }
     void Zonentabelle(const QList<std::pair<int, const char*>>& rows)
     {
-        TMemTable& t = doc->PrjTabellen[0]->ZonenTabelle;
-        t.First();
-        while (!t.IsEmpty())
-            t.Delete();
-        for (const auto& [id, name] : rows) {
-            t.Append();
-            t.FieldByName(S("ID")).SetAsInteger(id);
-            t.FieldByName(S("Bezeichnung")).SetAsString(S(name));
-            t.Post();
-        }
+        NwgZonentabelle(doc->PrjTabellen[0]->ZonenTabelle, rows);
     }
     TfrmAusgabe& Ausgabe()
     {

@@ -13,7 +13,12 @@
 
 #include "kernel/Lighting.h"
 #include "kernel/Results.h"
+#include "model/ProjektHooks.h"
+#include "platform/db/MemTable.h"
 #include "report/kernel/NwgResultsView.h"
+
+#include <QList>
+#include <utility>
 
 class TNwgKernelFixture : public TBerichtKernelFixture {
 public:
@@ -57,3 +62,28 @@ public:
         return out;
     }
 };
+
+// A calculation that hands out the fixture's buildings.
+class TNwgFixtureCalc : public ICalcNavigator {
+public:
+    std::shared_ptr<k18599::DIN18599Building> Building, Reference;
+    void CalcProjekt_Navigator(int, TCalcMode, bool, TCalcLCAMode) override {}
+    std::shared_ptr<k18599::DIN18599Building> KernelBuilding(int, bool reference) const override
+    {
+        return reference ? Reference : Building;
+    }
+};
+
+// Replaces the rows of a zone table by (ID, name) pairs, boundary rows included where given.
+inline void NwgZonentabelle(TMemTable& t, const QList<std::pair<int, const char*>>& rows)
+{
+    t.First();
+    while (!t.IsEmpty())
+        t.Delete();
+    for (const auto& [id, name] : rows) {
+        t.Append();
+        t.FieldByName(QStringLiteral("ID")).SetAsInteger(id);
+        t.FieldByName(QStringLiteral("Bezeichnung")).SetAsString(QString::fromUtf8(name));
+        t.Post();
+    }
+}

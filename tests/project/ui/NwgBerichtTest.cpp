@@ -2,6 +2,7 @@
 // its head, body and tail, and the forms whose sections are still to come say so.
 
 #include <algorithm>
+#include "NwgKernelFixture.h"
 #include "ProjektFensterSupport.h"
 
 #include "model/ProjektDokument.h"
@@ -321,3 +322,55 @@ TEST_F(NwgBerichtTest, TheUsefulEnergyTableListsEveryZoneOfTheSchool)
 }
 
 } // namespace
+
+namespace {
+
+// "Bericht erzeugen" with the zone calculations on the school, whose kernel building stands in a
+// fixture (test data): every zone gets its transmission tables, its balances as its kernel flags
+// say and its summary by process areas.
+TEST_F(NwgBerichtTest, TheZoneCalculationsPrintTheSectionsOfEveryZone)
+{
+    AddRow(QStringLiteral("Zonenberechnung"), 1);
+    TNwgKernelFixture f;
+    TNwgFixtureCalc nav;
+    nav.Building = f.Building;
+    TMemTable& zonen = p->Dokument().PrjTabellen[0]->ZonenTabelle;
+    QStringList namen;
+    for (zonen.First(); !zonen.Eof(); zonen.Next()) {
+        const int id = zonen.FieldByName(QStringLiteral("ID")).AsInteger();
+        if (id < 4)
+            continue;
+        namen << zonen.FieldByName(QStringLiteral("Bezeichnung")).AsString();
+        k18599::P0Zone& z = f.Zone(id, namen.last().toStdString(), 100);
+        k18599::ZoneResults& r = f.Ergebnisse(z);
+        z.GetResultsParameter().SetIsHeated(true);
+        r.Zone.GetTransmission().SetHT(12);
+        k18599::P2ConstructionElement& wand = f.Element(z, 1000 + id, "Außenwand");
+        wand.SetBoundary(1, &z);
+        wand.SetArea(30);
+        k18599::ElementResults& er = f.Ergebnisse(wand);
+        er.Parameter.SetU(0.24f);
+        er.Parameter.SetFx(1);
+        er.Transmission.SetH2(7.2f);
+        er.ThermalBridge.SetKind(1);
+    }
+    ASSERT_FALSE(namen.isEmpty());
+    ICalcNavigator* vorher = p->Dokument().CalcNavigator();
+    p->Dokument().SetCalcNavigator(&nav);
+    TBerichtDokument d;
+    const bool ok = Bericht(d);
+    p->Dokument().SetCalcNavigator(vorher);
+    ASSERT_TRUE(ok) << lines.join(QLatin1Char('\n')).toStdString();
+    const QString log = lines.join(QLatin1Char('\n'));
+    EXPECT_FALSE(log.contains(QStringLiteral("FEHLER"))) << log.toStdString();
+    EXPECT_FALSE(log.contains(QStringLiteral("WARNUNG"))) << log.toStdString();
+    EXPECT_FALSE(log.contains(QStringLiteral("Zonenberechnung ist noch nicht verfügbar"))) << log.toStdString();
+    const QString text = d.PlainText();
+    for (const QString& name : namen)
+        EXPECT_TRUE(text.contains(QStringLiteral("Zone: ") + name)) << name.toStdString();
+    EXPECT_EQ(text.count(QStringLiteral("Zusammenfassung nach Prozessbereichen:")), namen.size());
+    EXPECT_EQ(text.count(QStringLiteral("Berechnungen Heizung:")), namen.size());
+    EXPECT_TRUE(text.contains(QStringLiteral("Außenwand|Außenluft|30,00|0,240|1,00|7,20|7,20"))) << text.toStdString();
+}
+
+}  // namespace
