@@ -1,6 +1,7 @@
 #include "report/sections/nwg/SpecialProofs.h"
 
 #include "model/ProjektDokument.h"
+#include "model/Referenztabellen.h"
 #include "model/Projekttabellen.h"
 #include "model/VariantenDaten.h"
 #include "platform/os/MOut.h"
@@ -139,6 +140,14 @@ void WriteNwgSondernachweis(TfrmAusgabe& a, int variante, qint64 uniqueID)
         a.TAddF(S("Peakleistung/Nennleistung der PV-Anlagen\t%.2n kW\r"), {D(double(R.PV_TotalNominalPower) / 1000.0)});
         if (R.bRegEnergyMonthly) {
             a.TAddF(S("gesamter Strombedarf (Endenergie/Hilfsenergie) des Gebäudes:\t%.0n kWh/a\r"), {D(R.Qbstrom)});
+            // The primary-energy deduction back to final energy with the factor of grid electricity
+            // (carrier 10 of the program's carrier table); "-" where the table has no factor.
+            const double fp = Energietraeger()[10].fp_Netz;
+            if (fp > 0)
+                a.TAddF(S("durch regenerative Erzeugung gedeckter Strombedarf (Endenergie):\t%.0n kWh/a\r"),
+                        {D(double(R.Qp_pv) / fp)});
+            else
+                a.TAdd(S("durch regenerative Erzeugung gedeckter Strombedarf (Endenergie):\t-\r"));
             a.TAddF(S("Deckungsanteil regenerativ erzeugter Strom am Bedarf:\t%.1n %%\r"), {D(double(R.AnteilPV) * 100.0)});
         }
         a.TAddF(S("Abzug Primärenergie durch regenerativ erzeugten Strom:\t%.0n kWh/a\r"), {D(R.Qp_pv)});
