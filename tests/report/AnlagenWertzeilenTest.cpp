@@ -7,6 +7,7 @@
 #include "AusgabeTestSupport.h"
 #include "BerichtKernelFixture.h"
 
+#include "calc/systems/Heizerzeuger.h"
 #include "kernel/HeatGenerators.h"
 #include "model/Referenztabellen.h"
 #include "report/sections/zonen/Anlagenberechnung.h"
@@ -70,6 +71,12 @@ TEST_F(AnlagenWertzeilenTest, LookUpIdentitiesOfTheTransfer)
     int id = 100;
     for (const Fall& c : faelle) {
         ++id;
+        // The heating generators' kind numbers are the transfer's own.
+        if (c.gruppe == 'h') {
+            const THeizErzeugerArt* art = HeizErzeugerArt(c.sub);
+            ASSERT_TRUE(art) << c.sub;
+            EXPECT_EQ(art->Nummer, c.art) << c.sub;
+        }
         auto& unit = c.gruppe == 'w' ? static_cast<k18599::GenerationUnit&>(tw) : static_cast<k18599::GenerationUnit&>(h);
         const std::string gen = GeneratorId(c.gruppe, c.art, id);
         f.Erzeuger(unit, c.gruppe, c.art, id);
