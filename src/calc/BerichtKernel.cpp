@@ -2,6 +2,7 @@
 
 #include "kernel/DHW.h"
 #include "kernel/Electricity.h"
+#include "kernel/HeatGenerators.h"
 #include "kernel/Heating.h"
 #include "kernel/Objects.h"
 #include "platform/os/Errors.h"
@@ -150,6 +151,11 @@ TBKErgebnisse TBKObjekt::Ergebnisse() const
 
 TBKAuslegung TBKObjekt::Auslegung() const
 {
+    // The circuits of a heating coil or an absorption chiller keep no design temperatures.
+    if (Art() == bkHeizkreis && !dynamic_cast<const k18599::HeatingCircuit*>(m_object)) {
+        (void)as<k18599::Circuit>("Auslegung");
+        return {};
+    }
     const auto& c = as<k18599::HeatingCircuit>("Auslegung");
     TBKAuslegung a;
     a.Vorlauf = c.FlowTemperature;
@@ -282,6 +288,135 @@ TBKFrischwasserwerte TBKObjekt::Frischwasserwerte() const
     // A share: the year value is the share of the year's heat.
     const float station = r.Station.Jahr(), alle = station + r.Nachheizung.Jahr();
     r.Deckung = TBKMonatswert(g.StationCoverage, alle > 0 ? station / alle : 0.0f);
+    return r;
+}
+
+namespace {
+
+TBKMonatswert Figure(const k18599::MonthlyFigure& f) { return TBKMonatswert(f.Months, f.Year); }
+
+}  // namespace
+
+TBKWaermepumpenwerte TBKObjekt::Waermepumpenwerte() const
+{
+    const auto& g = as<k18599::Generator>("Waermepumpenwerte");
+    TBKWaermepumpenwerte r;
+    if (const auto* h = dynamic_cast<const k18599::HeatPump*>(&g)) {
+        r.Nennleistung = h->NominalPower().Get();
+        r.Heizgrenze = h->HeatingLimitTemperature().Get();
+        r.Einsatzgrenze = h->OperatingLimitTemperature().Get();
+        r.Bivalenz = h->BivalenceTemperature().Get();
+        r.MaxVorlauf = h->MaxFlowTemperature();
+    } else if (const auto* w = dynamic_cast<const k18599::DHWHeatPump*>(&g)) {
+        // A hot-water heat pump runs up to its temperature level.
+        r.Nennleistung = g.Results.NominalPower;
+        r.MaxVorlauf = w->TemperatureLevel;
+    } else if (dynamic_cast<const k18599::ExhaustAirHeatPump*>(&g) ||
+               dynamic_cast<const k18599::ExhaustAirDHWHeatPump*>(&g)) {
+        r.Nennleistung = g.Results.NominalPower;
+    } else {
+        Unsupported(g.ID(), "Waermepumpenwerte");
+    }
+    r.WaermeHeizung = g.Results.HeatingHeat;
+    r.WaermeTW = g.Results.DHWHeat;
+    const k18599::HeatPumpResults& e = g.HeatPumpFigures;
+    r.SPFHeizung = Figure(e.SPFHeating);
+    r.SPFTW = Figure(e.SPFDHW);
+    r.DeckungHeizung = Figure(e.ShareHeating);
+    r.DeckungTW = Figure(e.ShareDHW);
+    r.WPHeizung = Figure(e.HeatPumpHeating);
+    r.WPTW = Figure(e.HeatPumpDHW);
+    r.ZusatzHeizung = Figure(e.BackupHeating);
+    r.ZusatzTW = Figure(e.BackupDHW);
+    r.EndenergieHeizung = Figure(e.FinalHeating);
+    r.EndenergieTW = Figure(e.FinalDHW);
+    r.StromHeizung = Figure(e.ElectricityHeating);
+    r.StromTW = Figure(e.ElectricityDHW);
+    r.UmweltHeizung = Figure(e.AmbientHeating);
+    r.UmweltTW = Figure(e.AmbientDHW);
+    r.Hilfsenergie = Figure(e.Auxiliary);
+    r.FaktorC = Figure(e.FactorC);
+    r.FaktorP = Figure(e.FactorP);
+    r.FaktorPInt = Figure(e.FactorPInt);
+    return r;
+}
+
+std::vector<TBKBetriebsart> TBKObjekt::Pruefpunkte() const
+{
+    static const char* const names[] = {"SingleStage", "MultiStageMin", "MultiStageMax",
+                                        "MultiStageOptimal", "Combined", "DHW"};
+    const auto& g = as<k18599::Generator>("Pruefpunkte");
+    std::vector<TBKBetriebsart> out;
+    for (const auto& [mode, points] : g.Modes()) {
+        TBKBetriebsart b;
+        b.Modus = mode;
+        b.Name = mode >= 0 && mode <= 5 ? names[mode] : std::to_string(mode);
+        b.Punkte.reserve(points.size());
+        for (const k18599::HeatPumpDataPoint& p : points)
+            b.Punkte.push_back({p.Sink, p.Source, p.COP, p.PHI});
+        out.push_back(std::move(b));
+    }
+    return out;
+}
+
+TBKWaermepumpentyp TBKObjekt::Waermepumpentyp() const
+{
+    const k18599::SystemObject& o = object("Waermepumpentyp");
+    TBKWaermepumpentyp r;
+    if (const auto* t = dynamic_cast<const k18599::HeatPumpType*>(&o)) {
+        r.PruefTemperaturdifferenz = t->TestBenchTemperatureDifference().Get();
+        r.Quellenart = short(t->HeatSourceKind());
+        r.Antriebsart = short(t->DriveKind());
+        r.RelativeLeistung = t->RelativeCapacity();
+        r.DruckPrimaer = t->PrimaryPressureDrop();
+        r.DruckSekundaer = t->SecondaryPressureDrop();
+        r.VolumenPrimaer = t->PrimaryVolumeFlow().Get();
+        r.VolumenSekundaer = t->SecondaryVolumeFlow().Get();
+        r.PumpePrimaer = t->PrimaryCircuitPower().Get();
+        r.PumpeSekundaer = t->SecondaryCircuitPower().Get();
+        r.Rueckgewinnung = t->RegainedFuelShare().Get();
+    } else if (const auto* w = dynamic_cast<const k18599::DHWHeatPumpType*>(&o)) {
+        r.PruefTemperaturdifferenz = w->TypeValueW1.Get();
+        r.Quellenart = short(w->SourceKind);
+        r.RelativeLeistung = w->RelativeCapacity;
+        r.DruckPrimaer = w->TypeValueW4.Get();
+        r.DruckSekundaer = w->SecondaryPressureDrop.Get();
+        r.VolumenPrimaer = w->TypeValueW6.Get();
+        r.VolumenSekundaer = w->SecondaryVolumeFlow.Get();
+        r.PumpePrimaer = w->PrimaryCircuitPower.Get();
+        r.PumpeSekundaer = w->SecondaryCircuitPower.Get();
+    } else {
+        Unsupported(o.ID(), "Waermepumpentyp");
+    }
+    return r;
+}
+
+TBKTWErzeugerwerte TBKObjekt::TWErzeugerwerte() const
+{
+    const k18599::SystemObject& o = object("TWErzeugerwerte");
+    TBKTWErzeugerwerte r;
+    if (const auto* g = dynamic_cast<const k18599::GasStorageHeater*>(&o)) {
+        r.Aufheizverlust = g->HeatUpDailyLoss;
+        r.Nennleistung = g->Results.NominalPower;
+    } else if (const auto* b = dynamic_cast<const k18599::DHWBoiler*>(&o)) {
+        r.Bereitschaft70 = b->StandbyLossQB70.Get();
+        r.Nennleistung = b->NominalPower.Get();
+        r.Wirkungsgrad = b->EfficiencyNominalLoad.Get();
+        r.Stillstandsverlust = b->StandbyLossPower;
+        r.Erzeugungsverlust = b->DailyGenerationLoss;
+        r.Hilfsleistung = b->AuxiliaryPower;
+    } else if (const auto* d = dynamic_cast<const k18599::DHWDistrictHeating*>(&o)) {
+        r.KoeffizientH = d->CoefficientH;
+        r.Nennleistung = d->Results.NominalPower;
+    } else if (const auto* t = dynamic_cast<const k18599::GasStorageHeaterType*>(&o)) {
+        r.Wirkungsgrad = t->TypeValue1.Get();
+    } else if (const auto* s = dynamic_cast<const k18599::DHWDistrictHeatingType*>(&o)) {
+        r.KoeffizientD = s->CoefficientD;
+        r.KoeffizientB = s->CoefficientB;
+        r.PrimaerTemperatur = s->PrimaryMeanTemperature;
+    } else {
+        Unsupported(o.ID(), "TWErzeugerwerte");
+    }
     return r;
 }
 
@@ -606,6 +741,19 @@ TBKObjekt TBKGebaeude::Kuehlkreis(const std::string& id) const
 TBKObjekt TBKGebaeude::RLTKuehlkreis(const std::string& id) const
 {
     return TBKObjekt(m_building, systems().AirChilledWaterCircuits.Find(id), bkKuehlkreis);
+}
+
+TBKObjekt TBKGebaeude::RLTHeizkreis(const std::string& id) const
+{
+    // A dwelling's ventilation unit first, then the air-handling units of the other projects.
+    if (const k18599::Circuit* c = systems().VentilationHeatingCircuits.Find(id))
+        return TBKObjekt(m_building, c, bkHeizkreis);
+    return TBKObjekt(m_building, systems().AirHeatingCircuits.Find(id), bkHeizkreis);
+}
+
+TBKObjekt TBKGebaeude::AbsorptionsHeizkreis(const std::string& id) const
+{
+    return TBKObjekt(m_building, systems().AbsorptionHeatingCircuits.Find(id), bkHeizkreis);
 }
 
 TBKObjekt TBKGebaeude::Heizeinheit(const std::string& id) const

@@ -146,6 +146,60 @@ struct TBKFrischwasserwerte {
     TBKMonatswert Station, Nachheizung, Deckung;
 };
 
+// A heat pump of heating or hot water. Settings: nominal heat output (kW), heating limit,
+// operating limit (cut-off), bivalence and maximum flow temperature (°C); the heat delivered to
+// heating and to hot water in total (Q_h,outg, Q_w,outg, kWh a year). Results of the last
+// calculation: seasonal performance factors, the heat pump's shares of heating and hot-water
+// heat (0 to 1), the heat of the heat pump and of the backup heater, final energy, the heat
+// pump's electricity, the ambient heat used (kWh), its auxiliary energy W_g and the operating
+// factors F_C, F_P, F_P,int. What the kernel does not keep reads 0.
+struct TBKWaermepumpenwerte {
+    float Nennleistung = 0, Heizgrenze = 0, Einsatzgrenze = 0, Bivalenz = 0, MaxVorlauf = 0;
+    float WaermeHeizung = 0, WaermeTW = 0;
+    TBKMonatswert SPFHeizung, SPFTW, DeckungHeizung, DeckungTW;
+    TBKMonatswert WPHeizung, WPTW, ZusatzHeizung, ZusatzTW, EndenergieHeizung, EndenergieTW;
+    TBKMonatswert StromHeizung, StromTW, UmweltHeizung, UmweltTW, Hilfsenergie;
+    TBKMonatswert FaktorC, FaktorP, FaktorPInt;
+};
+
+// A heat pump's type: the temperature difference of the test-bench measurement (K), the heat-
+// source kind (1 no hydraulic data, 0 sink side only, other both sides), the drive kind (1 a
+// drive whose fuel input is partly reclaimed), whether the test points' heating power is
+// relative, pressure drops (kPa), volume flows (m³/h) and pump powers (kW) of the source
+// (primary) and sink (secondary) circuits, and the reclaimed share of the fuel input.
+struct TBKWaermepumpentyp {
+    float PruefTemperaturdifferenz = 0;
+    short Quellenart = 2, Antriebsart = 0;
+    bool RelativeLeistung = true;
+    float DruckPrimaer = 0, DruckSekundaer = 0, VolumenPrimaer = 0, VolumenSekundaer = 0;
+    float PumpePrimaer = 0, PumpeSekundaer = 0, Rueckgewinnung = 0;
+};
+
+// One test point of an operating mode: sink and source temperature (°C) and its two values
+// (heating: COP and heating power; hot water: COP_w,t and the standby power P_s,P0 in W).
+struct TBKPruefpunkt {
+    float Senke = 0, Quelle = 0, Wert1 = 0, Wert2 = 0;
+};
+// The test points of one operating mode (0 single stage, 1 to 3 minimum, maximum, optimal
+// power, 4 combined operation, 5 hot water); the name is the mode's section of the heat-pump
+// data ("SingleStage" … "DHW").
+struct TBKBetriebsart {
+    int Modus = 0;
+    std::string Name;
+    std::vector<TBKPruefpunkt> Punkte;
+};
+
+// The hot-water generators whose lines the system calculation writes itself: efficiency at
+// nominal load, the daily heat loss during heating up (kWh), q_B,70, the nominal power (kW),
+// the standby loss power and the daily generation losses (kWh/d), the auxiliary power (kW), the
+// substation's coefficients D, B, H and its mean primary-side temperature (°C). Generators give
+// their values, type objects theirs; the rest reads 0.
+struct TBKTWErzeugerwerte {
+    float Wirkungsgrad = 0, Aufheizverlust = 0, Bereitschaft70 = 0, Nennleistung = 0;
+    float Stillstandsverlust = 0, Erzeugungsverlust = 0, Hilfsleistung = 0;
+    float KoeffizientD = 0, KoeffizientB = 0, KoeffizientH = 0, PrimaerTemperatur = 0;
+};
+
 // A cooling circuit's design: flow and return temperature (°C), f_c,limit, f_c,part and the
 // demand time of cooling (h a year).
 struct TBKKaelteauslegung {
@@ -250,6 +304,15 @@ public:
     // has no simulated yield for it.
     float SimulierterErtrag() const;
     TBKFrischwasserwerte Frischwasserwerte() const;
+    // Heat pumps (heating, hot water, exhaust air): the generator's figures; its test points
+    // by operating mode in the order of the modes; the type's figures (heating and hot-water
+    // heat-pump types).
+    TBKWaermepumpenwerte Waermepumpenwerte() const;
+    std::vector<TBKBetriebsart> Pruefpunkte() const;
+    TBKWaermepumpentyp Waermepumpentyp() const;
+    // Hot-water generators: directly gas-fired store, boiler, substation (generator), and the
+    // types of the store and the substation.
+    TBKTWErzeugerwerte TWErzeugerwerte() const;
     // Cooling: a circuit's design, its room-cooling results (the kernel keeps one results
     // object per circuit: part 1 the circuit, 2 air handling, 3 room cooling), a unit's circuit
     // figures, a distribution pump's figures, a generator's figures.
@@ -387,6 +450,10 @@ public:
     TBKObjekt Kuehlkreis(const std::string& id) const;
     // "circCAC_": the cooling circuit of an air-handling unit's cooling coil.
     TBKObjekt RLTKuehlkreis(const std::string& id) const;
+    // The heating circuit of a ventilation or air-handling unit ("circHAC_") and of an
+    // absorption chiller ("circHC_").
+    TBKObjekt RLTHeizkreis(const std::string& id) const;
+    TBKObjekt AbsorptionsHeizkreis(const std::string& id) const;
     // Generation units: "unitH_", "unitDHW_", "unitAC_" (a dwelling's ventilation unit, then the
     // air-handling units), "unitC_".
     TBKObjekt Heizeinheit(const std::string& id) const;

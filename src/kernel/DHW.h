@@ -191,6 +191,8 @@ class GasStorageHeater : public Generator {
 public:
     using Generator::Generator;
     std::string LinkedDHWStorage;
+    // The daily heat loss during heating up (kWh) the kernel worked with; no stage sets it yet.
+    mutable float HeatUpDailyLoss = 0;
     void LinkDHWStorage(const std::string& id) { LinkedDHWStorage = id; }
 };
 
@@ -209,6 +211,9 @@ class DHWBoiler : public Generator {
 public:
     using Generator::Generator;
     Value<float> StandbyLossQB70, EfficiencyNominalLoad, BoilerValue5, BoilerValue7, NominalPower;
+    // The standby loss power and the daily generation losses (kWh/d) and the auxiliary power
+    // input (kW) of the last calculation; no stage sets them yet.
+    mutable float StandbyLossPower = 0, DailyGenerationLoss = 0, AuxiliaryPower = 0;
 };
 
 class DHWDistrictHeatingType : public SystemObject {
@@ -217,6 +222,9 @@ public:
     int32_t HeatTransferMedium = 0;
     int32_t InsulationClass = 0;
     int32_t ConstructionYear = 0;
+    // The coefficients D_DS and B_DS and the mean primary-side temperature (°C) the kernel worked
+    // with; no stage sets them yet.
+    mutable float CoefficientD = 0, CoefficientB = 0, PrimaryMeanTemperature = 0;
 };
 
 class DHWDistrictHeating : public Generator {
@@ -224,6 +232,8 @@ public:
     using Generator::Generator;
     bool FlowControlInSubstation = false;
     std::string PartnerStation;
+    // The coefficient H_DS of the last calculation; no stage sets it yet.
+    mutable float CoefficientH = 0;
 };
 
 

@@ -170,6 +170,28 @@ public:
     std::vector<Point> LowTemperaturePoints, MediumTemperaturePoints;
 };
 
+// A figure of the last calculation in the twelve months (item 0 = January) and its year value,
+// which for factors and shares is not the sum of the months.
+struct MonthlyFigure {
+    std::array<float, 12> Months{};
+    float Year = 0;
+};
+
+// What the last calculation found of a heat pump (kWh unless told): the seasonal performance
+// factors, the shares of the heat covered by the heat pump (0 to 1), the heat of the heat pump
+// and of the backup heater, the final energy, the heat pump's electricity and the ambient heat
+// it used for heating and for hot water, its auxiliary energy W_g, and the monthly operating
+// factors F_C, F_P and F_P,int. No stage computes them yet.
+struct HeatPumpResults {
+    MonthlyFigure SPFHeating, SPFDHW;
+    MonthlyFigure ShareHeating, ShareDHW;
+    MonthlyFigure HeatPumpHeating, HeatPumpDHW, BackupHeating, BackupDHW;
+    MonthlyFigure FinalHeating, FinalDHW;
+    MonthlyFigure ElectricityHeating, ElectricityDHW, AmbientHeating, AmbientDHW;
+    MonthlyFigure Auxiliary;
+    MonthlyFigure FactorC, FactorP, FactorPInt;
+};
+
 // What a generator is, for the process chains; the creator of the transfer sets it.
 enum class GeneratorKind {
     Unknown,
@@ -221,6 +243,8 @@ public:
     const std::vector<HeatPumpDataPoint>* ModeData(int32_t mode) const;
     const std::map<int32_t, std::vector<HeatPumpDataPoint>>& Modes() const { return m_modes; }
     void SetData14825(const HeatPumpData14825& data) { m_data14825 = std::make_unique<HeatPumpData14825>(data); }
+    // The figures of a heat pump's last calculation (0 for every other generator).
+    mutable HeatPumpResults HeatPumpFigures;
     const HeatPumpData14825* Data14825() const { return m_data14825.get(); }
 
 private:

@@ -4,6 +4,7 @@
 
 #include "../../project/ui/ProjektFensterSupport.h"
 
+#include "kernel/HeatGenerators.h"
 #include "kernel/Objects.h"
 #include "kernel/Results.h"
 #include "kernel/Systems.h"
@@ -132,6 +133,56 @@ TEST_F(ZonenBerichtFensterTest, TheReportPrintsTheZoneSectionsOfTheCalculatedVar
 
 // "Berechnung der Anlage": a heating generator row of the variant's systems table comes out
 // under its group heading with its bold sub-heading and its block (kernel values are test data).
+// A heat pump of the heating side: its sub-heading with the source kind, its test-point table
+// and its value lines in the saved document (test data).
+TEST_F(ZonenBerichtFensterTest, TheReportPrintsAHeatPumpWithItsTestPoints)
+{
+    TMemTable& t = p->Dokument().PTabellen->BerichtTabelle;
+    t.First();
+    while (!t.IsEmpty())
+        t.Delete();
+    t.Append();
+    t.FieldByName(S("ID")).SetAsLargeInt(9401);
+    t.FieldByName(S("Bezeichnung")).SetAsString(S("Anlagenberechnung"));
+    t.FieldByName(S("Variante")).SetAsInteger(0);
+    t.FieldByName(S("SortOrder")).SetAsInteger(1);
+    t.FieldByName(S("VarFilter")).SetAsInteger(0);
+    t.Post();
+    TMemTable& energie = p->Dokument().PrjTabellen[0]->EnergieTabelle;
+    energie.First();
+    while (!energie.IsEmpty())
+        energie.Delete();
+    energie.Append();
+    energie.FieldByName(S("ID")).SetAsInteger(813);
+    energie.FieldByName(S("Typ")).SetAsInteger(3);
+    energie.FieldByName(S("Funktion")).SetAsInteger(6);
+    energie.FieldByName(S("SubTyp")).SetAsInteger(8);
+    energie.FieldByName(S("SBNr")).SetAsInteger(4);
+    energie.FieldByName(S("Bezeichnung")).SetAsString(S("Luft-WP (Test)"));
+    energie.Post();
+    auto systems = std::make_shared<k18599::BuildingSystems>();
+    auto* unit = systems->HeatingUnits.Create<k18599::HeatingUnit>(SystemId(TSystemIdKind::HeatingUnit, 4), "Einheit");
+    auto* g = unit->Generators.Create<k18599::HeatPump>(GeneratorId('h', 8, 813), "Luft-WP (Test)");
+    g->EnergyCarrierID = "id_Electrical";
+    g->Results.HeatingHeat = 9876;
+    g->AddHeatingDataPoint(0, "p", "p", -7, 35, 2.75f, 0.9f);
+    systems->TypeObjects.Create<k18599::HeatPumpType>(TypeObjectId("hgen8_", 813), "Luft-WP (Test)")->SetHeatSourceKind(0);
+    calc.Building->SetSystems(systems);
+
+    Settings().SetValue(eixSaveOutput, true);
+    main->Ribbon()->Action(S("btnAuswertungBericht"))->trigger();
+    const QString rtf = Root() + S("Trivelmoranda Ausgabe von wohnhaus.rtf");
+    ASSERT_EQ(p->LastAusgabeFile(), rtf) << lines.join(QLatin1Char('\n')).toStdString();
+    TBerichtDokument doc;
+    ASSERT_TRUE(LoadRtfDocument(rtf, doc));
+    const QString text = doc.PlainText();
+    for (const char* s : {"Elektrowärmepumpe Heizung (Außenluft-Wasser): Luft-WP (Test)", "COP für Heizung einstufig",
+                          "Senkentemperatur", "2,750", "Erzeugernutzwärmeabgabe Gesamt H Qh,outg:\t9.876 kWh/a"})
+        EXPECT_TRUE(text.contains(S(s))) << s << "\n" << text.toStdString();
+    EXPECT_FALSE(text.contains(S("noch nicht ausgegeben")));
+    EXPECT_FALSE(lines.join(QLatin1Char('\n')).contains(S("FEHLER"))) << lines.join(QLatin1Char('\n')).toStdString();
+}
+
 TEST_F(ZonenBerichtFensterTest, TheReportPrintsTheSystemCalculation)
 {
     TMemTable& t = p->Dokument().PTabellen->BerichtTabelle;

@@ -9,6 +9,8 @@
 #include "report/blocks/KaelteBloecke.h"
 #include "report/blocks/StromBloecke.h"
 #include "report/blocks/TWBloecke.h"
+#include "report/blocks/WaermepumpenBloecke.h"
+#include "report/sections/zonen/AnlagenWertzeilen.h"
 
 #include <algorithm>
 #include <tuple>
@@ -39,9 +41,12 @@ TBKObjekt VerteilungTW(const TBKGebaeude& g, const TAnlagenRechenZeile& z)
 TBKObjekt VerteilungH(const TBKGebaeude& g, const TAnlagenRechenZeile& z)
 {
     TBKObjekt d;
-    for (const char* p : {"H", "HAC", "HC"})
-        if (const TBKObjekt c = g.Heizkreis(std::string("circ") + p + "_" + z.Sb()))
-            if (TBKObjekt v = c.Verteilung(std::string("dist") + p + "_" + z.Sb())) d = v;
+    if (const TBKObjekt c = g.Heizkreis("circH_" + z.Sb()))
+        if (TBKObjekt v = c.Verteilung("distH_" + z.Sb())) d = v;
+    if (const TBKObjekt c = g.RLTHeizkreis("circHAC_" + z.Sb()))
+        if (TBKObjekt v = c.Verteilung("distHAC_" + z.Sb())) d = v;
+    if (const TBKObjekt c = g.AbsorptionsHeizkreis("circHC_" + z.Sb()))
+        if (TBKObjekt v = c.Verteilung("distHC_" + z.Sb())) d = v;
     if (const TBKObjekt u = g.Heizeinheit("unitH_" + z.Sb()))
         if (TBKObjekt v = u.Verteilung("udistH_" + z.Sb())) d = v;
     return d;
@@ -131,19 +136,30 @@ TAnlagenTabelle Wohntabelle()
                      else
                          WriteDHWSolar(k, o[0], o[1]);
                  }});
+    // Hot-water generators whose lines the section writes itself, and the heat pumps.
+    t.push_back({1, 6, 3, 3, Fest("#FWarmwasser direkt gasbeheizter Speicher: "), twErzeuger("wgen3_", "wgen3Type_"),
+                 [](const K& k, const O& o, const Z&) { WriteDHWGasStorageLines(k, o[0], o[1]); }});
+    const std::pair<int, const char*> twKessel[] = {
+        {5, "#FWarmwasser Standardkessel: "},
+        {6, "#FTW Niedertemperaturkessel: "},
+        {7, "#FWarmwasser Brennwertkessel: "},
+        {10, "#FTW Kombikessel Niedertemperatur: "},
+        {11, "#FTW Kombikessel Brennwert: "},
+    };
+    for (const auto& [sub, titel] : twKessel)
+        t.push_back({1, 6, sub, sub, Fest(titel), twErzeuger("wgen5_", nullptr),
+                     [](const K& k, const O& o, const Z&) { WriteDHWBoilerLines(k, o[0]); }});
+    t.push_back({1, 6, 9, 9, Fest("#FWarmwasser Nah- und Fernwärme: "), twErzeuger("wgen9_", "wgen9Type_"),
+                 [](const K& k, const O& o, const Z&) { WriteDHWDistrictHeatingLines(k, o[0], o[1]); }});
+    // The hot-water heat pumps have no sub-heading line.
+    for (const auto& [von, bis] : {std::pair{12, 16}, std::pair{22, 22}})
+        t.push_back({1, 6, von, bis, Fest(""), twErzeuger("wgen6_", "wgen6Type_"),
+                     [](const K& k, const O& o, const Z& z) { WriteDHWHeatPumpLines(k, o[0], o[1], z.SubTyp); }});
+    t.push_back({1, 6, 17, 17, Fest("#FAbluft-Wasser-Wärmepumpe: "), twErzeuger("wgen17_", "wgen17Type_"),
+                 [](const K& k, const O& o, const Z&) { WriteExhaustAirHeatPump(k, o[0], o[1]); }});
     // Hot-water generators whose blocks this program does not write yet: sub-heading and a note.
     const std::pair<std::pair<int, int>, const char*> twOffen[] = {
-        {{3, 3}, "#FWarmwasser direkt gasbeheizter Speicher: "},
-        {{5, 5}, "#FWarmwasser Standardkessel: "},
-        {{6, 6}, "#FTW Niedertemperaturkessel: "},
-        {{7, 7}, "#FWarmwasser Brennwertkessel: "},
         {{8, 8}, "#FWarmwasser über Kraft-Wärme-Kopplung: "},
-        {{9, 9}, "#FWarmwasser Nah- und Fernwärme: "},
-        {{10, 10}, "#FTW Kombikessel Niedertemperatur: "},
-        {{11, 11}, "#FTW Kombikessel Brennwert: "},
-        {{12, 16}, ""},
-        {{22, 22}, ""},
-        {{17, 17}, "#FAbluft-Wasser-Wärmepumpe: "},
     };
     for (const auto& [sub, titel] : twOffen) t.push_back({1, 6, sub.first, sub.second, Fest(titel), {}, {}});
 
@@ -154,8 +170,12 @@ TAnlagenTabelle Wohntabelle()
                      return O{c, c ? c.Verteilung("distH_" + z.Id()) : TBKObjekt()};
                  },
                  [](const K& k, const O& o, const Z&) { WriteHeatingCircuit(k, o[0], o[1]); }});
-    t.push_back({3, 1, 2, 2, Fest("#FHeizung Heizkreis für RLT-Erzeugungseinheit: "), {}, {}});
-    t.push_back({3, 1, 3, 3, Fest("#FHeizkreis für Absorptionskältemaschine: "), {}, {}});
+    t.push_back({3, 1, 2, 2, Fest("#FHeizung Heizkreis für RLT-Erzeugungseinheit: "),
+                 [](const G& g, const Z& z) { return O{g.RLTHeizkreis("circHAC_" + z.Id())}; },
+                 [](const K& k, const O& o, const Z&) { WriteHeatingCircuitACLines(k, o[0]); }});
+    t.push_back({3, 1, 3, 3, Fest("#FHeizkreis für Absorptionskältemaschine: "),
+                 [](const G& g, const Z& z) { return O{g.AbsorptionsHeizkreis("circHC_" + z.Id())}; },
+                 [](const K& k, const O& o, const Z&) { WriteHeatingCircuitAbsorptionLines(k, o[0]); }});
     t.push_back({3, 2, 1, 1, Fest("#FHeizung Erzeugungseinheit: "),
                  [](const G& g, const Z& z) { return O{g.Heizeinheit("unitH_" + z.Id())}; },
                  [](const K& k, const O& o, const Z&) { WriteHeatingUse(k, o[0]); }});
@@ -210,6 +230,18 @@ TAnlagenTabelle Wohntabelle()
                  [](const K& k, const O& o, const Z&) { WriteFuelFiredGenerator(k, o[0], o[1]); }});
     t.push_back({3, 6, 13, 13, Fest("#Fdezentral brennstoffgespeiste Heizung: "), hErzeuger("hgen13"),
                  [](const K& k, const O& o, const Z&) { WriteFuelFiredGenerator(k, o[0], o[1]); }});
+    // Heat pumps of the heating side.
+    const std::pair<int, const char*> wpQuellen[] = {
+        {8, "Außenluft-Wasser"}, {9, "Sole-Wasser"}, {10, "Wasser-Wasser"}, {19, "Kellerluft-Wasser"}};
+    for (const auto& [sub, quelle] : wpQuellen)
+        t.push_back({3, 6, sub, sub, Fest((std::string("#FElektrowärmepumpe Heizung (") + quelle + "): ").c_str()),
+                     hErzeuger("hgen8"), [](const K& k, const O& o, const Z&) { WriteHeatPumpBlock(k, o[0], o[1]); }});
+    t.push_back({3, 6, 22, 22, Fest("#FElektrowärmepumpe Heizung (Außenluft-Raumluft): "), hErzeuger("hgen8"),
+                 [](const K& k, const O& o, const Z&) { WriteHeatPumpHeatingBlock(k, o[0], o[1]); }});
+    t.push_back({3, 6, 15, 16, Fest("#Fgasmotorische Wärmepumpe Heizung: "), hErzeuger("hgen15"),
+                 [](const K& k, const O& o, const Z&) { WriteHeatPumpBlock(k, o[0], o[1]); }});
+    t.push_back({3, 6, 25, 25, Fest("#FAbluft-Wasser-Wärmepumpe: "), hErzeuger("hgen25"),
+                 [](const K& k, const O& o, const Z&) { WriteExhaustAirHeatPump(k, o[0], o[1]); }});
     // Heating generators whose blocks this program does not write yet.
     const std::pair<std::pair<int, int>, const char*> hOffen[] = {
         {{1, 1}, "#FHeizung Standardkessel: "},
@@ -222,15 +254,8 @@ TAnlagenTabelle Wohntabelle()
         {{7, 7}, "#FHeizung über Kraft-Wärme-Kopplung: "},
         {{24, 24}, "#FHeizung über Kraft-Wärme-Kopplung: "},
         {{26, 26}, "#FHeizung über Brennstoffzelle: "},
-        {{8, 8}, "#FElektrowärmepumpe Heizung (Außenluft-Wasser): "},
-        {{9, 9}, "#FElektrowärmepumpe Heizung (Sole-Wasser): "},
-        {{10, 10}, "#FElektrowärmepumpe Heizung (Wasser-Wasser): "},
-        {{19, 19}, "#FElektrowärmepumpe Heizung (Kellerluft-Wasser): "},
-        {{22, 22}, "#FElektrowärmepumpe Heizung (Außenluft-Raumluft): "},
         {{11, 11}, "#FHeizung Nah- und Fernwärme: "},
-        {{15, 16}, "#Fgasmotorische Wärmepumpe Heizung: "},
         {{23, 23}, "#FSorptions-Gaswärmepumpe: "},
-        {{25, 25}, "#FAbluft-Wasser-Wärmepumpe: "},
     };
     for (const auto& [sub, titel] : hOffen) t.push_back({3, 6, sub.first, sub.second, Fest(titel), {}, {}});
 

@@ -1,0 +1,18 @@
+#pragma once
+// The value lines the system calculation writes itself, for components without a block of
+// their own: the directly gas-fired hot-water store, the hot-water boilers and the hot-water
+// district-heating substation, and the heating circuits of an air-handling unit's coil and of
+// an absorption chiller. A failing kernel read ends the lines with those written so far.
+
+#include "report/blocks/BlockRahmen.h"
+
+// erzeuger: "wgen3_"; typ: "wgen3Type_".
+void WriteDHWGasStorageLines(const TBlockKontext& k, const TBKObjekt& erzeuger, const TBKObjekt& typ);
+// erzeuger: "wgen5_" (standard, low-temperature, condensing and combination boilers).
+void WriteDHWBoilerLines(const TBlockKontext& k, const TBKObjekt& erzeuger);
+// erzeuger: "wgen9_"; typ: "wgen9Type_".
+void WriteDHWDistrictHeatingLines(const TBlockKontext& k, const TBKObjekt& erzeuger, const TBKObjekt& typ);
+// kreis: "circHAC_" (air handling, the second part of its results).
+void WriteHeatingCircuitACLines(const TBlockKontext& k, const TBKObjekt& kreis);
+// kreis: "circHC_" (absorption chiller, the third part of its results).
+void WriteHeatingCircuitAbsorptionLines(const TBlockKontext& k, const TBKObjekt& kreis);
