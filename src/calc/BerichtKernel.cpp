@@ -600,6 +600,124 @@ const std::string& TBKObjekt::Energietraeger() const
     return as<k18599::Generator>("Energietraeger").EnergyCarrierID;
 }
 
+TBKKesselwerte TBKObjekt::Kesselwerte() const
+{
+    const auto& b = as<k18599::Boiler>("Kesselwerte");
+    TBKKesselwerte r;
+    r.Vorlauf = b.FlowTemperature();
+    r.Ruecklauf = b.ReturnTemperature();
+    r.Mitteltemperatur = b.Operation.MeanTemperature;
+    r.qB70 = b.StandbyLossQB70().Get();
+    r.WirkungsgradNenn = b.EfficiencyNominalLoad().Get();
+    r.WirkungsgradTeil = b.EfficiencyPartLoad().Get();
+    r.Tagesverluste = b.Operation.DailyLosses;
+    r.Hilfsleistung = b.Operation.AuxiliaryPower;
+    r.Innentemperatur = TBKMonatswert(b.Operation.InteriorTemperature, 0.0f);
+    r.Heizzeit = TBKMonatswert(b.Operation.HeatingHours);
+    r.Belastung = TBKMonatswert(b.Operation.LoadFactor, 0.0f);
+    return r;
+}
+
+TBKErzeugermonate TBKObjekt::Erzeugermonate() const
+{
+    const k18599::GeneratorResults& g = as<k18599::Generator>("Erzeugermonate").Results;
+    return {TBKMonatswert(g.MonthlyLosses), TBKMonatswert(g.MonthlyAuxiliary), TBKMonatswert(g.MonthlyRecoverableLosses),
+            TBKMonatswert(g.MonthlyHeatingHeat), TBKMonatswert(g.MonthlyDHWHeat)};
+}
+
+TBKFernwaermewerte TBKObjekt::Fernwaermewerte() const
+{
+    const auto& o = as<k18599::DistrictHeatingStation>("Fernwaermewerte").Operation;
+    return {o.CoefficientD, o.CoefficientB, o.CoefficientH, o.MeanPrimaryTemperature,
+            TBKMonatswert(o.StationTemperature, 0.0f), TBKMonatswert(o.SecondaryTemperature, 0.0f)};
+}
+
+TBKSorptionswerte TBKObjekt::Sorptionswerte() const
+{
+    const auto& o = as<k18599::SorptionHeatPump>("Sorptionswerte").Operation;
+    return {o.HeatingEfficiency, o.DHWEfficiency,  o.StandbyPower,   o.MeanPower,
+            o.HeatingFinalEnergy, o.HeatingAuxiliary, o.DHWFinalEnergy, o.DHWAuxiliary};
+}
+
+TBKKWKwerte TBKObjekt::KWKwerte() const
+{
+    const auto& c = as<k18599::CHPUnit>("KWKwerte");
+    TBKKWKwerte r;
+    r.Art = short(c.MicroCHPKind());
+    r.Belastungsgrad = c.CoverageShareKappa().Get();
+    r.Stromkennzahl = c.PowerToHeatRatio().Get();
+    r.Nutzungsgrad = c.OverallEfficiency();
+    r.Netzverluste = c.AdditionalNetworkLosses();
+    r.Netznutzungsgrad = c.Operation.NetworkEfficiency;
+    r.Feuerungsleistung = c.FiringPower();
+    r.Puffervolumen = c.MicroCHPBufferVolume();
+    r.ThermischeLeistung = c.MicroCHPThermalPower();
+    r.Strom = c.Operation.Electricity;
+    r.fp = c.Operation.PrimaryEnergyFactor;
+    r.fHsHi = c.Operation.GrossToNet;
+    r.WaermeHeizung = TBKMonatswert(c.Operation.HeatingHeat);
+    r.WaermeTW = TBKMonatswert(c.Operation.DHWHeat);
+    r.AbgabeHeizung = TBKMonatswert(c.Operation.HeatingOutput);
+    r.AbgabeTW = TBKMonatswert(c.Operation.DHWOutput);
+    return r;
+}
+
+TBKSolarheizwerte TBKObjekt::Solarheizwerte() const
+{
+    const auto& g = as<k18599::SolarGenerator>("Solarheizwerte");
+    return {TBKMonatswert(g.HeatingYield, g.AnnualHeatingYield), TBKMonatswert(g.HeatingCoverage, g.AnnualHeatingCoverage),
+            TBKMonatswert(g.CollectorFactor, 0.0f)};
+}
+
+float TBKObjekt::Leistungsregelfaktor() const
+{
+    return as<k18599::HallHeaterType>("Leistungsregelfaktor").ControlFactor;
+}
+
+float TBKObjekt::SimulierterErtragHeizung() const
+{
+    const auto& g = as<k18599::SolarGenerator>("SimulierterErtragHeizung");
+    if (!g.HeatingYields())
+        Unsupported(g.ID(), "SimulierterErtragHeizung");
+    return g.HeatingYields()->fValue();
+}
+
+TBKLueftungsgeraetwerte TBKObjekt::Lueftungsgeraetwerte() const
+{
+    const auto& f = as<k18599::ResidentialVentilationUnit>("Lueftungsgeraetwerte").Figures;
+    return {f.GroundExchangerSurcharge, f.DefrostFactor,    f.HeatLossFactor, f.AirtightnessFactor,
+            f.PreheatingDegreeHours,    f.ControlAuxiliary, f.FanAuxiliary,   f.PreheatingAuxiliary};
+}
+
+TBKWarmluftwerte TBKObjekt::Warmluftwerte() const
+{
+    const auto& t = as<k18599::AirEmissionType>("Warmluftwerte");
+    return {t.OverallEfficiency, t.ControllerPower};
+}
+
+TBKKaelteuebergabewerte TBKObjekt::Kaelteuebergabewerte() const
+{
+    const auto& t = as<k18599::CoolingEmissionType>("Kaelteuebergabewerte");
+    return {t.TransferEfficiency, t.DehumidificationEfficiency, t.SecondaryFanEnergy};
+}
+
+TBKObjekt TBKObjekt::Pumpe(const std::string& id) const
+{
+    if (Art() != bkVerteilung)
+        Unsupported(object("Pumpe").ID(), "Pumpe");
+    return make(as<k18599::Distribution>("Pumpe").Pumps.Find(id), bkPumpe);
+}
+
+TBKObjekt TBKObjekt::Primaerpumpe(const std::string& id) const
+{
+    return make(as<k18599::CoolingUnit>("Primaerpumpe").PrimaryPumps.Find(id), bkPumpe);
+}
+
+TBKObjekt TBKObjekt::Rueckkuehlpumpe(const std::string& id) const
+{
+    return make(as<k18599::CoolingUnit>("Rueckkuehlpumpe").RecoolingPumps.Find(id), bkPumpe);
+}
+
 const TBKObjekt& TBKListe::Item(int i) const
 {
     if (i < 0 || i >= Count())

@@ -71,6 +71,8 @@ public:
     const TBKEnergie& LuftKuehlung() const { return Teil(2); }
     float HilfsBefeuchtung() const { return Hilfsenergie(0); }
     float HilfsWaermerueckgewinnung() const { return Hilfsenergie(1); }
+    // A dwelling's air circuit: the fans' auxiliary energy is its third auxiliary energy.
+    float HilfsVentilatoren() const { return Hilfsenergie(2); }
     // The energies of one part by index (heating: 0 space heating, 1 air handling, 2 absorption
     // chiller); raises for any other index.
     const TBKEnergie& Teil(int i) const;
@@ -259,6 +261,64 @@ struct TBKUebergabewerte {
     float Temperaturschwankung = 0, Abgabe = 0, Verlust = 0, Hilfsenergie = 0;
 };
 
+// A boiler: design flow and return temperature, mean boiler temperature (°C), q_B,70, the
+// efficiencies at nominal and at part load, the daily generation losses (kWh/d), the auxiliary
+// power (kW), and per month the interior temperature (°C), heating time (h) and mean load factor.
+struct TBKKesselwerte {
+    float Vorlauf = 0, Ruecklauf = 0, Mitteltemperatur = 0, qB70 = 0, WirkungsgradNenn = 0, WirkungsgradTeil = 0;
+    float Tagesverluste = 0, Hilfsleistung = 0;
+    TBKMonatswert Innentemperatur, Heizzeit, Belastung;
+};
+// A generator's months: Q_g, W_g, Q_I,g and the heat to heating and to hot water (kWh). The year
+// values are the sums of the months.
+struct TBKErzeugermonate {
+    TBKMonatswert Verluste, Hilfsenergie, RueckgewinnbareVerluste, WaermeHeizung, WaermeTW;
+};
+// A district-heating substation: D_DS, B_DS, H_DS, mean primary-side temperature and per month
+// the substation's and the secondary side's temperature (°C).
+struct TBKFernwaermewerte {
+    float D = 0, B = 0, H = 0, MittelPrimaer = 0;
+    TBKMonatswert Stationstemperatur, Sekundaertemperatur;
+};
+// A sorption gas heat pump: thermal efficiencies for heating and hot water, electric power at
+// standstill and in operation (kW), final and auxiliary energy for heating and hot water (kWh).
+struct TBKSorptionswerte {
+    float NutzungsgradHeizung = 0, NutzungsgradTW = 0, Stillstandsleistung = 0, Betriebsleistung = 0;
+    float EndenergieHeizung = 0, HilfsenergieHeizung = 0, EndenergieTW = 0, HilfsenergieTW = 0;
+};
+// A CHP plant or fuel cell: the plant kind (4 fuel cell), κ, σ, η_CHP,Hs, the network's additional
+// losses (kWh a year) and efficiency, firing rate (kW), the micro plant's buffer volume (m³) and
+// thermal output (kW), the electricity produced (kWh a year), the plant's computed f_p and its
+// H_s/H_i, and per month the heat to heating and to hot water and the third and fourth
+// heat-output series (kWh).
+struct TBKKWKwerte {
+    short Art = 0;
+    float Belastungsgrad = 0, Stromkennzahl = 0, Nutzungsgrad = 0, Netzverluste = 0, Netznutzungsgrad = 0;
+    float Feuerungsleistung = 0, Puffervolumen = 0, ThermischeLeistung = 0, Strom = 0, fp = 0, fHsHi = 0;
+    TBKMonatswert WaermeHeizung, WaermeTW, AbgabeHeizung, AbgabeTW;
+};
+// A combined solar system's heating side: the yield for heating (kWh), the heating coverage share
+// (0 to 1) and the monthly collector factor f_K,w.
+struct TBKSolarheizwerte {
+    TBKMonatswert ErtragHeizung, DeckungHeizung, Kollektorfaktor;
+};
+// A dwelling's ventilation unit: f_EWÜT, the factors of defrosting, heat losses and airtightness,
+// the degree hours of the air preheating (Kh) and the auxiliary energies of controls, fans and
+// frost-protection preheating (kWh a year).
+struct TBKLueftungsgeraetwerte {
+    float Erdreichzuschlag = 0, Abtaufaktor = 0, Waermeverlustfaktor = 0, Dichtheitsfaktor = 0;
+    float Gradtagszahl = 0, HilfsRegelung = 0, HilfsVentilatoren = 0, HilfsVorwaermung = 0;
+};
+// A warm-air transfer type: overall efficiency in the room and the controllers' power (W).
+struct TBKWarmluftwerte {
+    float Gesamtnutzungsgrad = 0, Reglerleistung = 0;
+};
+// A dwelling's cold transfer type: efficiency, share for unwanted dehumidification and the
+// secondary-air fans' specific energy demand (kWh a year).
+struct TBKKaelteuebergabewerte {
+    float Nutzungsgrad = 0, Entfeuchtung = 0, Sekundaerluft = 0;
+};
+
 class TBKListe;
 
 // A systems object: a circuit, a unit, one of their parts, a type object or an object of the
@@ -342,6 +402,27 @@ public:
     TBKObjekt Pumpe() const;
     // Generators (the on-site electricity's included): the kernel's carrier id.
     const std::string& Energietraeger() const;
+    // Heat generators by kind; the months of any generator.
+    TBKKesselwerte Kesselwerte() const;
+    TBKErzeugermonate Erzeugermonate() const;
+    TBKFernwaermewerte Fernwaermewerte() const;
+    TBKSorptionswerte Sorptionswerte() const;
+    TBKKWKwerte KWKwerte() const;
+    TBKSolarheizwerte Solarheizwerte() const;
+    // A hall heater type's f_LR.
+    float Leistungsregelfaktor() const;
+    // The year value of a solar system's externally simulated yield for heating; raises when the
+    // kernel has none.
+    float SimulierterErtragHeizung() const;
+    // Ventilation units of dwellings, warm-air and cold transfer types.
+    TBKLueftungsgeraetwerte Lueftungsgeraetwerte() const;
+    TBKWarmluftwerte Warmluftwerte() const;
+    TBKKaelteuebergabewerte Kaelteuebergabewerte() const;
+    // Distributions: a pump by its identity. Cooling units: a pump of the primary ("cpumpPRI_")
+    // or recooling ("cpumpRKK_") circuit by its identity.
+    TBKObjekt Pumpe(const std::string& id) const;
+    TBKObjekt Primaerpumpe(const std::string& id) const;
+    TBKObjekt Rueckkuehlpumpe(const std::string& id) const;
 
 private:
     const k18599::SystemObject& object(const char* query) const;

@@ -50,6 +50,10 @@ public:
     int32_t TransferSystem = 0;
     int32_t TransferKind = -1;  // residential; -1 unset
     int32_t FanKind = 0;
+    // Residential: the efficiency of the cold transfer in the room, its share for unwanted
+    // dehumidification and the specific energy demand of the secondary-air fans (kWh a year) of
+    // the last calculation; no stage computes them yet.
+    mutable float TransferEfficiency = 0, DehumidificationEfficiency = 0, SecondaryFanEnergy = 0;
 };
 
 // An emission serving zones, each with its share of the zone's static cooling (0..1).

@@ -168,6 +168,10 @@ public:
     // (kWh). No stage computes them yet.
     mutable std::array<float, 12> PumpAuxiliary{}, DHWCoverage{}, SpecificYield{};
     mutable float AnnualDHWCoverage = 0;
+    // A combined system: the share of the heating heat it covers (0 to 1, and for the year) and
+    // the monthly collector factor f_K,w. No stage computes them yet.
+    mutable std::array<float, 12> HeatingCoverage{}, CollectorFactor{};
+    mutable float AnnualHeatingCoverage = 0;
 
 private:
     std::unique_ptr<P0MonthlyValue> m_dhw, m_heating;

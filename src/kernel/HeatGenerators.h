@@ -111,6 +111,14 @@ public:
     {
         Kind = GeneratorKind::Boiler;
     }
+    // What the last calculation found: the mean boiler temperature (°C), the daily generation
+    // losses (kWh/d), the auxiliary power (kW) and per month the interior temperature of the
+    // operating data (°C), the heating time (h) and the mean load factor. No stage computes them yet.
+    struct OperationResults {
+        float MeanTemperature = 0, DailyLosses = 0, AuxiliaryPower = 0;
+        std::array<float, 12> InteriorTemperature{}, HeatingHours{}, LoadFactor{};
+    };
+    mutable OperationResults Operation;
 };
 
 class ElectricHeaterType : public HeatGeneratorType {
@@ -143,6 +151,14 @@ public:
     {
         Kind = GeneratorKind::DistrictHeating;
     }
+    // The substation coefficients D_DS, B_DS and H_DS, the mean primary-side temperature (°C) and
+    // per month the substation's and the secondary side's temperature (°C) of the last
+    // calculation. No stage computes them yet.
+    struct OperationResults {
+        float CoefficientD = 0, CoefficientB = 0, CoefficientH = 0, MeanPrimaryTemperature = 0;
+        std::array<float, 12> StationTemperature{}, SecondaryTemperature{};
+    };
+    mutable OperationResults Operation;
 };
 
 class StoveType : public HeatGeneratorType {
@@ -169,6 +185,9 @@ class HallHeaterType : public HeatGeneratorType {
     K18599_STANDARD(NominalPower)
 public:
     using HeatGeneratorType::HeatGeneratorType;
+    // The correction factor f_LR of the power control the last calculation worked with; no stage
+    // computes it yet.
+    mutable float ControlFactor = 0;
 };
 
 class HallHeater : public HydronicGenerator {
@@ -206,6 +225,15 @@ public:
     // The fuel cell's user values 1 to 15 (index 0 unused).
     float FuelCellValue(int i) const { return m_fuelCell.at(std::size_t(i)); }
     void SetFuelCellValue(int i, float value);
+    // What the last calculation found: the network efficiency, the electricity produced (kWh a
+    // year), the primary-energy factor computed for the plant, its gross-to-net calorific ratio,
+    // and per month the heat the plant gave to heating and to hot water and the third and fourth
+    // heat-output series (heating, hot water; kWh). No stage computes them yet.
+    struct OperationResults {
+        float NetworkEfficiency = 0, Electricity = 0, PrimaryEnergyFactor = 0, GrossToNet = 0;
+        std::array<float, 12> HeatingHeat{}, DHWHeat{}, HeatingOutput{}, DHWOutput{};
+    };
+    mutable OperationResults Operation;
 
 private:
     std::array<float, 16> m_fuelCell{};
@@ -311,6 +339,15 @@ public:
     {
         Kind = GeneratorKind::SorptionHeatPump;
     }
+    // The thermal efficiencies for heating and for hot water in operation, the electric power at
+    // standstill and the mean electric power in operation (kW), and the final and auxiliary
+    // energy for heating and for hot water (kWh a year) of the last calculation. No stage
+    // computes them yet.
+    struct OperationResults {
+        float HeatingEfficiency = 0, DHWEfficiency = 0, StandbyPower = 0, MeanPower = 0;
+        float HeatingFinalEnergy = 0, HeatingAuxiliary = 0, DHWFinalEnergy = 0, DHWAuxiliary = 0;
+    };
+    mutable OperationResults Operation;
 };
 
 class ExhaustAirHeatPumpType : public HeatGeneratorType {

@@ -217,6 +217,10 @@ struct GeneratorResults {
     std::string TypeCode;
     // Its generation losses Q_g and auxiliary energy W_g (kWh a year); no stage fills them yet.
     float Losses = 0, Auxiliary = 0;
+    // The same per month (item 0 = January), with the recoverable generation losses Q_I,g and
+    // the heat to heating and to hot water; no stage fills them yet.
+    std::array<float, 12> MonthlyLosses{}, MonthlyAuxiliary{}, MonthlyRecoverableLosses{}, MonthlyHeatingHeat{},
+        MonthlyDHWHeat{};
 };
 
 class Generator : public SystemObject {

@@ -177,6 +177,15 @@ public:
     int32_t UnitHeatLossClass() const { return m_heatLoss < 0 ? -1 : 4 - m_heatLoss; }
     Value<float> UnitValueW1, UnitValueW2;
     Value<float> HeatRecoveryEfficiency;
+    // The figures of the last calculation: the surcharge for a ground-to-supply-air heat
+    // exchanger, the factors of defrosting, heat losses and airtightness of the unit, the degree
+    // hours of the air preheating (Kh) and the auxiliary energies of controls, fans and frost
+    // protection (kWh a year). No stage computes them yet.
+    struct UnitFigures {
+        float GroundExchangerSurcharge = 0, DefrostFactor = 0, HeatLossFactor = 0, AirtightnessFactor = 0;
+        float PreheatingDegreeHours = 0, ControlAuxiliary = 0, FanAuxiliary = 0, PreheatingAuxiliary = 0;
+    };
+    mutable UnitFigures Figures;
 
 private:
     int32_t m_airtightness = -1, m_heatLoss = -1;
@@ -191,6 +200,9 @@ class AirEmissionType : public SystemObject {
 public:
     using SystemObject::SystemObject;
     Value<float> TypeValue;
+    // The overall efficiency of the transfer in the room and the nominal power of the controllers
+    // (W) of the last calculation; no stage computes them yet.
+    mutable float OverallEfficiency = 0, ControllerPower = 0;
 };
 
 struct AirZoneLink {

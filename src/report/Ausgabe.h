@@ -17,6 +17,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <tuple>
 
 class TProjektDokument;
@@ -131,6 +132,9 @@ public:
     const TMemTable* Tabellen = nullptr;
     // Counts the forms written from placeholders, for their unique IDs.
     qint64 FormularZaehler = 0;
+    // Hints a report gives once, by their text: true the first time the text is asked for.
+    bool ErstesMal(const QString& hinweis) { return GegebeneHinweise.insert(hinweis).second; }
+    std::set<QString> GegebeneHinweise;
     // The writer of the project's kind (forms written from placeholders).
     IBausteinWriter* Writer() { return writerForProject(); }
 

@@ -786,9 +786,47 @@ TEST_F(SystemBloeckeTest, EveryChainBlockRaisesOnAWrongObject)
         [&] { WritePhotovoltaics(k, falsch); },
         [&] { WriteWindTurbine(k, falsch); },
         [&] { WriteBatteryStorage(k, falsch); },
+        [&] { WriteVentilationUnit(k, falsch, false); },
+        [&] { WriteWarmAirTransfer(k, falsch); },
+        [&] { WriteCoolingTransfer(k, falsch); },
     };
     int i = 0;
     for (const auto& b : bloecke) EXPECT_THROW(b(), EKernelException) << i++;
+}
+
+// A dwelling's ventilation: the air circuit's two lines, the unit's eight lines (two of controls
+// and fans for exhaust or supply units only), the warm-air transfer type; the cold transfer type.
+TEST_F(SystemBloeckeTest, DwellingVentilationAndColdTransferLines)
+{
+    auto& kreis = f.Luftkreis(3, "Luftkreis");
+    f.Jahr(kreis, 1).B = 2345;
+    f.Hilfsenergie(kreis, -1, 2, 321);
+    auto& geraet = f.Lueftungseinheit(4, "Gerät");
+    geraet.Figures = {1.05f, 0.98f, 1.1f, 1.02f, 12345.6f, 12, 180, 25};
+    auto& warmluft = f.Typobjekt<k18599::AirEmissionType>("emistypeACH_5");
+    warmluft.OverallEfficiency = 0.93f, warmluft.ControllerPower = 1.5f;
+    auto& kaelte = f.Typobjekt<k18599::CoolingEmissionType>("emisCType_6");
+    kaelte.TransferEfficiency = 0.95f, kaelte.DehumidificationEfficiency = 0.9f, kaelte.SecondaryFanEnergy = 2.6f;
+    const TBlockKontext k = Kontext();
+    const TBKGebaeude& g = k.Gebaeude;
+    WriteResidentialAirCircuit(k, g.Luftkreis("circACH_3"));
+    EXPECT_EQ(Dump().toStdString(), Erwartet(ResidentialAirCircuitZeilen(), {{0, "2.345"}, {1, "321"}}).join('\n').toStdString());
+    EXPECT_EQ(Zeilen()[0], QStringLiteral("Nutzenergiebedarf Heizen Qrv:\t2.345 kWh/a"));
+    a->Doc = TBerichtDokument();
+    WriteVentilationUnit(k, g.Lueftungseinheit("unitAC_4"), false);
+    const TDump voll{{0, "1,05"}, {1, "0,98"}, {2, "1,10"}, {3, "1,02"}, {4, "12.345,6"}, {5, "12"}, {6, "180"}, {7, "25"}};
+    EXPECT_EQ(Dump().toStdString(), Erwartet(VentilationUnitZeilen(), voll).join('\n').toStdString());
+    a->Doc = TBerichtDokument();
+    WriteVentilationUnit(k, g.Lueftungseinheit("unitAC_4"), true);
+    EXPECT_EQ(Dump().toStdString(), Erwartet(VentilationUnitZeilen(), {{5, "12"}, {6, "180"}}).join('\n').toStdString());
+    a->Doc = TBerichtDokument();
+    WriteWarmAirTransfer(k, g.Typobjekt("emistypeACH_5"));
+    WriteCoolingTransfer(k, g.Typobjekt("emisCType_6"));
+    const QStringList erwartet = Erwartet(WarmAirTransferZeilen(), {{0, "0,93"}, {1, "1,50"}}) +
+                                 Erwartet(CoolingTransferZeilen(), {{0, "0,95"}, {1, "0,90"}}) +
+                                 QStringList{QString::fromUtf8("spezifische Energiebedarf der Sekundärluftventilatoren fc,ce,w:\t3 kWh/a")};
+    EXPECT_EQ(Dump().toStdString(), erwartet.join('\n').toStdString());
+    EXPECT_EQ(TableCount(), 0);
 }
 
 }  // namespace

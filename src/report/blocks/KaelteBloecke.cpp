@@ -219,5 +219,23 @@ void WriteRoomCoolingGenerator(const TBlockKontext& k, const TBKObjekt& erzeuger
     WriteZeilen(k.Ausgabe, RoomCoolingGeneratorZeilen(), erzeuger, einheit);
 }
 
+const TBlockZeilen& CoolingTransferZeilen()
+{
+    static const TBlockZeilen z{
+        {QString::fromUtf8("Nutzungsgrad für die Übergabe Kälte im Raum |Sh|Dr|Dc|D,|Dc|De:\t%.2n\r"),
+         TRV_WERT(o.Kaelteuebergabewerte().Nutzungsgrad)},
+        {QString::fromUtf8("Nutzungsgrad zur Brücksichtigung ungewollte Entfeuchtung in Luftkühlern |Sh|Dr|Dc|D,|Dc|De|D,|Ds|De|Dn|Ds:\t%.2n\r"),
+         TRV_WERT(o.Kaelteuebergabewerte().Entfeuchtung)},
+        {QString::fromUtf8("spezifische Energiebedarf der Sekundärluftventilatoren f|Dc|D,|Dc|De|D,|Dw:\t%.n kWh/a\r"),
+         TRV_WERT(o.Kaelteuebergabewerte().Sekundaerluft)},
+    };
+    return z;
+}
+
+void WriteCoolingTransfer(const TBlockKontext& k, const TBKObjekt& typ)
+{
+    WriteZeilen(k.Ausgabe, CoolingTransferZeilen(), typ);
+}
+
 #undef TRV_WERT
 #undef TRV_WENN

@@ -36,3 +36,7 @@ void WriteGroundProbeCooling(const TBlockKontext& k, const TBKObjekt& erzeuger, 
 // room-cooling output.
 void WriteRoomCoolingGenerator(const TBlockKontext& k, const TBKObjekt& erzeuger, const TBKObjekt& typ,
                                const TBKObjekt& einheit);
+
+// typ: a dwelling's cold transfer type ("emisCType_").
+const TBlockZeilen& CoolingTransferZeilen();
+void WriteCoolingTransfer(const TBlockKontext& k, const TBKObjekt& typ);

@@ -123,4 +123,66 @@ void WriteAirHandlingUnit(const TBlockKontext& k, const TBKObjekt& einheit)
                           QString::fromUtf8("Energiebedarf Kühlung über RLT"), kuehlung);
 }
 
+const TBlockZeilen& ResidentialAirCircuitZeilen()
+{
+    static const TBlockZeilen z{
+        {QStringLiteral("Nutzenergiebedarf Heizen Q|Dr|Dv:\t%.0n kWh/a\r"), TRV_WERT(o.Ergebnisse().Jahr().LuftHeizung().B)},
+        {QStringLiteral("Hilfsenergiebedarf Ventilatoren W|Dv:\t%.0n kWh/a\r"), TRV_WERT(o.Ergebnisse().Jahr().HilfsVentilatoren())},
+    };
+    return z;
+}
+
+void WriteResidentialAirCircuit(const TBlockKontext& k, const TBKObjekt& kreis)
+{
+    WriteZeilen(k.Ausgabe, ResidentialAirCircuitZeilen(), kreis);
+}
+
+const TBlockZeilen& VentilationUnitZeilen()
+{
+    static const TBlockZeilen z{
+        {QString::fromUtf8("Zuschlag für Erdreich-Zuluft-Wärmeübertrager f|DE|DW|DÜ|DT:\t%.2n\r"),
+         TRV_WERT(o.Lueftungsgeraetwerte().Erdreichzuschlag)},
+        {QString::fromUtf8("Faktor zur Berücksichtigung des Abtaubetriebes des Lüftungsgerätes f|Dv|D,|De|Dx|Dc|Dh|D,|Df|Dr|Do|Ds|Dt:\t%.2n\r"),
+         TRV_WERT(o.Lueftungsgeraetwerte().Abtaufaktor)},
+        {QString::fromUtf8("Faktor zur Berücksichtigung der Wärmeverluste des Lüftungsgerätes f|Dv|D,|De|Dx|Dc|Dh|D,|Dl|Do|Ds|Ds:\t%.2n\r"),
+         TRV_WERT(o.Lueftungsgeraetwerte().Waermeverlustfaktor)},
+        {QString::fromUtf8("Faktor zur Berücksichtigung der Dichtheit des Lüftungsgerätes f|Dv|D,|De|Dx|Dc|Dh|D,|Dt|Di|Dg|Dh|Dt:\t%.2n\r"),
+         TRV_WERT(o.Lueftungsgeraetwerte().Dichtheitsfaktor)},
+        {QString::fromUtf8("Gradtagszahl der Luftvorwärmung F|DG|Dt|D,|DV|Do|Dr|Dw:\t%.1n Kh\r"),
+         TRV_WERT(o.Lueftungsgeraetwerte().Gradtagszahl)},
+        {QStringLiteral("Hilfsenergiebedarf der Regelung W|Dr|Dv|D,|DR|De|Dg:\t%.0n kWh/a\r"),
+         TRV_WERT(o.Lueftungsgeraetwerte().HilfsRegelung)},
+        {QStringLiteral("Hilfsenergiebedarf der Ventilatoren W|Dr|Dv:\t%.0n kWh/a\r"), TRV_WERT(o.Lueftungsgeraetwerte().HilfsVentilatoren)},
+        {QString::fromUtf8("Hilfsenergiebedarf zur Luftvorwärmung (Frostschutzbetrieb) W|Dr|Dv|D,|DV|Do|Dr|Dw:\t%.0n kWh/a\r"),
+         TRV_WERT(o.Lueftungsgeraetwerte().HilfsVorwaermung)},
+    };
+    return z;
+}
+
+void WriteVentilationUnit(const TBlockKontext& k, const TBKObjekt& einheit, bool nurHilfsenergie)
+{
+    const TBlockZeilen& z = VentilationUnitZeilen();
+    if (!nurHilfsenergie) {
+        WriteZeilen(k.Ausgabe, z, einheit);
+        return;
+    }
+    // Lines 6 and 7: the auxiliary energies of the controls and of the fans.
+    WriteZeilen(k.Ausgabe, TBlockZeilen(z.begin() + 5, z.begin() + 7), einheit);
+}
+
+const TBlockZeilen& WarmAirTransferZeilen()
+{
+    static const TBlockZeilen z{
+        {QString::fromUtf8("Gesamtnutzungsgrad für die Übergabe im Raum |Sh|Dr|Dv|D,|Dc|De:\t%.2f\r"),
+         TRV_WERT(o.Warmluftwerte().Gesamtnutzungsgrad)},
+        {QStringLiteral("Nennleistung der Regler nach Auslegung p|DC|D,|Dr|Dv:\t%.2f W\r"), TRV_WERT(o.Warmluftwerte().Reglerleistung)},
+    };
+    return z;
+}
+
+void WriteWarmAirTransfer(const TBlockKontext& k, const TBKObjekt& typ)
+{
+    WriteZeilen(k.Ausgabe, WarmAirTransferZeilen(), typ);
+}
+
 #undef TRV_WERT

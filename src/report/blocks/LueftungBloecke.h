@@ -13,3 +13,13 @@ void WriteAirHandlingHeating(const TBlockKontext& k, const TBKObjekt& kreis);
 // einheit: "unitAC_". With monthly values: the results of use and non-use time, and the tables
 // of humidification, heating and cooling through the air where their year exceeds 0,01 kWh.
 void WriteAirHandlingUnit(const TBlockKontext& k, const TBKObjekt& einheit);
+
+// A dwelling's ventilation: the air circuit ("circACH_"), the unit ("unitAC_": all eight lines, or
+// with nurHilfsenergie only those of controls and fans) and the warm-air transfer type
+// ("emistypeACH_").
+const TBlockZeilen& ResidentialAirCircuitZeilen();
+const TBlockZeilen& VentilationUnitZeilen();
+const TBlockZeilen& WarmAirTransferZeilen();
+void WriteResidentialAirCircuit(const TBlockKontext& k, const TBKObjekt& kreis);
+void WriteVentilationUnit(const TBlockKontext& k, const TBKObjekt& einheit, bool nurHilfsenergie);
+void WriteWarmAirTransfer(const TBlockKontext& k, const TBKObjekt& typ);

@@ -4,9 +4,11 @@
 #include "model/ProjektDokument.h"
 #include "platform/db/MemTable.h"
 #include "platform/os/FormatText.h"
+#include "platform/os/MOut.h"
 #include "report/blocks/ErzeugerBloecke.h"
 #include "report/blocks/HeizBloecke.h"
 #include "report/blocks/KaelteBloecke.h"
+#include "report/blocks/LueftungBloecke.h"
 #include "report/blocks/StromBloecke.h"
 #include "report/blocks/TWBloecke.h"
 #include "report/blocks/WaermepumpenBloecke.h"
@@ -15,6 +17,7 @@
 #include <algorithm>
 #include <tuple>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace {
 
@@ -123,18 +126,28 @@ TAnlagenTabelle Wohntabelle()
                  [](const K& k, const O& o, const Z&) { WriteDHWElectricGenerator(k, o[0]); }});
     t.push_back({1, 6, 18, 18, Fest("#FFrischwasserstation: "), twErzeuger("wgen18_", "wgen18Type_"),
                  [](const K& k, const O& o, const Z&) { WriteFreshWaterStation(k, o[0], o[1]); }});
-    // Hot-water solar system: a combined system (UID names a heating unit's row) is not written
-    // yet; the hot-water one is.
+    // The solar system: with a UID it is a combined system of the heating unit whose row has that
+    // ID; a UID that names no row leaves the row out (it cannot be told which unit is meant).
     t.push_back({1, 6, 4, 4,
                  [](const Z& z) {
                      return z.UID > 0 ? Q("#FKombi-Solaranlage Heizung und Warmwasser: ") : Q("#FWarmwasser solare TW-Bereitung: ");
                  },
-                 [twErzeuger](const G& g, const Z& z) { return z.UID > 0 ? O{} : twErzeuger("wgen4_", "wgen4Type_")(g, z); },
-                 [](const K& k, const O& o, const Z&) {
-                     if (o.empty())
-                         k.Ausgabe.TAdd(NichtGebaut());
+                 [twErzeuger](const G& g, const Z& z) {
+                     if (z.UID <= 0) return twErzeuger("wgen4_", "wgen4Type_")(g, z);
+                     const TBKObjekt u = g.Heizeinheit("unitH_" + std::to_string(z.UID));
+                     return O{u ? u.Erzeuger("hgen5_" + z.Id()) : TBKObjekt(), g.Typobjekt("hgen5Type_" + z.Id())};
+                 },
+                 [](const K& k, const O& o, const Z& z) {
+                     if (z.UID > 0)
+                         WriteSolarHeating(k, o[0], o[1]);
                      else
                          WriteDHWSolar(k, o[0], o[1]);
+                 },
+                 false,
+                 [](const Z& z) {
+                     return z.UID > 0 && !z.UIDZeile
+                                ? Q("Solaranlage \"%1\": die zugeordnete Anlage wurde nicht gefunden.").arg(z.Bezeichnung)
+                                : QString();
                  }});
     // Hot-water generators whose lines the section writes itself, and the heat pumps.
     t.push_back({1, 6, 3, 3, Fest("#FWarmwasser direkt gasbeheizter Speicher: "), twErzeuger("wgen3_", "wgen3Type_"),
@@ -157,11 +170,8 @@ TAnlagenTabelle Wohntabelle()
                      [](const K& k, const O& o, const Z& z) { WriteDHWHeatPumpLines(k, o[0], o[1], z.SubTyp); }});
     t.push_back({1, 6, 17, 17, Fest("#FAbluft-Wasser-Wärmepumpe: "), twErzeuger("wgen17_", "wgen17Type_"),
                  [](const K& k, const O& o, const Z&) { WriteExhaustAirHeatPump(k, o[0], o[1]); }});
-    // Hot-water generators whose blocks this program does not write yet: sub-heading and a note.
-    const std::pair<std::pair<int, int>, const char*> twOffen[] = {
-        {{8, 8}, "#FWarmwasser über Kraft-Wärme-Kopplung: "},
-    };
-    for (const auto& [sub, titel] : twOffen) t.push_back({1, 6, sub.first, sub.second, Fest(titel), {}, {}});
+    t.push_back({1, 6, 8, 8, Fest("#FWarmwasser über Kraft-Wärme-Kopplung: "), twErzeuger("wgen8_", nullptr),
+                 [](const K& k, const O& o, const Z&) { WriteCHPGenerator(k, o[0]); }});
 
     // Heating.
     t.push_back({3, 1, 1, 1, Fest("#FHeizung Heizkreis Raumheizung: "),
@@ -242,30 +252,52 @@ TAnlagenTabelle Wohntabelle()
                  [](const K& k, const O& o, const Z&) { WriteHeatPumpBlock(k, o[0], o[1]); }});
     t.push_back({3, 6, 25, 25, Fest("#FAbluft-Wasser-Wärmepumpe: "), hErzeuger("hgen25"),
                  [](const K& k, const O& o, const Z&) { WriteExhaustAirHeatPump(k, o[0], o[1]); }});
-    // Heating generators whose blocks this program does not write yet.
-    const std::pair<std::pair<int, int>, const char*> hOffen[] = {
-        {{1, 1}, "#FHeizung Standardkessel: "},
-        {{27, 27}, "#FHeizung Feststoffkessel: "},
-        {{2, 2}, "#FHeizung Niedertemperaturkessel: "},
-        {{17, 17}, "#FHeizung Kombikessel Niedertemperatur: "},
-        {{18, 18}, "#FHeizung Kombikessel Brennwert: "},
-        {{3, 3}, "#FHeizung Brennwertkessel: "},
-        {{4, 4}, "#FHeizung Biomasekessel: "},
-        {{7, 7}, "#FHeizung über Kraft-Wärme-Kopplung: "},
-        {{24, 24}, "#FHeizung über Kraft-Wärme-Kopplung: "},
-        {{26, 26}, "#FHeizung über Brennstoffzelle: "},
-        {{11, 11}, "#FHeizung Nah- und Fernwärme: "},
-        {{23, 23}, "#FSorptions-Gaswärmepumpe: "},
+    // Boilers: generator and type carry the row's SubTyp in their prefix.
+    const std::pair<int, const char*> kessel[] = {
+        {1, "#FHeizung Standardkessel: "},
+        {27, "#FHeizung Feststoffkessel: "},
+        {2, "#FHeizung Niedertemperaturkessel: "},
+        {17, "#FHeizung Kombikessel Niedertemperatur: "},
+        {18, "#FHeizung Kombikessel Brennwert: "},
+        {3, "#FHeizung Brennwertkessel: "},
+        {4, "#FHeizung Biomasekessel: "},
     };
-    for (const auto& [sub, titel] : hOffen) t.push_back({3, 6, sub.first, sub.second, Fest(titel), {}, {}});
+    for (const auto& [sub, titel] : kessel)
+        t.push_back({3, 6, sub, sub, Fest(titel), hErzeuger("hgen" + std::to_string(sub)),
+                     [](const K& k, const O& o, const Z&) { WriteBoiler(k, o[0], o[1]); }});
+    // CHP plants and the fuel cell are all "hgen7_", without a type.
+    auto kwk = [](const G& g, const Z& z) {
+        const TBKObjekt u = g.Heizeinheit("unitH_" + z.Sb());
+        return O{u ? u.Erzeuger("hgen7_" + z.Id()) : TBKObjekt()};
+    };
+    const std::pair<int, const char*> kwkTitel[] = {
+        {7, "#FHeizung über Kraft-Wärme-Kopplung: "},
+        {24, "#FHeizung über Kraft-Wärme-Kopplung: "},
+        {26, "#FHeizung über Brennstoffzelle: "},
+    };
+    for (const auto& [sub, titel] : kwkTitel)
+        t.push_back({3, 6, sub, sub, Fest(titel), kwk, [](const K& k, const O& o, const Z&) { WriteCHPGenerator(k, o[0]); }});
+    t.push_back({3, 6, 11, 11, Fest("#FHeizung Nah- und Fernwärme: "), hErzeuger("hgen11"),
+                 [](const K& k, const O& o, const Z&) { WriteDistrictHeatingStation(k, o[0], o[1]); }});
+    t.push_back({3, 6, 23, 23, Fest("#FSorptions-Gaswärmepumpe: "), hErzeuger("hgen23"),
+                 [](const K& k, const O& o, const Z&) { WriteSorptionGasHeatPump(k, o[0], o[1]); }});
 
     // Ventilation: air ducts and heat recovery have no figures of their own.
     auto keine = [](const K& k, const O&, const Z&) { k.Ausgabe.TAdd(Q("(keine weiteren Berechnungen)\r")); };
-    t.push_back({2, 1, 1, 1, Fest("#FLüftung Luftkreis: "), {}, {}});
-    t.push_back({2, 2, 1, 1, Fest("#FLüftung WLA-Systemeinheit: Zu- und Abluftanlage "), {}, {}});
-    t.push_back({2, 2, 3, 3, Fest("#FLüftung WLA-Systemeinheit: Abluftanlage "), {}, {}});
-    t.push_back({2, 2, 4, 4, Fest("#FLüftung WLA-Systemeinheit: Zuluftanlage "), {}, {}});
-    t.push_back({2, 3, 1, 1, Fest("#FLüftung Warmluftübergabe: "), {}, {}});
+    t.push_back({2, 1, 1, 1, Fest("#FLüftung Luftkreis: "), [](const G& g, const Z& z) { return O{g.Luftkreis("circACH_" + z.Id())}; },
+                 [](const K& k, const O& o, const Z&) { WriteResidentialAirCircuit(k, o[0]); }});
+    // The unit kind ends the caption; a space keeps it apart from the unit's name.
+    auto geraet = [](const G& g, const Z& z) { return O{g.Lueftungseinheit("unitAC_" + z.Id())}; };
+    t.push_back({2, 2, 1, 1, Fest("#FLüftung WLA-Systemeinheit: Zu- und Abluftanlage "), geraet,
+                 [](const K& k, const O& o, const Z&) { WriteVentilationUnit(k, o[0], false); }});
+    t.push_back({2, 2, 3, 4,
+                 [](const Z& z) {
+                     return z.SubTyp == 3 ? Q("#FLüftung WLA-Systemeinheit: Abluftanlage ") : Q("#FLüftung WLA-Systemeinheit: Zuluftanlage ");
+                 },
+                 geraet, [](const K& k, const O& o, const Z&) { WriteVentilationUnit(k, o[0], true); }});
+    t.push_back({2, 3, 1, 1, Fest("#FLüftung Warmluftübergabe: "),
+                 [](const G& g, const Z& z) { return O{g.Typobjekt("emistypeACH_" + z.Id())}; },
+                 [](const K& k, const O& o, const Z&) { WriteWarmAirTransfer(k, o[0]); }});
     t.push_back({2, 4, 1, 1, Fest("#FLüftung Luftkanal: "), {}, keine});
     t.push_back({2, 6, 1, 1, Fest("#FLüftung Wärmerückgewinnung: "), {}, keine});
 
@@ -276,13 +308,26 @@ TAnlagenTabelle Wohntabelle()
     t.push_back({4, 2, 1, 1, Fest("#FKühlung Erzeugungseinheit: "),
                  [](const G& g, const Z& z) { return O{g.Kaelteeinheit("unitC_" + z.Id())}; },
                  [](const K& k, const O& o, const Z&) { WriteColdCircuits(k, o[0]); }});
-    t.push_back({4, 3, 4, 6, Fest("#FKühlung Übergabe Wohnungskühlung: "), {}, {}});
+    t.push_back({4, 3, 4, 6, Fest("#FKühlung Übergabe Wohnungskühlung: "),
+                 [](const G& g, const Z& z) { return O{g.Typobjekt("emisCType_" + z.Id())}; },
+                 [](const K& k, const O& o, const Z&) { WriteCoolingTransfer(k, o[0]); }});
     t.push_back({4, 4, 1, 1, Fest("#FKühlung Verteilung an RLT-Systemeinheit: "), {}, keine});
     t.push_back({4, 4, 2, 2, Fest("#FKühlung Verteilung (direkt): "),
                  [](const G& g, const Z& z) { return O{g.Raumkuehlkreis("circC_" + z.Sb())}; },
                  [](const K& k, const O& o, const Z&) { WriteCoolingCircuit(k, o[0]); }});
-    t.push_back({4, 4, 3, 3, Fest("#FKühlung Pumpe für RLT-Systemeinheit: "), {}, {}});
-    t.push_back({4, 4, 4, 4, Fest("#FKühlung Pumpe (direkt): "), {}, {}});
+    // Cooling pumps: the distribution by the row's UID, pump and pump type by its own ID.
+    auto kaeltepumpe = [](bool rlt) {
+        return [rlt](const G& g, const Z& z) {
+            const std::string p = rlt ? "AC" : "";
+            const TBKObjekt c = rlt ? g.RLTKuehlkreis("circCAC_" + z.Sb()) : g.Raumkuehlkreis("circC_" + z.Sb());
+            const TBKObjekt d = c ? c.Verteilung("cdist" + p + "_" + std::to_string(z.UID)) : TBKObjekt();
+            return O{d ? d.Pumpe("cpump" + p + "_" + z.Id()) : TBKObjekt(), g.Typobjekt("cpump" + p + "Type_" + z.Id())};
+        };
+    };
+    t.push_back({4, 4, 3, 3, Fest("#FKühlung Pumpe für RLT-Systemeinheit: "), kaeltepumpe(true),
+                 [](const K& k, const O& o, const Z&) { WriteColdDistribution(k, o[0], o[1]); }});
+    t.push_back({4, 4, 4, 4, Fest("#FKühlung Pumpe (direkt): "), kaeltepumpe(false),
+                 [](const K& k, const O& o, const Z&) { WriteColdDistribution(k, o[0], o[1]); }});
     t.push_back({4, 6, 7, 9,
                  [](const Z& z) {
                      static const char* titel[] = {"#FKühlung Kälteerzeuger Kompressionskältemaschine Wohungskühlung: ",
@@ -343,6 +388,9 @@ void WriteAnlagenZeilen(const TBlockKontext& k, std::vector<TAnlagenRechenZeile>
     static const char* gruppen[] = {"Warmwasser\r", "Lüftung\r", "Heizung\r", "Kühlung\r", "Strom aus regenerativer Energie\r"};
     bool offen[5] = {true, true, true, true, true};
     const int schritt = 10000 / std::max(1, a.BGaugeInc);
+    std::unordered_set<std::string> ids;
+    for (const TAnlagenRechenZeile& z : zeilen) ids.insert(z.Id());
+    for (TAnlagenRechenZeile& z : zeilen) z.UIDZeile = ids.count(std::to_string(z.UID)) > 0;
     for (const TAnlagenRechenZeile& z : zeilen) {
         if (z.Typ >= 1 && z.Typ <= 5 && offen[z.Typ - 1]) {
             offen[z.Typ - 1] = false;
@@ -350,6 +398,14 @@ void WriteAnlagenZeilen(const TBlockKontext& k, std::vector<TAnlagenRechenZeile>
             a.TAddX();
         }
         if (const TAnlagenEintrag* e = AnlagenEintrag(tabelle, z)) {
+            if (e->Auslassen) {
+                const QString grund = e->Auslassen(z);
+                if (!grund.isEmpty()) {
+                    if (a.ErstesMal(grund)) MOut(grund, moHint);
+                    a.IncGauge(schritt);
+                    continue;
+                }
+            }
             const TAnlagenObjekte objekte = e->Suche ? e->Suche(k.Gebaeude, z) : TAnlagenObjekte{};
             if (e->OhneObjektNichts && (objekte.empty() || !objekte[0])) {
                 a.IncGauge(schritt);

@@ -14,6 +14,8 @@ struct TAnlagenRechenZeile {
     int Typ = 0, Funktion = 0, SubTyp = 0, SBNr = 0, UID = 0;
     QString ID, Bezeichnung;
     bool Monatswerte = false;
+    // Whether a row of the same table has the ID given in UID (the walk fills it).
+    bool UIDZeile = false;
     std::string Id() const { return ID.toStdString(); }
     std::string Sb() const { return std::to_string(SBNr); }
 };
@@ -31,6 +33,9 @@ struct TAnlagenEintrag {
     // When the first object is not found, the row writes nothing, not even its sub-heading (the
     // on-site electricity); otherwise a missing object raises on the block's first read.
     bool OhneObjektNichts = false;
+    // A reason to leave the row out before its look-ups (empty: none); the walk sends it as a
+    // hint, once per report, and writes nothing for the row.
+    std::function<QString(const TAnlagenRechenZeile&)> Auslassen = {};
 };
 using TAnlagenTabelle = std::vector<TAnlagenEintrag>;
 
