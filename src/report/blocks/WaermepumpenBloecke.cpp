@@ -205,7 +205,7 @@ void WriteHeatPumpBlock(const TBlockKontext& k, const TBKObjekt& erzeuger, const
     TAddWert(a, U(kZusatzH), w.ZusatzHeizung.Jahr());
     TAddWert(a, U(kEndH), w.EndenergieHeizung.Jahr());
     TAddWert(a, U(kEndTW), w.EndenergieTW.Jahr());
-    const TErzeugerTraeger tr = ErzeugerTraeger(a, erzeuger.Energietraeger());
+    const TErzeugerTraeger tr = ErzeugerTraeger(a, erzeuger);
     TAddWert(a, MitName(kFp, tr.Name), tr.fp);
 
     if (k.Monatswerte(erzeuger))
@@ -234,7 +234,7 @@ void WriteHeatPumpHeatingBlock(const TBlockKontext& k, const TBKObjekt& erzeuger
     TAddWert(a, U(kWPH), double(w.WaermeHeizung) * double(w.DeckungHeizung.Jahr()));
     TAddWert(a, U(kZusatzH), w.ZusatzHeizung.Jahr());
     TAddWert(a, U(kEndH), w.EndenergieHeizung.Jahr());
-    const TErzeugerTraeger tr = ErzeugerTraeger(a, erzeuger.Energietraeger());
+    const TErzeugerTraeger tr = ErzeugerTraeger(a, erzeuger);
     TAddWert(a, MitName(kFp, tr.Name), tr.fp);
 
     if (k.Monatswerte(erzeuger))
@@ -259,7 +259,7 @@ void WriteExhaustAirHeatPump(const TBlockKontext& k, const TBKObjekt& erzeuger, 
     TAddWert(a, U(kZusatzH), w.ZusatzHeizung.Jahr());
     TAddWert(a, U(kEndH), double(w.ZusatzHeizung.Jahr()) + double(w.StromHeizung.Jahr()));
     TAddWert(a, U(kEndTW), double(w.ZusatzTW.Jahr()) + double(w.StromTW.Jahr()));
-    const TErzeugerTraeger tr = ErzeugerTraeger(a, erzeuger.Energietraeger());
+    const TErzeugerTraeger tr = ErzeugerTraeger(a, erzeuger);
     TAddWert(a, MitName("Primärenergiefaktor des eingesetzten Energieträgers (%s) f|Dp:\t%.2f\r", tr.Name), tr.fp);
 
     if (k.Monatswerte(erzeuger))
