@@ -120,6 +120,21 @@ bool TBKObjekt::IstEinheit() const
     return a >= bkHeizeinheit && a <= bkKaelteeinheit;
 }
 
+namespace {
+k18599::GeneratorKind Erzeugerart(const k18599::SystemObject* o, TBKArt art)
+{
+    const auto* g = art == bkErzeuger ? dynamic_cast<const k18599::Generator*>(o) : nullptr;
+    return g ? g->Kind : k18599::GeneratorKind::Unknown;
+}
+}  // namespace
+
+bool TBKObjekt::IstSolarTW() const { return Erzeugerart(m_object, Art()) == k18599::GeneratorKind::SolarThermal; }
+bool TBKObjekt::IstTWUeberHeizung() const
+{
+    return Erzeugerart(m_object, Art()) == k18599::GeneratorKind::DHWFromHeatingBoiler;
+}
+bool TBKObjekt::IstKessel() const { return Erzeugerart(m_object, Art()) == k18599::GeneratorKind::Boiler; }
+
 const k18599::SystemObject& TBKObjekt::object(const char* query) const
 {
     if (!m_object)

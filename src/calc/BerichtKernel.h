@@ -332,6 +332,10 @@ public:
     TBKArt Art() const { return m_object ? m_art : bkKeine; }
     bool IstKreis() const;
     bool IstEinheit() const;
+    // Generators by what they are: solar hot water, hot water through the heating generator, a boiler.
+    bool IstSolarTW() const;
+    bool IstTWUeberHeizung() const;
+    bool IstKessel() const;
 
     const std::string& ID() const;
     const std::string& Name() const;

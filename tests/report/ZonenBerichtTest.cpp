@@ -524,14 +524,28 @@ TEST_F(ZonenBerichtTest, ReferenceSystemsAreWalkedWhenTheKernelFormsThem)
     auto& kreis = ref.Heizkreis(7, "Heizkreis Referenz");
     ref.Uebergabe(kreis, "ceH_7", "Übergabe Referenz");
     auto& einheit = ref.Heizeinheit(7, "Wärmeerzeugung Referenz");
-    ref.Erzeuger(einheit, 'h', 8, 7, "Kessel Referenz");
+    ref.Erzeuger(einheit, 'h', 1, 7, "Kessel Referenz").Kind = k18599::GeneratorKind::Boiler;
+    ref.Erzeuger(einheit, 'h', 8, 8, "Wärmepumpe Referenz").Kind = k18599::GeneratorKind::ElectricHeatPump;
+    auto& tw = ref.TWEinheit(5, "Trinkwassererzeugung Referenz");
+    ref.Erzeuger(tw, 'w', 4, 5, "Solaranlage Referenz").Kind = k18599::GeneratorKind::SolarThermal;
+    ref.Luftkreis(6, "Lüftungskreis Referenz");
+    ref.Lueftungseinheit(6, "Lüftungsgerät Referenz");
     ref.TWKreis(3, "Trinkwasserkreis ohne Verteilung");
     Form("Referenzgebäude");
     const QString text = Text();
     EXPECT_FALSE(text.contains(ReferenzAnlagenHinweis()));
     for (const char* s : {"Trinkwasser-Bereitung", "Heizung", "Lüftung", "Heizkreis Referenz", "Übergabe Referenz",
-                          "Wärmeerzeugung Referenz", "Kessel Referenz"})
+                          "Wärmeerzeugung Referenz", "Kessel Referenz", "Wärmepumpe Referenz",
+                          "Trinkwassererzeugung Referenz", "Solaranlage Referenz", "Lüftungskreis Referenz",
+                          "Lüftungsgerät Referenz"})
         EXPECT_TRUE(text.contains(S(s))) << s;
+    // The boiler, the solar system and the ventilation get their blocks; another generator kind its
+    // name line only.
+    const int kessel = text.indexOf(S("Kessel Referenz")), wp = text.indexOf(S("Wärmepumpe Referenz"));
+    EXPECT_TRUE(text.mid(kessel, wp - kessel).contains(S("Vorlauftemperatur"))) << text.toStdString();
+    EXPECT_FALSE(text.mid(wp, text.indexOf(S("Lüftung"), wp) - wp).contains(S("\t"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(S("Nutzenergiebedarf Heizen Qr,v:\t0 kWh/a")));
+    EXPECT_TRUE(text.contains(S("Hilfsenergiebedarf der Regelung Wr,v,Reg:\t0 kWh/a")));
     // A hot-water circuit without distribution gets no name line.
     EXPECT_FALSE(text.contains(S("Trinkwasserkreis ohne Verteilung")));
 }

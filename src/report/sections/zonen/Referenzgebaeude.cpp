@@ -8,6 +8,7 @@
 #include "report/Ausgabe.h"
 #include "report/WohnBaustein.h"
 #include "report/blocks/BlockRahmen.h"
+#include "report/blocks/ErzeugerBloecke.h"
 #include "report/blocks/HeizBloecke.h"
 #include "report/blocks/TWBloecke.h"
 
@@ -159,28 +160,65 @@ void Gruppe(TfrmAusgabe& a, const char* titel)
     a.TAddX();
 }
 
+#define TRV_WERT(expr) [](const TBKObjekt& o, const TBKObjekt&) -> TBlockWert { return expr; }
+
+// The reference building's ventilation lines: a dwelling ventilation circuit, its transfer types
+// and the ventilation units.
+const TBlockZeilen& ReferenzLuftkreisZeilen()
+{
+    static const TBlockZeilen z{
+        {QStringLiteral("Nutzenergiebedarf Heizen Q|Dr|Dv:\t%.0n kWh/a\r"), TRV_WERT(o.Ergebnisse().Jahr().LuftHeizung().B)},
+        {QStringLiteral("Hilfsenergiebedarf Ventilatoren W|Dr|Dv:\t%.0n kWh/a\r"), TRV_WERT(o.Ergebnisse().Jahr().HilfsVentilatoren())},
+    };
+    return z;
+}
+const TBlockZeilen& ReferenzUebergabeZeilen()
+{
+    static const TBlockZeilen z{
+        {Q("Gesamtnutzungsgrad für die Übergabe im Raum |Sh|Dr|Dv|D,|Dc|De:\t%.2f\r"), TRV_WERT(o.Warmluftwerte().Gesamtnutzungsgrad)},
+        {Q("Nennleistung der Regler nach Auslegung p|DC|D,|Dr|Dv:\t%.2f W\r"), TRV_WERT(o.Warmluftwerte().Reglerleistung)},
+    };
+    return z;
+}
+const TBlockZeilen& ReferenzGeraetZeilen()
+{
+    static const TBlockZeilen z{
+        {Q("Zuschlag für Erdreich-Zuluft-Wärmeübertrager f|DE|DW|DÜ|DT:\t%.2n\r"), TRV_WERT(o.Lueftungsgeraetwerte().Erdreichzuschlag)},
+        {Q("Gradtagszahl der Luftvorwärmung F|DG|Dt|D,|DV|Do|Dr|Dw:\t%.1n Kh\r"), TRV_WERT(o.Lueftungsgeraetwerte().Gradtagszahl)},
+        {QStringLiteral("Hilfsenergiebedarf der Regelung W|Dr|Dv|D,|DR|De|Dg:\t%.0n kWh/a\r"), TRV_WERT(o.Lueftungsgeraetwerte().HilfsRegelung)},
+        {QStringLiteral("Hilfsenergiebedarf der Ventilatoren W|Dr|Dv:\t%.0n kWh/a\r"), TRV_WERT(o.Lueftungsgeraetwerte().HilfsVentilatoren)},
+        {Q("Hilfsenergiebedarf zur Luftvorwärmung (Frostschutzbetrieb) Q|Dr|Dv|D,|DV|Do|Dr|Dw:\t%.0n kWh/a\r"),
+         TRV_WERT(o.Lueftungsgeraetwerte().HilfsVorwaermung)},
+    };
+    return z;
+}
+
 // The systems of the reference building in the kernel's order, each component under its name
-// with the block of its chain. Parts whose block this program does not write yet (circulation,
-// DHW pipes and pumps, DHW storage, solar and shared DHW generation, boilers, ventilation
-// circuits and units) get their name line only. No monthly tables: no systems row asks for them.
+// with the block of its chain; a generator of a kind without a block here gets its name line
+// only. No monthly tables: the walk stands on no systems row, so none asks for them.
 void Anlagen(TfrmAusgabe& a, const std::shared_ptr<const k18599::DIN18599Building>& ref, int variante)
 {
     const k18599::BuildingSystems* s = ref->GetSystems();
-    const TBlockKontext k{a, TBKGebaeude(ref), {}, variante};
+    const TBKGebaeude g(ref);
+    const TBlockKontext k{a, g, {}, variante};
     Gruppe(a, "Trinkwasser-Bereitung\r");
     for (const auto& c : s->DHWCircuits) {
         const TBKObjekt kreis(ref, c.get(), bkTWKreis);
         const TBKListe verteilungen = kreis.Verteilungen();
         for (int i = 0; i < verteilungen.Count(); ++i) {
+            const TBKObjekt& v = verteilungen.Item(i);
             Kopf(a, kreis);
+            WriteDHWCirculation(k, kreis, v);
             a.TAddX();
-            const TBKListe rohre = verteilungen.Item(i).Rohre();
+            const TBKListe rohre = v.Rohre();
             for (int r = 0; r < rohre.Count(); ++r) {
                 Kopf(a, rohre.Item(r));
+                WriteDHWDistributionPipe(k, rohre.Item(r), v);
                 a.TAddX();
             }
-            if (const TBKObjekt pumpe = verteilungen.Item(i).Pumpe()) {
+            if (const TBKObjekt pumpe = v.Pumpe()) {
                 Kopf(a, pumpe);
+                WriteDHWCirculationPump(k, pumpe);
                 a.TAddX();
             }
         }
@@ -197,11 +235,22 @@ void Anlagen(TfrmAusgabe& a, const std::shared_ptr<const k18599::DIN18599Buildin
         WriteDHWUse(k, einheit);
         a.TAddX();
         const TBKListe erzeuger = einheit.Erzeugerliste();
-        for (int i = 0; i < erzeuger.Count(); ++i)
-            Kopf(a, erzeuger.Item(i));
+        for (int i = 0; i < erzeuger.Count(); ++i) {
+            const TBKObjekt& e = erzeuger.Item(i);
+            Kopf(a, e);
+            if (e.IstSolarTW()) {
+                WriteDHWSolar(k, e);
+                a.TAddX();
+            } else if (e.IstTWUeberHeizung()) {
+                WriteDHWSharedGenerator(k, e);
+                a.TAddX();
+            }
+        }
         const TBKListe speicher = einheit.Speicherliste();
         for (int i = 0; i < speicher.Count(); ++i) {
-            Kopf(a, speicher.Item(i));
+            const TBKObjekt& sp = speicher.Item(i);
+            Kopf(a, sp);
+            WriteDHWStorage(k, sp, g.Typobjekt(sp.TypID()));
             a.TAddX();
         }
     }
@@ -239,8 +288,14 @@ void Anlagen(TfrmAusgabe& a, const std::shared_ptr<const k18599::DIN18599Buildin
         WriteHeatingUse(k, einheit);
         a.TAddX();
         const TBKListe erzeuger = einheit.Erzeugerliste();
-        for (int i = 0; i < erzeuger.Count(); ++i)
-            Kopf(a, erzeuger.Item(i));
+        for (int i = 0; i < erzeuger.Count(); ++i) {
+            const TBKObjekt& e = erzeuger.Item(i);
+            Kopf(a, e);
+            if (e.IstKessel()) {
+                WriteBoiler(k, e);
+                a.TAddX();
+            }
+        }
         const TBKListe speicher = einheit.Speicherliste();
         for (int i = 0; i < speicher.Count(); ++i) {
             Kopf(a, speicher.Item(i));
@@ -250,11 +305,24 @@ void Anlagen(TfrmAusgabe& a, const std::shared_ptr<const k18599::DIN18599Buildin
     }
     Gruppe(a, "Lüftung\r");
     for (const auto& c : s->ResidentialAirCircuits) {
-        Kopf(a, TBKObjekt(ref, c.get(), bkLuftkreis));
+        const TBKObjekt kreis(ref, c.get(), bkLuftkreis);
+        Kopf(a, kreis);
+        WriteZeilen(a, ReferenzLuftkreisZeilen(), kreis);
         a.TAddX();
+        const TBKListe uebergaben = kreis.Uebergaben();
+        for (int i = 0; i < uebergaben.Count(); ++i) {
+            const TBKObjekt typ = g.Typobjekt(uebergaben.Item(i).TypID());
+            if (!typ)
+                continue;
+            Kopf(a, typ);
+            WriteZeilen(a, ReferenzUebergabeZeilen(), typ);
+            a.TAddX();
+        }
     }
     for (const auto& u : s->VentilationUnits) {
-        Kopf(a, TBKObjekt(ref, u.get(), bkLueftungseinheit));
+        const TBKObjekt einheit(ref, u.get(), bkLueftungseinheit);
+        Kopf(a, einheit);
+        WriteZeilen(a, ReferenzGeraetZeilen(), einheit);
         a.TAddX();
     }
 }
