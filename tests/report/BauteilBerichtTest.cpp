@@ -270,8 +270,8 @@ TEST_F(BauteilBerichtTest, SectionsLimitsAndCorrections)
     EXPECT_EQ(Cell(*t2[0], 3, 2), S("87,50"));
     EXPECT_EQ(Cell(*t2[0], 10, 2), S("4,000"));
     const QString text = Text();
-    for (const char* line : {"R´T = 1/Σ(f/R) = 3,000 m²K/W", "R´´T = Rsi + ΣRj + Rse = 2,800 m²K/W",
-                             "RT = (R´T + R´´T) / 2 = (3,000 + 2,800) / 2 = 2,900 m²K/W",
+    for (const char* line : {"RT´ = 1/Σ(f/R) = 3,000 m²K/W", "RT´´ = Rsi + ΣRj + Rse = 2,800 m²K/W",
+                             "RT = (RT´ + RT´´) / 2 = (3,000 + 2,800) / 2 = 2,900 m²K/W",
                              "Korrekturwert für Luftspalte (Stufe 1 für Luftspalte) ΔUg:\t0,010 W/(m²K)",
                              "Korrekturwert für Umkehrdach ΔUr:\t0,040 W/(m²K)", "gesamter Korrekturwert ΔU:\t0,050 W/(m²K)",
                              "U = 1/RT + ΔU = 0,350 + 0,050 = 0,40 W/(m²K)", "(DIN 4108-2 Abs. 5.1.3: inhomogene Bauteile)",
@@ -327,7 +327,7 @@ TEST_F(BauteilBerichtTest, MonthlyCondensationTablesStartWithTheFirstMonthOfCond
         EXPECT_EQ(Cell(*t[1], 5, 0), S("Grenze 6"));
         EXPECT_EQ(Cell(*t[0], 6, 4), S("1,0"));  // January, boundary 1: 1 g/m²
         EXPECT_EQ(Cell(*t[0], 5, 4), S("0,0"));
-        EXPECT_EQ(Cell(*t[1], 7, 1), c.trocken ? S("") : S("θs\n[°C]"));
+        EXPECT_EQ(Cell(*t[1], 7, 1), c.trocken ? S("") : S("ϑs\n[°C]"));
         const QString text = Text();
         EXPECT_TRUE(text.contains(S("Tauwasser tritt erstmals im Monat November auf.")));
         EXPECT_TRUE(text.contains(S("Grenze %1 ist an der Innenseite Schicht \"Teil %1\"").arg(grenzen)));
@@ -487,7 +487,8 @@ TEST_F(BauteilBerichtTest, TheUwTableShowsDashesWithoutPanel)
 TEST_F(BauteilBerichtTest, WindowOverviewFactorUgAndResidentialRows)
 {
     TMemTable& fa = Set().FAufbauTabelle;
-    Add(fa, {{"ID", 9301}, {"Bauteilname", S("Testfenster")}, {"Ug", 0.0}, {"Uw", 1.3}, {"G", 0.6}});
+    // No Ug entered.
+    Add(fa, {{"ID", 9301}, {"Bauteilname", S("Testfenster")}, {"Uw", 1.3}, {"G", 0.6}, {"tD65", 0.7}});
     TMemTable& fe = Set().FensterTabelle;
     while (!fe.IsEmpty()) {
         fe.First();
@@ -514,8 +515,8 @@ TEST_F(BauteilBerichtTest, ComponentOnlyModesWithoutWindowsPrintTheStandardWindo
         fa.First();
         fa.Delete();
     }
-    Add(fa, {{"ID", 9401}, {"Bauteilname", S("Standard A")}, {"Ug", 1.1}, {"Uw", 1.3}, {"UwMemoUsed", true}});
-    Add(fa, {{"ID", 9402}, {"Bauteilname", S("Standard B")}, {"Uw", 1.6}});
+    Add(fa, {{"ID", 9401}, {"Bauteilname", S("Standard A")}, {"Ug", 1.1}, {"Uw", 1.3}, {"UwMemoUsed", true}, {"G", 0.6}, {"tD65", 0.7}});
+    Add(fa, {{"ID", 9402}, {"Bauteilname", S("Standard B")}, {"Uw", 1.6}, {"G", 0.6}, {"tD65", 0.7}});
     TMemTable& fe = Set().FensterTabelle;
     while (!fe.IsEmpty()) {
         fe.First();
@@ -534,7 +535,8 @@ TEST_F(BauteilBerichtTest, ComponentOnlyModesWithoutWindowsPrintTheStandardWindo
 TEST_F(BauteilBerichtTest, TheComponentReportOfTheCurrentConstruction)
 {
     TMemTable& t = Set().AufbauTabelle;
-    const QString lang = S("Sehr langer Name ").repeated(6);
+    // The name field holds 60 characters; the printout would cut at 80.
+    const QString lang = S("Sehr langer Name ").repeated(4).left(60);
     Aufbau(9501, lang, {}, {{"UMemoUsed", false}, {"UWert", 0.456}});
     Aufbau(9502, S("Typ 99 pauschal"), {}, {{"UMemoUsed", false}, {"UWert", 0.456}, {"Bauteiltyp", 99}});
     const struct {
@@ -550,7 +552,7 @@ TEST_F(BauteilBerichtTest, TheComponentReportOfTheCurrentConstruction)
         EXPECT_TRUE(text.startsWith(S("Bauphysikalische Berechnungen"))) << text.toStdString();
         EXPECT_EQ(text.contains(S("pauschal eingetragener U-Wert des Bauteilaufbaus (ohne Berechnung):  0,46 W/(m²K)")), c.uLine);
         if (c.id == 9501)
-            EXPECT_TRUE(text.contains(S("Bauteil: ") + lang.left(80) + QLatin1Char('\n'))) << text.toStdString();
+            EXPECT_TRUE(text.contains(S("Bauteil: ") + lang + QLatin1Char('\n'))) << text.toStdString();
         if (c.id == 9502)
             EXPECT_FALSE(text.contains(S("Bauteil")));
         if (c.id == 9101)

@@ -219,7 +219,9 @@ void WriteAufbauSchichten(TfrmAusgabe& a, qint64 uniqueID, TLayerData& layer, bo
             }
             Zelle2(a, 2, row, name);
         }
-        layer = *l;
+        // The wedge table shows the parts of the tapered layer, wherever it stands in the list.
+        if (layer.VariableInsolation.empty() || !l->VariableInsolation.empty())
+            layer = *l;
         ++row;
     }
     if (BTD.hasPausch) {

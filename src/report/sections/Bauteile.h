@@ -15,7 +15,7 @@ class TWohnBausteinWriter;
 // "Übersicht über die Bauteilaufbauten".
 void WriteBauteilaufbau(TfrmAusgabe& a, int variante, qint64 uniqueID);
 // The layer table of one construction (the report's AufbauTabelle stands on it); layer gets
-// the last layer listed.
+// the last listed layer with wedge parts, else the last layer listed.
 void WriteAufbauSchichten(TfrmAusgabe& a, qint64 uniqueID, TLayerData& layer, bool alleSchichten, const TBTDaten& BTD);
 // "Bauphysikalische Berechnungen der Bauteilaufbauten".
 void WriteBauteil(TfrmAusgabe& a, int variante, qint64 uniqueID);
