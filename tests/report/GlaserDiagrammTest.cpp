@@ -94,6 +94,9 @@ TEST(GlaserDiagramm, PictureSizeAxisAndLayerNumbers)
     EXPECT_NEAR(n[0].second, 10 + 250 * (0.03 + 1.5), 1e-3);
     EXPECT_EQ(n[1].first, 3);
     EXPECT_NEAR(n[1].second, (10 + 250 * 3.03 - 10 + 1010) / 2 + 10, 1e-3);
+    // The PNG the report inserts reads back as the picture.
+    EXPECT_EQ(QImage::fromData(DrawGlaserDiagramm(b, 1, 0, Klima())).convertToFormat(QImage::Format_RGB888),
+              GlaserDiagrammBild(b, 1, 0, Klima()));
     // A section outside 1 to 4 is the white picture.
     EXPECT_TRUE(Weiss(GlaserDiagrammBild(b, 5, 0, Klima()), QRect(0, 0, 1700, 1050)));
     EXPECT_TRUE(Weiss(GlaserDiagrammBild(b, 0, 0, Klima()), QRect(0, 0, 1700, 1050)));

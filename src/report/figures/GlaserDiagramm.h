@@ -20,5 +20,7 @@ QList<QPair<int, double>> GlaserSchichtnummern(const TBTDaten& btDaten, int sect
 // period 0: condensation period (winter); any other value: evaporation period (summer).
 // section counts from 1; a section outside 1 to 4 gives the white picture.
 QImage GlaserDiagrammBild(const TBTDaten& btDaten, int section, int period, const TDiffKlima& diffKlima);
+// A picture as PNG for the report (8-bit RGB), written quickly.
+QByteArray PngBytes(const QImage& picture);
 // The same picture as PNG, as the report inserts it.
 QByteArray DrawGlaserDiagramm(const TBTDaten& btDaten, int section, int period, const TDiffKlima& diffKlima);

@@ -3,6 +3,7 @@
 #include "report/Ausgabe.h"
 #include "report/Rechenblatt.h"
 #include "report/WohnBaustein.h"
+#include "report/figures/GlaserDiagramm.h"
 #include "report/sections/BauteilPhysik.h"
 #include "report/sections/Fenster.h"
 
@@ -17,7 +18,6 @@
 #include "platform/db/MemTable.h"
 #include "platform/os/Settings.h"
 
-#include <QBuffer>
 #include <QImage>
 
 #include <memory>
@@ -242,7 +242,7 @@ void WriteBauteilaufbau(TfrmAusgabe& a, int, qint64 uniqueID)
         Schritt(a);
         if (!Ja(aufbau, "Drucken"))
             return;
-        QImage bild(1200, 500, QImage::Format_RGB888);
+        QImage bild(1200, 500, QImage::Format_RGB32);
         bild.fill(Qt::white);
         TBTDaten BTD;
         BerechneAufbau(a, BTD, false, &bild);
@@ -274,10 +274,7 @@ void WriteBauteilaufbau(TfrmAusgabe& a, int, qint64 uniqueID)
             }
             if (BTD.HasPNG) {
                 // The figure stands below the tables on every back-end.
-                QByteArray png;
-                QBuffer buffer(&png);
-                buffer.open(QIODevice::WriteOnly);
-                bild.save(&buffer, "PNG");
+                const QByteArray png = PngBytes(bild);
                 a.GotoTableEnd(true);
                 a.InsertMetafile(Q("png"), false, TfrmAusgabe::CMtoTWIPS(8.0), 0, &png);
                 a.TAddX();
