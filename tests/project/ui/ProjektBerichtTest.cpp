@@ -279,6 +279,30 @@ TEST_F(ProjektBerichtTest, TheComponentReportTakesTheConstructionOfTheCurrentEle
     EXPECT_EQ(set.AufbauTabelleID(), ersterAufbau);
     EXPECT_EQ(p->EditorList().size(), 1);
     gedruckt(ersterAufbau);
+
+    // An entered U-value prints the heading block and the U line; kind 99 only the heading.
+    const auto text = [&] {
+        TBerichtDokument d;
+        EXPECT_TRUE(LoadRtfDocument(rtf, d));
+        return d.PlainText();
+    };
+    aufbau.Edit();
+    aufbau.FieldByName(QStringLiteral("UMemoUsed")).SetAsBoolean(false);
+    aufbau.FieldByName(QStringLiteral("Bauteiltyp")).SetAsInteger(1);
+    aufbau.Post();
+    const double u = aufbau.FieldByName(QStringLiteral("UWert")).AsFloat();
+    prompt.Answer(mrYes);
+    bauteil();
+    EXPECT_TRUE(text().contains(QString::fromUtf8("pauschal eingetragener U-Wert des Bauteilaufbaus (ohne Berechnung):  %1 W/(m²K)")
+                                    .arg(QString::number(u, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(',')))))
+        << text().toStdString();
+    aufbau.Edit();
+    aufbau.FieldByName(QStringLiteral("Bauteiltyp")).SetAsInteger(99);
+    aufbau.Post();
+    prompt.Answer(mrYes);
+    bauteil();
+    EXPECT_TRUE(text().startsWith(QStringLiteral("Bauphysikalische Berechnungen")));
+    EXPECT_FALSE(text().contains(QStringLiteral("pauschal"))) << text().toStdString();
 }
 
 TEST_F(ProjektBerichtTest, TheReportReachesTheComponentAndWindowForms)
