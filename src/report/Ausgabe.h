@@ -126,6 +126,8 @@ public:
     TBerichtDokument Doc;
     // The program's catalogues (variables, forms); null: placeholders resolve without them.
     const TReferenzTabellen* Katalog = nullptr;
+    // The material look-up of the catalogue module (BSTLookup); null: no material is known.
+    TMemTable* Materialien = nullptr;
     // The chart templates of the data module, for chart placeholders; null: none.
     const TMemTable* Grafiken = nullptr;
     // The user table templates of the data module, for table placeholders; null: none.

@@ -22,6 +22,8 @@
 #include "report/WohnBaustein.h"
 #include "report/sections/zonen/NwgZonen.h"
 #include "report/sections/zonen/Zonen.h"
+#include "report/Bauteilbericht.h"
+#include "report/sections/Bauteile.h"
 #include "report/ui/AusgabeFortschritt.h"
 #include "report/ui/Editor.h"
 
@@ -232,13 +234,17 @@ void TfrmProjekt::CreateAusgabe(const QString& fname, TAusgabeModus modus, const
     TWohnBausteinWriter wohngebaeude(kontext);
     RegisterZonenFormulare(wohngebaeude);
     RegisterNwgZonenabschnitte();
+    RegisterBauteilFormulare(wohngebaeude);
     TNwgBausteinWriter nichtwohngebaeude(kontext);
+    RegisterBauteilFormulare(nichtwohngebaeude);
     ausgabe.SetWriter(&wohngebaeude, &nichtwohngebaeude);
     ausgabe.Katalog = data;
+    ausgabe.Materialien = data ? &data->BSTLookup : nullptr;
     ausgabe.Grafiken = data ? &data->GrafikTabelle : nullptr;
     ausgabe.Tabellen = data ? &data->TabellenTabelle : nullptr;
     TAusgabeNahtstellen seams;
     seams.Energieausweis = [data](TfrmAusgabe& a, int v) { WriteCertificateIntoReport(a, v, data ? &data->NWGTypTabelleGEG : nullptr); };
+    seams.Bauteilberechnung = [](TfrmAusgabe& a) { OutputBauteilberechnung(a); };
     ausgabe.SetNahtstellen(seams);
 
     m_doc->DisableTableControls();

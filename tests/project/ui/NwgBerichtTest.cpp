@@ -90,6 +90,26 @@ TEST_F(NwgBerichtTest, EveryDispatchedFormWritesItsHeadingOrItsHint)
     int n = 0;
     for (const QString& b : bloecke)
         AddRow(b, ++n);
+    // Test data: the materials of the school's build-ups, for the component printout.
+    TMemTable& bst = data.BSTLookup;
+    bst.SetFields(ColumnListText(saKatalog, QStringLiteral("Baustoff")));
+    bst.Open();
+    QStringList guids;
+    for (const auto& set : p->Dokument().PrjTabellen)
+        if (set)
+            for (const TRowRef& r : set->AufbauTabelle.Rows(rsAllRows))
+                for (const TLayerData& l : LayersFromJsonAll(r.Value(QStringLiteral("BSTMemo")).toString()))
+                    for (const TBSTData& m : l.BSTData)
+                        if (!m.GUID.isEmpty() && !guids.contains(m.GUID, Qt::CaseInsensitive))
+                            guids << m.GUID;
+    for (const QString& g : guids) {
+        bst.Append();
+        bst.FieldByName(QStringLiteral("GUID")).SetAsString(g);
+        bst.FieldByName(QStringLiteral("Baustoff")).SetAsString(QStringLiteral("Stoff ") + g);
+        bst.FieldByName(QStringLiteral("Waermeleitfaehigkeit")).SetAsFloat(0.5);
+        bst.FieldByName(QStringLiteral("Dichte")).SetAsFloat(1000);
+        bst.Post();
+    }
     TBerichtDokument d;
     ASSERT_TRUE(Bericht(d)) << lines.join(QLatin1Char('\n')).toStdString();
     const QString log = lines.join(QLatin1Char('\n'));
@@ -105,12 +125,13 @@ TEST_F(NwgBerichtTest, EveryDispatchedFormWritesItsHeadingOrItsHint)
                                         QStringLiteral("Übersicht der Berechnungsparameter des Projektes")}))
         << log.toStdString();
     EXPECT_TRUE(d.PlainText().contains(QStringLiteral("Berechnung nach DIN 4108-2:2013-02 für Nichtwohngebäude")));
-    // Four forms still to come and the heating diagram say so; the heat load prints nothing.
+    // Three forms still to come and the heating diagram say so; the heat load prints nothing.
     // Each names its form, so a report never looks complete when it is not.
     const auto notBuilt = [&](const QString& l) {
         return l.startsWith(QStringLiteral("HINWEIS: Formular ")) && l.endsWith(QStringLiteral(" ist noch nicht verfügbar."));
     };
-    EXPECT_EQ(std::count_if(lines.begin(), lines.end(), notBuilt), 5) << log.toStdString();
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(), notBuilt), 4) << log.toStdString();
+    EXPECT_TRUE(d.PlainText().contains(QStringLiteral("Bauteilaufbau: "))) << d.PlainText().toStdString();
     EXPECT_EQ(Count(QStringLiteral("HINWEIS: ") + TWohnBausteinWriter::NwgNotBuiltText(QStringLiteral("Klimadaten"))), 1);
     EXPECT_EQ(log.contains(QStringLiteral("\"Klimatabelle\" wird ausgegeben aber in der Berechnung nicht berücksichtigt.")),
               p->Dokument().Modus != modeFree);

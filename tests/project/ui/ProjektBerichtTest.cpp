@@ -18,6 +18,7 @@
 #include "report/rtf/RtfWriter.h"
 
 #include "model/Projekttabellen2.h"
+#include "model/LayerText.h"
 #include "project/ProjektSeiten.h"
 
 #include <QAction>
@@ -61,6 +62,28 @@ protected:
         t.First();
         while (!t.IsEmpty())
             t.Delete();
+        // Test data: the materials of the sample house's build-ups in the material look-up.
+        TMemTable& bst = data.BSTLookup;
+        bst.SetFields(ColumnListText(saKatalog, QStringLiteral("Baustoff")));
+        bst.Open();
+        QStringList guids;
+        for (const auto& set : p->Dokument().PrjTabellen)
+            if (set)
+                for (const TRowRef& r : set->AufbauTabelle.Rows(rsAllRows))
+                    for (const TLayerData& l : LayersFromJsonAll(r.Value(QStringLiteral("BSTMemo")).toString()))
+                        for (const TBSTData& m : l.BSTData)
+                            if (!m.GUID.isEmpty() && !guids.contains(m.GUID, Qt::CaseInsensitive))
+                                guids << m.GUID;
+        for (const QString& g : guids) {
+            bst.Append();
+            bst.FieldByName(QStringLiteral("GUID")).SetAsString(g);
+            bst.FieldByName(QStringLiteral("Baustoff")).SetAsString(QStringLiteral("Stoff ") + g);
+            bst.FieldByName(QStringLiteral("Waermeleitfaehigkeit")).SetAsFloat(0.5);
+            bst.FieldByName(QStringLiteral("Dichte")).SetAsFloat(1000);
+            bst.FieldByName(QStringLiteral("Diffusion min.")).SetAsFloat(10);
+            bst.FieldByName(QStringLiteral("Diffusion max.")).SetAsFloat(10);
+            bst.Post();
+        }
     }
     void AddRow(const QString& name, int variante, int sortOrder, int varFilter)
     {
@@ -90,7 +113,7 @@ TEST_F(ProjektBerichtTest, AnEmptySelectionIsRefused)
 
 TEST_F(ProjektBerichtTest, TheReportIsWrittenBesideTheProjectAsRtfOrOdt)
 {
-    // Forms of the shipped catalogue; the component calculation says that it is not written yet.
+    // Forms of the shipped catalogue.
     AddRow(QStringLiteral("Kurzergebnisse"), 0, 1, 0);
     AddRow(QStringLiteral("Dach gedämmt"), 2, 2, 0);
     AddRow(QStringLiteral("Bauteilberechnung"), 2, 1, 2);
@@ -108,7 +131,8 @@ TEST_F(ProjektBerichtTest, TheReportIsWrittenBesideTheProjectAsRtfOrOdt)
     // The master data's blocks have no variant line under the default settings.
     EXPECT_EQ(headings, (QStringList{QStringLiteral("Kurzergebnisse"), QStringLiteral("Bauphysikalische Berechnungen der Bauteilaufbauten"),
                                      QStringLiteral("Variante: Dach gedämmt")}));
-    EXPECT_EQ(lines.count(QStringLiteral("HINWEIS: Dieses Formular steht in dieser Ausgabe noch nicht zur Verfügung.")), 1);
+    EXPECT_EQ(lines.count(QStringLiteral("HINWEIS: Dieses Formular steht in dieser Ausgabe noch nicht zur Verfügung.")), 0);
+    EXPECT_TRUE(d.PlainText().contains(QStringLiteral("Bauteilaufbau: "))) << d.PlainText().toStdString();
     EXPECT_FALSE(p->Dokument().PTabellen->CalcBerichtTabelle.Filtered());
 
     // The office back-end of the settings writes an OpenDocument text.
@@ -232,6 +256,20 @@ TEST_F(ProjektBerichtTest, TheComponentReportTakesTheConstructionOfTheCurrentEle
     EXPECT_EQ(set.AufbauTabelleID(), gesucht);
     ASSERT_EQ(p->EditorList().size(), 1);
     EXPECT_EQ(p->EditorList().first()->OutputID, QStringLiteral("Trivelmoranda Bauteilberechnung von wohnhaus"));
+    // The element's construction is printed.
+    const auto gedruckt = [&](int aufbauID) {
+        TBerichtDokument d;
+        EXPECT_TRUE(LoadRtfDocument(rtf, d));
+        const TRowId row = aufbau.Lookup(QStringLiteral("ID"), {aufbauID});
+        EXPECT_NE(row, NoRow);
+        const QString name = aufbau.Store().RowRef(row).Value(QStringLiteral("Bauteilname")).toString();
+        const QString text = d.PlainText();
+        EXPECT_TRUE(text.startsWith(QStringLiteral("Bauphysikalische Berechnungen"))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("Bauteil")) && text.contains(name)) << name.toStdString() << "\n" << text.toStdString();
+        EXPECT_FALSE(lines.join(QLatin1Char('\n')).contains(QStringLiteral("noch nicht verfügbar"))) << lines.join(QLatin1Char('\n')).toStdString();
+        EXPECT_FALSE(lines.join(QLatin1Char('\n')).contains(QStringLiteral("FEHLER"))) << lines.join(QLatin1Char('\n')).toStdString();
+    };
+    gedruckt(gesucht);
 
     // On the constructions sub-page the current construction is reported as it stands.
     ASSERT_TRUE(p->SetSubPage(p->pcBauteil(), spAufbau));
@@ -240,6 +278,60 @@ TEST_F(ProjektBerichtTest, TheComponentReportTakesTheConstructionOfTheCurrentEle
     bauteil();
     EXPECT_EQ(set.AufbauTabelleID(), ersterAufbau);
     EXPECT_EQ(p->EditorList().size(), 1);
+    gedruckt(ersterAufbau);
+
+    // An entered U-value prints the heading block and the U line; kind 99 only the heading.
+    const auto text = [&] {
+        TBerichtDokument d;
+        EXPECT_TRUE(LoadRtfDocument(rtf, d));
+        return d.PlainText();
+    };
+    aufbau.Edit();
+    aufbau.FieldByName(QStringLiteral("UMemoUsed")).SetAsBoolean(false);
+    aufbau.FieldByName(QStringLiteral("Bauteiltyp")).SetAsInteger(1);
+    aufbau.Post();
+    const double u = aufbau.FieldByName(QStringLiteral("UWert")).AsFloat();
+    prompt.Answer(mrYes);
+    bauteil();
+    EXPECT_TRUE(text().contains(QString::fromUtf8("pauschal eingetragener U-Wert des Bauteilaufbaus (ohne Berechnung):  %1 W/(m²K)")
+                                    .arg(QString::number(u, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(',')))))
+        << text().toStdString();
+    aufbau.Edit();
+    aufbau.FieldByName(QStringLiteral("Bauteiltyp")).SetAsInteger(99);
+    aufbau.Post();
+    prompt.Answer(mrYes);
+    bauteil();
+    EXPECT_TRUE(text().startsWith(QStringLiteral("Bauphysikalische Berechnungen")));
+    EXPECT_FALSE(text().contains(QStringLiteral("pauschal"))) << text().toStdString();
+}
+
+TEST_F(ProjektBerichtTest, TheReportReachesTheComponentAndWindowForms)
+{
+    AddRow(QStringLiteral("Übersicht Bauteilaufbauten"), 0, 1, 0);
+    AddRow(QStringLiteral("Bauteilberechnung"), 0, 2, 0);
+    AddRow(QStringLiteral("Übersicht opake Bauteile"), 0, 3, 0);
+    AddRow(QStringLiteral("Übersicht transparente Bauteile"), 0, 4, 0);
+    AddRow(QStringLiteral("Fensterberechnung"), 0, 5, 0);
+    Settings().SetValue(eixSaveOutput, true);
+    Bericht();
+    const QString rtf = Root() + QStringLiteral("Trivelmoranda Ausgabe von wohnhaus.rtf");
+    ASSERT_EQ(p->LastAusgabeFile(), rtf) << lines.join(QLatin1Char('\n')).toStdString();
+    TBerichtDokument d;
+    ASSERT_TRUE(LoadRtfDocument(rtf, d));
+    const QString text = d.PlainText();
+    for (const char* s : {"Übersicht über die Bauteilaufbauten", "Bauphysikalische Berechnungen der Bauteilaufbauten",
+                          "Übersicht der opaken Bauteile", "Übersicht der transparenten Bauteile",
+                          "Bauphysikalische Berechnungen der Fenster", "Bauteilaufbau: ", "Zone innen", "Fenster: "})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(s))) << s;
+    QStringList tables;
+    for (const TDocBlock& b : d.body.blocks)
+        if (b.isTable)
+            tables << b.table.name.left(4);
+    for (const char* t : {"BTA_", "BTB1", "OBT_", "TBT_"})
+        EXPECT_TRUE(tables.contains(QString::fromLatin1(t))) << t << " " << tables.join(QLatin1Char(' ')).toStdString();
+    const QString log = lines.join(QLatin1Char('\n'));
+    EXPECT_FALSE(log.contains(QStringLiteral("noch nicht zur Verfügung"))) << log.toStdString();
+    EXPECT_FALSE(log.contains(QStringLiteral("FEHLER"))) << log.toStdString();
 }
 
 TEST_F(ProjektBerichtTest, TheSummerProofNeedsItsPageAndARoom)
