@@ -42,7 +42,11 @@ BENCHMARK(BM_SkalaQeQp)->Unit(benchmark::kMillisecond);
 std::unique_ptr<TMemTable> Tabelle(const char* name)
 {
     auto t = std::make_unique<TMemTable>(QString::fromLatin1(name));
-    t->SetFields(TableFields(QString::fromLatin1(name)));
+    // Only the proof's fields carry test data: the others need not be filled in.
+    TFieldDefs felder = TableFields(QString::fromLatin1(name));
+    for (int i = 0; i < felder.Count(); ++i)
+        felder[i].required = false;
+    t->SetFields(felder);
     t->Open();
     return t;
 }

@@ -8,7 +8,11 @@
 #include "report/Ausgabe.h"
 
 #include <QBuffer>
+#include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
+#include <QHash>
+#include <QMutex>
 #include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
@@ -192,25 +196,49 @@ TBild ScaleQeQp(const TWerte& w)
     return b;
 }
 
+namespace {
+
+// The decoded pictures of the resource folder, read once per file and change time; the scale
+// pictures of a report share them.
+QImage Bitmap(const QString& pfad, bool marke)
+{
+    static QMutex mutex;
+    static QHash<QString, std::pair<QDateTime, QImage>> cache;
+    const QFileInfo info(pfad);
+    const QDateTime zeit = info.lastModified();
+    const QMutexLocker lock(&mutex);
+    const auto it = cache.constFind(pfad);
+    if (it != cache.constEnd() && it->first == zeit)
+        return it->second;
+    QImage image(pfad);
+    if (!image.isNull() && marke) {
+        // The markers stand on white: white is transparent.
+        image = image.convertToFormat(QImage::Format_ARGB32);
+        image.setAlphaChannel(image.createMaskFromColor(qRgb(255, 255, 255), Qt::MaskOutColor));
+    } else if (!image.isNull()) {
+        image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    }
+    cache.insert(pfad, {zeit, image});
+    return image;
+}
+
+}  // namespace
+
 QImage Zeichne(const TBild& bild, const QString& bmpOrdner, const QString& schrift)
 {
     const QDir dir(bmpOrdner);
-    QImage image(dir.filePath(bild.Hintergrund));
+    QImage image = Bitmap(dir.filePath(bild.Hintergrund), false);
     if (image.isNull())
         return image;
-    image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    image.detach();
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     for (const TMarke& m : bild.Marken) {
-        QImage marke(dir.filePath(m.Datei));
+        const QImage marke = Bitmap(dir.filePath(m.Datei), true);
         if (marke.isNull())
             continue;
-        // The markers stand on white: white is transparent.
-        marke = marke.convertToFormat(QImage::Format_ARGB32);
-        const QImage maske = marke.createMaskFromColor(qRgb(255, 255, 255), Qt::MaskOutColor);
-        marke.setAlphaChannel(maske);
         const QRect ziel(m.X, m.Y, m.Breite > 0 ? m.Breite : marke.width(), m.Hoehe > 0 ? m.Hoehe : marke.height());
         p.drawImage(ziel, marke);
     }
