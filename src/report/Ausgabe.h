@@ -90,6 +90,7 @@ public:
     void SetFortschritt(IAusgabeFortschritt* sink) { m_sink = sink; }
     void SetWriter(IBausteinWriter* wohngebaeude, IBausteinWriter* nichtwohngebaeude);
     void SetOrte(const TAusgabeOrte& orte) { m_orte = orte; }
+    const TAusgabeOrte& Orte() const { return m_orte; }
     void SetNahtstellen(const TAusgabeNahtstellen& n) { m_seams = n; }
     const TAusgabeNahtstellen& Nahtstellen() const { return m_seams; }
 

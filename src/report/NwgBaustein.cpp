@@ -15,6 +15,9 @@
 #include "report/sections/nwg/ParameterText.h"
 #include "report/sections/nwg/ShortResults.h"
 #include "report/sections/nwg/SpecialProofs.h"
+#include "report/sections/Bauteilnachweis.h"
+#include "report/sections/PVStrom.h"
+#include "report/figures/Skalen.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -110,26 +113,11 @@ void WriteSommer(TfrmAusgabe& a, int variante, qint64 id)
     }
 }
 
-void WritePVStrom(TfrmAusgabe& a, int variante, qint64)
+void WriteNwgPVStrom(TfrmAusgabe& a, int variante, qint64 uniqueID)
 {
     a.InsertFormHeading(Q("Strom aus erneuerbaren Energien gemäß ") + a.Projekt.strLawVersion, variante);
-    NotBuilt("PV-Strom");
-}
-
-void WriteBauteilnachweis(TfrmAusgabe& a, int variante, qint64)
-{
-    if (a.Projekt.Modus == modeGEGElements) {
-        a.InsertFormHeading(Q("Bauteilnachweis für bestehende Bauteile"), variante);
-        a.TAddB(a.Projekt.Optionen.GEGMode == 6 ? Q("Nachweis gemäß GModG § 36 und Anlage 7\r")
-                                                : Q("Nachweis gemäß GEG § 48 und Anlage 7\r"));
-        a.TAddX();
-    } else if (a.Projekt.Modus == modeElementsKfW) {
-        a.InsertFormHeading(Q("Bauteilnachweis für BEG Einzelmaßnahmen"), variante);
-    } else {
-        MOut(Q("Formular \"Bauteilnachweis\" ist nur bei Berechnungsmodus Bauteilnachweis möglich."), moHint);
-        return;
-    }
-    NotBuilt("Bauteilnachweis");
+    // The kernel keeps no credit limit of 1,8 times the PV yield; its line stays out.
+    WritePVStrom(a, variante, uniqueID);
 }
 
 } // namespace
@@ -187,11 +175,11 @@ std::vector<TWohnFormular> NwgFormulare()
              WriteNwgReferenzZusammenfassung(a, v);
          }},
         {ofSondernachweis, none, WriteNwgSondernachweis},
-        {ofPVStrom, none, WritePVStrom},
+        {ofPVStrom, none, WriteNwgPVStrom},
         Heading(ofTechChartH, none), Heading(ofTechChartTW, none), Heading(ofTechChartL, none),
         Heading(ofTechChartK, none),
-        Heading(ofScaleQp, none), Heading(ofScaleQe, none), Heading(ofScaleQeQp, none),
-        {ofBauteilnachweis, none, WriteBauteilnachweis},
+        {ofScaleQp, none, WriteScaleQp}, {ofScaleQe, none, WriteScaleQe}, {ofScaleQeQp, none, WriteScaleQeQp},
+        {ofBauteilnachweis, none, WriteBauteilnachweisFormular},
         shared(ofExBeschr),
         Heading(ofBaustoffliste, Q("Liste der verwendeten Baustoffe")),
         Heading(ofLueftungskonzept, Q("Lüftungskonzept DIN 1946-6")),

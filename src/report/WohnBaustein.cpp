@@ -5,6 +5,10 @@
 #include "report/sections/Anlagenuebersicht.h"
 #include "report/sections/GEGNachweis.h"
 #include "report/sections/Kurzergebnisse.h"
+#include "report/sections/Bauteilnachweis.h"
+#include "report/sections/PVStrom.h"
+#include "report/sections/Sondernachweis.h"
+#include "report/figures/Skalen.h"
 
 #include "report/Benutzertabelle.h"
 #include "report/GrafikBlock.h"
@@ -91,11 +95,12 @@ std::vector<TWohnFormular> WohnFormulare()
         {ofVarKurz, Q("Kurzbeschreibung der Massnahme"), WriteKurzbeschreibung},
         {ofWBText, Q("Übersicht der Wärmebrücken"), {}},
         {ofRefBerechnung, Q("Berechnung des Referenzgebäudes"), {}},
-        {ofSondernachweis, Q("Sondernachweise"), {}},
-        {ofPVStrom, Q("Strom aus erneuerbaren Energien gemäß %GEG"), {}},
+        // The special proofs write their heading after the refusal of the mode.
+        {ofSondernachweis, none, WriteWohnSondernachweis},
+        {ofPVStrom, Q("Strom aus erneuerbaren Energien gemäß %GEG"), [](TfrmAusgabe& a, int v, qint64 id) { WritePVStrom(a, v, id); }},
         {ofTechChartH, none, {}}, {ofTechChartTW, none, {}}, {ofTechChartL, none, {}}, {ofTechChartK, none, {}},
-        {ofScaleQp, none, {}}, {ofScaleQe, none, {}}, {ofScaleQeQp, none, {}},
-        {ofBauteilnachweis, none, {}},
+        {ofScaleQp, none, WriteScaleQp}, {ofScaleQe, none, WriteScaleQe}, {ofScaleQeQp, none, WriteScaleQeQp},
+        {ofBauteilnachweis, none, WriteBauteilnachweisFormular},
         {ofExBeschr, none, WriteExBeschr},
         {ofHeizlast, Q("Berechnung der Gebäudeheizlast"), {}},
         {ofBaustoffliste, Q("Liste der verwendeten Baustoffe"), {}},

@@ -4,7 +4,6 @@
 
 #include "AusgabeTestSupport.h"
 
-#include "model/Referenztabellen.h"
 #include "model/Projekttabellen.h"
 #include "model/VariantenDaten.h"
 #include "report/sections/nwg/GegProof.h"
@@ -378,17 +377,9 @@ TEST_F(NwgNachweisTest, SpecialProofsModesNamesSavingsAndPV)
     R().AnteilPV = 0.25f;
     WriteNwgSondernachweis(Ausgabe(), 0, 77);
     EXPECT_TRUE(Text().contains(S("Deckungsanteil regenerativ erzeugter Strom am Bedarf:\t25,0 %")));
-    // The covered demand: the deduction divided by the factor of grid electricity (test value 2,0),
-    // "-" without a factor.
-    const double fp = Energietraeger()[10].fp_Netz;
-    Energietraeger()[10].fp_Netz = 2.0;
-    WriteNwgSondernachweis(Ausgabe(), 0, 77);
-    EXPECT_TRUE(Text().contains(S("durch regenerative Erzeugung gedeckter Strombedarf (Endenergie):\t2.500 kWh/a")))
+    // The covered demand: the deduction divided by the factor of grid electricity it was formed with.
+    EXPECT_TRUE(Text().contains(S("durch regenerative Erzeugung gedeckter Strombedarf (Endenergie):\t2.778 kWh/a")))
         << Text().toStdString();
-    Energietraeger()[10].fp_Netz = 0;
-    WriteNwgSondernachweis(Ausgabe(), 0, 77);
-    EXPECT_TRUE(Text().contains(S("durch regenerative Erzeugung gedeckter Strombedarf (Endenergie):\t-")));
-    Energietraeger()[10].fp_Netz = fp;
     R().Qp_pv = 0.001f;
     WriteNwgSondernachweis(Ausgabe(), 0, 77);
     EXPECT_FALSE(Text().contains(S("regenerativer Strom berücksichtigt")));

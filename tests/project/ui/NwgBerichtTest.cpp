@@ -125,13 +125,15 @@ TEST_F(NwgBerichtTest, EveryDispatchedFormWritesItsHeadingOrItsHint)
                                         QStringLiteral("Übersicht der Berechnungsparameter des Projektes")}))
         << log.toStdString();
     EXPECT_TRUE(d.PlainText().contains(QStringLiteral("Berechnung nach DIN 4108-2:2013-02 für Nichtwohngebäude")));
-    // Three forms still to come and the heating diagram say so; the heat load prints nothing.
+    // Two forms still to come and the heating diagram say so; the heat load prints nothing, and
+    // the renewable electricity is written.
     // Each names its form, so a report never looks complete when it is not.
     const auto notBuilt = [&](const QString& l) {
         return l.startsWith(QStringLiteral("HINWEIS: Formular ")) && l.endsWith(QStringLiteral(" ist noch nicht verfügbar."));
     };
-    EXPECT_EQ(std::count_if(lines.begin(), lines.end(), notBuilt), 4) << log.toStdString();
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(), notBuilt), 3) << log.toStdString();
     EXPECT_TRUE(d.PlainText().contains(QStringLiteral("Bauteilaufbau: "))) << d.PlainText().toStdString();
+    EXPECT_EQ(Count(QStringLiteral("HINWEIS: ") + TWohnBausteinWriter::NwgNotBuiltText(QStringLiteral("PV-Strom"))), 0);
     EXPECT_EQ(Count(QStringLiteral("HINWEIS: ") + TWohnBausteinWriter::NwgNotBuiltText(QStringLiteral("Klimadaten"))), 1);
     EXPECT_EQ(log.contains(QStringLiteral("\"Klimatabelle\" wird ausgegeben aber in der Berechnung nicht berücksichtigt.")),
               p->Dokument().Modus != modeFree);

@@ -1,14 +1,13 @@
 #include "report/sections/nwg/SpecialProofs.h"
 
 #include "model/ProjektDokument.h"
-#include "model/Referenztabellen.h"
 #include "model/Projekttabellen.h"
 #include "model/VariantenDaten.h"
 #include "platform/os/MOut.h"
 #include "report/Ausgabe.h"
 #include "report/WohnBaustein.h"
 #include "report/sections/ProjektFelder.h"
-#include "report/sections/nwg/Gesetzesfakten.h"
+#include "report/sections/Sondernachweis.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -16,7 +15,6 @@
 namespace {
 
 QString S(const char* text) { return QString::fromUtf8(text); }
-TFmtArg D(double v) { return FmtArg(v); }
 
 const TPCommonDaten& Record(const TProjektDokument& doc, int variante)
 {
@@ -47,7 +45,22 @@ TBEGStufe BEGStufe(double ratio, int status)
     return s;
 }
 
-std::vector<TSondernachweisWerte> NwgSondernachweise(const TProjektDokument& p, int variante, qint64 uniqueID)
+namespace {
+
+// The values every proof of the variant shares.
+void Gemeinsam(TSondernachweisWerte& w, const TPCommonDaten& R)
+{
+    w.GEGErfuellt = R.NachweisGEG;
+    w.Ht = double(R.Ht) / double(R.AHuelle);
+    w.HtRef = double(R.RefHt) / double(R.AHuelle);
+    w.zulHtNeubau = R.zulHtNeubau;
+    w.qp = double(R.Qp) / double(R.An);
+    w.zulQANeubau = R.zulQANeubau;
+}
+
+}  // namespace
+
+std::vector<TSondernachweisWerte> BenannteSondernachweise(const TProjektDokument& p, int variante, qint64 uniqueID)
 {
     std::vector<TSondernachweisWerte> liste;
     const TPCommonDaten& R = Record(p, variante);
@@ -56,18 +69,8 @@ std::vector<TSondernachweisWerte> NwgSondernachweise(const TProjektDokument& p, 
     TMemTable& t = p.PTabellen->ProjektTabelle;
     auto b = [&t](const QString& f) { return Projektfeld(t, f).toBool(); };
     auto d = [&t](const QString& f) { return Projektfeld(t, f).toDouble(); };
-    auto gemeinsam = [&](TSondernachweisWerte& w) {
-        w.GEGErfuellt = R.NachweisGEG;
-        w.Ht = double(R.Ht) / double(R.AHuelle);
-        w.HtRef = double(R.RefHt) / double(R.AHuelle);
-        w.zulHtNeubau = R.zulHtNeubau;
-        w.qp = double(R.Qp) / double(R.An);
-        w.zulQANeubau = R.zulQANeubau;
-    };
-    const QString name1 = Projektfeld(t, S("SonderBezeichnung")).toString().trimmed();
-    const QString name2 = Projektfeld(t, S("SonderBezeichnung2")).toString().trimmed();
     for (int n = 1; n <= 2; ++n) {
-        const QString name = n == 1 ? name1 : name2;
+        const QString name = Projektfeld(t, n == 1 ? S("SonderBezeichnung") : S("SonderBezeichnung2")).toString().trimmed();
         if (name.isEmpty())
             continue;
         const QString x = n == 1 ? QString() : S("2");
@@ -86,9 +89,21 @@ std::vector<TSondernachweisWerte> NwgSondernachweise(const TProjektDokument& p, 
         w.UMittelGesetzt = b(S("SonderUmean") + x);
         for (int i = 0; i < 8; ++i)
             w.UMax[std::size_t(i)] = d(QStringLiteral("SonderU%1%2").arg(n).arg(i + 1));
-        gemeinsam(w);
+        Gemeinsam(w, R);
         liste.push_back(w);
     }
+    return liste;
+}
+
+std::vector<TSondernachweisWerte> NwgSondernachweise(const TProjektDokument& p, int variante, qint64 uniqueID)
+{
+    std::vector<TSondernachweisWerte> liste = BenannteSondernachweise(p, variante, uniqueID);
+    const TPCommonDaten& R = Record(p, variante);
+    if (!p.PTabellen || R.An <= 0.00001f || R.AHuelle <= 0.00001f)
+        return liste;
+    TMemTable& t = p.PTabellen->ProjektTabelle;
+    const QString name1 = Projektfeld(t, S("SonderBezeichnung")).toString().trimmed();
+    const QString name2 = Projektfeld(t, S("SonderBezeichnung2")).toString().trimmed();
     if (p.Modus == modeKfW && name1.isEmpty() && name2.isEmpty()) {
         const TBEGStufe s = BEGStufe(R.zulQp > 0 ? double(R.Qp) / double(R.zulQp) : 1e9, R.KfWNWGStatus);
         TSondernachweisWerte w;
@@ -99,7 +114,7 @@ std::vector<TSondernachweisWerte> NwgSondernachweise(const TProjektDokument& p, 
         w.EEKlasse = p.Optionen.KfW_EE;
         w.UMittelGesetzt = true;
         w.UMax = s.UMax;
-        gemeinsam(w);
+        Gemeinsam(w, R);
         liste.push_back(w);
     }
     return liste;
@@ -108,12 +123,10 @@ std::vector<TSondernachweisWerte> NwgSondernachweise(const TProjektDokument& p, 
 void WriteNwgSondernachweis(TfrmAusgabe& a, int variante, qint64 uniqueID)
 {
     const TProjektDokument& p = a.Projekt;
-    const TOptions& o = p.Optionen;
     if (p.Modus != modeGEG && p.Modus != modeKfW) {
         MOut(S("Formular \"Sondernachweise\" ist in diesem Berechnungsmodus nicht möglich."), moHint);
         return;
     }
-    const TPCommonDaten& R = Record(p, variante);
     auto name = [&](const char* field) {
         return p.PTabellen ? Projektfeld(p.PTabellen->ProjektTabelle, S(field)).toString().trimmed() : QString();
     };
@@ -133,54 +146,14 @@ void WriteNwgSondernachweis(TfrmAusgabe& a, int variante, qint64 uniqueID)
         return;
     }
 
-    a.SetTabStops({14.0}, {tkLeft});
-    if (R.Qp_pv > 0.001f) {
-        a.TAddB(S("Bei der Berechnung wurde regenerativer Strom berücksichtigt:\r"));
-        a.TAddF(S("Modulfläche PV\t%.1f m²\r"), {D(R.PV_GrossTotalArea)});
-        a.TAddF(S("Peakleistung/Nennleistung der PV-Anlagen\t%.2n kW\r"), {D(double(R.PV_TotalNominalPower) / 1000.0)});
-        if (R.bRegEnergyMonthly) {
-            a.TAddF(S("gesamter Strombedarf (Endenergie/Hilfsenergie) des Gebäudes:\t%.0n kWh/a\r"), {D(R.Qbstrom)});
-            // The primary-energy deduction back to final energy with the factor of grid electricity
-            // (carrier 10 of the program's carrier table); "-" where the table has no factor.
-            const double fp = Energietraeger()[10].fp_Netz;
-            if (fp > 0)
-                a.TAddF(S("durch regenerative Erzeugung gedeckter Strombedarf (Endenergie):\t%.0n kWh/a\r"),
-                        {D(double(R.Qp_pv) / fp)});
-            else
-                a.TAdd(S("durch regenerative Erzeugung gedeckter Strombedarf (Endenergie):\t-\r"));
-            a.TAddF(S("Deckungsanteil regenerativ erzeugter Strom am Bedarf:\t%.1n %%\r"), {D(double(R.AnteilPV) * 100.0)});
-        }
-        a.TAddF(S("Abzug Primärenergie durch regenerativ erzeugten Strom:\t%.0n kWh/a\r"), {D(R.Qp_pv)});
-        a.TAddX();
-    }
-
-    auto einsparung = [&](double qe, double qp, double co) {
-        a.TAddF(S("Endenergie Q|Df:\t%.0n kWh/a\r"), {D(qe)});
-        a.TAddF(S("Primärenergie Q|Dp:\t%.0n kWh/a\r"), {D(qp)});
-        a.TAddF(S("CO|D2-Äquivalent:\t%.0n kg/a\r"), {D(co)});
-        a.TAddX();
-    };
-    if (!o.Aenderung) {
-        const double f = Gesetzesfakten(o.GEGMode).EinsparFaktor;
-        a.TAddB(S("Einsparungen gegenüber dem Referenzgebäude: (") + QString::number(qRound(f * 100.0)) + S("%-Werte)\r"));
-        einsparung(f * R.Ref_Qe - R.Qe, f * R.Ref_Qp - R.Qp, f * R.RefEmCO - R.EmCO);
-    } else if (variante < 1) {
-        // The block's own variant decides: the master data have nothing to be compared with.
-        MOut(S("Sondernachweis: für die Sanierung kann keine Einsparung angegeben werden, da der Bestand nicht "
-               "berechnet wurde."),
-             moHint);
-    } else {
-        const TPCommonDaten& M = Record(p, 0);
-        a.TAddB(S("Einsparungen gegenüber den Stammdaten:\r"));
-        einsparung(double(M.Qe) - R.Qe, double(M.Qp) - R.Qp, double(M.EmCO) - R.EmCO);
-    }
+    // The renewable electricity and the savings are those of the residential form.
+    WriteSonderVorspann(a, variante);
 
     const std::vector<TSondernachweisWerte> nachweise = NwgSondernachweise(p, variante, uniqueID);
     if (!nachweise.empty()) {
+        const TNwgMittlereU u = NwgMittlereU(a, variante);
         for (const TSondernachweisWerte& w : nachweise)
-            a.TAddB(S("Sondernachweis: ") + w.Name + S("\r"));
-        // The proofs' requirement tables are printed by the shared special-proof writer.
-        MOut(TWohnBausteinWriter::NwgNotBuiltText(S("Sondernachweise")), moHint);
+            WriteSondernachweis(a, variante, w, &u);
     } else {
         a.TAdd(S("Es liegen keine Ergebnisse für den Sondernachweis vor.\r"));
         a.TAddX();

@@ -31,6 +31,9 @@ struct TSondernachweisWerte {
     bool EEKlasse = false, UMittelGesetzt = false;
     std::array<double, 8> UMax{};
 };
+// The user's named proofs of a variant: proof 1 (the block ID) and proof 2 (ID + 9999); empty
+// without areas.
+std::vector<TSondernachweisWerte> BenannteSondernachweise(const TProjektDokument& doc, int variante, qint64 uniqueID);
 // The special proofs of a variant that exist: proof 1, proof 2, or in the funding mode without
 // both the BEG level. Empty without areas.
 std::vector<TSondernachweisWerte> NwgSondernachweise(const TProjektDokument& doc, int variante, qint64 uniqueID);
