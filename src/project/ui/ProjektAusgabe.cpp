@@ -21,6 +21,7 @@
 #include "report/NwgBaustein.h"
 #include "report/WohnBaustein.h"
 #include "report/sections/zonen/Zonen.h"
+#include "report/sections/nwg/ZoneBasics.h"
 #include "report/ui/AusgabeFortschritt.h"
 #include "report/ui/Editor.h"
 
@@ -231,6 +232,7 @@ void TfrmProjekt::CreateAusgabe(const QString& fname, TAusgabeModus modus, const
     TWohnBausteinWriter wohngebaeude(kontext);
     RegisterZonenFormulare(wohngebaeude);
     TNwgBausteinWriter nichtwohngebaeude(kontext);
+    RegisterNwgFormulare(nichtwohngebaeude);
     ausgabe.SetWriter(&wohngebaeude, &nichtwohngebaeude);
     ausgabe.Katalog = data;
     ausgabe.Grafiken = data ? &data->GrafikTabelle : nullptr;
