@@ -359,6 +359,7 @@ TEST_F(NwgBerichtTest, TheOverviewsAndTheReferenceCalculationPrintForTheSchool)
             z->SetResults(std::make_unique<k18599::ZoneResults>());
             z->GetResultsParameter().SetIsHeated(true);
             z->GetGeometry().SetGrossVolume(1234.5f);
+            z->GetBoundaryConditions().UseProfile("n01_SingleOffice");
         }
         if (ersteZone == 0) {
             ersteZone = zid;
@@ -405,7 +406,8 @@ TEST_F(NwgBerichtTest, TheOverviewsAndTheReferenceCalculationPrintForTheSchool)
             EXPECT_GE(text.count(kopf), 2) << kopf.toStdString();
         }
     EXPECT_GT(zones, 0);
-    for (const char* s : {"Grundlagen der Zone", "1.234,5 m³", "Zusätzlich zu den im folgenden aufgeführten Wärmebrücken",
+    // The usage profile's name from the shipped catalogue.
+    for (const char* s : {"Grundlagen der Zone", "1.234,5 m³", "Einzelbüro", "Zusätzlich zu den im folgenden aufgeführten Wärmebrücken",
                           "Energiebedarf Beleuchtung", "Wartungsfaktor WF:\t0,67", "Geometrie:",
                           "Berechnungen Anlage Referenzgebäude:", "Trinkwasser-Bereitung", "Trinkwarmwasser Referenz",
                           "Lüftung", "Kühlung", "Zusammenfassung der Ergebnisse des Referenzgebäudes"})
