@@ -22,6 +22,9 @@
 3,"Kurzbeschreibung der Maßnahme",27,"Kurzbeschreibung der Massnahme",False,True,1,False,False,False,True,False,False,7000,True,True,True,True,True,True,True,True,True,True,True,False,True
 3,"Wärmebrücken",34,"Übersicht der Wärmebrücken",True,True,-6,False,False,False,True,False,False,7000,True,True,True,True,True,True,True,True,True,True,True,False,True
 3,"Nutzenergiebedarf",35,"Berechnung des Nutzenergiebedarfes des Gebäudes",True,True,-3,False,False,False,True,False,False,7000,False,True,False,True,True,True,True,True,True,True,True,False,True
+3,"Übersicht Beleuchtungsbereiche",36,"Übersicht der Beleuchtungsbereiche",True,True,-3,False,False,False,True,False,False,7000,False,True,False,True,True,True,True,True,True,True,True,False,True
+3,"Übersicht Räume",37,"Übersicht der Räume/Raumgruppen",True,True,-3,False,False,False,True,False,False,7000,False,True,False,True,True,True,True,True,True,True,True,False,True
+3,"Beleuchtungsberechnung",38,"Berechnungen der Beleuchtungsbereiche",True,True,-3,False,False,False,True,False,False,7000,False,True,False,True,True,True,True,True,True,True,True,False,True
 3,"Referenzgebäude",41,"Berechnung des Referenzgebäudes",True,True,1,False,False,False,True,False,False,7000,True,True,True,True,True,True,True,True,True,True,True,False,True
 3,"Sondernachweise",42,"Sondernachweise",True,True,1,False,False,False,True,False,False,7000,True,True,True,True,True,True,True,True,True,True,True,False,True
 3,"PV-Strom",43,"Strom aus erneuerbaren Energien",True,True,1,False,False,False,True,False,False,7000,True,True,True,True,True,True,True,True,True,True,True,False,True

@@ -24,6 +24,7 @@
 #include "report/sections/zonen/Zonen.h"
 #include "report/Bauteilbericht.h"
 #include "report/sections/Bauteile.h"
+#include "report/sections/nwg/ZoneBasics.h"
 #include "report/ui/AusgabeFortschritt.h"
 #include "report/ui/Editor.h"
 
@@ -237,6 +238,7 @@ void TfrmProjekt::CreateAusgabe(const QString& fname, TAusgabeModus modus, const
     RegisterBauteilFormulare(wohngebaeude);
     TNwgBausteinWriter nichtwohngebaeude(kontext);
     RegisterBauteilFormulare(nichtwohngebaeude);
+    RegisterNwgFormulare(nichtwohngebaeude);
     ausgabe.SetWriter(&wohngebaeude, &nichtwohngebaeude);
     ausgabe.Katalog = data;
     ausgabe.Materialien = data ? &data->BSTLookup : nullptr;

@@ -17,6 +17,11 @@
 #include "platform/widgets/Ribbon.h"
 #include "report/NwgBaustein.h"
 #include "report/rtf/RtfWriter.h"
+#include "model/ProjektHooks.h"
+#include "kernel/Lighting.h"
+#include "kernel/Objects.h"
+#include "kernel/Results.h"
+#include "kernel/Systems.h"
 
 #include <QAction>
 #include <QImage>
@@ -342,6 +347,96 @@ TEST_F(NwgBerichtTest, TheUsefulEnergyTableListsEveryZoneOfTheSchool)
             EXPECT_TRUE(text.contains(zonen.FieldByName(QStringLiteral("Bezeichnung")).AsString()));
         }
     EXPECT_GT(n, 0);
+}
+
+// The school's shipped data do not calculate through in the test: the variant's kernel building
+// and its reference building are test data, one zone per zone row with a lighting area in the
+// first, and the reference building with a hot-water circuit.
+class TNwgTestdatenCalc : public ICalcNavigator {
+public:
+    std::shared_ptr<k18599::DIN18599Building> Building = std::make_shared<k18599::DIN18599Building>();
+    std::shared_ptr<k18599::DIN18599Building> Reference = std::make_shared<k18599::DIN18599Building>();
+    void CalcProjekt_Navigator(int, TCalcMode, bool, TCalcLCAMode) override {}
+    std::shared_ptr<k18599::DIN18599Building> KernelBuilding(int, bool reference) const override
+    {
+        return reference ? Reference : Building;
+    }
+};
+
+TEST_F(NwgBerichtTest, TheOverviewsAndTheReferenceCalculationPrintForTheSchool)
+{
+    const QStringList bloecke = {QStringLiteral("Übersicht Zonen"), QStringLiteral("Übersicht Beleuchtungsbereiche"),
+                                 QStringLiteral("Beleuchtungsberechnung"), QStringLiteral("Übersicht Räume"),
+                                 QStringLiteral("Wärmebrücken"), QStringLiteral("Referenzgebäude")};
+    int n = 0;
+    for (const QString& b : bloecke)
+        AddRow(b, ++n);
+    TNwgTestdatenCalc calc;
+    TMemTable& zonen = p->Dokument().PrjTabellen[0]->ZonenTabelle;
+    int ersteZone = 0;
+    for (const TRowRef& row : zonen.Rows(rsAllRows)) {
+        const int zid = row.Value(QStringLiteral("ID")).toInt();
+        if (zid < 4)
+            continue;
+        for (auto* b : {calc.Building.get(), calc.Reference.get()}) {
+            k18599::P0Zone* z = b->AddZone("z_" + std::to_string(zid), row.Value(QStringLiteral("Bezeichnung")).toString().toStdString());
+            z->SetResults(std::make_unique<k18599::ZoneResults>());
+            z->GetResultsParameter().SetIsHeated(true);
+            z->GetGeometry().SetGrossVolume(1234.5f);
+            z->GetBoundaryConditions().UseProfile("n01_SingleOffice");
+        }
+        if (ersteZone == 0) {
+            ersteZone = zid;
+            k18599::P4LightingArea& l = calc.Building->GetZone("z_" + std::to_string(zid))->CreateLightingArea("ld_8001", "Tafelbereich", 0);
+            l.SetArea(20);
+            l.SetFWF(0.67f);
+        }
+    }
+    auto systems = std::make_shared<k18599::BuildingSystems>();
+    systems->DHWUnits.Create("unitDHW_1", "Trinkwarmwasser Referenz");
+    calc.Reference->SetSystems(systems);
+    TMemTable& licht = p->Dokument().PrjTabellen[0]->BeleuchtungTabelle;
+    licht.Append();
+    licht.FieldByName(QStringLiteral("ID")).SetAsInteger(8001);
+    licht.FieldByName(QStringLiteral("Bezeichnung")).SetAsString(QStringLiteral("Tafelbereich"));
+    licht.FieldByName(QStringLiteral("Zone")).SetAsInteger(ersteZone);
+    licht.Post();
+    p->Dokument().SetCalcNavigator(&calc);
+    struct TZurueck {
+        TProjektDokument& d;
+        ~TZurueck() { d.SetCalcNavigator(nullptr); }
+    } zurueck{p->Dokument()};
+
+    TBerichtDokument d;
+    ASSERT_TRUE(Bericht(d)) << lines.join(QLatin1Char('\n')).toStdString();
+    const QString log = lines.join(QLatin1Char('\n'));
+    EXPECT_FALSE(log.contains(QStringLiteral("FEHLER"))) << log.toStdString();
+    EXPECT_FALSE(log.contains(QStringLiteral("WARNUNG"))) << log.toStdString();
+    EXPECT_EQ(Headings(d), (QStringList{QStringLiteral("Übersicht der Grundlagen der Zonen"),
+                                        QStringLiteral("Übersicht der Beleuchtungsbereiche"),
+                                        QStringLiteral("Berechnungen der Beleuchtungsbereiche"),
+                                        QStringLiteral("Übersicht der Räume/Raumgruppen"),
+                                        QStringLiteral("Übersicht der Wärmebrücken"),
+                                        QStringLiteral("Berechnung des Referenzgebäudes")}))
+        << log.toStdString();
+    const QString text = d.PlainText();
+    // Every zone of the school has its heading in the basic data and the reference forms; the
+    // names of the school's zones hold "%" and quotation marks, which print as they are.
+    int zones = 0;
+    for (zonen.First(); !zonen.Eof(); zonen.Next())
+        if (zonen.FieldByName(QStringLiteral("ID")).AsInteger() >= 4) {
+            ++zones;
+            const QString kopf = QStringLiteral("Zone: ") + zonen.FieldByName(QStringLiteral("Bezeichnung")).AsString();
+            EXPECT_GE(text.count(kopf), 2) << kopf.toStdString();
+        }
+    EXPECT_GT(zones, 0);
+    // The usage profile's name from the shipped catalogue.
+    for (const char* s : {"Grundlagen der Zone", "1.234,5 m³", "Einzelbüro", "Zusätzlich zu den im folgenden aufgeführten Wärmebrücken",
+                          "Energiebedarf Beleuchtung", "Wartungsfaktor WF:\t0,67", "Geometrie:",
+                          "Berechnungen Anlage Referenzgebäude:", "Trinkwasser-Bereitung", "Trinkwarmwasser Referenz",
+                          "Lüftung", "Kühlung", "Zusammenfassung der Ergebnisse des Referenzgebäudes"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(s))) << s;
+    EXPECT_EQ(text.count(QStringLiteral("Beleuchtungsbereich Tafelbereich")), 2) << log.toStdString();
 }
 
 } // namespace
