@@ -207,6 +207,28 @@ TEST_F(WohnFormulareTest, ProjectDataReadsTheBlocksVariantAndTheSimplifications)
     EXPECT_LT(text.indexOf(S("Außentüren")), text.indexOf(S("U-Werte der Bauteile")));
 }
 
+// The sample house's project data and economic basis as they print, frozen after they were read
+// once. TRV_WRITE_GOLDEN=1 writes the files anew.
+TEST_F(WohnFormulareTest, GoldenDumpsOfTheSampleHouse)
+{
+    doc->PResultsData[0] = TPCommonDaten();
+    doc->OekoDaten[0] = TOekoDaten();
+    for (const auto& [form, file] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"Projektdaten", "wohnhaus-projektdaten.txt"}, {"Ökonomische Grundlagen", "wohnhaus-oekonomie.txt"}}) {
+        Form(form);
+        const QString text = Text();
+        const QString name = QStringLiteral(TRV_FIXTURE_DIR "report/") + QString::fromLatin1(file);
+        if (qEnvironmentVariableIsSet("TRV_WRITE_GOLDEN")) {
+            QFile out(name);
+            ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+            out.write(text.toUtf8());
+        }
+        QFile in(name);
+        ASSERT_TRUE(in.open(QIODevice::ReadOnly)) << name.toStdString();
+        EXPECT_EQ(text, QString::fromUtf8(in.readAll())) << form;
+    }
+}
+
 // --- Thermal bridges ------------------------------------------------------------------------
 
 TEST_F(WohnFormulareTest, ThermalBridgeTablesZonesPictureAndExternalSurcharge)

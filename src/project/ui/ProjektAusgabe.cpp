@@ -236,6 +236,7 @@ void TfrmProjekt::CreateAusgabe(const QString& fname, TAusgabeModus modus, const
     RegisterZonenFormulare(wohngebaeude);
     RegisterProjektFormulare(wohngebaeude, data ? &data->BSTLookup : nullptr);
     TNwgBausteinWriter nichtwohngebaeude(kontext);
+    RegisterGemeinsameFormulare(nichtwohngebaeude, data ? &data->BSTLookup : nullptr);
     ausgabe.SetWriter(&wohngebaeude, &nichtwohngebaeude);
     ausgabe.Katalog = data;
     ausgabe.Grafiken = data ? &data->GrafikTabelle : nullptr;

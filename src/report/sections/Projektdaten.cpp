@@ -216,3 +216,22 @@ void RegisterProjektFormulare(TWohnBausteinWriter& writer, const TMemTable* mate
         }
     }
 }
+
+void RegisterGemeinsameFormulare(TWohnBausteinWriter& writer, const TMemTable* materialien)
+{
+    for (TWohnFormular& f : writer.Formulare()) {
+        switch (f.Flag) {
+        case ofOekonomie: f.Write = WriteOekonomie; break;
+        case ofInvest: f.Write = WriteInvest; break;
+        case ofKlima:
+            f.Heading.clear();
+            f.Write = WriteKlimaFormular;
+            break;
+        case ofBaustoffliste:
+            f.Write = [materialien](TfrmAusgabe& a, int v, qint64 id) { WriteBaustoffliste(a, v, id, materialien); };
+            break;
+        case ofLueftungskonzept: f.Write = WriteLueftungskonzept; break;
+        default: break;
+        }
+    }
+}

@@ -18,3 +18,6 @@ void WriteSommerFormular(TfrmAusgabe& a, int variante, qint64 uniqueID);
 // The forms of this file into the dispatch; materialien is the catalogue's material look-up
 // (null: no material is known).
 void RegisterProjektFormulare(TWohnBausteinWriter& writer, const TMemTable* materialien);
+// The sections both reports share into the non-residential dispatch: economics, climate,
+// investments, materials and the ventilation concept.
+void RegisterGemeinsameFormulare(TWohnBausteinWriter& nwgWriter, const TMemTable* materialien);
