@@ -50,10 +50,10 @@ TProjektDokument& Projekt()
         QFile(file).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         TOffenesProjekt o = OpenProjekt(file);
         TPrjTables2& v = *o.doc->PrjTabellen[0];
-        Add(v.FlaechenTabelle, {{"ID", 9101}, {"Bauteilname", S("Wand Süd")}, {"Neigung", 90.0}, {"Ausrichtung", 1}});
+        Add(v.FlaechenTabelle, {{"ID", 9101}, {"Bauteilname", S("Wand Süd")}, {"Neigung", 90.0}, {"Ausrichtung", 1}, {"Flaeche", 10.0}});
         Add(v.FAufbauTabelle, {{"ID", 9201}, {"Bauteilname", S("Zweifach")}, {"g", 0.6}});
         for (int w = 0; w < 4; ++w)
-            Add(v.FensterTabelle, {{"ID", 9301 + w}, {"Bauteilname", S("Fenster")}, {"BauteilNr", 9101}, {"AufbauID", 9201}});
+            Add(v.FensterTabelle, {{"ID", 9301 + w}, {"Bauteilname", S("Fenster")}, {"BauteilNr", 9101}, {"AufbauID", 9201}, {"Flaeche", 1.0}});
         TMemTable& raeume = v.RaumTabelle;
         raeume.First();
         while (!raeume.IsEmpty())
