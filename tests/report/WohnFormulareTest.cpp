@@ -635,6 +635,34 @@ TEST_F(SommerberichtTest, SimulatedRoomDegreeHoursNightVentilationAndCharts)
     EXPECT_EQ(Pictures(), 2);
 }
 
+// The office back-end puts the two charts after the result table, each in a paragraph of its own.
+TEST_F(SommerberichtTest, TheOfficeBackEndPutsTheChartsAfterTheTable)
+{
+    QImage chart(80, 50, QImage::Format_RGB32);
+    chart.fill(Qt::green);
+    TSommerSimulation sim;
+    QBuffer buffer(&sim.C1);
+    buffer.open(QIODevice::WriteOnly);
+    chart.save(&buffer, "PNG");
+    sim.C2 = sim.C1;
+    Raum(9, "Büro", {{"bUseSimulation", true}, {"FID1", 9301}, {"Aw1", 3.0}});
+    a = std::make_unique<TfrmAusgabe>(amBericht, *doc, QString(), Prefix, outOO, 0);
+    Prepare(*a);
+    a->ResSubDir = S("OO/");
+    a->Katalog = &kataloge;
+    a->AttachVariantTables(0);
+    a->Tabelle(S("RaumTabelle")).First();
+    OutputSommerRaeume(*a, 7, sim, kennwerte);
+    ASSERT_NE(Table(S("RE_7_9")), nullptr);
+    int outside = 0;
+    for (const TDocBlock& b : a->Doc.body.blocks)
+        if (!b.isTable)
+            for (const TDocRun& r : b.para.runs)
+                outside += r.kind == rkPicture ? 1 : 0;
+    EXPECT_EQ(outside, 2);
+    EXPECT_EQ(Pictures(), 2);
+}
+
 TEST_F(SommerberichtTest, TheFormWritesEveryRoomWithOnePageBreakBetweenTwo)
 {
     Raum(11, "Erster", {{"FID1", 9301}, {"Aw1", 1.0}});
