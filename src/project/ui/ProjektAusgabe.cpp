@@ -25,6 +25,10 @@
 #include "report/Bauteilbericht.h"
 #include "report/sections/Bauteile.h"
 #include "report/sections/nwg/ZoneBasics.h"
+#include "report/Sommerbericht.h"
+#include "report/sections/Projektdaten.h"
+#include "results/SoWSRaum.h"
+#include "results/SoWSRechnung.h"
 #include "report/ui/AusgabeFortschritt.h"
 #include "report/ui/Editor.h"
 
@@ -236,9 +240,11 @@ void TfrmProjekt::CreateAusgabe(const QString& fname, TAusgabeModus modus, const
     RegisterZonenFormulare(wohngebaeude);
     RegisterNwgZonenabschnitte();
     RegisterBauteilFormulare(wohngebaeude);
+    RegisterProjektFormulare(wohngebaeude, data ? &data->BSTLookup : nullptr);
     TNwgBausteinWriter nichtwohngebaeude(kontext);
     RegisterBauteilFormulare(nichtwohngebaeude);
     RegisterNwgFormulare(nichtwohngebaeude);
+    RegisterGemeinsameFormulare(nichtwohngebaeude, data ? &data->BSTLookup : nullptr);
     ausgabe.SetWriter(&wohngebaeude, &nichtwohngebaeude);
     ausgabe.Katalog = data;
     ausgabe.Materialien = data ? &data->BSTLookup : nullptr;
@@ -247,6 +253,31 @@ void TfrmProjekt::CreateAusgabe(const QString& fname, TAusgabeModus modus, const
     TAusgabeNahtstellen seams;
     seams.Energieausweis = [data](TfrmAusgabe& a, int v) { WriteCertificateIntoReport(a, v, data ? &data->NWGTypTabelleGEG : nullptr); };
     seams.Bauteilberechnung = [](TfrmAusgabe& a) { OutputBauteilberechnung(a); };
+    // The summer proof's room simulation runs in a folder of its own, whose charts it reads.
+    TfrmAusgabe* run = &ausgabe;
+    const TSommerSimulator sommer = [doc, data, run](const TMemTable& raum, TSommerSimulation& e) {
+        const int v = run->AttachedVariant();
+        TPrjTables2* tables = v >= 0 && v < VariantCount ? doc->PrjTabellen[std::size_t(v)].get() : nullptr;
+        const TMemTable* room = &raum;
+        if (tables && tables->CalcRaumTabelle.Locate(S("ID"), raum.FieldByName(S("ID")).AsInteger()))
+            room = &tables->CalcRaumTabelle;
+        TSoWSLauf lauf;
+        if (!RunSoWSRoom(*doc, data, v, *room, e.Vorh, e.Zul, true, false, &lauf))
+            return false;
+        for (auto [name, bytes] : {std::pair{"C1.png", &e.C1}, std::pair{"C2.png", &e.C2}}) {
+            QFile f(lauf.Folder() + QString::fromLatin1(name));
+            if (f.open(QIODevice::ReadOnly))
+                *bytes = f.readAll();
+        }
+        return true;
+    };
+    auto letzte = std::make_shared<TSommerSimulation>();
+    seams.SommerRaum = [sommer, letzte](TfrmAusgabe& a, qint64 id) { OutputSommerRaum(a, id, sommer, *letzte); };
+    TPrjTables2* aktiv = activeSet();
+    const int raumID = aktiv && modus == amSommer && !aktiv->RaumTabelle.IsEmpty()
+                           ? int(aktiv->RaumTabelle.FieldByName(S("ID")).AsInteger())
+                           : 0;
+    seams.SommerNachweis = [sommer, raumID](TfrmAusgabe& a) { OutputSommerNachweis(a, raumID, sommer); };
     ausgabe.SetNahtstellen(seams);
 
     m_doc->DisableTableControls();

@@ -344,17 +344,22 @@ TEST_F(ProjektBerichtTest, TheSummerProofNeedsItsPageAndARoom)
     ASSERT_TRUE(p->SetActivePage(pgSoWS));
     TMemTable& raeume = p->Dokument().PrjTabellen[0]->RaumTabelle;
     ASSERT_GT(raeume.RecordCount(), 0);
+    // The sample's current room has no windows, which stops the proof by the solar input
+    // method with the room's message (the run writes no file).
     sommer();
-    EXPECT_EQ(p->LastAusgabeFile(), Root() + QStringLiteral("Trivelmoranda Nachweis sommerlicher Wärmeschutz von wohnhaus.rtf"));
-    EXPECT_EQ(p->EditorList().size(), 1);
-    EXPECT_TRUE(lines.contains(QStringLiteral("HINWEIS: Der Nachweis des sommerlichen Wärmeschutzes ist in dieser Ausgabe noch nicht verfügbar.")));
+    EXPECT_TRUE(p->LastAusgabeFile().isEmpty());
+    EXPECT_TRUE(p->EditorList().isEmpty());
+    const QString log = lines.join(QLatin1Char('\n'));
+    EXPECT_TRUE(log.contains(QStringLiteral("FEHLER: sommerlicher WS Raum \"")) && log.contains(QStringLiteral("\": Es wurden keine Fenster eingetragen.")))
+        << log.toStdString();
+    EXPECT_FALSE(log.contains(QStringLiteral("noch nicht verfügbar")));
 
     // Without rooms there is nothing to prove.
     raeume.First();
     while (!raeume.IsEmpty())
         raeume.Delete();
     p->AuswSommerClick();
-    EXPECT_EQ(p->EditorList().size(), 1);
+    EXPECT_TRUE(p->EditorList().isEmpty());
     EXPECT_TRUE(prompt.AskedTexts().isEmpty());
 }
 
