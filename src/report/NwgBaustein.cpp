@@ -188,8 +188,8 @@ std::vector<TWohnFormular> NwgFormulare()
          }},
         {ofSondernachweis, none, WriteNwgSondernachweis},
         {ofPVStrom, none, WritePVStrom},
-        Heading(ofTechChartH, none), Heading(ofTechChartTW, none), Heading(ofTechChartL, none),
-        Heading(ofTechChartK, none),
+        // The systems diagrams are one figure for both reports.
+        shared(ofTechChartH), shared(ofTechChartTW), shared(ofTechChartL), shared(ofTechChartK),
         Heading(ofScaleQp, none), Heading(ofScaleQe, none), Heading(ofScaleQeQp, none),
         {ofBauteilnachweis, none, WriteBauteilnachweis},
         shared(ofExBeschr),

@@ -8,6 +8,7 @@
 
 #include "report/Benutzertabelle.h"
 #include "report/GrafikBlock.h"
+#include "report/figures/AnlagenDiagramm.h"
 #include "report/sections/lca/LCABericht.h"
 
 #include "model/ProjektDokument.h"
@@ -93,7 +94,10 @@ std::vector<TWohnFormular> WohnFormulare()
         {ofRefBerechnung, Q("Berechnung des Referenzgebäudes"), {}},
         {ofSondernachweis, Q("Sondernachweise"), {}},
         {ofPVStrom, Q("Strom aus erneuerbaren Energien gemäß %GEG"), {}},
-        {ofTechChartH, none, {}}, {ofTechChartTW, none, {}}, {ofTechChartL, none, {}}, {ofTechChartK, none, {}},
+        {ofTechChartH, none, [](TfrmAusgabe& a, int v, qint64) { WriteTechChart(a, dmHeizung, v); }},
+        {ofTechChartTW, none, [](TfrmAusgabe& a, int v, qint64) { WriteTechChart(a, dmTrinkwasser, v); }},
+        {ofTechChartL, none, [](TfrmAusgabe& a, int v, qint64) { WriteTechChart(a, dmLueftung, v); }},
+        {ofTechChartK, none, [](TfrmAusgabe& a, int v, qint64) { WriteTechChart(a, dmKuehlung, v); }},
         {ofScaleQp, none, {}}, {ofScaleQe, none, {}}, {ofScaleQeQp, none, {}},
         {ofBauteilnachweis, none, {}},
         {ofExBeschr, none, WriteExBeschr},
