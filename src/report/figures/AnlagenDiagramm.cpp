@@ -839,7 +839,8 @@ void Text(QPainter& p, const QRectF& r, const QString& text)
 {
     if (text.isEmpty())
         return;
-    const QString shown = QFontMetricsF(p.font()).elidedText(text, Qt::ElideRight, r.width());
+    const QFontMetricsF m(p.font());
+    const QString shown = m.horizontalAdvance(text) <= r.width() ? text : m.elidedText(text, Qt::ElideRight, r.width());
     p.drawText(r, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, shown);
 }
 
