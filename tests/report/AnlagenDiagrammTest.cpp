@@ -12,6 +12,7 @@
 #include "model/ProjektHooks.h"
 #include "model/Projekttabellen2.h"
 #include "platform/os/Errors.h"
+#include "report/Ausgabe.h"
 
 #include <QDir>
 #include <QFile>
@@ -607,5 +608,40 @@ void Golden(const char* projekt, const char* golden)
 // over the tests' kernel data, against the dumps that were read and frozen.
 TEST(AnlagenDiagrammProben, GoldenDumpOfTheSampleHouse) { Golden("wohnhaus.prj", "AnlagenDiagrammWohnhaus.txt"); }
 TEST(AnlagenDiagrammProben, GoldenDumpOfTheSampleSchool) { Golden("schule.prj", "AnlagenDiagrammSchule.txt"); }
+
+// The form: the picture 17 cm wide, or the note when the variant was not calculated.
+TEST(AnlagenDiagrammFormular, InsertsThePictureOrSaysTheVariantIsNotCalculated)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString file = dir.path() + S("/Probe.prj");
+    ASSERT_TRUE(QFile::copy(S(TRV_FIXTURE_DIR "projects/wohnhaus.prj"), file));
+    QFile(file).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    TOffenesProjekt open = OpenProjekt(file);
+    ASSERT_TRUE(open.doc);
+    TProjektDokument& doc = *open.doc;
+    {
+        TfrmAusgabe a(amBericht, doc, QString(), S("Probe"), outWP, 0);
+        WriteTechChart(a, dmHeizung, 0);
+        EXPECT_TRUE(a.Doc.PlainText().contains(S("Die Variante ist nicht berechnet: das Anlagen-Diagramm liegt nicht vor.")));
+    }
+    TSampleCalc calc;
+    TBerichtKernelFixture k;
+    calc.Building = k.Building;
+    doc.SetCalcNavigator(&calc);
+    Kernelobjekte(k, DiagrammQuelle(doc, 0), true);
+    TfrmAusgabe a(amBericht, doc, QString(), S("Probe"), outWP, 0);
+    WriteTechChart(a, dmHeizung, 0);
+    doc.SetCalcNavigator(nullptr);
+    int bilder = 0;
+    for (const TDocBlock& b : a.Doc.body.blocks)
+        for (const TDocRun& r : b.para.runs)
+            if (r.kind == rkPicture) {
+                ++bilder;
+                EXPECT_EQ(r.picWidth, TfrmAusgabe::CMtoTWIPS(17));
+                EXPECT_EQ(QImage::fromData(r.picture).width(), 2100);
+            }
+    EXPECT_EQ(bilder, 1);
+}
 
 }  // namespace

@@ -701,7 +701,6 @@ private:
         TEntryBin* b = m_d->Spalte(2).AddEntry(r.ID, Q("Erzeugungseinheit RLT:"), r.Bezeichnung, z3, QString());
         b->Color = DiagrammFarbe(dmLueftung);
         b->fEnergyInput = v.value_or(0);
-        m_verbraucher.push_back(b);
     }
 
     // Case D: a heat-driven chiller a heating transfer feeds.
@@ -731,7 +730,6 @@ private:
                                                v ? Wert("Qc,f = %.0n kWh/a", *v) : QString(), QString());
         b->Color = DiagrammFarbe(dmKuehlung);
         b->fEnergyInput = v.value_or(0);
-        m_verbraucher.push_back(b);
     }
 
     // Step 3.1: unit to the circuits it feeds.
@@ -802,7 +800,7 @@ private:
     bool m_wg;
     const BuildingSystems* m_sys = nullptr;
     std::unique_ptr<TAnlagenDiagramm> m_d;
-    std::vector<const TEntryBin*> m_zonen, m_verbraucher;
+    std::vector<const TEntryBin*> m_zonen;
 };
 
 }  // namespace
@@ -917,10 +915,11 @@ QImage RenderDiagram(TAnlagenDiagramm& d, const QString& schrift)
     return image;
 }
 
-QByteArray DrawAnlagenDiagramm(TProjektDokument& doc, int modus, int variante)
+namespace {
+
+QByteArray Png(TAnlagenDiagramm& d)
 {
-    std::unique_ptr<TAnlagenDiagramm> d = CollectDiagram(modus, doc, variante);
-    const QImage image = RenderDiagram(*d, Settings().String(eixFontName));
+    const QImage image = RenderDiagram(d, Settings().String(eixFontName));
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
@@ -928,8 +927,21 @@ QByteArray DrawAnlagenDiagramm(TProjektDokument& doc, int modus, int variante)
     return png;
 }
 
+}  // namespace
+
+QByteArray DrawAnlagenDiagramm(TProjektDokument& doc, int modus, int variante)
+{
+    return Png(*CollectDiagram(modus, doc, variante));
+}
+
 void WriteTechChart(TfrmAusgabe& a, int modus, int variante)
 {
-    const QByteArray png = DrawAnlagenDiagramm(a.Projekt, modus, variante);
+    const TDiagrammQuelle q = DiagrammQuelle(a.Projekt, variante);
+    if (!q.Gebaeude && !(q.Zonen.empty() && q.Anlagen.empty())) {
+        // As the systems calculation says it: the block goes on with the note.
+        a.TAdd(Q("Die Variante ist nicht berechnet: das Anlagen-Diagramm liegt nicht vor.\r"));
+        return;
+    }
+    const QByteArray png = Png(*CollectDiagram(modus, q));
     a.InsertMetafile(QStringLiteral("png"), false, TfrmAusgabe::CMtoTWIPS(17), 0, &png);
 }

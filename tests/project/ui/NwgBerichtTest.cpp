@@ -104,12 +104,14 @@ TEST_F(NwgBerichtTest, EveryDispatchedFormWritesItsHeadingOrItsHint)
                                         QStringLiteral("Übersicht der Berechnungsparameter des Projektes")}))
         << log.toStdString();
     EXPECT_TRUE(d.PlainText().contains(QStringLiteral("Berechnung nach DIN 4108-2:2013-02 für Nichtwohngebäude")));
-    // Five forms still to come and the heating diagram say so; the heat load prints nothing.
-    // Each names its form, so a report never looks complete when it is not.
+    // Five forms still to come say so; the heat load prints nothing. Each names its form, so a
+    // report never looks complete when it is not. The heating diagram of the uncalculated
+    // variant says why it is missing.
     const auto notBuilt = [&](const QString& l) {
         return l.startsWith(QStringLiteral("HINWEIS: Formular ")) && l.endsWith(QStringLiteral(" ist noch nicht verfügbar."));
     };
-    EXPECT_EQ(std::count_if(lines.begin(), lines.end(), notBuilt), 6) << log.toStdString();
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(), notBuilt), 5) << log.toStdString();
+    EXPECT_TRUE(d.PlainText().contains(QStringLiteral("Die Variante ist nicht berechnet: das Anlagen-Diagramm liegt nicht vor.")));
     EXPECT_EQ(Count(QStringLiteral("HINWEIS: ") + TWohnBausteinWriter::NwgNotBuiltText(QStringLiteral("Klimadaten"))), 1);
     EXPECT_EQ(log.contains(QStringLiteral("\"Klimatabelle\" wird ausgegeben aber in der Berechnung nicht berücksichtigt.")),
               p->Dokument().Modus != modeFree);
