@@ -328,6 +328,26 @@ TEST_F(AnlagenDiagrammInhalt, UnitComponentsAndGenerators)
     EXPECT_EQ(u.SubEntrys[2]->Text3, S("Qh,outg = 12.345 kWh/a"));
 }
 
+// A calculation that fills the heating chain but no result sets: the circuit shows the chain's
+// year sums and the unit the heat of its generators.
+TEST_F(AnlagenDiagrammInhalt, EmptyResultSetsFallBackOnTheHeatingChain)
+{
+    auto& einheit = k.Heizeinheit(10, "Kessel");
+    k.Erzeuger(einheit, 'h', 8, 11).Results.HeatingHeat = 2500;
+    k.Erzeuger(einheit, 'h', 5, 12).Results.HeatingHeat = 500;
+    auto& kreis = k.Heizkreis(20, "Heizkreis");
+    kreis.EmissionInput[0] = 1200;
+    kreis.EmissionLoss[0] = 200;
+    kreis.Demand[0] = 1300;
+    kreis.Demand[11] = 700;
+    Row(Zeile(10, 3, 2, 0, 0, "Kessel"));
+    Row(Zeile(20, 3, 1, 0, 0, "Heizkreis"));
+    const auto d = Collect(dmHeizung);
+    EXPECT_EQ(d->Spalte(0).Entrys.at(0)->Text3, S("Qh,out = 3.000 kWh/a"));
+    EXPECT_EQ(d->Spalte(1).Entrys.at(0)->Text3, S("Qh,b = 1.000 kWh/a"));
+    EXPECT_EQ(d->Spalte(1).Entrys.at(0)->Text4, S("Qh,in,d = 2.000 kWh/a"));
+}
+
 // --- Rendering -------------------------------------------------------------------------------
 
 TEST_F(AnlagenDiagrammInhalt, AnEmptyVariantIsTheTitleAlone)

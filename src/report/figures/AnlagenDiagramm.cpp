@@ -354,6 +354,8 @@ private:
             switch (m_modus) {
             case dmTrinkwasser:
                 u = jahr.Teil(0).Outg;
+                if (u == 0)
+                    u = Erzeugerwaerme(*unit, false);
                 z3 = Wert("Qw,out = %.0n kWh/a", u);
                 break;
             case dmLueftung:
@@ -362,6 +364,8 @@ private:
                 break;
             case dmHeizung:
                 u = BCeDS(jahr.Teil(0)) + BCeDS(jahr.Teil(1)) + BCeDS(jahr.Teil(2));
+                if (u == 0)
+                    u = Erzeugerwaerme(*unit, true);
                 z3 = Wert("Qh,out = %.0n kWh/a", u);
                 break;
             case dmKuehlung:
@@ -392,6 +396,16 @@ private:
             } catch (const EBaseException&) {
             }
         }
+    }
+
+    // The heat the unit's generators gave to heating or to hot water, where the unit's result
+    // set is empty (the heating and hot-water stages fill the generators).
+    static double Erzeugerwaerme(const GenerationUnit& unit, bool heizung)
+    {
+        double sum = 0;
+        for (const auto& g : unit.Generators)
+            sum += heizung ? g->Results.HeatingHeat : g->Results.DHWHeat;
+        return sum;
     }
 
     static bool HeizTWErzeuger(int s)
@@ -548,6 +562,15 @@ private:
                 const TBKEnergie e = view(k.Objekt, bkHeizkreis).Ergebnisse().Jahr().Teil(k.Teil);
                 aus = e.B;
                 ein = k.Luft ? e.B + e.Ce + e.D : BCeDS(e);
+                // A room heating circuit whose result set is empty: the heating chain's own
+                // year sums (heat given to the rooms, heat asked of the units).
+                const auto* h = dynamic_cast<const HeatingCircuit*>(k.Objekt);
+                if (h && aus == 0 && ein == 0) {
+                    for (int m = 0; m < 12; ++m) {
+                        aus += h->EmissionInput[std::size_t(m)] - h->EmissionLoss[std::size_t(m)];
+                        ein += h->Demand[std::size_t(m)];
+                    }
+                }
                 static const char* const b[] = {"", "Qw,b = %.0n kWh/a", "Qvh,b = %.0n kWh/a", "Qh,b = %.0n kWh/a",
                                                 "Qc,b = %.0n kWh/a"};
                 static const char* const i[] = {"", "Qw,in,d = %.0n kWh/a", "Qvh,in,d = %.0n kWh/a",

@@ -10,9 +10,12 @@
 // the part being the service's: heating 0 room heating, 1 air heating, 2 absorption chiller;
 // cooling 0 circuit, 1 air handling; air 1 heating, 2 cooling):
 //   circuit Q*,b        b of its part
-//   circuit Q*,in,d     b + ce + d + s of its part (air: b + ce + d)
-//   unit Qh,out         b + ce + d + s summed over its three parts (the heat its generators give)
-//   unit Qw,out         outg of its part
+//   circuit Q*,in,d     b + ce + d + s of its part (air: b + ce + d); a room heating circuit
+//                       with an empty result set takes the heating chain's year sums (emission
+//                       input less its losses, and the demand on the units)
+//   unit Qh,out         b + ce + d + s summed over its three parts, else the heat its
+//                       generators gave to heating
+//   unit Qw,out         outg of its part, else the heat its generators gave to hot water
 //   unit Qc,out         b + ce + d + s over its parts (residential: of its first part)
 //   zone Qh,b           b of heating parts 0 and 1 of the zone; the share heated through the air
 //                       (residential) is part 1 over both, where the zone is air-conditioned
