@@ -176,8 +176,8 @@ std::vector<TWohnFormular> NwgFormulare()
          }},
         {ofSondernachweis, none, WriteNwgSondernachweis},
         {ofPVStrom, none, WriteNwgPVStrom},
-        Heading(ofTechChartH, none), Heading(ofTechChartTW, none), Heading(ofTechChartL, none),
-        Heading(ofTechChartK, none),
+        // The systems diagrams are one figure for both reports.
+        shared(ofTechChartH), shared(ofTechChartTW), shared(ofTechChartL), shared(ofTechChartK),
         {ofScaleQp, none, WriteScaleQp}, {ofScaleQe, none, WriteScaleQe}, {ofScaleQeQp, none, WriteScaleQeQp},
         {ofBauteilnachweis, none, WriteBauteilnachweisFormular},
         shared(ofExBeschr),

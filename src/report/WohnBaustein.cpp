@@ -12,6 +12,7 @@
 
 #include "report/Benutzertabelle.h"
 #include "report/GrafikBlock.h"
+#include "report/figures/AnlagenDiagramm.h"
 #include "report/sections/lca/LCABericht.h"
 
 #include "model/ProjektDokument.h"
@@ -98,7 +99,10 @@ std::vector<TWohnFormular> WohnFormulare()
         // The special proofs write their heading after the refusal of the mode.
         {ofSondernachweis, none, WriteWohnSondernachweis},
         {ofPVStrom, Q("Strom aus erneuerbaren Energien gemäß %GEG"), [](TfrmAusgabe& a, int v, qint64 id) { WritePVStrom(a, v, id); }},
-        {ofTechChartH, none, {}}, {ofTechChartTW, none, {}}, {ofTechChartL, none, {}}, {ofTechChartK, none, {}},
+        {ofTechChartH, none, [](TfrmAusgabe& a, int v, qint64) { WriteTechChart(a, dmHeizung, v); }},
+        {ofTechChartTW, none, [](TfrmAusgabe& a, int v, qint64) { WriteTechChart(a, dmTrinkwasser, v); }},
+        {ofTechChartL, none, [](TfrmAusgabe& a, int v, qint64) { WriteTechChart(a, dmLueftung, v); }},
+        {ofTechChartK, none, [](TfrmAusgabe& a, int v, qint64) { WriteTechChart(a, dmKuehlung, v); }},
         {ofScaleQp, none, WriteScaleQp}, {ofScaleQe, none, WriteScaleQe}, {ofScaleQeQp, none, WriteScaleQeQp},
         {ofBauteilnachweis, none, WriteBauteilnachweisFormular},
         {ofExBeschr, none, WriteExBeschr},

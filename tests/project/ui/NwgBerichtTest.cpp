@@ -136,16 +136,15 @@ TEST_F(NwgBerichtTest, EveryDispatchedFormWritesItsHeadingOrItsHint)
                                         QStringLiteral("Übersicht der Berechnungsparameter des Projektes")}))
         << log.toStdString();
     EXPECT_TRUE(d.PlainText().contains(QStringLiteral("Berechnung nach DIN 4108-2:2013-02 für Nichtwohngebäude")));
-    // The heating diagram says so; the heat load prints nothing, the climate data and the
-    // renewable electricity are written.
-    // Each names its form, so a report never looks complete when it is not.
+    // No form of the list says it is still to come; the heat load prints nothing, the climate
+    // data and the renewable electricity are written. The heating diagram of the uncalculated
+    // variant says why it is missing.
     const auto notBuilt = [&](const QString& l) {
         return l.startsWith(QStringLiteral("HINWEIS: Formular ")) && l.endsWith(QStringLiteral(" ist noch nicht verfügbar."));
     };
-    EXPECT_EQ(std::count_if(lines.begin(), lines.end(), notBuilt), 1) << log.toStdString();
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(), notBuilt), 0) << log.toStdString();
+    EXPECT_TRUE(d.PlainText().contains(QStringLiteral("Die Variante ist nicht berechnet: das Anlagen-Diagramm liegt nicht vor.")));
     EXPECT_TRUE(d.PlainText().contains(QStringLiteral("Bauteilaufbau: "))) << d.PlainText().toStdString();
-    EXPECT_EQ(Count(QStringLiteral("HINWEIS: ") + TWohnBausteinWriter::NwgNotBuiltText(QStringLiteral("PV-Strom"))), 0);
-    EXPECT_EQ(Count(QStringLiteral("HINWEIS: ") + TWohnBausteinWriter::NwgNotBuiltText(QStringLiteral("Klimadaten"))), 0);
     EXPECT_TRUE(d.PlainText().contains(QStringLiteral("Referenzort:")));
     EXPECT_EQ(log.contains(QStringLiteral("\"Klimatabelle\" wird ausgegeben aber in der Berechnung nicht berücksichtigt.")),
               p->Dokument().Modus != modeFree);

@@ -17,7 +17,10 @@
 #include "platform/db/MemTable.h"
 #include "platform/os/Settings.h"
 #include "platform/widgets/Ribbon.h"
+#include "report/Ausgabe.h"
 #include "report/rtf/RtfWriter.h"
+
+#include <QImage>
 
 #include <QAction>
 
@@ -227,6 +230,80 @@ TEST_F(ZonenBerichtFensterTest, TheReportPrintsTheSystemCalculation)
         EXPECT_TRUE(text.contains(S(s))) << s << "\n" << text.toStdString();
     EXPECT_FALSE(text.contains(S("Warmwasser\n")));
     EXPECT_FALSE(text.contains(S("Dieses Formular steht in dieser Ausgabe noch nicht zur Verfügung.")));
+    EXPECT_FALSE(lines.join(QLatin1Char('\n')).contains(S("FEHLER"))) << lines.join(QLatin1Char('\n')).toStdString();
+}
+
+// "Anlagenschema Heizung": the systems diagram of the variant's heating rows goes into the report
+// as a picture 17 cm wide (kernel values are test data).
+TEST_F(ZonenBerichtFensterTest, TheReportInsertsTheHeatingDiagram)
+{
+    TMemTable& t = p->Dokument().PTabellen->BerichtTabelle;
+    t.First();
+    while (!t.IsEmpty())
+        t.Delete();
+    t.Append();
+    t.FieldByName(S("ID")).SetAsLargeInt(9500);
+    t.FieldByName(S("Bezeichnung")).SetAsString(S("Anlagenschema Heizung"));
+    t.FieldByName(S("Variante")).SetAsInteger(0);
+    t.FieldByName(S("SortOrder")).SetAsInteger(1);
+    t.FieldByName(S("VarFilter")).SetAsInteger(0);
+    t.Post();
+    TMemTable& zonen = p->Dokument().PrjTabellen[0]->ZonenTabelle;
+    int zone = 0, heizzonen = 0;
+    for (const TRowRef& row : zonen.Rows(rsAllRows))
+        if (row.Value(S("ID")).toInt() >= 4) {
+            ++heizzonen;
+            if (zone == 0)
+                zone = row.Value(S("ID")).toInt();
+        }
+    ASSERT_GT(zone, 0);
+    calc.Building->GetZone("z_" + std::to_string(zone))->GetHeatingResults()->GetEnergy(0).SetB(4000);
+    TMemTable& energie = p->Dokument().PrjTabellen[0]->EnergieTabelle;
+    energie.First();
+    while (!energie.IsEmpty())
+        energie.Delete();
+    auto row = [&energie](int id, int funktion, int sbnr, const char* name) {
+        energie.Append();
+        energie.FieldByName(S("ID")).SetAsInteger(id);
+        energie.FieldByName(S("Typ")).SetAsInteger(3);
+        energie.FieldByName(S("Funktion")).SetAsInteger(funktion);
+        energie.FieldByName(S("SBNr")).SetAsInteger(sbnr);
+        energie.FieldByName(S("Bezeichnung")).SetAsString(S(name));
+    };
+    row(820, 2, 0, "Wärmeerzeugung (Test)");
+    energie.Post();
+    row(821, 1, 0, "Heizkreis (Test)");
+    energie.FieldByName(S("EEH1ID")).SetAsInteger(820);
+    energie.FieldByName(S("EEH1D")).SetAsFloat(100);
+    energie.Post();
+    row(822, 3, 821, "Heizkörper (Test)");
+    energie.FieldByName(S("SubTyp")).SetAsInteger(1);
+    energie.FieldByName(S("Zone")).SetAsInteger(zone);
+    energie.Post();
+    auto systems = std::make_shared<k18599::BuildingSystems>();
+    systems->HeatingUnits.Create<k18599::HeatingUnit>(SystemId(TSystemIdKind::HeatingUnit, 820), "Einheit");
+    systems->HeatingCircuits.Create<k18599::HeatingCircuit>(SystemId(TSystemIdKind::HeatingCircuit, 821), "Kreis");
+    calc.Building->SetSystems(systems);
+
+    Settings().SetValue(eixSaveOutput, true);
+    main->Ribbon()->Action(S("btnAuswertungBericht"))->trigger();
+    const QString rtf = Root() + S("Trivelmoranda Ausgabe von wohnhaus.rtf");
+    ASSERT_EQ(p->LastAusgabeFile(), rtf) << lines.join(QLatin1Char('\n')).toStdString();
+    TBerichtDokument doc;
+    ASSERT_TRUE(LoadRtfDocument(rtf, doc));
+    QList<TDocRun> bilder;
+    for (const TDocBlock& b : doc.body.blocks)
+        if (!b.isTable)
+            for (const TDocRun& r : b.para.runs)
+                if (r.kind == rkPicture)
+                    bilder << r;
+    ASSERT_EQ(bilder.size(), 1);
+    EXPECT_NEAR(bilder[0].picWidth, TfrmAusgabe::CMtoTWIPS(17), 2);
+    const QImage bild = QImage::fromData(bilder[0].picture);
+    EXPECT_EQ(bild.width(), 2100);
+    // One unit, one circuit with its transfer, and every zone of the sample (all heated here).
+    EXPECT_EQ(bild.height(), 140 + std::max(260 + 174, heizzonen * 260));
+    EXPECT_FALSE(doc.PlainText().contains(S("Dieses Formular steht in dieser Ausgabe noch nicht zur Verfügung.")));
     EXPECT_FALSE(lines.join(QLatin1Char('\n')).contains(S("FEHLER"))) << lines.join(QLatin1Char('\n')).toStdString();
 }
 
