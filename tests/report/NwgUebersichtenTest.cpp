@@ -10,6 +10,7 @@
 #include "kernel/Cooling.h"
 #include "kernel/DHW.h"
 #include "kernel/Heating.h"
+#include "kernel/HeatGenerators.h"
 #include "kernel/Systems.h"
 #include "model/Projekttabellen.h"
 #include "model/Projekttabellen2.h"
@@ -499,7 +500,7 @@ TEST_F(NwgUebersichtenTest, TheReferenceSystemsWalkTheKernelLists)
     GenerationUnit* he = sys->HeatingUnits.Create<HeatingUnit>("unitH_1", "Heizung Ref");
     Generator* halle = he->Generators.Create("hg", "Hallenheizung Ref");
     halle->Kind = GeneratorKind::HallHeater;
-    he->Generators.Create("kg", "Kessel Ref")->Kind = GeneratorKind::Boiler;
+    he->Generators.Create<Boiler>("kg", "Kessel Ref")->Kind = GeneratorKind::Boiler;
     Circuit* luft = sys->AirCircuits.Create("circACH_1", "Luftkreis Ref");
     luft->Emissions.Create("e1", "Luftübergabe")->SetType("emisType_1");
     sys->TypeObjects.Create("emisType_1", "Übergabetyp Ref");

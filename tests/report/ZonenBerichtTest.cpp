@@ -7,6 +7,8 @@
 
 #include "kernel/Objects.h"
 #include "kernel/Results.h"
+#include "kernel/DHW.h"
+#include "kernel/HeatGenerators.h"
 #include "model/Projekttabellen.h"
 #include "model/Projekttabellen2.h"
 #include "model/Referenztabellen.h"
@@ -524,10 +526,10 @@ TEST_F(ZonenBerichtTest, ReferenceSystemsAreWalkedWhenTheKernelFormsThem)
     auto& kreis = ref.Heizkreis(7, "Heizkreis Referenz");
     ref.Uebergabe(kreis, "ceH_7", "Übergabe Referenz");
     auto& einheit = ref.Heizeinheit(7, "Wärmeerzeugung Referenz");
-    ref.Erzeuger(einheit, 'h', 1, 7, "Kessel Referenz").Kind = k18599::GeneratorKind::Boiler;
+    ref.Erzeuger<k18599::Boiler>(einheit, 'h', 1, 7, "Kessel Referenz").Kind = k18599::GeneratorKind::Boiler;
     ref.Erzeuger(einheit, 'h', 8, 8, "Wärmepumpe Referenz").Kind = k18599::GeneratorKind::ElectricHeatPump;
     auto& tw = ref.TWEinheit(5, "Trinkwassererzeugung Referenz");
-    ref.Erzeuger(tw, 'w', 4, 5, "Solaranlage Referenz").Kind = k18599::GeneratorKind::SolarThermal;
+    ref.Erzeuger<k18599::SolarGenerator>(tw, 'w', 4, 5, "Solaranlage Referenz").Kind = k18599::GeneratorKind::SolarThermal;
     ref.Luftkreis(6, "Lüftungskreis Referenz");
     ref.Lueftungseinheit(6, "Lüftungsgerät Referenz");
     ref.TWKreis(3, "Trinkwasserkreis ohne Verteilung");
@@ -544,8 +546,8 @@ TEST_F(ZonenBerichtTest, ReferenceSystemsAreWalkedWhenTheKernelFormsThem)
     const int kessel = text.indexOf(S("Kessel Referenz")), wp = text.indexOf(S("Wärmepumpe Referenz"));
     EXPECT_TRUE(text.mid(kessel, wp - kessel).contains(S("Vorlauftemperatur"))) << text.toStdString();
     EXPECT_FALSE(text.mid(wp, text.indexOf(S("Lüftung"), wp) - wp).contains(S("\t"))) << text.toStdString();
-    EXPECT_TRUE(text.contains(S("Nutzenergiebedarf Heizen Qr,v:\t0 kWh/a")));
-    EXPECT_TRUE(text.contains(S("Hilfsenergiebedarf der Regelung Wr,v,Reg:\t0 kWh/a")));
+    EXPECT_TRUE(text.contains(S("Nutzenergiebedarf Heizen Qrv:\t0 kWh/a")));
+    EXPECT_TRUE(text.contains(S("Hilfsenergiebedarf der Regelung Wrv,Reg:\t0 kWh/a")));
     // A hot-water circuit without distribution gets no name line.
     EXPECT_FALSE(text.contains(S("Trinkwasserkreis ohne Verteilung")));
 }
