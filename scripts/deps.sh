@@ -10,7 +10,7 @@ PACKAGES=(
   qtkeychain-qt6-dev
   qt6-image-formats-plugins libqt6svg6
   libgl-dev libxkbcommon-dev libqt6opengl6-dev
-  libzip-dev zlib1g-dev libpng-dev libsqlite3-dev libxml2-dev
+  libzip-dev zlib1g-dev libsqlite3-dev libxml2-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libhunspell-dev hunspell-de-de
   xvfb xauth

@@ -5,6 +5,7 @@
 #include "platform/os/Errors.h"
 #include "platform/os/FormatText.h"
 #include "report/Ausgabe.h"
+#include "report/doc/SchnellPng.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -16,7 +17,6 @@
 
 #include <cmath>
 #include <vector>
-#include <zlib.h>
 
 const char* const CertificateSansFamily = "Liberation Sans";
 const char* const CertificateCondensedFamily = "Roboto Condensed";
@@ -72,82 +72,13 @@ QString ResolvePicture(const QString& resPath, QString name)
     return ResolveFileNoCase(folder, name.mid(slash + 1));
 }
 
-void PngChunk(QByteArray& out, const char* kind, const QByteArray& data)
-{
-    const auto be = [&out](quint32 v) {
-        const char b[4] = {char(v >> 24), char(v >> 16), char(v >> 8), char(v)};
-        out.append(b, 4);
-    };
-    be(quint32(data.size()));
-    const int start = int(out.size());
-    out.append(kind, 4);
-    out.append(data);
-    be(quint32(crc32(0, reinterpret_cast<const Bytef*>(out.constData() + start), uInt(out.size() - start))));
-}
-
-// A page as 24-bit PNG. A form page is mostly white and flat colour: rows without filter and the
-// fastest deflate level pack it to about the size the general writer reaches, in a fraction of
-// its time.
+// A page as 24-bit PNG with its resolution.
 QByteArray PagePng(const QImage& image, int dpi)
 {
-    const int w = image.width(), h = image.height();
-    QByteArray header(13, '\0');
-    auto put = [&header](int at, quint32 v) {
-        header[at] = char(v >> 24);
-        header[at + 1] = char(v >> 16);
-        header[at + 2] = char(v >> 8);
-        header[at + 3] = char(v);
-    };
-    put(0, quint32(w));
-    put(4, quint32(h));
-    header[8] = 8;  // bits per channel
-    header[9] = 2;  // RGB
-    QByteArray phys(9, '\0');
-    const quint32 ppm = quint32(std::lround(dpi / 0.0254));
-    for (int at : {0, 4})
-        for (int k = 0; k < 4; ++k)
-            phys[at + k] = char(ppm >> (24 - 8 * k));
-    phys[8] = 1;  // per metre
-
-    z_stream z{};
-    if (deflateInit2(&z, 1, Z_DEFLATED, 15, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+    QByteArray png = SchnellesPng(image, dpi, Z_DEFAULT_STRATEGY);
+    if (png.isEmpty())
         EOutputException::Throw(Q("Die Seite des Energieausweises kann nicht gespeichert werden."));
-    QByteArray idat;
-    idat.reserve(w * h / 8);
-    std::vector<unsigned char> row(std::size_t(3 * w + 1));
-    unsigned char buffer[1 << 16];
-    auto pump = [&](int flush) {
-        do {
-            z.next_out = buffer;
-            z.avail_out = sizeof buffer;
-            deflate(&z, flush);
-            idat.append(reinterpret_cast<const char*>(buffer), int(sizeof buffer - z.avail_out));
-        } while (z.avail_out == 0);
-    };
-    for (int y = 0; y < h; ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        row[0] = 0;  // filter: none
-        unsigned char* p = row.data() + 1;
-        for (int x = 0; x < w; ++x) {
-            *p++ = (unsigned char)qRed(line[x]);
-            *p++ = (unsigned char)qGreen(line[x]);
-            *p++ = (unsigned char)qBlue(line[x]);
-        }
-        z.next_in = row.data();
-        z.avail_in = uInt(row.size());
-        pump(Z_NO_FLUSH);
-    }
-    z.next_in = nullptr;
-    z.avail_in = 0;
-    pump(Z_FINISH);
-    deflateEnd(&z);
-
-    QByteArray out("\x89PNG\r\n\x1a\n", 8);
-    PngChunk(out, "IHDR", header);
-    PngChunk(out, "pHYs", phys);
-    PngChunk(out, "IDAT", idat);
-    PngChunk(out, "IEND", QByteArray());
-    return out;
+    return png;
 }
 
 } // namespace

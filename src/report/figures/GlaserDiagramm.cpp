@@ -1,5 +1,7 @@
 #include "report/figures/GlaserDiagramm.h"
 
+#include "report/doc/SchnellPng.h"
+
 #include "report/figures/FormelText.h"
 
 #include "platform/os/FormatText.h"
@@ -290,63 +292,7 @@ QImage GlaserDiagrammBild(const TBTDaten& BTD, int section, int period, const TD
     return image.convertToFormat(QImage::Format_RGB888);
 }
 
-QByteArray PngBytes(const QImage& picture)
-{
-    // Rows without prediction filter, deflated as runs: the report's diagrams are mostly white
-    // areas and lines, the file stays small, and the general writer's filter search and match
-    // finding would take most of the drawing time.
-    // The painter draws fastest on 32-bit pixels; the rows are packed to RGB as they are written.
-    const QImage image = picture.format() == QImage::Format_RGB32 ? picture : picture.convertToFormat(QImage::Format_RGB32);
-    const auto be32 = [](QByteArray& out, quint32 v) {
-        out.append(char(v >> 24)).append(char(v >> 16)).append(char(v >> 8)).append(char(v));
-    };
-    QByteArray png("\x89PNG\r\n\x1a\n", 8);
-    const auto chunk = [&](const char* type, const QByteArray& data) {
-        be32(png, quint32(data.size()));
-        const qsizetype start = png.size();
-        png.append(type, 4);
-        png += data;
-        be32(png, quint32(crc32(0, reinterpret_cast<const Bytef*>(png.constData() + start), uInt(png.size() - start))));
-    };
-    QByteArray header;
-    be32(header, quint32(image.width()));
-    be32(header, quint32(image.height()));
-    header.append(char(8)).append(char(2)).append(char(0)).append(char(0)).append(char(0));  // 8 bit RGB
-    chunk("IHDR", header);
-    const uInt row = uInt(image.width()) * 3;
-    z_stream zs{};
-    if (deflateInit2(&zs, 1, Z_DEFLATED, 15, 8, Z_RLE) != Z_OK)
-        return {};
-    QByteArray data(qsizetype(deflateBound(&zs, uLong(row + 1) * uLong(image.height()))), Qt::Uninitialized);
-    zs.next_out = reinterpret_cast<Bytef*>(data.data());
-    zs.avail_out = uInt(data.size());
-    // Each row is its filter byte (0, none) and its pixels, deflated straight from the picture.
-    Bytef filter = 0;
-    std::vector<Bytef> rgb(row);
-    int result = Z_OK;
-    for (int y = 0; y < image.height() && result == Z_OK; ++y) {
-        zs.next_in = &filter;
-        zs.avail_in = 1;
-        result = deflate(&zs, Z_NO_FLUSH);
-        const QRgb* pixel = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            rgb[std::size_t(3 * x)] = Bytef(qRed(pixel[x]));
-            rgb[std::size_t(3 * x + 1)] = Bytef(qGreen(pixel[x]));
-            rgb[std::size_t(3 * x + 2)] = Bytef(qBlue(pixel[x]));
-        }
-        zs.next_in = rgb.data();
-        zs.avail_in = row;
-        if (result == Z_OK)
-            result = deflate(&zs, y + 1 == image.height() ? Z_FINISH : Z_NO_FLUSH);
-    }
-    data.resize(qsizetype(zs.total_out));
-    deflateEnd(&zs);
-    if (result != Z_STREAM_END)
-        return {};
-    chunk("IDAT", data);
-    chunk("IEND", QByteArray());
-    return png;
-}
+QByteArray PngBytes(const QImage& picture) { return SchnellesPng(picture); }
 
 QByteArray DrawGlaserDiagramm(const TBTDaten& btDaten, int section, int period, const TDiffKlima& diffKlima)
 {

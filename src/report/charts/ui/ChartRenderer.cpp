@@ -1,5 +1,7 @@
 #include "report/charts/ui/ChartRenderer.h"
 
+#include "report/doc/SchnellPng.h"
+
 #include <QAreaSeries>
 #include <QBarCategoryAxis>
 #include <QBarSeries>
@@ -19,8 +21,6 @@
 #include <QSvgGenerator>
 #include <QValueAxis>
 
-#include <png.h>
-#include <zlib.h>
 
 #include <algorithm>
 #include <vector>
@@ -248,52 +248,6 @@ void paint(const TChartTemplate& t, QSize chartSize, QPainter& painter, const QR
 
 }  // namespace
 
-namespace {
-
-// The picture as an 8-bit RGB PNG. Written with libpng directly: charts are large flat areas, for
-// which the row filters and the default compression of Qt's writer cost most of the drawing time;
-// without filters and with run-length compression the file stays small and is made several
-// times faster.
-QByteArray EncodePng(const QImage& image)
-{
-    QByteArray out;
-    const int w = image.width(), h = image.height();
-    std::vector<png_byte> row(std::size_t(w) * 3);  // before the jump point: a failure must free it
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    if (!png)
-        return out;
-    png_infop info = png_create_info_struct(png);
-    if (!info || setjmp(png_jmpbuf(png))) {
-        png_destroy_write_struct(&png, info ? &info : nullptr);
-        return QByteArray();
-    }
-    png_set_write_fn(
-        png, &out,
-        [](png_structp p, png_bytep data, png_size_t length) {
-            static_cast<QByteArray*>(png_get_io_ptr(p))->append(reinterpret_cast<const char*>(data), qsizetype(length));
-        },
-        nullptr);
-    png_set_IHDR(png, info, png_uint_32(w), png_uint_32(h), 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
-                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
-    png_set_compression_level(png, Z_BEST_SPEED);
-    png_set_compression_strategy(png, Z_RLE);
-    png_write_info(png, info);
-    for (int y = 0; y < h; ++y) {
-        const QRgb* src = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = 0; x < w; ++x) {
-            row[std::size_t(x) * 3] = png_byte(qRed(src[x]));
-            row[std::size_t(x) * 3 + 1] = png_byte(qGreen(src[x]));
-            row[std::size_t(x) * 3 + 2] = png_byte(qBlue(src[x]));
-        }
-        png_write_row(png, row.data());
-    }
-    png_write_end(png, nullptr);
-    png_destroy_write_struct(&png, &info);
-    return out;
-}
-
-}  // namespace
 
 QByteArray TChartRenderer::RenderPng(const TChartTemplate& t, QSize chartSize, QSize pictureSize)
 {
@@ -303,7 +257,7 @@ QByteArray TChartRenderer::RenderPng(const TChartTemplate& t, QSize chartSize, Q
         QPainter painter(&image);
         paint(t, chartSize, painter, QRectF(1, 1, pictureSize.width() - 1, pictureSize.height() - 1));
     }
-    return EncodePng(image);
+    return SchnellesPng(image);
 }
 
 QByteArray TChartRenderer::RenderSvg(const TChartTemplate& t, QSize chartSize)
