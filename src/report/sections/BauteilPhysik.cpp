@@ -5,8 +5,10 @@
 #include "report/figures/GlaserDiagramm.h"
 
 #include "model/ProjektDokument.h"
+#include "platform/os/WorkerPool.h"
 #include "platform/db/MemTable.h"
 
+#include <atomic>
 #include <algorithm>
 #include <cmath>
 
@@ -140,16 +142,31 @@ void Glaser(TfrmAusgabe& a, const TBTDaten& BTD, bool inhomogen)
     a.TAddB(Q(kopf));
     a.TAddX();
     const int width = TfrmAusgabe::CMtoTWIPS(17.0);
-    for (int s = 0; s <= BTD.BerAnz && s < kBTSections; ++s) {
+    // The diagrams of the sections (condensation period, and evaporation where condensate forms)
+    // are drawn on every core first; the document takes them in their order.
+    const int bereiche = std::min(BTD.BerAnz + 1, kBTSections);
+    std::vector<std::pair<int, int>> auftraege;  // (section, period)
+    for (int s = 0; s < bereiche; ++s) {
+        auftraege.emplace_back(s, 0);
+        if (BTD.TauW[std::size_t(s)] > 0.0001f)
+            auftraege.emplace_back(s, 1);
+    }
+    std::vector<QByteArray> bilder(auftraege.size());
+    std::atomic<std::size_t> next{0};
+    const TDiffKlima& klima = a.Projekt.DiffKlima;
+    RunOnWorkerPool(WorkerPoolHelpers(auftraege.size()), [&] {
+        for (std::size_t i = next++; i < auftraege.size(); i = next++)
+            bilder[i] = DrawGlaserDiagramm(BTD, auftraege[i].first + 1, auftraege[i].second, klima);
+    });
+    std::size_t bild = 0;
+    for (int s = 0; s < bereiche; ++s) {
         if (inhomogen)
             a.TAdd2(Q("Bereich %1 ").arg(s + 1));
         a.TAddX();
-        const QByteArray winter = DrawGlaserDiagramm(BTD, s + 1, 0, a.Projekt.DiffKlima);
-        a.InsertMetafile(Q("png"), true, width, 0, &winter);
+        a.InsertMetafile(Q("png"), true, width, 0, &bilder[bild++]);
         a.TAddX();
         if (BTD.TauW[std::size_t(s)] > 0.0001f) {
-            const QByteArray sommer = DrawGlaserDiagramm(BTD, s + 1, 1, a.Projekt.DiffKlima);
-            a.InsertMetafile(Q("png"), true, width, 0, &sommer);
+            a.InsertMetafile(Q("png"), true, width, 0, &bilder[bild++]);
             a.TAddX();
         }
         if (s < BTD.BerAnz && (BTD.TauW[std::size_t(s)] > 0.001f || BTD.TauW[std::size_t(s + 1)] > 0.001f)) {
