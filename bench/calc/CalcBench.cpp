@@ -397,6 +397,17 @@ TPipelineBench& PipelineBench(int scale = 1)
     return *bench;
 }
 
+// A variant's figures after a run, to compare a change of speed against the figures before it.
+void PrintFigures(const char* what, TPipelineBench& b, int aVar, int scale)
+{
+    const TPCommonDaten& r = b.doc->PResultsData[std::size_t(aVar)];
+    fprintf(stderr,
+            "figures %s %d variant %d: AHuelle %.9g Af %.9g Aw %.9g Ht %.9g HTWaermebruecken %.9g Qh %.9g Qhe %.9g "
+            "Qe %.9g Qp %.9g\n",
+            what, scale, aVar, double(r.AHuelle), double(r.Af), double(r.Aw), double(r.Ht), double(r.HTWaermebruecken),
+            double(r.Qh), double(r.Qhe), double(r.Qe), double(r.Qp));
+}
+
 void FullPipeline(benchmark::State& state)
 {
     TPipelineBench& b = PipelineBench(int(state.range(0)));
@@ -405,11 +416,7 @@ void FullPipeline(benchmark::State& state)
         clean = b.Full(1) && clean;
     if (!clean)
         state.SkipWithError(("the variant did not calculate: " + b.lastError).toStdString().c_str());
-    // The run's figures, to compare a change of speed against the figures before it.
-    const TPCommonDaten& r = b.doc->PResultsData[1];
-    fprintf(stderr, "figures %d: AHuelle %.9g Af %.9g Aw %.9g Ht %.9g HTWaermebruecken %.9g Qh %.9g Qhe %.9g Qe %.9g Qp %.9g\n",
-            int(state.range(0)), double(r.AHuelle), double(r.Af), double(r.Aw), double(r.Ht),
-            double(r.HTWaermebruecken), double(r.Qh), double(r.Qhe), double(r.Qe), double(r.Qp));
+    PrintFigures("full", b, 1, int(state.range(0)));
 }
 
 void ElementChange(benchmark::State& state)
@@ -431,6 +438,7 @@ void ElementChange(benchmark::State& state)
     }
     if (!clean)
         state.SkipWithError(("the element did not calculate: " + b.lastError).toStdString().c_str());
+    PrintFigures("element", b, 1, int(state.range(0)));
 }
 
 void ActiveVariants(benchmark::State& state)
@@ -455,6 +463,8 @@ void ActiveVariants(benchmark::State& state)
     state.counters["peak_MB"] = PeakMegabytes();
     if (!clean)
         state.SkipWithError(("a variant did not calculate: " + b.lastError).toStdString().c_str());
+    for (int v = 0; v < VariantCount; ++v)
+        PrintFigures("variants", b, v, int(state.range(0)));
 }
 
 }  // namespace

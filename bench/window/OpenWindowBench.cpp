@@ -61,9 +61,17 @@ void CompleteTheSample(TProjektDokument& doc)
         if (!doc.PrjTabellen[std::size_t(n)])
             continue;
         TPrjTables2& s = *doc.PrjTabellen[std::size_t(n)];
+        // Each zone heated statically without an air-handling unit or cooling: the sample's
+        // random systems flags would ask for mechanical ventilation and cooling no system covers.
         QList<int> zones;
-        for (s.ZonenTabelle.First(); !s.ZonenTabelle.Eof(); s.ZonenTabelle.Next())
+        for (s.ZonenTabelle.First(); !s.ZonenTabelle.Eof(); s.ZonenTabelle.Next()) {
             zones << int(s.ZonenTabelle.FieldByName(QStringLiteral("ID")).AsInteger());
+            s.ZonenTabelle.Edit();
+            set(s.ZonenTabelle, "StaticSystem", 1), set(s.ZonenTabelle, "AirConditioning", 0);
+            s.ZonenTabelle.Post();
+        }
+        if (TChangeLog* log = s.ChangeLogOf(s.ZonenTabelle))
+            log->CheckPoint();
         for (s.FensterTabelle.First(); !s.FensterTabelle.Eof(); s.FensterTabelle.Next()) {
             s.FensterTabelle.Edit();
             set(s.FensterTabelle, "UseObstruction", false);

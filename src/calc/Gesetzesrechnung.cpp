@@ -283,10 +283,14 @@ std::shared_ptr<k18599::DIN18599Building> TKernelGesetzesRechner::Call(const TRe
             return As<k18599::TKernelGEG23>(w, name)->CalculateForGEG23AndUseOfRenewables(b);
         case TRechnung::BEG23: return As<k18599::TKernelGEG23>(w, name)->CalculateForBEG23(b);
         case TRechnung::GEG24: return As<k18599::TKernelGEG24>(w, name)->CalculateForGEG24(b);
+        // The free calculations return a copy of the building, which no plan keeps: they run in
+        // place.
         case TRechnung::DIN18599Ver2025:
-            return As<k18599::TKernelNavigator2025>(w, name)->CalculateForDIN18599Ver2025(b);
+            As<k18599::TKernelNavigator2025>(w, name)->CalculateInPlace(b, k18599::Procedure::DIN18599Ver2025);
+            return nullptr;
         case TRechnung::DIN18599Ver2018:
-            return As<k18599::TKernelNavigator2018>(w, name)->CalculateForDIN18599Ver2018(b);
+            As<k18599::TKernelNavigator2018>(w, name)->CalculateInPlace(b, k18599::Procedure::DIN18599Ver2018);
+            return nullptr;
         }
         return nullptr;
     });

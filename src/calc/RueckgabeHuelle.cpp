@@ -60,6 +60,13 @@ double FensterFaktor(int fTyp)
 // EConvertError.
 int InfoTeil(const std::string& info, int n)
 {
+    if (PlainAscii(info))
+        if (const std::size_t p = info.find(';'); p != std::string::npos) {
+            const std::string_view all(info);
+            int value = 0;
+            if (PlainInteger(n == 0 ? all.substr(0, p) : all.substr(p + 1, 255), value))
+                return value;
+        }
     const QString text = QString::fromStdString(info);
     const qsizetype p = text.indexOf(QLatin1Char(';'));
     const QString part = p < 0 ? QString() : (n == 0 ? text.left(p) : text.mid(p + 1, 255)).trimmed();
@@ -142,7 +149,7 @@ struct THuellenLauf {
         const double ht = uw * aw * fx;
         Addiere(d.UFenster, uw * aw);
         Addiere(d.Af, aw);
-        const auto zeile = fenster.find(KernelIdNummer(QString::fromStdString(w.ID())));
+        const auto zeile = fenster.find(KernelIdNummer(w.ID()));
         if (zeile != fenster.end()) {
             Addiere(d.U_fenster_m, uw * aw * FensterFaktor(zeile->second.FTyp));
             const auto aufbau = aufbauten.find(zeile->second.AufbauID);
@@ -217,8 +224,9 @@ struct THuellenLauf {
         InsertTyp(r.doc, r.aVar, VerlustTypWaermebruecken, {UTF8("Wärmebrücken"), 0, wb->HWB(), float(qWb)});
 
         int nummer = 0;
-        if (!TryStrToInt(QString::fromStdString(e.ID()).mid(2, 10), nummer))
-            nummer = 0;
+        if (e.ID().size() <= 2 || !PlainAscii(e.ID()) || !PlainInteger(std::string_view(e.ID()).substr(2, 10), nummer))
+            if (!TryStrToInt(QString::fromStdString(e.ID()).mid(2, 10), nummer))
+                nummer = 0;
         TBTDaten& bt = Rechnung(nummer);
         bt.Qt = float(qElem);
         bt.Ht = float(h2);

@@ -87,6 +87,8 @@ bool Differs(double a, double b)
 
 int CheckedId(const std::string& id, const char* kind, const std::string& name)
 {
+    if (!id.empty() && PlainAscii(id))
+        return KernelIdNummer(id);
     const QString text = QString::fromStdString(id).trimmed();
     if (text.isEmpty())
         ECalcException::Throw(U(kind) + U(" \"") + QString::fromStdString(name) +
@@ -356,6 +358,39 @@ int KernelIdNummer(const QString& id)
     if (!TryStrToInt(digits, value))
         EConvertError::ThrowFmt(U("'%1' ist kein gültiger ganzzahliger Wert."), digits);
     return value;
+}
+
+int KernelIdNummer(const std::string& id)
+{
+    int value = 0;
+    if (id.size() > 2 && PlainAscii(id) && PlainInteger(std::string_view(id).substr(2, 10), value))
+        return value;
+    return KernelIdNummer(QString::fromStdString(id));
+}
+
+bool PlainInteger(std::string_view text, int& value)
+{
+    const bool negative = !text.empty() && text.front() == '-';
+    if (negative)
+        text.remove_prefix(1);
+    if (text.empty() || text.size() > 9)
+        return false;
+    int v = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9')
+            return false;
+        v = v * 10 + (c - '0');
+    }
+    value = negative ? -v : v;
+    return true;
+}
+
+bool PlainAscii(std::string_view text)
+{
+    for (const char c : text)
+        if (static_cast<unsigned char>(c) <= 0x20 || static_cast<unsigned char>(c) >= 0x7f)
+            return false;
+    return true;
 }
 
 void RueckgabeFreierModus(TRueckgabe& r)

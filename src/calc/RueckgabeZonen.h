@@ -4,6 +4,8 @@
 // sums do not depend on the order of the float roundings the kernel would give.
 
 #include <QString>
+#include <string>
+#include <string_view>
 
 // A sum the record stores as float, added in double.
 inline void Addiere(float& feld, double wert)
@@ -14,3 +16,11 @@ inline void Addiere(float& feld, double wert)
 // The integer of an element or window identity "b_…"/"f_…" (characters 3 to 12); a text that
 // is no whole number raises EConvertError.
 int KernelIdNummer(const QString& id);
+// The same of an identity as the kernel holds it; a plain one is read without a text conversion.
+int KernelIdNummer(const std::string& id);
+// The value of a text that is exactly an optional minus and one to nine ASCII digits; false for
+// any other text, which the caller reads the general way.
+bool PlainInteger(std::string_view text, int& value);
+// Whether every character of the text is printable ASCII other than the space: its characters
+// are its bytes, and trimming leaves it as it is.
+bool PlainAscii(std::string_view text);

@@ -431,6 +431,16 @@ std::string ReferenceKind(DIN18599Building& building, const MethodParameters& pa
 
 }  // namespace
 
+void KernelWrapper::CalculateInPlace(DIN18599Building& building, Procedure procedure)
+{
+    if (IsLawProcedure(procedure)) {
+        calculate(building, procedure);
+        return;
+    }
+    requireReady();
+    CalculateBalance(building, procedure, m_events.get(), *m_parameters);
+}
+
 std::shared_ptr<DIN18599Building> KernelWrapper::calculate(DIN18599Building& building, Procedure procedure)
 {
     requireReady();

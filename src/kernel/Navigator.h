@@ -56,6 +56,10 @@ public:
 
     void CalculateHeatTransferToGroundDIN13370(DIN18599Building& building);
     void CalculateHeatTransferCoefficientForExtensionOfBuilding(DIN18599Building& building, bool pWithOverrulingForKfW);
+    // The calculation of the procedure on the building in place, for a caller that keeps nothing
+    // of what the Calculate… functions return: a free calculation makes no copy of the building
+    // then; a law procedure's reference building is dropped.
+    void CalculateInPlace(DIN18599Building& building, Procedure procedure);
     // Ends the engine; later calls throw.
     void ExitEngine();
 

@@ -2,6 +2,7 @@
 
 #include "kernel/Events.h"
 
+#include <array>
 #include <algorithm>
 #include <optional>
 
@@ -187,6 +188,49 @@ double WindowAperture(const DIN18599Building& building, const MethodParameters& 
     const double fs = WindowShading(window, orientation, parameters.Shading, cooling);
     return type.FrameFactor() * window.Area() * g * fs * window.Fv();
 }
+
+// WindowAperture of the windows of one element over the months: what does not change with the
+// month (window type, F_w, the sun protection's control, the shading factor of each balance) is
+// read at its first use, in the order WindowAperture reads it, and kept for the other months.
+class TWindowApertures {
+public:
+    TWindowApertures(const DIN18599Building& building, const MethodParameters& parameters, int32_t orientation)
+        : m_building(building), m_parameters(parameters), m_orientation(orientation)
+    {
+    }
+    double Of(std::size_t index, P0Window& window, int32_t kind, bool cooling, int month)
+    {
+        if (index >= m_windows.size())
+            m_windows.resize(index + 1);
+        Fixed& f = m_windows[index];
+        if (!f.Type) {
+            f.Type = &WindowTypeOf(m_building, window);
+            f.Fw = WindowFw(window, m_parameters.BalanceConstants);
+            if (const P0SunProtection* p = m_building.GetSunProtection(window.SunProtectionID()))
+                f.Control = p->SolarProtectionControl();
+        }
+        const double share = SolarProtectionKind(kind) == SolarProtectionKind::Movable
+                                 ? SunProtectionShare(m_parameters.SunProtection, f.Control, m_orientation, cooling, month)
+                                 : 0.0;
+        const double g = EffectiveG(kind, f.Type->G(), f.Fw, window.GTot(), share);
+        std::optional<double>& fs = f.Fs[cooling ? 1 : 0];
+        if (!fs)
+            fs = WindowShading(window, m_orientation, m_parameters.Shading, cooling);
+        return f.Type->FrameFactor() * window.Area() * g * *fs * window.Fv();
+    }
+
+private:
+    struct Fixed {
+        const P0WindowType* Type = nullptr;
+        double Fw = 0;
+        int32_t Control = 0;
+        std::array<std::optional<double>, 2> Fs;
+    };
+    const DIN18599Building& m_building;
+    const MethodParameters& m_parameters;
+    const int32_t m_orientation;
+    std::vector<Fixed> m_windows;
+};
 
 // A glazed unconditioned zone (sunspace, double-skin facade) passes sun to the inner windows
 // between it and a conditioned zone: I·F_F,u·g_u through its own glazing, then the inner
@@ -405,6 +449,7 @@ DayBalanceRun BuildDayBalanceModel(DIN18599Building& building, const CoP10Climat
                 const double emissivity = element->Emissivity() >= 0 ? element->Emissivity() : c.Emissivity();
                 if (!sky)
                     sky = SkyRadiationFrom(parameters.BalanceConstants);
+                TWindowApertures apertures(building, parameters, orientation);
                 for (int mo = 0; mo < MonthCount; ++mo) {
                     const double irradiance =
                         Irradiance(climate, int(std::lround(element->Orientation())), element->Tilt(), mo);
@@ -416,12 +461,13 @@ DayBalanceRun BuildDayBalanceModel(DIN18599Building& building, const CoP10Climat
                         else
                             z.SolarSinks[std::size_t(bal)][std::size_t(mo)] -= q;
                     }
+                    std::size_t w = 0;
                     for (const auto& window : element->GetWindows()) {
                         const int32_t kind = z.Conditioned ? window->SolarProtection() : 0;
                         for (int bal = 0; bal < 2; ++bal)
                             z.SolarSources[std::size_t(bal)][std::size_t(mo)] +=
-                                WindowAperture(building, parameters, *window, orientation, kind, bal == 1, mo) *
-                                irradiance;
+                                apertures.Of(w, *window, kind, bal == 1, mo) * irradiance;
+                        ++w;
                     }
                 }
                 continue;
