@@ -11,7 +11,9 @@
 #include "platform/os/MOut.h"
 #include "platform/os/Numbers.h"
 
+#include <array>
 #include <cmath>
+#include <optional>
 #include <unordered_map>
 
 #define Q(text) QStringLiteral(text)
@@ -90,6 +92,16 @@ struct TFAufbau {
     double Ug = 0, G = 0;
 };
 
+// The index of a field of the row's table; a field the table lacks raises the error reading it
+// by name raises.
+int Feld(const TRowRef& row, const QString& name)
+{
+    const int i = row.FieldIndex(name);
+    if (i < 0)
+        EDatabaseError::ThrowFmt(QStringLiteral("Feld '%1' nicht gefunden."), name);
+    return i;
+}
+
 struct THuellenLauf {
     TRueckgabe& r;
     TPCommonDaten& d;
@@ -109,12 +121,21 @@ struct THuellenLauf {
                                                               row.Value(Q("fkSFP")).toDouble()});
             }
         if (TPrjTables2* set = r.doc.PrjTabellen.at(std::size_t(r.aVar)).get()) {
-            for (const TRowRef& row : set->CalcFensterTabelle.Rows())
-                fenster.try_emplace(row.Value(Q("ID")).toInt(),
-                                    TFensterZeile{row.Value(Q("FTyp")).toInt(), row.Value(Q("AufbauID")).toInt()});
-            for (const TRowRef& row : set->CalcFAufbauTabelle.Rows())
-                aufbauten.try_emplace(row.Value(Q("ID")).toInt(),
-                                      TFAufbau{row.Value(Q("Ug")).toDouble(), row.Value(Q("G")).toDouble()});
+            // The rows share their table's fields: the indices are resolved at the first row.
+            std::optional<std::array<int, 3>> felder;
+            for (const TRowRef& row : set->CalcFensterTabelle.Rows()) {
+                if (!felder)
+                    felder = {Feld(row, Q("ID")), Feld(row, Q("FTyp")), Feld(row, Q("AufbauID"))};
+                const auto& [id, fTyp, aufbau] = *felder;
+                fenster.try_emplace(row.Value(id).toInt(), TFensterZeile{row.Value(fTyp).toInt(), row.Value(aufbau).toInt()});
+            }
+            felder.reset();
+            for (const TRowRef& row : set->CalcFAufbauTabelle.Rows()) {
+                if (!felder)
+                    felder = {Feld(row, Q("ID")), Feld(row, Q("Ug")), Feld(row, Q("G"))};
+                const auto& [id, ug, g] = *felder;
+                aufbauten.try_emplace(row.Value(id).toInt(), TFAufbau{row.Value(ug).toDouble(), row.Value(g).toDouble()});
+            }
         }
         for (std::size_t i = 0; i < p.BTRechnung.size(); ++i)
             if (p.BTRechnung[i].ID != 0)

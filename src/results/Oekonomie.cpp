@@ -499,17 +499,24 @@ void CalcOekoErgebnis(TProjektDokument& doc, int aVar)
     if (v.istVariante) {
         if (TPrjTables2* set = doc.PrjTabellen.at(i).get()) {
             const auto flaechen = [&](const TMemTable& table, const char* flaeche) {
+                // The rows share their table's fields: the indices are resolved at the first row.
+                bool resolved = false;
+                int id = -1, area = -1, invest = -1, investG = -1;
                 for (const TRowRef& z : table.Rows()) {
-                    if (z.AsInteger(z.FieldIndex(QStringLiteral("ID"))) <= 0)
+                    if (!resolved) {
+                        id = z.FieldIndex(QStringLiteral("ID"));
+                        area = z.FieldIndex(QString::fromLatin1(flaeche));
+                        invest = z.FieldIndex(QStringLiteral("Investition"));
+                        investG = z.FieldIndex(QStringLiteral("InvestitionG"));
+                        resolved = true;
+                    }
+                    if (z.AsInteger(id) <= 0)
                         continue;
-                    const auto wert = [&](const char* f) {
-                        const int idx = z.FieldIndex(QString::fromLatin1(f));
-                        return idx < 0 ? 0.0 : z.AsFloat(idx);
-                    };
-                    const double a = wert(flaeche);
-                    o.InvestEnergie += float(wert("Investition") * a);
-                    o.InvestBau += float(wert("Investition") * a);
-                    o.InvestGesamt += float(wert("InvestitionG") * a);
+                    const auto wert = [&](int idx) { return idx < 0 ? 0.0 : z.AsFloat(idx); };
+                    const double a = wert(area);
+                    o.InvestEnergie += float(wert(invest) * a);
+                    o.InvestBau += float(wert(invest) * a);
+                    o.InvestGesamt += float(wert(investG) * a);
                 }
             };
             flaechen(set->CalcFlaechenTabelle, "Flaeche");
