@@ -1,9 +1,8 @@
 // Opening the large sample project (30 variants, scale 1 and 10) in the real main window, with
 // the shipped catalogue and the program's kernel, beside reading the same file into a document
 // without a window. Opening in the window includes binding the pages and the first calculation
-// of the active variant (with the sample completed below it passes the envelope, the systems step
-// and the kernel tables, and stops at the zones' ventilation the synthetic values leave uncovered:
-// the counter errors counts its messages at error level). Goal:
+// of the active variant (with the sample completed below it calculates through: the counter
+// errors counts its messages at error level and stays 0). Goal:
 // the window within twice the reading at either scale (counter ratio).
 
 #include "../ScaledProjekt.h"

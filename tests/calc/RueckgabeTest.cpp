@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 
 namespace {
 
@@ -92,6 +93,35 @@ void WorkedJanuary(TRueck& p, int id)
     k18599::MonthBalance& jan = p.Results(id).Zone.GetMonthlyBalances()->Item(0);
     SetDay(jan.GetUsageDay(), 0.9f, 5, 3, 0.5f, 10, 20);
     SetDay(jan.GetNonUsageDay(), 0.95f, 2, 3, 0.5f, 8, 18);
+}
+
+// The kernel identities read without a text conversion give what the text path gives, and the
+// ones it does not take (signs, spaces, hex, too many digits, other characters) go the text way.
+TEST(RueckgabeZonen, KernelIdentitiesReadPlainAsByText)
+{
+    for (const char* id : {"b_1", "f_000123", "b_-42", "b_123456789", "z_1234567890", "b_12345678901",
+                           "b_+5", "b_ 7", "b_$1F", "b_12a", "f_\xc3\xa4\xc3\xa4"}) {
+        SCOPED_TRACE(id);
+        const std::string text(id);
+        std::optional<int> byText, plain;
+        try {
+            byText = KernelIdNummer(QString::fromStdString(text));
+        } catch (const std::exception&) {
+        }
+        try {
+            plain = KernelIdNummer(text);
+        } catch (const std::exception&) {
+        }
+        EXPECT_EQ(plain, byText);
+    }
+    int value = 0;
+    EXPECT_TRUE(PlainInteger("-0012", value));
+    EXPECT_EQ(value, -12);
+    for (const char* text : {"", "-", "+1", " 1", "1234567890", "1.5"})
+        EXPECT_FALSE(PlainInteger(text, value)) << text;
+    EXPECT_FALSE(PlainAscii("a b"));
+    EXPECT_FALSE(PlainAscii("\xc3\xa4"));
+    EXPECT_TRUE(PlainAscii("b_12;3"));
 }
 
 TEST(RueckgabeZonen, TheWorkedMonthTheRoadmapAndTheHeatLoadOfTheLastHeatedZone)
