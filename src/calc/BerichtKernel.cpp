@@ -689,6 +689,11 @@ float TBKObjekt::Leistungsregelfaktor() const
     return as<k18599::HallHeaterType>("Leistungsregelfaktor").ControlFactor;
 }
 
+float TBKObjekt::Raumhoehe() const
+{
+    return as<k18599::HeatEmissionType>("Raumhoehe").Height;
+}
+
 float TBKObjekt::SimulierterErtragHeizung() const
 {
     const auto& g = as<k18599::SolarGenerator>("SimulierterErtragHeizung");

@@ -415,6 +415,8 @@ public:
     TBKSolarheizwerte Solarheizwerte() const;
     // A hall heater type's f_LR.
     float Leistungsregelfaktor() const;
+    // A heating transfer type's room height (m).
+    float Raumhoehe() const;
     // The year value of a solar system's externally simulated yield for heating; raises when the
     // kernel has none.
     float SimulierterErtragHeizung() const;
