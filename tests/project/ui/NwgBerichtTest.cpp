@@ -548,7 +548,12 @@ TEST_F(NwgBerichtTest, TheSystemsCalculationAndOverviewPrintForTheSchool)
     for (const char* s : {"Lüftung\n", "Heizung\n", "Elektro-Heizung: Direktheizung |#F (Test)",
                           "vom Erzeuger gedeckte Wärmeenergie Qh,outg:\t4.321 kWh/a", "Keine Eintragungen!"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(s))) << s << "\n" << text.toStdString();
-    EXPECT_FALSE(text.contains(QStringLiteral("Warmwasser\n")));
+    // The calculation has no hot-water rows; the overview prints all five groups.
+    const int uebersicht = text.indexOf(QStringLiteral("Übersicht der Anlagentechnik"));
+    ASSERT_GT(uebersicht, 0);
+    EXPECT_FALSE(text.left(uebersicht).contains(QStringLiteral("Warmwasser\n"))) << text.toStdString();
+    EXPECT_TRUE(text.left(uebersicht).indexOf(QStringLiteral("Lüftung\n")) < text.left(uebersicht).indexOf(QStringLiteral("Heizung\n")));
+    EXPECT_EQ(text.mid(uebersicht).count(QStringLiteral("Keine Eintragungen!")), 5);
 }
 
 }  // namespace
