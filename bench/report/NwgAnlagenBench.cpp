@@ -38,13 +38,13 @@ struct TNwgAnlage {
             f.Pumpe(hd, "pumpH_" + n(2));
             auto& hu = f.Heizeinheit(b + 3, "Heizung");
             f.Erzeuger<k18599::Boiler>(hu, 'h', 3, b + 4, "Kessel", "id_NaturalGas").Results.MonthlyLosses.fill(30);
-            f.Typobjekt("hgen3Type_" + n(4));
+            f.Typobjekt<k18599::BoilerType>("hgen3Type_" + n(4));
             f.Erzeuger<k18599::CHPUnit>(hu, 'h', 7, b + 5, "BHKW", "id_NaturalGas");
             auto& tk = f.TWKreis(b + 6, "TW-Kreis");
             f.Verteilung<k18599::DHWDistribution>(tk, "distDHW_" + n(6));
             auto& tu = f.TWEinheit(b + 7, "TW");
             f.Erzeuger<k18599::SolarGenerator>(tu, 'w', 4, b + 8, "Solar");
-            f.Typobjekt("wgen4Type_" + n(8));
+            f.Typobjekt<k18599::SolarType>("wgen4Type_" + n(8));
             f.RLTEinheit(b + 9, "RLT");
             Zeile(3, 1, 1, b);
             Zeile(3, 4, 1, b + 1, b);
