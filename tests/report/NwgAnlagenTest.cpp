@@ -143,7 +143,13 @@ TEST_F(NwgAnlagenTest, DispatchTablesOfTheFiveGroups)
     f.Uebergabe(lk, "emisACH_51");
     f.Typobjekt("emistypeACH_51");
     f.Verteilung(lk, "distACH_52");
-    f.RLTEinheit(53, "RLT");
+    f.RLTEinheit(53, "RLT").SetSteamHumidifier(0, "id_Electrical");
+    f.RLTEinheit(57, "RLT ohne Teile");
+    // A unit without the part the row asks for fails the row before its sub-heading.
+    for (const int sub : {1, 2, 3}) {
+        TAnlagenRechenZeile ohne = Zeile(2, 6, sub, 58, "", 57);
+        EXPECT_THROW(Ids(ohne), EKernelException) << sub;
+    }
     const TFall lueftung[] = {
         {Zeile(2, 1, 1, 50), "#FLüftung Luftkreis: ", {"circACH_50"}},
         {Zeile(2, 2, 5, 53), "#FLüftung Systemeinheit: ", {"unitAC_53"}},

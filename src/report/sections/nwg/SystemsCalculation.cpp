@@ -228,7 +228,15 @@ void Lueftung(TAnlagenTabelle& t)
                  },
                  NochNicht});
     // The unit's components have no identity of their own: they are reached through the unit.
-    auto einheit = [](const G& g, const Z& z) { return O{Muss(g.Lueftungseinheit("unitAC_" + z.Sb()), "unitAC_" + z.Sb())}; };
+    // A unit without the part fails the row like a failed look-up.
+    auto einheit = [](const G& g, const Z& z) {
+        const TBKObjekt u = Muss(g.Lueftungseinheit("unitAC_" + z.Sb()), "unitAC_" + z.Sb());
+        if (!u.HatRLTKomponente(z.SubTyp)) {
+            static const char* teil[] = {"keine Wärmerückgewinnung", "keinen Dampfbefeuchter", "keinen Wasserbefeuchter"};
+            EKernelException::Throw(Q("Rechenkern: Die Systemeinheit \"%1\" hat %2.").arg(QString::fromStdString(u.ID()), Q(teil[z.SubTyp - 1])));
+        }
+        return O{u};
+    };
     t.push_back({2, 6, 1, 1, Fest("#FLüftung Wärmerückgewinnung: "),
                  [einheit](const G& g, const Z& z) { return z.I1 < 3 ? einheit(g, z) : O{}; },
                  [](const K& k, const O& o, const Z& z) {
