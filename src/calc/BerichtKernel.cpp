@@ -5,6 +5,7 @@
 #include "kernel/HeatGenerators.h"
 #include "kernel/Heating.h"
 #include "kernel/Objects.h"
+#include "kernel/Ventilation.h"
 #include "platform/os/Errors.h"
 
 #include <QString>
@@ -687,6 +688,22 @@ TBKSolarheizwerte TBKObjekt::Solarheizwerte() const
 float TBKObjekt::Leistungsregelfaktor() const
 {
     return as<k18599::HallHeaterType>("Leistungsregelfaktor").ControlFactor;
+}
+
+float TBKObjekt::Raumhoehe() const
+{
+    return as<k18599::HeatEmissionType>("Raumhoehe").Height;
+}
+
+bool TBKObjekt::HatRLTKomponente(int teil) const
+{
+    const auto& u = as<k18599::AirHandlingGenerationUnit>("HatRLTKomponente");
+    switch (teil) {
+    case 1: return u.HeatRecovery().Set;
+    case 2: return u.SteamHumidifier().FuelKind >= 0;
+    case 3: return u.WaterHumidifier().Set;
+    default: return false;
+    }
 }
 
 float TBKObjekt::SimulierterErtragHeizung() const

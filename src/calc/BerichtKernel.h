@@ -415,6 +415,11 @@ public:
     TBKSolarheizwerte Solarheizwerte() const;
     // A hall heater type's f_LR.
     float Leistungsregelfaktor() const;
+    // A heating transfer type's room height (m).
+    float Raumhoehe() const;
+    // Whether an air-handling unit has the part: 1 heat recovery, 2 steam humidifier, 3 water
+    // humidifier (another part number: false).
+    bool HatRLTKomponente(int teil) const;
     // The year value of a solar system's externally simulated yield for heating; raises when the
     // kernel has none.
     float SimulierterErtragHeizung() const;

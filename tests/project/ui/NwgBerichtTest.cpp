@@ -22,6 +22,8 @@
 #include "kernel/Objects.h"
 #include "kernel/Results.h"
 #include "kernel/Systems.h"
+#include "kernel/HeatGenerators.h"
+#include "calc/KernelIds.h"
 
 #include <QAction>
 #include <QImage>
@@ -495,6 +497,63 @@ TEST_F(NwgBerichtTest, TheZoneCalculationsPrintTheSectionsOfEveryZone)
     EXPECT_EQ(text.count(QStringLiteral("Zusammenfassung nach Prozessbereichen:")), namen.size());
     EXPECT_EQ(text.count(QStringLiteral("Berechnungen Heizung:")), namen.size());
     EXPECT_TRUE(text.contains(QStringLiteral("Außenwand|Außenluft|30,00|0,240|1,00|7,20|7,20"))) << text.toStdString();
+}
+
+// "Bericht erzeugen" with the systems calculation and the systems overview on the school; its
+// kernel building stands in a fixture (test data): an electric heater row prints its block under
+// "Heizung", a ventilation row of a role the table does not list still brings "Lüftung".
+TEST_F(NwgBerichtTest, TheSystemsCalculationAndOverviewPrintForTheSchool)
+{
+    AddRow(QStringLiteral("Anlagenberechnung"), 1);
+    AddRow(QString::fromUtf8("Übersicht Anlagentechnik"), 2);
+    TMemTable& energie = p->Dokument().PrjTabellen[0]->EnergieTabelle;
+    energie.First();
+    while (!energie.IsEmpty())
+        energie.Delete();
+    auto zeile = [&](int id, int typ, int funktion, int sub, int sbnr, const char* name) {
+        energie.Append();
+        energie.FieldByName(QStringLiteral("ID")).SetAsInteger(id);
+        energie.FieldByName(QStringLiteral("Typ")).SetAsInteger(typ);
+        energie.FieldByName(QStringLiteral("Funktion")).SetAsInteger(funktion);
+        energie.FieldByName(QStringLiteral("SubTyp")).SetAsInteger(sub);
+        energie.FieldByName(QStringLiteral("SBNr")).SetAsInteger(sbnr);
+        energie.FieldByName(QStringLiteral("Bezeichnung")).SetAsString(QString::fromUtf8(name));
+        energie.Post();
+    };
+    zeile(812, 3, 6, 6, 4, "Direktheizung |#F (Test)");
+    zeile(813, 2, 5, 1, 0, "Lüftungszeile (Test)");
+    TNwgKernelFixture f;
+    TNwgFixtureCalc nav;
+    nav.Building = f.Building;
+    auto systems = std::make_shared<k18599::BuildingSystems>();
+    auto* unit = systems->HeatingUnits.Create<k18599::HeatingUnit>(SystemId(TSystemIdKind::HeatingUnit, 4), "Einheit");
+    auto* g = unit->Generators.Create<k18599::Generator>(GeneratorId('h', 6, 812), "Direktheizung");
+    g->EnergyCarrierID = "id_Electrical";
+    g->Results.HeatingHeat = 4321;
+    systems->TypeObjects.Create<k18599::SystemObject>("hgen6Type_812", "");
+    f.Building->SetSystems(systems);
+    ICalcNavigator* vorher = p->Dokument().CalcNavigator();
+    p->Dokument().SetCalcNavigator(&nav);
+    TBerichtDokument d;
+    const bool ok = Bericht(d);
+    p->Dokument().SetCalcNavigator(vorher);
+    ASSERT_TRUE(ok) << lines.join(QLatin1Char('\n')).toStdString();
+    const QString log = lines.join(QLatin1Char('\n'));
+    EXPECT_FALSE(log.contains(QStringLiteral("FEHLER"))) << log.toStdString();
+    const QStringList h = Headings(d);
+    ASSERT_EQ(h.size(), 2) << h.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(h[0].startsWith(QStringLiteral("Berechnung der Anlage nach"))) << h[0].toStdString();
+    EXPECT_TRUE(h[1].startsWith(QStringLiteral("Übersicht der Anlagentechnik"))) << h[1].toStdString();
+    const QString text = d.PlainText();
+    for (const char* s : {"Lüftung\n", "Heizung\n", "Elektro-Heizung: Direktheizung |#F (Test)",
+                          "vom Erzeuger gedeckte Wärmeenergie Qh,outg:\t4.321 kWh/a", "Keine Eintragungen!"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(s))) << s << "\n" << text.toStdString();
+    // The calculation has no hot-water rows; the overview prints all five groups.
+    const int uebersicht = text.indexOf(QStringLiteral("Übersicht der Anlagentechnik"));
+    ASSERT_GT(uebersicht, 0);
+    EXPECT_FALSE(text.left(uebersicht).contains(QStringLiteral("Warmwasser\n"))) << text.toStdString();
+    EXPECT_TRUE(text.left(uebersicht).indexOf(QStringLiteral("Lüftung\n")) < text.left(uebersicht).indexOf(QStringLiteral("Heizung\n")));
+    EXPECT_EQ(text.mid(uebersicht).count(QStringLiteral("Keine Eintragungen!")), 5);
 }
 
 }  // namespace

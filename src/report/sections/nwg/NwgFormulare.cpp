@@ -1,3 +1,5 @@
+#include "report/sections/nwg/SystemsCalculation.h"
+#include "report/sections/nwg/SystemsOverview.h"
 #include "report/sections/nwg/ZoneBasics.h"
 
 #include "report/WohnBaustein.h"
@@ -21,6 +23,11 @@ void RegisterNwgFormulare(TWohnBausteinWriter& writer)
         } else if (f.Flag == ofWBText) {
             f.Heading.clear();
             f.Write = WriteThermalBridgesOverview;
+        } else if (f.Flag == ofEnergie) {
+            f.Heading = QString::fromUtf8("Berechnung der Anlage nach %DIN");
+            f.Write = [](TfrmAusgabe& a, int v, qint64 id) { WriteSystemsCalculation(a, v, id); };
+        } else if (f.Flag == ofEnertext) {
+            f.Write = [](TfrmAusgabe& a, int v, qint64 id) { WriteSystemsOverview(a, v, id); };
         } else if (f.Flag == ofRefBerechnung) {
             f.Heading.clear();
             f.Write = WriteReferenceCalculation;

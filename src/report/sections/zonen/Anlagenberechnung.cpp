@@ -430,6 +430,11 @@ void WriteAnlagenZeilen(const TBlockKontext& k, std::vector<TAnlagenRechenZeile>
 
 void WriteAnlagenberechnung(TfrmAusgabe& a, int variante, qint64)
 {
+    WriteAnlagenberechnungNach(a, variante, WohnAnlagenTabelle());
+}
+
+void WriteAnlagenberechnungNach(TfrmAusgabe& a, int variante, const TAnlagenTabelle& tabelle)
+{
     // The rows are read into a list of their own: the form's view keeps its order and position.
     TMemTable& energie = a.Tabelle(QStringLiteral("EnergieTabelle"));
     std::vector<TAnlagenRechenZeile> zeilen;
@@ -445,6 +450,7 @@ void WriteAnlagenberechnung(TfrmAusgabe& a, int variante, qint64)
             z.ID = energie.FieldByName(QStringLiteral("ID")).AsString();
             z.Bezeichnung = energie.FieldByName(QStringLiteral("Bezeichnung")).AsString();
             z.Monatswerte = energie.FieldByName(QStringLiteral("bMonthlyValues")).AsBoolean();
+            if (const TField* i1 = energie.FindField(QStringLiteral("I1"))) z.I1 = i1->AsInteger();
             zeilen.push_back(z);
         }
     ICalcNavigator* calc = a.Projekt.CalcNavigator();
@@ -463,5 +469,5 @@ void WriteAnlagenberechnung(TfrmAusgabe& a, int variante, qint64)
         const auto it = nachId.find(p == std::string::npos ? kernelId : kernelId.substr(p + 1));
         return it != nachId.end() && it->second;
     };
-    WriteAnlagenZeilen(k, std::move(zeilen), WohnAnlagenTabelle());
+    WriteAnlagenZeilen(k, std::move(zeilen), tabelle);
 }

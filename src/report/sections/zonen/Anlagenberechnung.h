@@ -12,6 +12,8 @@
 // One row of the systems table as the walk reads it.
 struct TAnlagenRechenZeile {
     int Typ = 0, Funktion = 0, SubTyp = 0, SBNr = 0, UID = 0;
+    // The heat recovery's kind of drive (non-residential rows).
+    int I1 = 0;
     QString ID, Bezeichnung;
     bool Monatswerte = false;
     // Whether a row of the same table has the ID given in UID (the walk fills it).
@@ -51,3 +53,5 @@ void WriteAnlagenZeilen(const TBlockKontext& k, std::vector<TAnlagenRechenZeile>
 
 // The form's section body: the variant's systems table and kernel building.
 void WriteAnlagenberechnung(TfrmAusgabe& a, int variante, qint64 uniqueID);
+// The same body walked with another report's dispatch table.
+void WriteAnlagenberechnungNach(TfrmAusgabe& a, int variante, const TAnlagenTabelle& tabelle);
