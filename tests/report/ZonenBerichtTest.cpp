@@ -354,7 +354,10 @@ TEST_F(ZonenBerichtTest, RepeatedKernelNamesGetTheDocumentsCounter)
     Form("Zonenberechnung");
     EXPECT_NE(Table(S("ZBBT1_42_Gleich")), nullptr);
     const QStringList names = Tables();
-    EXPECT_EQ(names.filter(S("ZBBT1_42_Gleich")).size(), 2) << names.join(S(", ")).toStdString();
+    const QStringList gleich = names.filter(S("ZBBT1_42_Gleich"));
+    ASSERT_EQ(gleich.size(), 2) << names.join(S(", ")).toStdString();
+    // Each zone's table has a name of its own, so a writer addressing it by name finds its own.
+    EXPECT_NE(gleich[0], gleich[1]);
 }
 
 TEST_F(ZonenBerichtTest, TheConsumptionCertificateRefusesTheZoneCalculations)
