@@ -733,6 +733,54 @@ TBKKaelteuebergabewerte TBKObjekt::Kaelteuebergabewerte() const
     return {t.TransferEfficiency, t.DehumidificationEfficiency, t.SecondaryFanEnergy};
 }
 
+TBKLuftuebergabewerte TBKObjekt::Luftuebergabewerte() const
+{
+    const k18599::SystemObject& o = object("Luftuebergabewerte");
+    TBKLuftuebergabewerte r;
+    if (const auto* t = dynamic_cast<const k18599::AirEmissionType*>(&o)) {
+        r.NutzungsgradHeizen = t->HeatingEfficiency;
+        r.NutzungsgradKuehlen = t->CoolingEfficiency;
+    } else if (const auto* e = dynamic_cast<const k18599::AirEmission*>(&o)) {
+        r.Ventilatorfaktor = e->Results.FanEnergyFactor;
+        r.Waermeverlust = e->Results.HeatLoss;
+        r.Kaelteverlust = e->Results.ColdLoss;
+    } else {
+        Unsupported(o.ID(), "Luftuebergabewerte");
+    }
+    return r;
+}
+
+TBKLuftkanalwerte TBKObjekt::Luftkanalwerte() const
+{
+    const auto& f = as<k18599::AirHandlingDistribution>("Luftkanalwerte").Results;
+    return {f.OutsideSurface, f.HeatingLossFactor, f.CoolingLossFactor, f.HeatLoss, f.ColdLoss};
+}
+
+// The parts of an air-handling unit: a unit without the part asked for raises.
+TBKWaermerueckgewinnungwerte TBKObjekt::Waermerueckgewinnung() const
+{
+    const auto& u = as<k18599::AirHandlingGenerationUnit>("Waermerueckgewinnung");
+    if (!HatRLTKomponente(1))
+        Unsupported(u.ID(), "Waermerueckgewinnung");
+    return {u.Parts.HeatRecoveryDesignFlow, u.Parts.HeatRecoveryDrivePower};
+}
+
+TBKDampfbefeuchterwerte TBKObjekt::Dampfbefeuchter() const
+{
+    const auto& u = as<k18599::AirHandlingGenerationUnit>("Dampfbefeuchter");
+    if (!HatRLTKomponente(2))
+        Unsupported(u.ID(), "Dampfbefeuchter");
+    return {u.Parts.SteamFinalEnergyFactor, u.SteamHumidifier().EnergyCarrierID};
+}
+
+TBKWasserbefeuchterwerte TBKObjekt::Wasserbefeuchter() const
+{
+    const auto& u = as<k18599::AirHandlingGenerationUnit>("Wasserbefeuchter");
+    if (!HatRLTKomponente(3))
+        Unsupported(u.ID(), "Wasserbefeuchter");
+    return {u.Parts.HumidifierDesignFlow, u.Parts.HumidifierPumpPower, u.Parts.HumidifierPartLoadFactor};
+}
+
 TBKObjekt TBKObjekt::Pumpe(const std::string& id) const
 {
     if (Art() != bkVerteilung)

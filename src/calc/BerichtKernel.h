@@ -319,6 +319,32 @@ struct TBKKaelteuebergabewerte {
     float Nutzungsgrad = 0, Entfeuchtung = 0, Sekundaerluft = 0;
 };
 
+// An air-handling unit's air transfer: the efficiencies of the heat and cold transfer into the
+// room (type object), the factor of the specific fan energy (kWh/kWh) and the heat and cold
+// losses a year (kWh; the transfer). What the kernel does not compute reads 0.
+struct TBKLuftuebergabewerte {
+    float NutzungsgradHeizen = 0, NutzungsgradKuehlen = 0, Ventilatorfaktor = 0, Waermeverlust = 0, Kaelteverlust = 0;
+};
+// An air-handling unit's duct: its surface outside the thermal envelope (m²), the loss factors
+// in heating and cooling (W/m²) and the heat and cold losses a year (kWh).
+struct TBKLuftkanalwerte {
+    float Oberflaeche = 0, VerlustfaktorHeizen = 0, VerlustfaktorKuehlen = 0, Waermeverlust = 0, Kaelteverlust = 0;
+};
+// The parts of an air-handling unit: the heat recovery's design outdoor-air flow (m³/h) and
+// drive power (W); the steam humidifier's final-energy factor and carrier id; the water
+// humidifier's design outdoor-air flow (m³/h), the specific power of its pumps (W/(m³/h)) and
+// its part-load factor.
+struct TBKWaermerueckgewinnungwerte {
+    float Auslegungsvolumenstrom = 0, Antriebsleistung = 0;
+};
+struct TBKDampfbefeuchterwerte {
+    float Endenergiefaktor = 0;
+    std::string Energietraeger;
+};
+struct TBKWasserbefeuchterwerte {
+    float Auslegungsvolumenstrom = 0, Pumpenleistung = 0, Teillastfaktor = 0;
+};
+
 class TBKListe;
 
 // A systems object: a circuit, a unit, one of their parts, a type object or an object of the
@@ -427,6 +453,13 @@ public:
     TBKLueftungsgeraetwerte Lueftungsgeraetwerte() const;
     TBKWarmluftwerte Warmluftwerte() const;
     TBKKaelteuebergabewerte Kaelteuebergabewerte() const;
+    // An air-handling unit's air transfer (the transfer or its type) and duct; the unit's heat
+    // recovery, steam and water humidifier (raises when the unit has not the part).
+    TBKLuftuebergabewerte Luftuebergabewerte() const;
+    TBKLuftkanalwerte Luftkanalwerte() const;
+    TBKWaermerueckgewinnungwerte Waermerueckgewinnung() const;
+    TBKDampfbefeuchterwerte Dampfbefeuchter() const;
+    TBKWasserbefeuchterwerte Wasserbefeuchter() const;
     // Distributions: a pump by its identity. Cooling units: a pump of the primary ("cpumpPRI_")
     // or recooling ("cpumpRKK_") circuit by its identity.
     TBKObjekt Pumpe(const std::string& id) const;

@@ -132,6 +132,17 @@ public:
     const WaterHumidifierPart& WaterHumidifier() const { return m_water; }
     void SetSteamHumidifier(int32_t fuelKind, const std::string& carrier);
     const SteamHumidifierPart& SteamHumidifier() const { return m_steam; }
+    // What the last calculation gave for the unit's parts: the heat recovery's design outdoor-air
+    // flow (m³/h) and the electric power of its run-around-coil pump or rotor drive (W); the
+    // steam humidifier's final-energy factor f_m,f; the water humidifier's design outdoor-air
+    // flow (m³/h), the specific power input of its pumps (W/(m³/h)) and the part-load factor of
+    // control and humidification f_m,h. No stage computes them yet.
+    struct PartFigures {
+        float HeatRecoveryDesignFlow = 0, HeatRecoveryDrivePower = 0;
+        float SteamFinalEnergyFactor = 0;
+        float HumidifierDesignFlow = 0, HumidifierPumpPower = 0, HumidifierPartLoadFactor = 0;
+    };
+    mutable PartFigures Parts;
 
 private:
     ConstantSchedule m_setpoint;
@@ -203,6 +214,10 @@ public:
     // The overall efficiency of the transfer in the room and the nominal power of the controllers
     // (W) of the last calculation; no stage computes them yet.
     mutable float OverallEfficiency = 0, ControllerPower = 0;
+    // The efficiencies of the heat and of the cold transfer into the room by the air flow of an
+    // air-handling unit's emission (η_h,ce, η_c,ce) of the last calculation; no stage computes
+    // them yet.
+    mutable float HeatingEfficiency = 0, CoolingEfficiency = 0;
 };
 
 struct AirZoneLink {
@@ -219,6 +234,13 @@ public:
     void AddZone(const std::string& zone, float share) { AddZoneDomain(zone, std::string(), share); }
     void AddZoneDomain(const std::string& zone, const std::string& domain, float share);
     const std::vector<AirZoneLink>& Zones() const { return m_zones; }
+    // What the last calculation gave for an air-handling unit's emission: the factor of the
+    // transfer's specific fan energy f_c,ce,aux (kWh/kWh) and its heat and cold losses Q_h,ce and
+    // Q_c,ce (kWh a year). No stage computes them yet.
+    struct Figures {
+        float FanEnergyFactor = 0, HeatLoss = 0, ColdLoss = 0;
+    };
+    mutable Figures Results;
 
 private:
     std::vector<AirZoneLink> m_zones;
@@ -232,6 +254,14 @@ class AirHandlingDistribution : public Distribution {
 public:
     using Distribution::Distribution;
     Location& GetLocation() { return m_location; }
+    // What the last calculation gave for the duct: its surface outside the thermal envelope
+    // A_k,a (m²), the loss factors of the air distribution in heating and in cooling f_h,d and
+    // f_c,d (W/m²) and its heat and cold losses Q_h,d and Q_c,d (kWh a year). No stage computes
+    // them yet.
+    struct Figures {
+        float OutsideSurface = 0, HeatingLossFactor = 0, CoolingLossFactor = 0, HeatLoss = 0, ColdLoss = 0;
+    };
+    mutable Figures Results;
 
 private:
     Location m_location;

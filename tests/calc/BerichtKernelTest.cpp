@@ -129,8 +129,10 @@ TEST(BerichtKernel, ReadsOnNullViewsOutsideListsAndForAbsentQueriesRaise)
     TBerichtKernelFixture f;
     auto& kreis = f.Heizkreis(7, "Heizkreis");
     f.Verteilung(kreis, "distH_7");
+    f.RLTEinheit(9, "RLT ohne Teile");
     const TBKGebaeude g = f.View();
     const TBKObjekt k = g.Heizkreis("circH_7");
+    const TBKObjekt rlt = g.Lueftungseinheit("unitAC_9");
 
     const std::function<void()> faelle[] = {
         [&] { (void)g.Heizkreis("circH_8").Name(); },          // null view
@@ -145,6 +147,11 @@ TEST(BerichtKernel, ReadsOnNullViewsOutsideListsAndForAbsentQueriesRaise)
         [&] { (void)TBKGebaeude().Heizkreis("circH_7"); },     // a variant without a building
         [&] { (void)TBKGebaeude().Primaerenergie(); },
         [&] { (void)TBKMonatswert().Item(-1); },
+        [&] { (void)k.Luftuebergabewerte(); },                 // not an air transfer
+        [&] { (void)k.Verteilung("distH_7").Luftkanalwerte(); },  // not an air duct
+        [&] { (void)rlt.Waermerueckgewinnung(); },             // a unit without its parts
+        [&] { (void)rlt.Dampfbefeuchter(); },
+        [&] { (void)rlt.Wasserbefeuchter(); },
     };
     for (std::size_t i = 0; i < std::size(faelle); ++i)
         EXPECT_TRUE(RaisesKernelError(faelle[i])) << "Fall " << i;

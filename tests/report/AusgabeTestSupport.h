@@ -4,6 +4,7 @@
 
 #include "model/ProjektDatei.h"
 #include "model/ProjektDokument.h"
+#include "model/Referenztabellen.h"
 #include "platform/db/MemTable.h"
 #include "platform/os/AppPaths.h"
 #include "platform/os/Errors.h"
@@ -58,6 +59,18 @@ public:
     void SetLabel(int line, const QString& text) override { labels[line] = text; }
     void SetPosition(int position) override { positions << position; }
 };
+
+// The shipped catalogues, loaded once as at start-up.
+inline TReferenzTabellen& GelieferteKataloge()
+{
+    static TReferenzTabellen* refs = [] {
+        auto* t = new TReferenzTabellen;
+        TReferenzMeldungen quiet{[](const QString&) {}, [](const QString&) {}};
+        LoadReferenceTables(*t, TReferenzOrdner{QStringLiteral(TRV_SOURCE_RESOURCE_DIR), QString()}, quiet);
+        return t;
+    }();
+    return *refs;
+}
 
 class TFakeCalc : public ICalcNavigator {
 public:

@@ -30,6 +30,9 @@ public:
     void CalcProjekt_Navigator(int, TCalcMode, bool, TCalcLCAMode) override {}
     std::shared_ptr<k18599::DIN18599Building> KernelBuilding(int, bool) const override { return Building; }
     const TBerechnungsListen* BerechnungsListen(int) const override { return &Listen; }
+    // The kernel's values of a systems row.
+    std::optional<std::array<float, 12>> Standardwerte;
+    std::optional<std::array<float, 12>> DefaultValues(const TMemTable&, int) override { return Standardwerte; }
 };
 
 class NwgAnlagenTest : public TAusgabeProjektTest {
@@ -253,8 +256,8 @@ TEST_F(NwgAnlagenTest, WalkWithTheSectionWriters)
     hk.Emissions.Create<k18599::HeatEmission>("emisH12_61", "");
     f.Typobjekt<k18599::HeatEmissionType>("emisH12Type_61").Height = 9.0f;
     auto& lk = f.RLTLuftkreis(50, "L");
-    f.Uebergabe(lk, "emisACH_51");
-    f.Typobjekt("emistypeACH_51");
+    f.Uebergabe<k18599::AirEmission>(lk, "emisACH_51");
+    f.Typobjekt<k18599::AirEmissionType>("emistypeACH_51");
     TAnlagenRechenZeile wrg = Zeile(2, 6, 1, 55, "WRG", 99);
     wrg.I1 = 4;
     WriteAnlagenZeilen(Kontext(),
@@ -266,7 +269,8 @@ TEST_F(NwgAnlagenTest, WalkWithTheSectionWriters)
     // The air transfer (Funktion 3) before the heat recovery (6); the transfer ends with two
     // empty paragraphs.
     EXPECT_TRUE(text.startsWith(S("**Warmwasser\n\n**Lüftung\n\n**Lüftung Luftübergabe: Zuluft\n"
-                                  "(Die Berechnungswerte dieser Komponente werden in dieser Ausgabe noch nicht ausgegeben.)\n\n\n"
+                                  "Nutzungsgrad Übergabe Wärme an den Raum - Luftführung Heizen ηvh,ce:\t0,00\n"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(S("Kälteverlust Luftübergabe Qvc,ce:\t0,0 kWh/a\n\n\n"
                                   "**Lüftung Wärmerückgewinnung: WRG\n"
                                   "elektrische Leistung Wärmetauscher Pel,av:\t0 W\n\n"
                                   "**Heizung\n\n**Heizung Übergabe zentrale Strahlungsheizung Hallen (>4m): Halle |#F\n"
@@ -274,6 +278,67 @@ TEST_F(NwgAnlagenTest, WalkWithTheSectionWriters)
                                   "Durch alle Verluste verursachte Temperaturschwankung")))
         << text.toStdString();
     EXPECT_TRUE(text.endsWith(S("kWh/a\n\n**Strom aus regenerativer Energie\n\n"))) << text.toStdString();
+}
+
+// The inline blocks of the ventilation group on a unit with all its parts: each block's lines and
+// values in order, the fan-energy factor of the air transfer printed twice with the same value
+// and the transfer closed by two empty paragraphs; a steam humidifier whose carrier the building
+// does not hold ends its block after the first line.
+TEST_F(NwgAnlagenTest, VentilationInlineBlocks)
+{
+    auto& lk = f.RLTLuftkreis(50, "L");
+    f.Uebergabe<k18599::AirEmission>(lk, "emisACH_51").Results = {0.125f, 321.4f, 45.6f};
+    auto& typ = f.Typobjekt<k18599::AirEmissionType>("emistypeACH_51");
+    typ.HeatingEfficiency = 0.93f, typ.CoolingEfficiency = 0.88f;
+    f.Verteilung<k18599::AirHandlingDistribution>(lk, "distACH_52").Results = {12.5f, 0.25f, 0.5f, 210.4f, 80.6f};
+    auto& u = f.RLTEinheit(53, "RLT");
+    u.SetHeatRecoveryPart(1);
+    u.SetSteamHumidifier(1, "id_NaturalGas");
+    u.SetWaterHumidifier(0, 1, 0);
+    u.Parts = {4500, 250, 1.05f, 3200, 0.15f, 0.8f};
+    f.Energietraeger("id_NaturalGas", 1.1f, 240);
+    TAnlagenRechenZeile wrg = Zeile(2, 6, 1, 55, "WRG", 53);
+    wrg.I1 = 1;
+    const std::pair<TAnlagenRechenZeile, QStringList> faelle[] = {
+        {Zeile(2, 3, 1, 51, "Zuluft", 50),
+         {S("**Lüftung Luftübergabe: Zuluft"),
+          S("Nutzungsgrad Übergabe Wärme an den Raum - Luftführung Heizen ηvh,ce:\t0,93"),
+          S("Faktor für spez. Energiebedarf der Übergabe (Ventilatoren) fc,ce,aux:\t0,125 kWh/kWh"),
+          S("Wärmeverlust Luftübergabe Qvh,ce:\t321,4 kWh/a"),
+          S("Nutzungsgrad Übergabe Kälte an den Raum - Luftführung Kühlen ηvh,ce:\t0,88"),
+          S("Faktor für spez. Energiebedarf der Übergabe (Ventilatoren) fc,ce,aux:\t0,125 kWh/kWh"),
+          S("Kälteverlust Luftübergabe Qvc,ce:\t45,6 kWh/a"), QString(), QString()}},
+        {Zeile(2, 4, 1, 52, "Kanal", 50),
+         {S("**Lüftung Warmluftkanal: Kanal"), S("Luftkanal-Oberfläche außerhalb der thermischen Hülle Ak,a:\t12,5 m²"),
+          S("Verlustfaktor Luftverteilung - Heizen fvh,d:\t0,25 W/m²"), S("Wärmeverlust Luftverteilung Qvh,d:\t210,4 kWh/a"),
+          S("Verlustfaktor Luftverteilung - Kühlen fvc,d:\t0,50 W/m²"), S("Kälteverlust Luftverteilung Qvc,d:\t80,6 kWh/a"),
+          QString()}},
+        {wrg,
+         {S("**Lüftung Wärmerückgewinnung: WRG"),
+          S("Auslegungs-Außenluftvolumenstrom der Wärmerückgewinnung VAußen:\t4.500 m³/h"),
+          S("elektrische Leistung KVS-Pumpe oder Rotorantrieb (bei Rotationswärmetauschern) Pel,av:\t250 W"), QString()}},
+        {Zeile(2, 6, 2, 56, "Dampf", 53),
+         {S("**Lüftung Dampfbefeuchtung: Dampf"), S("Endenergiefaktor Dampferzeugung fm,f:\t1,05"),
+          S("Primärenergiefaktor fp\t1,10"), QString()}},
+        {Zeile(2, 6, 3, 57, "Wasser", 53),
+         {S("**Lüftung Wasserbefeuchtung: Wasser"),
+          S("Auslegungs-Außenluftvolumenstrom der Befeuchtung VAußen:\t3.200 m³/h"),
+          S("spezifische Leistungsaufnahme der Pumpen der Wasserbefeuchter Pel,mh:\t0,15 W/(m³/h)"),
+          S("Teillastfaktor Regelung und Befeuchtung fmh:\t0,80"), QString()}},
+    };
+    for (const auto& [zeile, erwartet] : faelle) {
+        a->Doc = TBerichtDokument();
+        WriteAnlagenZeilen(Kontext(), {zeile}, NwgAnlagenTabelle());
+        const QStringList z = Zeilen(true);
+        ASSERT_GE(z.size(), 2) << zeile.Funktion;
+        // The block's own empty paragraphs, then the open paragraph at the end of the document.
+        EXPECT_EQ(z.mid(2).join('\n').toStdString(), (erwartet + QStringList{QString()}).join('\n').toStdString()) << zeile.Funktion << "/" << zeile.SubTyp;
+    }
+
+    u.SetSteamHumidifier(1, "id_FehltImGebaeude");
+    a->Doc = TBerichtDokument();
+    EXPECT_THROW(WriteAnlagenZeilen(Kontext(), {Zeile(2, 6, 2, 56, "Dampf", 53)}, NwgAnlagenTabelle()), EKernelException);
+    EXPECT_EQ(Zeilen().mid(1), (QStringList{S("**Lüftung Dampfbefeuchtung: Dampf"), S("Endenergiefaktor Dampferzeugung fm,f:\t1,05")}));
 }
 
 // The hot-water heat pump under its own sub-heading: SubTyp 13 prints the type's four lines
@@ -341,6 +406,39 @@ TEST_F(NwgAnlagenTest, SystemsOverview)
     EXPECT_EQ(z.count(S("Keine Eintragungen!")), 3);
     EXPECT_TRUE(meldungen.join('\n').contains(S("1 HINWEIS: Übersicht der Anlagentechnik: Die Kennung \"@:T;E;003;\"")))
         << meldungen.join('\n').toStdString();
+}
+
+// The overview lists a component's default values after its description lines: a value the
+// user entered plain, one the kernel chose with a superscript asterisk.
+TEST_F(NwgAnlagenTest, SystemsOverviewMarksTheValuesTheUserDidNotEnter)
+{
+    a->Katalog = &GelieferteKataloge();
+    a->AttachVariantTables(0);
+    TMemTable& energie = a->Tabelle(QStringLiteral("EnergieTabelle"));
+    energie.Append();
+    energie.FieldByName(QStringLiteral("ID")).SetAsInteger(990051);
+    energie.FieldByName(QStringLiteral("Typ")).SetAsInteger(2);
+    energie.FieldByName(QStringLiteral("Funktion")).SetAsInteger(3);
+    energie.FieldByName(QStringLiteral("SubTyp")).SetAsInteger(1);
+    energie.FieldByName(QStringLiteral("W1")).SetAsFloat(0.9);
+    energie.FieldByName(QStringLiteral("Bezeichnung")).SetAsString(S("Zuluft"));
+    energie.Post();
+    nav.Standardwerte = std::array<float, 12>{0.9f, 0.8f};
+    TBerechnungsListen l;
+    l.LBerechnung = QStringList{S("#FLuft-Übergabe: Zuluft"), S("@:L;E;003;990051")};
+    WriteSystemsOverview(*a, 0, l);
+    const QStringList z = Zeilen();
+    const int kopf = z.indexOf(S("**Luft-Übergabe: Zuluft"));
+    ASSERT_GE(kopf, 0) << z.join('\n').toStdString();
+    EXPECT_EQ(z.mid(kopf + 1, 2), (QStringList{S("eigener Kennwert der Übergabe W1:\t0,90 "), S("eigener Kennwert der Übergabe W2:\t0,80 *")}));
+    std::vector<std::pair<QString, bool>> sterne;
+    for (const TDocBlock& b : a->Doc.body.blocks)
+        for (const TDocRun& r : b.para.runs)
+            if (r.text.contains(QLatin1Char('*')) && !r.text.contains(S("(*)")))
+                sterne.emplace_back(b.para.Text(), r.fmt.super);
+    ASSERT_EQ(sterne.size(), 1u);
+    EXPECT_TRUE(sterne[0].first.startsWith(S("eigener Kennwert der Übergabe W2:")));
+    EXPECT_TRUE(sterne[0].second);
 }
 
 // Both forms are registered for the non-residential report.

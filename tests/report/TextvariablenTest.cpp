@@ -31,18 +31,6 @@ namespace {
 
 QString S(const char* text) { return QString::fromUtf8(text); }
 
-// The shipped catalogues, loaded as at start-up.
-TReferenzTabellen& Kataloge()
-{
-    static TReferenzTabellen* refs = [] {
-        auto* t = new TReferenzTabellen;
-        TReferenzMeldungen quiet{[](const QString&) {}, [](const QString&) {}};
-        LoadReferenceTables(*t, TReferenzOrdner{QStringLiteral(TRV_SOURCE_RESOURCE_DIR), QString()}, quiet);
-        return t;
-    }();
-    return *refs;
-}
-
 QString Text(const TVarWert& v) { return VarWertText(v); }
 
 }  // namespace
@@ -51,7 +39,7 @@ class TextvariablenTest : public TAusgabeProjektTest {
 protected:
     std::shared_ptr<k18599::DIN18599Building> building;
     bool withBuilding = false;
-    TReferenzTabellen* refs = &Kataloge();
+    TReferenzTabellen* refs = &GelieferteKataloge();
 
     void SetUp() override
     {

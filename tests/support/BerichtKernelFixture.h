@@ -100,9 +100,10 @@ public:
     {
         return *owner.Distributions.template Create<T>(id, name);
     }
-    k18599::Emission& Uebergabe(k18599::Circuit& circuit, const std::string& id, const std::string& name = {})
+    template <typename T = k18599::Emission>
+    T& Uebergabe(k18599::Circuit& circuit, const std::string& id, const std::string& name = {})
     {
-        return *circuit.Emissions.Create<k18599::Emission>(id, name);
+        return *circuit.Emissions.Create<T>(id, name);
     }
     template <typename T = k18599::Storage>
     T& Speicher(k18599::GenerationUnit& unit, const std::string& id, const std::string& name = {})

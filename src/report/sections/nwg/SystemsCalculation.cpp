@@ -89,13 +89,6 @@ TBKObjekt Kein() { return {}; }
 
 void Keine(const K& k, const O&, const Z&) { k.Ausgabe.TAdd(Q("(keine weiteren Berechnungen)\r")); }
 
-// The lines the kernel does not compute yet: the sub-heading and a note, so the checking engineer
-// sees that the component exists.
-void NochNicht(const K& k, const O&, const Z&)
-{
-    k.Ausgabe.TAdd(Q("(Die Berechnungswerte dieser Komponente werden in dieser Ausgabe noch nicht ausgegeben.)\r"));
-}
-
 void Warmwasser(TAnlagenTabelle& t)
 {
     t.push_back({1, 1, 1, 2,
@@ -217,8 +210,8 @@ void Lueftung(TAnlagenTabelle& t)
                      const TBKObjekt typ = Typ(g, "emistypeACH_" + z.Id());
                      return O{Muss(c.Uebergabe("emisACH_" + z.Id()), "emisACH_" + z.Id()), typ};
                  },
-                 [](const K& k, const O& o, const Z& z) {
-                     NochNicht(k, o, z);
+                 [](const K& k, const O& o, const Z&) {
+                     WriteAirTransferLines(k, o[0], o[1]);
                      k.Ausgabe.TAddX();
                  }});
     t.push_back({2, 4, 1, 1, Fest("#FLüftung Warmluftkanal: "),
@@ -226,7 +219,7 @@ void Lueftung(TAnlagenTabelle& t)
                      const TBKObjekt c = Muss(g.Luftkreis("circACH_" + z.Sb()), "circACH_" + z.Sb());
                      return O{Muss(c.Verteilung("distACH_" + z.Id()), "distACH_" + z.Id())};
                  },
-                 NochNicht});
+                 [](const K& k, const O& o, const Z&) { WriteAirDuctLines(k, o[0]); }});
     // The unit's components have no identity of their own: they are reached through the unit.
     // A unit without the part fails the row like a failed look-up.
     auto einheit = [](const G& g, const Z& z) {
@@ -241,12 +234,14 @@ void Lueftung(TAnlagenTabelle& t)
                  [einheit](const G& g, const Z& z) { return z.I1 < 3 ? einheit(g, z) : O{}; },
                  [](const K& k, const O& o, const Z& z) {
                      if (z.I1 < 3)
-                         NochNicht(k, o, z);
+                         WriteHeatRecoveryLines(k, o[0]);
                      else
                          k.Ausgabe.TAddF(Q("elektrische Leistung Wärmetauscher P|De|Dl|D,|Da|Dv:\t%.0n W\r"), {0.0});
                  }});
-    t.push_back({2, 6, 2, 2, Fest("#FLüftung Dampfbefeuchtung: "), einheit, NochNicht});
-    t.push_back({2, 6, 3, 3, Fest("#FLüftung Wasserbefeuchtung: "), einheit, NochNicht});
+    t.push_back({2, 6, 2, 2, Fest("#FLüftung Dampfbefeuchtung: "), einheit,
+                 [](const K& k, const O& o, const Z&) { WriteSteamHumidifierLines(k, o[0]); }});
+    t.push_back({2, 6, 3, 3, Fest("#FLüftung Wasserbefeuchtung: "), einheit,
+                 [](const K& k, const O& o, const Z&) { WriteWaterHumidifierLines(k, o[0]); }});
 }
 
 void Heizung(TAnlagenTabelle& t)
