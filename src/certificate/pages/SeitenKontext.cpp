@@ -141,19 +141,16 @@ void TCertificatePage::EndCertificatePage(bool draft)
     ReportGraphicStream = DeferRaster ? QByteArray() : RenderPagePng(Picture, m_width, m_height, Dpi);
 }
 
+TDocVectorPicture TCertificatePage::VectorPicture() const { return VectorPicture(Picture, m_width, m_height, Dpi); }
+
+TDocVectorPicture TCertificatePage::VectorPicture(const QPicture& picture, int mmWidth, int mmHeight, int dpi)
+{
+    return TDocVectorPicture(picture, QRect(0, 0, mmWidth, mmHeight), QSizeF(mmWidth / U, mmHeight / U), dpi);
+}
+
 QByteArray TCertificatePage::RenderPagePng(const QPicture& picture, int mmWidth, int mmHeight, int dpi)
 {
-    const int w = int(std::lround(mmWidth / U / 25.4 * dpi));
-    const int h = int(std::lround(mmHeight / U / 25.4 * dpi));
-    QImage image(w, h, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    {
-        QPainter p(&image);
-        p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
-        p.scale(double(w) / mmWidth, double(h) / mmHeight);
-        p.drawPicture(0, 0, picture);
-    }
-    return PagePng(image, dpi);
+    return PagePng(VectorPicture(picture, mmWidth, mmHeight, dpi).Image(), dpi);
 }
 
 int TCertificatePage::cx(double tenths) const { return int(std::nearbyint(tenths * ScaleX)); }
