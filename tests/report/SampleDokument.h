@@ -51,6 +51,17 @@ inline TBerichtDokument VectorDokument(const TDocVectorPicture& picture = Sample
     return d;
 }
 
+// The document's picture runs, in order.
+inline QList<TDocRun> PictureRuns(const TBerichtDokument& d)
+{
+    QList<TDocRun> out;
+    d.ForEachRun([&out](const TDocRun& r) {
+        if (r.kind == rkPicture)
+            out << r;
+    });
+    return out;
+}
+
 inline TBerichtDokument SampleDokument()
 {
     TBerichtDokument d;

@@ -14,8 +14,13 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
+#include <QGlyphRun>
+#include <QHash>
+#include <QRawFont>
+#include <QTextLayout>
 
 #include <cmath>
+#include <mutex>
 #include <vector>
 
 const char* const CertificateSansFamily = "Liberation Sans";
@@ -79,6 +84,49 @@ QByteArray PagePng(const QImage& image, int dpi)
     if (png.isEmpty())
         EOutputException::Throw(Q("Die Seite des Energieausweises kann nicht gespeichert werden."));
     return png;
+}
+
+// The ink bounds of a glyph at the origin (font units of 0.01 mm). Loading a glyph's outline is
+// the dear part of measuring a text, and the forms set the same few hundred glyphs again and
+// again: each is loaded once per font while the program runs.
+QRectF GlyphBounds(const QString& fontKey, const QRawFont& raw, quint32 glyph)
+{
+    static std::mutex guard;
+    static QHash<QPair<QString, quint32>, QRectF> known;
+    const QPair<QString, quint32> key(fontKey, glyph);
+    {
+        const std::lock_guard<std::mutex> lock(guard);
+        const auto it = known.constFind(key);
+        if (it != known.constEnd())
+            return *it;
+    }
+    const QRectF bounds = raw.pathForGlyph(glyph).boundingRect();
+    const std::lock_guard<std::mutex> lock(guard);
+    known.insert(key, bounds);
+    return bounds;
+}
+
+// The ink bounds of the text set in one line with its baseline at 0: the union of its glyphs'
+// bounds where the layout places them (as the text's outline path has it).
+QRectF InkBounds(const QFont& font, const QString& text)
+{
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    layout.endLayout();
+    const QString fontKey = font.key();
+    QRectF ink;
+    for (const QGlyphRun& run : line.glyphRuns()) {
+        const QRawFont raw = run.rawFont();
+        const QList<quint32> glyphs = run.glyphIndexes();
+        const QList<QPointF> positions = run.positions();
+        for (qsizetype i = 0; i < glyphs.size(); ++i) {
+            const QRectF g = GlyphBounds(fontKey, raw, glyphs[i]);
+            if (!g.isNull())
+                ink |= g.translated(positions[i]);
+        }
+    }
+    return ink.translated(0, -line.ascent());
 }
 
 } // namespace
@@ -170,9 +218,7 @@ QRectF TCertificatePage::MeasureFormString(const QString& text, TCertificateFont
         const QFontMetricsF m(m_fonts[std::size_t(font)]);
         return QRectF(0, 0, m.horizontalAdvance(text) / U, 0);
     }
-    QPainterPath path;
-    path.addText(0, 0, m_fonts[std::size_t(font)], text);
-    const QRectF b = path.boundingRect();
+    const QRectF b = InkBounds(m_fonts[std::size_t(font)], text);
     return QRectF(b.left() / U, b.top() / U, b.width() / U, b.height() / U);
 }
 

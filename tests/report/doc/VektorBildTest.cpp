@@ -13,22 +13,15 @@
 
 namespace {
 
-// The run of the document's only picture.
-const TDocRun& PictureRun(const TBerichtDokument& d)
-{
-    for (const TDocRun& r : d.body.blocks.last().para.runs)
-        if (r.kind == rkPicture)
-            return r;
-    static const TDocRun none;
-    return none;
-}
+// The run of the document's first picture.
+TDocRun PictureRun(const TBerichtDokument& d) { return PictureRuns(d).value(0); }
 
 bool Dark(QRgb c) { return qGray(c) < 60; }
 
 TEST(VektorBildTest, TheRecordingIsRasterisedOnlyWhenAskedAndOnceForEveryCopy)
 {
     const TBerichtDokument d = VectorDokument();
-    const TDocRun& r = PictureRun(d);
+    const TDocRun r = PictureRun(d);
     ASSERT_TRUE(r.IsVector());
     EXPECT_TRUE(r.picture.isEmpty());
     EXPECT_FALSE(r.vector.HasPng());  // nothing rasterised by putting it into the document

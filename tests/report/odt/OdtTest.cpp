@@ -172,10 +172,7 @@ TEST_F(OdtTest, AVectorPictureIsItsSvgWithThePngBesideAndReadsBackAsTheRaster)
     TBerichtDokument back;
     QString error;
     ASSERT_TRUE(ReadOdt(file, back, &error)) << error.toStdString();
-    QList<TDocRun> pictures;
-    for (const TDocRun& r : back.body.blocks[0].para.runs)
-        if (r.kind == rkPicture)
-            pictures << r;
+    const QList<TDocRun> pictures = PictureRuns(back);
     ASSERT_EQ(pictures.size(), 2);  // one run for the frame of two images
     EXPECT_FALSE(pictures[0].IsVector());
     EXPECT_EQ(pictures[0].picture, v.Png());

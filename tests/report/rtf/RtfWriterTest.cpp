@@ -79,10 +79,7 @@ TEST(RtfWriterTest, AVectorPictureIsWrittenAsItsPngAndReadBackAsARaster)
     TBerichtDokument back;
     QString error;
     ASSERT_TRUE(ReadRtfDocument(rtf, back, &error)) << error.toStdString();
-    QList<TDocRun> pictures;
-    for (const TDocRun& r : back.body.blocks[0].para.runs)
-        if (r.kind == rkPicture)
-            pictures << r;
+    const QList<TDocRun> pictures = PictureRuns(back);
     ASSERT_EQ(pictures.size(), 1);
     EXPECT_FALSE(pictures[0].IsVector());
     EXPECT_FALSE(pictures[0].jpeg);
