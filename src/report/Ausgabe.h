@@ -226,6 +226,9 @@ public:
     // extension ("png", "jpg"; "emf" is served as PNG).
     void InsertMetafile(const QString& fileName, bool usePageWidth, int widthTW, int heightTW,
                         const QByteArray* stream = nullptr);
+    // A vector picture, sized in the same way from its size on paper; the document keeps the
+    // vector (the back-ends make their SVG or PNG of it).
+    void InsertMetafile(const TDocVectorPicture& picture, bool usePageWidth, int widthTW, int heightTW);
     // A picture of TempFolder() fitted into maxW x maxH twips (the file is deleted).
     void InsertPicture(const QString& fileName, int maxH, int maxW);
     // A document fragment (".adb"/".rtf" rich text, ".odt", ".txt") at the write position;

@@ -68,6 +68,28 @@ bool PictureBytes(const QByteArray& data, QByteArray& bytes, bool& jpeg, QSize& 
     return image.save(&out, "PNG");
 }
 
+// The picture's size in twips from its natural size: a width or a height (the other side
+// proportional), both, or neither (the page width with usePageWidth, else the natural size).
+void SizePicture(TDocRun& run, int w, int h, bool usePageWidth, int widthTW, int heightTW, int pageWidth)
+{
+    if (widthTW > 0 && heightTW <= 0 && w > 0) {
+        run.picWidth = widthTW;
+        run.picHeight = int(std::lround(double(widthTW) / w * h));
+    } else if (heightTW > 0 && widthTW <= 0 && h > 0) {
+        run.picHeight = heightTW;
+        run.picWidth = int(std::lround(double(heightTW) / h * w));
+    } else if (widthTW > 0 && heightTW > 0) {
+        run.picWidth = widthTW;
+        run.picHeight = heightTW;
+    } else if (usePageWidth && w > 0) {
+        run.picWidth = pageWidth;
+        run.picHeight = int(std::lround(double(pageWidth) / w * h));
+    } else {
+        run.picWidth = w;
+        run.picHeight = h;
+    }
+}
+
 void SetTableSpacing(TDocTable& t)
 {
     for (auto& row : t.rows)
@@ -363,27 +385,23 @@ void TfrmAusgabe::InsertMetafile(const QString& fileName, bool usePageWidth, int
             QFile::remove(file);
         EOutputException::Throw(Q("Das Bild \"%1\" kann nicht gelesen werden.").arg(fileName));
     }
-    const int w = NaturalTwips(size.width()), h = NaturalTwips(size.height());
-    if (widthTW > 0 && heightTW <= 0 && w > 0) {
-        run.picWidth = widthTW;
-        run.picHeight = int(std::lround(double(widthTW) / w * h));
-    } else if (heightTW > 0 && widthTW <= 0 && h > 0) {
-        run.picHeight = heightTW;
-        run.picWidth = int(std::lround(double(heightTW) / h * w));
-    } else if (widthTW > 0 && heightTW > 0) {
-        run.picWidth = widthTW;
-        run.picHeight = heightTW;
-    } else if (usePageWidth && w > 0) {
-        run.picWidth = PageWidthTwips;
-        run.picHeight = int(std::lround(double(PageWidthTwips) / w * h));
-    } else {
-        run.picWidth = w;
-        run.picHeight = h;
-    }
+    SizePicture(run, NaturalTwips(size.width()), NaturalTwips(size.height()), usePageWidth, widthTW, heightTW, PageWidthTwips);
     Doc.AddRun(run);
     TAddX();
     if (!file.isEmpty())
         QFile::remove(file);
+}
+
+void TfrmAusgabe::InsertMetafile(const TDocVectorPicture& picture, bool usePageWidth, int widthTW, int heightTW)
+{
+    TDocRun run;
+    run.kind = rkPicture;
+    run.vector = picture;
+    const QSizeF mm = picture.SizeMm();
+    SizePicture(run, int(std::lround(mm.width() * 1440 / 25.4)), int(std::lround(mm.height() * 1440 / 25.4)), usePageWidth,
+                widthTW, heightTW, PageWidthTwips);
+    Doc.AddRun(run);
+    TAddX();
 }
 
 void TfrmAusgabe::InsertPicture(const QString& fileName, int maxH, int maxW)

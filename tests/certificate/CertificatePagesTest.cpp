@@ -4,7 +4,9 @@
 #include "certificate/pages/Energieausweis.h"
 #include "certificate/pages/Formtext.h"
 
+#include "model/ProjektDokument.h"
 #include "platform/os/Errors.h"
+#include "report/Ausgabe.h"
 
 #include <gtest/gtest.h>
 
@@ -584,6 +586,47 @@ TEST_F(ResidentialForm, Edition2RenewableRowsAndConsumptionCertificate)
     EXPECT_FALSE(FindText(Page(2), Q("131,9 kWh/(m²a)")));
     EXPECT_FALSE(FindText(Page(2), Q("35,0")));
     EXPECT_TRUE(FindText(Page(2), Q("Ist-Wert            kWh/(m²a)")));
+}
+
+TEST_F(ResidentialForm, TheReportTakesThePagesAsVectorsWhoseRastersAreThePagePngs)
+{
+    TProjektDokument project(prjWG, QDir::tempPath(), QString());
+    TfrmAusgabe report(amEnergieausweis14, project, QString(), QString(), outWP, 0);
+    // The pages' PNGs as the page context makes them on its own.
+    QList<QByteArray> own;
+    TCertificateRun run;
+    run.Page.ResPath = Res;
+    run.Draft = report.bVA;
+    run.AfterPage = [&own](TCertificatePage& p) { own << p.ReportGraphicStream; };
+    TCertificatePageData data = d;
+    WriteCertificateResidential3(run, data);
+
+    data = d;
+    WriteCertificatePages(report, data);
+    QList<TDocRun> pictures;
+    report.Doc.ForEachRun([&pictures](const TDocRun& r) {
+        if (r.kind == rkPicture)
+            pictures << r;
+    });
+    ASSERT_EQ(pictures.size(), 5);
+    ASSERT_EQ(own.size(), 5);
+    for (const TDocRun& r : pictures) {
+        EXPECT_TRUE(r.IsVector());
+        EXPECT_FALSE(r.vector.HasPng());  // no raster yet
+        EXPECT_EQ(r.vector.SizeMm(), QSizeF(175, 265));
+        EXPECT_EQ(r.picWidth, TfrmAusgabe::CMtoTWIPS(17));
+        EXPECT_EQ(r.picHeight, int(std::lround(TfrmAusgabe::CMtoTWIPS(17) * 265.0 / 175.0)));
+    }
+    MakeRasters(report.Doc);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(pictures[i].Raster(), own[i]) << "page " << i + 1;
+
+    // Not compared: the first page as SVG for a person to look at.
+    const QString folder = QDir::temp().filePath(QStringLiteral("trivelmoranda-energieausweis"));
+    QDir().mkpath(folder);
+    QFile f(folder + QStringLiteral("/wg3-seite1.svg"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(pictures[0].vector.Svg());
 }
 
 TEST_F(ResidentialForm, PagesAreWrittenForALook)

@@ -6,6 +6,8 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <QPainter>
+#include <QPicture>
 
 inline QByteArray SamplePng()
 {
@@ -16,6 +18,48 @@ inline QByteArray SamplePng()
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "PNG");
     return bytes;
+}
+
+// A drawing of 40 mm x 30 mm in units of 0.01 mm: a black square from 10 to 20 mm, a blue
+// bar of the given width at the top and a line of text.
+inline TDocVectorPicture SampleVector(int barWidth = 3000)
+{
+    QPicture picture;
+    {
+        QPainter p(&picture);
+        p.fillRect(QRect(1000, 1000, 1000, 1000), Qt::black);
+        p.fillRect(QRect(500, 200, barWidth, 300), Qt::blue);
+        QFont font(QStringLiteral("Liberation Sans"));
+        font.setPixelSize(250);
+        p.setFont(font);
+        p.drawText(QPointF(2500, 2500), QStringLiteral("Größe"));
+    }
+    return TDocVectorPicture(picture, QRect(0, 0, 4000, 3000), QSizeF(40, 30), 300);
+}
+
+// A document of text and a vector picture 8 cm wide.
+inline TBerichtDokument VectorDokument(const TDocVectorPicture& picture = SampleVector())
+{
+    TBerichtDokument d;
+    d.AddText(QStringLiteral("Seite"), {});
+    TDocRun r;
+    r.kind = rkPicture;
+    r.vector = picture;
+    r.picWidth = 4535;
+    r.picHeight = 3401;
+    d.AddRun(r);
+    return d;
+}
+
+// The document's picture runs, in order.
+inline QList<TDocRun> PictureRuns(const TBerichtDokument& d)
+{
+    QList<TDocRun> out;
+    d.ForEachRun([&out](const TDocRun& r) {
+        if (r.kind == rkPicture)
+            out << r;
+    });
+    return out;
 }
 
 inline TBerichtDokument SampleDokument()

@@ -16,7 +16,8 @@ struct TCertificateRun {
     bool Draft = false;  // "VORABZUG" on every page, no registration number
     // Before each page, with its name ("Energieausweis WG Seite 1" …).
     std::function<void(const QString& pageName)> BeforePage;
-    // After each closed page (its PNG is in Page.ReportGraphicStream).
+    // After each closed page (Page.Picture holds it; its PNG is in Page.ReportGraphicStream
+    // unless Page.DeferRaster is set).
     std::function<void(TCertificatePage& page)> AfterPage;
 };
 
@@ -41,8 +42,8 @@ void WriteCertificateNonResidential2(TCertificateRun& run, TCertificatePageData&
 // The top value of the notice's bar chart for the largest of its per-area sums.
 int ChartTop(double largestSum);
 
-// The form of the data's law version into the report: drawn page by page, the pages' pictures
-// made on all cores, then inserted 17 cm wide in page order with the progress advanced per page.
+// The form of the data's law version into the report: drawn page by page, each page inserted
+// as its vector picture 17 cm wide, with the progress advanced per page.
 void WriteCertificatePages(TfrmAusgabe& report, TCertificatePageData& data, bool nonResidential = false);
 // The report's certificate mode: the form of the project's kind and law version for the
 // variant, each page 17 cm wide into the report document, the progress advanced per page.

@@ -14,8 +14,13 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
+#include <QGlyphRun>
+#include <QHash>
+#include <QRawFont>
+#include <QTextLayout>
 
 #include <cmath>
+#include <mutex>
 #include <vector>
 
 const char* const CertificateSansFamily = "Liberation Sans";
@@ -81,6 +86,49 @@ QByteArray PagePng(const QImage& image, int dpi)
     return png;
 }
 
+// The ink bounds of a glyph at the origin (font units of 0.01 mm). Loading a glyph's outline is
+// the dear part of measuring a text, and the forms set the same few hundred glyphs again and
+// again: each is loaded once per font while the program runs.
+QRectF GlyphBounds(const QString& fontKey, const QRawFont& raw, quint32 glyph)
+{
+    static std::mutex guard;
+    static QHash<QPair<QString, quint32>, QRectF> known;
+    const QPair<QString, quint32> key(fontKey, glyph);
+    {
+        const std::lock_guard<std::mutex> lock(guard);
+        const auto it = known.constFind(key);
+        if (it != known.constEnd())
+            return *it;
+    }
+    const QRectF bounds = raw.pathForGlyph(glyph).boundingRect();
+    const std::lock_guard<std::mutex> lock(guard);
+    known.insert(key, bounds);
+    return bounds;
+}
+
+// The ink bounds of the text set in one line with its baseline at 0: the union of its glyphs'
+// bounds where the layout places them (as the text's outline path has it).
+QRectF InkBounds(const QFont& font, const QString& text)
+{
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    layout.endLayout();
+    const QString fontKey = font.key();
+    QRectF ink;
+    for (const QGlyphRun& run : line.glyphRuns()) {
+        const QRawFont raw = run.rawFont();
+        const QList<quint32> glyphs = run.glyphIndexes();
+        const QList<QPointF> positions = run.positions();
+        for (qsizetype i = 0; i < glyphs.size(); ++i) {
+            const QRectF g = GlyphBounds(fontKey, raw, glyphs[i]);
+            if (!g.isNull())
+                ink |= g.translated(positions[i]);
+        }
+    }
+    return ink.translated(0, -line.ascent());
+}
+
 } // namespace
 
 QString MissingCertificateFonts()
@@ -141,19 +189,16 @@ void TCertificatePage::EndCertificatePage(bool draft)
     ReportGraphicStream = DeferRaster ? QByteArray() : RenderPagePng(Picture, m_width, m_height, Dpi);
 }
 
+TDocVectorPicture TCertificatePage::VectorPicture() const { return VectorPicture(Picture, m_width, m_height, Dpi); }
+
+TDocVectorPicture TCertificatePage::VectorPicture(const QPicture& picture, int mmWidth, int mmHeight, int dpi)
+{
+    return TDocVectorPicture(picture, QRect(0, 0, mmWidth, mmHeight), QSizeF(mmWidth / U, mmHeight / U), dpi);
+}
+
 QByteArray TCertificatePage::RenderPagePng(const QPicture& picture, int mmWidth, int mmHeight, int dpi)
 {
-    const int w = int(std::lround(mmWidth / U / 25.4 * dpi));
-    const int h = int(std::lround(mmHeight / U / 25.4 * dpi));
-    QImage image(w, h, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    {
-        QPainter p(&image);
-        p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
-        p.scale(double(w) / mmWidth, double(h) / mmHeight);
-        p.drawPicture(0, 0, picture);
-    }
-    return PagePng(image, dpi);
+    return PagePng(VectorPicture(picture, mmWidth, mmHeight, dpi).Image(), dpi);
 }
 
 int TCertificatePage::cx(double tenths) const { return int(std::nearbyint(tenths * ScaleX)); }
@@ -173,9 +218,7 @@ QRectF TCertificatePage::MeasureFormString(const QString& text, TCertificateFont
         const QFontMetricsF m(m_fonts[std::size_t(font)]);
         return QRectF(0, 0, m.horizontalAdvance(text) / U, 0);
     }
-    QPainterPath path;
-    path.addText(0, 0, m_fonts[std::size_t(font)], text);
-    const QRectF b = path.boundingRect();
+    const QRectF b = InkBounds(m_fonts[std::size_t(font)], text);
     return QRectF(b.left() / U, b.top() / U, b.width() / U, b.height() / U);
 }
 

@@ -5,11 +5,13 @@
 // 0.01 mm per unit: no printer serves as reference device, so a page looks the same on every
 // machine. Two coordinate systems meet on a page, as on the paper form: the "canvas" draws
 // filled boxes, frames and pictures in tenths of a millimetre, rounded to whole canvas units;
-// text, rules and marks are placed in millimetres. Closing the page replays the picture into a
-// PNG of 300 dpi, which the report document takes.
+// text, rules and marks are placed in millimetres. The report document takes the closed page as
+// this vector picture (VectorPicture); its PNG of 300 dpi is made where a back-end needs one.
 //
 // Every primitive also writes an entry into the page's log (what was drawn, where, in which
 // font): the builders' tests read the log instead of pixels.
+
+#include "report/doc/VektorBild.h"
 
 #include <QByteArray>
 #include <QColor>
@@ -82,8 +84,8 @@ public:
     QString ResPath;
     // Pixels per inch of the page PNG.
     int Dpi = 300;
-    // Set: EndCertificatePage keeps only the vector recording, so that a run can rasterise its
-    // pages afterwards on all cores (RenderPagePng).
+    // Set: EndCertificatePage keeps only the vector recording (for the report document, which
+    // takes the page as VectorPicture); else it also writes the page's PNG.
     bool DeferRaster = false;
 
     // Width and height in 0.01 mm. Raises EOutputException when a form font is missing.
@@ -98,6 +100,9 @@ public:
     QList<TPageItem> Log;            // what the open (or last closed) page holds
     int PageWidth() const { return m_width; }   // 0.01 mm
     int PageHeight() const { return m_height; }
+    // The last closed page as a vector picture of its size on paper, its raster of Dpi.
+    TDocVectorPicture VectorPicture() const;
+    static TDocVectorPicture VectorPicture(const QPicture& picture, int mmWidth, int mmHeight, int dpi);
     // The recording as PNG of the resolution; safe on any thread.
     static QByteArray RenderPagePng(const QPicture& picture, int mmWidth, int mmHeight, int dpi);
 

@@ -159,9 +159,17 @@ void DumpParagraph(const TDocParagraph& p, const QString& indent, QString& out)
             break;
         }
         case rkPicture:
-            out += QStringLiteral("PICT %1 %2x%3 bytes=%4 sum=%5")
-                       .arg(r.jpeg ? QStringLiteral("jpeg") : QStringLiteral("png"))
-                       .arg(r.picWidth).arg(r.picHeight).arg(r.picture.size()).arg(qChecksum(r.picture));
+            if (r.IsVector()) {
+                // The recording, not its raster: the document holds no raster of it.
+                const QSizeF mm = r.vector.SizeMm();
+                out += QStringLiteral("PICT vector %1x%2 mm=%3x%4 dpi=%5 bytes=%6 sum=%7")
+                           .arg(r.picWidth).arg(r.picHeight).arg(mm.width()).arg(mm.height()).arg(r.vector.Dpi())
+                           .arg(r.vector.RecordedData().size()).arg(r.vector.Checksum());
+            } else {
+                out += QStringLiteral("PICT %1 %2x%3 bytes=%4 sum=%5")
+                           .arg(r.jpeg ? QStringLiteral("jpeg") : QStringLiteral("png"))
+                           .arg(r.picWidth).arg(r.picHeight).arg(r.picture.size()).arg(qChecksum(r.picture));
+            }
             if (r.picPosition != ppAlsZeichen) {
                 static const char* positions[] = {"char", "para-auto", "para-both", "page-none", "page-both"};
                 out += QStringLiteral(" pos=%1").arg(QLatin1String(positions[r.picPosition]));
@@ -223,6 +231,18 @@ QString TDocParagraph::Text() const
 }
 
 TBerichtDokument::TBerichtDokument() { Clear(); }
+
+QList<TDocVectorPicture> TBerichtDokument::VectorPictures() const
+{
+    QList<TDocVectorPicture> out;
+    ForEachRun([&out](const TDocRun& r) {
+        if (r.kind == rkPicture && r.IsVector())
+            out.append(r.vector);
+    });
+    return out;
+}
+
+void MakeRasters(const TBerichtDokument& doc) { MakePngs(doc.VectorPictures()); }
 
 void TBerichtDokument::Clear()
 {

@@ -3,11 +3,15 @@
 // or writes to. Lengths are twips, font sizes half points. There is no page layout here: a
 // page break or keep-with-next is a property, the office program or editor lays it out.
 
+#include "report/doc/VektorBild.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QPair>
 #include <QString>
 #include <QStringList>
+
+#include <utility>
 
 enum TDocAlign { daLeft, daCenter, daRight, daJustify };
 enum TDocTabKind { dtLeft, dtRight, dtCenter, dtDecimal, dtBar };
@@ -43,10 +47,16 @@ struct TDocRun {
     TDocCharFormat fmt;
     TDocFieldKind field = dfPage;
     QString fieldArg;  // the bookmark of PAGEREF
+    // A picture is raster bytes (PNG or JPEG), or a vector picture drawn by the program (then
+    // picture stays empty and jpeg false). Back-ends take the raster through Raster().
     QByteArray picture;
     bool jpeg = false;        // else PNG
+    TDocVectorPicture vector;
     int picWidth = 0, picHeight = 0;  // twips
     TDocPicturePosition picPosition = ppAlsZeichen;
+    // The picture's raster bytes: its own, or the vector picture's PNG.
+    QByteArray Raster() const { return vector.IsNull() ? picture : vector.Png(); }
+    bool IsVector() const { return !vector.IsNull(); }
     bool operator==(const TDocRun&) const = default;
 };
 
@@ -182,22 +192,29 @@ public:
     void InsertDocument(const TBerichtDokument& other, int block, int offset);
     // Every run of the document, in order (for passes over all characters).
     template <typename F>
-    void ForEachRun(F f)
+    void ForEachRun(F f) const
     {
-        for (TDocStory* s : {&body, &header, &footer})
-            for (TDocBlock& b : s->blocks) {
+        for (const TDocStory* s : {&body, &header, &footer})
+            for (const TDocBlock& b : s->blocks) {
                 if (!b.isTable) {
-                    for (TDocRun& r : b.para.runs)
+                    for (const TDocRun& r : b.para.runs)
                         f(r);
                     continue;
                 }
-                for (auto& row : b.table.rows)
-                    for (TDocCell& c : row)
-                        for (TDocParagraph& p : c.paras)
-                            for (TDocRun& r : p.runs)
+                for (const auto& row : b.table.rows)
+                    for (const TDocCell& c : row)
+                        for (const TDocParagraph& p : c.paras)
+                            for (const TDocRun& r : p.runs)
                                 f(r);
             }
     }
+    template <typename F>
+    void ForEachRun(F f)
+    {
+        std::as_const(*this).ForEachRun([&f](const TDocRun& r) { f(const_cast<TDocRun&>(r)); });
+    }
+    // The vector pictures of every story, in order.
+    QList<TDocVectorPicture> VectorPictures() const;
 
     // A deterministic listing of everything, for tests.
     QString Dump() const;
@@ -214,3 +231,7 @@ void SetRowSpans(TDocTable& table);
 // Merges neighbouring text runs of equal format, so that documents read back compare equal.
 void NormaliseRuns(QList<TDocRun>& runs);
 void NormaliseDocument(TBerichtDokument& doc);
+
+// Makes the PNG of every vector picture of the document that has none yet, on all cores: for
+// the back-ends that take rasters, before they go through the document run by run.
+void MakeRasters(const TBerichtDokument& doc);

@@ -359,12 +359,16 @@ private:
                 }
                 p.runs.append(r);
             } else if (Is(n, NsDraw, "frame")) {
+                // A frame shows one picture: its images are the same picture in several formats
+                // (an SVG with a PNG for programs without SVG); the first raster one is taken.
                 for (const xmlNode* img = n->children; img; img = img->next) {
                     if (!Is(img, NsDraw, "image"))
                         continue;
                     // Only pictures inside the package are taken; a link outside it is never followed.
                     const QString href = Attr(img, NsXlink, "href");
                     if (href.contains(QLatin1String(":")) || href.startsWith(QLatin1Char('/')) || href.contains(QLatin1String("..")))
+                        continue;
+                    if (href.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive))
                         continue;
                     TDocRun r;
                     r.kind = rkPicture;
@@ -373,8 +377,10 @@ private:
                     r.picWidth = Twips(Attr(n, NsSvg, "width"));
                     r.picHeight = Twips(Attr(n, NsSvg, "height"));
                     r.picPosition = picturePosition(n);
-                    if (!r.picture.isEmpty())
+                    if (!r.picture.isEmpty()) {
                         p.runs.append(r);
+                        break;
+                    }
                 }
             } else if (n->type == XML_ELEMENT_NODE && !Is(n, NsText, "bookmark-end") && !Is(n, NsText, "soft-page-break")) {
                 inline_(n, p, fmt, depth + 1);  // links and other wrappers: their text

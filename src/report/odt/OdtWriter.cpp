@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QHash>
 #include <QSaveFile>
+#include <QStringList>
 #include <QXmlStreamWriter>
 #include <zip.h>
 
@@ -213,10 +214,14 @@ private:
     QList<std::pair<QString, std::function<void(QXmlStreamWriter&)>>> m_order;
 };
 
+// A member of the package's "Pictures" folder; a vector picture's bytes (its SVG or its PNG)
+// are made only when the package is written.
 struct TPictureOut {
     QString path;
     QByteArray data;
-    bool jpeg;
+    QString mediaType;
+    TDocVectorPicture vector;
+    bool svg = false;
 };
 
 class TOdtOut {
@@ -430,10 +435,19 @@ private:
             w.writeEndElement();
             break;
         case rkPicture: {
-            const QString path = QStringLiteral("Pictures/%1.%2").arg(m_pictures->size() + 1).arg(r.jpeg ? QStringLiteral("jpg") : QStringLiteral("png"));
-            m_pictures->append({path, r.picture, r.jpeg});
+            ++m_frames;
+            QStringList paths;
+            if (r.IsVector()) {
+                // The SVG, and the PNG for programs that show no SVG, as office programs write it.
+                paths << QStringLiteral("Pictures/%1.svg").arg(m_frames) << QStringLiteral("Pictures/%1.png").arg(m_frames);
+                m_pictures->append({paths[0], {}, QStringLiteral("image/svg+xml"), r.vector, true});
+                m_pictures->append({paths[1], {}, QStringLiteral("image/png"), r.vector, false});
+            } else {
+                paths << QStringLiteral("Pictures/%1.%2").arg(m_frames).arg(r.jpeg ? QStringLiteral("jpg") : QStringLiteral("png"));
+                m_pictures->append({paths[0], r.picture, r.jpeg ? QStringLiteral("image/jpeg") : QStringLiteral("image/png"), {}, false});
+            }
             w.writeStartElement(NsDraw, QStringLiteral("frame"));
-            w.writeAttribute(NsDraw, QStringLiteral("name"), QStringLiteral("Bild%1").arg(m_pictures->size()));
+            w.writeAttribute(NsDraw, QStringLiteral("name"), QStringLiteral("Bild%1").arg(m_frames));
             if (r.picPosition != ppAlsZeichen) {
                 w.writeAttribute(NsDraw, QStringLiteral("style-name"), m_styles->Graphic(r.picPosition));
                 w.writeAttribute(NsText, QStringLiteral("anchor-type"), QStringLiteral("paragraph"));
@@ -442,11 +456,13 @@ private:
             }
             w.writeAttribute(NsSvg, QStringLiteral("width"), Pt(r.picWidth));
             w.writeAttribute(NsSvg, QStringLiteral("height"), Pt(r.picHeight));
-            w.writeEmptyElement(NsDraw, QStringLiteral("image"));
-            w.writeAttribute(NsXlink, QStringLiteral("href"), path);
-            w.writeAttribute(NsXlink, QStringLiteral("type"), QStringLiteral("simple"));
-            w.writeAttribute(NsXlink, QStringLiteral("show"), QStringLiteral("embed"));
-            w.writeAttribute(NsXlink, QStringLiteral("actuate"), QStringLiteral("onLoad"));
+            for (const QString& path : paths) {
+                w.writeEmptyElement(NsDraw, QStringLiteral("image"));
+                w.writeAttribute(NsXlink, QStringLiteral("href"), path);
+                w.writeAttribute(NsXlink, QStringLiteral("type"), QStringLiteral("simple"));
+                w.writeAttribute(NsXlink, QStringLiteral("show"), QStringLiteral("embed"));
+                w.writeAttribute(NsXlink, QStringLiteral("actuate"), QStringLiteral("onLoad"));
+            }
             w.writeEndElement();
             break;
         }
@@ -515,6 +531,7 @@ private:
 
     const TBerichtDokument& m_doc;
     QList<TPictureOut>* m_pictures;
+    int m_frames = 0;
     TAutoStyles* m_styles = nullptr;
 };
 
@@ -536,7 +553,7 @@ QByteArray Manifest(const QString& mediaType, const QList<TPictureOut>& pictures
     entry(QStringLiteral("styles.xml"), QStringLiteral("text/xml"));
     entry(QStringLiteral("meta.xml"), QStringLiteral("text/xml"));
     for (const TPictureOut& p : pictures)
-        entry(p.path, p.jpeg ? QStringLiteral("image/jpeg") : QStringLiteral("image/png"));
+        entry(p.path, p.mediaType);
     w.writeEndElement();
     w.writeEndDocument();
     return out;
@@ -593,6 +610,17 @@ bool WriteOdt(const TBerichtDokument& doc, const QString& fileName, bool templat
         {QStringLiteral("styles.xml"), styles},
         {QStringLiteral("content.xml"), content},
     };
+    // The vector pictures' SVGs and PNGs on all cores.
+    TPictureOut* const made = pictures.data();
+    try {
+        ForEachOnWorkerPool(std::size_t(pictures.size()), [made](std::size_t i) {
+            TPictureOut& p = made[i];
+            if (!p.vector.IsNull())
+                p.data = p.svg ? p.vector.Svg() : p.vector.Png();
+        });
+    } catch (const std::exception&) {
+        return fail();
+    }
     for (const TPictureOut& p : pictures)
         members.append({p.path, p.data});
 

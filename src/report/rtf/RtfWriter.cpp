@@ -167,12 +167,28 @@ private:
                 shapeStart(r);
             m_out += r.jpeg ? "{\\pict\\jpegblip" : "{\\pict\\pngblip";
             m_out += "\\picwgoal" + QByteArray::number(r.picWidth) + "\\pichgoal" + QByteArray::number(r.picHeight) + "\n";
-            for (int i = 0; i < r.picture.size(); i += 64)
-                m_out += r.picture.mid(i, 64).toHex() + '\n';
+            hex(r.Raster());
             m_out += '}';
             if (r.picPosition != ppAlsZeichen)
                 m_out += "}}}}";
             break;
+        }
+    }
+
+    // The bytes as hexadecimal digits, 128 to a line.
+    void hex(const QByteArray& bytes)
+    {
+        static const char digits[] = "0123456789abcdef";
+        const qsizetype lines = (bytes.size() + 63) / 64;
+        const qsizetype start = m_out.size();
+        m_out.resize(start + bytes.size() * 2 + lines);
+        char* o = m_out.data() + start;
+        for (qsizetype i = 0; i < bytes.size(); ++i) {
+            const auto b = uchar(bytes[i]);
+            *o++ = digits[b >> 4];
+            *o++ = digits[b & 15];
+            if (i % 64 == 63 || i + 1 == bytes.size())
+                *o++ = '\n';
         }
     }
 
@@ -289,4 +305,8 @@ private:
 
 } // namespace
 
-QByteArray WriteRtf(const TBerichtDokument& doc) { return TRtfOut(doc).Run(); }
+QByteArray WriteRtf(const TBerichtDokument& doc)
+{
+    MakeRasters(doc);  // the vector pictures' PNGs on all cores, before the one pass through the runs
+    return TRtfOut(doc).Run();
+}

@@ -178,7 +178,7 @@ void InsertRuns(QTextCursor& c, const TDocParagraph& p, const QString& defaultFo
             c.insertText(QString(QChar::ObjectReplacementCharacter), f);
             break;
         }
-        case rkPicture: InsertPicture(c, r.picture, r.jpeg, r.picWidth, r.picHeight, r.picPosition); break;
+        case rkPicture: InsertPicture(c, r.Raster(), r.jpeg, r.picWidth, r.picHeight, r.picPosition); break;
         }
     }
 }
@@ -443,6 +443,7 @@ void StoryToText(const TBerichtDokument& doc, TDocStoryKind story, QTextDocument
 void InsertStory(const TBerichtDokument& doc, TDocStoryKind story, QTextCursor& c)
 {
     RegisterFieldObjects(*c.document());
+    MakeRasters(doc);  // the text holds rasters only: the vector pictures' PNGs on all cores first
     c.beginEditBlock();
     // The first paragraph joins the one at the cursor; an empty block takes its format too.
     const bool emptyBlock = c.block().length() <= 1 && !c.currentTable();

@@ -46,6 +46,8 @@ int Count(const QByteArray& xml, const char* xpath)
     xmlXPathRegisterNs(ctx, BAD_CAST "fo", BAD_CAST "urn:oasis:names:tc:opendocument:xmlns:xsl-fo-compatible:1.0");
     xmlXPathRegisterNs(ctx, BAD_CAST "draw", BAD_CAST "urn:oasis:names:tc:opendocument:xmlns:drawing:1.0");
     xmlXPathRegisterNs(ctx, BAD_CAST "manifest", BAD_CAST "urn:oasis:names:tc:opendocument:xmlns:manifest:1.0");
+    xmlXPathRegisterNs(ctx, BAD_CAST "svg", BAD_CAST "urn:oasis:names:tc:opendocument:xmlns:svg-compatible:1.0");
+    xmlXPathRegisterNs(ctx, BAD_CAST "xlink", BAD_CAST "http://www.w3.org/1999/xlink");
     xmlXPathObject* r = xmlXPathEvalExpression(BAD_CAST xpath, ctx);
     const int n = r && r->nodesetval ? r->nodesetval->nodeNr : (r && r->type == XPATH_BOOLEAN ? r->boolval : 0);
     xmlXPathFreeObject(r);
@@ -141,6 +143,42 @@ TEST_F(OdtTest, PicturesBesideTheTextAreAnchoredFramesAndReadBackInTheirPlace)
     QString error;
     ASSERT_TRUE(ReadOdt(file, back, &error)) << error.toStdString();
     EXPECT_EQ(back.Dump().toStdString(), d.Dump().toStdString());
+}
+
+TEST_F(OdtTest, AVectorPictureIsItsSvgWithThePngBesideAndReadsBackAsTheRaster)
+{
+    TBerichtDokument d = VectorDokument();
+    TDocRun raster;  // a raster picture after it keeps a name of its own
+    raster.kind = rkPicture;
+    raster.picture = SamplePng();
+    raster.picWidth = raster.picHeight = 300;
+    d.AddRun(raster);
+    const QString file = Write(d);
+    const TDocVectorPicture v = SampleVector();
+    EXPECT_EQ(Member(file, "Pictures/1.svg"), v.Svg());
+    EXPECT_EQ(Member(file, "Pictures/1.png"), v.Png());
+    EXPECT_EQ(Member(file, "Pictures/2.png"), SamplePng());
+    const QByteArray manifest = Member(file, "META-INF/manifest.xml");
+    EXPECT_EQ(Count(manifest, "//manifest:file-entry[@manifest:full-path='Pictures/1.svg'][@manifest:media-type='image/svg+xml']"), 1);
+    EXPECT_EQ(Count(manifest, "//manifest:file-entry[@manifest:full-path='Pictures/1.png'][@manifest:media-type='image/png']"), 1);
+    EXPECT_EQ(Count(manifest, "//manifest:file-entry[@manifest:full-path='Pictures/2.png']"), 1);
+    const QByteArray content = Member(file, "content.xml");
+    // The SVG first, the PNG as the frame's second image for programs without SVG.
+    EXPECT_EQ(Count(content, "//draw:frame[@svg:width='226.75pt'][@svg:height='170.05pt']/draw:image"), 2);
+    EXPECT_EQ(Count(content, "//draw:frame/draw:image[1][@xlink:href='Pictures/1.svg']"), 1);
+    EXPECT_EQ(Count(content, "//draw:frame/draw:image[2][@xlink:href='Pictures/1.png']"), 1);
+    EXPECT_EQ(Count(content, "//draw:frame/draw:image[@xlink:href='Pictures/2.png']"), 1);
+
+    TBerichtDokument back;
+    QString error;
+    ASSERT_TRUE(ReadOdt(file, back, &error)) << error.toStdString();
+    const QList<TDocRun> pictures = PictureRuns(back);
+    ASSERT_EQ(pictures.size(), 2);  // one run for the frame of two images
+    EXPECT_FALSE(pictures[0].IsVector());
+    EXPECT_EQ(pictures[0].picture, v.Png());
+    EXPECT_EQ(pictures[0].picWidth, 4535);
+    EXPECT_EQ(pictures[0].picHeight, 3401);
+    EXPECT_EQ(pictures[1].picture, SamplePng());
 }
 
 TEST_F(OdtTest, CharactersXmlForbidsAreDropped)

@@ -71,6 +71,24 @@ TEST(RtfWriterTest, PicturesBesideTheTextAreShapesAndReadBackInTheirPlace)
     EXPECT_EQ(pictures, 1);
 }
 
+TEST(RtfWriterTest, AVectorPictureIsWrittenAsItsPngAndReadBackAsARaster)
+{
+    const TBerichtDokument d = VectorDokument();
+    const QByteArray rtf = WriteRtf(d);
+    EXPECT_TRUE(rtf.contains("{\\pict\\pngblip\\picwgoal4535\\pichgoal3401\n"));
+    TBerichtDokument back;
+    QString error;
+    ASSERT_TRUE(ReadRtfDocument(rtf, back, &error)) << error.toStdString();
+    const QList<TDocRun> pictures = PictureRuns(back);
+    ASSERT_EQ(pictures.size(), 1);
+    EXPECT_FALSE(pictures[0].IsVector());
+    EXPECT_FALSE(pictures[0].jpeg);
+    EXPECT_EQ(pictures[0].picWidth, 4535);
+    EXPECT_EQ(pictures[0].picHeight, 3401);
+    EXPECT_EQ(pictures[0].picture, SampleVector().Png());
+    EXPECT_EQ(QImage::fromData(pictures[0].picture).size(), QSize(472, 354));
+}
+
 TEST(RtfWriterTest, TheOutputIsAsciiWithTheExpectedControlWords)
 {
     const QByteArray rtf = WriteRtf(SampleDokument());
