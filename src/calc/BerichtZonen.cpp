@@ -7,6 +7,8 @@
 
 #include <QString>
 
+#include <cmath>
+
 namespace {
 
 using namespace k18599;
@@ -24,6 +26,22 @@ TBKTagesbilanz Tag(const DayTypeBalance& d, bool kuehlung)
     t.Eta = kuehlung ? d.CoolingUtilisationFactor() : d.UtilisationFactor();
     t.Bedarf = kuehlung ? d.CoolingDemand() : d.HeatingDemand();
     return t;
+}
+
+// The monthly mean irradiances on the element's plane, from the climate the balance takes:
+// the orientation and tilt of the element, as the balance reads them for its windows. A climate
+// that lacks a case raises.
+std::array<float, 12> Strahlung(const CoP10ClimaticZone& klima, const P2ConstructionElement& e)
+{
+    std::array<float, 12> s{};
+    try {
+        for (int m = 0; m < 12; ++m)
+            s[std::size_t(m)] = Irradiance(klima, int(std::lround(e.Orientation())), e.Tilt(), m);
+    } catch (const KernelError& err) {
+        EKernelException::Throw(Q("Rechenkern: Keine Einstrahlung für das Bauteil \"%1\": %2")
+                                    .arg(QString::fromStdString(e.Name()), QString::fromStdString(err.Message())));
+    }
+    return s;
 }
 
 }  // namespace
@@ -107,6 +125,9 @@ TBKZonendaten TBKZonen::Daten(const std::string& id) const
         if (const CoP10ApproximateDHWDemandParameter* q = b.GetDHWDemandParameter(bc.GetDHWDemand(0).ParameterID()))
             d.Profil.TWWert = q->SpecificDemand();
     d.Erdreich.Gw = b.GetGroundProperties().Gw();
+    // The program gives every building it calculates its climate; one without reads no
+    // irradiance (0).
+    const CoP10ClimaticZone* klima = b.GetClimaticZone();
 
     for (const auto& e : z.GetConstructionElements()) {
         TBKBauteil t;
@@ -130,6 +151,9 @@ TBKZonendaten TBKZonen::Daten(const std::string& id) const
         t.HErdreich = t.Fx * t.H;
         t.Solar = t.Randbedingung == 1;
         float fensterflaeche = 0;
+        std::array<float, 12> strahlung{};
+        if (klima && e->GetWindows().Count() > 0)
+            strahlung = Strahlung(*klima, *e);
         for (const auto& w : e->GetWindows()) {
             TBKFenster f;
             f.Name = w->Name();
@@ -139,9 +163,13 @@ TBKZonendaten TBKZonen::Daten(const std::string& id) const
                 f.FF = wt->FrameFactor();
                 f.G = wt->G();
             }
-            f.Sonnenschutz = !w->SunProtectionID().empty() || w->SolarProtection() != 0;
+            f.Sonnenschutz = w->SolarProtection() != 0;
             f.GTot = w->GTot();
             f.FV = w->Fv();
+            const P2WindowSolarResults& solar = w->GetSolarResults();
+            f.GEff = solar.EffectiveSolarFactor();
+            f.G2 = solar.GetTransmittance().GEff();
+            f.Strahlung = strahlung;
             fensterflaeche += f.Flaeche;
             t.Fenster.push_back(std::move(f));
         }

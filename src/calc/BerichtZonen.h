@@ -1,8 +1,9 @@
 #pragma once
 // The report's read-only view of the zones of a kernel building: zone facts, the construction
 // elements with their windows, the monthly balances per day type, the ground data and the
-// usage profile, read at once into plain records. A zone that is not in the building, and a
-// monthly reading of a zone without results, raise EKernelException with a German text;
+// usage profile, read at once into plain records. A zone that is not in the building, a
+// monthly reading of a zone without results, and a climate that lacks the irradiance of an
+// element with windows, raise EKernelException with a German text;
 // quantities the kernel does not keep read as 0 (named below).
 
 #include <array>
@@ -21,13 +22,15 @@ struct TBKFenster {
     float U = 0;             // of its window type
     float FF = 0;            // glazing share of its window type
     float G = 0;             // g⊥ of its window type
-    bool Sonnenschutz = false;
+    bool Sonnenschutz = false;  // the window's sun-protection kind is not 0
     float GTot = 0;          // with sun protection
     float FV = 0;            // reduction for soiling
-    // The kernel keeps neither the solar transmittances g_eff and the second value nor the
-    // window's monthly irradiance: they read 0.
+    // The window's solar results: the effective solar factor F and the transmittance g_eff. The
+    // kernel does not compute them yet: they read 0.
     float GEff = 0, G2 = 0;
-    std::array<float, 12> Strahlung{};  // W/m², monthly means
+    // W/m², monthly means on the plane of the window's element (its orientation and tilt) in the
+    // building's climate; 0 for a building without a climate.
+    std::array<float, 12> Strahlung{};
 };
 
 struct TBKBauteil {

@@ -359,6 +359,24 @@ public:
 
 enum class WindowKind : int32_t { Window, Rooflight, ShedRooflight };
 
+// The transmittance part of a window's solar results: its g_eff.
+class P2WindowSolarTransmittance {
+    K18599_PROPERTY(float, GEff, 0)
+};
+
+// A window's solar results: the effective solar factor F that its annual solar gains take
+// (Q_S = 0.024 × A × f × F × Σ d_m × I_m) and the transmittance part. The balance does not
+// compute them yet, so they stay 0.
+class P2WindowSolarResults {
+    K18599_PROPERTY(float, EffectiveSolarFactor, 0)
+public:
+    P2WindowSolarTransmittance& GetTransmittance() { return m_transmittance; }
+    const P2WindowSolarTransmittance& GetTransmittance() const { return m_transmittance; }
+
+private:
+    P2WindowSolarTransmittance m_transmittance;
+};
+
 class P0Window {
     K18599_IDENTITY()
     K18599_TEXT(Name)
@@ -400,6 +418,8 @@ public:
     // the position, width and height laid into the element's frame of its last UpdateGeometry.
     std::array<Vector, 4> GetCorners() const;
     P2Shading& GetShading() { return m_shading; }
+    P2WindowSolarResults& GetSolarResults() { return m_solarResults; }
+    const P2WindowSolarResults& GetSolarResults() const { return m_solarResults; }
     // The window takes the obstruction; its identity joins the building's obstructions.
     void SetObstruction(std::unique_ptr<CoP0Obstruction> obstruction);
     CoP0Obstruction* Obstruction() const { return m_obstruction.get(); }
@@ -411,6 +431,7 @@ private:
     P2ConstructionElement* m_element = nullptr;
     Vector m_position;
     P2Shading m_shading;
+    P2WindowSolarResults m_solarResults;
     Owned<CoP0Obstruction> m_obstruction;
 };
 

@@ -139,6 +139,52 @@ TEST_F(NwgZonenabschnitteTest, TheElementTableListsElementsWindowsAndTheSurcharg
     EXPECT_EQ(Cell(*w, 1, 3), S("Außenluft"));
 }
 
+// The solar table takes the irradiance of the element's plane from the building's climate and F
+// and the second value from the window's solar results; g_tot only with a sun-protection kind.
+TEST_F(NwgZonenabschnitteTest, TheWindowTableGivesTheSolarGainsOnTheElementsPlane)
+{
+    ZoneResults* r = nullptr;
+    P0Zone& z = Zone(4, "Büro", r);
+    // Horizontal 100 W/m², south 90° 50 W/m² in every month.
+    f.Klima({{0, 100}, {CaseIndex(1, 4), 50}});
+    // A window of its own type (glass share f, g⊥) on an element of the orientation and tilt.
+    auto fenster = [&](int id, const char* name, float orientation, float tilt, float area, float ff, float g,
+                       float gtot, float fv, float F) -> P0Window& {
+        P2ConstructionElement& e = Bauteil(z, id, name, 1, 20, 0.2f, 1, 4, 1);
+        e.SetOrientation(orientation);
+        e.SetTilt(tilt);
+        const std::string typ = "win_" + std::to_string(id);
+        P0WindowType* t = f.Building->AddWindowType(typ, typ);
+        t->SetFrameFactor(ff);
+        t->SetG(g);
+        P0Window& w = f.Fenster(e, id + 1, std::string("Fenster ") + name);
+        w.SetArea(area);
+        w.SetWindowTypeID(typ);
+        w.SetGTot(gtot);
+        w.SetFv(fv);
+        w.GetSolarResults().SetEffectiveSolarFactor(F);
+        return w;
+    };
+    P0Window& sued = fenster(11, "Süd", 1, 90, 1.5f, 0.8f, 0.6f, 0.35f, 0.9f, 0.6f);
+    sued.SetSunProtectionID("sp_1");  // a sun protection of kind 0: none for the table
+    sued.GetSolarResults().GetTransmittance().SetGEff(0.45f);
+    fenster(13, "Dach", 1, 0, 2, 0.7f, 0.5f, 0.3f, 1, 0.5f).SetSolarProtection(2);
+    Zonentabelle({{4, "Büro"}});
+    WriteZoneCalculations(Ausgabe(), 0, 42);
+
+    const TDocTable* t = Table(S("ZBBT2_42_z_4"));
+    ASSERT_TRUE(t);
+    // 0,024 × 1,5 × 0,8 × 0,6 × (50 × 365) = 315,36.
+    EXPECT_EQ(Row(*t, 3, 8), (QStringList{S("Fenster Süd"), S("Außenluft"), S("1,20"), S("0,60"), S(""), S("0,90"),
+                                          S("0,45"), S("315")}));
+    // 0,024 × 2 × 0,7 × 0,5 × (100 × 365) = 613,2.
+    EXPECT_EQ(Row(*t, 4, 8), (QStringList{S("Fenster Dach"), S("Außenluft"), S("1,40"), S("0,50"), S("0,30"), S("1,00"),
+                                          S("0,00"), S("613")}));
+    // The total of the unrounded gains: 928,56.
+    EXPECT_EQ(Row(*t, 5, 8), (QStringList{S("Gesamt"), S(""), S(""), S(""), S(""), S(""), S(""), S("929")}));
+    EXPECT_EQ(int(t->rows.size()), 6);
+}
+
 TEST_F(NwgZonenabschnitteTest, AnElementOfNoTransmissionMarksTheZoneAndAGroundElementOfArea0PrintsADash)
 {
     ZoneResults* r = nullptr;

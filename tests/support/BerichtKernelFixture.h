@@ -17,8 +17,11 @@
 #include "kernel/Objects.h"
 #include "kernel/Ventilation.h"
 
+#include <array>
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <utility>
 
 class TBerichtKernelFixture {
 public:
@@ -174,4 +177,24 @@ public:
         return *c;
     }
     void Primaerenergie(float total) { Building->GetPrimaryEnergyResults().SetTotal(total); }
+
+    // Gives the building a climate of the irradiance cases (case index, the same W/m² in every
+    // month); the other cases are missing.
+    void Klima(std::initializer_list<std::pair<int, float>> cases)
+    {
+        k18599::CoP10ClimaticZone zone;
+        zone.SetID("c_Test");
+        zone.SetName("Testklima");
+        for (const auto& [index, value] : cases) {
+            auto c = std::make_unique<k18599::CoP10IntensityOfRadiation>();
+            std::array<float, k18599::MonthCount> values;
+            values.fill(value);
+            c->SetMonthlyValues(values);
+            c->SetIndex(index);
+            c->SetOrientation(k18599::CaseOrientation(index));
+            c->SetInclination(k18599::CaseInclination(index));
+            zone.GetIntensitiesOfRadiation().Add(std::move(c));
+        }
+        Building->SetClimaticZone(zone);
+    }
 };

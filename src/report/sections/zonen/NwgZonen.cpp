@@ -98,7 +98,7 @@ void FensterTabelle(const TZonenLauf& l, const TBKZonendaten& z, qint64 blockId)
 {
     TfrmAusgabe& a = l.Ausgabe;
     FragmentTabelle(a, Q("zbbt2nwg"), Q("ZBBT2x"), Name("ZBBT2_", blockId, S(z.ID)));
-    double summe = 0;
+    float summe = 0;
     int r = 3;
     for (const TBKBauteil& e : z.Bauteile_) {
         if (!l.Referenz && !e.Solar)
@@ -115,14 +115,15 @@ void FensterTabelle(const TZonenLauf& l, const TBKZonendaten& z, qint64 blockId)
                 Zahl(a, 4, r, "%.2n", f.GTot);
             Zahl(a, 5, r, "%.2n", f.FV);
             Zahl(a, 6, r, "%.2n", f.G2);
-            // Q_S = 0.024 × A × f × F × Σ d_m × I_m on the element's orientation and tilt,
-            // summed in double from the kernel's single-precision values.
-            double strahlung = 0;
+            // Q_S = 0.024 × A × f × F × Σ d_m × I_m on the element's orientation and tilt; the
+            // sum over the months and the table's sum are single precision, each term added in
+            // turn.
+            float strahlung = 0;
             for (std::size_t m = 0; m < 12; ++m)
-                strahlung += double(Monatstage[m]) * f.Strahlung[m];
+                strahlung = float(double(strahlung) + double(Monatstage[m]) * f.Strahlung[m]);
             const double qs = 0.024 * f.Flaeche * f.FF * f.GEff * strahlung;
             Zahl(a, 7, r, "%.0n", qs);
-            summe += qs;
+            summe += float(qs);
             a.InsertRow(++r);
         }
     }
