@@ -94,16 +94,17 @@ void TUndoStack::Clear()
 void TUndoStack::Account(const TUndoEntry& entry, int delta)
 {
     // The member list of an entry is its own: with many small changes it outweighs their bytes.
-    qint64 own = qint64(sizeof(TUndoEntry)) + entry.description.size() * qint64(sizeof(QChar));
-    for (const TUndoMemberBytes& member : entry.snapshot)
-        own += qint64(sizeof(TUndoMemberBytes)) + member.name.size() * qint64(sizeof(QChar));
+    // The member names are shared by all entries.
+    const qint64 own = qint64(sizeof(TUndoEntry)) + entry.description.size() * qint64(sizeof(QChar)) +
+                       entry.snapshot.size() * qint64(sizeof(TUndoMemberBytes));
     m_bytes += delta * own;
     for (const TUndoMemberBytes& member : entry.snapshot) {
         if (member.deflated.isEmpty())
             continue;
         TBuffer& buffer = m_buffers[member.deflated.constData()];
         if (buffer.users == 0) {
-            buffer.size = member.deflated.size();
+            // What the buffer holds, not what it uses.
+            buffer.size = member.deflated.capacity();
             m_bytes += buffer.size;
         }
         buffer.users += delta;
@@ -170,6 +171,17 @@ TUndoSnapshotter::TCached StateOf(const TProjektDatei::TUndoMember& member)
     return state;
 }
 
+// qCompress leaves its buffer at the size it reserved for the plain bytes: kept as it is, every
+// member of the history would hold about its plain size instead of its deflated size.
+QByteArray Deflate(const QByteArray& plain)
+{
+    if (plain.isEmpty())
+        return {};
+    QByteArray deflated = qCompress(plain, UndoZipLevel);
+    deflated.squeeze();
+    return deflated;
+}
+
 } // namespace
 
 TUndoSnapshot TUndoSnapshotter::Take(const TProjektDatei& datei)
@@ -194,7 +206,7 @@ TUndoSnapshot TUndoSnapshotter::Take(const TProjektDatei& datei)
             try {
                 const std::size_t i = changed[k];
                 const QByteArray plain = datei.UndoMemberBytes(members[qsizetype(i)]);
-                states[i].deflated = plain.isEmpty() ? QByteArray() : qCompress(plain, UndoZipLevel);
+                states[i].deflated = Deflate(plain);
             } catch (...) {
                 errors[k] = std::current_exception();
             }
@@ -211,8 +223,11 @@ TUndoSnapshot TUndoSnapshotter::Take(const TProjektDatei& datei)
     QHash<QString, TCached> cache;
     cache.reserve(members.size());
     for (qsizetype i = 0; i < members.size(); ++i) {
-        snapshot.append({members[i].name, states[std::size_t(i)].deflated});
-        cache.insert(members[i].name, std::move(states[std::size_t(i)]));
+        // The names are made anew for every snapshot: the history shares those of the first.
+        const auto cached = m_cache.constFind(members[i].name);
+        const QString name = cached != m_cache.constEnd() ? cached.key() : members[i].name;
+        snapshot.append({name, states[std::size_t(i)].deflated});
+        cache.insert(name, std::move(states[std::size_t(i)]));
     }
     // Members of variants that are gone leave the cache with them.
     m_cache = std::move(cache);
@@ -233,12 +248,12 @@ void TUndoSnapshotter::Restored(const TProjektDatei& datei, const TUndoSnapshot&
             continue;
         // A table the restore left alone is in the state it was cached with.
         if (const auto kept = m_cache.constFind(member.name); kept != m_cache.constEnd() && unchanged.contains(member.name)) {
-            cache.insert(member.name, *kept);
+            cache.insert(bytes.key(), *kept);
             continue;
         }
         TCached state = StateOf(member);
         state.deflated = *bytes;
-        cache.insert(member.name, std::move(state));
+        cache.insert(bytes.key(), std::move(state));
     }
     m_cache = std::move(cache);
 }

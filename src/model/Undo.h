@@ -171,7 +171,8 @@ public:
     int Pointer() const { return m_pointer; }
     int Count() const { return int(m_entries.size()); }
     const TUndoEntry& Entry(int index) const { return m_entries[index]; }
-    // Memory of the snapshots; bytes that entries share count once.
+    // Memory the snapshots hold (their buffers, not only the bytes in use); buffers that entries
+    // share count once.
     qint64 Bytes() const { return m_bytes; }
     bool CanUndo() const { return m_pointer > 0; }
     bool CanRedo() const { return m_pointer < Count() - 1; }

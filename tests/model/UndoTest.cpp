@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -484,6 +485,27 @@ TEST_F(UndoTest, TheStackKeepsBelowItsCapWithoutLosingTheBaseOrTheSavedState)
         doc->UndoClick();
     EXPECT_EQ(WindowName(*doc, 3), QStringLiteral("gespeichert"));
     EXPECT_FALSE(doc->Modified());
+}
+
+// The cap is only a bound when the stack counts the memory its buffers hold, and they hold no
+// more than their deflated bytes: kept at the size reserved for deflating, each was about as
+// large as its plain table.
+TEST_F(UndoTest, TheStackCountsTheMemoryItsSnapshotsHold)
+{
+    for (int i = 0; i < 3; ++i)
+        RenameWindow(*doc, QStringLiteral("Fenster %1").arg(i), 3);
+    const TUndoStack& stack = doc->UndoStack;
+    QSet<const char*> seen;
+    qint64 held = 0;
+    for (int e = 0; e < stack.Count(); ++e)
+        for (const TUndoMemberBytes& member : stack.Entry(e).snapshot) {
+            if (member.deflated.isEmpty() || seen.contains(member.deflated.constData()))
+                continue;
+            seen.insert(member.deflated.constData());
+            EXPECT_LE(member.deflated.capacity(), member.deflated.size() + 64) << member.name.toStdString();
+            held += member.deflated.capacity();
+        }
+    EXPECT_GE(stack.Bytes(), held);
 }
 
 TEST_F(UndoTest, ContinuousBackupsKeepTheCurrentCopyAndFiveOlderOnes)
