@@ -23,7 +23,12 @@
 #include <QFontMetricsF>
 #include <QPainter>
 
+#if __has_include(<sys/mman.h>)
+#include <sys/mman.h>
+#endif
+
 #include <algorithm>
+#include <cstdlib>
 #include <atomic>
 #include <cmath>
 #include <functional>
@@ -1045,12 +1050,34 @@ std::vector<TZug> Zuege(TAnlagenDiagramm& d, const TZeichenmittel& m, const QPai
 
 }  // namespace
 
+namespace {
+
+// The picture's pixels, unset. A tall diagram takes some hundred megabytes: in pages of 2 MiB
+// where the system gives them, the first touch of each band costs a few faults instead of
+// thousands.
+QImage Leinwand(int h)
+{
+    const qsizetype bpl = qsizetype(Breite) * 4;
+    constexpr std::size_t Seite = std::size_t(2) << 20;
+    const std::size_t groesse = (std::size_t(bpl) * std::size_t(h) + Seite - 1) / Seite * Seite;
+    void* daten = std::aligned_alloc(Seite, groesse);
+    if (!daten)
+        return QImage(Breite, h, QImage::Format_RGB32);
+#ifdef MADV_HUGEPAGE
+    madvise(daten, groesse, MADV_HUGEPAGE);
+#endif
+    return QImage(static_cast<uchar*>(daten), Breite, h, bpl, QImage::Format_RGB32, [](void* p) { std::free(p); },
+                  daten);
+}
+
+}  // namespace
+
 QImage RenderDiagram(TAnlagenDiagramm& d, const QString& schrift) { return RenderDiagram(d, schrift, Bandhoehe); }
 
 QImage RenderDiagram(TAnlagenDiagramm& d, const QString& schrift, int bandhoehe)
 {
     const int h = d.Bildhoehe();
-    QImage image(Breite, h, QImage::Format_RGB32);
+    QImage image = Leinwand(h);
     if (image.isNull())
         return image;
     const std::vector<TZug> zuege = Zuege(d, TZeichenmittel(schrift, image), image);
