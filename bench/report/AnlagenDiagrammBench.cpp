@@ -1,12 +1,14 @@
 // Goal: the heating diagram of 20 generation units, 60 circuits and 50 zones collected and drawn
-// in under 60 ms (the PNG encoding of the report's picture measured beside it).
+// in under 60 ms (the PNG encoding of the report's picture measured beside it). The picture is
+// drawn and encoded on the worker pool; TRV_BENCH_THREADS=n limits it to n threads in all.
 
 #include "BerichtKernelFixture.h"
 
 #include "kernel/Results.h"
+#include "platform/os/WorkerPool.h"
+#include "report/doc/SchnellPng.h"
 #include "report/figures/AnlagenDiagramm.h"
 
-#include <QBuffer>
 #include <QGuiApplication>
 #include <benchmark/benchmark.h>
 
@@ -107,14 +109,25 @@ void BM_HeizungsDiagrammPNG(benchmark::State& state)
     for (auto _ : state) {
         auto d = CollectDiagram(dmHeizung, g.q);
         const QImage img = RenderDiagram(*d, QStringLiteral("Liberation Sans"));
-        QByteArray png;
-        QBuffer b(&png);
-        b.open(QIODevice::WriteOnly);
-        img.save(&b, "PNG");
+        const QByteArray png = SchnellesPng(img, 96, Z_DEFAULT_STRATEGY);  // as the report encodes it
         benchmark::DoNotOptimize(png.data());
     }
 }
 BENCHMARK(BM_HeizungsDiagrammPNG)->Unit(benchmark::kMillisecond);
+
+// The encoding alone, of the picture drawn once.
+void BM_HeizungsDiagrammKodieren(benchmark::State& state)
+{
+    static TGross g;
+    auto d = CollectDiagram(dmHeizung, g.q);
+    const QImage img = RenderDiagram(*d, QStringLiteral("Liberation Sans"));
+    for (auto _ : state) {
+        const QByteArray png = SchnellesPng(img, 96, Z_DEFAULT_STRATEGY);
+        benchmark::DoNotOptimize(png.data());
+    }
+    state.counters["MB"] = double(SchnellesPng(img, 96, Z_DEFAULT_STRATEGY).size()) / 1e6;
+}
+BENCHMARK(BM_HeizungsDiagrammKodieren)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
@@ -123,6 +136,8 @@ int main(int argc, char** argv)
     // Text needs the font database of a GUI application; offscreen is enough.
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
     QGuiApplication app(argc, argv);
+    if (const int threads = qEnvironmentVariableIntValue("TRV_BENCH_THREADS"); threads > 0)
+        WorkerPool().setMaxThreadCount(std::max(1, threads - 1));  // the calling thread works too
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

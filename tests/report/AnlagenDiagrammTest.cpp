@@ -19,6 +19,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <cstring>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -426,6 +428,57 @@ TEST_F(AnlagenDiagrammInhalt, TheHeatingPictureMatchesTheStoredOne)
             b->Color = DiagrammFarbe(dmKuehlung);
         }
     EXPECT_GT(Abstand(RenderDiagram(*d, S("Liberation Sans")), stored), 1.5);
+}
+
+// Painted in bands of any height, on the worker pool, the picture is the one painted at once,
+// byte for byte: the seams cut boxes, texts and the arrows' long slanting strokes.
+TEST_F(AnlagenDiagrammInhalt, BandsPaintThePixelsOfOnePass)
+{
+    for (int z = 1; z <= 6; ++z)
+        Zone(z, "Zone", 1000.0f * z);
+    for (int u = 0; u < 3; ++u) {
+        const int id = 100 + 10 * u;
+        auto& einheit = k.Heizeinheit(id, "Einheit");
+        k.Verteilung<k18599::HeatingDistribution>(einheit, "udistH_" + std::to_string(id));
+        k.Jahr(einheit, 0).B = 5000;
+        Row(Zeile(id, 3, 2, 0, 0, "Einheit mit einer Bezeichnung, die über den Rand der Box hinausgeht"));
+    }
+    for (int c = 0; c < 5; ++c) {
+        const int id = 500 + 10 * c;
+        auto& kreis = k.Heizkreis(id, "Kreis");
+        k.Jahr(kreis, 0).B = 3000;
+        TDiagrammZeile z = Zeile(id, 3, 1, 0, 0, "Kreis");
+        z.EEHID = {100 + 10 * (c % 3), 100 + 10 * ((c + 2) % 3), 0};
+        z.EEHD = {60, 40, 0};
+        Row(z);
+        for (int t = 0; t < 2; ++t) {
+            TDiagrammZeile ue = Zeile(id + 1 + t, 3, 3, 1, id, "Heizkörper");
+            ue.Zone = 1 + (c * 2 + t * 3) % 6;
+            Row(ue);
+        }
+    }
+    const auto d = Collect(dmHeizung);
+    auto malen = [&](int band) {
+        for (int c = 0; c < 3; ++c)
+            for (auto& b : d->Spalte(c).Entrys)
+                b->InputCount = 0;
+        return RenderDiagram(*d, S("Liberation Sans"), band);
+    };
+    const QImage einmal = malen(d->Bildhoehe());
+    ASSERT_GT(einmal.height(), 2000);
+    for (int band : {1, 37, 300, 512}) {
+        const QImage baender = malen(band);
+        ASSERT_EQ(baender.size(), einmal.size()) << band;
+        int zeilen = 0;
+        for (int y = 0; y < einmal.height(); ++y)
+            zeilen += std::memcmp(einmal.constScanLine(y), baender.constScanLine(y), std::size_t(einmal.width()) * 4) != 0;
+        EXPECT_EQ(zeilen, 0) << "Bänder zu " << band << " Zeilen";
+    }
+    // The arrows have ink: a slanting stroke between the columns.
+    int schwarz = 0;
+    for (int y = 0; y < einmal.height(); ++y)
+        schwarz += qGray(einmal.pixel(655, y)) < 64;
+    EXPECT_GT(schwarz, 0);
 }
 
 // --- The sample projects ---------------------------------------------------------------------

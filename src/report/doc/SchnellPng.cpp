@@ -1,6 +1,9 @@
 #include "report/doc/SchnellPng.h"
 
+#include "platform/os/WorkerPool.h"
+
 #include <QImage>
+#include <atomic>
 #include <cmath>
 #include <vector>
 
@@ -20,6 +23,64 @@ void Chunk(QByteArray& png, const char* type, const QByteArray& data)
     Be32(png, quint32(crc32(0, reinterpret_cast<const Bytef*>(png.constData() + start), uInt(png.size() - start))));
 }
 
+// Raw rows a piece of the stream takes at least: big enough that the pieces' seams (an empty
+// stored block each, and a run that starts anew) cost nothing to speak of, small enough that a
+// picture of a few pages splits over the cores.
+constexpr qsizetype StueckBytes = qsizetype(1) << 20;
+
+// A run of rows deflated on its own: a raw deflate stream that the last piece finishes and the
+// others end on a byte boundary with nothing held back, so the pieces follow each other as one
+// stream. adler is the checksum of the piece's raw bytes alone.
+struct TStueck {
+    QByteArray daten;
+    uLong adler = 1;
+    uLong laenge = 0;
+    bool ok = false;
+};
+
+TStueck Deflate(const QImage& image, int y0, int y1, bool letztes, int strategy)
+{
+    TStueck s;
+    z_stream z{};
+    if (deflateInit2(&z, 1, Z_DEFLATED, -15, 8, strategy) != Z_OK)
+        return s;
+    const int w = image.width();
+    std::vector<Bytef> row(std::size_t(3 * w + 1));
+    s.daten.reserve(qsizetype(row.size()) * (y1 - y0) / 8);
+    Bytef buffer[1 << 16];
+    int result = Z_OK;
+    auto pump = [&](int flush) {
+        do {
+            z.next_out = buffer;
+            z.avail_out = sizeof buffer;
+            result = deflate(&z, flush);
+            s.daten.append(reinterpret_cast<const char*>(buffer), qsizetype(sizeof buffer - z.avail_out));
+        } while (z.avail_out == 0 && result != Z_STREAM_ERROR);
+    };
+    for (int y = y0; y < y1 && result != Z_STREAM_ERROR; ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        row[0] = 0;  // filter: none
+        Bytef* p = row.data() + 1;
+        for (int x = 0; x < w; ++x) {
+            *p++ = Bytef(qRed(line[x]));
+            *p++ = Bytef(qGreen(line[x]));
+            *p++ = Bytef(qBlue(line[x]));
+        }
+        s.adler = adler32(s.adler, row.data(), uInt(row.size()));
+        s.laenge += uLong(row.size());
+        z.next_in = row.data();
+        z.avail_in = uInt(row.size());
+        pump(Z_NO_FLUSH);
+    }
+    z.next_in = nullptr;
+    z.avail_in = 0;
+    if (result != Z_STREAM_ERROR)
+        pump(letztes ? Z_FINISH : Z_FULL_FLUSH);
+    deflateEnd(&z);
+    s.ok = letztes ? result == Z_STREAM_END : result == Z_OK || result == Z_BUF_ERROR;
+    return s;
+}
+
 }  // namespace
 
 QByteArray SchnellesPng(const QImage& picture, int dpi, int strategy)
@@ -31,41 +92,40 @@ QByteArray SchnellesPng(const QImage& picture, int dpi, int strategy)
     const int w = image.width(), h = image.height();
     if (w <= 0 || h <= 0)
         return {};
-    z_stream z{};
-    if (deflateInit2(&z, 1, Z_DEFLATED, 15, 8, strategy) != Z_OK)
-        return {};
-    QByteArray idat;
-    idat.reserve(qsizetype(w) * h / 8);
-    std::vector<Bytef> row(std::size_t(3 * w + 1));
-    Bytef buffer[1 << 16];
-    int result = Z_OK;
-    auto pump = [&](int flush) {
-        do {
-            z.next_out = buffer;
-            z.avail_out = sizeof buffer;
-            result = deflate(&z, flush);
-            idat.append(reinterpret_cast<const char*>(buffer), qsizetype(sizeof buffer - z.avail_out));
-        } while (z.avail_out == 0 && result != Z_STREAM_ERROR);
-    };
-    for (int y = 0; y < h && result != Z_STREAM_ERROR; ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        row[0] = 0;  // filter: none
-        Bytef* p = row.data() + 1;
-        for (int x = 0; x < w; ++x) {
-            *p++ = Bytef(qRed(line[x]));
-            *p++ = Bytef(qGreen(line[x]));
-            *p++ = Bytef(qBlue(line[x]));
+
+    // A large picture is deflated in pieces of rows side by side; the pieces depend on the
+    // picture's size alone, so the file is the same however many threads there are.
+    const qsizetype rowBytes = 3 * qsizetype(w) + 1;
+    const int zeilen = int(std::max<qsizetype>(1, StueckBytes / rowBytes));
+    const std::size_t n = std::size_t((h + zeilen - 1) / zeilen);
+    std::vector<TStueck> stuecke(n);
+    std::atomic<std::size_t> naechstes{0};
+    auto work = [&] {
+        for (std::size_t i; (i = naechstes.fetch_add(1)) < n;) {
+            const int y0 = int(i) * zeilen;
+            stuecke[i] = Deflate(image, y0, std::min(h, y0 + zeilen), i + 1 == n, strategy);
         }
-        z.next_in = row.data();
-        z.avail_in = uInt(row.size());
-        pump(Z_NO_FLUSH);
+    };
+    if (n == 1)
+        work();
+    else
+        RunOnWorkerPool(WorkerPoolHelpers(n), work);
+
+    // One zlib stream: the header of the fastest level, the pieces, the checksum of them all.
+    QByteArray idat("\x78\x01", 2);
+    qsizetype size = 6;
+    for (const TStueck& s : stuecke) {
+        if (!s.ok)
+            return {};
+        size += s.daten.size();
     }
-    z.next_in = nullptr;
-    z.avail_in = 0;
-    pump(Z_FINISH);
-    deflateEnd(&z);
-    if (result != Z_STREAM_END)
-        return {};
+    idat.reserve(size);
+    uLong adler = 1;
+    for (const TStueck& s : stuecke) {
+        idat += s.daten;
+        adler = adler32_combine(adler, s.adler, z_off_t(s.laenge));
+    }
+    Be32(idat, quint32(adler));
 
     QByteArray header;
     Be32(header, quint32(w));

@@ -15,14 +15,22 @@
 #include "platform/os/Errors.h"
 #include "platform/os/FormatText.h"
 #include "platform/os/Settings.h"
+#include "platform/os/WorkerPool.h"
 #include "report/Ausgabe.h"
+#include "report/doc/SchnellPng.h"
 
-#include <QBuffer>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
 
+#if __has_include(<sys/mman.h>)
+#include <sys/mman.h>
+#endif
+
 #include <algorithm>
+#include <cstdlib>
+#include <atomic>
+#include <cmath>
 #include <functional>
 #include <optional>
 
@@ -854,87 +862,251 @@ QFont PixelFont(const QString& family, double px, const QPaintDevice& device)
     return f;
 }
 
-// Text in its layout rectangle, cut off at the rectangle's right edge as the original did by
-// clipping.
-void Text(QPainter& p, const QRectF& r, const QString& text)
+// Rows a band holds: a few bands per core on a tall diagram, one on a small one.
+constexpr int Bandhoehe = 512;
+
+enum { fBox, fTitel, fPfeil };  // fonts
+enum { sUmriss, sZeile };       // pens
+
+// The diagram's fonts and pens. A font caches its engine for the thread that uses it, so each
+// thread that paints has its own.
+struct TZeichenmittel {
+    std::array<QFont, 3> Schrift;
+    std::array<QPen, 2> Stift{QPen(QColor(0, 0, 0), 5), QPen(QColor(32, 32, 32), 2)};
+    TZeichenmittel(const QString& family, const QPaintDevice& device)
+        : Schrift{PixelFont(family, 26, device), PixelFont(family, 46.8, device), PixelFont(family, 21.666666, device)}
+    {
+    }
+};
+
+// One step of the painting in picture coordinates, with the rows its ink can reach.
+struct TZug {
+    enum TArt : quint8 { Rechteck, Pfeil, Schrift } Art = Rechteck;
+    quint8 Mittel = 0;  // the pen of a rectangle, the font of a text
+    int Flags = 0;      // a text's alignment
+    int Oben = 0, Unten = 0;  // rows [Oben, Unten)
+    QColor Fuellung;
+    QRectF Rect;
+    QPoint Von, Nach;
+    QString Text;
+};
+
+// Arrows are filled as pieces of this many rows: the filler's cost grows faster than the
+// length of a long thin shape, and cut at fixed rows the pieces do not depend on the bands.
+constexpr int Pfeilstueck = 32;
+
+// A straight stroke of the arrow pen (5 pixels, square ends) from u to v as filled pieces, those
+// that reach rows [y0, y1). The stroke is filled as an area rather than drawn as a line: the
+// painter's line rasteriser steps along the line from where it enters the device, so a line
+// painted band by band would come out a little different from one painted at once, whereas the
+// area filler's coverage of a pixel depends on the shape alone.
+void Strich(QPainter& p, QPointF u, QPointF v, int y0, int y1)
 {
-    if (text.isEmpty())
+    const QPointF r = v - u;
+    const double laenge = std::hypot(r.x(), r.y());
+    if (laenge == 0)
         return;
-    const QFontMetricsF m(p.font());
-    const QString shown = m.horizontalAdvance(text) <= r.width() ? text : m.elidedText(text, Qt::ElideRight, r.width());
-    p.drawText(r, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, shown);
+    const QPointF d = r * (2.5 / laenge), n(-d.y(), d.x());
+    const std::array<QPointF, 4> ecken{u - d + n, v + d + n, v + d - n, u - d - n};
+    double oben = ecken[0].y(), unten = oben;
+    for (const QPointF& e : ecken) {
+        oben = std::min(oben, e.y());
+        unten = std::max(unten, e.y());
+    }
+    // The part of a convex polygon on one side of a row line.
+    auto schneide = [](const QPointF* ein, int n, double zeile, bool darunter, QPointF* aus) {
+        int m = 0;
+        for (int i = 0; i < n; ++i) {
+            const QPointF& s0 = ein[i];
+            const QPointF& s1 = ein[(i + 1) % n];
+            const bool in0 = darunter ? s0.y() >= zeile : s0.y() <= zeile;
+            const bool in1 = darunter ? s1.y() >= zeile : s1.y() <= zeile;
+            if (in0)
+                aus[m++] = s0;
+            if (in0 != in1)
+                aus[m++] = QPointF(s0.x() + (zeile - s0.y()) * (s1.x() - s0.x()) / (s1.y() - s0.y()), zeile);
+        }
+        return m;
+    };
+    const int k0 = int(std::floor(std::max(oben, double(y0)) / Pfeilstueck));
+    const int k1 = int(std::floor(std::min(unten, double(y1)) / Pfeilstueck));
+    for (int k = k0; k <= k1; ++k) {
+        std::array<QPointF, 6> halb;
+        std::array<QPointF, 8> stueck;
+        const int m = schneide(ecken.data(), 4, double(k * Pfeilstueck), true, halb.data());
+        const int q = schneide(halb.data(), m, double((k + 1) * Pfeilstueck), false, stueck.data());
+        if (q >= 3)
+            p.drawPolygon(stueck.data(), q);
+    }
+}
+
+void Zeichne(QPainter& p, const TZeichenmittel& m, const TZug& z, int y0, int y1)
+{
+    switch (z.Art) {
+    case TZug::Rechteck:
+        p.setPen(m.Stift[z.Mittel]);
+        p.setBrush(z.Fuellung);
+        p.drawRect(z.Rect);
+        break;
+    case TZug::Pfeil: {
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::black);
+        const QPointF a(z.Von), b(z.Von.x() + 100, z.Von.y()), c(z.Nach.x() - 100, z.Nach.y()), e(z.Nach);
+        Strich(p, a, b, y0, y1);
+        Strich(p, b, c, y0, y1);
+        Strich(p, c, e, y0, y1);
+        Strich(p, e, QPointF(z.Nach.x() - 20, z.Nach.y() - 5), y0, y1);
+        Strich(p, e, QPointF(z.Nach.x() - 20, z.Nach.y() + 5), y0, y1);
+        break;
+    }
+    case TZug::Schrift:
+        p.setFont(m.Schrift[z.Mittel]);
+        p.setPen(Qt::black);
+        p.drawText(z.Rect, z.Flags, z.Text);
+        break;
+    }
+}
+
+// The steps in the order they are painted: boxes column by column, each with its texts, its
+// line boxes and the arrows leaving it. The arrows take the inputs of their boxes in turn.
+std::vector<TZug> Zuege(TAnlagenDiagramm& d, const TZeichenmittel& m, const QPaintDevice& device)
+{
+    std::vector<TZug> zuege;
+    const std::array<QFontMetricsF, 3> metrik{QFontMetricsF(m.Schrift[0], &device),
+                                              QFontMetricsF(m.Schrift[1], &device),
+                                              QFontMetricsF(m.Schrift[2], &device)};
+    auto schrift = [&](int font, const QRectF& r, int flags, const QString& text) {
+        // Ink stays within a line's height of the text's top and rectangle.
+        const double rand = metrik[std::size_t(font)].height();
+        TZug z;
+        z.Art = TZug::Schrift;
+        z.Mittel = quint8(font);
+        z.Flags = flags;
+        z.Rect = r;
+        z.Text = text;
+        z.Oben = int(std::floor(r.top() - rand));
+        z.Unten = int(std::ceil(r.top() + std::max(r.height(), rand) + rand));
+        zuege.push_back(std::move(z));
+    };
+    // Text in its layout rectangle, cut off at the rectangle's right edge as the original did
+    // by clipping.
+    auto zeile = [&](const QRectF& r, const QString& text) {
+        if (text.isEmpty())
+            return;
+        const QFontMetricsF& fm = metrik[fBox];
+        schrift(fBox, r, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+                fm.horizontalAdvance(text) <= r.width() ? text : fm.elidedText(text, Qt::ElideRight, r.width()));
+    };
+    auto rechteck = [&](int stift, quint32 farbe, const QRectF& r) {
+        const double rand = m.Stift[std::size_t(stift)].widthF() + 2;
+        TZug z;
+        z.Mittel = quint8(stift);
+        z.Fuellung = Argb(farbe);
+        z.Rect = r;
+        z.Oben = int(std::floor(r.top() - rand));
+        z.Unten = int(std::ceil(r.bottom() + rand));
+        zuege.push_back(std::move(z));
+    };
+
+    schrift(fTitel, QRectF(0, 16.1, 2000, 80), Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine,
+            DiagrammTitel(d.Modus));
+    for (int c = 0; c < 3; ++c) {
+        for (const auto& bin : d.Spalte(c).Entrys) {
+            const double x = c * Spaltenabstand + 10, y = bin->Top + Oben;
+            rechteck(sUmriss, bin->Color, QRectF(x, y, Boxbreite, bin->Height));
+            const QString* texte[] = {&bin->Text1, &bin->Text2, &bin->Text3, &bin->Text4};
+            for (int k = 0; k < 4; ++k)
+                zeile(QRectF(x + 20.1, y + 20.1 + k * 36, 459.8, 36), *texte[k]);
+            for (const auto& sub : bin->SubEntrys) {
+                rechteck(sZeile, ZeilenboxFarbe, QRectF(x + 24, y + sub->Top, 452, 150));
+                const QString* zeilen[] = {&sub->Text1, &sub->Text2, &sub->Text3};
+                for (int k = 0; k < 3; ++k)
+                    zeile(QRectF(x + 44.1, y + sub->Top + 20.1 + k * 36, 411.8, 36), *zeilen[k]);
+            }
+            const int n = int(bin->Outputs.size());
+            for (int j = 1; j <= n; ++j) {
+                const TEntryOutput& o = bin->Outputs[std::size_t(j - 1)];
+                TZug z;
+                z.Art = TZug::Pfeil;
+                z.Von = bin->OutputPoint(j, n);
+                z.Nach = o.Bin->InputPoint(o.Bin->InputCount + 1, o.Bin->NumInputs);
+                ++o.Bin->InputCount;
+                // The strokes' half width and square ends, the head's slant, the smoothing.
+                z.Oben = std::min(z.Von.y(), z.Nach.y()) - 12;
+                z.Unten = std::max(z.Von.y(), z.Nach.y()) + 13;
+                const TPfeilBeschriftung lage = PfeilBeschriftung(z.Von, z.Nach);
+                zuege.push_back(z);
+                if (!o.strOut1.isEmpty())
+                    schrift(fPfeil, QRectF(lage.Start, QSizeF(1000, 40)), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+                            o.strOut1);
+                if (!o.strOut2.isEmpty())
+                    schrift(fPfeil, QRectF(lage.Ende.x() - 1000, lage.Ende.y(), 1000, 40),
+                            Qt::AlignRight | Qt::AlignTop | Qt::TextSingleLine, o.strOut2);
+            }
+        }
+    }
+    return zuege;
 }
 
 }  // namespace
 
-QImage RenderDiagram(TAnlagenDiagramm& d, const QString& schrift)
+namespace {
+
+// The picture's pixels, unset. A tall diagram takes some hundred megabytes: in pages of 2 MiB
+// where the system gives them, the first touch of each band costs a few faults instead of
+// thousands.
+QImage Leinwand(int h)
+{
+    const qsizetype bpl = qsizetype(Breite) * 4;
+    constexpr std::size_t Seite = std::size_t(2) << 20;
+    const std::size_t groesse = (std::size_t(bpl) * std::size_t(h) + Seite - 1) / Seite * Seite;
+    void* daten = std::aligned_alloc(Seite, groesse);
+    if (!daten)
+        return QImage(Breite, h, QImage::Format_RGB32);
+#ifdef MADV_HUGEPAGE
+    madvise(daten, groesse, MADV_HUGEPAGE);
+#endif
+    return QImage(static_cast<uchar*>(daten), Breite, h, bpl, QImage::Format_RGB32, [](void* p) { std::free(p); },
+                  daten);
+}
+
+}  // namespace
+
+QImage RenderDiagram(TAnlagenDiagramm& d, const QString& schrift) { return RenderDiagram(d, schrift, Bandhoehe); }
+
+QImage RenderDiagram(TAnlagenDiagramm& d, const QString& schrift, int bandhoehe)
 {
     const int h = d.Bildhoehe();
-    QImage image(Breite, h, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter p(&image);
-    p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-    const QPen umriss(QColor(0, 0, 0), 5);
-    const QPen zeilenstift(QColor(32, 32, 32), 2);
-    const QFont boxFont = PixelFont(schrift, 26, image);
-    const QFont titelFont = PixelFont(schrift, 46.8, image);
-    const QFont pfeilFont = PixelFont(schrift, 21.666666, image);
-
-    p.setFont(titelFont);
-    p.setPen(Qt::black);
-    p.drawText(QRectF(0, 16.1, 2000, 80), Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine, DiagrammTitel(d.Modus));
-
-    auto pfeil = [&](QPoint von, QPoint nach, const QString& l1, const QString& l2) {
-        p.setPen(umriss);
-        p.setBrush(Qt::NoBrush);
-        const QPointF a(von), b(von.x() + 100, von.y()), c(nach.x() - 100, nach.y()), e(nach);
-        p.drawLine(a, b);
-        p.drawLine(b, c);
-        p.drawLine(c, e);
-        p.drawLine(e, QPointF(nach.x() - 20, nach.y() - 5));
-        p.drawLine(e, QPointF(nach.x() - 20, nach.y() + 5));
-        const TPfeilBeschriftung lage = PfeilBeschriftung(von, nach);
-        p.setFont(pfeilFont);
-        p.setPen(Qt::black);
-        if (!l1.isEmpty())
-            p.drawText(QRectF(lage.Start, QSizeF(1000, 40)), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, l1);
-        if (!l2.isEmpty())
-            p.drawText(QRectF(lage.Ende.x() - 1000, lage.Ende.y(), 1000, 40),
-                       Qt::AlignRight | Qt::AlignTop | Qt::TextSingleLine, l2);
-    };
-
-    for (int c = 0; c < 3; ++c) {
-        for (const auto& bin : d.Spalte(c).Entrys) {
-            const double x = c * Spaltenabstand + 10, y = bin->Top + Oben;
-            p.setPen(umriss);
-            p.setBrush(Argb(bin->Color));
-            p.drawRect(QRectF(x, y, Boxbreite, bin->Height));
-            p.setFont(boxFont);
-            p.setPen(Qt::black);
-            const QString* texte[] = {&bin->Text1, &bin->Text2, &bin->Text3, &bin->Text4};
-            for (int k = 0; k < 4; ++k)
-                Text(p, QRectF(x + 20.1, y + 20.1 + k * 36, 459.8, 36), *texte[k]);
-            for (const auto& sub : bin->SubEntrys) {
-                p.setPen(zeilenstift);
-                p.setBrush(Argb(ZeilenboxFarbe));
-                p.drawRect(QRectF(x + 24, y + sub->Top, 452, 150));
-                p.setPen(Qt::black);
-                const QString* zeilen[] = {&sub->Text1, &sub->Text2, &sub->Text3};
-                for (int k = 0; k < 3; ++k)
-                    Text(p, QRectF(x + 44.1, y + sub->Top + 20.1 + k * 36, 411.8, 36), *zeilen[k]);
-            }
-            const int m = int(bin->Outputs.size());
-            for (int j = 1; j <= m; ++j) {
-                const TEntryOutput& o = bin->Outputs[std::size_t(j - 1)];
-                const QPoint von = bin->OutputPoint(j, m);
-                const QPoint nach = o.Bin->InputPoint(o.Bin->InputCount + 1, o.Bin->NumInputs);
-                ++o.Bin->InputCount;
-                pfeil(von, nach, o.strOut1, o.strOut2);
-                p.setFont(boxFont);
-            }
+    QImage image = Leinwand(h);
+    if (image.isNull())
+        return image;
+    const std::vector<TZug> zuege = Zuege(d, TZeichenmittel(schrift, image), image);
+    // Each band is a view of its rows of the one picture, painted with the picture's coordinates
+    // moved up by the band's top; the band's edges clip. A step is painted only where its ink
+    // can reach the band.
+    const int hoehe = std::max(1, bandhoehe);
+    const int baender = (h + hoehe - 1) / hoehe;
+    uchar* bits = image.bits();
+    const qsizetype bpl = image.bytesPerLine();
+    std::atomic<int> naechstes{0};
+    RunOnWorkerPool(WorkerPoolHelpers(std::size_t(baender)), [&] {
+        std::optional<TZeichenmittel> mittel;
+        for (int b; (b = naechstes.fetch_add(1)) < baender;) {
+            const int y0 = b * hoehe, y1 = std::min(h, y0 + hoehe);
+            QImage band(bits + y0 * bpl, Breite, y1 - y0, bpl, QImage::Format_RGB32);
+            band.setDotsPerMeterX(image.dotsPerMeterX());
+            band.setDotsPerMeterY(image.dotsPerMeterY());
+            band.fill(Qt::white);
+            if (!mittel)
+                mittel.emplace(schrift, band);
+            QPainter p(&band);
+            p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+            p.translate(0, -y0);
+            for (const TZug& z : zuege)
+                if (z.Unten > y0 && z.Oben < y1)
+                    Zeichne(p, *mittel, z, y0, y1);
         }
-    }
-    p.end();
+    });
     return image;
 }
 
@@ -943,11 +1115,10 @@ namespace {
 QByteArray Png(TAnlagenDiagramm& d)
 {
     const QImage image = RenderDiagram(d, Settings().String(eixFontName));
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return png;
+    // The resolution the general writer recorded. The boxes' colours repeat every three bytes,
+    // which the run-length strategy cannot take: the default one keeps the file a third as large
+    // and is faster for it.
+    return SchnellesPng(image, int(std::lround(image.dotsPerMeterY() * 0.0254)), Z_DEFAULT_STRATEGY);
 }
 
 }  // namespace

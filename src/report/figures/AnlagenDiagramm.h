@@ -181,6 +181,9 @@ std::unique_ptr<TAnlagenDiagramm> CollectDiagram(int modus, TProjektDokument& do
 // (the report's, with Liberation Sans behind it). The inputs counted while drawing make it a
 // one-time operation.
 QImage RenderDiagram(TAnlagenDiagramm& diagramm, const QString& schrift);
+// The same painted in horizontal bands of the given rows on the worker pool; the pixels do not
+// depend on the bands.
+QImage RenderDiagram(TAnlagenDiagramm& diagramm, const QString& schrift, int bandhoehe);
 
 // The PNG of the service's diagram for the variant, in the report's font.
 QByteArray DrawAnlagenDiagramm(TProjektDokument& doc, int modus, int variante);
