@@ -384,6 +384,11 @@ TEST_F(NwgAnlagenTest, SolarWithoutItsRowAndFailedLookUps)
 TEST_F(NwgAnlagenTest, SystemsOverview)
 {
     EXPECT_EQ(MarkerID(S("@:T;E;003;57")), 57);
+    // A role code of two characters, none, or a signed kind: the ID still follows the third ";".
+    EXPECT_EQ(MarkerID(S("@:H;EW;003;119")), 119);
+    EXPECT_EQ(MarkerID(S("@:H;;003;119")), 119);
+    EXPECT_EQ(MarkerID(S("@:H;E;-003;119")), 119);
+    EXPECT_FALSE(MarkerID(S("@:T;E;57")));
     EXPECT_FALSE(MarkerID(S("@:T;E;003;5x")));
     EXPECT_FALSE(MarkerID(S("@:T;E;003;")));
     EXPECT_FALSE(MarkerID(S("@:T;E;003; 5")));

@@ -14,9 +14,12 @@ QString S(const char* text) { return QString::fromUtf8(text); }
 
 std::optional<int> MarkerID(const QString& line)
 {
-    // "@:" + group letter + ";" + step code + ";" + three digits + ";": ten characters.
-    if (line.size() <= 10 || line[0] != QLatin1Char('@')) return std::nullopt;
-    const QString text = line.mid(10);
+    // "@:" + group letter + ";" + role code + ";" + kind + ";" + ID. The ID follows the third
+    // ";": it stands at the 11th character only while the role code has one character and the
+    // kind three digits without a sign, so counting characters would name another row.
+    if (line.isEmpty() || line[0] != QLatin1Char('@') || line.count(QLatin1Char(';')) < 3) return std::nullopt;
+    const QString text = line.section(QLatin1Char(';'), 3);
+    if (text.isEmpty()) return std::nullopt;
     for (const QChar c : text)
         if (c < QLatin1Char('0') || c > QLatin1Char('9')) return std::nullopt;
     bool ok = false;

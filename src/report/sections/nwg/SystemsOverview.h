@@ -9,8 +9,8 @@
 class TfrmAusgabe;
 struct TBerechnungsListen;
 
-// The component ID of a marker line ("@:T;E;003;57"): the text from the 11th character, a
-// decimal number and nothing else; none when it is not.
+// The component ID of a marker line ("@:T;E;003;57"): the text after the third ";", a decimal
+// number and nothing else; none when it is not.
 std::optional<int> MarkerID(const QString& line);
 
 // The form's body after its heading, from the given lists.
