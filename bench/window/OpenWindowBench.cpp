@@ -4,12 +4,20 @@
 // of the active variant (with the sample completed below it calculates through: the counter
 // errors counts its messages at error level and stays 0). Goal:
 // the window within twice the reading at either scale (counter ratio).
+//
+// The calculation of all variants in the opened window, as the window runs it on the
+// GUI thread, with a heartbeat that notes every turn of the event loop: the longest pause between
+// two turns (counter max_pause_ms) is what the user sees as a frozen window. Goal: no
+// pause over 100 ms at either scale. The figures of every variant go to the error stream, to
+// compare runs.
 
 #include "../ScaledProjekt.h"
 #include "app/DatabaseSteps.h"
 #include "app/StartupThreads.h"
 #include "app/ui/Main.h"
 #include "calc/KernelTabellen.h"
+#include "calc/RechenSchritte.h"
+#include "model/Varianten.h"
 #include "model/ProjektDatei.h"
 #include "model/datenmodul.h"
 #include "platform/db/ChangeLog.h"
@@ -233,7 +241,94 @@ void BM_OpenInWindow(benchmark::State& state)
         fprintf(stderr, "last error: %s\n", qPrintable(b.lastError));
 }
 
+// Notes the time of every turn of the event loop: an event of its own that it posts again each
+// time it receives it, so that every pass over the posted events delivers one.
+class THeartbeat : public QObject {
+public:
+    static constexpr QEvent::Type kBeat = QEvent::Type(QEvent::User + 81);
+    void Start()
+    {
+        clock.start();
+        last = longest = 0;
+        turns = 0;
+        running = true;
+        QCoreApplication::postEvent(this, new QEvent(kBeat));
+    }
+    void Stop()
+    {
+        note();
+        running = false;
+    }
+    bool event(QEvent* e) override
+    {
+        if (e->type() != kBeat)
+            return QObject::event(e);
+        if (running) {
+            note();
+            ++turns;
+            QCoreApplication::postEvent(this, new QEvent(kBeat));
+        }
+        return true;
+    }
+    QElapsedTimer clock;
+    qint64 last = 0, longest = 0;
+    int turns = 0;
+    bool running = false;
+
+private:
+    void note()
+    {
+        const qint64 now = clock.nsecsElapsed();
+        longest = std::max(longest, now - last);
+        last = now;
+    }
+};
+
+void BM_CalcAllInWindow(benchmark::State& state)
+{
+    TWindowBench& b = Bench();
+    const int scale = int(state.range(0));
+    IMdiProjekt* p = b.main->OpenProjekt(b.File(scale));
+    QApplication::processEvents();
+    if (!p) {
+        state.SkipWithError("the project did not open");
+        return;
+    }
+    TProjektDokument& doc = p->Dokument();
+    const int errorsBefore = b.errors;
+    THeartbeat beat;
+    double total = 0, longest = 0;
+    int turns = 0;
+    for (auto _ : state) {
+        AllVariantsDirty(doc, true);
+        QApplication::processEvents();
+        beat.Start();
+        CalcActiveVariants(doc, false, false, false, false);
+        beat.Stop();
+        total += double(beat.clock.nsecsElapsed()) / 1e6;
+        longest = std::max(longest, double(beat.longest) / 1e6);
+        turns += beat.turns;
+        QApplication::processEvents();
+    }
+    state.counters["total_ms"] = total / double(state.iterations());
+    state.counters["max_pause_ms"] = longest;
+    state.counters["turns"] = double(turns) / double(state.iterations());
+    state.counters["errors"] = b.errors - errorsBefore;
+    for (int v = 0; v < VariantCount; ++v) {
+        const TPCommonDaten& r = doc.PResultsData[std::size_t(v)];
+        fprintf(stderr,
+                "figures window %d variant %d: dirty %d AHuelle %.9g Af %.9g Ht %.9g Qh %.9g Qe %.9g Qp %.9g\n",
+                scale, v, int(doc.VarIsDirty[std::size_t(v)]), double(r.AHuelle), double(r.Af), double(r.Ht),
+                double(r.Qh), double(r.Qe), double(r.Qp));
+    }
+    if (b.errors > errorsBefore)
+        fprintf(stderr, "last error: %s\n", qPrintable(b.lastError));
+    CloseAll(b);
+}
+
 }  // namespace
 
+BENCHMARK(BM_CalcAllInWindow)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CalcAllInWindow)->Arg(10)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenInWindow)->Arg(1)->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenInWindow)->Arg(10)->Iterations(1)->Unit(benchmark::kMillisecond);

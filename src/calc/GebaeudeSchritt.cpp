@@ -9,6 +9,7 @@
 #include "model/ProjektDokument.h"
 #include "platform/db/MemTable.h"
 #include "platform/os/Errors.h"
+#include "platform/os/EventTurns.h"
 #include "platform/os/Helpers.h"
 #include "platform/os/MOut.h"
 
@@ -303,27 +304,40 @@ void TGebaeudeSchritt::CalcBuilding(int aVar)
     if (set.CalcFlaechenTabelle.RecordCount() == 0)
         ECalcException::Throw(Q("Es wurden noch keine Bauteile eingegeben."));
     for (TMemTable* t : {&set.CalcFlaechenTabelle, &set.CalcFensterTabelle, &set.CalcAufbauTabelle,
-                         &set.CalcFAufbauTabelle})
+                         &set.CalcFAufbauTabelle}) {
         t->SortOn(Q("Bauteilname"));
+        LetEventsThrough();
+    }
 
     struct TWrite {
         const TGebaeudeSchritt& s;
         int aVar;
         ~TWrite() { s.WriteShares(aVar); }
     } write{*this, aVar};
-    for (const int id : IdsOf(set.CalcAufbauTabelle))
+    for (const int id : IdsOf(set.CalcAufbauTabelle)) {
         CalcProjekt_Aufbauten(aVar, id);
+        LetEventsThrough();
+    }
     CalcProjekt_Wintergarten(aVar);
-    for (const int id : IdsOf(set.CalcFlaechenTabelle))
+    LetEventsThrough();
+    for (const int id : IdsOf(set.CalcFlaechenTabelle)) {
         CalcProjekt_BTFlaechen(aVar, id);
+        LetEventsThrough();
+    }
     if (set.CalcFensterTabelle.RecordCount() == 0)
         ECalcException::Throw(Q("Es wurden noch keine Fenster eingegeben."));
-    for (const int id : IdsOf(set.CalcFAufbauTabelle))
+    for (const int id : IdsOf(set.CalcFAufbauTabelle)) {
         CalcProjekt_FAufbauten(aVar, id);
-    for (const int id : IdsOf(set.CalcFensterTabelle))
+        LetEventsThrough();
+    }
+    for (const int id : IdsOf(set.CalcFensterTabelle)) {
         CalcProjekt_Fenster(aVar, id);
-    for (const int id : IdsOf(set.CalcWBrueckenTabelle))
+        LetEventsThrough();
+    }
+    for (const int id : IdsOf(set.CalcWBrueckenTabelle)) {
         CalcProjekt_WB(aVar, id);
+        LetEventsThrough();
+    }
     if (Nachbarn.CalcProjekt_Beleuchtung)
         Nachbarn.CalcProjekt_Beleuchtung(aVar);
     LogElapsed(Q("Calc Building"));

@@ -13,6 +13,7 @@
 #include "model/Projekttabellen.h"
 #include "model/Projekttabellen2.h"
 #include "platform/os/Errors.h"
+#include "platform/os/EventTurns.h"
 #include "platform/os/Helpers.h"
 #include "platform/os/MOut.h"
 #include "platform/os/Settings.h"
@@ -61,6 +62,7 @@ void TKernelSchritt::CalcProjekt_Kernel(int aVar)
         // The balance runs the process chains on what the systems transfer built.
         b.SetSystems(m_gebaeude.m_Systems.at(std::size_t(aVar)));
         calculate(aVar, b);
+        LetEventsThrough();
         reference = m_gebaeude.m_RefBuilding.at(std::size_t(aVar)).get();
         r.reference = reference;
     }
@@ -70,7 +72,9 @@ void TKernelSchritt::CalcProjekt_Kernel(int aVar)
     RueckgabeNachweise(r);
     if (!elements) {
         RueckgabeStrom(r);
+        LetEventsThrough();
         RueckgabeZonenschleife(r);
+        LetEventsThrough();
         if (m_doc.Optionen.NWGVereinfacht)
             PruefeEinzonenmodell(b.GetGeometryResults().ReferenceFloorArea(), record.ABadLighting);
         if (!m_doc.Optionen.Anbau) {
@@ -79,11 +83,17 @@ void TKernelSchritt::CalcProjekt_Kernel(int aVar)
                           m_doc.Optionen.NWGVereinfacht && (usage == 0 || usage == 1 || usage == 5));
         }
         RueckgabeAnlagen(r);
+        LetEventsThrough();
         RueckgabeZonen(r);
+        LetEventsThrough();
         RueckgabeGebaeude(r);
+        LetEventsThrough();
         RueckgabeEnergietraeger(r);
+        LetEventsThrough();
         RueckgabeReferenz(r);
+        LetEventsThrough();
         RueckgabeHuelle(r);
+        LetEventsThrough();
         PruefeErgebniszahlen(record);
         Endpruefungen(r);
     }

@@ -3,18 +3,21 @@
 #include "calc/KernelTabellen.h"
 
 #include "calc/RechenSchritte.h"
+#include "kernel/Events.h"
 #include "model/ProjektDokument.h"
 #include "model/Referenztabellen.h"
 #include "model/Varianten.h"
 #include "platform/db/ChangeLog.h"
 #include "platform/db/MemTable.h"
 #include "platform/os/Errors.h"
+#include "platform/os/EventTurns.h"
 #include "platform/os/Helpers.h"
 #include "platform/os/MOut.h"
 #include "platform/os/Prompt.h"
 #include "platform/os/Settings.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -55,11 +58,14 @@ bool HasRow(TMemTable& table, int id)
 TCalcPipeline::TCalcPipeline(TProjektDokument& doc, ICalcSteps& steps, ICalcFenster* fenster)
     : m_doc(doc), m_steps(steps), m_fenster(fenster)
 {
+    // The kernel's balance lets the window's events through as the steps do.
+    k18599::SetPauseHook(&LetEventsThrough);
 }
 
 TCalcPipeline::TCalcPipeline(TProjektDokument& doc, std::unique_ptr<ICalcSteps> steps, ICalcFenster* fenster)
-    : m_doc(doc), m_ownSteps(std::move(steps)), m_steps(*m_ownSteps), m_fenster(fenster)
+    : TCalcPipeline(doc, *steps, fenster)
 {
+    m_ownSteps = std::move(steps);
 }
 
 bool TCalcPipeline::IsActive(int aVar) const
@@ -137,6 +143,11 @@ void TCalcPipeline::Run(int aVar, TCalcMode mode, bool bCalcBauteile, TCalcLCAMo
     try {
         if (m_fenster)
             m_fenster->ProcessEvents();
+        // Within the steps the window repaints; the user's input and the timers wait for the
+        // next run or the end of this one.
+        std::optional<TEventTurns> turns;
+        if (ICalcFenster* fenster = m_fenster)
+            turns.emplace([fenster] { fenster->ProcessEventsWithoutInput(); });
         m_doc.PostAllTables();
         if (!Settings().SwitchDebug() && IsActive(aVar) && m_fenster)
             m_fenster->ClearMessages();
@@ -267,11 +278,14 @@ void TCalcPipeline::DirtySteps(int aVar, TCalcMode mode, bool bCalcBauteile, TCa
     // The variant's dirty flag follows the kernel errors of the steps this run takes: an earlier
     // run's error must not keep a scope that runs no kernel step dirty.
     m_steps.ClearKernelError();
-    if (bCalcBauteile)
+    if (bCalcBauteile) {
         m_steps.CalcBauteile(aVar);
+        LetEventsThrough();
+    }
     if (FullScope(mode)) {
         m_vorKernel[i].reached = false;
         m_steps.CalcPreparation(aVar);
+        LetEventsThrough();
     }
     if (IsElementMode(m_doc.Modus)) {
         m_doc.VarIsDirty[i] = false;
@@ -279,23 +293,29 @@ void TCalcPipeline::DirtySteps(int aVar, TCalcMode mode, bool bCalcBauteile, TCa
             m_fenster->UpdateLiveResultHints(aVar);
         return;
     }
-    if (FullScope(mode))
+    if (FullScope(mode)) {
         m_steps.CalcZones(aVar);
+        LetEventsThrough();
+    }
     if (IsEnergyDemandMode(m_doc.Modus, m_doc.Optionen.EAWBedarf)) {
         if (FullScope(mode)) {
             m_steps.CalcBuilding(aVar);
+            LetEventsThrough();
             m_steps.CalcProjekt_Energie(aVar);
+            LetEventsThrough();
             // What the scoped runs start from: the record and the systems' investments as they
             // go into the kernel step.
             m_vorKernel[i].record = m_doc.PResultsData[i];
             m_vorKernel[i].oeko = m_doc.OekoDaten[i];
             m_vorKernel[i].reached = true;
             m_steps.CalcProjekt_Kernel(aVar);
+            LetEventsThrough();
         }
         if (mode == calcOeko)
             EconomicsOnly(aVar);
         else if (mode >= calcAll && mode <= calcOeko)
             m_steps.CalcOekonomie(aVar);
+        LetEventsThrough();
         ScopedRows(aVar, mode);
         if (m_doc.Optionen.QNG_LCA && mode != calcOeko)
             LCASteps(aVar, lcaMode);
@@ -348,7 +368,9 @@ void TCalcPipeline::EconomicsOnly(int aVar)
 
 void TCalcPipeline::KernelAndEconomics(int aVar)
 {
+    LetEventsThrough();
     m_steps.CalcProjekt_Kernel(aVar);
+    LetEventsThrough();
     m_steps.CalcOekonomie(aVar);
 }
 
@@ -356,8 +378,10 @@ void TCalcPipeline::ScopedRows(int aVar, TCalcMode mode)
 {
     const QList<int> ids = m_doc.ChangedIDs;
     auto each = [&](void (ICalcSteps::*step)(int, int)) {
-        for (const int id : ids)
+        for (const int id : ids) {
             (m_steps.*step)(aVar, id);
+            LetEventsThrough();
+        }
     };
     // The rows of a table whose build-up is among the changed ones.
     auto byBuildUp = [&](TMemTable& table, void (ICalcSteps::*step)(int, int)) {
@@ -365,8 +389,10 @@ void TCalcPipeline::ScopedRows(int aVar, TCalcMode mode)
         for (table.First(); !table.Eof(); table.Next())
             if (ids.contains(int(table.FieldByName(Q("AufbauID")).AsInteger())))
                 rows.push_back(int(table.FieldByName(Q("ID")).AsInteger()));
-        for (const int id : rows)
+        for (const int id : rows) {
             (m_steps.*step)(aVar, id);
+            LetEventsThrough();
+        }
     };
     TPrjTables2* set = m_doc.PrjTabellen.at(std::size_t(aVar)).get();
     switch (mode) {
@@ -421,7 +447,9 @@ void TCalcPipeline::LCASteps(int aVar, TCalcLCAMode lcaMode)
     switch (lcaMode) {
     case calcLCAAll:
         m_steps.CalcLCAConstructions(aVar);
+        LetEventsThrough();
         m_steps.CalcLCAFenestrations(aVar);
+        LetEventsThrough();
         m_steps.CalcLCAPositions(aVar);
         break;
     case calcLCAConstructions: m_steps.CalcLCAConstructions(aVar); break;
@@ -432,7 +460,9 @@ void TCalcPipeline::LCASteps(int aVar, TCalcLCAMode lcaMode)
     case calcLCAPositions: m_steps.CalcLCAPositions(aVar); break;
     default: break;
     }
+    LetEventsThrough();
     m_steps.CalcLCAEnergy(aVar);
+    LetEventsThrough();
     m_steps.CalcLCAResults(aVar);
 }
 

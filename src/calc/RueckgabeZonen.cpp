@@ -10,6 +10,7 @@
 #include "model/Projekttabellen.h"
 #include "model/Projekttabellen2.h"
 #include "platform/os/Errors.h"
+#include "platform/os/EventTurns.h"
 #include "platform/os/Helpers.h"
 #include "platform/os/Numbers.h"
 
@@ -481,8 +482,10 @@ void RueckgabeZonenschleife(TRueckgabe& r)
         if (r.doc.PrjMode == prjNWG)
             ZoneLighting(r, zoneId, r.doc.PResultsData.at(std::size_t(r.aVar)));
         const auto& elements = zone->GetConstructionElements();
-        for (int i = 0; i < elements.Count(); ++i)
+        for (int i = 0; i < elements.Count(); ++i) {
             ElementFactors(*elements.Item(i), set->CalcFlaechenTabelle, flaechen, set->CalcFensterTabelle, fenster);
+            LetEventsThrough();
+        }
     }
 }
 
@@ -499,6 +502,7 @@ void RueckgabeZonen(TRueckgabe& r)
     bool heated = false;
     TMemTable& zonen = set->CalcZonenTabelle;
     for (zonen.First(); !zonen.Eof(); zonen.Next()) {
+        LetEventsThrough();
         const std::string id = ZoneId(zonen.FieldByName(Q("ID")).AsInteger());
         k18599::P0Zone* zone = KernelZone(r.building, zonen);
         k18599::P0Zone* referenceZone = referenceMode && r.reference ? r.reference->GetZone(id) : nullptr;

@@ -7,6 +7,7 @@
 #include "platform/db/Collation.h"
 #include "platform/db/MemTable.h"
 #include "platform/os/Errors.h"
+#include "platform/os/EventTurns.h"
 #include "platform/os/Helpers.h"
 #include "platform/os/MOut.h"
 #include "platform/os/Numbers.h"
@@ -570,6 +571,7 @@ void TBauteilRechnung::CalcBauteile(int aVar)
                 if (table->Active() && table->BookmarkValid(at))
                     table->GotoBookmark(at);
             }
+            LetEventsThrough();
             doc.EnableTableControls();
             LogElapsed(QStringLiteral("Calc Bauteile"));
         }
@@ -633,8 +635,10 @@ void TBauteilRechnung::CalcBauteile(int aVar)
         }
         if (changed)
             postOrCancel(flaechen);
+        LetEventsThrough();
     }
     for (const TRowRef& row : windows) {
+        LetEventsThrough();
         fenster.GotoBookmark(row.Id());
         TBTDaten& entry = list[i++];
         entry = EmptyRecord();
@@ -643,6 +647,7 @@ void TBauteilRechnung::CalcBauteile(int aVar)
     m_doc.UsedBaustoffe = materials.all;
     m_doc.UsedBaustoffe.sort(Qt::CaseInsensitive);
 
+    LetEventsThrough();
     for (TMemTable* t : {&set.FensterTabelle, &set.FlaechenTabelle})
         if (TChangeLog* log = set.ChangeLogOf(*t))
             log->CheckPoint();

@@ -1,5 +1,6 @@
 #include "kernel/Events.h"
 
+#include <atomic>
 #include <cstdio>
 #include <vector>
 
@@ -35,6 +36,21 @@ void EventHandling::RaiseWarning(const EventArgument& argument)
 void EventHandling::RaiseError(const EventArgument& argument)
 {
     raise([&](IEventSink& sink) { sink.DoOnDIN18599KernelError(argument); });
+}
+
+namespace {
+std::atomic<void (*)()> gPauseHook{nullptr};
+}  // namespace
+
+void SetPauseHook(void (*hook)())
+{
+    gPauseHook.store(hook, std::memory_order_relaxed);
+}
+
+void Pause()
+{
+    if (void (*hook)() = gPauseHook.load(std::memory_order_relaxed))
+        hook();
 }
 
 std::string MessageID(const std::string& category, int number)

@@ -55,6 +55,12 @@ private:
     int32_t m_nextCookie = 1;
 };
 
+// Long calculations call Pause() between their pieces (a zone's balance, a pass of the process
+// chains), so that the host may let its own events through meanwhile. The host's hook must not
+// touch the building being calculated; none is installed at first.
+void SetPauseHook(void (*hook)());
+void Pause();
+
 // The MessageID of a category and a number: "P0_DataModel_Error" and 1 give "P0_DataModel_Error_0001".
 std::string MessageID(const std::string& category, int number);
 

@@ -156,6 +156,7 @@ void CalculateBalance(DIN18599Building& building, Procedure procedure, EventHand
         std::map<P0Zone*, ZoneHeatingOutcome> dayBalances;
         std::map<P0Zone*, std::unique_ptr<ZoneResults>> dayResults;
         if (climate) {
+            Pause();
             std::map<P0Zone*, ZoneResults*> targets;
             for (const auto& zone : building.GetZones())
                 if (zone->GetConstructionElements().Count() > 0 && UsesDayBalances(building, *zone, parameters))
@@ -165,6 +166,7 @@ void CalculateBalance(DIN18599Building& building, Procedure procedure, EventHand
                                                        &gains);
         }
         for (const auto& zone : building.GetZones()) {
+            Pause();
             if (firstPass && zone->Conditioned() && zone->GetConstructionElements().Count() == 0 && events)
                 events->RaiseWarning({"DIN18599Building",
                                       "Die Zone (" + zone->ID() + ") hat keine Bauteile.", std::string(),

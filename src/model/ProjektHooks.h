@@ -42,6 +42,9 @@ public:
     virtual void SetHourglass(bool on) = 0;
     // Lets pending events run once.
     virtual void ProcessEvents() = 0;
+    // Lets pending events run once but the user's input and the timers, which wait for the next
+    // ProcessEvents or the event loop: what the calculation lets through within its steps.
+    virtual void ProcessEventsWithoutInput() = 0;
     virtual void ClearToolEdt() = 0;
     virtual void SetLiveIndikator(TLiveIndikator which, double value) = 0;
     virtual void SetPrefixZulQp(const QString& prefix) = 0;

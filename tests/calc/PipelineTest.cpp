@@ -9,6 +9,8 @@
 #include "platform/db/ChangeLog.h"
 #include "platform/os/Prompt.h"
 
+#include <QThread>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -37,7 +39,12 @@ public:
         built[std::size_t(v)] = true;
     }
     void CalcZones(int v) override { Step(Q("Zones"), v); }
-    void CalcBuilding(int v) override { Step(Q("Building"), v); }
+    void CalcBuilding(int v) override
+    {
+        Step(Q("Building"), v);
+        if (slowMs > 0)
+            QThread::msleep(static_cast<unsigned long>(slowMs));
+    }
     void CalcProjekt_Energie(int v) override { Step(Q("Energie"), v); }
     // As the kernel step, it starts with the flag cleared.
     void CalcProjekt_Kernel(int v) override
@@ -67,7 +74,13 @@ public:
 
     void ClearMessages() override { window << Q("ClearMessages"); }
     void SetHourglass(bool) override {}
-    void ProcessEvents() override {}
+    void ProcessEvents() override { ++fullTurns; }
+    void ProcessEventsWithoutInput() override
+    {
+        ++turns;
+        if (onTurn)
+            onTurn();
+    }
     void ClearToolEdt() override { window << Q("ClearToolEdt"); }
     void SetLiveIndikator(TLiveIndikator which, double value) override
     {
@@ -84,6 +97,9 @@ public:
     int failVar = -1;
     int kernelErrorIn = -1;
     bool kernelError = false;
+    int slowMs = 0;  // the building step takes this long
+    int fullTurns = 0, turns = 0;
+    std::function<void()> onTurn;
 };
 
 // A residential project with the variants A (1) and B (2), every variant dirty and the master
@@ -460,6 +476,30 @@ TEST(Pipeline, ScopedRunsThatCannotBeExactRunFull)
         p.Run(0, calcElementChange);
         EXPECT_EQ(p.recorder.log, FullChain0);
     }
+}
+
+// A long step lets the window's events through, but not the user's input: a turn comes within
+// the run, with the run marked and the entry tables' controls suspended, and a calculation asked
+// for meanwhile (a click that got through) starts none.
+TEST(Pipeline, ALongStepLetsTheWindowTurnWithoutASecondRun)
+{
+    TPipelineProjekt p;
+    p.recorder.slowMs = 60;
+    bool running = true, suspended = true;
+    p.recorder.onTurn = [&] {
+        running = running && p.doc.CalcRunning;
+        suspended = suspended && p.Tables().FlaechenTabelle.ControlsDisabled();
+        p.doc.CalcProjekt_Navigator(2, calcAll, false, calcLCANone);
+    };
+    p.Run(0, calcAll);
+    EXPECT_GE(p.recorder.turns, 1);
+    EXPECT_EQ(p.recorder.fullTurns, 1) << "the user's input only at the start of the run";
+    EXPECT_TRUE(running);
+    EXPECT_TRUE(suspended);
+    for (const QString& entry : p.recorder.log)
+        EXPECT_FALSE(entry.endsWith(Q(" 2"))) << qPrintable(entry);
+    EXPECT_TRUE(p.doc.VarIsDirty[2]);
+    EXPECT_FALSE(p.doc.VarIsDirty[0]);
 }
 
 // A refused post ends the run silently, the run's end still runs, and the next one calculates.

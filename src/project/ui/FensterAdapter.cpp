@@ -8,6 +8,7 @@
 #include "model/ProjektDokument.h"
 #include "platform/db/MemTable.h"
 #include "platform/os/Errors.h"
+#include "platform/os/EventTurns.h"
 #include "platform/os/Helpers.h"
 #include "platform/os/MOut.h"
 #include "platform/os/Numbers.h"
@@ -673,6 +674,7 @@ void TCalcFensterAdapter::ClearMessages()
 }
 void TCalcFensterAdapter::SetHourglass(bool on) { m_w.m_projektFenster.SetWaitCursor(on); }
 void TCalcFensterAdapter::ProcessEvents() { QCoreApplication::processEvents(); }
+void TCalcFensterAdapter::ProcessEventsWithoutInput() { ::ProcessEventsWithoutInput(); }
 void TCalcFensterAdapter::ClearToolEdt()
 {
     if (m_w.m_main)

@@ -206,6 +206,7 @@ public:
     void ClearMessages() override;
     void SetHourglass(bool on) override;
     void ProcessEvents() override;
+    void ProcessEventsWithoutInput() override;
     void ClearToolEdt() override;
     void SetLiveIndikator(TLiveIndikator which, double value) override;
     void SetPrefixZulQp(const QString& prefix) override;
