@@ -135,35 +135,8 @@ void WriteProjektdaten(TfrmAusgabe& a, int variante, qint64)
                     {D(r.An > 0 ? double(r.Qp_pv) / r.An : 0.0)});
         }
     }
-    if (p.Modus == modeExistingBuilding) {
-        a.TAddX();
-        a.TAddB(S("Für den Energieausweis im Bestand gelten folgende Bedingungen:\r"));
-        a.TAddX();
-        a.TAdd(S("- Das Gebäude ist ein Wohngebäude\r"));
-        static const char* const vereinfachungen[8] = {
-            "- Die Fensterfläche wird pauschal (Breite = 55% Raumbreite, Höhe = Raumhöhe abzüglich 1,5m) geschätzt.\r",
-            "- Außentüren wurden bei der Berechnung nicht berücksichtigt.\r",
-            "- Die Rolladenkästen werden pauschal mit 10% der Fensterfläche geschätzt.\r",
-            "- Vor- und Rücksprünge der Fassaden bis 0,5 m sind übermessen worden.\r",
-            "- Die Lüftungsschächte sind übermessen worden.\r",
-            "- Die Kellerabgänge in den unbeheizten Keller sind übermessen worden.\r",
-            "- Die Heizkörpernischen werden pauschal mit 1/2 der Fensterfläche geschätzt.\r",
-            "- Die U-Werte der Bauteile werden aus den Bekanntmachungen oder anderen Publikationen geschätzt.\r",
-        };
-        bool flags[8] = {};
-        bool any = false;
-        for (int i = 0; i < 8; ++i) {
-            flags[i] = p.PTabellen && Projektfeld(p.PTabellen->ProjektTabelle, S("DENAKurz%1").arg(i + 1)).toBool();
-            any = any || flags[i];
-        }
-        if (any) {
-            a.TAddX();
-            a.TAddB(S("Folgende Vereinfachungen bei der Datenerfassung wurden berücksichtigt:\r"));
-            for (int i = 0; i < 8; ++i)
-                if (flags[i])
-                    a.TAdd(S(vereinfachungen[i]));
-        }
-    }
+    if (p.Modus == modeExistingBuilding)
+        WriteBestandsbedingungen(a, true);
 }
 
 void WriteSommerFormular(TfrmAusgabe& a, int variante, qint64 uniqueID)

@@ -23,3 +23,7 @@ double BiogasPrimaerenergiefaktor(double aBiogas);
 // The form ofPrjText, heading included.
 void WriteNwgParameterText(TfrmAusgabe& a, int variante, const TNwgKernelParameter& k);
 void WriteNwgParameterText(TfrmAusgabe& a, int variante, qint64 uniqueID);
+
+// The conditions of a certificate for an existing building and the simplifications of the data
+// capture the project ticks; the residential project data print them too.
+void WriteBestandsbedingungen(TfrmAusgabe& a, bool wohngebaeude);

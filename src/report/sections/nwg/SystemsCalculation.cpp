@@ -453,29 +453,6 @@ void Kuehlung(TAnlagenTabelle& t)
                      }});
 }
 
-void Strom(TAnlagenTabelle& t)
-{
-    // A component the kernel does not hold skips the row silently.
-    t.push_back({5, 5, 1, 1, Fest("#FStrom aus regenerativer Energie - Stromspeicher: "),
-                 [](const G& g, const Z&) {
-                     const TBKStromerzeugung s = g.Stromerzeugung();
-                     return O{s ? s.Batterie() : TBKObjekt()};
-                 },
-                 [](const K& k, const O& o, const Z&) { WriteBatteryStorage(k, o[0]); }, true});
-    t.push_back({5, 6, 1, 1, Fest("#FStrom aus regenerativer Energie - PV-Anlage: "),
-                 [](const G& g, const Z& z) {
-                     const TBKStromerzeugung s = g.Stromerzeugung();
-                     return O{s ? s.PV("PV_" + z.Id()) : TBKObjekt()};
-                 },
-                 [](const K& k, const O& o, const Z&) { WritePhotovoltaics(k, o[0]); }, true});
-    t.push_back({5, 6, 2, 2, Fest("#FStrom aus regenerativer Energie - Windkraft-Anlage: "),
-                 [](const G& g, const Z& z) {
-                     const TBKStromerzeugung s = g.Stromerzeugung();
-                     return O{s ? s.Wind("Wind_" + z.Id()) : TBKObjekt()};
-                 },
-                 [](const K& k, const O& o, const Z&) { WriteWindTurbine(k, o[0]); }, true});
-}
-
 TAnlagenTabelle Tabelle()
 {
     TAnlagenTabelle t;
@@ -483,7 +460,7 @@ TAnlagenTabelle Tabelle()
     Lueftung(t);
     Heizung(t);
     Kuehlung(t);
-    Strom(t);
+    AddStromZeilen(t);
     return t;
 }
 

@@ -341,7 +341,19 @@ TAnlagenTabelle Wohntabelle()
                  },
                  [](const K& k, const O& o, const Z&) { WriteRoomCoolingGenerator(k, o[0], o[1], o[2]); }});
 
-    // Electricity from renewable sources: a component the kernel does not hold writes nothing.
+    AddStromZeilen(t);
+    return t;
+}
+
+}  // namespace
+
+void AddStromZeilen(TAnlagenTabelle& t)
+{
+    using Z = TAnlagenRechenZeile;
+    using G = TBKGebaeude;
+    using O = TAnlagenObjekte;
+    using K = TBlockKontext;
+    // A component the kernel does not hold writes nothing.
     t.push_back({5, 5, 1, 1, Fest("#FStrom aus regenerativer Energie - Stromspeicher: "),
                  [](const G& g, const Z&) {
                      const TBKStromerzeugung s = g.Stromerzeugung();
@@ -360,10 +372,7 @@ TAnlagenTabelle Wohntabelle()
                      return O{s ? s.Wind("Wind_" + z.Id()) : TBKObjekt()};
                  },
                  [](const K& k, const O& o, const Z&) { WriteWindTurbine(k, o[0]); }, true});
-    return t;
 }
-
-}  // namespace
 
 const TAnlagenTabelle& WohnAnlagenTabelle()
 {

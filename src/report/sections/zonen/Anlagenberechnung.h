@@ -43,6 +43,8 @@ using TAnlagenTabelle = std::vector<TAnlagenEintrag>;
 
 // The dispatch table of residential projects.
 const TAnlagenTabelle& WohnAnlagenTabelle();
+// The rows of the electricity from renewable sources (battery, PV, wind), alike in both reports.
+void AddStromZeilen(TAnlagenTabelle& t);
 
 // The entry of a row, or none.
 const TAnlagenEintrag* AnlagenEintrag(const TAnlagenTabelle& tabelle, const TAnlagenRechenZeile& z);
