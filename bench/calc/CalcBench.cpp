@@ -16,6 +16,7 @@
 #include "calc/KernelTabellen.h"
 #include "calc/PipelineSchritte.h"
 #include "calc/RechenSchritte.h"
+#include "envelope/BauteilRechnung.h"
 #include "kernel/Navigator.h"
 #include "model/ProjektDokument.h"
 #include "model/Varianten.h"
@@ -128,8 +129,9 @@ QList<int> Ids(TMemTable& t)
 
 // Makes the synthetic rows of a variant of the sample project calculable: clean zones in place of
 // the sample's, exterior walls of one component type, plain windows on them, one thermal bridge
-// and a calculation record per element and window.
-void MakeCalculable(TProjektDokument& doc, int aVar)
+// and the calculation records of the elements and windows, which the program's component-record
+// step makes. Returns that step's first message at error level, empty when it ran clean.
+QString MakeCalculable(TProjektDokument& doc, int aVar)
 {
     TPrjTables2& t = *doc.PrjTabellen[std::size_t(aVar)];
     TMemTable& v = doc.PTabellen->VariantenTabelle;
@@ -157,20 +159,14 @@ void MakeCalculable(TProjektDokument& doc, int aVar)
         Set(t.ZonenTabelle, "BBoden", 5.0);
         t.ZonenTabelle.Post();
     }
-    auto& records = doc.PPersistentData[std::size_t(aVar)].BTRechnung;
-    records.clear();
-    auto record = [&records](int rowId, int aufbau, const QString& name, float area, float u) {
-        TBTDaten d;
-        d.ID = rowId, d.AufbauID = aufbau, d.Name = name, d.Flaeche = area, d.UWert = u;
-        d.Ceffi = 40, d.Abstrahl = 0.9f, d.Aa = 0.04f, d.Gf = 0.6f, d.f = 0.7f, d.Fv = 0.9f, d.tD65 = 0.7f, d.z = 1;
-        records.push_back(d);
-    };
     QList<int> constructions;
     TMemTable& a = t.AufbauTabelle;
     for (const int rowId : Ids(a)) {
         a.Locate(QStringLiteral("ID"), rowId);
         TProjektDokument::KbmEdit(a);
         Set(a, "Bauteiltyp", 1), Set(a, "Absorption", 0.5), Set(a, "UseForRefU", false);
+        // An entered U-value: the records' calculation takes it without layers or catalogue.
+        Set(a, "UMemoUsed", false), Set(a, "UWert", 0.3), Set(a, "Abstrahlung", 0.9), Set(a, "Aa", 0.04);
         PostSample(a);
         constructions << rowId;
     }
@@ -180,7 +176,7 @@ void MakeCalculable(TProjektDokument& doc, int aVar)
     for (const int rowId : glazings) {
         fa.Locate(QStringLiteral("ID"), rowId);
         TProjektDokument::KbmEdit(fa);
-        Set(fa, "ENEVGlazingType", 0), Set(fa, "SolarProtection", 0), Set(fa, "G", 0.6);
+        Set(fa, "ENEVGlazingType", 0), Set(fa, "SolarProtection", 0), Set(fa, "G", 0.6), Set(fa, "tD65", 0.7);
         PostSample(fa);
     }
     QList<int> elements;
@@ -191,12 +187,10 @@ void MakeCalculable(TProjektDokument& doc, int aVar)
         TProjektDokument::KbmEdit(e);
         const int aufbau = constructions[n % constructions.size()];
         Set(e, "AufbauID", aufbau), Set(e, "Zone innen", zones[n % zones.size()]), Set(e, "Zone aussen", 0);
-        Set(e, "Neigung", 90.0), Set(e, "Ausrichtung", 1 + n % 8), Set(e, "Flaeche", 20.0);
+        Set(e, "Neigung", 90.0), Set(e, "Ausrichtung", 1 + n % 8), Set(e, "Flaeche", 20.0), Set(e, "Z", 1.0);
         Set(e, "BauteilNr", QVariant());  // no element is deducted from another
         PostSample(e);
-        e.Locate(QStringLiteral("ID"), rowId);
         elements << rowId;
-        record(rowId, aufbau, e.FieldByName(QStringLiteral("Bauteilname")).AsString(), 20, 0.3f);
         ++n;
     }
     TMemTable& f = t.FensterTabelle;
@@ -212,18 +206,10 @@ void MakeCalculable(TProjektDokument& doc, int aVar)
         // records from the rows.
         Set(f, "Faktor", 1), Set(f, "NoSubA", false), Set(f, "UseStandardUw", false);
         Set(f, "Uw", 1.3), Set(f, "Rahmenanteil", 30.0), Set(f, "Paneelanteil", 0.0);
+        Set(f, "Z", 1.0), Set(f, "Fv", 0.9);
         PostSample(f);
-        f.Locate(QStringLiteral("ID"), rowId);
-        record(rowId, glazing, f.FieldByName(QStringLiteral("Bauteilname")).AsString(), 2, 1.3f);
         ++n;
     }
-    // The element records net of their windows, as the records' calculation gives them.
-    for (f.First(); !f.Eof(); f.Next())
-        for (TBTDaten& d : records)
-            if (d.ID == f.FieldByName(QStringLiteral("BauteilNr")).AsInteger()) {
-                d.Flaeche -= 2, d.FeFlaeche += 2;
-                break;
-            }
     // The sample's systems rows have no kind; in their place a direct-electric heating serves
     // every zone (the systems transfer has its own benchmarks).
     TMemTable& en = t.EnergieTabelle;
@@ -260,6 +246,16 @@ void MakeCalculable(TProjektDokument& doc, int aVar)
         Set(wb, "Zone", elements[1]), Set(wb, "Anzahl", 2), Set(wb, "Laenge", 2.5), Set(wb, "WBVFaktor", 0.1);
         PostSample(wb);
     }
+    // The records come out of the program's own component-record step, as in the window's
+    // first calculation.
+    QString failure;
+    SetMOutSink([&failure](int level, const QString& line) {
+        if (level == moError && failure.isEmpty())
+            failure = line;
+    });
+    TBauteilRechnung(doc, nullptr).CalcBauteile(aVar);
+    SetMOutSink(nullptr);
+    return failure;
 }
 
 void BuildingStep(benchmark::State& state)
@@ -267,7 +263,7 @@ void BuildingStep(benchmark::State& state)
     constexpr int aVar = 1;
     InitBenchApplication("trv-bench-calc");
     TProjektDokument& doc = ScaledProjekt(1);
-    MakeCalculable(doc, aVar);
+    QString failure = MakeCalculable(doc, aVar);
     TMemTable typen{QStringLiteral("BauteilTypTabelle")};
     typen.SetFields(TReferenzTabellen::Schema(QStringLiteral("BauteilTypTabelle")));
     typen.Open();
@@ -280,8 +276,9 @@ void BuildingStep(benchmark::State& state)
     TKernelGebaeude gebaeude;
     TRechenSchritte steps(doc, *navigator, gebaeude);
     SetMOutSink([](int, const QString&) {});
-    QString failure;
     for (auto _ : state) {
+        if (!failure.isEmpty())
+            break;
         state.PauseTiming();
         steps.CalcPreparation(aVar);
         steps.CalcZones(aVar);
@@ -331,7 +328,8 @@ struct TPipelineBench {
         Set(projekt, "Modus", int(modeFree));
         projekt.Post();
         for (int v = 0; v < VariantCount; ++v) {
-            MakeCalculable(*doc, v);
+            if (const QString failure = MakeCalculable(*doc, v); !failure.isEmpty() && recordsError.isEmpty())
+                recordsError = failure;
             TMemTable& row = doc->PTabellen->VariantenTabelle;
             row.Locate(QStringLiteral("Nr"), v);
             TProjektDokument::KbmEdit(row);
@@ -359,8 +357,10 @@ struct TPipelineBench {
         pipeline = std::make_unique<TCalcPipeline>(*doc, std::move(s));
         doc->SetCalcNavigator(pipeline.get());
         SetMOutSink([this](int level, const QString& line) {
-            if (level == moError)
+            if (level == moError) {
                 lastError = line;
+                ++errors;
+            }
         });
     }
     ~TPipelineBench()
@@ -371,6 +371,10 @@ struct TPipelineBench {
     // A full run of the variant; false with the message when it did not end clean.
     bool Full(int aVar)
     {
+        if (!recordsError.isEmpty()) {
+            lastError = recordsError;
+            return false;
+        }
         doc->VarIsDirty.fill(false);
         doc->VarIsDirty[std::size_t(aVar)] = true;
         doc->CalcProjekt_Navigator(aVar, calcAll, false, calcLCANone);
@@ -385,6 +389,8 @@ struct TPipelineBench {
     TPipelineSchritte* schritte = nullptr;
     std::unique_ptr<TCalcPipeline> pipeline;
     QString lastError;
+    int errors = 0;  // messages at error level
+    QString recordsError;  // the component-record step's message when it did not run clean
 };
 
 // One pipeline per scale, kept for the whole run.
@@ -445,19 +451,20 @@ void ActiveVariants(benchmark::State& state)
 {
     TPipelineBench& b = PipelineBench(int(state.range(0)));
     bool clean = true;
-    // As CalcActiveVariants runs them, without the component records (they come from the
-    // catalogue, which the benchmark has not loaded).
+    // As CalcActiveVariants runs them, each with its component records.
     QList<int> variants;
     for (const QString& name : b.doc->VariantenListe)
         variants << VNrOf(*b.doc, name);
+    const int errorsBefore = b.errors;
     for (auto _ : state) {
         b.doc->VarIsDirty.fill(true);
         b.doc->NoRefCalcFlag = true;
-        b.pipeline->CalcVariants(variants, calcAll, false, calcLCAAll);
+        b.pipeline->CalcVariants(variants, calcAll, true, calcLCAAll);
         b.doc->NoRefCalcFlag = false;
         for (int v = 0; v < VariantCount; ++v)
             clean = !b.doc->VarIsDirty[std::size_t(v)] && clean;
     }
+    clean = clean && b.errors == errorsBefore && b.recordsError.isEmpty();
     state.counters["variants"] = double(b.doc->VariantenListe.size());
     // The peak includes making the project: at scale 10 the goal is under 2 GB.
     state.counters["peak_MB"] = PeakMegabytes();
