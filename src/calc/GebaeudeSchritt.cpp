@@ -171,29 +171,17 @@ k18599::P0Zone* FindZone(k18599::DIN18599Building& building, int zoneId)
     }
 }
 
-bool LocateID(TMemTable& t, int id)
-{
-    // The steps walk the rows in the table's order, so the row at the cursor or the next one is
-    // mostly the one asked for; identities are unique, so this finds the row Locate would.
-    if (!t.Eof()) {
-        if (I(t, Q("ID")) == id)
-            return true;
-        t.Next();
-        if (!t.Eof() && I(t, Q("ID")) == id)
-            return true;
-    }
-    return t.Locate(Q("ID"), id);
-}
-
 bool Unconditioned(k18599::P0Zone& zone)
 {
     return zone.GetResultsParameter().IsUnconditioned();
 }
 
-void CostHint(int aVar, const TBTDaten& record, const QString& prefix)
+// prefix gives the start of the message; it is made only for a message.
+template <typename TPrefix>
+void CostHint(int aVar, const TBTDaten& record, const TPrefix& prefix)
 {
     if (aVar > 0 && record.Investition > 0.001f && record.Investition > record.InvestitionG)
-        MOut(prefix + Q("Die eingegebenen Gesamtkosten sind kleiner als die energetischen Kosten, bitte prüfen."),
+        MOut(prefix() + Q("Die eingegebenen Gesamtkosten sind kleiner als die energetischen Kosten, bitte prüfen."),
              moHint);
 }
 
@@ -215,12 +203,16 @@ void RemoveBridge(k18599::DIN18599Building& building, const std::string& id)
 }
 
 // The IDs of the rows in the table's order.
-std::vector<int> IdsOf(TMemTable& t)
+std::vector<int> IdsOf(const TMemTable& t)
 {
     std::vector<int> ids;
-    ids.reserve(std::size_t(t.RecordCount()));
-    for (t.First(); !t.Eof(); t.Next())
-        ids.push_back(I(t, Q("ID")));
+    if (!t.Active())
+        return ids;
+    const QVector<TRowRef> rows = t.Rows();
+    const int field = t.FieldIndex(Q("ID"));
+    ids.reserve(std::size_t(rows.size()));
+    for (const TRowRef& r : rows)
+        ids.push_back(int(r.AsInteger(field)));
     return ids;
 }
 
@@ -265,6 +257,133 @@ TGebaeudeSchritt::TGebaeudeSchritt(TProjektDokument& doc, TKernelGebaeude& gebae
         }
 }
 
+// The reads of one table within a step: field indices resolved once by name (keyed by the name's
+// literal), rows found by identity without moving the table's cursor, through an index made on
+// first use in a full run, else through the table's own look-up.
+class TGebaeudeSchritt::TLeser {
+public:
+    TLeser(const TMemTable& t, bool indexed) : m_table(t), m_indexed(indexed) {}
+    int Field(const char* name)
+    {
+        if (const auto it = m_fields.constFind(name); it != m_fields.cend())
+            return *it;
+        // An unknown name raises the table's own error.
+        const int index = m_table.FieldByName(QString::fromUtf8(name)).Index();
+        m_fields.insert(name, index);
+        return index;
+    }
+    TRowRef Row(int id)
+    {
+        if (!m_table.Active())
+            return {};
+        if (!m_indexed) {
+            const TRowId row = m_table.Lookup(Q("ID"), {id});
+            return row == NoRow ? TRowRef() : m_table.Store().RowRef(row);
+        }
+        if (!m_built) {
+            m_built = true;
+            const QVector<TRowRef> rows = m_table.Rows();
+            const int field = m_table.FieldIndex(Q("ID"));
+            m_rows.reserve(rows.size());
+            for (const TRowRef& r : rows)
+                if (field >= 0 && !r.IsNull(field) && !m_rows.contains(int(r.AsInteger(field))))
+                    m_rows.insert(int(r.AsInteger(field)), r.Id());
+        }
+        const auto it = m_rows.constFind(id);
+        return it == m_rows.cend() ? TRowRef() : m_table.Store().RowRef(*it);
+    }
+
+private:
+    const TMemTable& m_table;
+    bool m_indexed;
+    bool m_built = false;
+    QHash<const char*, int> m_fields;
+    QHash<int, TRowId> m_rows;
+};
+
+// A row of a table read by field name through its table's reader; a row not found reads as
+// empty.
+class TGebaeudeSchritt::TZeile {
+public:
+    TZeile(TLeser& leser, TRowRef row) : m_leser(&leser), m_row(row) {}
+    explicit operator bool() const { return m_row.IsValid(); }
+    int I(const char* name) const { return int(m_row.AsInteger(m_leser->Field(name))); }
+    double F(const char* name) const { return m_row.AsFloat(m_leser->Field(name)); }
+    bool B(const char* name) const { return m_row.AsBoolean(m_leser->Field(name)); }
+    QString S(const char* name) const { return m_row.AsString(m_leser->Field(name)); }
+    bool IsSet(const char* name) const { return !m_row.IsNull(m_leser->Field(name)); }
+
+private:
+    TLeser* m_leser;
+    TRowRef m_row;
+};
+
+// The readers of the tables a step reads; in a full run the records by their row's identity and
+// the first live record by its construction.
+struct TGebaeudeSchritt::TIdentitaeten {
+    bool fullRun = false;
+    int aVar = -1;
+    std::map<const TMemTable*, TLeser> tables;
+    QHash<int, int> records;
+    QHash<int, int> aufbauRecords;
+};
+
+struct TGebaeudeSchritt::TVariantenWerte {
+    bool hasWBKfW = false;
+    double wbKfW = 0;
+    bool din13370 = false;
+    int perimeter = 0;
+    int groundPlate = 0;
+    bool groundWater = false;
+};
+
+TGebaeudeSchritt::TZeile TGebaeudeSchritt::Zeile(const TMemTable& t, int id)
+{
+    if (!m_ids)
+        m_ids = std::make_shared<TIdentitaeten>();
+    auto it = m_ids->tables.find(&t);
+    if (it == m_ids->tables.end())
+        it = m_ids->tables.emplace(&t, TLeser(t, m_ids->fullRun)).first;
+    return {it->second, it->second.Row(id)};
+}
+
+const TBTDaten& TGebaeudeSchritt::Record(int aVar, int id)
+{
+    if (m_ids && m_ids->fullRun && m_ids->aVar == aVar && id != 0)
+        if (const auto i = m_ids->records.constFind(id); i != m_ids->records.cend())
+            return m_doc.PPersistentData.at(std::size_t(aVar)).BTRechnung[std::size_t(*i)];
+    // Outside a full run, and for the message of a row without a record.
+    return TBauteilRechnung(m_doc, static_cast<TData*>(nullptr)).GetBTRechnung(aVar, id);
+}
+
+void TGebaeudeSchritt::RecordOfAufbau(int aVar, int aufbauID, TBTDaten& result)
+{
+    if (!m_ids || !m_ids->fullRun || m_ids->aVar != aVar) {
+        TBauteilRechnung(m_doc, static_cast<TData*>(nullptr)).GetBTRechnungAufbau(aVar, aufbauID, result);
+        return;
+    }
+    result.ID = -1;
+    if (const auto i = m_ids->aufbauRecords.constFind(aufbauID); i != m_ids->aufbauRecords.cend())
+        result = m_doc.PPersistentData.at(std::size_t(aVar)).BTRechnung[std::size_t(*i)];
+}
+
+const TGebaeudeSchritt::TVariantenWerte& TGebaeudeSchritt::VariantenWerte(int aVar)
+{
+    if (!m_variante || m_varianteNr != aVar) {
+        const TMemTable& v = VariantRow(m_doc, aVar);
+        auto w = std::make_shared<TVariantenWerte>();
+        w->hasWBKfW = IsSet(v, Q("WBKfW"));
+        w->wbKfW = w->hasWBKfW ? F(v, Q("WBKfW")) : 0;
+        w->din13370 = B(v, Q("bUseDIN13370"));
+        w->perimeter = I(v, Q("PerimeterIsolation"));
+        w->groundPlate = I(v, Q("GroundPlateIsolation"));
+        w->groundWater = B(v, Q("bUseGroundWater"));
+        m_variante = std::move(w);
+        m_varianteNr = aVar;
+    }
+    return *m_variante;
+}
+
 k18599::DIN18599Building& TGebaeudeSchritt::Building(int aVar) const
 {
     return m_gebaeude.Building(aVar);
@@ -303,11 +422,36 @@ void TGebaeudeSchritt::CalcBuilding(int aVar)
     TPrjTables2& set = *m_doc.PrjTabellen.at(std::size_t(aVar));
     if (set.CalcFlaechenTabelle.RecordCount() == 0)
         ECalcException::Throw(Q("Es wurden noch keine Bauteile eingegeben."));
+    // A table still in the order of the last run keeps it: the view keeps its rows in that
+    // order as they change, and any other order, range or filter since gives another stamp.
+    std::array<std::uint64_t, 4>& sorted = m_gebaeude.m_NameOrder.at(std::size_t(aVar));
+    std::size_t k = 0;
     for (TMemTable* t : {&set.CalcFlaechenTabelle, &set.CalcFensterTabelle, &set.CalcAufbauTabelle,
                          &set.CalcFAufbauTabelle}) {
+        std::uint64_t& stamp = sorted[k++];
+        if (stamp != 0 && t->State() == dsBrowse && t->OrderStamp() == stamp)
+            continue;
         t->SortOn(Q("Bauteilname"));
+        stamp = t->OrderStamp();
         LetEventsThrough();
     }
+    auto ids = std::make_shared<TIdentitaeten>();
+    ids->fullRun = true;
+    ids->aVar = aVar;
+    const std::vector<TBTDaten>& records = m_doc.PPersistentData.at(std::size_t(aVar)).BTRechnung;
+    ids->records.reserve(qsizetype(records.size()));
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        if (!ids->records.contains(records[i].ID))
+            ids->records.insert(records[i].ID, int(i));
+        // A free entry belongs to no element any more.
+        if (records[i].ID != 0 && !ids->aufbauRecords.contains(records[i].AufbauID))
+            ids->aufbauRecords.insert(records[i].AufbauID, int(i));
+    }
+    m_ids = std::move(ids);
+    struct TEnd {
+        std::shared_ptr<TIdentitaeten>& ids;
+        ~TEnd() { ids.reset(); }
+    } end{m_ids};
 
     struct TWrite {
         const TGebaeudeSchritt& s;
@@ -373,16 +517,15 @@ void TGebaeudeSchritt::CalcChangedFAufbauten(int aVar, std::vector<int> ids)
 void TGebaeudeSchritt::CalcProjekt_Aufbauten(int aVar, int id)
 {
     TPrjTables2& set = *m_doc.PrjTabellen.at(std::size_t(aVar));
-    TMemTable& a = set.CalcAufbauTabelle;
     TGebaeudeBeitraege& shares = Beitraege(aVar);
     shares.ForgetConstruction(id);
-    if (!LocateID(a, id))
+    const TZeile a = Zeile(set.CalcAufbauTabelle, id);
+    if (!a)
         return;
     auto record = std::make_unique<TBTDaten>();
-    TBauteilRechnung(m_doc, static_cast<TData*>(nullptr)).GetBTRechnungAufbau(aVar, id, *record);
-    LocateID(a, id);
-    if (record->ID != -1 && B(a, Q("Utypisch"))) {
-        const int typ = I(a, Q("Bauteiltyp"));
+    RecordOfAufbau(aVar, id, *record);
+    if (record->ID != -1 && a.B("Utypisch")) {
+        const int typ = a.I("Bauteiltyp");
         for (const TTypischRegel& r : kTypisch)
             if (r.typ == typ)
                 shares.Typisch[id] = {r.field, record->UWert};
@@ -396,11 +539,11 @@ void TGebaeudeSchritt::CalcProjekt_Aufbauten(int aVar, int id)
         c = nullptr;
     }
     if (!c)
-        c = KernelCall([&] { return building.AddConstruction(kernelId, ToKernel(S(a, Q("Bauteilname"))), record->UWert); });
+        c = KernelCall([&] { return building.AddConstruction(kernelId, ToKernel(a.S("Bauteilname")), record->UWert); });
     c->SetU(record->UWert);
-    c->SetAbsorption(float(F(a, Q("Absorption"))));
+    c->SetAbsorption(float(a.F("Absorption")));
     c->SetEmissivity(0.9f);
-    c->SetFri(float(F(a, Q("Fri"))));
+    c->SetFri(float(a.F("Fri")));
     c->SetGTWD(record->gTWD);
     c->SetAa(record->Aa);
     c->SetUTWD(record->UTWD);
@@ -416,25 +559,25 @@ void TGebaeudeSchritt::CalcProjekt_Wintergarten(int aVar)
     r.afTau_ue_WiGa = -1;
     r.aGlazing = -1;
     TPrjTables2& set = *m_doc.PrjTabellen.at(std::size_t(aVar));
-    TMemTable& f = set.CalcFensterTabelle;
-    TMemTable& fa = set.CalcFAufbauTabelle;
     k18599::DIN18599Building& building = Building(aVar);
-    for (f.First(); !f.Eof(); f.Next()) {
-        const int zoneId = I(f, Q("Zone Von"));
+    for (const int id : IdsOf(set.CalcFensterTabelle)) {
+        const TZeile f = Zeile(set.CalcFensterTabelle, id);
+        const int zoneId = f.I("Zone Von");
         if (zoneId <= 3)
             continue;
         k18599::P0Zone* zone = FindZone(building, zoneId);
         if (!zone || !Unconditioned(*zone) || (zone->UnconditionedType() != 1 && zone->UnconditionedType() != 2))
             continue;
-        if (!LocateID(fa, I(f, Q("AufbauID"))))
+        const TZeile fa = Zeile(set.CalcFAufbauTabelle, f.I("AufbauID"));
+        if (!fa)
             continue;
-        const double rahmen = F(f, Q("Rahmenanteil"));
-        const double g = F(fa, Q("G"));
-        const int glazing = I(fa, Q("ENEVGlazingType"));
+        const double rahmen = f.F("Rahmenanteil");
+        const double g = fa.F("G");
+        const int glazing = fa.I("ENEVGlazingType");
         if ((r.afF_F_WiGa > 0.0001 && std::fabs((1 - r.afF_F_WiGa) * 100 - rahmen) > 0.0001) ||
             (r.afTau_ue_WiGa > 0.0001 && std::fabs(r.afTau_ue_WiGa - g) > 0.0001) ||
             (r.aGlazing >= 0 && r.aGlazing != glazing))
-            ECalcException::Throw(Q("Fenster \"") + S(f, Q("Bauteilname")) +
+            ECalcException::Throw(Q("Fenster \"") + f.S("Bauteilname") +
                                   Q("\": Alle Fenster des Wintergartens müssen den gleichen Typ, den gleichen "
                                     "Rahmenanteil und den gleichen g-Wert haben."));
         r.afF_F_WiGa = (100 - rahmen) / 100;
@@ -445,18 +588,18 @@ void TGebaeudeSchritt::CalcProjekt_Wintergarten(int aVar)
 
 void TGebaeudeSchritt::CalcProjekt_FAufbauten(int aVar, int id)
 {
-    TMemTable& fa = m_doc.PrjTabellen.at(std::size_t(aVar))->CalcFAufbauTabelle;
-    if (!LocateID(fa, id))
+    const TZeile fa = Zeile(m_doc.PrjTabellen.at(std::size_t(aVar))->CalcFAufbauTabelle, id);
+    if (!fa)
         return;
     k18599::DIN18599Building& building = Building(aVar);
     const std::string kernelId = KernelId(TKernelIdKind::SunProtection, id);
     k18599::P0SunProtection* p = building.GetSunProtection(kernelId);
     if (!p)
         p = KernelCall([&] {
-            return building.AddSunProtection(kernelId, ToKernel(Q("Sonnenschutz ") + S(fa, Q("Bauteilname"))));
+            return building.AddSunProtection(kernelId, ToKernel(Q("Sonnenschutz ") + fa.S("Bauteilname")));
         });
-    p->SetSolarProtectionType(I(fa, Q("SolarProtectionType")));
-    p->SetSolarProtectionControl(I(fa, Q("SolarProtectionControl")));
+    p->SetSolarProtectionType(fa.I("SolarProtectionType"));
+    p->SetSolarProtectionControl(fa.I("SolarProtectionControl"));
 }
 
 // --- Opaque elements -----------------------------------------------------------------------------
@@ -464,19 +607,19 @@ void TGebaeudeSchritt::CalcProjekt_FAufbauten(int aVar, int id)
 void TGebaeudeSchritt::CalcProjekt_BTFlaechen(int aVar, int id)
 {
     TPrjTables2& set = *m_doc.PrjTabellen.at(std::size_t(aVar));
-    TMemTable& e = set.CalcFlaechenTabelle;
-    TMemTable& a = set.CalcAufbauTabelle;
-    TMemTable& z = set.CalcZonenTabelle;
     TGebaeudeBeitraege& shares = Beitraege(aVar);
     shares.ForgetElement(id);
-    if (!LocateID(e, id))
+    const TZeile e = Zeile(set.CalcFlaechenTabelle, id);
+    if (!e)
         return;
-    const int aufbauId = I(e, Q("AufbauID"));
-    const TBTDaten& record = TBauteilRechnung(m_doc, static_cast<TData*>(nullptr)).GetBTRechnung(aVar, id);
-    const bool hasAufbau = LocateID(a, aufbauId);
-    const int typ = hasAufbau ? I(a, Q("Bauteiltyp")) : -1;
-    const QString p = BauteilPrefix(record.Name);
-    auto stop = [&p](const char* text) { ECalcException::Throw(p + QString::fromUtf8(text)); };
+    const int aufbauId = e.I("AufbauID");
+    const TBTDaten& record = Record(aVar, id);
+    const TZeile a = Zeile(set.CalcAufbauTabelle, aufbauId);
+    const bool hasAufbau = bool(a);
+    const int typ = hasAufbau ? a.I("Bauteiltyp") : -1;
+    // The messages' prefix, made only for a message.
+    auto p = [&record] { return BauteilPrefix(record.Name); };
+    auto stop = [&p](const char* text) { ECalcException::Throw(p() + QString::fromUtf8(text)); };
 
     if (record.Flaeche < 0)
         stop("Die der Bauteilfläche zugeordnete Abzugsfläche/Fensterfläche ist größer als die Bauteilfläche.");
@@ -489,10 +632,10 @@ void TGebaeudeSchritt::CalcProjekt_BTFlaechen(int aVar, int id)
                                         {"Die wirksame Wärmekapazität", record.Ceffi},
                                         {"Die wirksame Wärmekapazität", record.Ceffa},
                                         {"Der Emissionsgrad", record.Abstrahl}, {"Der Abminderungsfaktor", record.z}}))
-        ECalcException::Throw(p + QString::fromUtf8(what) + Q(" ist ungültig (keine endliche Zahl)."));
+        ECalcException::Throw(p() + QString::fromUtf8(what) + Q(" ist ungültig (keine endliche Zahl)."));
     const bool nwg = m_doc.PrjMode == prjNWG;
-    const int innen = I(e, Q("Zone innen"));
-    const int aussen = I(e, Q("Zone aussen"));
+    const int innen = e.I("Zone innen");
+    const int aussen = e.I("Zone aussen");
     k18599::DIN18599Building& building = Building(aVar);
     k18599::P0Zone* inner = FindZone(building, innen);
     if (!inner)
@@ -516,29 +659,30 @@ void TGebaeudeSchritt::CalcProjekt_BTFlaechen(int aVar, int id)
     el->GetShading().GetPart1().SetFactor(record.z);
     el->GetShading().GetPart2().SetFactor(record.z);
     if (nwg)
-        el->SetConsiderDoorAsRooflight(B(e, Q("bConsiderDoorAsRooflight")));
+        el->SetConsiderDoorAsRooflight(e.B("bConsiderDoorAsRooflight"));
 
     // A zone row that cannot be found gives no surcharge setting and no B'.
-    const bool zoneRow = z.Locate(Q("ID"), innen);
-    const int wbZuschlag = zoneRow ? I(z, Q("WBZuschlag")) : 0;
-    const bool hasBBoden = zoneRow && IsSet(z, Q("BBoden"));
-    const double bBoden = hasBBoden ? F(z, Q("BBoden")) : 0;
+    const TZeile z = Zeile(set.CalcZonenTabelle, innen);
+    const bool zoneRow = bool(z);
+    const int wbZuschlag = zoneRow ? z.I("WBZuschlag") : 0;
+    const bool hasBBoden = zoneRow && z.IsSet("BBoden");
+    const double bBoden = hasBBoden ? z.F("BBoden") : 0;
     for (const TZuschlagRegel& r : kZuschlag)
         if (r.wbZuschlag == wbZuschlag) {
             el->SetThermalBridgeSurcharge(r.code);
             if (r.detailed)
                 shares.DetailedWBElements.insert(id);
         }
-    const TMemTable& v = VariantRow(m_doc, aVar);
-    if (IsSet(v, Q("WBKfW"))) {
+    const TVariantenWerte& v = VariantenWerte(aVar);
+    if (v.hasWBKfW) {
         el->SetThermalBridgeSurcharge(4);
-        el->SetThermalBridgeSurchargeValue(float(F(v, Q("WBKfW"))));
+        el->SetThermalBridgeSurchargeValue(float(v.wbKfW));
         shares.DetailedWBElements.insert(id);
     }
-    const bool din13370 = B(v, Q("bUseDIN13370"));
-    const int perimeter = I(v, Q("PerimeterIsolation"));
-    const int groundPlate = I(v, Q("GroundPlateIsolation"));
-    const bool groundWater = B(v, Q("bUseGroundWater"));
+    const bool din13370 = v.din13370;
+    const int perimeter = v.perimeter;
+    const int groundPlate = v.groundPlate;
+    const bool groundWater = v.groundWater;
 
     k18599::P2TemperatureCorrectionFactor& fx = el->GetTemperatureCorrection();
     if (!din13370) {
@@ -547,13 +691,13 @@ void TGebaeudeSchritt::CalcProjekt_BTFlaechen(int aVar, int id)
     }
     fx.SetThermalResistance(record.RWert);
     fx.SetBPrime(float(bBoden));
-    const bool hasBStrich = IsSet(e, Q("BStrich"));
+    const bool hasBStrich = e.IsSet("BStrich");
     if (hasBStrich)
-        fx.SetBPrime(float(F(e, Q("BStrich"))));
+        fx.SetBPrime(float(e.F("BStrich")));
 
-    const int ausrichtung = I(e, Q("Ausrichtung"));
+    const int ausrichtung = e.I("Ausrichtung");
     if (ausrichtung < 0 || ausrichtung > AusrichtungMax)
-        MOut(p + Q("Die Ausrichtung %1 ist keine der Himmelsrichtungen, bitte überprüfen!").arg(ausrichtung), moWarning);
+        MOut(p() + Q("Die Ausrichtung %1 ist keine der Himmelsrichtungen, bitte überprüfen!").arg(ausrichtung), moWarning);
     el->SetElementPosition(ausrichtung);
     if (ausrichtung > 8) {
         el->SetOrientation(8);
@@ -563,9 +707,9 @@ void TGebaeudeSchritt::CalcProjekt_BTFlaechen(int aVar, int id)
         el->SetOrientation(float(ausrichtung));
     }
 
-    double tilt = std::max(0.0, F(e, Q("Neigung")));
+    double tilt = std::max(0.0, e.F("Neigung"));
     if (tilt > 90.0001) {
-        MOut(p + Q("Die Neigung ist bis maximal 90° möglich, größere Neigungen sind in DIN 18599 nicht definiert. "
+        MOut(p() + Q("Die Neigung ist bis maximal 90° möglich, größere Neigungen sind in DIN 18599 nicht definiert. "
                    "Die Neigung wird auf 90° angepasst."),
              moWarning);
         tilt = 90;
@@ -626,11 +770,11 @@ void TGebaeudeSchritt::CalcProjekt_BTFlaechen(int aVar, int id)
     const QString typName = typEntry->name;
 
     el->SetInfoText(std::to_string(id) + ";" + std::to_string(typ));
-    if (!hasAufbau || !B(a, Q("UseForRefU"))) {
+    if (!hasAufbau || !a.B("UseForRefU")) {
         el->SetReferenceCategory(typEntry->enev09);
     } else {
         el->SetReferenceCategory(6);
-        MOut(p + Q("Der U-Wert des Bauteils wird im Referenzgebäude verwendet, weil die Bauteilart für das "
+        MOut(p() + Q("Der U-Wert des Bauteils wird im Referenzgebäude verwendet, weil die Bauteilart für das "
                    "Referenzgebäude als \"nicht definiert\" angegeben wurde."),
              moWarning);
     }
@@ -650,13 +794,13 @@ void TGebaeudeSchritt::CalcProjekt_BTFlaechen(int aVar, int id)
         if (rule->grenzt >= 0 && aussen != rule->grenzt) {
             if (rule->text)
                 stop(rule->text);
-            ECalcException::Throw(p + Q("Bauteiltyp \"") + typName + Q("\" muss an Zone Außenluft grenzen."));
+            ECalcException::Throw(p() + Q("Bauteiltyp \"") + typName + Q("\" muss an Zone Außenluft grenzen."));
         }
         if (rule->fx >= 0)
             fx.SetFxCase(rule->fx);
         if (rule->flags & tfRef4)
             el->SetReferenceCategory(4);
-        if ((rule->flags & tfAbsorption) && F(a, Q("Absorption")) >= 0.799999)
+        if ((rule->flags & tfAbsorption) && a.F("Absorption") >= 0.799999)
             el->SetHighAbsorption(true);
         if (rule->flags & tfKeller) {
             if (aussen == 0)
@@ -667,7 +811,7 @@ void TGebaeudeSchritt::CalcProjekt_BTFlaechen(int aVar, int id)
                 stop("Kellerdecken/Kellerwände können nicht an beheizte Zonen grenzen.");
             fx.SetFxCase(perimeter == 1 ? 14 : 15);
             if (perimeter == 1 && record.RWert > 1)
-                MOut(p + Q("Für das Bauteil wurde für die Bestimmung von Fx eine Perimeterdämmung angesetzt, obwohle "
+                MOut(p() + Q("Für das Bauteil wurde für die Bestimmung von Fx eine Perimeterdämmung angesetzt, obwohle "
                            "das Bauteil in der Fläche gedämmt ist. Bitte überprüfen!"),
                      moHint);
         }
@@ -693,7 +837,7 @@ void TGebaeudeSchritt::CalcProjekt_BTFlaechen(int aVar, int id)
         }
         if (rule->fx == fxBodenplatte) {
             if (groundPlate > 0 && record.RWert > 1)
-                MOut(p + Q("Für die Bodenplatte wurde für die Bestimmung von Fx eine Randdämmung angesetzt, obwohle "
+                MOut(p() + Q("Für die Bodenplatte wurde für die Bestimmung von Fx eine Randdämmung angesetzt, obwohle "
                            "die Bodenplatte in der Fläche gedämmt ist. Bitte überprüfen!"),
                      moHint);
             static constexpr int mitGrundwasser[] = {11, 13, 19};
@@ -702,10 +846,10 @@ void TGebaeudeSchritt::CalcProjekt_BTFlaechen(int aVar, int id)
                 fx.SetFxCase(groundWater ? mitGrundwasser[groundPlate] : ohneGrundwasser[groundPlate]);
         }
         if ((rule->flags & tf5m) && nwg) {
-            if (record.Flaeche < F(e, Q("A5m")))
+            if (record.Flaeche < e.F("A5m"))
                 stop("Abzugsfläche 5m-Regel ist größer als die Bauteilfläche.");
-            el->SetA5m(float(F(e, Q("A5m"))));
-            el->SetURand(float(F(e, Q("URand"))));
+            el->SetA5m(float(e.F("A5m")));
+            el->SetURand(float(e.F("URand")));
         }
     }
 
@@ -713,10 +857,10 @@ void TGebaeudeSchritt::CalcProjekt_BTFlaechen(int aVar, int id)
         if (Unconditioned(*inner))
             el->GetLawData().SetUnconditionedZone(true);
     } else {
-        const float x1 = float(F(e, Q("X1"))), y1 = float(F(e, Q("Y1")));
+        const float x1 = float(e.F("X1")), y1 = float(e.F("Y1"));
         el->GetOrigin().Set(x1, y1, 0);
-        el->GetEdge1().Set(float(F(e, Q("X2"))) - x1, float(F(e, Q("Y2"))) - y1, 0);
-        el->GetEdge2().Set(0, 0, float(F(e, Q("HRoom"))));
+        el->GetEdge1().Set(float(e.F("X2")) - x1, float(e.F("Y2")) - y1, 0);
+        el->GetEdge2().Set(0, 0, float(e.F("HRoom")));
         el->UpdateGeometry();
         k18599::Vector& n = el->GetNormal();
         n.Set(-n.X(), -n.Y(), -n.Z());
@@ -729,29 +873,29 @@ void TGebaeudeSchritt::CalcProjekt_BTFlaechen(int aVar, int id)
 void TGebaeudeSchritt::CalcProjekt_Fenster(int aVar, int id)
 {
     TPrjTables2& set = *m_doc.PrjTabellen.at(std::size_t(aVar));
-    TMemTable& f = set.CalcFensterTabelle;
-    TMemTable& fa = set.CalcFAufbauTabelle;
-    TMemTable& e = set.CalcFlaechenTabelle;
     TGebaeudeBeitraege& shares = Beitraege(aVar);
     shares.ForgetWindow(id);
-    if (!LocateID(f, id))
+    const TZeile f = Zeile(set.CalcFensterTabelle, id);
+    if (!f)
         return;
-    const QString name = S(f, Q("Bauteilname"));
+    const QString name = f.S("Bauteilname");
     const QString w = Q("Fenster \"") + name + Q("\"");
     auto stop = [&w](const char* text) { ECalcException::Throw(w + QString::fromUtf8(text)); };
-    const int aufbauId = I(f, Q("AufbauID"));
-    const int elementId = I(f, Q("BauteilNr"));
-    const TBTDaten& record = TBauteilRechnung(m_doc, static_cast<TData*>(nullptr)).GetBTRechnung(aVar, id);
-    const bool hasAufbau = LocateID(fa, aufbauId);
-    const bool hasElement = LocateID(e, elementId);
+    const int aufbauId = f.I("AufbauID");
+    const int elementId = f.I("BauteilNr");
+    const TBTDaten& record = Record(aVar, id);
+    const TZeile fa = Zeile(set.CalcFAufbauTabelle, aufbauId);
+    const TZeile e = Zeile(set.CalcFlaechenTabelle, elementId);
+    const bool hasAufbau = bool(fa);
+    const bool hasElement = bool(e);
 
     // A window whose element did not reach the kernel (or whose zone is missing there) only
     // gets the cost check.
     k18599::DIN18599Building& building = Building(aVar);
-    k18599::P0Zone* zone = hasElement ? FindZone(building, I(e, Q("Zone innen"))) : nullptr;
+    k18599::P0Zone* zone = hasElement ? FindZone(building, e.I("Zone innen")) : nullptr;
     m_element = zone ? zone->GetConstructionElement(KernelId(TKernelIdKind::Element, elementId)) : nullptr;
     if (!m_element) {
-        CostHint(aVar, record, w + Q(": "));
+        CostHint(aVar, record, [&w] { return w + Q(": "); });
         return;
     }
     k18599::P2ConstructionElement& el = *m_element;
@@ -760,10 +904,10 @@ void TGebaeudeSchritt::CalcProjekt_Fenster(int aVar, int id)
                                         {"Der Lichttransmissionsgrad", record.tD65}, {"Der Rahmenfaktor", record.f},
                                         {"Der Abminderungsfaktor", record.Fv}}))
         ECalcException::Throw(w + Q(": ") + QString::fromUtf8(what) + Q(" ist ungültig (keine endliche Zahl)."));
-    const int anzahl = I(f, Q("Faktor"));
+    const int anzahl = f.I("Faktor");
     if (anzahl > FensterAnzahlMax)
         MOut(w + Q(": Die Anzahl der Fenster (%1) ist ungewöhnlich groß, bitte überprüfen!").arg(anzahl), moWarning);
-    const int fensterAusrichtung = I(f, Q("Ausrichtung"));
+    const int fensterAusrichtung = f.I("Ausrichtung");
     if (fensterAusrichtung < 0 || fensterAusrichtung > AusrichtungMax)
         MOut(w + Q(": Die Ausrichtung %1 ist keine der Himmelsrichtungen, bitte überprüfen!").arg(fensterAusrichtung),
              moWarning);
@@ -776,7 +920,7 @@ void TGebaeudeSchritt::CalcProjekt_Fenster(int aVar, int id)
                    "berechnet."),
              moHint);
 
-    const int glazing = hasAufbau ? I(fa, Q("ENEVGlazingType")) : 0;
+    const int glazing = hasAufbau ? fa.I("ENEVGlazingType") : 0;
     const std::string typeId = KernelId(TKernelIdKind::WindowType, id);
     m_windowType = building.GetWindowType(typeId);
     if (!m_windowType)
@@ -796,7 +940,7 @@ void TGebaeudeSchritt::CalcProjekt_Fenster(int aVar, int id)
     const std::string windowId = KernelId(TKernelIdKind::Window, id);
     const std::string windowName = ToKernel(name);
     m_window = el.GetWindow(windowId);
-    auto value = [&fa, hasAufbau](const char* field) { return hasAufbau ? float(F(fa, QString::fromLatin1(field))) : 0.0f; };
+    auto value = [&fa, hasAufbau](const char* field) { return hasAufbau ? float(fa.F(field)) : 0.0f; };
     if (glazing == kLichtkuppelband) {
         if (!m_window)
             m_window = KernelCall([&] { return el.AddRooflight(windowId, windowName); });
@@ -822,7 +966,7 @@ void TGebaeudeSchritt::CalcProjekt_Fenster(int aVar, int id)
     }
     k18599::P0Window& win = *m_window;
 
-    const int fenestration = I(f, Q("ENEVFenestrationType"));
+    const int fenestration = f.I("ENEVFenestrationType");
     if (fenestration == 2 && glazing != kLichtkuppelband)
         stop(": der zugeordnete Fensteraufbau ist kein Lichtband.");
     if (fenestration == 3 && glazing != kLichtkuppelband)
@@ -837,7 +981,7 @@ void TGebaeudeSchritt::CalcProjekt_Fenster(int aVar, int id)
         el.GetOrigin().SetX(-50000);
         el.GetOrigin().SetY(-50000);
         TMemTable& l = set.CalcBeleuchtungTabelle;
-        if (l.Locate(Q("ID"), I(e, Q("BeleuchtungID")))) {
+        if (l.Locate(Q("ID"), e.I("BeleuchtungID"))) {
             const int mode = I(l, Q("OperationMode"));
             if (mode == 1 || mode == 2) {
                 el.GetOrigin().SetZ(float(F(l, Q("hR"))));
@@ -857,18 +1001,18 @@ void TGebaeudeSchritt::CalcProjekt_Fenster(int aVar, int id)
     win.SetGTot(record.gtot), win.SetGTot2(record.gtot), win.SetGTot3(record.gtot);
     win.SetWindowTypeID(typeId);
 
-    if (B(f, Q("UseObstruction"))) {
+    if (f.B("UseObstruction")) {
         auto obstruction = std::make_unique<k18599::CoP0Obstruction>();
         obstruction->SetID(KernelId(TKernelIdKind::Obstruction, id));
         obstruction->SetName(ToKernel(Q("Verschattung ") + name));
-        if (B(f, Q("UseGammaHA")))
-            obstruction->SetGammaHA(float(F(f, Q("GammaHA"))));
-        if (B(f, Q("UseGammaLV")))
-            obstruction->SetGammaLV(float(F(f, Q("GammaLV"))));
-        if (B(f, Q("UseGammaLeft")))
-            obstruction->SetGammaLeft(float(F(f, Q("GammaLEFT"))));
-        if (B(f, Q("UseGammaRight")))
-            obstruction->SetGammaRight(float(F(f, Q("GammaRIGHT"))));
+        if (f.B("UseGammaHA"))
+            obstruction->SetGammaHA(float(f.F("GammaHA")));
+        if (f.B("UseGammaLV"))
+            obstruction->SetGammaLV(float(f.F("GammaLV")));
+        if (f.B("UseGammaLeft"))
+            obstruction->SetGammaLeft(float(f.F("GammaLEFT")));
+        if (f.B("UseGammaRight"))
+            obstruction->SetGammaRight(float(f.F("GammaRIGHT")));
         KernelCall([&] { win.SetObstruction(std::move(obstruction)); });
         m_obstruction = win.Obstruction();
         win.SetObstructionMode(2);
@@ -885,7 +1029,7 @@ void TGebaeudeSchritt::CalcProjekt_Fenster(int aVar, int id)
     // F_w is left to the kernel, which takes it from the constants of the balance.
     win.SetSunspaceFrameFactor(float(r.afF_F_WiGa));
     win.SetSunspaceG(float(r.afTau_ue_WiGa));
-    const int protection = hasAufbau ? I(fa, Q("SolarProtection")) : 0;
+    const int protection = hasAufbau ? fa.I("SolarProtection") : 0;
     win.SetSolarProtection(protection), win.SetSolarProtection2(protection), win.SetSolarProtection3(protection);
     if (nwg && record.gtot < 0.00001f && win.SolarProtection() != 0)
         stop(": Bei festem/variablem Sonnenschutz muss ein gtot eingegeben werden.");
@@ -898,26 +1042,26 @@ void TGebaeudeSchritt::CalcProjekt_Fenster(int aVar, int id)
 
     if (nwg) {
         k18599::Vector& pos = win.GetPosition();
-        if (B(f, Q("IsOwnedByRoom"))) {
-            pos.Set(float(F(f, Q("X1"))), float(F(f, Q("Y1"))), 0);
-            win.SetHeight(float(std::fabs(F(f, Q("Y2")) - F(f, Q("Y1")))));
-            win.SetWidth(float(std::fabs(F(f, Q("X2")) - F(f, Q("X1")))));
+        if (f.B("IsOwnedByRoom")) {
+            pos.Set(float(f.F("X1")), float(f.F("Y1")), 0);
+            win.SetHeight(float(std::fabs(f.F("Y2") - f.F("Y1"))));
+            win.SetWidth(float(std::fabs(f.F("X2") - f.F("X1"))));
         } else if (glazing != kLichtkuppelband && glazing != kSheddach) {
-            pos.Set(float(F(f, Q("xFe"))), float(F(f, Q("hBr"))), 0);
-            win.SetHeight(float(F(f, Q("HFe"))));
+            pos.Set(float(f.F("xFe")), float(f.F("hBr")), 0);
+            win.SetHeight(float(f.F("HFe")));
             if (win.Height() > 0.01f)
-                win.SetWidth(float(F(f, Q("Flaeche")) * I(f, Q("Faktor")) / win.Height()));
+                win.SetWidth(float(f.F("Flaeche") * f.I("Faktor") / win.Height()));
         } else {
-            pos.Set(float(F(f, Q("xFe"))), float(F(f, Q("yFe"))), 0);
-            win.SetHeight(float(F(f, Q("HFe"))));
-            win.SetWidth(float(F(f, Q("hBr"))));
+            pos.Set(float(f.F("xFe")), float(f.F("yFe")), 0);
+            win.SetHeight(float(f.F("HFe")));
+            win.SetWidth(float(f.F("hBr")));
         }
     }
 
-    if (B(f, Q("Utypisch")))
+    if (f.B("Utypisch"))
         shares.Ftypisch[id] = record.UWert;
     shares.HTFenster[id] = double(record.Flaeche) * record.UWert;
-    CostHint(aVar, record, w + Q(": "));
+    CostHint(aVar, record, [&w] { return w + Q(": "); });
 }
 
 // --- Thermal bridges -----------------------------------------------------------------------------
@@ -925,27 +1069,27 @@ void TGebaeudeSchritt::CalcProjekt_Fenster(int aVar, int id)
 void TGebaeudeSchritt::CalcProjekt_WB(int aVar, int id)
 {
     TPrjTables2& set = *m_doc.PrjTabellen.at(std::size_t(aVar));
-    TMemTable& wb = set.CalcWBrueckenTabelle;
-    TMemTable& e = set.CalcFlaechenTabelle;
     k18599::DIN18599Building& building = Building(aVar);
     TGebaeudeBeitraege& shares = Beitraege(aVar);
     shares.ForgetBridge(id);
     // The bridge object of an earlier run goes wherever it is; this run places it anew.
     const std::string kernelId = KernelId(TKernelIdKind::ThermalBridge, id);
     RemoveBridge(building, kernelId);
-    if (!LocateID(wb, id))
+    const TZeile wb = Zeile(set.CalcWBrueckenTabelle, id);
+    if (!wb)
         return;
-    const QString name = S(wb, Q("Bezeichnung"));
-    const int elementId = I(wb, Q("Zone"));
-    if (!LocateID(e, elementId))
+    const QString name = wb.S("Bezeichnung");
+    const int elementId = wb.I("Zone");
+    const TZeile e = Zeile(set.CalcFlaechenTabelle, elementId);
+    if (!e)
         ECalcException::Throw(Q("Wärmebrücke \"") + name +
                               Q("\": zugeordnetes Bauteil fehlt! Bitte der Wärmebrücke ein Bauteil zuordnen."));
-    k18599::P0Zone* zone = FindZone(building, I(e, Q("Zone innen")));
+    k18599::P0Zone* zone = FindZone(building, e.I("Zone innen"));
     if (!zone)
         return;
-    const float anzahl = float(I(wb, Q("Anzahl")));
-    const float laenge = float(F(wb, Q("Laenge")));
-    const float psi = float(F(wb, Q("WBVFaktor")));
+    const float anzahl = float(wb.I("Anzahl"));
+    const float laenge = float(wb.F("Laenge"));
+    const float psi = float(wb.F("WBVFaktor"));
     if (zone->ThermalBridgeMode() == 5) {
         shares.NoteBridgeLoss(*zone);
         shares.BridgeLoss[id] = {zone->ID(), double(anzahl) * laenge * psi};

@@ -15,10 +15,12 @@
 #include <QHash>
 #include <QString>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class TProjektDokument;
 class TMemTable;
+struct TBTDaten;
 struct TKernelGebaeude;
 struct TGebaeudeBeitraege;
 namespace k18599 {
@@ -73,11 +75,30 @@ private:
     void WriteShares(int aVar) const;
     template <typename TStep>
     void ForEach(int aVar, const std::vector<int>& ids, TStep step);
+    // The row of the table with the identity, read without moving the table's cursor.
+    class TLeser;
+    class TZeile;
+    TZeile Zeile(const TMemTable& t, int id);
+    // The component record of the row, or of the first element with the construction (ID -1
+    // when there is none).
+    const TBTDaten& Record(int aVar, int id);
+    void RecordOfAufbau(int aVar, int aufbauID, TBTDaten& result);
+    // The settings of the variant row that every element reads.
+    struct TVariantenWerte;
+    const TVariantenWerte& VariantenWerte(int aVar);
 
     TProjektDokument& m_doc;
     TKernelGebaeude& m_gebaeude;
     QHash<int, TBauteilTyp> m_typen;
     TBerechnungsModus m_modus;
+
+    // What a full run looks up by identity: the rows of the tables it walks, the records; made
+    // at the start of CalcBuilding, as rows and records stay in place while it runs. A run for
+    // changed rows looks up its few rows directly.
+    struct TIdentitaeten;
+    std::shared_ptr<TIdentitaeten> m_ids;
+    std::shared_ptr<TVariantenWerte> m_variante;
+    int m_varianteNr = -1;
 
     // What the steps of one run work on.
     k18599::P2ConstructionElement* m_element = nullptr;

@@ -17,6 +17,7 @@
 #include <cmath>
 
 #include <algorithm>
+#include <unordered_map>
 
 k18599::DIN18599Building& TKernelGebaeude::Building(int variant) const
 {
@@ -86,15 +87,15 @@ void TGebaeudeBeitraege::NoteBridgeLoss(const k18599::P0Zone& zone)
 void TGebaeudeBeitraege::WriteTo(k18599::DIN18599Building& building, TPCommonDaten& record) const
 {
     // The sums run in the order of the row identities, so any order of the runs gives the same
-    // single-precision value.
-    std::map<std::string, double> capacity(HeatCapacityBase.begin(), HeatCapacityBase.end());
+    // single-precision value; the zones' order does not matter.
+    std::unordered_map<std::string, double> capacity(HeatCapacityBase.begin(), HeatCapacityBase.end());
     for (const auto& [id, shares] : HeatCapacity)
         for (const TZonenAnteil& share : shares)
             capacity[share.zone] += share.amount;
     for (const auto& [zone, value] : capacity)
         if (k18599::P0Zone* z = building.GetZone(zone))
             z->SetHeatCapacity(float(value));
-    std::map<std::string, double> loss(BridgeLossBase.begin(), BridgeLossBase.end());
+    std::unordered_map<std::string, double> loss(BridgeLossBase.begin(), BridgeLossBase.end());
     for (const auto& [id, share] : BridgeLoss)
         loss[share.zone] += share.amount;
     for (const auto& [zone, value] : loss)

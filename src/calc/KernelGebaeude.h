@@ -8,6 +8,7 @@
 #include "model/PrjTypes.h"
 
 #include <array>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <set>
@@ -66,6 +67,9 @@ struct TKernelGebaeude {
     std::array<std::shared_ptr<TGebaeudeBeitraege>, VariantCount> m_Beitraege;
     // The systems side of each variant's building.
     std::array<std::shared_ptr<k18599::BuildingSystems>, VariantCount> m_Systems;
+    // Per variant the order stamps of its four envelope tables when the building step last
+    // sorted them by name (0: not sorted yet); they outlive the buildings.
+    std::array<std::array<std::uint64_t, 4>, VariantCount> m_NameOrder{};
 
     // The variant's building; raises EInternException when the preparation has not made it.
     k18599::DIN18599Building& Building(int variant) const;

@@ -585,9 +585,12 @@ void TBauteilRechnung::CalcBauteile(int aVar)
     const QVector<TRowRef> windows = fenster.Active() ? fenster.Rows() : QVector<TRowRef>();
     if (!elements.isEmpty()) {
         const int nameField = elements.front().FieldIndex(QStringLiteral("Bauteilname"));
-        std::stable_sort(elements.begin(), elements.end(), [nameField](const TRowRef& a, const TRowRef& b) {
+        const auto byName = [nameField](const TRowRef& a, const TRowRef& b) {
             return CompareFieldValues(a.Value(nameField), b.Value(nameField), true) < 0;
-        });
+        };
+        // The calculation keeps the table in this order; a check costs one comparison a row.
+        if (!std::is_sorted(elements.begin(), elements.end(), byName))
+            std::stable_sort(elements.begin(), elements.end(), byName);
     }
     const std::size_t count = static_cast<std::size_t>(elements.size() + windows.size());
     list.resize(count);

@@ -187,6 +187,36 @@ TEST(CalcBuilding, StopsWithoutElementsOrWindowsAndSendsRowsInNameOrder)
     EXPECT_FLOAT_EQ(p.Element(p.wand)->Area(), 77);
 }
 
+// The next run sends the rows in name order again, whatever became of the table's order in
+// between: a row renamed, the table sorted on another field.
+TEST(CalcBuilding, TheNextRunKeepsTheNameOrderAfterARenameOrAnotherOrder)
+{
+    TEnvelope p;
+    const int b = p.AddElement("B-Wand", p.wandAufbau, p.zone, 0, {{"Neigung", 90.0}, {"Ausrichtung", 2}});
+    const int c = p.AddElement("C-Wand", p.wandAufbau, p.zone, 0, {{"Neigung", 90.0}, {"Ausrichtung", 3}});
+    auto order = [&p] {
+        std::vector<std::string> ids;
+        for (const auto& e : p.KernelZone(p.zone).GetConstructionElements())
+            ids.push_back(e->ID());
+        return ids;
+    };
+    auto id = [](int n) { return "b_" + std::to_string(n); };
+    ASSERT_EQ(p.RunAll(), QString());
+    EXPECT_EQ(order(), (std::vector<std::string>{id(b), id(c), id(p.wand)}));
+
+    TMemTable& e = p.Tables().CalcFlaechenTabelle;
+    ASSERT_TRUE(e.Locate(QStringLiteral("ID"), c));
+    e.Edit();
+    e.FieldByName(QStringLiteral("Bauteilname")).SetAsString(QStringLiteral("A-Wand"));
+    e.Post();
+    ASSERT_EQ(p.RunAll(), QString());
+    EXPECT_EQ(order(), (std::vector<std::string>{id(c), id(b), id(p.wand)}));
+
+    e.SortOn(QStringLiteral("ID"));
+    ASSERT_EQ(p.RunAll(), QString());
+    EXPECT_EQ(order(), (std::vector<std::string>{id(c), id(b), id(p.wand)}));
+}
+
 // --- Constructions -------------------------------------------------------------------------------
 
 // A quantity of an element's or window's record that is no number in single precision stops
