@@ -47,6 +47,10 @@ QVariant valueOf(const TRowRef& r, const QString& name)
     const int i = r.FieldIndex(name);
     return i < 0 ? QVariant() : r.Value(i);
 }
+double floatOf(const TRowRef& r, const QString& name) { return valueOf(r, name).toDouble(); }
+int intOf(const TRowRef& r, const QString& name) { return valueOf(r, name).toInt(); }
+bool boolOf(const TRowRef& r, const QString& name) { return valueOf(r, name).toBool(); }
+QString textOf(const TRowRef& r, const QString& name) { return valueOf(r, name).toString(); }
 
 // While a variant's records are rebuilt, the rows of its calculation tables by ID: the rebuild
 // looks up a construction or a host for every element and window. Rows keep their place while
@@ -356,8 +360,9 @@ double CalculateElementBuildUp(TPrjTables2& set, TBTDaten& BTD, const TBuildUpCa
                                const TBuildUpOptions& options, const TField* memo, const QStringList* variables,
                                TElementRun* run)
 {
-    TMemTable& element = set.CalcFlaechenTabelle;
     TMemTable& aufbau = set.CalcAufbauTabelle;
+    // The rows at the cursors, read without asking the tables for their current row each time.
+    const TRowRef element = set.CalcFlaechenTabelle.CurrentRecord();
     const QString name = textOf(element, QStringLiteral("Bauteilname"));
     const int aufbauID = intOf(element, QStringLiteral("AufbauID"));
     if (!locateID(aufbau, aufbauID)) {
@@ -365,6 +370,7 @@ double CalculateElementBuildUp(TPrjTables2& set, TBTDaten& BTD, const TBuildUpCa
         ECalcException::Throw(noConstructionText(name));
     }
     const TConstructionRow row(aufbau);
+    const TRowRef aufbauRow = aufbau.CurrentRecord();
     TElementRun::TInputs inputs;
     const TElementRun::TBuildUp* known = nullptr;
     if (run) {
@@ -385,21 +391,21 @@ double CalculateElementBuildUp(TPrjTables2& set, TBTDaten& BTD, const TBuildUpCa
     const int id = intOf(element, QStringLiteral("ID"));
     BTD.ID = id;
     BTD.AufbauID = aufbauID;
-    BTD.Drucken = boolOf(aufbau, QStringLiteral("Drucken"));
-    BTD.Feuchte = boolOf(aufbau, QStringLiteral("Feuchte"));
-    BTD.Feuchte2 = boolOf(aufbau, QStringLiteral("Feuchte13788"));
-    BTD.DruckRmin = boolOf(aufbau, QStringLiteral("DruckRmin"));
-    BTD.DruckTAV = boolOf(aufbau, QStringLiteral("DruckTAV"));
+    BTD.Drucken = boolOf(aufbauRow, QStringLiteral("Drucken"));
+    BTD.Feuchte = boolOf(aufbauRow, QStringLiteral("Feuchte"));
+    BTD.Feuchte2 = boolOf(aufbauRow, QStringLiteral("Feuchte13788"));
+    BTD.DruckRmin = boolOf(aufbauRow, QStringLiteral("DruckRmin"));
+    BTD.DruckTAV = boolOf(aufbauRow, QStringLiteral("DruckTAV"));
     BTD.Name = name.left(kNameLength);
     double area = floatOf(element, QStringLiteral("Flaeche"));
     BTD.Ori = static_cast<std::uint16_t>(intOf(element, QStringLiteral("Ausrichtung")));
     BTD.ZoneVon = intOf(element, QStringLiteral("Zone innen"));
     BTD.ZoneZu = intOf(element, QStringLiteral("Zone aussen"));
     BTD.Neig = static_cast<float>(floatOf(element, QStringLiteral("Neigung")));
-    BTD.Absorp = static_cast<float>(floatOf(aufbau, QStringLiteral("Absorption")));
-    BTD.Abstrahl = static_cast<float>(floatOf(aufbau, QStringLiteral("Abstrahlung")));
-    BTD.Ai = static_cast<float>(floatOf(aufbau, QStringLiteral("Ai")));
-    BTD.Aa = static_cast<float>(floatOf(aufbau, QStringLiteral("Aa")));
+    BTD.Absorp = static_cast<float>(floatOf(aufbauRow, QStringLiteral("Absorption")));
+    BTD.Abstrahl = static_cast<float>(floatOf(aufbauRow, QStringLiteral("Abstrahlung")));
+    BTD.Ai = static_cast<float>(floatOf(aufbauRow, QStringLiteral("Ai")));
+    BTD.Aa = static_cast<float>(floatOf(aufbauRow, QStringLiteral("Aa")));
 
     if (memo && boolOf(element, QStringLiteral("MemoUsed")))
         ReadAreaSheet(memo->AsString(), variables, BTD);
