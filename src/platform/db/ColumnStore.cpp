@@ -379,6 +379,13 @@ void TColumn::Set(std::size_t slot, const QVariant& value)
             SetNull(slot);
             return;
         }
+        // A post writes back every cell of the row, its texts mostly as they were read: the
+        // pool's own text needs no look-up.
+        if (!IsNull(slot)) {
+            const QString& held = Text(slot);
+            if (held.constData() == text.constData() && held.size() == text.size())
+                return;
+        }
         Cells<qint32>()[slot] = qint32(Extra().pool.Intern(text));
         break;
     }
