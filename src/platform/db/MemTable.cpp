@@ -1229,7 +1229,8 @@ void TMemTable::ResolveCursorOnRows() const
                 return;
             }
             const std::size_t p = LowerBound(TRowRef(m_store.get(), *row));
-            if (!m_resolveToFirst && m_successor != NoRow && PositionOf(m_successor) != npos) {
+            const TRow* successor = m_successor != NoRow ? m_store->Row(m_successor) : nullptr;
+            if (!m_resolveToFirst && successor && FindPosition(*successor, false) != npos) {
                 m_cursor = m_successor;
                 m_successor = NoRow;
                 return;
