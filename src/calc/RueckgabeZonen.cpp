@@ -108,6 +108,7 @@ public:
         for (const TRowRef& row : table.Rows())
             m_rows.emplace(int(row.AsInteger(id)), row.Id());
     }
+    TMemTable& Table() const { return m_table; }
     // The row with the ID; invalid when the table shows none.
     TRowRef Row(int id) const
     {
@@ -125,35 +126,50 @@ private:
     std::unordered_map<int, TBookmark> m_rows;
 };
 
-void ElementFactors(k18599::P2ConstructionElement& element, TMemTable& flaechen, TZeilenNachId& flaechenRows,
-                    TMemTable& fenster, TZeilenNachId& fensterRows)
+// The rows and fields the kernel's factors go into, looked up once for the whole loop.
+struct TFaktorZeilen {
+    explicit TFaktorZeilen(TPrjTables2& set)
+        : flaechen(set.CalcFlaechenTabelle), fenster(set.CalcFensterTabelle),
+          fx(set.CalcFlaechenTabelle.FieldByName(Q("Fx"))), z(set.CalcFensterTabelle.FieldByName(Q("Z"))),
+          zSo(set.CalcFensterTabelle.FieldByName(Q("zSo")))
+    {
+    }
+    TZeilenNachId flaechen, fenster;
+    TField& fx;
+    TField& z;
+    TField& zSo;
+};
+
+void ElementFactors(k18599::P2ConstructionElement& element, TFaktorZeilen& ziele)
 {
     const int id = CheckedId(element.ID(), "Bauteil", element.Name());
-    if (const TRowRef row = flaechenRows.Row(id); row.IsValid()) {
+    if (const TRowRef row = ziele.flaechen.Row(id); row.IsValid()) {
         const double fx = element.GetTemperatureCorrection().Factor();
         // A factor that is no number would go into the row; the element is named here.
         if (!std::isfinite(fx))
             ECalcException::Throw(U("Bauteil \"") + QString::fromStdString(element.Name()) +
                                   U("\": Berechnungsfehler: es werden keine sinnvollen Ergebnisse berechnet. (NAN, INF)"));
-        if (Differs(fx, row.AsFloat(row.FieldIndex(Q("Fx")))) && flaechenRows.Goto(id)) {
+        if (Differs(fx, row.AsFloat(ziele.fx.Index())) && ziele.flaechen.Goto(id)) {
+            TMemTable& flaechen = ziele.flaechen.Table();
             flaechen.Edit();
-            flaechen.FieldByName(Q("Fx")).SetAsFloat(fx);
+            ziele.fx.SetAsFloat(fx);
             flaechen.Post();
         }
     }
     for (int i = 0; i < element.GetWindows().Count(); ++i) {
         k18599::P0Window& window = *element.GetWindows().Item(i);
         const int windowId = CheckedId(window.ID(), "Fenster", window.Name());
-        const TRowRef row = fensterRows.Row(windowId);
+        const TRowRef row = ziele.fenster.Row(windowId);
         if (!row.IsValid())
             continue;
         const double z = Reduktion(window.GetShading().GetPart1().Factor());
         const double zSo = Reduktion(window.GetShading().GetPart2().Factor());
-        if ((Differs(z, row.AsFloat(row.FieldIndex(Q("Z")))) || Differs(zSo, row.AsFloat(row.FieldIndex(Q("zSo"))))) &&
-            fensterRows.Goto(windowId)) {
+        if ((Differs(z, row.AsFloat(ziele.z.Index())) || Differs(zSo, row.AsFloat(ziele.zSo.Index()))) &&
+            ziele.fenster.Goto(windowId)) {
+            TMemTable& fenster = ziele.fenster.Table();
             fenster.Edit();
-            fenster.FieldByName(Q("Z")).SetAsFloat(z);
-            fenster.FieldByName(Q("zSo")).SetAsFloat(zSo);
+            ziele.z.SetAsFloat(z);
+            ziele.zSo.SetAsFloat(zSo);
             fenster.Post();
         }
     }
@@ -474,16 +490,17 @@ void RueckgabeZonenschleife(TRueckgabe& r)
     if (!set)
         return;
     TZonenschleifenWache wache(*set);
-    TZeilenNachId flaechen(set->CalcFlaechenTabelle), fenster(set->CalcFensterTabelle);
+    TFaktorZeilen ziele(*set);
     TMemTable& zonen = set->CalcZonenTabelle;
+    TField& zoneIdField = zonen.FieldByName(Q("ID"));
     for (zonen.First(); !zonen.Eof(); zonen.Next()) {
-        const int zoneId = zonen.FieldByName(Q("ID")).AsInteger();
+        const int zoneId = zoneIdField.AsInteger();
         k18599::P0Zone* zone = KernelZone(r.building, zonen);
         if (r.doc.PrjMode == prjNWG)
             ZoneLighting(r, zoneId, r.doc.PResultsData.at(std::size_t(r.aVar)));
         const auto& elements = zone->GetConstructionElements();
         for (int i = 0; i < elements.Count(); ++i) {
-            ElementFactors(*elements.Item(i), set->CalcFlaechenTabelle, flaechen, set->CalcFensterTabelle, fenster);
+            ElementFactors(*elements.Item(i), ziele);
             LetEventsThrough();
         }
     }

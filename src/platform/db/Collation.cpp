@@ -8,7 +8,7 @@ namespace {
 
 // Base letter(s) of a character for the first comparison level: lower case, umlauts and accents
 // folded, ß as "ss". Returns the number of characters written (1 or 2).
-int Primary(char16_t c, char16_t out[2])
+int PrimaryOf(char16_t c, char16_t out[2])
 {
     if (c < 0x80) {
         out[0] = (c >= u'A' && c <= u'Z') ? char16_t(c + 32) : c;
@@ -29,11 +29,49 @@ int Primary(char16_t c, char16_t out[2])
 }
 
 // Second level: the case-folded character itself, so "a" < "ä".
-inline char16_t Secondary(char16_t c)
+char16_t SecondaryOf(char16_t c)
 {
     if (c < 0x80)
         return (c >= u'A' && c <= u'Z') ? char16_t(c + 32) : c;
     return QChar(c).toCaseFolded().unicode();
+}
+
+// Both levels of the Latin letters, worked out once: the general folding asks the Unicode
+// tables and builds a string per character, and sorting a table compares its texts many times.
+constexpr char16_t TabledLetters = 0x250;
+
+struct TLetterTable {
+    char16_t primary[TabledLetters][2];
+    char16_t secondary[TabledLetters];
+    TLetterTable()
+    {
+        for (char16_t c = 0; c < TabledLetters; ++c) {
+            if (PrimaryOf(c, primary[c]) == 1)
+                primary[c][1] = 0;
+            secondary[c] = SecondaryOf(c);
+        }
+    }
+};
+
+const TLetterTable& Letters()
+{
+    static const TLetterTable table;
+    return table;
+}
+
+inline int Primary(const TLetterTable& letters, char16_t c, char16_t out[2])
+{
+    if (c < TabledLetters) {
+        out[0] = letters.primary[c][0];
+        out[1] = letters.primary[c][1];
+        return out[1] ? 2 : 1;
+    }
+    return PrimaryOf(c, out);
+}
+
+inline char16_t Secondary(const TLetterTable& letters, char16_t c)
+{
+    return c < TabledLetters ? letters.secondary[c] : SecondaryOf(c);
 }
 
 int ComparePrimary(const QString& a, const QString& b)
@@ -41,6 +79,7 @@ int ComparePrimary(const QString& a, const QString& b)
     const char16_t* pa = reinterpret_cast<const char16_t*>(a.constData());
     const char16_t* pb = reinterpret_cast<const char16_t*>(b.constData());
     const qsizetype na = a.size(), nb = b.size();
+    qsizetype ia = 0, ib = 0;
     // Plain ASCII up to the first difference decides without the general folding.
     {
         const qsizetype n = qMin(na, nb);
@@ -58,8 +97,10 @@ int ComparePrimary(const QString& a, const QString& b)
         }
         if (i == n)
             return na == nb ? 0 : (na < nb ? -1 : 1);
+        // The equal ASCII prefix gave one base letter per character on both sides.
+        ia = ib = i;
     }
-    qsizetype ia = 0, ib = 0;
+    const TLetterTable& letters = Letters();
     char16_t ba[2], bb[2];
     int ka = 0, kb = 0, ja = 0, jb = 0;  // pending expansion of ß
     for (;;) {
@@ -67,14 +108,14 @@ int ComparePrimary(const QString& a, const QString& b)
             if (ia == na)
                 ka = 0;
             else
-                ka = Primary(pa[ia++], ba);
+                ka = Primary(letters, pa[ia++], ba);
             ja = 0;
         }
         if (jb == kb) {
             if (ib == nb)
                 kb = 0;
             else
-                kb = Primary(pb[ib++], bb);
+                kb = Primary(letters, pb[ib++], bb);
             jb = 0;
         }
         if (ka == 0 || kb == 0)
@@ -87,9 +128,10 @@ int ComparePrimary(const QString& a, const QString& b)
 
 int CompareSecondary(const QString& a, const QString& b)
 {
+    const TLetterTable& letters = Letters();
     const qsizetype n = qMin(a.size(), b.size());
     for (qsizetype i = 0; i < n; ++i) {
-        const char16_t ca = Secondary(a[i].unicode()), cb = Secondary(b[i].unicode());
+        const char16_t ca = Secondary(letters, a[i].unicode()), cb = Secondary(letters, b[i].unicode());
         if (ca != cb)
             return ca < cb ? -1 : 1;
     }
@@ -147,6 +189,9 @@ int Three(const T& a, const T& b)
 
 int CompareGerman(const QString& a, const QString& b, bool caseSensitive)
 {
+    // The same text is equal on every level; a table compares a row's key with itself often.
+    if (a.size() == b.size() && (a.constData() == b.constData() || a == b))
+        return 0;
     if (int c = ComparePrimary(a, b))
         return c;
     if (int c = CompareSecondary(a, b))

@@ -348,6 +348,32 @@ QVariant TColumn::Get(std::size_t slot) const
     return QVariant();
 }
 
+bool TColumn::Holds(std::size_t slot, const QVariant& value) const
+{
+    if (IsNull(slot))
+        return !value.isValid();
+    const int id = value.typeId();
+    const void* data = value.constData();
+    switch (m_kind) {
+    case kInt32: return id == QMetaType::Int && *static_cast<const int*>(data) == Int32(slot);
+    case kInt64: return id == QMetaType::LongLong && *static_cast<const qint64*>(data) == Int64(slot);
+    case kFloat: {
+        // By the bits: −0 and NaN are kept as they are.
+        const double held = Float(slot);
+        return id == QMetaType::Double && std::memcmp(data, &held, sizeof held) == 0;
+    }
+    case kBool: return id == QMetaType::Bool && *static_cast<const bool*>(data) == (Int32(slot) != 0);
+    case kText: {
+        if (id != QMetaType::QString)
+            return false;
+        const QString& text = *static_cast<const QString*>(data);
+        const QString& held = Text(slot);
+        return held.size() == text.size() && (held.constData() == text.constData() || held == text);
+    }
+    default: return false;
+    }
+}
+
 void TColumn::SetNull(std::size_t slot)
 {
     SetPresent(slot, false);
@@ -378,6 +404,13 @@ void TColumn::Set(std::size_t slot, const QVariant& value)
         if (text.isEmpty()) {
             SetNull(slot);
             return;
+        }
+        // A post writes back every cell of the row, its texts mostly as they were read: the
+        // pool's own text needs no look-up.
+        if (!IsNull(slot)) {
+            const QString& held = Text(slot);
+            if (held.constData() == text.constData() && held.size() == text.size())
+                return;
         }
         Cells<qint32>()[slot] = qint32(Extra().pool.Intern(text));
         break;
@@ -559,6 +592,24 @@ void TColumnBlock::Set(std::size_t slot, const QVector<QVariant>& values)
 {
     for (std::size_t i = 0; i < m_columns.size(); ++i)
         m_columns[i].Set(slot, qsizetype(i) < values.size() ? values[qsizetype(i)] : QVariant());
+}
+
+QVector<QVariant> TColumnBlock::Replace(std::size_t slot, const QVector<QVariant>& values)
+{
+    // A post writes back the whole row and mostly changes a few cells of it.
+    static const QVariant missing;
+    QVector<QVariant> old = values;
+    old.resize(qsizetype(m_columns.size()));
+    for (std::size_t i = 0; i < m_columns.size(); ++i) {
+        TColumn& column = m_columns[i];
+        const qsizetype k = qsizetype(i);
+        const QVariant& value = k < values.size() ? values[k] : missing;
+        if (column.Holds(slot, value))
+            continue;
+        old[k] = column.Get(slot);
+        column.Set(slot, value);
+    }
+    return old;
 }
 
 void TColumnBlock::AppendBlock(const TColumnBlock& rows)

@@ -91,6 +91,8 @@ public:
     QDate Date(std::size_t slot) const { return QDate::fromJulianDay(Cells<qint64>()[slot]); }
     QTime Time(std::size_t slot) const;
 
+    // The cell reads as this very value (type and bits): writing it would change nothing.
+    bool Holds(std::size_t slot, const QVariant& value) const;
     // Writes to an existing slot.
     void Set(std::size_t slot, const QVariant& value);
     void SetNull(std::size_t slot);
@@ -170,6 +172,9 @@ public:
     // A new slot at the end with these values (missing ones null); its index.
     std::size_t Append(const QVector<QVariant>& values);
     void Set(std::size_t slot, const QVector<QVariant>& values);
+    // As Set, and the values the slot held before: those that change come from the cells, the
+    // others are shared with the new values.
+    QVector<QVariant> Replace(std::size_t slot, const QVector<QVariant>& values);
     void SetNull(std::size_t slot);
     // Appends the rows of a block of the same columns.
     void AppendBlock(const TColumnBlock& rows);

@@ -744,6 +744,7 @@ void TMemTable::Invalidate()
 {
     m_rowsValid.store(false, std::memory_order_relaxed);
     m_rows.clear();
+    RowsMoved();
     // Every change of what the view chooses or how it orders passes here; the store's own
     // changes do too, which costs a stream only a needless rewrite.
     m_orderStamp = NextOrderStamp();
@@ -1125,19 +1126,61 @@ std::size_t TMemTable::PositionOf(TRowId id) const
     if (id == NoRow)
         return npos;
     const TRow* row = m_store->Row(id);
-    if (!row)
-        return npos;
+    return row ? FindPosition(*row, true) : npos;
+}
+
+namespace {
+// Look-ups that miss the hint before the positions by slot are made: a table whose rows change
+// between look-ups keeps the search by the order, one that stays as it is pays one pass.
+constexpr int PositionMissesBeforeIndex = 8;
+}  // namespace
+
+std::size_t TMemTable::FindPosition(const TRow& row, bool mayIndex) const
+{
     // Walking a table asks for the row just reached, or the one after it.
     const std::size_t hint = m_positionHint.load(std::memory_order_relaxed);
     for (const std::size_t h : {hint, hint + 1})
-        if (h < m_rows.size() && m_rows[h] == row)
+        if (h < m_rows.size() && m_rows[h] == &row)
             return h;
-    const std::size_t p = LowerBound(TRowRef(m_store.get(), *row));
-    if (p < m_rows.size() && m_rows[p] == row) {
+    if (!m_positionsValid.load(std::memory_order_acquire) && mayIndex &&
+        m_positionMisses.fetch_add(1, std::memory_order_relaxed) + 1 >= PositionMissesBeforeIndex)
+        IndexPositions();
+    if (m_positionsValid.load(std::memory_order_acquire)) {
+        const quint32 q = row.slot < m_positions.size() ? m_positions[row.slot] : 0;
+        if (q == 0)
+            return npos;
+        if (q - 1 < m_rows.size() && m_rows[q - 1] == &row) {
+            m_positionHint.store(q - 1, std::memory_order_relaxed);
+            return q - 1;
+        }
+    }
+    const std::size_t p = LowerBound(TRowRef(m_store.get(), row));
+    if (p < m_rows.size() && m_rows[p] == &row) {
         m_positionHint.store(p, std::memory_order_relaxed);
         return p;
     }
     return npos;
+}
+
+void TMemTable::IndexPositions() const
+{
+    // Const look-ups may run on several threads at once; the first makes the positions.
+    const std::lock_guard<std::mutex> lock(m_rowsMutex);
+    if (m_positionsValid.load(std::memory_order_relaxed) || !m_rowsValid.load(std::memory_order_relaxed))
+        return;
+    quint32 slots = 0;
+    for (const TRow* r : m_rows)
+        slots = std::max(slots, r->slot + 1);
+    m_positions.assign(slots, 0);
+    for (std::size_t p = 0; p < m_rows.size(); ++p)
+        m_positions[m_rows[p]->slot] = quint32(p + 1);
+    m_positionsValid.store(true, std::memory_order_release);
+}
+
+void TMemTable::RowsMoved() const
+{
+    m_positionsValid.store(false, std::memory_order_relaxed);
+    m_positionMisses.store(0, std::memory_order_relaxed);
 }
 
 void TMemTable::EnsureRows() const
@@ -1150,6 +1193,7 @@ void TMemTable::EnsureRows() const
     if (m_rowsValid.load(std::memory_order_relaxed))
         return;
     m_rows.clear();
+    RowsMoved();
     m_rows.reserve(std::size_t(m_store->RowCount()));
     const TRowStore* store = m_store.get();
     for (const TRow* r : m_store->m_rows)
@@ -1179,12 +1223,14 @@ void TMemTable::ResolveCursorOnRows() const
     }
     if (m_cursor != NoRow) {
         if (const TRow* row = m_store->Row(m_cursor)) {
-            const std::size_t p = LowerBound(TRowRef(m_store.get(), *row));
-            if (p < m_rows.size() && m_rows[p] == row) {
+            // Called while the rows are rebuilt under their lock: no positions are made here.
+            if (FindPosition(*row, false) != npos) {
                 m_successor = NoRow;
                 return;
             }
-            if (!m_resolveToFirst && m_successor != NoRow && PositionOf(m_successor) != npos) {
+            const std::size_t p = LowerBound(TRowRef(m_store.get(), *row));
+            const TRow* successor = m_successor != NoRow ? m_store->Row(m_successor) : nullptr;
+            if (!m_resolveToFirst && successor && FindPosition(*successor, false) != npos) {
                 m_cursor = m_successor;
                 m_successor = NoRow;
                 return;
@@ -1299,6 +1345,7 @@ void TMemTable::StoreRowInserted(const TRow& row)
     const TRowRef ref(m_store.get(), row);
     if (Passes(ref)) {
         m_rows.insert(m_rows.begin() + std::ptrdiff_t(LowerBound(ref)), &row);
+        RowsMoved();
         if (m_state == dsBrowse && m_cursor == NoRow) {
             m_cursor = row.id;
             m_bof = m_eof = false;
@@ -1318,22 +1365,34 @@ void TMemTable::StoreRowModified(const TRow& row, const QVector<QVariant>& oldVa
                 m_buffer[i] = m_store->Cells().Value(row.slot, i);
     }
     if (m_rowsValid.load(std::memory_order_relaxed)) {
-        std::size_t p = LowerBound(TRowRef(m_store.get(), &oldValues, row.id));
-        if (p >= m_rows.size() || m_rows[p] != &row) {
+        const TRowRef ref(m_store.get(), row);
+        const TRowRef oldRef(m_store.get(), &oldValues, row.id);
+        const bool passes = Passes(ref);
+        // A post that leaves the sort key as it was keeps the row's place: moving it would
+        // cost a shift of the whole vector per post, and finding its place again a search by
+        // the order. With the key unchanged the row is found by its new values as by its old.
+        const bool sameKey = passes && Compare(ref, oldRef) == 0;
+        std::size_t p = npos;
+        if (m_positionsValid.load(std::memory_order_relaxed) || sameKey) {
+            p = FindPosition(row, true);
+        } else {
+            p = LowerBound(oldRef);
+            if (p >= m_rows.size() || m_rows[p] != &row)
+                p = npos;
+        }
+        if (p == npos && !m_positionsValid.load(std::memory_order_relaxed)) {
             const auto it = std::find(m_rows.begin(), m_rows.end(), &row);
             p = it == m_rows.end() ? npos : std::size_t(it - m_rows.begin());
         }
-        const TRowRef ref(m_store.get(), row);
-        const bool passes = Passes(ref);
-        // A post that leaves the sort key as it was keeps the row's place: moving it would
-        // cost a shift of the whole vector per post.
-        const bool keepsPlace =
-            p != npos && passes && Compare(ref, TRowRef(m_store.get(), &oldValues, row.id)) == 0;
-        if (p != npos && !keepsPlace)
+        const bool keepsPlace = p != npos && sameKey;
+        if (p != npos && !keepsPlace) {
             m_rows.erase(m_rows.begin() + std::ptrdiff_t(p));
+            RowsMoved();
+        }
         if (keepsPlace) {
         } else if (passes) {
             m_rows.insert(m_rows.begin() + std::ptrdiff_t(LowerBound(ref)), &row);
+            RowsMoved();
         } else if (m_cursor == row.id && p != npos && !m_rows.empty()) {
             // The row left this view: the cursor takes the row now at its place, at once in
             // browse state, after the post while this view edits it.
@@ -1353,8 +1412,10 @@ void TMemTable::StoreRowRemoving(const TRow& row)
         return;
     EnsureRows();
     const std::size_t p = PositionOf(row.id);
-    if (p != npos)
+    if (p != npos) {
         m_rows.erase(m_rows.begin() + std::ptrdiff_t(p));
+        RowsMoved();
+    }
     // A view editing the row keeps its buffer: its post then fails instead of losing the edit.
     if (m_state == dsBrowse && m_cursor == row.id) {
         if (m_rows.empty()) {

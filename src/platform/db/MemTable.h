@@ -425,6 +425,11 @@ private:
     int Compare(const TRowRef& a, const TRowRef& b) const;
     std::size_t LowerBound(const TRowRef& row) const;
     std::size_t PositionOf(TRowId id) const;  // npos when not visible
+    // Where a row stands among the visible rows (npos when not visible); a search by the order
+    // while the positions by slot are not made, unless the search is not allowed to make them.
+    std::size_t FindPosition(const TRow& row, bool mayIndex) const;
+    void IndexPositions() const;
+    void RowsMoved() const;  // m_rows changed: the positions by slot are void
     void ResolveCursor() const;    // the cursor on a visible row (browse state only)
     void ResolveCursorOnRows() const;
     void Settle(bool fireScroll);  // the cursor on a visible row after the view changed
@@ -493,6 +498,13 @@ private:
     // Where a row was last found in m_rows; checked before use, so a stale value only costs the
     // binary search it would have saved.
     mutable std::atomic<std::size_t> m_positionHint{0};
+    // The position + 1 in m_rows of each visible row by its slot (0: not visible), made once
+    // look-ups by identity keep missing the hint while the rows stay where they are: the
+    // read-back moves to row after row of a sorted table without changing its order, and each
+    // search by the order compares texts by the collation.
+    mutable std::vector<quint32> m_positions;
+    mutable std::atomic<bool> m_positionsValid{false};
+    mutable std::atomic<int> m_positionMisses{0};
     quint64 m_orderStamp;
 
     int m_disableCount = 0;

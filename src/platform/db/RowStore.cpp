@@ -320,8 +320,7 @@ void TRowStore::Modify(TRowId id, const QVector<QVariant>& values)
     prepared.resize(m_fields.Count());
     if (m_persistence)
         m_persistence->PersistModify(TRowRef(this, row), TRowRef(this, &prepared, id));
-    const QVector<QVariant> old = m_cells.Values(row.slot);
-    m_cells.Set(row.slot, prepared);
+    const QVector<QVariant> old = m_cells.Replace(row.slot, prepared);
     m_generation = NextGeneration();
     const TRowRef ref(this, row);
     for (IRowStoreListener* l : ListenersSnapshot())

@@ -23,6 +23,21 @@ TEST(GermanCollation, OrdersLikeAGermanDictionary)
         {"Zone 10", "Zone 2", -1, -1},
         {"", "a", -1, -1},
         {"Wand", "Wand", 0, 0},
+        // Letters beyond ASCII, after an equal ASCII prefix and at the start.
+        {"Wandé", "Wande", 1, 1},
+        {"Wandé", "Wandf", -1, -1},
+        {"WANDÉ", "wandé", 1, 0},
+        {"Ölwand", "olwand", 1, 1},
+        {"Maß", "Mass", 1, 1},
+        {"Maß", "Masse", -1, -1},
+        {"Maßa", "Massb", -1, -1},         // the second s of ß meets a letter
+        {"ẞ", "ß", 1, 0},                  // the capital sharp s folds to ß
+        {"Ąb", "Ac", -1, -1},              // Latin Extended with a canonical accent
+        {"ł", "z", 1, 1},                  // no decomposition: sorts by itself
+        {"Ω", "ω", 1, 0},                  // beyond the Latin letters
+        {"Ωa", "ωb", -1, -1},
+        {"Zone 1", "Zone 1 ", -1, -1},
+        {"e\u0301", "é", 1, 1},            // a combining accent is a character of its own
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.a) + " / " + c.b);

@@ -309,3 +309,30 @@ TEST(ColumnStore, FieldPropertiesHoldWithoutTheirObjects)
 }
 
 }  // namespace
+
+// A post writes back the whole row: the cells that differ by type or bits change, the others
+// stay, and the values handed back are exactly those the row held before.
+TEST(ColumnStore, ReplacingARowChangesOnlyCellsThatDifferAndGivesTheOldValues)
+{
+    TColumnBlock block(ParseColumnList(QStringLiteral("`ID` int; `Wert` float; `Nan` float; `Name` text 20; `Ja` bool; `Leer` text 5")));
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const QVector<QVariant> before = {QVariant(7), QVariant(-0.0), QVariant(nan), QVariant(QStringLiteral("Außenwand")),
+                                      QVariant(true), QVariant()};
+    const std::size_t slot = block.Append(before);
+    // The same text in another string, +0 for −0, the NaN again, another Boolean, a text for a null.
+    const QVector<QVariant> after = {QVariant(7), QVariant(0.0), QVariant(nan), QVariant(QString::fromUtf8("Außenwand")),
+                                     QVariant(false), QVariant(QStringLiteral("neu"))};
+    const QVector<QVariant> old = block.Replace(slot, after);
+    ASSERT_EQ(old.size(), before.size());
+    EXPECT_EQ(old[0], QVariant(7));
+    EXPECT_TRUE(std::signbit(old[1].toDouble()));
+    EXPECT_FALSE(std::signbit(block.Value(slot, 1).toDouble()));
+    EXPECT_TRUE(std::isnan(old[2].toDouble()) && std::isnan(block.Value(slot, 2).toDouble()));
+    EXPECT_EQ(old[3].toString(), QStringLiteral("Außenwand"));
+    EXPECT_EQ(old[4], QVariant(true));
+    EXPECT_EQ(block.Value(slot, 4), QVariant(false));
+    EXPECT_FALSE(old[5].isValid());
+    EXPECT_EQ(block.Value(slot, 5).toString(), QStringLiteral("neu"));
+    for (int i = 0; i < old.size(); ++i)
+        EXPECT_EQ(old[i].typeId(), before[i].typeId()) << i;
+}

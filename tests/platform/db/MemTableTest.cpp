@@ -1,4 +1,5 @@
 #include "platform/db/MemTable.h"
+#include "platform/db/Collation.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -941,4 +942,89 @@ TEST(MemTable, ConstReadsOnSeveralThreadsShareOneRebuildOfTheVisibleRows)
             EXPECT_EQ(ids, expected) << "reader " << k << " in round " << round;
         }
     }
+}
+
+namespace {
+
+// The view's rows are in German order by name, and every row it shows is reached by its bookmark.
+void ExpectOrderedAndReachable(TMemTable& t)
+{
+    const QVector<TRowRef> rows = t.Rows();
+    for (int i = 1; i < rows.size(); ++i)
+        EXPECT_LE(CompareGerman(rows[i - 1].AsString(1), rows[i].AsString(1), false), 0) << i;
+    for (const TRowRef& r : rows) {
+        ASSERT_TRUE(t.GotoBookmark(r.Id()));
+        EXPECT_EQ(CurrentID(t), r.AsInteger(0));
+    }
+}
+
+}  // namespace
+
+// The read-back moves to row after row of a table sorted by name and posts values that are no
+// key: the rows keep their places, and a post that does change the key, an insert and a delete
+// still move rows in every view.
+TEST(MemTable, PostsBesideTheKeyKeepThePlaceAndKeyChangesStillMoveTheRow)
+{
+    TMemTable t, small;
+    t.SetFields(QStringLiteral("`ID` int; `Bauteilname` text 30; `Fx` float"));
+    t.Open();
+    small.AttachTo(t);
+    small.Open();
+    const QStringList names = {QStringLiteral("Wand"), QStringLiteral("Außenwand"), QStringLiteral("Öffnung"),
+                               QStringLiteral("Dach"), QStringLiteral("Décke"), QStringLiteral("Straße")};
+    std::vector<TRowId> ids;
+    for (int i = 0; i < 40; ++i) {
+        t.Append();
+        t.FieldByName(QStringLiteral("ID")).SetAsInteger(i);
+        t.FieldByName(QStringLiteral("Bauteilname")).SetAsString(names[i % names.size()] + QString::number(i % 7));
+        t.FieldByName(QStringLiteral("Fx")).SetAsFloat(1.0);
+        t.Post();
+        ids.push_back(t.GetBookmark());
+    }
+    t.SortOn(QStringLiteral("Bauteilname"));
+    small.SortOn(QStringLiteral("Bauteilname"));
+    small.SetFilterPredicate([](const TRowRef& r) { return r.AsFloat(2) < 0.5; });
+    const QStringList order = Names(t, "Bauteilname");
+    // More moves than the table lets pass before it keeps the rows' positions.
+    for (int k = 0; k < 60; ++k) {
+        const std::size_t i = std::size_t(k * 17 % 40);
+        ASSERT_TRUE(t.GotoBookmark(ids[i]));
+        t.Edit();
+        t.FieldByName(QStringLiteral("Fx")).SetAsFloat(i % 3 == 0 ? 0.25 : 0.75);
+        t.Post();
+        EXPECT_EQ(t.GetBookmark(), ids[i]);
+    }
+    EXPECT_EQ(Names(t, "Bauteilname"), order);
+    EXPECT_EQ(small.RecordCount(), 14);
+    ExpectOrderedAndReachable(t);
+    ExpectOrderedAndReachable(small);
+    EXPECT_FALSE(small.BookmarkValid(ids[1]));
+
+    // A new name moves the row, here and in the twin it joins.
+    ASSERT_TRUE(t.GotoBookmark(ids[0]));
+    t.Edit();
+    t.FieldByName(QStringLiteral("Bauteilname")).SetAsString(QStringLiteral("Zwischenwand"));
+    t.Post();
+    EXPECT_EQ(t.GetBookmark(), ids[0]);
+    EXPECT_EQ(Names(t, "Bauteilname").back(), QStringLiteral("Zwischenwand"));
+    EXPECT_EQ(Names(small, "Bauteilname").back(), QStringLiteral("Zwischenwand"));
+    ASSERT_TRUE(t.GotoBookmark(ids[1]));
+    t.Edit();
+    t.FieldByName(QStringLiteral("Fx")).SetAsFloat(0.1);  // into the twin's filter
+    t.Post();
+    EXPECT_EQ(small.RecordCount(), 15);
+    ExpectOrderedAndReachable(t);
+    ExpectOrderedAndReachable(small);
+
+    t.Append();
+    t.FieldByName(QStringLiteral("ID")).SetAsInteger(99);
+    t.FieldByName(QStringLiteral("Bauteilname")).SetAsString(QStringLiteral("Abseite"));
+    t.Post();
+    EXPECT_EQ(Names(t, "Bauteilname").front(), QStringLiteral("Abseite"));
+    ASSERT_TRUE(t.GotoBookmark(ids[3]));
+    t.Delete();
+    EXPECT_FALSE(t.BookmarkValid(ids[3]));
+    EXPECT_EQ(t.RecordCount(), 40);
+    ExpectOrderedAndReachable(t);
+    ExpectOrderedAndReachable(small);
 }
