@@ -105,7 +105,7 @@ double ZoneThermalBridges(const P0Zone& zone)
 
 const P2Construction& ConstructionOf(const DIN18599Building& building, const P2ConstructionElement& element)
 {
-    const P2Construction* c = building.GetConstruction(element.ConstructionID());
+    const P2Construction* c = building.GetConstructionOf(element);
     if (!c)
         throw KernelError("Die Konstruktion des Bauteils " + ElementText(element) + " ist nicht vorhanden.");
     return *c;
@@ -113,7 +113,7 @@ const P2Construction& ConstructionOf(const DIN18599Building& building, const P2C
 
 const P0WindowType& WindowTypeOf(const DIN18599Building& building, const P0Window& window)
 {
-    const P0WindowType* t = building.GetWindowType(window.WindowTypeID());
+    const P0WindowType* t = building.GetWindowTypeOf(window);
     if (!t)
         throw KernelError("Der Fenstertyp des Fensters \"" + (window.Name().empty() ? window.ID() : window.Name()) +
                           "\" ist nicht vorhanden.");

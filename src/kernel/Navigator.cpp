@@ -106,7 +106,7 @@ std::unique_ptr<ElementResults> ElementResultsOf(const DIN18599Building& buildin
 {
     auto results = std::make_unique<ElementResults>();
     results->Parameter.SetFx(fx);
-    const P2Construction* construction = building.GetConstruction(element.ConstructionID());
+    const P2Construction* construction = building.GetConstructionOf(element);
     const double u = construction ? construction->U() : 0.0;
     results->Parameter.SetU(float(u));
     results->Transmission.SetH1(float(u * element.Area()));
