@@ -149,6 +149,7 @@ void CalculateBalance(DIN18599Building& building, Procedure procedure, EventHand
     // The day-balance model depends on the building alone: built in the first pass that needs
     // it, each further pass runs it with its own gains.
     std::optional<DayBalanceRun> dayModel;
+    std::optional<HeldElements> held;  // of the zones balanced by the month
     // One pass of the zone balance. gains: losses of the services placed in the zones by the last
     // pass of the process chains (kWh a month by zone identity).
     auto balanceZones = [&](const std::map<std::string, MonthSeries>& gains) {
@@ -182,9 +183,11 @@ void CalculateBalance(DIN18599Building& building, Procedure procedure, EventHand
                 outcome.heating = std::make_unique<ZoneHeatingOutcome>(std::move(day->second));
             } else if (climate && zone->Conditioned() && zone->GetConstructionElements().Count() > 0) {
                 const auto own = gains.find(zone->ID());
+                if (!held)
+                    held = ElementsHeldForZones(building);
                 outcome.heating = std::make_unique<ZoneHeatingOutcome>(
                     CalculateZoneHeating(building, *zone, *climate, parameters, *outcome.results,
-                                         own == gains.end() ? nullptr : &own->second));
+                                         own == gains.end() ? nullptr : &own->second, &*held));
                 // The balance does not need the design value; only the heating load is left out.
                 if (outcome.heating->HeatingLoadMissing && events && !heatingLoadWarned) {
                     heatingLoadWarned = true;
