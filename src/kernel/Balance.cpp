@@ -105,7 +105,7 @@ double ZoneThermalBridges(const P0Zone& zone)
 
 const P2Construction& ConstructionOf(const DIN18599Building& building, const P2ConstructionElement& element)
 {
-    const P2Construction* c = building.GetConstruction(element.ConstructionID());
+    const P2Construction* c = building.GetConstructionOf(element);
     if (!c)
         throw KernelError("Die Konstruktion des Bauteils " + ElementText(element) + " ist nicht vorhanden.");
     return *c;
@@ -113,7 +113,7 @@ const P2Construction& ConstructionOf(const DIN18599Building& building, const P2C
 
 const P0WindowType& WindowTypeOf(const DIN18599Building& building, const P0Window& window)
 {
-    const P0WindowType* t = building.GetWindowType(window.WindowTypeID());
+    const P0WindowType* t = building.GetWindowTypeOf(window);
     if (!t)
         throw KernelError("Der Fenstertyp des Fensters \"" + (window.Name().empty() ? window.ID() : window.Name()) +
                           "\" ist nicht vorhanden.");
@@ -135,8 +135,24 @@ double ElementTransmission(const DIN18599Building& building, P2ConstructionEleme
 
 }  // namespace
 
+HeldElements ElementsHeldForZones(const DIN18599Building& building)
+{
+    HeldElements held;
+    for (const auto& holder : building.GetZones())
+        for (const auto& element : holder->GetConstructionElements())
+            if (element->GetBoundary() == 2 && element->BoundaryZoneA() != holder->ID())
+                held[element->BoundaryZoneA()].push_back(element.get());
+    return held;
+}
+
 TransmissionCoefficients ZoneTransmission(const DIN18599Building& building, P0Zone& zone,
                                           const MethodParameters& parameters)
+{
+    return ZoneTransmission(building, zone, parameters, ElementsHeldForZones(building));
+}
+
+TransmissionCoefficients ZoneTransmission(const DIN18599Building& building, P0Zone& zone,
+                                          const MethodParameters& parameters, const HeldElements& held)
 {
     const std::vector<FxRow>& fxTable = parameters.Fx;
     TransmissionCoefficients t;
@@ -148,14 +164,10 @@ TransmissionCoefficients ZoneTransmission(const DIN18599Building& building, P0Zo
             t.HT += ElementTransmission(building, *element, ElementFx(*element, fxTable), parameters.BalanceConstants,
                                         t.HWB);
     // An element held by an unconditioned zone that names this zone as its conditioned side.
-    for (const auto& other : building.GetZones()) {
-        if (other.get() == &zone)
-            continue;
-        for (const auto& element : other->GetConstructionElements())
-            if (element->GetBoundary() == 2 && element->BoundaryZoneA() == zone.ID())
-                t.HT += ElementTransmission(building, *element, ElementFx(*element, fxTable),
-                                            parameters.BalanceConstants, t.HWB);
-    }
+    if (const auto own = held.find(zone.ID()); own != held.end())
+        for (P2ConstructionElement* element : own->second)
+            t.HT += ElementTransmission(building, *element, ElementFx(*element, fxTable), parameters.BalanceConstants,
+                                        t.HWB);
     t.HWB += ZoneThermalBridges(zone);
     t.HT += t.HWB;
     return t;
@@ -327,7 +339,8 @@ double N50Of(P0Zone& zone, const MethodParameters& parameters)
 
 ZoneHeatingOutcome CalculateZoneHeating(DIN18599Building& building, P0Zone& zone,
                                         const CoP10ClimaticZone& climate, const MethodParameters& parameters,
-                                        ZoneResults& results, const std::array<double, MonthCount>* gains)
+                                        ZoneResults& results, const std::array<double, MonthCount>* gains,
+                                        const HeldElements* held)
 {
     ZoneHeatingOutcome outcome;
     const UsageProfileRow profile = ProfileOf(building, zone, parameters);
@@ -335,7 +348,8 @@ ZoneHeatingOutcome CalculateZoneHeating(DIN18599Building& building, P0Zone& zone
     outcome.HeatingLoadMissing = !design.HasDesignValue();
 
     // Transmission, with each element's Fx kept for its results.
-    const TransmissionCoefficients transmission = ZoneTransmission(building, zone, parameters);
+    const TransmissionCoefficients transmission =
+        held ? ZoneTransmission(building, zone, parameters, *held) : ZoneTransmission(building, zone, parameters);
     for (const auto& element : zone.GetConstructionElements()) {
         outcome.ElementFx.push_back(ElementFx(*element, parameters.Fx));
         if (element->GetBoundary() == 1 && element->Vertical())

@@ -12,6 +12,8 @@
 #include "kernel/Objects.h"
 
 #include <array>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace k18599 {
@@ -61,10 +63,18 @@ int32_t EnvelopeKind(const DIN18599Building& building, const P0Zone& holder, con
 // The heat-transferring envelope: every element that bounds a conditioned zone with its windows.
 double EnvelopeAreaOf(const DIN18599Building& building);
 
+// The elements toward an unconditioned zone that a zone holds for another, conditioned zone,
+// by the identity of the zone they name, in the order of the zones and their elements.
+using HeldElements = std::unordered_map<std::string, std::vector<P2ConstructionElement*>>;
+HeldElements ElementsHeldForZones(const DIN18599Building& building);
+
 // H_T of a zone: Σ Fx·U·A of its elements and windows, and of the elements toward an
-// unconditioned zone that this zone's neighbour holds, plus the thermal bridges.
+// unconditioned zone that this zone's neighbour holds, plus the thermal bridges. A loop over
+// zones passes the building's held elements, gathered once.
 TransmissionCoefficients ZoneTransmission(const DIN18599Building& building, P0Zone& zone,
                                           const MethodParameters& parameters);
+TransmissionCoefficients ZoneTransmission(const DIN18599Building& building, P0Zone& zone,
+                                          const MethodParameters& parameters, const HeldElements& held);
 
 // --- Ventilation -----------------------------------------------------------------------------
 
@@ -161,6 +171,7 @@ struct ZoneHeatingOutcome {
 // the building services leave in the zone (kWh a month), an uncontrolled internal source.
 ZoneHeatingOutcome CalculateZoneHeating(DIN18599Building& building, P0Zone& zone,
                                         const CoP10ClimaticZone& climate, const MethodParameters& parameters,
-                                        ZoneResults& results, const std::array<double, MonthCount>* gains = nullptr);
+                                        ZoneResults& results, const std::array<double, MonthCount>* gains = nullptr,
+                                        const HeldElements* held = nullptr);
 
 }  // namespace k18599

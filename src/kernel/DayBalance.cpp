@@ -351,6 +351,18 @@ std::vector<ZoneBalanceOutcome> CalculateDayBalances(const BalanceBuilding& b)
         if (!b.Zones[i].Conditioned)
             node[i] = nodes++;
 
+    // The links of each zone, in the order of the links, with the zone on their other side.
+    struct ZoneLink {
+        std::size_t Other;
+        double H;
+    };
+    std::vector<std::vector<ZoneLink>> links(n);
+    for (const BalanceLink& l : b.Links) {
+        links[std::size_t(l.ZoneA)].push_back({std::size_t(l.ZoneB), l.H});
+        if (l.ZoneB != l.ZoneA)
+            links[std::size_t(l.ZoneB)].push_back({std::size_t(l.ZoneA), l.H});
+    }
+
     // The month-independent coefficients.
     std::vector<double> innerSum(n, 0.0);
     for (const BalanceLink& l : b.Links) {
@@ -370,12 +382,11 @@ std::vector<ZoneBalanceOutcome> CalculateDayBalances(const BalanceBuilding& b)
             continue;
         ZoneBalanceOutcome& o = out[i];
         o.HT = z.Outside[0] + groundSum[i];
-        for (const BalanceLink& l : b.Links) {
-            const int other = l.ZoneA == int(i) ? l.ZoneB : (l.ZoneB == int(i) ? l.ZoneA : -1);
-            if (other < 0 || b.Zones[std::size_t(other)].Conditioned)
+        for (const ZoneLink& l : links[i]) {
+            if (b.Zones[l.Other].Conditioned)
                 continue;
-            const BalanceZone& u = b.Zones[std::size_t(other)];
-            o.HT += AdjacentFactor(innerSum[std::size_t(other)], u.Outside[0], groundSum[std::size_t(other)]) * l.H;
+            const BalanceZone& u = b.Zones[l.Other];
+            o.HT += AdjacentFactor(innerSum[l.Other], u.Outside[0], groundSum[l.Other]) * l.H;
         }
         const AirChangeOutcome air = DayMeanAirChange(z.Air);
         o.HV = {0.34 * z.Volume * air.Usage, 0.34 * z.Volume * air.NonUsage};
@@ -389,6 +400,7 @@ std::vector<ZoneBalanceOutcome> CalculateDayBalances(const BalanceBuilding& b)
         }
     }
 
+    DayBalanceInput in;  // its flows' storage serves every day balance
     for (int m = 0; m < MonthCount; ++m) {
         const double thetaE = b.ThetaE[std::size_t(m)];
         // Days and set temperatures of every conditioned zone.
@@ -457,22 +469,19 @@ std::vector<ZoneBalanceOutcome> CalculateDayBalances(const BalanceBuilding& b)
                     DayTypeOutcome& day = o.Months[std::size_t(m)].Day[std::size_t(d)];
                     if (bal == 1 && d == 1 && z.CoolingOff)
                         continue;
-                    DayBalanceInput in;
                     in.ThetaI = day.ThetaI[std::size_t(bal)];
                     in.Cooling = bal == 1;
+                    in.Flows.clear();
                     in.Flows.push_back({z.Outside[std::size_t(bal)], thetaE, false});
                     in.Flows.push_back({o.HV[std::size_t(d)], thetaE, true});
                     for (const auto& g : z.Grounds)
                         in.Flows.push_back({g.H, g.Theta[std::size_t(m)], false});
-                    for (const BalanceLink& l : b.Links) {
-                        const int other = l.ZoneA == int(i) ? l.ZoneB : (l.ZoneB == int(i) ? l.ZoneA : -1);
-                        if (other < 0)
-                            continue;
-                        const BalanceZone& oz = b.Zones[std::size_t(other)];
+                    for (const ZoneLink& l : links[i]) {
+                        const BalanceZone& oz = b.Zones[l.Other];
                         if (!oz.Conditioned)
-                            in.Flows.push_back({l.H, thetaU[std::size_t(node[std::size_t(other)])], false});
+                            in.Flows.push_back({l.H, thetaU[std::size_t(node[l.Other])], false});
                         else if (ZonesCoupled(CouplingSetpoint(z, bal), CouplingSetpoint(oz, bal), k.CouplingMinimum))
-                            in.Flows.push_back({l.H, mean[std::size_t(other)][std::size_t(bal)], false});
+                            in.Flows.push_back({l.H, mean[l.Other][std::size_t(bal)], false});
                     }
                     in.SolarSources = z.SolarSources[std::size_t(bal)][std::size_t(m)];
                     in.SolarSinks = z.SolarSinks[std::size_t(bal)][std::size_t(m)];

@@ -9,6 +9,7 @@
 #include "kernel/ZoneBalance.h"
 
 #include <map>
+#include <optional>
 
 #ifndef K18599_VERSION
 #define K18599_VERSION "0.0.0"
@@ -105,7 +106,7 @@ std::unique_ptr<ElementResults> ElementResultsOf(const DIN18599Building& buildin
 {
     auto results = std::make_unique<ElementResults>();
     results->Parameter.SetFx(fx);
-    const P2Construction* construction = building.GetConstruction(element.ConstructionID());
+    const P2Construction* construction = building.GetConstructionOf(element);
     const double u = construction ? construction->U() : 0.0;
     results->Parameter.SetU(float(u));
     results->Transmission.SetH1(float(u * element.Area()));
@@ -135,7 +136,6 @@ void CalculateBalance(DIN18599Building& building, Procedure procedure, EventHand
     struct ZoneOutcome {
         P0Zone* zone;
         std::unique_ptr<ZoneResults> results;
-        std::vector<std::pair<P2ConstructionElement*, std::unique_ptr<ElementResults>>> elements;
         std::unique_ptr<ZoneHeatingOutcome> heating;
     };
     const CoP10ClimaticZone* climate = ClimateOf(building, procedure, parameters);
@@ -146,6 +146,10 @@ void CalculateBalance(DIN18599Building& building, Procedure procedure, EventHand
     std::vector<ZoneOutcome> outcomes;
     bool heatingLoadWarned = false;
     int pass = 0;
+    // The day-balance model depends on the building alone: built in the first pass that needs
+    // it, each further pass runs it with its own gains.
+    std::optional<DayBalanceRun> dayModel;
+    std::optional<HeldElements> held;  // of the zones balanced by the month
     // One pass of the zone balance. gains: losses of the services placed in the zones by the last
     // pass of the process chains (kWh a month by zone identity).
     auto balanceZones = [&](const std::map<std::string, MonthSeries>& gains) {
@@ -161,9 +165,11 @@ void CalculateBalance(DIN18599Building& building, Procedure procedure, EventHand
             for (const auto& zone : building.GetZones())
                 if (zone->GetConstructionElements().Count() > 0 && UsesDayBalances(building, *zone, parameters))
                     targets[zone.get()] = (dayResults[zone.get()] = std::make_unique<ZoneResults>()).get();
-            if (!targets.empty())
-                dayBalances = CalculateDayBalanceZones(building, *climate, parameters, targets, IsLawProcedure(procedure),
-                                                       &gains);
+            if (!targets.empty()) {
+                if (!dayModel)
+                    dayModel = BuildDayBalanceModel(building, *climate, parameters, IsLawProcedure(procedure));
+                dayBalances = CalculateDayBalanceZones(parameters, *dayModel, targets, &gains);
+            }
         }
         for (const auto& zone : building.GetZones()) {
             Pause();
@@ -171,15 +177,17 @@ void CalculateBalance(DIN18599Building& building, Procedure procedure, EventHand
                 events->RaiseWarning({"DIN18599Building",
                                       "Die Zone (" + zone->ID() + ") hat keine Bauteile.", std::string(),
                                       MessageID(CalculatorWarningCategory, ZoneWithoutElementsWarning)});
-            ZoneOutcome outcome{zone.get(), std::make_unique<ZoneResults>(), {}, nullptr};
+            ZoneOutcome outcome{zone.get(), std::make_unique<ZoneResults>(), nullptr};
             if (const auto day = dayBalances.find(zone.get()); day != dayBalances.end()) {
                 outcome.results = std::move(dayResults[zone.get()]);
                 outcome.heating = std::make_unique<ZoneHeatingOutcome>(std::move(day->second));
             } else if (climate && zone->Conditioned() && zone->GetConstructionElements().Count() > 0) {
                 const auto own = gains.find(zone->ID());
+                if (!held)
+                    held = ElementsHeldForZones(building);
                 outcome.heating = std::make_unique<ZoneHeatingOutcome>(
                     CalculateZoneHeating(building, *zone, *climate, parameters, *outcome.results,
-                                         own == gains.end() ? nullptr : &own->second));
+                                         own == gains.end() ? nullptr : &own->second, &*held));
                 // The balance does not need the design value; only the heating load is left out.
                 if (outcome.heating->HeatingLoadMissing && events && !heatingLoadWarned) {
                     heatingLoadWarned = true;
@@ -190,13 +198,6 @@ void CalculateBalance(DIN18599Building& building, Procedure procedure, EventHand
                                           std::string(),
                                           MessageID(CalculatorWarningCategory, HeatingLoadWithoutDesignValueWarning)});
                 }
-            }
-            int index = 0;
-            for (const auto& element : zone->GetConstructionElements()) {
-                const float fx = outcome.heating ? outcome.heating->ElementFx[std::size_t(index)]
-                                                 : element->GetTemperatureCorrection().Factor();
-                outcome.elements.emplace_back(element.get(), ElementResultsOf(building, *zone, *element, fx));
-                ++index;
             }
             outcomes.push_back(std::move(outcome));
         }
@@ -294,8 +295,14 @@ void CalculateBalance(DIN18599Building& building, Procedure procedure, EventHand
             cooling.SetAnnual(float(coolingYear));
         }
         outcome.zone->SetResults(std::move(outcome.results));
-        for (auto& [element, elementResults] : outcome.elements)
-            element->SetResults(std::move(elementResults));
+        // The elements' results of the last pass only: their Fx is the balance's.
+        int index = 0;
+        for (const auto& element : outcome.zone->GetConstructionElements()) {
+            const float fx = outcome.heating ? outcome.heating->ElementFx[std::size_t(index)]
+                                             : element->GetTemperatureCorrection().Factor();
+            element->SetResults(ElementResultsOf(building, *outcome.zone, *element, fx));
+            ++index;
+        }
     }
     if (chains) {
         const bool residential = ReferenceKind(building, parameters) == "WG";

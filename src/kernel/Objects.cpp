@@ -1,5 +1,6 @@
 #include "kernel/Objects.h"
 
+#include <atomic>
 #include <cmath>
 
 namespace k18599 {
@@ -285,6 +286,12 @@ void P0Zone::ClearLightingAreas()
 }
 
 // --- Building --------------------------------------------------------------------------------
+
+std::uint64_t DIN18599Building::NextSerial()
+{
+    static std::atomic<std::uint64_t> serial{0};
+    return ++serial;
+}
 
 DIN18599Building::DIN18599Building(std::shared_ptr<EventHandling> events) : m_events(std::move(events)) {}
 

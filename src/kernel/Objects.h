@@ -39,6 +39,16 @@ public:
     std::unordered_map<std::string, T*> m_map;
 };
 
+// The object an identity named in one building at its last look-up. A building's serial is
+// never used again, so an object copied into another building, or named by another identity
+// since, asks the index again.
+template <typename T>
+struct IdLookup {
+    std::uint64_t Building = 0;
+    std::string ID;
+    T* Object = nullptr;
+};
+
 // --- Stand-alone objects, created free and handed to their owner -------------------------
 
 class CoP10UserProfile {
@@ -433,6 +443,7 @@ private:
     P2Shading m_shading;
     P2WindowSolarResults m_solarResults;
     Owned<CoP0Obstruction> m_obstruction;
+    mutable IdLookup<P0WindowType> m_windowTypeLookup;
 };
 
 // The element's linear thermal bridges; their identities join the building's.
@@ -519,6 +530,7 @@ private:
     friend class DIN18599Building;
     friend class P0Zone;
     P0Window* addWindow(WindowKind kind, const std::string& id, const std::string& name);
+    mutable IdLookup<P2Construction> m_constructionLookup;
     P0Zone* m_zone = nullptr;
     int32_t m_boundary = 0;
     std::string m_boundaryZoneA, m_boundaryZoneB;
@@ -670,6 +682,16 @@ public:
     P0WindowType* AddWindowType(const std::string& id, const std::string& name);
     P0WindowType* GetWindowType(const std::string& id) const { return m_windowTypeIndex.Find(id); }
     P0WindowType* FindWindowType(const std::string& id) const { return GetWindowType(id); }
+    // The construction an element of the building names, the window type a window names; the
+    // calculation asks for them element by element, so each object keeps its last answer.
+    P2Construction* GetConstructionOf(const P2ConstructionElement& element) const
+    {
+        return lookUp(element.m_constructionLookup, m_constructionIndex, element.ConstructionID());
+    }
+    P0WindowType* GetWindowTypeOf(const P0Window& window) const
+    {
+        return lookUp(window.m_windowTypeLookup, m_windowTypeIndex, window.WindowTypeID());
+    }
     P0SunProtection* AddSunProtection(const std::string& id, const std::string& name);
     P0SunProtection* GetSunProtection(const std::string& id) const { return m_sunProtectionIndex.Find(id); }
     // The stand-alone objects in the order added (the building XML walks them).
@@ -765,7 +787,21 @@ private:
     template <typename T>
     T* addOwned(OwnedList<T>& list, IdIndex<T>& index, std::unique_ptr<T> object);
     void rebind();
+    // Constructions and window types are never removed, so a found object stays the answer for
+    // its identity while the building lives.
+    template <typename T>
+    T* lookUp(IdLookup<T>& memo, const IdIndex<T>& index, const std::string& id) const
+    {
+        if (memo.Building == m_serial && memo.Object && memo.ID == id)
+            return memo.Object;
+        T* found = index.Find(id);
+        if (found)
+            memo = {m_serial, id, found};
+        return found;
+    }
 
+    const std::uint64_t m_serial = NextSerial();
+    static std::uint64_t NextSerial();
     std::shared_ptr<EventHandling> m_events;
     OwnedList<P0Zone> m_zones;
     OwnedList<CoP10UserProfile> m_profiles;

@@ -265,9 +265,10 @@ double SpecificTransmissionLoss(const DIN18599Building& building, const MethodPa
     if (!(area > 0))
         return 0.0;
     double ht = 0;
+    const HeldElements held = ElementsHeldForZones(building);
     for (const auto& zone : building.GetZones())
         if (zone->Conditioned())
-            ht += ZoneTransmission(building, *zone, parameters).HT;
+            ht += ZoneTransmission(building, *zone, parameters, held).HT;
     return ht / area;
 }
 

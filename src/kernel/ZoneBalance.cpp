@@ -4,16 +4,21 @@
 
 #include <array>
 #include <algorithm>
+#include <cstring>
 #include <optional>
 
 namespace k18599 {
 
 namespace {
 
-// An element's own U·A and that of its windows, W/K.
-double UAOf(const DIN18599Building& building, P2ConstructionElement& element)
+// An element's own U·A and that of its windows, W/K; construction: the element's.
+double UAOf(const DIN18599Building& building, P2ConstructionElement& element,
+            const P2Construction** construction = nullptr)
 {
-    double ua = ConstructionOf(building, element).U() * element.Area();
+    const P2Construction& c = ConstructionOf(building, element);
+    if (construction)
+        *construction = &c;
+    double ua = c.U() * element.Area();
     for (const auto& window : element.GetWindows())
         ua += WindowTypeOf(building, *window).U() * window->Area();
     return ua;
@@ -232,10 +237,34 @@ private:
     std::vector<Fixed> m_windows;
 };
 
+// The irradiance of the climate on a plane over the months. Elements share a few planes, so
+// each plane's months are read from the climate once.
+class TIrradiances {
+public:
+    explicit TIrradiances(const CoP10ClimaticZone& climate) : m_climate(climate) {}
+    const std::array<float, MonthCount>& Of(const P2ConstructionElement& element)
+    {
+        const int orientation = int(std::lround(element.Orientation()));
+        const float tilt = element.Tilt();
+        std::uint32_t bits = 0;
+        static_assert(sizeof bits == sizeof tilt);
+        std::memcpy(&bits, &tilt, sizeof bits);
+        const auto [it, added] = m_planes.try_emplace({orientation, bits});
+        if (added)
+            for (int mo = 0; mo < MonthCount; ++mo)
+                it->second[std::size_t(mo)] = Irradiance(m_climate, orientation, tilt, mo);
+        return it->second;
+    }
+
+private:
+    const CoP10ClimaticZone& m_climate;
+    std::map<std::pair<int, std::uint32_t>, std::array<float, MonthCount>> m_planes;
+};
+
 // A glazed unconditioned zone (sunspace, double-skin facade) passes sun to the inner windows
 // between it and a conditioned zone: I·F_F,u·g_u through its own glazing, then the inner
 // window's F_F·A·g_eff·F_S·F_V. What reaches the conditioned zone is taken from its gains.
-void AddSunspaceTransfer(const DIN18599Building& building, const CoP10ClimaticZone& climate,
+void AddSunspaceTransfer(const DIN18599Building& building, TIrradiances& irradiances,
                          const MethodParameters& parameters, DayBalanceRun& run, P2ConstructionElement& element,
                          std::size_t a, std::size_t b)
 {
@@ -253,8 +282,9 @@ void AddSunspaceTransfer(const DIN18599Building& building, const CoP10ClimaticZo
         const double ffu = window->SunspaceFrameFactor(), gu = window->SunspaceG();
         if (!(ffu > 0) || !(gu > 0))
             continue;
+        const std::array<float, MonthCount>& plane = irradiances.Of(element);
         for (int mo = 0; mo < MonthCount; ++mo) {
-            const double irradiance = Irradiance(climate, int(std::lround(element.Orientation())), element.Tilt(), mo);
+            const double irradiance = plane[std::size_t(mo)];
             for (int bal = 0; bal < 2; ++bal) {
                 const double q = irradiance * ffu * gu *
                                  WindowAperture(building, parameters, *window, orientation, window->SolarProtection(),
@@ -308,13 +338,13 @@ DayBalanceRun BuildDayBalanceModel(DIN18599Building& building, const CoP10Climat
     if (climate.GetDimensioningParameterA().HasDesignValue())
         m.DesignTemperature = climate.GetDimensioningParameterA().DesignValue();
 
-    std::map<std::string, int> index;
+    std::map<std::string, std::size_t>& index = run.Index;
     for (const auto& zone : building.GetZones()) {
         if (zone->GetConstructionElements().Count() == 0)
             continue;
         if (zone->Conditioned() && !UsesDayBalances(building, *zone, parameters))
             continue;
-        index[zone->ID()] = int(run.Zones.size());
+        index[zone->ID()] = run.Zones.size();
         run.Zones.push_back(zone.get());
         BalanceZone z;
         z.ID = zone->ID();
@@ -375,9 +405,17 @@ DayBalanceRun BuildDayBalanceModel(DIN18599Building& building, const CoP10Climat
 
     std::array<double, MonthCount> thetaE = m.ThetaE;
     std::optional<SkyRadiation> sky;  // read when the first element toward outside air needs it
+    TIrradiances irradiances(climate);
     run.HeatingBridges.assign(run.Zones.size(), 0.0);
+    run.ElementUA.resize(run.Zones.size());
+    run.ElementGroundH.resize(run.Zones.size());
     for (std::size_t i = 0; i < run.Zones.size(); ++i) {
         P0Zone& zone = *run.Zones[i];
+        std::vector<double>& elementUA = run.ElementUA[i];
+        std::vector<std::optional<double>>& elementGround = run.ElementGroundH[i];
+        elementUA.reserve(std::size_t(zone.GetConstructionElements().Count()));
+        elementGround.assign(std::size_t(zone.GetConstructionElements().Count()), std::nullopt);
+        std::size_t e = 0;
         if (m.Zones[i].Conditioned) {
             const double own = ZoneThermalBridges(zone);
             m.Zones[i].Outside[0] += own;
@@ -387,7 +425,10 @@ DayBalanceRun BuildDayBalanceModel(DIN18599Building& building, const CoP10Climat
         for (const auto& element : zone.GetConstructionElements()) {
             const int32_t boundary = element->GetBoundary();
             const P2TemperatureCorrectionFactor& fx = element->GetTemperatureCorrection();
-            const double ua = UAOf(building, *element);
+            const P2Construction* construction = nullptr;
+            const double ua = UAOf(building, *element, &construction);
+            elementUA.push_back(ua);
+            const std::size_t position = e++;
             // The other zone of an element between zones, when it is in the model.
             int other = -1;
             if (boundary == 0 || boundary == 2 || boundary == 4)
@@ -395,7 +436,7 @@ DayBalanceRun BuildDayBalanceModel(DIN18599Building& building, const CoP10Climat
                     if (!id.empty() && id != zone.ID()) {
                         const auto it = index.find(id);
                         if (it != index.end())
-                            other = it->second;
+                            other = int(it->second);
                     }
             const bool conditioned = m.Zones[i].Conditioned;
             const bool between = boundary == 0 || boundary == 2 || boundary == 4;
@@ -436,7 +477,7 @@ DayBalanceRun BuildDayBalanceModel(DIN18599Building& building, const CoP10Climat
             if (noFlow)
                 continue;
             if (between && other >= 0 && element->GetWindows().Count() > 0)
-                AddSunspaceTransfer(building, climate, parameters, run, *element, i, std::size_t(other));
+                AddSunspaceTransfer(building, irradiances, parameters, run, *element, i, std::size_t(other));
             if (countedElsewhere)
                 continue;
             if (outsideAir) {
@@ -444,15 +485,15 @@ DayBalanceRun BuildDayBalanceModel(DIN18599Building& building, const CoP10Climat
                 z.Outside[0] += ua;
                 z.Outside[1] += ua;
                 const int32_t orientation = OrientationCode(*element);
-                const P2Construction& c = ConstructionOf(building, *element);
+                const P2Construction& c = *construction;
                 const double absorption = element->Absorption() >= 0 ? element->Absorption() : c.Absorption();
                 const double emissivity = element->Emissivity() >= 0 ? element->Emissivity() : c.Emissivity();
                 if (!sky)
                     sky = SkyRadiationFrom(parameters.BalanceConstants);
                 TWindowApertures apertures(building, parameters, orientation);
+                const std::array<float, MonthCount>& plane = irradiances.Of(*element);
                 for (int mo = 0; mo < MonthCount; ++mo) {
-                    const double irradiance =
-                        Irradiance(climate, int(std::lround(element->Orientation())), element->Tilt(), mo);
+                    const double irradiance = plane[std::size_t(mo)];
                     const double q = OpaqueSolarGain(c.Aa(), c.U(), element->Area(), absorption, emissivity,
                                                      element->Tilt(), irradiance, *sky);
                     for (int bal = 0; bal < 2; ++bal) {
@@ -476,6 +517,7 @@ DayBalanceRun BuildDayBalanceModel(DIN18599Building& building, const CoP10Climat
                 const GroundFlow flow = GroundFlowOf(building, zone, *element, parameters, thetaE);
                 if (flow.NoFlow)
                     continue;
+                elementGround[position] = flow.H;
                 if (flow.ToOutside) {
                     m.Zones[i].Outside[0] += flow.H;
                     m.Zones[i].Outside[1] += flow.H;
@@ -506,20 +548,28 @@ std::map<P0Zone*, ZoneHeatingOutcome> CalculateDayBalanceZones(DIN18599Building&
                                                                const std::map<std::string, std::array<double, MonthCount>>*
                                                                    serviceGains)
 {
-    std::map<P0Zone*, ZoneHeatingOutcome> outcomes;
     DayBalanceRun run = BuildDayBalanceModel(building, climate, parameters, setbackByLaw);
+    return CalculateDayBalanceZones(parameters, run, results, serviceGains);
+}
+
+std::map<P0Zone*, ZoneHeatingOutcome> CalculateDayBalanceZones(const MethodParameters& parameters, DayBalanceRun& run,
+                                                               const std::map<P0Zone*, ZoneResults*>& results,
+                                                               const std::map<std::string, std::array<double, MonthCount>>*
+                                                                   serviceGains)
+{
+    std::map<P0Zone*, ZoneHeatingOutcome> outcomes;
     if (run.Zones.empty())
         return outcomes;
-    if (serviceGains)
-        for (std::size_t i = 0; i < run.Zones.size(); ++i)
+    for (std::size_t i = 0; i < run.Zones.size(); ++i) {
+        std::array<double, MonthCount>& gains = run.Model.Zones[i].ServiceGains;
+        gains = {};
+        if (serviceGains)
             if (const auto g = serviceGains->find(run.Zones[i]->ID()); g != serviceGains->end())
                 for (int m = 0; m < MonthCount; ++m)
-                    run.Model.Zones[i].ServiceGains[std::size_t(m)] =
-                        g->second[std::size_t(m)] * 1000.0 / DaysOfMonth[std::size_t(m)];
+                    gains[std::size_t(m)] = g->second[std::size_t(m)] * 1000.0 / DaysOfMonth[std::size_t(m)];
+    }
     const std::vector<ZoneBalanceOutcome> balances = CalculateDayBalances(run.Model);
-    std::map<std::string, std::size_t> index;
-    for (std::size_t i = 0; i < run.Zones.size(); ++i)
-        index[run.Zones[i]->ID()] = i;
+    const std::map<std::string, std::size_t>& index = run.Index;
     // b_u of the unconditioned zones, for the Fx of the elements toward them.
     std::vector<double> inner(run.Zones.size(), 0.0), ground(run.Zones.size(), 0.0);
     for (const BalanceLink& l : run.Model.Links) {
@@ -570,9 +620,12 @@ std::map<P0Zone*, ZoneHeatingOutcome> CalculateDayBalanceZones(DIN18599Building&
         mb.SetHeatingHoursPerYear(float(b.HeatingHours));
         // Element Fx: 1 toward outside air, the table's, H_g/(U·A) toward the ground, b_u
         // toward an unconditioned zone, 0 where nothing flows.
+        std::size_t e = 0;
         for (const auto& element : zone->GetConstructionElements()) {
             const int32_t boundary = element->GetBoundary();
-            const double ua = UAOf(building, *element);
+            const double ua = run.ElementUA[i][e];
+            const std::optional<double>& groundH = run.ElementGroundH[i][e];
+            ++e;
             if (boundary == 1 && element->Vertical())
                 o.FacadeArea += element->Area();
             float fx = 0.0f;
@@ -580,8 +633,7 @@ std::map<P0Zone*, ZoneHeatingOutcome> CalculateDayBalanceZones(DIN18599Building&
             if (boundary == 1 && FacesOutsideAir(*element)) {
                 fx = 1.0f;
             } else if (boundary == 3 && !tc.FxFromTable()) {
-                const GroundFlow flow = GroundFlowOf(building, *zone, *element, parameters, run.Model.ThetaE);
-                fx = ua > 0 && !flow.NoFlow ? float(flow.H / ua) : 0.0f;
+                fx = ua > 0 && groundH ? float(*groundH / ua) : 0.0f;
             } else if (boundary == 0 || boundary == 2 || boundary == 4) {
                 for (const std::string& id : {element->BoundaryZoneA(), element->BoundaryZoneB()}) {
                     const auto it = index.find(id);

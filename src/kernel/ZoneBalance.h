@@ -8,6 +8,7 @@
 #include "kernel/DayBalance.h"
 
 #include <map>
+#include <optional>
 
 namespace k18599 {
 
@@ -25,6 +26,12 @@ struct DayBalanceRun {
     // The thermal bridges each zone's coupling to outside air carries in the heating balance,
     // W/K: its own and those of elements an unconditioned neighbour holds toward it.
     std::vector<double> HeatingBridges;
+    // Per zone of the model, per element in the zone's order: U·A of the element and its
+    // windows (W/K), and the H of an element the model takes to the ground after the slab
+    // method (W/K; none where nothing flows or the element takes another way).
+    std::vector<std::vector<double>> ElementUA;
+    std::vector<std::vector<std::optional<double>>> ElementGroundH;
+    std::map<std::string, std::size_t> Index;  // model zone by zone identity
 };
 // The model of the building's non-residential conditioned zones and every unconditioned zone.
 // The law's procedures reduce the heating on both kinds of day by a setback (setbackByLaw),
@@ -33,7 +40,14 @@ struct DayBalanceRun {
 DayBalanceRun BuildDayBalanceModel(DIN18599Building& building, const CoP10ClimaticZone& climate,
                                    const MethodParameters& parameters, bool setbackByLaw = false);
 
-// Runs the model and writes the conditioned zones' results; the outcomes by zone.
+// Runs the model and writes the conditioned zones' results; the outcomes by zone. The model of
+// a run holds nothing of the service gains, so a building balanced again with other gains
+// (the passes of the process chains) runs the same model with the gains of the pass.
+std::map<P0Zone*, ZoneHeatingOutcome> CalculateDayBalanceZones(const MethodParameters& parameters, DayBalanceRun& run,
+                                                               const std::map<P0Zone*, ZoneResults*>& results,
+                                                               const std::map<std::string, std::array<double, MonthCount>>*
+                                                                   serviceGains = nullptr);
+
 std::map<P0Zone*, ZoneHeatingOutcome> CalculateDayBalanceZones(DIN18599Building& building,
                                                                const CoP10ClimaticZone& climate,
                                                                const MethodParameters& parameters,

@@ -540,3 +540,26 @@ TEST(DayBalance, HeatTheServicesLeaveInAZoneIsAnUncontrolledSource)
         EXPECT_LT(is.Demand, was.Demand);
     }
 }
+
+TEST(DayBalance, AModelRunAgainTakesTheGainsOfItsOwnRunOnly)
+{
+    auto b = buero::Office();
+    const std::shared_ptr<MethodParameters> p = buero::Parameters();
+    P0Zone* office = b->GetZone("z_A");
+    const auto heatingOf = [&](const std::map<P0Zone*, ZoneHeatingOutcome>& outcomes) {
+        double year = 0;
+        for (double m : outcomes.at(office).NetHeating)
+            year += m;
+        return year;
+    };
+    ZoneResults fresh, again;
+    std::map<std::string, std::array<double, MonthCount>> gains;
+    gains["z_A"].fill(50.0);  // kWh a month
+    const double plain = heatingOf(CalculateDayBalanceZones(*b, *b->GetClimaticZone(), *p, {{office, &fresh}}));
+    const double warmed =
+        heatingOf(CalculateDayBalanceZones(*b, *b->GetClimaticZone(), *p, {{office, &fresh}}, false, &gains));
+    DayBalanceRun run = BuildDayBalanceModel(*b, *b->GetClimaticZone(), *p);
+    EXPECT_DOUBLE_EQ(heatingOf(CalculateDayBalanceZones(*p, run, {{office, &again}}, &gains)), warmed);
+    EXPECT_DOUBLE_EQ(heatingOf(CalculateDayBalanceZones(*p, run, {{office, &again}})), plain);
+    EXPECT_LT(warmed, plain);
+}

@@ -284,3 +284,25 @@ TEST(KernelResults, ADayTypeBalanceHoldsPerDayValuesAndZeroForAMonthWithoutSuchD
         EXPECT_FLOAT_EQ(DayTypeBalance::PerDay(c.total, c.days), c.perDay);
     }
 }
+
+TEST(KernelObjects, TheConstructionAndWindowTypeOfAnObjectFollowItsIdentityAndItsBuilding)
+{
+    SmallBuilding s;
+    P2ConstructionElement* wall = s.b.GetConstructionElement("b_10");
+    P0Window* window = s.b.GetWindow("f_20");
+    EXPECT_EQ(s.b.GetConstructionOf(*wall), s.b.GetConstruction("aufbau_1"));
+    EXPECT_EQ(s.b.GetWindowTypeOf(*window), s.b.GetWindowType("win_20"));
+    // A copy answers with its own objects, not with those its original found.
+    IO io;
+    std::shared_ptr<DIN18599Building> copy = io.Copy(s.b);
+    EXPECT_EQ(copy->GetConstructionOf(*copy->GetConstructionElement("b_10")), copy->GetConstruction("aufbau_1"));
+    EXPECT_EQ(copy->GetWindowTypeOf(*copy->GetWindow("f_20")), copy->GetWindowType("win_20"));
+    // Another identity, one added later and one absent.
+    s.b.AddConstruction("aufbau_2", "Innenwand", 1.5f);
+    wall->SetConstructionID("aufbau_2");
+    EXPECT_EQ(s.b.GetConstructionOf(*wall), s.b.GetConstruction("aufbau_2"));
+    window->SetWindowTypeID("win_fehlt");
+    EXPECT_EQ(s.b.GetWindowTypeOf(*window), nullptr);
+    s.b.AddWindowType("win_fehlt", "Fenster 2");
+    EXPECT_EQ(s.b.GetWindowTypeOf(*window), s.b.GetWindowType("win_fehlt"));
+}
