@@ -206,6 +206,12 @@ void CloseAll(TWindowBench& b)
     for (QMdiSubWindow* sub : b.main->MdiArea()->subWindowList())
         sub->close();
     QApplication::processEvents();
+    // A closed window goes in deferred deletions, one of which may post the next: all of them
+    // here, so that tearing one window down is not timed as opening the next.
+    for (int turn = 0; turn < 3; ++turn) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QApplication::processEvents();
+    }
 }
 
 void BM_OpenInWindow(benchmark::State& state)

@@ -7,6 +7,8 @@
 #include "platform/os/Helpers.h"
 #include "platform/os/Numbers.h"
 
+#include <QHash>
+
 namespace {
 
 QString S(const char* text) { return QString::fromUtf8(text); }
@@ -19,6 +21,26 @@ TRowRef RowOf(const TMemTable* table, const QVariant& id)
     if (!table || id.isNull())
         return {};
     return RowWithID(*table, id.toInt());
+}
+
+// The stored rows of a table by identity, the first of each as RowWithID finds it: a sum over
+// all elements or windows looks their build-ups up here instead of walking the build-up table
+// once per row, which made a footer of a large project quadratic.
+QHash<int, TRowRef> RowsByID(const TMemTable& table)
+{
+    QHash<int, TRowRef> rows;
+    if (!table.HasStore())
+        return rows;
+    const int field = table.Store().Fields().IndexOf(kID);
+    for (const TRowRef& row : table.Store().AllRows())
+        if (!row.IsNull(field) && !rows.contains(int(row.AsInteger(field))))
+            rows.insert(int(row.AsInteger(field)), row);
+    return rows;
+}
+
+TRowRef RowIn(const QHash<int, TRowRef>& rows, const QVariant& id)
+{
+    return id.isNull() ? TRowRef{} : rows.value(id.toInt());
 }
 
 const char* const Relevant = "\r\n(nur für Belichtungsberechnung relevant, siehe Programmhilfe!)";
@@ -108,13 +130,12 @@ QString LightingZoneFilter(int zone)
 
 // --- Windows -------------------------------------------------------------------------------
 
-TWindowFromBuildUp WindowFromBuildUp(const TRowRef& window, const TMemTable& fAufbau)
+namespace {
+
+TWindowFromBuildUp WindowWithBuildUp(const TRowRef& window, const TRowRef& build)
 {
     TWindowFromBuildUp w;
-    if (!window.IsValid())
-        return w;
     w.standard = window.Value(S("UseStandardUw")).toBool();
-    const TRowRef build = RowOf(&fAufbau, window.Value(S("AufbauID")));
     w.found = build.IsValid();
     if (!w.found)
         return w;
@@ -122,6 +143,15 @@ TWindowFromBuildUp WindowFromBuildUp(const TRowRef& window, const TMemTable& fAu
     w.flaeche = build.Value(S("Flaeche")).toDouble();
     w.uw = build.Value(S("Uw")).toDouble();
     return w;
+}
+
+}  // namespace
+
+TWindowFromBuildUp WindowFromBuildUp(const TRowRef& window, const TMemTable& fAufbau)
+{
+    if (!window.IsValid())
+        return {};
+    return WindowWithBuildUp(window, RowOf(&fAufbau, window.Value(S("AufbauID"))));
 }
 
 QString WindowGesamtText(const TRowRef& window, const TMemTable& fAufbau)
@@ -151,8 +181,9 @@ QString WindowUwText(const TRowRef& window, const TMemTable& fAufbau)
 double WindowAreaSum(const TMemTable& windows, const TMemTable& fAufbau)
 {
     double sum = 0;
+    const QHash<int, TRowRef> builds = RowsByID(fAufbau);
     for (const TRowRef& row : windows.Rows(rsVisible)) {
-        const TWindowFromBuildUp w = WindowFromBuildUp(row, fAufbau);
+        const TWindowFromBuildUp w = WindowWithBuildUp(row, RowIn(builds, row.Value(S("AufbauID"))));
         if (w.standard && !w.found)
             continue;
         if (w.standard && w.buildUpArea)
@@ -165,12 +196,20 @@ double WindowAreaSum(const TMemTable& windows, const TMemTable& fAufbau)
 
 QString WindowAreaSumText(double sum) { return FormatFloatGrouped(sum, 2) + S(" m²"); }
 
-double ElementLCA(const TRowRef& element, const TMemTable& aufbau, TElementLCA which)
+namespace {
+
+double ElementLCAWith(const TRowRef& element, const TRowRef& construction, TElementLCA which)
 {
-    const TRowRef construction = RowWithID(aufbau, element.Value(S("AufbauID")).toInt());
     if (!construction.IsValid())
         return 0;
     return element.Value(S("Anetto")).toDouble() * construction.Value(which == elGWP ? S("GWP") : S("PENRT")).toDouble();
+}
+
+}  // namespace
+
+double ElementLCA(const TRowRef& element, const TMemTable& aufbau, TElementLCA which)
+{
+    return ElementLCAWith(element, RowWithID(aufbau, element.Value(S("AufbauID")).toInt()), which);
 }
 
 QString ElementLCAText(const TRowRef& element, const TMemTable& aufbau, TElementLCA which)
@@ -181,8 +220,9 @@ QString ElementLCAText(const TRowRef& element, const TMemTable& aufbau, TElement
 double ElementLCASum(const TMemTable& elements, const TMemTable& aufbau, TElementLCA which)
 {
     double sum = 0;
+    const QHash<int, TRowRef> constructions = RowsByID(aufbau);
     for (const TRowRef& row : elements.Rows(rsVisible))
-        sum += ElementLCA(row, aufbau, which);
+        sum += ElementLCAWith(row, constructions.value(row.Value(S("AufbauID")).toInt()), which);
     return sum;
 }
 

@@ -397,24 +397,30 @@ void TDBLookupComboBox::SetListFilter(TRowPredicate predicate)
 
 void TDBLookupComboBox::RefreshList()
 {
-    {
-        const QSignalBlocker blocker(this);
-        clear();
-        m_keys.clear();
-        TMemTable* list = m_listSource ? m_listSource->DataSet() : nullptr;
-        if (list && list->Active() && !list->ControlsDisabled()) {
-            const int keyIndex = list->FieldIndex(m_keyField);
-            const int listIndex = list->FieldIndex(m_listField.isEmpty() ? m_keyField : m_listField);
-            if (keyIndex >= 0 && listIndex >= 0) {
-                const TFieldDef& listDef = list->Fields(listIndex).Def();
-                for (const TRowRef& row : list->Rows()) {
-                    if (m_filter && !m_filter(row))
-                        continue;
-                    m_keys.push_back(row.Value(keyIndex));
-                    addItem(ValueDisplayText(listDef, row.Value(listIndex)));
-                }
+    QVector<QVariant> keys;
+    QStringList texts;
+    TMemTable* list = m_listSource ? m_listSource->DataSet() : nullptr;
+    if (list && list->Active() && !list->ControlsDisabled()) {
+        const int keyIndex = list->FieldIndex(m_keyField);
+        const int listIndex = list->FieldIndex(m_listField.isEmpty() ? m_keyField : m_listField);
+        if (keyIndex >= 0 && listIndex >= 0) {
+            const TFieldDef& listDef = list->Fields(listIndex).Def();
+            for (const TRowRef& row : list->Rows()) {
+                if (m_filter && !m_filter(row))
+                    continue;
+                keys.push_back(row.Value(keyIndex));
+                texts.push_back(ValueDisplayText(listDef, row.Value(listIndex)));
             }
         }
+    }
+    // Most changes of a list table (a calculation posting its results row after row) leave the
+    // keys and names alone: the items stay, and a changed list goes in as one insertion.
+    if (keys != m_keys || texts != m_texts) {
+        const QSignalBlocker blocker(this);
+        clear();
+        addItems(texts);
+        m_keys = std::move(keys);
+        m_texts = std::move(texts);
     }
     UpdateDisplay();
 }

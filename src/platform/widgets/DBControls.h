@@ -200,6 +200,7 @@ private:
     QString m_keyField, m_listField;
     TRowPredicate m_filter;
     QVector<QVariant> m_keys;
+    QStringList m_texts;  // the items' texts, as shown
 };
 
 // Multi-line text; written on leaving the control.

@@ -171,6 +171,19 @@ TfrmProjekt::TfrmProjekt(IHauptfenster* main, QWidget* owner)
             button->click();
     });
     qApp->installEventFilter(this);
+    m_rememberNames = true;
+}
+
+QObject* TfrmProjekt::rememberedChild(const QString& name) const
+{
+    const auto it = m_namedChildren.constFind(name);
+    QObject* child = it == m_namedChildren.cend() ? nullptr : it->data();
+    if (!child || child->objectName() != name)
+        return nullptr;
+    for (QObject* up = child->parent(); up; up = up->parent())
+        if (up == this)
+            return child;
+    return nullptr;
 }
 
 TfrmProjekt::~TfrmProjekt()
@@ -361,6 +374,9 @@ QScrollArea* ScrollBox(const QString& name, QWidget* parent, QWidget* content)
     auto* box = new QScrollArea(parent);
     box->setObjectName(name);
     box->setWidgetResizable(true);
+    // The box sizes its content to its viewport whenever it is laid out: marked as sized, the
+    // content is spared the size hint of all its fields that setWidget would resize it to.
+    content->resize(content->size());
     box->setWidget(content);
     return box;
 }
@@ -1973,6 +1989,16 @@ void TfrmProjekt::FormActivate()
 bool TfrmProjekt::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
+    // A child coming in or a widget raised (a page switched) changes which of two controls of
+    // one name a search meets first.
+    if ((type == QEvent::ChildAdded || type == QEvent::ZOrderChange) && !m_namedChildren.isEmpty()) {
+        for (QObject* up = watched; up; up = up->parent())
+            if (up == this) {
+                m_namedChildren.clear();
+                break;
+            }
+        return false;
+    }
     if (type == QEvent::KeyPress || type == QEvent::KeyRelease) {
         auto* widget = qobject_cast<QWidget*>(watched);
         if (widget && (widget == this || isAncestorOf(widget))) {

@@ -509,6 +509,25 @@ public:
     IAfterPostFenster& AfterPostFenster() { return m_afterPostFenster; }
     IProjektSeiten& Seiten() { return m_seiten; }
 
+    // A named descendant, as QObject::findChild gives it. The form asks for its controls by name
+    // hundreds of times while a project opens, and every search walks its thousands of widgets:
+    // a hit is remembered while the object lives, keeps its name and stays inside the form, and
+    // all are forgotten when a child comes into the form or a widget in it is raised: of two
+    // controls of one name (the building page and the zone panel share some) the search gives
+    // the first in the children's order. Controls are named when they are made.
+    template <class T>
+    T findChild(const QString& name = QString(), Qt::FindChildOptions options = Qt::FindChildrenRecursively) const
+    {
+        if (!m_rememberNames || name.isEmpty() || options != Qt::FindChildrenRecursively)
+            return QObject::findChild<T>(name, options);
+        if (T hit = qobject_cast<T>(rememberedChild(name)))
+            return hit;
+        T found = QObject::findChild<T>(name, options);
+        if (found)
+            m_namedChildren.insert(name, found);
+        return found;
+    }
+
     // Set while the window is being filled or is to be closed: no save question, no recent-files
     // entry, no activation handling.
     bool CloseFlag = true;
@@ -520,6 +539,10 @@ protected:
     void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
+    QObject* rememberedChild(const QString& name) const;
+    mutable QHash<QString, QPointer<QObject>> m_namedChildren;
+    bool m_rememberNames = false;  // once the form watches children coming in
+
     friend class TProjektFensterAdapter;
     friend class TUndoFensterAdapter;
     friend class TVariantenFensterAdapter;

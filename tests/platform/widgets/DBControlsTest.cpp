@@ -54,6 +54,15 @@ struct TControlsFixture : ::testing::Test {
         kindSource->SetDataSet(nullptr);
     }
 
+    // The kinds by number, chosen into the element's Typ.
+    void BindKindLookup(TDBLookupComboBox& lookup)
+    {
+        lookup.SetListSource(kindSource.get());
+        lookup.SetKeyField(QStringLiteral("Nr"));
+        lookup.SetListField(QStringLiteral("Name"));
+        lookup.Bind(source.get(), QStringLiteral("Typ"));
+    }
+
     static void Type(QLineEdit& edit, const QString& text)
     {
         edit.setText(text);
@@ -209,10 +218,7 @@ TEST_F(TControlsFixture, SpinEditStepsAndTypedText)
 TEST_F(TControlsFixture, LookupComboStoresTheKeyAndListsFilteredRows)
 {
     TDBLookupComboBox lookup;
-    lookup.SetListSource(kindSource.get());
-    lookup.SetKeyField(QStringLiteral("Nr"));
-    lookup.SetListField(QStringLiteral("Name"));
-    lookup.Bind(source.get(), QStringLiteral("Typ"));
+    BindKindLookup(lookup);
     ASSERT_EQ(lookup.count(), 3);
     EXPECT_EQ(lookup.currentText(), QStringLiteral("Dach"));
 
@@ -242,10 +248,7 @@ TEST_F(TControlsFixture, LookupComboStoresTheKeyAndListsFilteredRows)
 TEST_F(TControlsFixture, LookupComboRefillsOncePerTurnWhileRowsArePostedInABurst)
 {
     TDBLookupComboBox lookup;
-    lookup.SetListSource(kindSource.get());
-    lookup.SetKeyField(QStringLiteral("Nr"));
-    lookup.SetListField(QStringLiteral("Name"));
-    lookup.Bind(source.get(), QStringLiteral("Typ"));
+    BindKindLookup(lookup);
     QCoreApplication::processEvents();
     int inserted = 0;
     QObject::connect(lookup.model(), &QAbstractItemModel::rowsInserted,
@@ -267,6 +270,34 @@ TEST_F(TControlsFixture, LookupComboRefillsOncePerTurnWhileRowsArePostedInABurst
     kinds.SetFieldValue(QStringLiteral("Name"), QStringLiteral("Innenwand"));
     kinds.Post();
     EXPECT_EQ(lookup.itemText(0), QStringLiteral("Innenwand"));
+}
+
+// Posts that leave the list's keys and names alone (a calculation writing its results into the
+// list table) keep the items; a changed key alone is a changed list.
+TEST_F(TControlsFixture, LookupComboKeepsItsItemsUnlessKeysOrNamesChange)
+{
+    TDBLookupComboBox lookup;
+    BindKindLookup(lookup);
+    QCoreApplication::processEvents();
+    int removed = 0;
+    QObject::connect(lookup.model(), &QAbstractItemModel::rowsRemoved, [&removed] { ++removed; });
+    for (kinds.First(); !kinds.Eof(); kinds.Next()) {
+        kinds.Edit();
+        kinds.SetFieldValue(QStringLiteral("Aktiv"), true);
+        kinds.Post();
+    }
+    QCoreApplication::processEvents();
+    EXPECT_EQ(removed, 0);
+    ASSERT_EQ(lookup.count(), 3);
+    EXPECT_EQ(lookup.currentText(), QStringLiteral("Dach"));
+
+    kinds.Last();
+    kinds.Edit();
+    kinds.SetFieldValue(QStringLiteral("Nr"), 7);
+    kinds.Post();
+    EXPECT_EQ(lookup.itemText(2), QStringLiteral("Fenster"));
+    Q_EMIT lookup.activated(2);
+    EXPECT_EQ(table.FieldByName(QStringLiteral("Typ")).AsInteger(), 7);
 }
 
 TEST_F(TControlsFixture, EditorsStayStillUnderDisabledControlsAndCatchUpAfterwards)

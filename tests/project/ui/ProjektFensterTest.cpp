@@ -36,6 +36,7 @@
 #include <QHeaderView>
 #include <QFileInfo>
 #include <QItemSelection>
+#include <QLabel>
 #include <QPushButton>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -130,6 +131,41 @@ TEST_F(ProjektFenster, AnOpenedProjectShowsItsFifteenPagesWithCaptionsAndHelpCon
     EXPECT_EQ(p->HelpContext(), 3010);
     EXPECT_TRUE(p->windowTitle().endsWith(QStringLiteral("Haus (Stammdaten)"))) << p->windowTitle().toStdString();
     EXPECT_FALSE(p->Dokument().Modified());
+}
+
+// The window remembers the controls it looks up by name: a renamed, moved-out or deleted one is
+// not given again, one that takes the name is found, and of two with one name the first in the
+// form's order, as a search finds it.
+TEST_F(ProjektFenster, ControlsByNameFollowRenamingMovingAndDeleting)
+{
+    TfrmProjekt* p = Open("wohnhaus.prj", QStringLiteral("Haus"));
+    ASSERT_NE(p, nullptr);
+    const QString name = QStringLiteral("lblFlaechenGWP");
+    QLabel* label = p->findChild<QLabel*>(name);
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(p->findChild<QWidget*>(name), label);
+    EXPECT_EQ(p->findChild<QLineEdit*>(name), nullptr);
+    {
+        QLabel twin(p);
+        twin.setObjectName(name);
+        EXPECT_EQ(p->findChild<QLabel*>(name), &twin);
+        EXPECT_EQ(p->findChild<QLabel*>(name), &twin);
+    }
+    EXPECT_EQ(p->findChild<QLabel*>(name), label);
+
+    label->setObjectName(QStringLiteral("lblAnders"));
+    EXPECT_EQ(p->findChild<QLabel*>(name), nullptr);
+    EXPECT_EQ(p->findChild<QLabel*>(QStringLiteral("lblAnders")), label);
+    QWidget* parent = label->parentWidget();
+    label->setParent(nullptr);
+    EXPECT_EQ(p->findChild<QLabel*>(QStringLiteral("lblAnders")), nullptr);
+    delete label;
+
+    auto* fresh = new QLabel(parent);
+    fresh->setObjectName(name);
+    EXPECT_EQ(p->findChild<QLabel*>(name), fresh);
+    delete fresh;
+    EXPECT_EQ(p->findChild<QLabel*>(name), nullptr);
 }
 
 TEST_F(ProjektFenster, OnlyTheGridOfThePageShownIsBoundAndTheNavigatorFollowsThePage)
