@@ -189,11 +189,21 @@ QByteArray TUndoBytes::Plain(const QString& name) const
         chain.push_back(whole);
     if (!whole->m_fresh.isEmpty() && chain.empty())
         return whole->m_fresh;
-    const QByteArray base = whole->m_fresh.isEmpty() ? TUndoSnapshotter::Inflate(name, whole->m_stored) : whole->m_fresh;
+    QByteArray base = whole->m_fresh.isEmpty() ? TUndoSnapshotter::Inflate(name, whole->m_stored) : whole->m_fresh;
     if (base.size() != whole->m_size)
         ThrowDamaged(name);
     if (chain.empty())
         return base;
+    // One difference, as an undo after a change reads it: replaced in the inflated bytes.
+    if (chain.size() == 1 && !chain.front()->m_storedDeflated) {
+        const TUndoBytes& d = *chain.front();
+        if (d.m_prefix < 0 || d.m_suffix < 0 || d.m_prefix + d.m_suffix > base.size() ||
+            d.m_prefix + d.m_stored.size() + d.m_suffix != d.m_size)
+            ThrowDamaged(name);
+        const qsizetype replaced = base.size() - d.m_prefix - d.m_suffix;
+        base.replace(d.m_prefix, replaced, d.m_stored);
+        return base;
+    }
     // From the whole state back to this one, each difference replacing the bytes between the
     // shared beginning and end; the pieces are copied once at the end.
     std::vector<QByteArray> inflated;
