@@ -16,9 +16,9 @@
 // Counters, in MB: after opening, after the edits of the last variant, after the undo of all
 // variants; each as the process's resident set (VmRSS) and as malloc's bytes in use
 // (mallinfo2), both measured after malloc_trim(0), so that memory freed but kept by malloc does
-// not count. buffers_MB and lists_MB: what the last variant's history holds in deflated tables
-// and in its entries' member lists. Goal: after undo within 10 % of after opening (ratio
-// counters).
+// not count. buffers_MB and lists_MB: what the last variant's history holds in its stored states
+// (deflated tables and differences) and in its member lists. Goal: after undo within 10 % of
+// after opening (ratio counters).
 
 #include "model/AfterPost.h"
 #include "model/ProjektDatei.h"
@@ -156,15 +156,20 @@ struct TEditBench {
     // What the history's buffers really take (their capacity) and its member lists.
     void StackDetail(double& buffersMB, double& listsMB) const
     {
-        QSet<const char*> seen;
+        QSet<const void*> seen;
         qint64 buffers = 0, lists = 0;
         const TUndoStack& stack = open.doc->UndoStack;
         for (int i = 0; i < stack.Count(); ++i) {
-            lists += stack.Entry(i).snapshot.capacity() * qint64(sizeof(TUndoMemberBytes));
-            for (const TUndoMemberBytes& m : stack.Entry(i).snapshot)
-                if (!m.deflated.isEmpty() && !seen.contains(m.deflated.constData())) {
-                    seen.insert(m.deflated.constData());
-                    buffers += m.deflated.capacity();
+            const TUndoSnapshot& snapshot = stack.Entry(i).snapshot;
+            lists += snapshot.Changed().capacity() * qint64(sizeof(QPair<qsizetype, TUndoBytesPtr>));
+            if (snapshot.List() && !seen.contains(snapshot.List())) {
+                seen.insert(snapshot.List());
+                lists += snapshot.List()->capacity() * qint64(sizeof(TUndoMemberBytes));
+            }
+            for (const TUndoMemberBytes& m : snapshot.Members())
+                for (const TUndoBytes* bytes = m.bytes.get(); bytes && !seen.contains(bytes); bytes = bytes->Next()) {
+                    seen.insert(bytes);
+                    buffers += bytes->Stored().capacity();
                 }
         }
         buffersMB = double(buffers) / (1024 * 1024);

@@ -51,8 +51,8 @@ void BM_SnapshotFull(benchmark::State& state)
         TUndoSnapshotter fresh;
         const TUndoSnapshot snapshot = fresh.Take(datei);
         bytes = 0;
-        for (const TUndoMemberBytes& member : snapshot)
-            bytes += member.deflated.size();
+        for (const TUndoMemberBytes& member : snapshot.Members())
+            bytes += member.bytes ? member.bytes->Stored().size() : 0;
         benchmark::DoNotOptimize(bytes);
     }
     state.counters["snapshot_kB"] = double(bytes) / 1024;

@@ -8,7 +8,9 @@
 #include "platform/os/Settings.h"
 #include "platform/os/WorkerPool.h"
 
+#include <algorithm>
 #include <atomic>
+#include <cstring>
 #include <exception>
 #include <functional>
 #include <utility>
@@ -81,51 +83,442 @@ TUndoTarget UndoTargetOf(const QString& description)
     return target;
 }
 
+// --- Stored states ------------------------------------------------------------------------
+
+namespace {
+
+// qCompress leaves its buffer at the size it reserved for the plain bytes: kept as it is, every
+// member of the history would hold about its plain size instead of its deflated size.
+QByteArray Deflate(const QByteArray& plain)
+{
+    if (plain.isEmpty())
+        return {};
+    QByteArray deflated = qCompress(plain, UndoZipLevel);
+    deflated.squeeze();
+    return deflated;
+}
+
+[[noreturn]] void ThrowDamaged(const QString& name)
+{
+    EFileError::ThrowFmt(QStringLiteral("Der Rückgängig-Stand \"%1\" ist beschädigt."), name);
+}
+
+// A run of bytes of a state being rebuilt; the buffers it points into outlive the rebuild.
+struct TPiece {
+    const char* data;
+    qsizetype size;
+};
+
+// The pieces that cover the bytes from..to of pieces.
+void AppendRange(std::vector<TPiece>& out, const std::vector<TPiece>& pieces, qsizetype from, qsizetype to)
+{
+    qsizetype at = 0;
+    for (const TPiece& piece : pieces) {
+        if (at >= to)
+            break;
+        const qsizetype begin = std::max(from, at), end = std::min(to, at + piece.size);
+        if (begin < end)
+            out.push_back({piece.data + (begin - at), end - begin});
+        at += piece.size;
+    }
+}
+
+// How many bytes a and b begin with alike; blocks first, as a table differs in a row or two.
+qsizetype SharedBeginning(const QByteArray& a, const QByteArray& b)
+{
+    constexpr qsizetype block = 256;
+    const qsizetype most = std::min(a.size(), b.size());
+    qsizetype n = 0;
+    while (n + block <= most && memcmp(a.constData() + n, b.constData() + n, block) == 0)
+        n += block;
+    while (n < most && a[n] == b[n])
+        ++n;
+    return n;
+}
+
+// How many bytes a and b end with alike, in what their first shared bytes leave.
+qsizetype SharedEnd(const QByteArray& a, const QByteArray& b, qsizetype shared)
+{
+    constexpr qsizetype block = 256;
+    const qsizetype most = std::min(a.size(), b.size()) - shared;
+    const char* ea = a.constData() + a.size();
+    const char* eb = b.constData() + b.size();
+    qsizetype n = 0;
+    while (n + block <= most && memcmp(ea - n - block, eb - n - block, block) == 0)
+        n += block;
+    while (n < most && ea[-n - 1] == eb[-n - 1])
+        ++n;
+    return n;
+}
+
+// Differing bytes up to this size are kept as they are: deflating them saves nothing.
+constexpr qsizetype PlainDifference = 128;
+
+} // namespace
+
+std::shared_ptr<const TUndoBytes> TUndoBytes::FromPlain(const QByteArray& plain)
+{
+    if (plain.isEmpty())
+        return {};
+    auto bytes = std::make_shared<TUndoBytes>();
+    bytes->m_stored = Deflate(plain);
+    bytes->m_size = plain.size();
+    bytes->m_fresh = plain;
+    return bytes;
+}
+
+std::shared_ptr<const TUndoBytes> TUndoBytes::FromDeflated(const QByteArray& deflated, qsizetype plainSize)
+{
+    auto bytes = std::make_shared<TUndoBytes>();
+    bytes->m_stored = deflated;
+    bytes->m_size = plainSize;
+    return bytes;
+}
+
+qint64 TUndoBytes::Held() const
+{
+    // The object, its shared count and the buffer's header beside what the buffer holds.
+    return qint64(sizeof(TUndoBytes)) + 32 + (m_stored.isEmpty() ? 0 : m_stored.capacity() + 16);
+}
+
+QByteArray TUndoBytes::Plain(const QString& name) const
+{
+    std::vector<const TUndoBytes*> chain;
+    const TUndoBytes* whole = this;
+    for (; whole->m_next; whole = whole->m_next.get())
+        chain.push_back(whole);
+    if (!whole->m_fresh.isEmpty() && chain.empty())
+        return whole->m_fresh;
+    QByteArray base = whole->m_fresh.isEmpty() ? TUndoSnapshotter::Inflate(name, whole->m_stored) : whole->m_fresh;
+    if (base.size() != whole->m_size)
+        ThrowDamaged(name);
+    if (chain.empty())
+        return base;
+    // One difference, as an undo after a change reads it: replaced in the inflated bytes.
+    if (chain.size() == 1 && !chain.front()->m_storedDeflated) {
+        const TUndoBytes& d = *chain.front();
+        if (d.m_prefix < 0 || d.m_suffix < 0 || d.m_prefix + d.m_suffix > base.size() ||
+            d.m_prefix + d.m_stored.size() + d.m_suffix != d.m_size)
+            ThrowDamaged(name);
+        const qsizetype replaced = base.size() - d.m_prefix - d.m_suffix;
+        base.replace(d.m_prefix, replaced, d.m_stored);
+        return base;
+    }
+    // From the whole state back to this one, each difference replacing the bytes between the
+    // shared beginning and end; the pieces are copied once at the end.
+    std::vector<QByteArray> inflated;
+    inflated.reserve(chain.size());
+    std::vector<TPiece> pieces{{base.constData(), base.size()}}, next;
+    qsizetype size = base.size();
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+        const TUndoBytes& d = **it;
+        if (d.m_prefix < 0 || d.m_suffix < 0 || d.m_prefix + d.m_suffix > size)
+            ThrowDamaged(name);
+        const QByteArray& middle =
+            d.m_storedDeflated ? inflated.emplace_back(TUndoSnapshotter::Inflate(name, d.m_stored)) : d.m_stored;
+        if (d.m_prefix + middle.size() + d.m_suffix != d.m_size)
+            ThrowDamaged(name);
+        next.clear();
+        AppendRange(next, pieces, 0, d.m_prefix);
+        if (!middle.isEmpty())
+            next.push_back({middle.constData(), middle.size()});
+        AppendRange(next, pieces, size - d.m_suffix, size);
+        pieces.swap(next);
+        size = d.m_size;
+    }
+    QByteArray plain(size, Qt::Uninitialized);
+    char* out = plain.data();
+    for (const TPiece& piece : pieces) {
+        memcpy(out, piece.data, std::size_t(piece.size));
+        out += piece.size;
+    }
+    return plain;
+}
+
+// --- Snapshots' member lists --------------------------------------------------------------
+
+TUndoSnapshot::TUndoSnapshot(QList<TUndoMemberBytes> members)
+    : m_list(std::make_shared<const QList<TUndoMemberBytes>>(std::move(members)))
+{
+}
+
+TUndoSnapshot TUndoSnapshot::Sharing(const TUndoSnapshot& base, QList<TUndoMemberBytes> members)
+{
+    const QList<TUndoMemberBytes>* list = base.m_list.get();
+    // A list of its own costs a pointer pair per member; the differing ones cost an index more
+    // in every snapshot that shares the list.
+    const qsizetype most = std::max<qsizetype>(16, members.size() / 32);
+    if (list && list->size() == members.size()) {
+        QList<QPair<qsizetype, TUndoBytesPtr>> changed;
+        bool same = true;
+        for (qsizetype i = 0; same && i < members.size(); ++i) {
+            const TUndoMemberBytes& had = (*list)[i];
+            same = had.name == members[i].name;
+            if (same && had.bytes != members[i].bytes) {
+                changed.append({i, members[i].bytes});
+                same = changed.size() <= most;
+            }
+        }
+        if (same) {
+            TUndoSnapshot snapshot;
+            snapshot.m_list = base.m_list;
+            changed.squeeze();
+            snapshot.m_changed = std::move(changed);
+            return snapshot;
+        }
+    }
+    return TUndoSnapshot(std::move(members));
+}
+
+TUndoBytesPtr TUndoSnapshot::Bytes(qsizetype i) const
+{
+    const auto it = std::lower_bound(m_changed.cbegin(), m_changed.cend(), i,
+                                     [](const QPair<qsizetype, TUndoBytesPtr>& c, qsizetype index) { return c.first < index; });
+    return it != m_changed.cend() && it->first == i ? it->second : (*m_list)[i].bytes;
+}
+
+qsizetype TUndoSnapshot::IndexOf(const QString& name) const
+{
+    for (qsizetype i = 0; i < size(); ++i)
+        if (Name(i) == name)
+            return i;
+    return -1;
+}
+
+QList<TUndoMemberBytes> TUndoSnapshot::Members() const
+{
+    if (!m_list)
+        return {};
+    QList<TUndoMemberBytes> members = *m_list;
+    for (const auto& [i, bytes] : m_changed)
+        members[i].bytes = bytes;
+    return members;
+}
+
 // --- The stack ------------------------------------------------------------------------------
 
 void TUndoStack::Clear()
 {
+    // The current states live on in the snapshotter and in the next history: differences to
+    // states of this one would keep all of them.
+    if (m_pointer >= 0 && m_pointer < Count())
+        for (const TUndoMemberBytes& member : m_entries[m_pointer].snapshot.Members())
+            if (member.bytes && member.bytes->Next())
+                Differ(member.name, *member.bytes, {});
     m_entries.clear();
-    m_buffers.clear();
+    m_uses.clear();
     m_pointer = -1;
     m_bytes = 0;
 }
 
+void TUndoStack::Acquire(const TUndoBytes* bytes)
+{
+    // A state holds the states its difference refers to.
+    for (; bytes; bytes = bytes->m_next.get()) {
+        TUse& use = m_uses[bytes];
+        if (use.users++ > 0)
+            return;
+        use.size = bytes->Held();
+        m_bytes += use.size;
+    }
+}
+
+void TUndoStack::Release(const TUndoBytes* bytes)
+{
+    for (; bytes; bytes = bytes->m_next.get()) {
+        const auto use = m_uses.find(bytes);
+        if (use == m_uses.end() || --use->users > 0)
+            return;
+        m_bytes -= use->size;
+        m_uses.erase(use);
+    }
+}
+
+void TUndoStack::AcquireList(const QList<TUndoMemberBytes>* list)
+{
+    if (!list)
+        return;
+    TUse& use = m_uses[list];
+    if (use.users++ > 0)
+        return;
+    // The member names are shared by all lists.
+    use.size = qint64(sizeof(*list)) + 32 + list->capacity() * qint64(sizeof(TUndoMemberBytes));
+    m_bytes += use.size;
+    for (const TUndoMemberBytes& member : *list)
+        Acquire(member.bytes.get());
+}
+
+void TUndoStack::ReleaseList(const QList<TUndoMemberBytes>* list)
+{
+    const auto use = list ? m_uses.find(list) : m_uses.end();
+    if (use == m_uses.end() || --use->users > 0)
+        return;
+    m_bytes -= use->size;
+    m_uses.erase(use);
+    for (const TUndoMemberBytes& member : *list)
+        Release(member.bytes.get());
+}
+
 void TUndoStack::Account(const TUndoEntry& entry, int delta)
 {
-    // The member list of an entry is its own: with many small changes it outweighs their bytes.
-    // The member names are shared by all entries.
-    const qint64 own = qint64(sizeof(TUndoEntry)) + entry.description.size() * qint64(sizeof(QChar)) +
-                       entry.snapshot.size() * qint64(sizeof(TUndoMemberBytes));
+    const qint64 own = qint64(sizeof(TUndoEntry)) + entry.description.capacity() * qint64(sizeof(QChar)) +
+                       entry.snapshot.Changed().capacity() * qint64(sizeof(QPair<qsizetype, TUndoBytesPtr>));
     m_bytes += delta * own;
-    for (const TUndoMemberBytes& member : entry.snapshot) {
-        if (member.deflated.isEmpty())
-            continue;
-        TBuffer& buffer = m_buffers[member.deflated.constData()];
-        if (buffer.users == 0) {
-            // What the buffer holds, not what it uses.
-            buffer.size = member.deflated.capacity();
-            m_bytes += buffer.size;
-        }
-        buffer.users += delta;
-        if (buffer.users == 0) {
-            m_bytes -= buffer.size;
-            m_buffers.remove(member.deflated.constData());
-        }
+    if (delta > 0) {
+        AcquireList(entry.snapshot.List());
+        for (const auto& changed : entry.snapshot.Changed())
+            Acquire(changed.second.get());
+    } else {
+        for (const auto& changed : entry.snapshot.Changed())
+            Release(changed.second.get());
+        ReleaseList(entry.snapshot.List());
     }
+}
+
+void TUndoStack::Differ(const QString& name, const TUndoBytes& previous, const TUndoBytesPtr& next)
+{
+    if (!next && previous.Whole())
+        return;
+    // Whatever cannot be rebuilt stays as it is: a damaged state fails when it is restored.
+    QByteArray older, newer;
+    try {
+        older = previous.Plain(name);
+        if (next)
+            newer = next->Plain(name);
+    } catch (const EFileError&) {
+        return;
+    }
+    bool worth = false, deflated = false;
+    qsizetype prefix = 0, suffix = 0;
+    QByteArray middle;
+    if (next) {
+        prefix = SharedBeginning(older, newer);
+        suffix = SharedEnd(older, newer, prefix);
+        middle = older.mid(prefix, older.size() - prefix - suffix);
+        if (middle.size() > PlainDifference) {
+            QByteArray packed = Deflate(middle);
+            if (packed.size() < middle.size()) {
+                middle = std::move(packed);
+                deflated = true;
+            }
+        }
+        middle.squeeze();
+        // A difference no smaller than the whole state, or one more at the end of a long run:
+        // the previous state stays whole.
+        const TUndoBytes* whole = next.get();
+        while (whole->m_next)
+            whole = whole->m_next.get();
+        worth = previous.m_chain < MaxChain && middle.size() < whole->m_stored.size();
+    }
+    if (!worth && previous.Whole())
+        return;
+    const qint64 before = previous.Held();
+    const TUndoBytesPtr dropped = std::exchange(previous.m_next, worth ? next : TUndoBytesPtr());
+    if (worth) {
+        previous.m_stored = std::move(middle);
+        previous.m_storedDeflated = deflated;
+        previous.m_prefix = prefix;
+        previous.m_suffix = suffix;
+        next->m_chain = std::max(next->m_chain, previous.m_chain + 1);
+    } else {
+        previous.m_stored = Deflate(older);
+        previous.m_storedDeflated = false;
+        previous.m_prefix = previous.m_suffix = 0;
+    }
+    previous.m_fresh.clear();
+    if (const auto use = m_uses.find(&previous); use != m_uses.end()) {
+        use->size = previous.Held();
+        m_bytes += use->size - before;
+        if (worth)
+            Acquire(next.get());
+        Release(dropped.get());
+    }
+}
+
+void TUndoStack::ForChangedMembers(const TUndoSnapshot& a, const TUndoSnapshot& b,
+                                   const std::function<void(qsizetype, const QString&, const TUndoBytesPtr&, const TUndoBytesPtr&)>& fn)
+{
+    if (a.List() && a.List() == b.List()) {
+        QSet<qsizetype> changed;
+        for (const auto& c : a.Changed())
+            changed.insert(c.first);
+        for (const auto& c : b.Changed())
+            changed.insert(c.first);
+        for (const qsizetype i : changed)
+            if (TUndoBytesPtr older = a.Bytes(i), newer = b.Bytes(i); older != newer)
+                fn(i, b.Name(i), older, newer);
+        return;
+    }
+    QHash<QString, TUndoBytesPtr> older;
+    for (const TUndoMemberBytes& member : a.Members())
+        older.insert(member.name, member.bytes);
+    const QList<TUndoMemberBytes> members = b.Members();
+    for (qsizetype i = 0; i < members.size(); ++i)
+        if (const TUndoBytesPtr had = older.value(members[i].name); had != members[i].bytes)
+            fn(i, members[i].name, had, members[i].bytes);
+}
+
+TUndoBytesPtr TUndoStack::Find(const TUndoSnapshot& snapshot, const QString& name, qsizetype hint)
+{
+    if (hint >= 0 && hint < snapshot.size() && snapshot.Name(hint) == name)
+        return snapshot.Bytes(hint);
+    const qsizetype i = snapshot.IndexOf(name);
+    return i < 0 ? TUndoBytesPtr() : snapshot.Bytes(i);
 }
 
 void TUndoStack::RemoveAt(int index)
 {
+    // The states of the entry before that differ to this entry's now differ to the entry after
+    // it, so the dropped states are freed and not kept for the differences alone.
+    if (index > 0 && index + 1 < Count()) {
+        const TUndoSnapshot& after = m_entries[index + 1].snapshot;
+        ForChangedMembers(m_entries[index - 1].snapshot, m_entries[index].snapshot,
+                          [&](qsizetype i, const QString& name, const TUndoBytesPtr& older, const TUndoBytesPtr& dropped) {
+                              if (!older || !dropped || older->Next() != dropped.get())
+                                  return;
+                              const TUndoBytesPtr next = Find(after, name, i);
+                              if (next != dropped)
+                                  Differ(name, *older, next);
+                          });
+    }
     Account(m_entries[index], -1);
     m_entries.removeAt(index);
 }
 
 void TUndoStack::Push(TUndoEntry entry)
 {
-    while (Count() - 1 > m_pointer)
-        RemoveAt(Count() - 1);
+    const bool redo = Count() - 1 > m_pointer;
+    while (Count() - 1 > m_pointer) {
+        Account(m_entries.last(), -1);
+        m_entries.removeLast();
+    }
     Account(entry, 1);
+    if (!m_entries.isEmpty()) {
+        const TUndoSnapshot& current = m_entries.last().snapshot;
+        ForChangedMembers(current, entry.snapshot,
+                          [this](qsizetype, const QString& name, const TUndoBytesPtr& older, const TUndoBytesPtr& newer) {
+                              if (older && newer && older->Next() != newer.get())
+                                  Differ(name, *older, newer);
+                          });
+        // A state of the current entry that differs to a dropped redo state is the only one that
+        // still holds it: it becomes whole.
+        if (redo)
+            for (const TUndoMemberBytes& member : current.Members())
+                if (const TUndoBytes* next = member.bytes ? member.bytes->Next() : nullptr;
+                    next && m_uses.value(next).users == 1)
+                    Differ(member.name, *member.bytes, {});
+    }
+    // The taken bytes were needed for the differences only; a shared list's states are no
+    // longer fresh.
+    if (m_uses.value(entry.snapshot.List()).users > 1) {
+        for (const auto& changed : entry.snapshot.Changed())
+            if (changed.second)
+                changed.second->m_fresh.clear();
+    } else {
+        for (const TUndoMemberBytes& member : entry.snapshot.Members())
+            if (member.bytes)
+                member.bytes->m_fresh.clear();
+    }
     m_entries.append(std::move(entry));
     m_pointer = Count() - 1;
     for (int i = 1; m_bytes > m_cap && i < m_pointer;) {
@@ -171,17 +564,6 @@ TUndoSnapshotter::TCached StateOf(const TProjektDatei::TUndoMember& member)
     return state;
 }
 
-// qCompress leaves its buffer at the size it reserved for the plain bytes: kept as it is, every
-// member of the history would hold about its plain size instead of its deflated size.
-QByteArray Deflate(const QByteArray& plain)
-{
-    if (plain.isEmpty())
-        return {};
-    QByteArray deflated = qCompress(plain, UndoZipLevel);
-    deflated.squeeze();
-    return deflated;
-}
-
 } // namespace
 
 TUndoSnapshot TUndoSnapshotter::Take(const TProjektDatei& datei)
@@ -194,7 +576,7 @@ TUndoSnapshot TUndoSnapshotter::Take(const TProjektDatei& datei)
         state = StateOf(members[i]);
         const auto cached = m_cache.constFind(members[i].name);
         if (cached != m_cache.constEnd() && *cached == state)
-            state.deflated = cached->deflated;
+            state.bytes = cached->bytes;
         else
             changed.push_back(std::size_t(i));
     }
@@ -205,8 +587,7 @@ TUndoSnapshot TUndoSnapshotter::Take(const TProjektDatei& datei)
         for (std::size_t k = next++; k < changed.size(); k = next++) {
             try {
                 const std::size_t i = changed[k];
-                const QByteArray plain = datei.UndoMemberBytes(members[qsizetype(i)]);
-                states[i].deflated = Deflate(plain);
+                states[i].bytes = TUndoBytes::FromPlain(datei.UndoMemberBytes(members[qsizetype(i)]));
             } catch (...) {
                 errors[k] = std::current_exception();
             }
@@ -218,28 +599,29 @@ TUndoSnapshot TUndoSnapshotter::Take(const TProjektDatei& datei)
             std::rethrow_exception(error);
     m_written = int(changed.size());
 
-    TUndoSnapshot snapshot;
-    snapshot.reserve(members.size());
+    QList<TUndoMemberBytes> list;
+    list.reserve(members.size());
     QHash<QString, TCached> cache;
     cache.reserve(members.size());
     for (qsizetype i = 0; i < members.size(); ++i) {
         // The names are made anew for every snapshot: the history shares those of the first.
         const auto cached = m_cache.constFind(members[i].name);
         const QString name = cached != m_cache.constEnd() ? cached.key() : members[i].name;
-        snapshot.append({name, states[std::size_t(i)].deflated});
+        list.append({name, states[std::size_t(i)].bytes});
         cache.insert(name, std::move(states[std::size_t(i)]));
     }
     // Members of variants that are gone leave the cache with them.
     m_cache = std::move(cache);
-    return snapshot;
+    m_last = TUndoSnapshot::Sharing(m_last, std::move(list));
+    return m_last;
 }
 
 void TUndoSnapshotter::Restored(const TProjektDatei& datei, const TUndoSnapshot& snapshot,
                                 const QSet<QString>& unchanged)
 {
-    QHash<QString, QByteArray> restored;
-    for (const TUndoMemberBytes& member : snapshot)
-        restored.insert(member.name, member.deflated);
+    QHash<QString, TUndoBytesPtr> restored;
+    for (const TUndoMemberBytes& member : snapshot.Members())
+        restored.insert(member.name, member.bytes);
     QHash<QString, TCached> cache;
     for (const TProjektDatei::TUndoMember& member : datei.UndoMembers()) {
         const auto bytes = restored.constFind(member.name);
@@ -252,28 +634,29 @@ void TUndoSnapshotter::Restored(const TProjektDatei& datei, const TUndoSnapshot&
             continue;
         }
         TCached state = StateOf(member);
-        state.deflated = *bytes;
+        state.bytes = *bytes;
         cache.insert(bytes.key(), std::move(state));
     }
     m_cache = std::move(cache);
+    m_last = snapshot;
 }
 
 QSet<QString> TUndoSnapshotter::Unchanged(const TProjektDatei& datei, const TUndoSnapshot& snapshot) const
 {
-    QHash<QString, const QByteArray*> bytes;
-    for (const TUndoMemberBytes& member : snapshot)
-        bytes.insert(member.name, &member.deflated);
+    QHash<QString, TUndoBytesPtr> bytes;
+    for (const TUndoMemberBytes& member : snapshot.Members())
+        bytes.insert(member.name, member.bytes);
     QSet<QString> unchanged;
     for (const TProjektDatei::TUndoMember& member : datei.UndoMembers()) {
         if (!member.table)
             continue;
         const auto cached = m_cache.constFind(member.name);
-        const QByteArray* wanted = bytes.value(member.name);
-        if (cached == m_cache.constEnd() || !wanted)
+        const auto wanted = bytes.constFind(member.name);
+        if (cached == m_cache.constEnd() || wanted == bytes.constEnd())
             continue;
-        // Deflating the same text at the same level gives the same bytes, so equal bytes mean
-        // equal rows; most are shared between the entries and equal at their address.
-        if (cached->deflated.constData() != wanted->constData() && cached->deflated != *wanted)
+        // The entries share the state of a member that did not change between them; another
+        // state with the same bytes is only read back once more.
+        if (cached->bytes != *wanted)
             continue;
         if (*cached == StateOf(member))
             unchanged.insert(member.name);
@@ -287,31 +670,28 @@ QByteArray TUndoSnapshotter::Inflate(const QString& name, const QByteArray& defl
         return {};
     QByteArray bytes = qUncompress(deflated);
     if (bytes.isEmpty())
-        EFileError::ThrowFmt(QStringLiteral("Der Rückgängig-Stand \"%1\" ist beschädigt."), name);
+        ThrowDamaged(name);
     return bytes;
 }
 
 bool TUndoSnapshotter::ReadMember(const TUndoSnapshot& snapshot, const QString& name, QByteArray& bytes)
 {
-    for (const TUndoMemberBytes& member : snapshot) {
-        if (member.name != name)
-            continue;
-        bytes = Inflate(name, member.deflated);
-        return true;
-    }
-    return false;
+    const qsizetype i = snapshot.IndexOf(name);
+    if (i < 0)
+        return false;
+    const TUndoBytesPtr stored = snapshot.Bytes(i);
+    bytes = stored ? stored->Plain(name) : QByteArray();
+    return true;
 }
 
 bool TUndoSnapshotter::StoredMember(const TUndoSnapshot& snapshot, const QString& name,
                                     std::function<QByteArray()>& inflate)
 {
-    for (const TUndoMemberBytes& member : snapshot) {
-        if (member.name != name)
-            continue;
-        inflate = [name, deflated = member.deflated] { return Inflate(name, deflated); };
-        return true;
-    }
-    return false;
+    const qsizetype i = snapshot.IndexOf(name);
+    if (i < 0)
+        return false;
+    inflate = [name, stored = snapshot.Bytes(i)] { return stored ? stored->Plain(name) : QByteArray(); };
+    return true;
 }
 
 // --- The document's undo --------------------------------------------------------------------

@@ -105,14 +105,70 @@ public:
     virtual void HookTableEvents(TProjektDokument& doc, bool on) = 0;
 };
 
-// A snapshot holds the members of the undo archive, each deflated on its own. A member that did
-// not change since the previous snapshot shares that one's bytes, so a snapshot after a change
-// costs the time and memory of the changed tables only.
+// One stored state of a member's bytes, shared by every entry in which the member did not
+// change. Taken, it holds the whole member deflated. Once the history holds the member's next
+// state, the older one keeps only what differs from it: the bytes between the common beginning
+// and the common end. Every so many steps, or where the difference is no smaller, a state stays
+// whole, so a restore inflates one whole member and applies a short run of differences.
+class TUndoBytes {
+public:
+    // Empty bytes are no state: the member is stored as none.
+    static std::shared_ptr<const TUndoBytes> FromPlain(const QByteArray& plain);
+    // A whole state from bytes deflated elsewhere (as they were read, damaged or not).
+    static std::shared_ptr<const TUndoBytes> FromDeflated(const QByteArray& deflated, qsizetype plainSize);
+    // The member's bytes, byte for byte as they were taken. Throws EFileError when the stored
+    // bytes do not give them.
+    QByteArray Plain(const QString& name) const;
+    bool Whole() const { return !m_next; }
+    // What this state stores itself (deflated member or difference) and the next state it
+    // refers to.
+    const QByteArray& Stored() const { return m_stored; }
+    const TUndoBytes* Next() const { return m_next.get(); }
+    // Memory the state holds itself, buffers by their capacity.
+    qint64 Held() const;
+
+private:
+    friend class TUndoStack;
+    // The bytes of the taken state until the stack has made its predecessor a difference.
+    mutable QByteArray m_fresh;
+    mutable QByteArray m_stored;                      // whole: deflated; else the differing bytes
+    mutable std::shared_ptr<const TUndoBytes> m_next;  // none: whole
+    mutable qsizetype m_prefix = 0, m_suffix = 0;      // bytes shared with the next state
+    mutable bool m_storedDeflated = false;             // the differing bytes are deflated
+    mutable int m_chain = 0;  // how many differences lead to this state
+    qsizetype m_size = 0;     // of the plain bytes
+};
+using TUndoBytesPtr = std::shared_ptr<const TUndoBytes>;
+
 struct TUndoMemberBytes {
     QString name;
-    QByteArray deflated;
+    TUndoBytesPtr bytes;  // none: the member is empty
 };
-using TUndoSnapshot = QList<TUndoMemberBytes>;
+
+// The members of an undo snapshot in the archive's order. Snapshots in a row share one list and
+// hold only the members in which they differ from it, so a step costs its changed members, not
+// a list of all of them.
+class TUndoSnapshot {
+public:
+    TUndoSnapshot() = default;
+    explicit TUndoSnapshot(QList<TUndoMemberBytes> members);
+    // The members as a snapshot that shares base's list where they have its names and differs
+    // from it in few members; otherwise as a list of their own.
+    static TUndoSnapshot Sharing(const TUndoSnapshot& base, QList<TUndoMemberBytes> members);
+
+    qsizetype size() const { return m_list ? m_list->size() : 0; }
+    const QString& Name(qsizetype i) const { return (*m_list)[i].name; }
+    TUndoBytesPtr Bytes(qsizetype i) const;
+    qsizetype IndexOf(const QString& name) const;
+    QList<TUndoMemberBytes> Members() const;
+    // The shared list and the members that differ from it, by index.
+    const QList<TUndoMemberBytes>* List() const { return m_list.get(); }
+    const QList<QPair<qsizetype, TUndoBytesPtr>>& Changed() const { return m_changed; }
+
+private:
+    std::shared_ptr<const QList<TUndoMemberBytes>> m_list;
+    QList<QPair<qsizetype, TUndoBytesPtr>> m_changed;  // ascending by index
+};
 
 struct TUndoEntry {
     QString description;
@@ -137,7 +193,11 @@ public:
     static bool StoredMember(const TUndoSnapshot& snapshot, const QString& name, std::function<QByteArray()>& inflate);
     // Throws EFileError for bytes that do not inflate.
     static QByteArray Inflate(const QString& name, const QByteArray& deflated);
-    void Clear() { m_cache.clear(); }
+    void Clear()
+    {
+        m_cache.clear();
+        m_last = {};
+    }
     // Members the last Take wrote and deflated; the others shared their earlier bytes.
     int Written() const { return m_written; }
 
@@ -149,7 +209,7 @@ public:
         quint64 orderStamp = 0;  // the view's; 0: order is the hash of the row identities
         std::size_t order = 0;
         QByteArray plain;  // members that are no table are compared by their text
-        QByteArray deflated;
+        TUndoBytesPtr bytes;
         bool operator==(const TCached& other) const
         {
             return store == other.store && generation == other.generation && selection == other.selection &&
@@ -159,6 +219,7 @@ public:
 
 private:
     QHash<QString, TCached> m_cache;
+    TUndoSnapshot m_last;  // the snapshot last taken or restored, whose list the next one shares
     int m_written = 0;
 };
 
@@ -171,14 +232,16 @@ public:
     int Pointer() const { return m_pointer; }
     int Count() const { return int(m_entries.size()); }
     const TUndoEntry& Entry(int index) const { return m_entries[index]; }
-    // Memory the snapshots hold (their buffers, not only the bytes in use); buffers that entries
-    // share count once.
+    // Memory the entries hold (buffers by their capacity); member lists and states that entries
+    // share count once, and so do the states the kept differences refer to.
     qint64 Bytes() const { return m_bytes; }
     bool CanUndo() const { return m_pointer > 0; }
     bool CanRedo() const { return m_pointer < Count() - 1; }
 
+    // The current entry's states are made whole: they outlive the history.
     void Clear();
-    // Drops the redo entries, appends the entry as the current one, then drops the oldest
+    // Drops the redo entries, appends the entry as the current one, keeps of the members the
+    // entry changed only their difference to it in the entry before, then drops the oldest
     // entries after entry 0 while the snapshots exceed the cap; entry 0, the clean entry and
     // the current one stay.
     void Push(TUndoEntry entry);
@@ -189,16 +252,30 @@ public:
     void SetCap(qint64 cap) { m_cap = cap; }
     qint64 Cap() const { return m_cap; }
 
+    // A state stays whole after this many differences, so a restore applies no more.
+    static constexpr int MaxChain = 256;
+
 private:
-    struct TBuffer {
+    struct TUse {
         int users = 0;
         qint64 size = 0;
     };
     void Account(const TUndoEntry& entry, int delta);
+    void Acquire(const TUndoBytes* bytes);
+    void Release(const TUndoBytes* bytes);
+    void AcquireList(const QList<TUndoMemberBytes>* list);
+    void ReleaseList(const QList<TUndoMemberBytes>* list);
+    // The previous state of a member becomes its difference to the next one; without a next
+    // one it becomes whole.
+    void Differ(const QString& name, const TUndoBytes& previous, const TUndoBytesPtr& next);
+    // Calls fn with the index in b, the name and both states of every member whose state differs from a to b.
+    static void ForChangedMembers(const TUndoSnapshot& a, const TUndoSnapshot& b,
+                                  const std::function<void(qsizetype, const QString&, const TUndoBytesPtr&, const TUndoBytesPtr&)>& fn);
+    static TUndoBytesPtr Find(const TUndoSnapshot& snapshot, const QString& name, qsizetype hint);
     void RemoveAt(int index);
 
     QList<TUndoEntry> m_entries;
-    QHash<const char*, TBuffer> m_buffers;
+    QHash<const void*, TUse> m_uses;
     int m_pointer = -1;
     qint64 m_bytes = 0;
     qint64 m_cap = DefaultCap;

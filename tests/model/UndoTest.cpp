@@ -396,11 +396,11 @@ TEST_F(UndoTest, RestoreBringsBackEveryTableOptionsAndTheVariantList)
 
 TEST_F(UndoTest, AFailedRestoreStillLeavesTheWindowUsable)
 {
-    TUndoSnapshot damaged = doc->UndoStack.Entry(0).snapshot;
+    QList<TUndoMemberBytes> damaged = doc->UndoStack.Entry(0).snapshot.Members();
     for (TUndoMemberBytes& member : damaged)
         if (member.name == QLatin1String("Windows0.csv"))
-            member.deflated = QByteArray("\x00\x00\x10\x00garbage", 11);
-    doc->UndoStack.Push({QStringLiteral("Fenster: kaputt"), damaged, false});
+            member.bytes = TUndoBytes::FromDeflated(QByteArray("\x00\x00\x10\x00garbage", 11), 4096);
+    doc->UndoStack.Push({QStringLiteral("Fenster: kaputt"), TUndoSnapshot(damaged), false});
     RenameWindow(*doc, QStringLiteral("A"));
     recorder.calcs.clear();
 
@@ -425,34 +425,32 @@ TEST_F(UndoTest, SnapshotsShareTheTablesThatDidNotChange)
 {
     const qint64 first = doc->UndoStack.Bytes();
     RenameWindow(*doc, QStringLiteral("A"), 3);
-    const TUndoSnapshot a = doc->UndoStack.Entry(0).snapshot;
-    const TUndoSnapshot b = doc->UndoStack.Entry(1).snapshot;
+    const QList<TUndoMemberBytes> a = doc->UndoStack.Entry(0).snapshot.Members();
+    const QList<TUndoMemberBytes> b = doc->UndoStack.Entry(1).snapshot.Members();
     ASSERT_EQ(a.size(), b.size());
     for (qsizetype i = 0; i < a.size(); ++i) {
         const bool changed = a[i].name == QLatin1String("Windows3.csv");
-        EXPECT_EQ(a[i].deflated.isSharedWith(b[i].deflated), !changed && !a[i].deflated.isEmpty())
-            << a[i].name.toStdString();
+        EXPECT_EQ(a[i].bytes == b[i].bytes, !changed) << a[i].name.toStdString();
     }
     EXPECT_LT(doc->UndoStack.Bytes(), first + first / 4) << first;
 
     // A sort writes the rows in another order without changing one.
     doc->PrjTabellen[3]->FensterTabelle.SortOn(QStringLiteral("Bauteilname"), ixDescending);
     doc->PushUndoSnapshot(QStringLiteral("Fenster: sortiert"));
-    const TUndoSnapshot c = doc->UndoStack.Entry(2).snapshot;
+    const QList<TUndoMemberBytes> c = doc->UndoStack.Entry(2).snapshot.Members();
     for (qsizetype i = 0; i < c.size(); ++i) {
         if (c[i].name == QLatin1String("Windows3.csv")) {
-            EXPECT_FALSE(c[i].deflated.isSharedWith(b[i].deflated));
+            EXPECT_NE(c[i].bytes, b[i].bytes);
         }
     }
 
     // The tables read back by an undo are known to equal their entry.
     doc->UndoClick();
     RenameWindow(*doc, QStringLiteral("B"), 1);
-    const TUndoSnapshot d = doc->UndoStack.Entry(2).snapshot;
+    const QList<TUndoMemberBytes> d = doc->UndoStack.Entry(2).snapshot.Members();
     for (qsizetype i = 0; i < d.size(); ++i) {
         const bool changed = d[i].name == QLatin1String("Windows1.csv");
-        EXPECT_EQ(d[i].deflated.isSharedWith(b[i].deflated), !changed && !b[i].deflated.isEmpty())
-            << d[i].name.toStdString();
+        EXPECT_EQ(d[i].bytes == b[i].bytes, !changed) << d[i].name.toStdString();
     }
     doc->UndoClick();
     TMemTable& windows = doc->PrjTabellen[3]->FensterTabelle;
@@ -495,16 +493,15 @@ TEST_F(UndoTest, TheStackCountsTheMemoryItsSnapshotsHold)
     for (int i = 0; i < 3; ++i)
         RenameWindow(*doc, QStringLiteral("Fenster %1").arg(i), 3);
     const TUndoStack& stack = doc->UndoStack;
-    QSet<const char*> seen;
+    QSet<const TUndoBytes*> seen;
     qint64 held = 0;
     for (int e = 0; e < stack.Count(); ++e)
-        for (const TUndoMemberBytes& member : stack.Entry(e).snapshot) {
-            if (member.deflated.isEmpty() || seen.contains(member.deflated.constData()))
-                continue;
-            seen.insert(member.deflated.constData());
-            EXPECT_LE(member.deflated.capacity(), member.deflated.size() + 64) << member.name.toStdString();
-            held += member.deflated.capacity();
-        }
+        for (const TUndoMemberBytes& member : stack.Entry(e).snapshot.Members())
+            for (const TUndoBytes* bytes = member.bytes.get(); bytes && !seen.contains(bytes); bytes = bytes->Next()) {
+                seen.insert(bytes);
+                EXPECT_LE(bytes->Stored().capacity(), bytes->Stored().size() + 64) << member.name.toStdString();
+                held += bytes->Stored().capacity();
+            }
     EXPECT_GE(stack.Bytes(), held);
 }
 
@@ -710,4 +707,210 @@ TEST_F(UndoTest, ASnapshotWritesOnlyTheTablesThatChanged)
     doc->UndoClick();
     RenameWindow(*doc, QStringLiteral("B"), 0);
     EXPECT_EQ(doc->UndoSnapshotter().Written(), 1);
+}
+
+namespace {
+
+// Every member's bytes as the next snapshot writes them.
+QHash<QString, QByteArray> MemberBytes(TProjektDokument& doc)
+{
+    TProjektDatei datei(doc);
+    QHash<QString, QByteArray> bytes;
+    for (const TProjektDatei::TUndoMember& member : datei.UndoMembers())
+        bytes.insert(member.name, datei.UndoMemberBytes(member));
+    return bytes;
+}
+
+QHash<QString, QByteArray> EntryBytes(const TUndoEntry& entry)
+{
+    QHash<QString, QByteArray> bytes;
+    for (const TUndoMemberBytes& member : entry.snapshot.Members())
+        bytes.insert(member.name, member.bytes ? member.bytes->Plain(member.name) : QByteArray());
+    return bytes;
+}
+
+// The members whose bytes differ, so a failure names them.
+std::vector<std::string> Differing(const QHash<QString, QByteArray>& a, const QHash<QString, QByteArray>& b)
+{
+    QSet<QString> names;
+    for (auto it = a.begin(); it != a.end(); ++it)
+        names.insert(it.key());
+    for (auto it = b.begin(); it != b.end(); ++it)
+        names.insert(it.key());
+    std::vector<std::string> differing;
+    for (const QString& name : names)
+        if (!a.contains(name) || !b.contains(name) || a.value(name) != b.value(name))
+            differing.push_back(name.toStdString());
+    std::sort(differing.begin(), differing.end());
+    return differing;
+}
+
+} // namespace
+
+// The history keeps of an older state only what differs from the next one; every entry must
+// still give back the bytes it was taken with, whatever the rows did.
+TEST_F(UndoTest, EveryEntryGivesBackTheBytesItWasTakenWith)
+{
+    TMemTable& windows = doc->PrjTabellen[0]->FensterTabelle;
+    auto post = [&](const QString& description) {
+        windows.Post();
+        doc->SetModified(true);
+        doc->PushUndoSnapshot(QStringLiteral("Fenster: ") + description);
+    };
+    const QList<std::function<void()>> changes = {
+        [&] {  // a new row with quotes, separators, a line break and fields left empty
+            windows.Append();
+            windows.FieldByName(QStringLiteral("ID")).SetAsLargeInt(doc->GetNewID());
+            windows.FieldByName(QStringLiteral("Bauteilname")).SetAsString(QStringLiteral("Süd \"groß\";\nzweite Zeile"));
+            windows.FieldByName(QStringLiteral("Flaeche")).SetAsFloat(1.25);
+            windows.FieldByName(QStringLiteral("Comment")).SetAsString(QStringLiteral("\"\"\r\n;"));
+            post(QStringLiteral("neu"));
+        },
+        [&] {  // values emptied
+            windows.First();
+            windows.Edit();
+            windows.FieldByName(QStringLiteral("Comment")).Clear();
+            windows.FieldByName(QStringLiteral("Investition")).Clear();
+            post(QStringLiteral("leer"));
+        },
+        [&] {  // a row deleted
+            windows.First();
+            windows.Next();
+            windows.Delete();
+            doc->SetModified(true);
+            doc->PushUndoSnapshot(QStringLiteral("Fenster: gelöscht"));
+        },
+        [&] {  // the rows in another order
+            QList<qint64> ids;
+            for (windows.First(); !windows.Eof(); windows.Next())
+                ids.append(windows.FieldByName(QStringLiteral("ID")).AsLargeInt());
+            ASSERT_TRUE(doc->ReorderRows(tagFenster, ids, ids.back(), 0));
+            doc->PushUndoSnapshot(QStringLiteral("Fenster: verschoben"));
+        },
+        [&] {  // the line break gone again, the last row longer
+            windows.Last();
+            windows.Edit();
+            windows.FieldByName(QStringLiteral("Bauteilname")).SetAsString(QStringLiteral("\"\""));
+            post(QStringLiteral("Anführungszeichen"));
+        },
+    };
+    std::vector<QHash<QString, QByteArray>> taken{MemberBytes(*doc)};
+    std::vector<std::vector<std::vector<std::string>>> states{State(*doc)};
+    for (const auto& change : changes) {
+        change();
+        taken.push_back(MemberBytes(*doc));
+        states.push_back(State(*doc));
+    }
+    const TUndoStack& stack = doc->UndoStack;
+    ASSERT_EQ(stack.Count(), int(taken.size()));
+    auto expectEntries = [&](const char* when) {
+        for (int i = 0; i < stack.Count(); ++i)
+            EXPECT_EQ(Differing(EntryBytes(stack.Entry(i)), taken[std::size_t(i)]), std::vector<std::string>{})
+                << when << " entry " << i;
+    };
+    expectEntries("pushed");
+    // The older states of the windows hold their differences only.
+    const auto windowsOf = [&](int i) {
+        const TUndoSnapshot& snapshot = stack.Entry(i).snapshot;
+        return snapshot.Bytes(snapshot.IndexOf(QStringLiteral("Windows0.csv")));
+    };
+    EXPECT_FALSE(windowsOf(0)->Whole());
+    EXPECT_TRUE(windowsOf(stack.Count() - 1)->Whole());
+
+    // Undone and redone step by step, the tables hold what they held.
+    for (int i = stack.Count() - 2; i >= 0; --i) {
+        doc->UndoClick();
+        EXPECT_EQ(State(*doc), states[std::size_t(i)]) << "undo to " << i;
+    }
+    for (int i = 1; i < stack.Count(); ++i) {
+        doc->RedoClick();
+        EXPECT_EQ(State(*doc), states[std::size_t(i)]) << "redo to " << i;
+    }
+    expectEntries("undone and redone");
+
+    // A change after undoing drops the redo entries; the kept ones still give their bytes and
+    // hold nothing of the dropped ones.
+    doc->UndoClick();
+    doc->UndoClick();
+    taken.resize(std::size_t(stack.Pointer() + 1));
+    RenameWindow(*doc, QStringLiteral("anders"));
+    taken.push_back(MemberBytes(*doc));
+    expectEntries("redo dropped");
+    QSet<const TUndoBytes*> kept;
+    for (int i = 0; i < stack.Count(); ++i)
+        kept.insert(windowsOf(i).get());
+    for (int i = 0; i < stack.Count(); ++i)
+        if (const TUndoBytes* next = windowsOf(i)->Next())
+            EXPECT_TRUE(kept.contains(next)) << "entry " << i;
+}
+
+// The stack keeps a state as a difference to the next one, whole after a run of them or where
+// the difference is no smaller, and after dropping an entry in between as a difference to the
+// one after it.
+TEST(UndoStates, DifferencesRebuildTheBytesAcrossRunsAndDroppedEntries)
+{
+    const QString name = QStringLiteral("T.csv");
+    QByteArray table;
+    for (int row = 0; row < 2000; ++row)
+        table += QByteArray("ID;") + QByteArray::number(row * 7919 % 10007) + ";\"Zeile " + QByteArray::number(row) + "\"\r\n";
+    // Bytes that deflate to no less than they are.
+    QByteArray other;
+    quint32 seed = 12345;
+    for (int i = 0; i < table.size(); ++i) {
+        seed = seed * 1103515245u + 12345u;
+        other += char(seed >> 24);
+    }
+    QList<QByteArray> states = {table, table + "ID;1;\"\"\"\"\r\n", QByteArray("ID;0;\r\n") + table, table.left(100) + table.mid(130),
+                                table, other, table, QByteArray(), table};
+    // A long run of small changes passes MaxChain.
+    for (int k = 0; k < TUndoStack::MaxChain + 10; ++k)
+        states.append(table.left(200) + QByteArray::number(k) + table.mid(200));
+
+    TUndoStack stack;
+    TUndoSnapshot last;
+    for (const QByteArray& state : states) {
+        last = TUndoSnapshot::Sharing(last, {{name, TUndoBytes::FromPlain(state)}});
+        stack.Push({QStringLiteral("Schritt"), last, false});
+    }
+    auto plain = [&](int i) {
+        const TUndoBytesPtr bytes = stack.Entry(i).snapshot.Bytes(0);
+        return bytes ? bytes->Plain(name) : QByteArray();
+    };
+    int whole = 0;
+    for (int i = 0; i < stack.Count(); ++i) {
+        EXPECT_EQ(plain(i), states[i]) << i;
+        if (const TUndoBytesPtr bytes = stack.Entry(i).snapshot.Bytes(0))
+            whole += bytes->Whole() ? 1 : 0;
+    }
+    // Entirely other bytes stay whole (5), the one before the empty state (6) has nothing to
+    // differ to, a run ends whole, and so does the current state.
+    EXPECT_TRUE(stack.Entry(5).snapshot.Bytes(0)->Whole());
+    EXPECT_TRUE(stack.Entry(6).snapshot.Bytes(0)->Whole());
+    EXPECT_GE(whole, 4);
+    EXPECT_LE(whole, 6);
+    // The whole history holds far less than a whole table per entry.
+    EXPECT_LT(stack.Bytes(), qint64(stack.Count()) * qCompress(table, UndoZipLevel).size() / 4);
+
+    // Dropping entries in between keeps the others, and their differences hold no dropped one.
+    stack.SetCap(stack.Bytes() / 2);
+    stack.Push({QStringLiteral("Schritt"), TUndoSnapshot::Sharing(last, {{name, TUndoBytes::FromPlain(table)}}), false});
+    states.append(table);
+    ASSERT_LT(stack.Count(), states.size());
+    EXPECT_LE(stack.Bytes(), stack.Cap());
+    EXPECT_EQ(plain(0), states[0]);
+    const int dropped = int(states.size()) - stack.Count();
+    QSet<const TUndoBytes*> kept;
+    for (int i = 0; i < stack.Count(); ++i)
+        kept.insert(stack.Entry(i).snapshot.Bytes(0).get());
+    for (int i = 1; i < stack.Count(); ++i) {
+        EXPECT_EQ(plain(i), states[i + dropped]) << i;
+        if (const TUndoBytes* next = stack.Entry(i).snapshot.Bytes(0)->Next())
+            EXPECT_TRUE(kept.contains(next)) << i;
+    }
+}
+
+TEST(UndoStates, DamagedStoredBytesFailAsADamagedState)
+{
+    const TUndoBytesPtr bytes = TUndoBytes::FromDeflated(QByteArray("\x00\x00\x10\x00garbage", 11), 4096);
+    EXPECT_THROW(bytes->Plain(QStringLiteral("T.csv")), EFileError);
 }
