@@ -47,10 +47,28 @@ QVariant valueOf(const TRowRef& r, const QString& name)
     const int i = r.FieldIndex(name);
     return i < 0 ? QVariant() : r.Value(i);
 }
-double floatOf(const TRowRef& r, const QString& name) { return valueOf(r, name).toDouble(); }
-int intOf(const TRowRef& r, const QString& name) { return valueOf(r, name).toInt(); }
-bool boolOf(const TRowRef& r, const QString& name) { return valueOf(r, name).toBool(); }
-QString textOf(const TRowRef& r, const QString& name) { return valueOf(r, name).toString(); }
+
+// A field by its index in the row's table; -1 (a column the table lacks) reads as null.
+QVariant valueAt(const TRowRef& r, int i) { return i < 0 ? QVariant() : r.Value(i); }
+
+// The columns the build-up of an element reads, of the element and of its construction.
+enum { efName, efAufbauID, efID, efFlaeche, efAusrichtung, efZoneInnen, efZoneAussen, efNeigung, efMemoUsed };
+const QStringList kElementFields = {QStringLiteral("Bauteilname"), QStringLiteral("AufbauID"), QStringLiteral("ID"),
+                                    QStringLiteral("Flaeche"),     QStringLiteral("Ausrichtung"), QStringLiteral("Zone innen"),
+                                    QStringLiteral("Zone aussen"), QStringLiteral("Neigung"),  QStringLiteral("MemoUsed")};
+enum { afDrucken, afFeuchte, afFeuchte13788, afDruckRmin, afDruckTAV, afAbsorption, afAbstrahlung, afAi, afAa };
+const QStringList kAufbauFields = {QStringLiteral("Drucken"),     QStringLiteral("Feuchte"),    QStringLiteral("Feuchte13788"),
+                                   QStringLiteral("DruckRmin"),   QStringLiteral("DruckTAV"),   QStringLiteral("Absorption"),
+                                   QStringLiteral("Abstrahlung"), QStringLiteral("Ai"),         QStringLiteral("Aa")};
+
+// The indices of the named fields in the row's table, resolved into *kept when it is still empty.
+const std::vector<int>& fieldsOf(const TRowRef& r, const QStringList& names, std::vector<int>* kept)
+{
+    if (kept->empty())
+        for (const QString& name : names)
+            kept->push_back(r.FieldIndex(name));
+    return *kept;
+}
 
 // While a variant's records are rebuilt, the rows of its calculation tables by ID: the rebuild
 // looks up a construction or a host for every element and window. Rows keep their place while
@@ -361,16 +379,26 @@ double CalculateElementBuildUp(TPrjTables2& set, TBTDaten& BTD, const TBuildUpCa
                                TElementRun* run)
 {
     TMemTable& aufbau = set.CalcAufbauTabelle;
-    // The rows at the cursors, read without asking the tables for their current row each time.
+    // The rows at the cursors, read without asking the tables for their current row each time;
+    // a run resolves the fields once for all its elements.
     const TRowRef element = set.CalcFlaechenTabelle.CurrentRecord();
-    const QString name = textOf(element, QStringLiteral("Bauteilname"));
-    const int aufbauID = intOf(element, QStringLiteral("AufbauID"));
+    std::vector<int> ownElementFields;
+    const std::vector<int>& ef = fieldsOf(element, kElementFields, run ? &run->ElementFields : &ownElementFields);
+    const QString name = valueAt(element, ef[efName]).toString();
+    const int aufbauID = valueAt(element, ef[efAufbauID]).toInt();
     if (!locateID(aufbau, aufbauID)) {
         BTD = EmptyRecord();
         ECalcException::Throw(noConstructionText(name));
     }
-    const TConstructionRow row(aufbau);
+    std::shared_ptr<const TConstructionRow> ownRow;
+    if (!run || !run->AufbauRow)
+        ownRow = std::make_shared<const TConstructionRow>(aufbau);
+    if (run && !run->AufbauRow)
+        run->AufbauRow = ownRow;
+    const TConstructionRow& row = run ? *run->AufbauRow : *ownRow;
     const TRowRef aufbauRow = aufbau.CurrentRecord();
+    std::vector<int> ownAufbauFields;
+    const std::vector<int>& af = fieldsOf(aufbauRow, kAufbauFields, run ? &run->AufbauFields : &ownAufbauFields);
     TElementRun::TInputs inputs;
     const TElementRun::TBuildUp* known = nullptr;
     if (run) {
@@ -388,26 +416,26 @@ double CalculateElementBuildUp(TPrjTables2& set, TBTDaten& BTD, const TBuildUpCa
     else
         BTD = EmptyRecord();
 
-    const int id = intOf(element, QStringLiteral("ID"));
+    const int id = valueAt(element, ef[efID]).toInt();
     BTD.ID = id;
     BTD.AufbauID = aufbauID;
-    BTD.Drucken = boolOf(aufbauRow, QStringLiteral("Drucken"));
-    BTD.Feuchte = boolOf(aufbauRow, QStringLiteral("Feuchte"));
-    BTD.Feuchte2 = boolOf(aufbauRow, QStringLiteral("Feuchte13788"));
-    BTD.DruckRmin = boolOf(aufbauRow, QStringLiteral("DruckRmin"));
-    BTD.DruckTAV = boolOf(aufbauRow, QStringLiteral("DruckTAV"));
+    BTD.Drucken = valueAt(aufbauRow, af[afDrucken]).toBool();
+    BTD.Feuchte = valueAt(aufbauRow, af[afFeuchte]).toBool();
+    BTD.Feuchte2 = valueAt(aufbauRow, af[afFeuchte13788]).toBool();
+    BTD.DruckRmin = valueAt(aufbauRow, af[afDruckRmin]).toBool();
+    BTD.DruckTAV = valueAt(aufbauRow, af[afDruckTAV]).toBool();
     BTD.Name = name.left(kNameLength);
-    double area = floatOf(element, QStringLiteral("Flaeche"));
-    BTD.Ori = static_cast<std::uint16_t>(intOf(element, QStringLiteral("Ausrichtung")));
-    BTD.ZoneVon = intOf(element, QStringLiteral("Zone innen"));
-    BTD.ZoneZu = intOf(element, QStringLiteral("Zone aussen"));
-    BTD.Neig = static_cast<float>(floatOf(element, QStringLiteral("Neigung")));
-    BTD.Absorp = static_cast<float>(floatOf(aufbauRow, QStringLiteral("Absorption")));
-    BTD.Abstrahl = static_cast<float>(floatOf(aufbauRow, QStringLiteral("Abstrahlung")));
-    BTD.Ai = static_cast<float>(floatOf(aufbauRow, QStringLiteral("Ai")));
-    BTD.Aa = static_cast<float>(floatOf(aufbauRow, QStringLiteral("Aa")));
+    double area = valueAt(element, ef[efFlaeche]).toDouble();
+    BTD.Ori = static_cast<std::uint16_t>(valueAt(element, ef[efAusrichtung]).toInt());
+    BTD.ZoneVon = valueAt(element, ef[efZoneInnen]).toInt();
+    BTD.ZoneZu = valueAt(element, ef[efZoneAussen]).toInt();
+    BTD.Neig = static_cast<float>(valueAt(element, ef[efNeigung]).toDouble());
+    BTD.Absorp = static_cast<float>(valueAt(aufbauRow, af[afAbsorption]).toDouble());
+    BTD.Abstrahl = static_cast<float>(valueAt(aufbauRow, af[afAbstrahlung]).toDouble());
+    BTD.Ai = static_cast<float>(valueAt(aufbauRow, af[afAi]).toDouble());
+    BTD.Aa = static_cast<float>(valueAt(aufbauRow, af[afAa]).toDouble());
 
-    if (memo && boolOf(element, QStringLiteral("MemoUsed")))
+    if (memo && valueAt(element, ef[efMemoUsed]).toBool())
         ReadAreaSheet(memo->AsString(), variables, BTD);
 
     // Every sub-element and window is deducted; the rows list them while there is room.

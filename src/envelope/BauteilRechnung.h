@@ -17,6 +17,7 @@
 #include <QVector>
 #include <array>
 #include <QStringList>
+#include <memory>
 #include <vector>
 
 class TData;
@@ -52,6 +53,8 @@ TDeductions CollectDeductions(TPrjTables2& set, int host = 0);
 // a name), and only one calculated without a message or an error is kept; reusing it adds its
 // materials to the material list again. The run's options and catalogue stay the same while it
 // lives.
+class TConstructionRow;
+
 struct TElementRun {
     TDeductions Deductions;
     struct TInputs {
@@ -69,6 +72,10 @@ struct TElementRun {
     };
     // By construction ID; a construction whose inputs changed during the run gets another entry.
     QHash<int, std::vector<TBuildUp>> BuildUps;
+    // The fields of the element and construction tables, resolved at the run's first element:
+    // the rows share their tables' fields for the whole run.
+    std::vector<int> ElementFields, AufbauFields;
+    std::shared_ptr<const TConstructionRow> AufbauRow;
 };
 
 // Calculates the current element of set.CalcFlaechenTabelle into BTD (zeroed first): the area
