@@ -12,13 +12,14 @@
 
 namespace {
 
-// A round room of the given walls around (20 m, 20 m) with a radius of 10 m.
-TBMMPointArr roundRoom(int walls)
+// A round room of the given walls around (20 m, 20 m) with a radius of 10 m, or of the given
+// radius around a centre that far from the origin.
+TBMMPointArr roundRoom(int walls, double radius = 10000, double centre = 20000)
 {
     TBMMPointArr pts;
     for (int i = 0; i < walls; ++i) {
         const double a = 2 * M_PI * i / walls;
-        pts.append(BMMPoint(QorRound(20000 + 10000 * std::cos(a)), QorRound(20000 + 10000 * std::sin(a))));
+        pts.append(BMMPoint(QorRound(centre + radius * std::cos(a)), QorRound(centre + radius * std::sin(a))));
     }
     return pts;
 }
@@ -81,5 +82,52 @@ void BM_RoomCheckOf200WallsAnd50Skylights(benchmark::State& bench)
         benchmark::DoNotOptimize(box.LastErrorNumber());
 }
 BENCHMARK(BM_RoomCheckOf200WallsAnd50Skylights)->Unit(benchmark::kMillisecond);
+
+// The whole room check of a round room of many walls of about 0,3 m, the inner and outer
+// outlines included. Goal: 40 000 walls under 1 s.
+void BM_RoomCheckOfManyWalls(benchmark::State& bench)
+{
+    const int walls = int(bench.range(0));
+    const double radius = walls * 300 / (2 * M_PI);
+    const TQorCalc calc;
+    TQorScrollBox box(&calc);
+    TBConfig cfg = box.Config();
+    cfg.InnerPolygonVisible = cfg.OuterPolygonVisible = true;
+    box.SetConfig(cfg);
+    TQorPolygon* room = box.DrawPolygon(roundRoom(walls, radius, radius + 1000), false);
+    room->SetRoomHeight(2.5);
+    for (int i = 0; i < room->LineCount(); ++i)
+        room->GetLineByIdx(i)->SetThickness(0.3);
+    if (box.LastErrorNumber() != 0)
+        bench.SkipWithError(box.LastErrorMessage().toStdString().c_str());
+    for (auto _ : bench)
+        benchmark::DoNotOptimize(box.LastErrorNumber());
+}
+BENCHMARK(BM_RoomCheckOfManyWalls)->Arg(4000)->Arg(40000)->Unit(benchmark::kMillisecond);
+
+// The reference: the walls of the same room tested pair by pair, as the check did before it
+// swept (with the same box filter in front of the crossing test).
+void BM_PairwiseWallTestOfManyWalls(benchmark::State& bench)
+{
+    const int walls = int(bench.range(0));
+    const double radius = walls * 300 / (2 * M_PI);
+    const TQorCalc calc;
+    const TBMMPointArr pts = roundRoom(walls, radius, radius + 1000);
+    for (auto _ : bench) {
+        bool cross = false;
+        for (int i = 0; i < walls && !cross; ++i)
+            for (int j = i + 1; j < walls && !cross; ++j) {
+                const TBMMPoint a1 = pts[i], a2 = pts[(i + 1) % walls], b1 = pts[j], b2 = pts[(j + 1) % walls];
+                const int t = 5;
+                if (std::max(a1.X, a2.X) + t < std::min(b1.X, b2.X) || std::max(b1.X, b2.X) + t < std::min(a1.X, a2.X) ||
+                    std::max(a1.Y, a2.Y) + t < std::min(b1.Y, b2.Y) || std::max(b1.Y, b2.Y) + t < std::min(a1.Y, a2.Y))
+                    continue;
+                cross = calc.IntersectionExists(QPoint(a1.X, a1.Y), QPoint(a2.X, a2.Y), QPoint(b1.X, b1.Y),
+                                                QPoint(b2.X, b2.Y), RoomCheckLineTolerance, RoomCheckEndTolerance);
+            }
+        benchmark::DoNotOptimize(cross);
+    }
+}
+BENCHMARK(BM_PairwiseWallTestOfManyWalls)->Arg(4000)->Arg(40000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

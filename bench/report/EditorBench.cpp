@@ -56,12 +56,12 @@ struct TEditorBench {
             f.write(WriteRtf(d));
         }
     }
-    QByteArray Report()
+    QByteArray Report(int blocks = 50)
     {
         TProjektDokument doc(prjWG, QDir::tempPath(), QString());
         TfrmAusgabe a(amBericht, doc, QString(), QString(), outWP, 0);
         a.Doc.Clear();
-        for (int b = 0; b < 50; ++b) {
+        for (int b = 0; b < blocks; ++b) {
             if (b > 0)
                 a.InsertPageBreak();
             a.InsertFile(modules.filePath(QStringLiteral("baustein%1.rtf").arg(b % 10)));
@@ -162,5 +162,28 @@ void BM_StatusLineCursorMove(benchmark::State& state)
     }
 }
 BENCHMARK(BM_StatusLineCursorMove)->Unit(benchmark::kMicrosecond);
+
+// The page plan of the text-module report of the given blocks (50: some 30 pages; 1 450: some
+// 800) laid out again for the status line after a change. Goal: 800 pages under 2 s.
+void BM_PagePlan(benchmark::State& state)
+{
+    TEditorBench& b = Bench();
+    const QString file = b.root.filePath(QStringLiteral("plan.rtf"));
+    {
+        QFile f(file);
+        f.open(QIODevice::WriteOnly);
+        f.write(b.Report(int(state.range(0))));
+    }
+    TfrmEditor editor;
+    editor.LoadFromFile(file);
+    QTextCursor c = editor.TextMemo()->textCursor();
+    for (auto _ : state) {
+        c.insertText(QStringLiteral("x"));
+        editor.TextMemo()->setTextCursor(c);
+        benchmark::DoNotOptimize(editor.StatusText());
+    }
+    state.counters["pages"] = editor.PageCount();
+}
+BENCHMARK(BM_PagePlan)->Arg(50)->Arg(500)->Arg(1450)->Unit(benchmark::kMillisecond);
 
 }  // namespace

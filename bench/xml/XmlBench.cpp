@@ -3,6 +3,7 @@
 // under 200 ms.
 
 #include "certificate/XmlText.h"
+#include "platform/xml/SafeXmlReader.h"
 #include "platform/xml/XmlSchema.h"
 #include "platform/xml/XmlWriter.h"
 
@@ -92,5 +93,41 @@ void BM_Validate(benchmark::State& state)
     }
 }
 BENCHMARK(BM_Validate)->Unit(benchmark::kMillisecond);
+
+// A normal read: an export of the given elements (10: about 1 kB; 1 000: about 100 kB, as a catalogue or a
+// certificate; 50 000: about 5 MB) read through the safe reader. The reference reads the same
+// file the way the reader did before it sized its buffer by the file: a buffer of the cap.
+void WriteElements(const QString& file, int elements)
+{
+    TXmlWriter writer;
+    TXmlElement root = writer.CreateRoot(QStringLiteral("Export"), kNs);
+    for (int i = 0; i < elements; ++i)
+        AddXmlElement(root, ElementName(i), QString::fromUtf8(CleanUtf8Text(Text(i))));
+    writer.SaveToFile(file);
+}
+
+void BM_ReadXmlFile(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("Export.xml"));
+    WriteElements(file, int(state.range(0)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(TSafeXmlDocument::ReadFile(file).Root().IsNull());
+}
+BENCHMARK(BM_ReadXmlFile)->Arg(10)->Arg(1000)->Arg(50000)->Unit(benchmark::kMicrosecond);
+
+void BM_ReadXmlFileThroughACapSizedBuffer(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("Export.xml"));
+    WriteElements(file, int(state.range(0)));
+    for (auto _ : state) {
+        QFile f(file);
+        f.open(QIODevice::ReadOnly);
+        const QByteArray bytes = f.read(DefaultMaxXmlBytes + 1);
+        benchmark::DoNotOptimize(TSafeXmlDocument::ReadBytes(bytes, QStringLiteral("Export.xml")).Root().IsNull());
+    }
+}
+BENCHMARK(BM_ReadXmlFileThroughACapSizedBuffer)->Arg(10)->Arg(1000)->Arg(50000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cmath>
 
 #include <libxml/parser.h>
@@ -168,11 +169,19 @@ TSafeXmlDocument TSafeXmlDocument::ReadFile(const QString& fileName, qint64 maxB
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
         EFileError::ThrowFmt(QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden: %2"), shown, file.errorString());
-    // The size on disk may change while reading: read one byte beyond the cap to notice.
     if (file.size() > maxBytes)
         EFileError::ThrowFmt(QStringLiteral("Die Datei \"%1\" ist größer als %2 MB und wird nicht gelesen."), shown,
                              MB(maxBytes));
-    const QByteArray bytes = file.read(maxBytes + 1);
+    // As much as the file holds: the buffer is as large as the file, not the cap. A file that
+    // grew since (or a device without a size) is read on in pieces to one byte beyond the cap,
+    // which ReadBytes refuses.
+    QByteArray bytes = file.read(file.size());
+    while (bytes.size() <= maxBytes) {
+        const QByteArray more = file.read(std::min<qint64>(qint64(1) << 20, maxBytes + 1 - bytes.size()));
+        if (more.isEmpty())
+            break;
+        bytes += more;
+    }
     return ReadBytes(bytes, shown, maxBytes);
 }
 

@@ -553,6 +553,9 @@ struct TLayoutCopy {
         device.setDotsPerMeterX(int(ScreenDpi / 0.0254 + 0.5));
         device.setDotsPerMeterY(int(ScreenDpi / 0.0254 + 0.5));
         doc.reset(source ? source->clone() : new QTextDocument());
+        // Without a page size the layout lays nothing out: the changes below each cost a
+        // layout of the whole document otherwise. The one layout follows the page size.
+        doc->setPageSize(QSizeF(0, 0));
         doc->documentLayout()->setPaintDevice(&device);
         RegisterFieldObjects(*doc);
         doc->setDocumentMargin(0);

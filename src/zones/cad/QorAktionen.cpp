@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -31,17 +32,55 @@ bool crosses(const TQorCalc& calc, const TBMMPoint& a1, const TBMMPoint& a2, con
     return calc.IntersectionExists(pt(a1), pt(a2), pt(b1), pt(b2), RoomCheckLineTolerance, RoomCheckEndTolerance);
 }
 
+// Whether two of the segments cross. A sweep from left to right over the segments sorted by
+// their left ends: only segments whose x ranges, widened by the tolerance, overlap are ever
+// compared, so a room of many short walls costs the sort and a few comparisons per wall instead
+// of every pair. The verdict is the pairwise one: pairs left out have boxes that lie apart.
+bool sweepCrosses(const TQorCalc& calc, const std::vector<TRoomSegment>& segments)
+{
+    const int t = int(std::ceil(RoomCheckLineTolerance));
+    struct TSpan {
+        int left, right, index;
+    };
+    std::vector<TSpan> spans;
+    spans.reserve(segments.size());
+    for (int i = 0; i < int(segments.size()); ++i) {
+        const TRoomSegment& s = segments[std::size_t(i)];
+        spans.push_back({std::min(s.a.X, s.b.X), std::max(s.a.X, s.b.X), i});
+    }
+    std::sort(spans.begin(), spans.end(), [](const TSpan& x, const TSpan& y) {
+        return x.left != y.left ? x.left < y.left : x.index < y.index;
+    });
+    std::vector<TSpan> active;  // segments whose right end the sweep has not passed
+    for (const TSpan& next : spans) {
+        const TRoomSegment& s = segments[std::size_t(next.index)];
+        std::size_t kept = 0;
+        for (const TSpan& open : active) {
+            if (qint64(open.right) + t < next.left)
+                continue;  // passed: no later segment reaches it either
+            active[kept++] = open;
+            // In the order the pairwise test takes them: the rounding of the crossing point
+            // depends on which segment it is measured along.
+            const TRoomSegment& o = segments[std::size_t(open.index)];
+            if (open.index < next.index ? crosses(calc, o.a, o.b, s.a, s.b) : crosses(calc, s.a, s.b, o.a, o.b))
+                return true;
+        }
+        active.resize(kept);
+        active.push_back(next);
+    }
+    return false;
+}
+
 bool linesCross(const TQorCalc& calc, const TQorPolygon& poly)
 {
     const int n = poly.LineCount();
-    for (int i = 0; i < n; ++i)
-        for (int j = i + 1; j < n; ++j) {
-            const TQorGLine* a = poly.GetLineByIdx(i);
-            const TQorGLine* b = poly.GetLineByIdx(j);
-            if (crosses(calc, a->MMPoint1(), a->MMPoint2(), b->MMPoint1(), b->MMPoint2()))
-                return true;
-        }
-    return false;
+    std::vector<TRoomSegment> segments;
+    segments.reserve(std::size_t(n));
+    for (int i = 0; i < n; ++i) {
+        const TQorGLine* l = poly.GetLineByIdx(i);
+        segments.push_back({l->MMPoint1(), l->MMPoint2()});
+    }
+    return sweepCrosses(calc, segments);
 }
 
 // An outline as stored repeats its first point at the end; its edges run point to point and
@@ -53,11 +92,11 @@ bool outlineCrosses(const TQorCalc& calc, TBMMPointArr pts)
     const int n = pts.size();
     if (n <= 3)
         return false;
+    std::vector<TRoomSegment> segments;
+    segments.reserve(std::size_t(n));
     for (int i = 0; i < n; ++i)
-        for (int j = i + 1; j < n; ++j)
-            if (crosses(calc, pts[i], pts[(i + 1) % n], pts[j], pts[(j + 1) % n]))
-                return true;
-    return false;
+        segments.push_back({pts[i], pts[(i + 1) % n]});
+    return sweepCrosses(calc, segments);
 }
 
 bool angleTooSharp(const TQorPolygon& poly)
@@ -119,6 +158,11 @@ bool ceilingWindowsOverlap(const TQorCalc& calc, const TQorPolygon& a, const TQo
 TRoomCheck fault(int number, const QString& message) { return TRoomCheck{number, message}; }
 
 }  // namespace
+
+bool AnySegmentsCross(const TQorCalc& calc, const std::vector<TRoomSegment>& segments)
+{
+    return sweepCrosses(calc, segments);
+}
 
 TRoomCheck CheckRoomConstruction(const TQorScrollBox& aScrollBox)
 {

@@ -2,8 +2,12 @@
 // The room check run before a sketch is stored: the first fault of the drawing found, as a
 // number and its German message. Pure: it reads the drawing and its configuration only.
 
-#include <QString>
+#include "platform/cadgeom/QorTypes.h"
 
+#include <QString>
+#include <vector>
+
+class TQorCalc;
 class TQorScrollBox;
 
 struct TRoomCheck {
@@ -18,3 +22,10 @@ constexpr double RoomCheckEndTolerance = -5;
 constexpr double RoomCheckSmallestAngle = 10;
 
 TRoomCheck CheckRoomConstruction(const TQorScrollBox& aScrollBox);
+
+// Whether any two of the segments cross by the rule above; the verdict of testing every pair,
+// found by a sweep that compares only segments whose x ranges meet.
+struct TRoomSegment {
+    TBMMPoint a, b;
+};
+bool AnySegmentsCross(const TQorCalc& calc, const std::vector<TRoomSegment>& segments);

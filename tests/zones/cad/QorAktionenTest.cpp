@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <optional>
+#include <random>
+#include <vector>
 
 namespace {
 
@@ -374,6 +376,91 @@ TEST_F(QorActions, AWindowCopyLiesBesideTheOriginalWithTheNextNumber)
     EXPECT_EQ(copied->PolyType(), ptCeilingWindow);
     EXPECT_TRUE(Has(Corners(copied), 2200, 2200));
     EXPECT_TRUE(Has(Corners(copied), 3200, 3200));
+}
+
+}  // namespace
+
+namespace {
+
+TRoomSegment Seg(int x1, int y1, int x2, int y2) { return {BMMPoint(x1, y1), BMMPoint(x2, y2)}; }
+
+bool PairwiseCross(const TQorCalc& calc, const std::vector<TRoomSegment>& s)
+{
+    for (std::size_t i = 0; i < s.size(); ++i)
+        for (std::size_t j = i + 1; j < s.size(); ++j)
+            if (calc.IntersectionExists(QPoint(s[i].a.X, s[i].a.Y), QPoint(s[i].b.X, s[i].b.Y), QPoint(s[j].a.X, s[j].a.Y),
+                                        QPoint(s[j].b.X, s[j].b.Y), RoomCheckLineTolerance, RoomCheckEndTolerance))
+                return true;
+    return false;
+}
+
+TEST(WallCrossing, TheSweepGivesThePairwiseVerdictForEveryKindOfMeeting)
+{
+    const TQorCalc calc;
+    struct TPair {
+        const char* name;
+        TRoomSegment first, second;
+        bool cross;
+    } pairs[] = {
+        {"crossing in the middle", Seg(0, 0, 1000, 1000), Seg(0, 1000, 1000, 0), true},
+        {"crossing at right angles", Seg(0, 0, 1000, 0), Seg(500, -500, 500, 500), true},
+        {"ends touching at a corner", Seg(0, 0, 1000, 0), Seg(1000, 0, 1000, 1000), false},
+        {"ends touching head on", Seg(0, 0, 1000, 0), Seg(1000, 0, 0, 5), false},
+        {"vertex on the other line", Seg(0, 0, 1000, 0), Seg(500, 0, 500, 1000), false},
+        {"vertex 3 mm beyond the line", Seg(0, 0, 1000, 0), Seg(500, -3, 500, 1000), false},
+        {"vertex 20 mm beyond the line", Seg(0, 0, 1000, 0), Seg(500, -20, 500, 1000), true},
+        {"crossing 3 mm from an end", Seg(0, 0, 1000, 0), Seg(997, -500, 997, 500), false},
+        {"crossing 10 mm from an end", Seg(0, 0, 1000, 0), Seg(990, -500, 990, 500), true},
+        {"collinear overlap", Seg(0, 0, 1000, 0), Seg(500, 0, 1500, 0), false},
+        {"collinear, one inside the other", Seg(0, 0, 1000, 0), Seg(200, 0, 800, 0), false},
+        {"parallel 3 mm apart", Seg(0, 0, 1000, 0), Seg(0, 3, 1000, 3), false},
+        {"passing 10 mm short", Seg(0, 0, 1000, 0), Seg(500, 10, 500, 1000), false},
+        {"vertical walls crossing", Seg(0, 0, 0, 1000), Seg(-500, 500, 500, 500), true},
+        {"boxes overlapping, lines apart", Seg(0, 0, 1000, 1000), Seg(600, 0, 1000, 300), false},
+    };
+    // Far from the pair and from each other: short walls in a row, and long flat walls above,
+    // whose x ranges span the pair's.
+    std::vector<TRoomSegment> filler;
+    for (int i = 0; i < 40; ++i)
+        filler.push_back(Seg(-3000 + 150 * i, 5000, -3000 + 150 * i + 100, 5100));
+    for (int i = 0; i < 5; ++i)
+        filler.push_back(Seg(-4000, 7000 + 100 * i, 4000, 7050 + 100 * i));
+    for (const TPair& p : pairs) {
+        const std::vector<TRoomSegment> pair{p.first, p.second};
+        ASSERT_EQ(PairwiseCross(calc, pair), p.cross) << p.name;
+        EXPECT_EQ(AnySegmentsCross(calc, pair), p.cross) << p.name;
+        const std::vector<TRoomSegment> reversed{p.second, p.first};
+        EXPECT_EQ(AnySegmentsCross(calc, reversed), p.cross) << p.name << " (reversed)";
+        std::vector<TRoomSegment> busy = filler;
+        busy.insert(busy.begin() + 7, p.first);
+        busy.push_back(p.second);
+        EXPECT_EQ(AnySegmentsCross(calc, busy), p.cross) << p.name << " (among others)";
+    }
+}
+
+TEST(WallCrossing, TheSweepAgreesWithThePairwiseTestOnRandomWalls)
+{
+    const TQorCalc calc;
+    std::mt19937 random(7);
+    std::uniform_int_distribution<int> coordinate(0, 3000), length(-400, 400);
+    int crossing = 0;
+    for (int round = 0; round < 300; ++round) {
+        std::vector<TRoomSegment> walls;
+        const int n = 2 + round % 12;
+        for (int i = 0; i < n; ++i) {
+            const int x = coordinate(random), y = coordinate(random);
+            // Some walls start where the last one ended, as in a drawn outline.
+            if (i > 0 && i % 3 != 0)
+                walls.push_back({walls.back().b, BMMPoint(walls.back().b.X + length(random), walls.back().b.Y + length(random))});
+            else
+                walls.push_back(Seg(x, y, x + length(random), y + length(random)));
+        }
+        const bool expected = PairwiseCross(calc, walls);
+        crossing += expected;
+        EXPECT_EQ(AnySegmentsCross(calc, walls), expected) << "round " << round;
+    }
+    EXPECT_GT(crossing, 30);
+    EXPECT_LT(crossing, 270);
 }
 
 }  // namespace
