@@ -10,10 +10,14 @@
 #include "report/Ausgabe.h"
 #include "report/rtf/RtfWriter.h"
 #include "report/ui/Editor.h"
+#include "report/ui/EditorDokument.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QThread>
 #include <QFile>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <QTextCursor>
 #include <QTextEdit>
@@ -185,5 +189,100 @@ void BM_PagePlan(benchmark::State& state)
     state.counters["pages"] = editor.PageCount();
 }
 BENCHMARK(BM_PagePlan)->Arg(50)->Arg(500)->Arg(1450)->Unit(benchmark::kMillisecond);
+
+// A report of the given tables of 60 rows of five columns, each under a heading, as the value
+// tables of a large project fill some 110 pages per 100 tables.
+QString TablesReport(TEditorBench& b, int tables)
+{
+    TBerichtDokument d;
+    for (int t = 0; t < tables; ++t) {
+        d.NewParagraph();
+        d.AddText(QStringLiteral("Tabelle %1: Monatswerte der Zone").arg(t), TDocCharFormat());
+        const int table = d.CreateTable(QStringLiteral("Werte%1").arg(t), 5, 60, {2500, 1800, 1800, 1800, 1800});
+        for (int r = 0; r < 60; ++r)
+            for (int c = 0; c < 5; ++c) {
+                d.MoveToCell(table, c, r);
+                d.AddText(c == 0 ? QStringLiteral("Zeile %1").arg(r) : QStringLiteral("%1,%2").arg(r * 7 + c).arg(c), TDocCharFormat());
+            }
+        d.GotoDocEnd();
+    }
+    const QString file = b.root.filePath(QStringLiteral("tabellen%1.rtf").arg(tables));
+    QFile f(file);
+    f.open(QIODevice::WriteOnly);
+    f.write(WriteRtf(d));
+    return file;
+}
+
+// The same for the report of tables.
+void BM_PagePlanOfTables(benchmark::State& state)
+{
+    TEditorBench& b = Bench();
+    const QString file = TablesReport(b, int(state.range(0)));
+    TfrmEditor editor;
+    editor.LoadFromFile(file);
+    QTextCursor c = editor.TextMemo()->textCursor();
+    for (auto _ : state) {
+        c.insertText(QStringLiteral("x"));
+        editor.TextMemo()->setTextCursor(c);
+        benchmark::DoNotOptimize(editor.StatusText());
+    }
+    state.counters["pages"] = editor.PageCount();
+}
+BENCHMARK(BM_PagePlanOfTables)->Arg(20)->Arg(100)->Arg(500)->Unit(benchmark::kMillisecond);
+
+// The share of the status line's plan left on the GUI thread: the copy of the text the worker
+// lays out.
+void BM_PagePlanCopyOfTables(benchmark::State& state)
+{
+    TEditorBench& b = Bench();
+    TfrmEditor editor;
+    editor.LoadFromFile(TablesReport(b, int(state.range(0))));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(CopyForPagePlan(*editor.TextMemo()->document()).fragment.isEmpty());
+}
+BENCHMARK(BM_PagePlanCopyOfTables)->Arg(20)->Arg(100)->Arg(500)->Unit(benchmark::kMillisecond);
+
+// The report of tables opened and shown in the editor window, then a word typed into it a
+// character every 50 ms while the status line's plan is laid out; "open_ms" is the opening,
+// "longest_ms" the longest the event loop was held up after it (goal: under 100 ms),
+// "status_ms" the time until the status line showed the pages.
+void BM_TypingInALargeReport(benchmark::State& state)
+{
+    TEditorBench& b = Bench();
+    const QString file = TablesReport(b, int(state.range(0)));
+    double longest = 0, open = 0, until = 0;
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
+        TfrmEditor editor;
+        editor.LoadFromFile(file);
+        editor.show();
+        QApplication::processEvents();
+        open = double(clock.elapsed());
+        const QLabel* status = editor.findChild<QLabel*>(QStringLiteral("lblStatus"));
+        QTextCursor c = editor.TextMemo()->textCursor();
+        c.movePosition(QTextCursor::End);
+        QElapsedTimer total;
+        total.start();
+        for (int i = 0; total.elapsed() < 4000 || status->text().isEmpty(); ++i) {
+            if (i < 20) {
+                c.insertText(QStringLiteral("x"));
+                editor.TextMemo()->setTextCursor(c);
+            }
+            QElapsedTimer step;
+            step.start();
+            QApplication::processEvents(QEventLoop::AllEvents, 10);
+            longest = std::max(longest, double(step.elapsed()));
+            QThread::msleep(50);
+            if (total.elapsed() > 120000)
+                break;
+        }
+        until = double(total.elapsed());
+    }
+    state.counters["open_ms"] = open;
+    state.counters["longest_ms"] = longest;
+    state.counters["status_ms"] = until;
+}
+BENCHMARK(BM_TypingInALargeReport)->Arg(500)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -59,6 +59,7 @@
 #include <QContextMenuEvent>
 #include <QWheelEvent>
 #include <QTextTable>
+#include <QThread>
 #include <QTimer>
 #include <QToolBar>
 #include <QUrl>
@@ -224,10 +225,10 @@ TfrmEditor::TfrmEditor(QWidget* parent, const QString& printTitle) : QMainWindow
     m_statusTimer->setSingleShot(true);
     m_statusTimer->setInterval(300);
     connect(m_statusTimer, &QTimer::timeout, this, [this] {
-        if (m_status)
-            m_status->setText(StatusText());
-        followPreview();
-        m_text->viewport()->update();  // the page lines of the new plan
+        if (planCurrent())
+            showPlan();
+        else
+            layOutPlanAside();
     });
         connect(m_text->document(), &QTextDocument::modificationChanged, this, [this] { updateTitle(); });
     connect(m_text, &QTextEdit::cursorPositionChanged, this, [this] { updateStatus(); });
@@ -260,8 +261,20 @@ TfrmEditor::TfrmEditor(QWidget* parent, const QString& printTitle) : QMainWindow
     updateUndoHints();
 }
 
+struct TfrmEditor::TPlanLauf {
+    QThread* thread = nullptr;
+    TSeitenPlanVorlage copy;  // freed here, on the GUI thread
+    TDocPage page;
+    int revision = -1;
+    std::unique_ptr<TSeitenPlan> plan;  // set by the worker; read once it finished
+};
+
 TfrmEditor::~TfrmEditor()
 {
+    if (m_planLauf) {
+        m_planLauf->thread->wait();
+        delete m_planLauf->thread;
+    }
     FensterListe().Remove(this);
     if (m_manHeadFoot)
         delete m_manHeadFoot;
@@ -806,6 +819,57 @@ const TSeitenPlan& TfrmEditor::plan() const
         m_planPage = m_page;
     }
     return *m_plan;
+}
+
+void TfrmEditor::showPlan()
+{
+    if (m_status)
+        m_status->setText(StatusText());
+    followPreview();
+    m_text->viewport()->update();  // the page lines of the new plan
+}
+
+void TfrmEditor::layOutPlanAside()
+{
+    if (m_planLauf) {
+        m_planAgain = true;
+        return;
+    }
+    m_planAgain = false;
+    auto lauf = std::make_shared<TPlanLauf>();
+    lauf->copy = CopyForPagePlan(*m_text->document());
+    lauf->page = m_page;
+    lauf->revision = m_text->document()->revision();
+    TPlanLauf* work = lauf.get();
+    lauf->thread = QThread::create([work] {
+        try {
+            work->plan = std::make_unique<TSeitenPlan>(work->copy, work->page);
+        } catch (...) {
+            work->plan.reset();  // the plan is laid out on the GUI thread when asked
+        }
+    });
+    m_planLauf = lauf;
+    connect(lauf->thread, &QThread::finished, this, [this] { planLaidOut(); });
+    lauf->thread->start(QThread::LowPriority);
+}
+
+void TfrmEditor::planLaidOut()
+{
+    const std::shared_ptr<TPlanLauf> lauf = std::move(m_planLauf);
+    if (!lauf)
+        return;
+    lauf->thread->wait();
+    delete lauf->thread;
+    if (!lauf->plan)
+        return;
+    if (lauf->revision == m_text->document()->revision() && lauf->page == m_page && !planCurrent()) {
+        m_plan = std::move(lauf->plan);
+        m_planRevision = lauf->revision;
+        m_planPage = lauf->page;
+        showPlan();
+    }
+    if (m_planAgain || !planCurrent())
+        layOutPlanAside();
 }
 
 QString TfrmEditor::StatusText() const

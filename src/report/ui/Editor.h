@@ -250,6 +250,14 @@ private:
     QToolBar* m_bar = nullptr;
     QList<QAction*> m_barOrder, m_barActions;  // the bar as built; its commands
     QTimer* m_statusTimer = nullptr;
+    // The status line's plan is laid out on a worker thread from a copy of the text; again
+    // when the text changed meanwhile.
+    struct TPlanLauf;
+    std::shared_ptr<TPlanLauf> m_planLauf;
+    bool m_planAgain = false;
+    void layOutPlanAside();
+    void planLaidOut();
+    void showPlan();
     mutable std::unique_ptr<TSeitenPlan> m_plan;
     mutable int m_planRevision = -1;
     mutable TDocPage m_planPage;

@@ -30,9 +30,11 @@ int Twips(double px) { return int(px * TwipsPerPixel + 0.5); }
 struct TSeitenKontext {
     int page = 0, count = 0, offset = 0;
 };
+// Per thread: a page plan laid out on a worker sizes its fields as the screen does while the
+// GUI thread prints.
 TSeitenKontext& Kontext()
 {
-    static TSeitenKontext k;
+    thread_local TSeitenKontext k;
     return k;
 }
 
@@ -549,10 +551,29 @@ struct TLayoutCopy {
     std::unique_ptr<QTextDocument> doc;
     QImage device{1, 1, QImage::Format_RGB32};
     TLayoutCopy(const QTextDocument* source, double width, double pageHeight)
+        : TLayoutCopy(std::unique_ptr<QTextDocument>(source ? source->clone() : new QTextDocument()), width, pageHeight)
+    {
+    }
+    // A copy taken before (CopyForPagePlan), made a document of this thread.
+    TLayoutCopy(const TSeitenPlanVorlage& copy, double width, double pageHeight)
+        : TLayoutCopy(fromCopy(copy), width, pageHeight)
+    {
+    }
+    static std::unique_ptr<QTextDocument> fromCopy(const TSeitenPlanVorlage& copy)
+    {
+        auto made = std::make_unique<QTextDocument>();
+        if (!copy.fragment.isEmpty())
+            QTextCursor(made.get()).insertFragment(copy.fragment);
+        made->rootFrame()->setFrameFormat(copy.root);
+        made->setDefaultFont(copy.font);
+        made->setDefaultTextOption(copy.option);
+        made->setIndentWidth(copy.indentWidth);
+        return made;
+    }
+    TLayoutCopy(std::unique_ptr<QTextDocument> copy, double width, double pageHeight) : doc(std::move(copy))
     {
         device.setDotsPerMeterX(int(ScreenDpi / 0.0254 + 0.5));
         device.setDotsPerMeterY(int(ScreenDpi / 0.0254 + 0.5));
-        doc.reset(source ? source->clone() : new QTextDocument());
         // Without a page size the layout lays nothing out: the changes below each cost a
         // layout of the whole document otherwise. The one layout follows the page size.
         doc->setPageSize(QSizeF(0, 0));
@@ -660,21 +681,45 @@ int PaintDocument(QPagedPaintDevice& device, const TDruckDokument& doc)
     return last - first + 1;
 }
 
+TSeitenPlanVorlage CopyForPagePlan(const QTextDocument& body)
+{
+    TSeitenPlanVorlage copy;
+    if (!body.isEmpty())
+        copy.fragment = QTextDocumentFragment(&body);
+    copy.font = body.defaultFont();
+    copy.option = body.defaultTextOption();
+    copy.root = body.rootFrame()->frameFormat();
+    copy.indentWidth = body.indentWidth();
+    return copy;
+}
+
 TSeitenPlan::TSeitenPlan(const TDruckDokument& doc)
 {
     const TSeitenmass m(doc.page);
     const TLayoutCopy body(doc.body, m.bodyWidth, m.bodyHeight);
-    m_pages = std::max(1, body.doc->pageCount());
-    QAbstractTextDocumentLayout* layout = body.doc->documentLayout();
+    take(*body.doc, m.bodyHeight);
+}
+
+TSeitenPlan::TSeitenPlan(const TSeitenPlanVorlage& copy, const TDocPage& page)
+{
+    const TSeitenmass m(page);
+    const TLayoutCopy body(copy, m.bodyWidth, m.bodyHeight);
+    take(*body.doc, m.bodyHeight);
+}
+
+void TSeitenPlan::take(QTextDocument& laidOut, double bodyHeight)
+{
+    m_pages = std::max(1, laidOut.pageCount());
+    QAbstractTextDocumentLayout* layout = laidOut.documentLayout();
     QList<int> perPage(m_pages + 1, 0);
-    for (QTextBlock b = body.doc->begin(); b.isValid(); b = b.next()) {
+    for (QTextBlock b = laidOut.begin(); b.isValid(); b = b.next()) {
         const QTextLayout* tl = b.layout();
         const QRectF r = layout->blockBoundingRect(b);
         const int count = tl ? tl->lineCount() : 0;
         for (int i = 0; i < std::max(1, count); ++i) {
             const double y = r.top() + (count > 0 ? tl->lineAt(i).y() : 0.0);
             // (The layout places a page's first line in 1/64 pixels, a hair above the height.)
-            const int page = std::clamp(int((y + 0.5) / m.bodyHeight) + 1, 1, m_pages);
+            const int page = std::clamp(int((y + 0.5) / bodyHeight) + 1, 1, m_pages);
             const int position = b.position() + (count > 0 ? tl->lineAt(i).textStart() : 0);
             m_lines.append({position, page, ++perPage[page]});
         }

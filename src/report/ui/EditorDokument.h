@@ -6,8 +6,13 @@
 
 #include "report/doc/BerichtDokument.h"
 
+#include <QFont>
 #include <QObject>
+#include <QTextDocumentFragment>
+#include <QTextFormat>
+#include <QTextOption>
 #include <QTextObjectInterface>
+#include <memory>
 #include <utility>
 
 class QPagedPaintDevice;
@@ -82,11 +87,25 @@ int PaintDocument(QPagedPaintDevice& device, const TDruckDokument& doc);
 // The number of pages the body fills.
 int PageCount(const TDruckDokument& doc);
 
+// A copy of a body for a page plan laid out on another thread: its text and the document's
+// settings, taken on the body's thread and only read by the other. (The pictures' bytes stay
+// behind: pictures are laid out at the size of their format.)
+struct TSeitenPlanVorlage {
+    QTextDocumentFragment fragment;
+    QFont font;
+    QTextOption option;
+    QTextFrameFormat root;
+    double indentWidth = 40;
+};
+TSeitenPlanVorlage CopyForPagePlan(const QTextDocument& body);
+
 // Where the body's lines fall on the printed pages (automatic page breaks included): laid out
 // once, asked for every move of the cursor.
 class TSeitenPlan {
 public:
     explicit TSeitenPlan(const TDruckDokument& doc);
+    // The body of a copy from CopyForPagePlan on this page; on any thread.
+    TSeitenPlan(const TSeitenPlanVorlage& copy, const TDocPage& page);
     int Pages() const { return m_pages; }
     // The page and the line on it (both from 1) of a position of the body.
     std::pair<int, int> PageAndLine(int position) const;
@@ -96,6 +115,7 @@ public:
     QList<int> PageStarts() const;
 
 private:
+    void take(QTextDocument& laidOut, double bodyHeight);
     struct TZeile {
         int position, page, lineOnPage;
     };

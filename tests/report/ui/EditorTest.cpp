@@ -1051,3 +1051,63 @@ TEST_F(EditorTest, CustomisedBarIsKeptForTheNextWindow)
     TfrmEditor third;
     EXPECT_TRUE(third.findChild<QToolBar*>(S("barEditor"))->actions().contains(Action(third, "actDrucken")));
 }
+
+namespace {
+
+// A report of value tables that run over page ends, a picture of 8 x 6 cm and a page field.
+TBerichtDokument TablesReport()
+{
+    TBerichtDokument d;
+    for (int t = 0; t < 20; ++t) {
+        d.NewParagraph();
+        d.AddText(S("Tabelle %1: Monatswerte der Zone, Seite ").arg(t), TDocCharFormat());
+        TDocRun field;
+        field.kind = rkField;
+        field.field = dfPage;
+        field.text = S("1");
+        d.AddRun(field);
+        if (t == 7) {
+            d.NewParagraph();
+            TDocRun pict;
+            pict.kind = rkPicture;
+            pict.picture = SamplePng();
+            pict.picWidth = 4535;
+            pict.picHeight = 3402;
+            d.AddRun(pict);
+        }
+        const int table = d.CreateTable(S("Werte%1").arg(t), 5, 60, {2500, 1800, 1800, 1800, 1800});
+        for (int r = 0; r < 60; ++r)
+            for (int c = 0; c < 5; ++c) {
+                d.MoveToCell(table, c, r);
+                d.AddText(c == 0 ? S("Zeile %1").arg(r) : S("%1,%2").arg(r * 7 + c).arg(c), TDocCharFormat());
+            }
+        d.GotoDocEnd();
+    }
+    return d;
+}
+
+}  // namespace
+
+// The status line's plan is laid out on a worker thread from a copy of the text; it counts the
+// pages as printed, as the plan laid out at once does.
+TEST_F(EditorTest, TheStatusLineShowsThePrintedPagesOfAPlanLaidOutAside)
+{
+    Write(Path("tabellen.rtf"), WriteRtf(TablesReport()));
+    TfrmEditor editor;
+    editor.LoadFromFile(Path("tabellen.rtf"));
+    editor.show();
+    QTextCursor c = editor.TextMemo()->textCursor();
+    c.movePosition(QTextCursor::End);
+    c.insertText(S("x"));
+    editor.TextMemo()->setTextCursor(c);
+    TDruckDokument printed;
+    printed.body = editor.TextMemo()->document();
+    const TSeitenPlan plan(printed);
+    EXPECT_EQ(plan.Pages(), 23);  // as counted before the plan moved to a worker
+    const auto [page, line] = plan.PageAndLine(c.position());
+    const QString expected = S("Seite %1/%2 Zeile %3").arg(page).arg(plan.Pages()).arg(line);
+    const QLabel* status = editor.findChild<QLabel*>(QStringLiteral("lblStatus"));
+    ASSERT_NE(status, nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return status->text() == expected; }, 60000)) << status->text().toStdString();
+    EXPECT_EQ(editor.PageCount(), plan.Pages());
+}
