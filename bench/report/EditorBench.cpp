@@ -238,7 +238,7 @@ void BM_PagePlanCopyOfTables(benchmark::State& state)
     TfrmEditor editor;
     editor.LoadFromFile(TablesReport(b, int(state.range(0))));
     for (auto _ : state)
-        benchmark::DoNotOptimize(CopyForPagePlan(*editor.TextMemo()->document()).fragment.isEmpty());
+        benchmark::DoNotOptimize(CopyForPagePlan(*editor.TextMemo()->document()).Complete());
 }
 BENCHMARK(BM_PagePlanCopyOfTables)->Arg(20)->Arg(100)->Arg(500)->Unit(benchmark::kMillisecond);
 

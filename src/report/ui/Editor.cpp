@@ -263,15 +263,14 @@ TfrmEditor::TfrmEditor(QWidget* parent, const QString& printTitle) : QMainWindow
 
 struct TfrmEditor::TPlanLauf {
     QThread* thread = nullptr;
-    TSeitenPlanVorlage copy;  // freed here, on the GUI thread
+    std::unique_ptr<TSeitenPlanVorlage> copy;  // freed here, on the GUI thread
     TDocPage page;
-    int revision = -1;
     std::unique_ptr<TSeitenPlan> plan;  // set by the worker; read once it finished
 };
 
 TfrmEditor::~TfrmEditor()
 {
-    if (m_planLauf) {
+    if (m_planLauf && m_planLauf->thread) {
         m_planLauf->thread->wait();
         delete m_planLauf->thread;
     }
@@ -837,34 +836,55 @@ void TfrmEditor::layOutPlanAside()
     }
     m_planAgain = false;
     auto lauf = std::make_shared<TPlanLauf>();
-    lauf->copy = CopyForPagePlan(*m_text->document());
+    lauf->copy = std::make_unique<TSeitenPlanVorlage>(*m_text->document());
     lauf->page = m_page;
-    lauf->revision = m_text->document()->revision();
+    m_planLauf = lauf;
+    copyPlanSlice();
+}
+
+void TfrmEditor::copyPlanSlice()
+{
+    const std::shared_ptr<TPlanLauf> lauf = m_planLauf;
+    if (!lauf || lauf->thread)
+        return;
+    if (lauf->copy->Revision() != m_text->document()->revision() || !(lauf->page == m_page)) {
+        // Changed while copied: copied anew once typing pauses.
+        m_planLauf.reset();
+        m_statusTimer->start();
+        return;
+    }
+    if (!lauf->copy->CopyMore(25)) {
+        const std::weak_ptr<TPlanLauf> same = lauf;
+        QTimer::singleShot(0, this, [this, same] {
+            if (same.lock() == m_planLauf)
+                copyPlanSlice();
+        });
+        return;
+    }
     TPlanLauf* work = lauf.get();
     lauf->thread = QThread::create([work] {
         try {
-            work->plan = std::make_unique<TSeitenPlan>(work->copy, work->page);
+            work->plan = std::make_unique<TSeitenPlan>(*work->copy, work->page);
         } catch (...) {
             work->plan.reset();  // the plan is laid out on the GUI thread when asked
         }
     });
-    m_planLauf = lauf;
     connect(lauf->thread, &QThread::finished, this, [this] { planLaidOut(); });
     lauf->thread->start(QThread::LowPriority);
 }
 
 void TfrmEditor::planLaidOut()
 {
-    const std::shared_ptr<TPlanLauf> lauf = std::move(m_planLauf);
-    if (!lauf)
+    if (!m_planLauf || !m_planLauf->thread)
         return;
+    const std::shared_ptr<TPlanLauf> lauf = std::move(m_planLauf);
     lauf->thread->wait();
     delete lauf->thread;
     if (!lauf->plan)
         return;
-    if (lauf->revision == m_text->document()->revision() && lauf->page == m_page && !planCurrent()) {
+    if (lauf->copy->Revision() == m_text->document()->revision() && lauf->page == m_page && !planCurrent()) {
         m_plan = std::move(lauf->plan);
-        m_planRevision = lauf->revision;
+        m_planRevision = lauf->copy->Revision();
         m_planPage = lauf->page;
         showPlan();
     }

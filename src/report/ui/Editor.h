@@ -250,12 +250,13 @@ private:
     QToolBar* m_bar = nullptr;
     QList<QAction*> m_barOrder, m_barActions;  // the bar as built; its commands
     QTimer* m_statusTimer = nullptr;
-    // The status line's plan is laid out on a worker thread from a copy of the text; again
-    // when the text changed meanwhile.
+    // The status line's plan is laid out on a worker thread from a copy of the text taken in
+    // slices between events; again when the text changed meanwhile.
     struct TPlanLauf;
     std::shared_ptr<TPlanLauf> m_planLauf;
     bool m_planAgain = false;
     void layOutPlanAside();
+    void copyPlanSlice();
     void planLaidOut();
     void showPlan();
     mutable std::unique_ptr<TSeitenPlan> m_plan;

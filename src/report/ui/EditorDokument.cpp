@@ -3,6 +3,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPagedPaintDevice>
@@ -14,6 +15,7 @@
 #include <QTextTable>
 #include <QUrl>
 #include <cmath>
+#include <limits>
 #include <memory>
 
 using namespace EditorFormat;
@@ -544,6 +546,28 @@ bool KopfFussAufSeite(int modus, int seite, int seiten)
     }
 }
 
+// The document of the pieces: each piece after the first opens a paragraph of its first
+// paragraph's formats, as the body has a paragraph end there.
+struct TSeitenPlanKopie {
+    static std::unique_ptr<QTextDocument> Make(const TSeitenPlanVorlage& copy)
+    {
+        auto made = std::make_unique<QTextDocument>();
+        QTextCursor cursor(made.get());
+        for (qsizetype i = 0; i < copy.m_pieces.size(); ++i) {
+            const TSeitenPlanVorlage::TStueck& piece = copy.m_pieces[i];
+            if (i > 0)
+                cursor.insertBlock(piece.block, piece.chars);
+            if (!piece.text.isEmpty())
+                cursor.insertFragment(piece.text);
+        }
+        made->rootFrame()->setFrameFormat(copy.m_root);
+        made->setDefaultFont(copy.m_font);
+        made->setDefaultTextOption(copy.m_option);
+        made->setIndentWidth(copy.m_indentWidth);
+        return made;
+    }
+};
+
 namespace {
 
 // A copy of a document laid out at screen resolution, whatever the target's resolution.
@@ -554,21 +578,10 @@ struct TLayoutCopy {
         : TLayoutCopy(std::unique_ptr<QTextDocument>(source ? source->clone() : new QTextDocument()), width, pageHeight)
     {
     }
-    // A copy taken before (CopyForPagePlan), made a document of this thread.
+    // A copy taken before (TSeitenPlanVorlage), made a document of this thread.
     TLayoutCopy(const TSeitenPlanVorlage& copy, double width, double pageHeight)
-        : TLayoutCopy(fromCopy(copy), width, pageHeight)
+        : TLayoutCopy(TSeitenPlanKopie::Make(copy), width, pageHeight)
     {
-    }
-    static std::unique_ptr<QTextDocument> fromCopy(const TSeitenPlanVorlage& copy)
-    {
-        auto made = std::make_unique<QTextDocument>();
-        if (!copy.fragment.isEmpty())
-            QTextCursor(made.get()).insertFragment(copy.fragment);
-        made->rootFrame()->setFrameFormat(copy.root);
-        made->setDefaultFont(copy.font);
-        made->setDefaultTextOption(copy.option);
-        made->setIndentWidth(copy.indentWidth);
-        return made;
     }
     TLayoutCopy(std::unique_ptr<QTextDocument> copy, double width, double pageHeight) : doc(std::move(copy))
     {
@@ -681,15 +694,52 @@ int PaintDocument(QPagedPaintDevice& device, const TDruckDokument& doc)
     return last - first + 1;
 }
 
+TSeitenPlanVorlage::TSeitenPlanVorlage(const QTextDocument& body)
+    : m_body(&body), m_revision(body.revision()), m_font(body.defaultFont()), m_option(body.defaultTextOption()),
+      m_root(body.rootFrame()->frameFormat()), m_indentWidth(body.indentWidth())
+{
+    m_complete = body.isEmpty();
+}
+
+bool TSeitenPlanVorlage::CopyMore(int milliseconds)
+{
+    // A piece ends at a paragraph of the body's top level that another such paragraph follows:
+    // the copy then continues with that paragraph. Pieces hold some thousand characters.
+    constexpr int PieceChars = 16000;
+    QElapsedTimer clock;
+    clock.start();
+    const QTextDocument& body = *m_body;
+    const int end = body.characterCount() - 1;  // before the last paragraph end
+    for (bool once = true; !m_complete && (once || clock.elapsed() < milliseconds); once = false) {
+        const int from = m_next;
+        const QTextBlock first = body.findBlock(from);
+        int to = end;
+        for (QTextBlock b = first; b.isValid(); b = b.next()) {
+            const QTextBlock next = b.next();
+            if (!next.isValid())
+                break;
+            const int stop = b.position() + b.length() - 1;
+            if (stop - from >= PieceChars && !b.textList() && !next.textList() &&
+                body.frameAt(b.position()) == body.rootFrame() &&
+                body.frameAt(next.position()) == body.rootFrame()) {
+                to = stop;
+                break;
+            }
+        }
+        QTextCursor c(const_cast<QTextDocument*>(&body));
+        c.setPosition(from);
+        c.setPosition(to, QTextCursor::KeepAnchor);
+        m_pieces.append({QTextDocumentFragment(c), first.blockFormat(), first.charFormat()});
+        m_next = to + 1;
+        m_complete = to >= end;
+    }
+    return m_complete;
+}
+
 TSeitenPlanVorlage CopyForPagePlan(const QTextDocument& body)
 {
-    TSeitenPlanVorlage copy;
-    if (!body.isEmpty())
-        copy.fragment = QTextDocumentFragment(&body);
-    copy.font = body.defaultFont();
-    copy.option = body.defaultTextOption();
-    copy.root = body.rootFrame()->frameFormat();
-    copy.indentWidth = body.indentWidth();
+    TSeitenPlanVorlage copy(body);
+    copy.CopyMore(std::numeric_limits<int>::max());
     return copy;
 }
 

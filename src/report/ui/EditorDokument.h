@@ -8,6 +8,7 @@
 
 #include <QFont>
 #include <QObject>
+#include <QList>
 #include <QTextDocumentFragment>
 #include <QTextFormat>
 #include <QTextOption>
@@ -87,16 +88,38 @@ int PaintDocument(QPagedPaintDevice& device, const TDruckDokument& doc);
 // The number of pages the body fills.
 int PageCount(const TDruckDokument& doc);
 
-// A copy of a body for a page plan laid out on another thread: its text and the document's
-// settings, taken on the body's thread and only read by the other. (The pictures' bytes stay
-// behind: pictures are laid out at the size of their format.)
-struct TSeitenPlanVorlage {
-    QTextDocumentFragment fragment;
-    QFont font;
-    QTextOption option;
-    QTextFrameFormat root;
-    double indentWidth = 40;
+// A copy of a body for a page plan laid out on another thread: its text in pieces and the
+// document's settings, taken on the body's thread a few pieces at a time (CopyMore) so that
+// the event loop runs between them, and only read by the other thread. The body must not
+// change while the copy is taken (Revision tells; start anew). The pictures' bytes stay
+// behind: pictures are laid out at the size of their format.
+class TSeitenPlanVorlage {
+public:
+    explicit TSeitenPlanVorlage(const QTextDocument& body);
+    // Copies pieces for about the given milliseconds, at least one; true once all are copied.
+    bool CopyMore(int milliseconds);
+    bool Complete() const { return m_complete; }
+    // The body's revision when the copy began.
+    int Revision() const { return m_revision; }
+
+private:
+    friend struct TSeitenPlanKopie;
+    struct TStueck {
+        QTextDocumentFragment text;
+        QTextBlockFormat block;  // of its first paragraph
+        QTextCharFormat chars;
+    };
+    const QTextDocument* m_body;
+    int m_revision;
+    int m_next = 0;  // the position the next piece starts at
+    bool m_complete = false;
+    QList<TStueck> m_pieces;
+    QFont m_font;
+    QTextOption m_option;
+    QTextFrameFormat m_root;
+    double m_indentWidth;
 };
+// The whole copy at once.
 TSeitenPlanVorlage CopyForPagePlan(const QTextDocument& body);
 
 // Where the body's lines fall on the printed pages (automatic page breaks included): laid out

@@ -1106,6 +1106,17 @@ TEST_F(EditorTest, TheStatusLineShowsThePrintedPagesOfAPlanLaidOutAside)
     EXPECT_EQ(plan.Pages(), 23);  // as counted before the plan moved to a worker
     const auto [page, line] = plan.PageAndLine(c.position());
     const QString expected = S("Seite %1/%2 Zeile %3").arg(page).arg(plan.Pages()).arg(line);
+    // The copy taken in pieces lays out to the same lines on the same pages.
+    TSeitenPlanVorlage copy(*editor.TextMemo()->document());
+    int slices = 1;
+    while (!copy.CopyMore(0))
+        ++slices;
+    EXPECT_GT(slices, 1);
+    const TSeitenPlan aside(copy, TDocPage());
+    EXPECT_EQ(aside.Pages(), plan.Pages());
+    EXPECT_EQ(aside.PageStarts(), plan.PageStarts());
+    for (int position = 0; position < editor.TextMemo()->document()->characterCount(); position += 97)
+        ASSERT_EQ(aside.PageAndLine(position), plan.PageAndLine(position)) << position;
     const QLabel* status = editor.findChild<QLabel*>(QStringLiteral("lblStatus"));
     ASSERT_NE(status, nullptr);
     EXPECT_TRUE(QTest::qWaitFor([&] { return status->text() == expected; }, 60000)) << status->text().toStdString();
