@@ -25,6 +25,7 @@ class DIN18599Building;
 class Generator;
 class MethodParameters;
 class Pipe;
+struct ComponentEnergyResults;
 
 using MonthSeries = std::array<double, 12>;
 
@@ -92,6 +93,16 @@ void SetPipeResults(const Pipe& pipe, int insulationClass, double lossKWh);
 
 // The sum of the twelve months.
 double Annual(const MonthSeries& months);
+
+// The monthly energies of one part of a circuit's or unit's result set (kWh), as the stages
+// form them; see EnergyPartResults for what each holds.
+struct PartMonths {
+    MonthSeries B{}, Ce{}, D{}, S{}, Outg{}, G{}, Reg{}, F{}, Total{};
+};
+// Writes the part and the auxiliary energy of the same index into the results, month by month;
+// every year value is the sum of its months.
+void SetEnergyPart(ComponentEnergyResults& results, int part, const PartMonths& energies,
+                   const MonthSeries& auxiliary);
 
 // The text of a missing standard value.
 std::string MissingStandardValues(const std::string& key, const std::string& file);
