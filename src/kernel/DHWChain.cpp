@@ -2,7 +2,8 @@
 // and generation of the hot-water units, month by month. Losses of pipes and stores placed in
 // zones are gains there. The stage leaves in the systems objects what the read-back of the
 // systems reads: the heat each unit delivers and its generators' parts of it, the solar yields
-// the stores took, and the stores' and pipes' losses.
+// the stores took and their share, the stores' and pipes' losses, the pumps' electricity, the
+// result sets of circuits and units month by month; and each zone's part of it all.
 #include "kernel/Balance.h"
 #include "kernel/Climate.h"
 #include "kernel/DHW.h"
@@ -238,6 +239,24 @@ const Generator* HeatingSupplierOf(const GenerationUnit& unit, const BuildingSys
     return nullptr;
 }
 
+// A unit's figures to the zones it serves, each by its share of what the unit's circuits ask:
+// its own pipes' losses and pumps, its stores, what its generators and the sun deliver and draw.
+void AddZoneParts(SystemsChainState& state, const std::map<std::string, double>& zoneHeat, double asked,
+                  double ownPipes, const PartMonths& part, const MonthSeries& ownAuxiliary)
+{
+    for (const auto& [zone, heat] : zoneHeat) {
+        const double share = asked > 0 ? heat / asked : 0.0;
+        SystemsChainState::ZoneProcess& z = state.ZoneDHW[zone];
+        z.D += share * ownPipes;
+        z.S += share * Annual(part.S);
+        z.Outg += share * Annual(part.Outg);
+        z.Reg += share * Annual(part.Reg);
+        z.G += share * Annual(part.G);
+        z.F += share * Annual(part.F);
+        z.Aux += share * Annual(ownAuxiliary);
+    }
+}
+
 }  // namespace
 
 void CalculateDHWChain(DIN18599Building& building, const BuildingSystems& systems, const MethodParameters& parameters,
@@ -255,6 +274,7 @@ void CalculateDHWChain(DIN18599Building& building, const BuildingSystems& system
     // losses of its distribution; and what its circulation pumps draw.
     struct CircuitMonths {
         MonthSeries B{}, D{}, Auxiliary{};
+        std::map<std::string, double> Zones;  // what each zone takes in the year
     };
     std::map<std::string, CircuitMonths> circuits;
     for (const auto& circuit : systems.DHWCircuits) {
@@ -269,6 +289,7 @@ void CalculateDHWChain(DIN18599Building& building, const BuildingSystems& system
                     for (int m = 0; m < MonthCount; ++m) {
                         const double need = share.Share * demand->second[std::size_t(m)];
                         c.B[std::size_t(m)] += need;
+                        c.Zones[share.Zone] += need;
                         emission->Results.Delivered[std::size_t(m)] += float(need);
                     }
                 }
@@ -286,25 +307,43 @@ void CalculateDHWChain(DIN18599Building& building, const BuildingSystems& system
         for (std::size_t m = 0; m < MonthCount; ++m)
             part.Outg[m] = part.Total[m] = c.B[m] + c.D[m];
         SetEnergyPart(circuit->EnergyResults, 0, part, c.Auxiliary);
+        const double taken = Annual(c.B);
+        for (const auto& [zone, need] : c.Zones) {
+            const double share = taken > 0 ? need / taken : 0.0;
+            SystemsChainState::ZoneProcess& z = state.ZoneDHW[zone];
+            z.B += need;
+            z.D += share * Annual(c.D);
+            z.Aux += share * Annual(c.Auxiliary);
+        }
     }
 
     for (const auto& unit : systems.DHWUnits) {
         PartMonths part;
-        MonthSeries auxiliary{};
+        MonthSeries auxiliary{}, own{};  // own: the unit's own pumps and solar pumps
+        // Each zone's part of what the unit's circuits ask of it in the year.
+        std::map<std::string, double> zoneHeat;
+        double asked = 0, ownPipes = 0;
         for (const UnitCircuitLink& link : systems.Links.Links())
             if (link.Unit == unit->ID())
-                if (const auto c = circuits.find(link.Circuit); c != circuits.end())
+                if (const auto c = circuits.find(link.Circuit); c != circuits.end()) {
                     for (std::size_t m = 0; m < MonthCount; ++m) {
                         part.B[m] += link.Fraction * c->second.B[m];
                         part.D[m] += link.Fraction * c->second.D[m];
                         auxiliary[m] += link.Fraction * c->second.Auxiliary[m];
                     }
+                    const double b = Annual(c->second.B), all = b + Annual(c->second.D);
+                    asked += link.Fraction * all;
+                    for (const auto& [zone, need] : c->second.Zones)
+                        zoneHeat[zone] += b > 0 ? link.Fraction * all * need / b : 0.0;
+                }
         for (const auto& distribution : unit->Distributions) {
             const DistributionMonths d = DistributionLosses(*distribution, systems, parameters, electricity, floorArea, state);
             for (std::size_t m = 0; m < MonthCount; ++m) {
                 part.D[m] += d.Losses[m];
                 auxiliary[m] += d.Auxiliary[m];
+                own[m] += d.Auxiliary[m];
             }
+            ownPipes += Annual(d.Losses);
         }
         for (const auto& item : unit->Storages)
             if (const auto* store = dynamic_cast<const DHWStorage*>(item.get())) {
@@ -341,6 +380,7 @@ void CalculateDHWChain(DIN18599Building& building, const BuildingSystems& system
                 solar->PumpAuxiliary[i] = float(pump);
                 if (pump > 0) {
                     auxiliary[i] += pump;
+                    own[i] += pump;
                     state.AddAuxiliary(pumpCarrier, EnergyUse::DHW, m, pump);
                 }
             }
@@ -364,6 +404,7 @@ void CalculateDHWChain(DIN18599Building& building, const BuildingSystems& system
                 throw KernelError("Die TW-Erzeugungseinheit \"" + unit->Name() +
                                   "\" hat keinen Erzeuger, der den Wärmebedarf deckt.");
             SetEnergyPart(unit->EnergyResults, 0, part, auxiliary);
+            AddZoneParts(state, zoneHeat, asked, ownPipes, part, own);
             continue;
         }
         const double share = 1.0 / double(generators.size());
@@ -387,6 +428,7 @@ void CalculateDHWChain(DIN18599Building& building, const BuildingSystems& system
         }
         part.Total = part.F;
         SetEnergyPart(unit->EnergyResults, 0, part, auxiliary);
+        AddZoneParts(state, zoneHeat, asked, ownPipes, part, own);
     }
 }
 

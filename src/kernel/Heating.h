@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -30,6 +31,8 @@ public:
     mutable HeatingMonths EmissionInput{}, EmissionLoss{}, Demand{};
     // Of the demand the losses of the circuit's pipes, and the electricity of its pumps (kWh).
     mutable HeatingMonths PipeLoss{}, PumpElectricity{};
+    // Each zone's share of what the emissions take in over the year (0 to 1), by zone identity.
+    mutable std::map<std::string, double> ZoneShares;
     // The design temperature (°C, the flow temperature) and the circuit's weight in the
     // roadmap's mean (the heat it asks a year, kWh).
     mutable float DesignTemperature = 0, Weight = 0;

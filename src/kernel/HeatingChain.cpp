@@ -11,7 +11,8 @@
 //
 // The stage leaves in the systems objects what the read-back of the systems reads: each
 // generator's part of its unit's heat, the stores' and pipes' losses, the circuits' design
-// temperature and the heat they ask as their weight.
+// temperatures and the heat they ask as their weight, the emissions' heat and losses, and the
+// result sets of circuits and units month by month; and each zone's part of it all.
 #include "kernel/Balance.h"
 #include "kernel/Climate.h"
 #include "kernel/Events.h"
@@ -21,6 +22,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 namespace k18599 {
 
@@ -205,6 +207,8 @@ void CalculateCircuit(const DIN18599Building& building, const HeatingCircuit& c,
                                                        : nullptr;
     const int32_t balancing = distribution ? distribution->HydraulicBalancing : 0;
     double setpointSum = 0, setpointWeight = 0;
+    // Per zone in the year: what the emissions give it and what they lose doing so.
+    std::map<std::string, std::pair<double, double>> zones;
     for (const auto& item : c.Emissions) {
         const auto* emission = dynamic_cast<const HeatEmission*>(item.get());
         if (!emission)
@@ -229,6 +233,8 @@ void CalculateCircuit(const DIN18599Building& building, const HeatingCircuit& c,
                 c.EmissionLoss[std::size_t(m)] += need * (e - 1.0);
                 transfer.Delivered[std::size_t(m)] += float(need);
                 transfer.Losses[std::size_t(m)] += float(need * (e - 1.0));
+                zones[zone].first += need;
+                zones[zone].second += need * (e - 1.0);
             }
         }
     }
@@ -258,6 +264,18 @@ void CalculateCircuit(const DIN18599Building& building, const HeatingCircuit& c,
         part.Outg[m] = part.Total[m] = c.Demand[m];
     }
     SetEnergyPart(c.EnergyResults, 0, part, c.PumpElectricity);
+
+    c.ZoneShares.clear();
+    const double input = Annual(c.EmissionInput);
+    for (const auto& [zone, given] : zones) {
+        const double share = input > 0 ? (given.first + given.second) / input : 0.0;
+        c.ZoneShares[zone] = share;
+        SystemsChainState::ZoneProcess& z = state.ZoneHeating[zone];
+        z.B += given.first;
+        z.Ce += given.second;
+        z.D += share * Annual(c.PipeLoss);
+        z.Aux += share * Annual(c.PumpElectricity);
+    }
 }
 
 std::string GeneratorKindText(const Generator& g)
@@ -290,6 +308,8 @@ void CalculateUnit(const HeatingUnit& u, const BuildingSystems& systems, const M
     // The unit's part of what its circuits hand on, by the links' shares.
     PartMonths part;
     HeatingMonths auxiliary{};
+    // Each zone's part of what the unit's circuits ask of it in the year.
+    std::map<std::string, double> zoneHeat;
     Temperatures t;
     for (const UnitCircuitLink& link : systems.Links.Links()) {
         if (link.Unit != u.ID())
@@ -307,7 +327,10 @@ void CalculateUnit(const HeatingUnit& u, const BuildingSystems& systems, const M
             part.D[m] += f * c->PipeLoss[m];
             auxiliary[m] += f * c->PumpElectricity[m];
         }
+        for (const auto& [zone, share] : c->ZoneShares)
+            zoneHeat[zone] += f * share * Annual(c->Demand);
     }
+    double ownPipes = 0, ownPumps = 0;
     const std::array<bool, 12> running = Running(supplied);
     HeatingMonths heat = supplied;
     if (u.Distributions.Count()) {
@@ -318,6 +341,8 @@ void CalculateUnit(const HeatingUnit& u, const BuildingSystems& systems, const M
             part.D[m] += d.Losses[m];
             auxiliary[m] += d.Auxiliary[m];
         }
+        ownPipes = Annual(d.Losses);
+        ownPumps = Annual(d.Auxiliary);
     }
     for (const auto& item : u.Storages) {
         const auto* s = dynamic_cast<const BufferStorage*>(item.get());
@@ -365,6 +390,18 @@ void CalculateUnit(const HeatingUnit& u, const BuildingSystems& systems, const M
         part.F[m] = part.Total[m] = u.FinalEnergy[m];
     }
     SetEnergyPart(u.EnergyResults, 0, part, auxiliary);
+
+    const double all = Annual(supplied);
+    for (const auto& [zone, heatOfZone] : zoneHeat) {
+        const double share = all > 0 ? heatOfZone / all : 0.0;
+        SystemsChainState::ZoneProcess& z = state.ZoneHeating[zone];
+        z.D += share * ownPipes;
+        z.S += share * Annual(part.S);
+        z.Outg += share * Annual(part.Outg);
+        z.G += share * Annual(part.G);
+        z.F += share * Annual(part.F);
+        z.Aux += share * ownPumps;
+    }
 }
 
 }  // namespace

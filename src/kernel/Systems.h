@@ -215,10 +215,12 @@ struct GeneratorResults {
     float HeatingHeat = 0, DHWHeat = 0;
     float HeatingShare = 0, DHWShare = 0;
     std::string TypeCode;
-    // Its generation losses Q_g and auxiliary energy W_g (kWh a year); no stage fills them yet.
+    // Its generation losses Q_g and auxiliary energy W_g (kWh a year); the hot-water stage
+    // fills the losses of its generators, W_g stays 0.
     float Losses = 0, Auxiliary = 0;
     // The same per month (item 0 = January), with the recoverable generation losses Q_I,g and
-    // the heat to heating and to hot water; no stage fills them yet.
+    // the heat to heating and to hot water; the stages fill the heat and the hot-water
+    // generators' losses, the rest stays 0.
     std::array<float, 12> MonthlyLosses{}, MonthlyAuxiliary{}, MonthlyRecoverableLosses{}, MonthlyHeatingHeat{},
         MonthlyDHWHeat{};
 };

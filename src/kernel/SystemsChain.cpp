@@ -16,6 +16,8 @@ void SystemsChainState::ClearPassOutputs()
     FinalEnergy.clear();
     ByUse.clear();
     AuxiliaryElectricity = {};
+    ZoneHeating.clear();
+    ZoneDHW.clear();
     ElectricityProduced = {};
     ElectricityCredited = {};
 }
@@ -170,8 +172,10 @@ void ClearSystemsResults(const BuildingSystems& systems)
             for (const auto& emission : circuit->Emissions)
                 emission->Results = {};
             circuit->EnergyResults = {};
-            if (const auto* h = dynamic_cast<const HeatingCircuit*>(circuit.get()))
+            if (const auto* h = dynamic_cast<const HeatingCircuit*>(circuit.get())) {
                 h->DesignTemperature = h->Weight = h->DesignMeanTemperature = h->DesignExcessTemperature = 0;
+                h->ZoneShares.clear();
+            }
         }
 }
 

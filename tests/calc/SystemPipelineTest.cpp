@@ -446,4 +446,31 @@ TEST(SystemPipeline, TheResultSetsOfCircuitsAndUnitsAreTheChainsOwnFigures)
     EXPECT_NEAR(solar->AnnualDHWCoverage, solar->AnnualDHWYield / we.Jahr().Teil(0).Outg, 1e-5);
     ExpectYearIsSumOfMonths(wk, "TW-Kreis");
     ExpectYearIsSumOfMonths(we, "TW-Einheit");
+
+    // The one zone takes the whole of both chains, in its results and in the record.
+    const TPCommonDaten& d = p.doc.PResultsData[0];
+    const k18599::P0Zone& zone = *b.GetZones().Item(0);
+    const k18599::P58ResultsEnergy& zh = zone.GetHeatingResults()->GetEnergy(0);
+    const TBKEnergie& uh = he.Jahr().Teil(0);
+    const struct {
+        const char* name;
+        double zone, chain, record;
+    } rows[] = {{"h b", zh.B(), uh.B, d.H_Procs.b},
+                {"h ce", zh.Ce(), uh.Ce, d.H_Procs.ce},
+                {"h d", zh.D(), uh.D, d.H_Procs.D},
+                {"h s", zh.S(), uh.S, d.H_Procs.s},
+                {"h outg", zh.Outg(), uh.Outg, d.H_Procs.outg},
+                {"h f", zh.F(), uh.F, d.H_Procs.f},
+                {"h aux", zone.GetHeatingResults()->GetAuxiliary(0).Aux(), he.Jahr().Hilfsenergie(0), d.H_Procs.aux},
+                {"w b", zone.GetDHWResults()->GetEnergy().B(), we.Jahr().Teil(0).B, d.DHW_Procs.b},
+                {"w d", zone.GetDHWResults()->GetEnergy().D(), we.Jahr().Teil(0).D, d.DHW_Procs.D},
+                {"w s", zone.GetDHWResults()->GetEnergy().S(), we.Jahr().Teil(0).S, d.DHW_Procs.s},
+                {"w outg", zone.GetDHWResults()->GetEnergy().Outg(), we.Jahr().Teil(0).Outg, d.DHW_Procs.outg},
+                {"w reg", zone.GetDHWResults()->GetEnergy().Reg(), we.Jahr().Teil(0).Reg, d.DHW_Procs.reg},
+                {"w f", zone.GetDHWResults()->GetEnergy().F(), we.Jahr().Teil(0).F, d.DHW_Procs.f},
+                {"w aux", zone.GetDHWResults()->Aux(), we.Jahr().Hilfsenergie(0), d.DHW_Procs.aux}};
+    for (const auto& r : rows) {
+        EXPECT_NEAR(r.zone, r.chain, 0.05 + 1e-5 * r.chain) << r.name;
+        EXPECT_NEAR(r.record, r.chain, 0.05 + 1e-5 * r.chain) << r.name;
+    }
 }
