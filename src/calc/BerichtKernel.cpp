@@ -176,6 +176,8 @@ TBKAuslegung TBKObjekt::Auslegung() const
     TBKAuslegung a;
     a.Vorlauf = c.FlowTemperature;
     a.Ruecklauf = c.ReturnTemperature;
+    a.Mittel = c.DesignMeanTemperature;
+    a.Uebertemperatur = c.DesignExcessTemperature;
     return a;
 }
 
@@ -235,8 +237,11 @@ TBKPumpenwerte TBKObjekt::Pumpenwerte() const
 
 TBKUebergabewerte TBKObjekt::Uebergabewerte() const
 {
-    (void)as<k18599::Emission>("Uebergabewerte");
-    return {};
+    const k18599::TransferResults& t = as<k18599::Emission>("Uebergabewerte").Results;
+    TBKUebergabewerte r;
+    r.Abgabe = float(std::accumulate(t.Delivered.begin(), t.Delivered.end(), 0.0));
+    r.Verlust = float(std::accumulate(t.Losses.begin(), t.Losses.end(), 0.0));
+    return r;
 }
 
 TBKTWVerteilungswerte TBKObjekt::TWVerteilungswerte() const

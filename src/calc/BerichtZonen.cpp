@@ -214,10 +214,17 @@ TBKZonenmonat TBKZonen::Monat(const std::string& id, int month) const
     m.HeizungNN = Tag(mb.GetNonUsageDay(), false);
     m.KuehlungN = Tag(mb.GetUsageDay(), true);
     m.KuehlungNN = Tag(mb.GetNonUsageDay(), true);
-    m.Koeffizienten[0] = r->GetTransmission().HT();
-    m.Koeffizienten[8] = mb.GetUsageDay().VentilationCoefficient();
-    m.KoeffizientenNN[0] = m.Koeffizienten[0];
-    m.KoeffizientenNN[8] = mb.GetNonUsageDay().VentilationCoefficient();
+    const auto coefficients = [&](const DayTypeBalance& day, std::array<float, 9>& k) {
+        k[0] = r->GetTransmission().HT();
+        k[1] = day.MechanicalCoefficient();
+        k[2] = day.InfiltrationAirChange();
+        k[3] = day.InfiltrationCoefficient();
+        k[4] = day.WindowAirChange();
+        k[5] = day.WindowCoefficient();
+        k[8] = day.VentilationCoefficient();
+    };
+    coefficients(mb.GetUsageDay(), m.Koeffizienten);
+    coefficients(mb.GetNonUsageDay(), m.KoeffizientenNN);
     m.Wert1 = mb.GetUsageDay().InsideTemperature();
     m.Wert2 = mb.GetNonUsageDay().InsideTemperature();
     return m;

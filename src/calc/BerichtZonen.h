@@ -25,8 +25,9 @@ struct TBKFenster {
     bool Sonnenschutz = false;  // the window's sun-protection kind is not 0
     float GTot = 0;          // with sun protection
     float FV = 0;            // reduction for soiling
-    // The window's solar results: the effective solar factor F and the transmittance g_eff. The
-    // kernel does not compute them yet: they read 0.
+    // The window's solar results of the heating balance: the effective solar factor F (so that
+    // 0,024 × A × F_F × F × Σ d_m × I_m is its Q_S) and the transmittance g_eff of the year; 0
+    // for a window that gets no sun.
     float GEff = 0, G2 = 0;
     // W/m², monthly means on the plane of the window's element (its orientation and tilt) in the
     // building's climate; 0 for a building without a climate.
@@ -72,7 +73,8 @@ struct TBKZonenmonat {
     TBKTagesbilanz HeizungN, HeizungNN, KuehlungN, KuehlungNN;
     // Columns 1 to 9 of the monthly heat transfer coefficients (usage days): H_T, mechanical
     // ventilation, infiltration (n, H), window ventilation (n, H), the month list's value, a
-    // further value, H_V total. The kernel keeps H_T and H_V only; the others read 0.
+    // further value, H_V total. The kernel keeps all but the month list's and the further value,
+    // which read 0.
     std::array<float, 9> Koeffizienten{};
     // The same for the non-usage days.
     std::array<float, 9> KoeffizientenNN{};

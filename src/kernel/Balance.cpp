@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <optional>
 
 namespace k18599 {
@@ -183,11 +184,19 @@ double VentilationVolume(bool residential, double grossVolume, double netVolume,
     return BalanceConstant(rows, storeys <= 3 ? "f_Ve_bis3" : "f_Ve_ab4") * grossVolume;
 }
 
+AirChangeParts AirChangePartsOf(double n50, double e, double hygienic, double mechanical, double heatRecovery)
+{
+    AirChangeParts parts;
+    parts.Infiltration = n50 * e;
+    parts.Window = std::max(0.0, hygienic - parts.Infiltration - mechanical);
+    parts.Mechanical = mechanical * (1.0 - std::clamp(heatRecovery, 0.0, 1.0));
+    return parts;
+}
+
 double AirChangeRate(double n50, double e, double hygienic, double mechanical, double heatRecovery)
 {
-    const double infiltration = n50 * e;
-    const double windows = std::max(0.0, hygienic - infiltration - mechanical);
-    return infiltration + windows + mechanical * (1.0 - std::clamp(heatRecovery, 0.0, 1.0));
+    const AirChangeParts parts = AirChangePartsOf(n50, e, hygienic, mechanical, heatRecovery);
+    return parts.Infiltration + parts.Window + parts.Mechanical;
 }
 
 double VentilationCoefficient(double volume, double airChange)
@@ -211,6 +220,27 @@ double WindShieldingF(const P0Zone& zone, const std::vector<BalanceConstantRow>&
 double WindowFw(const P0Window& window, const std::vector<BalanceConstantRow>& rows)
 {
     return window.Fw() > 0 ? double(window.Fw()) : BalanceConstant(rows, "F_w");
+}
+
+void SetWindowSolarResults(P0Window& window, double frameFactor, double fw, double fs,
+                           const std::array<double, MonthCount>& gains, const std::array<float, MonthCount>& irradiance)
+{
+    P2WindowSolarResults& r = window.GetSolarResults();
+    r.SetFrameFactor(float(frameFactor));
+    r.SetIncidenceFactor(float(fw));
+    r.SetShadingFactor(float(fs));
+    double year = 0, sun = 0;
+    for (int m = 0; m < MonthCount; ++m) {
+        r.SolarGains().SetMonth(m, float(gains[std::size_t(m)]));
+        year += gains[std::size_t(m)];
+        sun += 0.024 * DaysOfMonth[std::size_t(m)] * irradiance[std::size_t(m)];  // kWh/m²
+    }
+    r.SolarGains().SetAnnual(float(year));
+    const double aperture = frameFactor * window.Area() * sun;
+    const double f = aperture > 0 ? year / aperture : 0.0;
+    const double shading = fs * window.Fv();
+    r.SetEffectiveSolarFactor(float(f));
+    r.GetTransmittance().SetGEff(float(shading > 0 ? f / shading : 0.0));
 }
 
 SkyRadiation SkyRadiationFrom(const std::vector<BalanceConstantRow>& rows)
@@ -372,8 +402,8 @@ ZoneHeatingOutcome CalculateZoneHeating(DIN18599Building& building, P0Zone& zone
     const double mechanical = vent.GetVentilationUnit() ? vent.GetVentilationUnit()->MechanicalAirChange()
                                                         : vent.GetAirHandlingUnit().MechanicalAirChange();
     const double e = WindShieldingE(zone, constants);
-    const double hv = VentilationCoefficient(volume, AirChangeRate(N50Of(zone, parameters), e, hygienic, mechanical,
-                                                                vent.HeatRecoveryCredit()));
+    const AirChangeParts air = AirChangePartsOf(N50Of(zone, parameters), e, hygienic, mechanical, vent.HeatRecoveryCredit());
+    const double hv = VentilationCoefficient(volume, air.Infiltration + air.Window + air.Mechanical);
     const double tau = TimeConstant(zone.HeatCapacity(), transmission.HT, hv);
     const double thetaI = profile.HeatingSetpoint;
     // With one day type the gains of a non-residential profile, given per usage day, are spread
@@ -392,6 +422,16 @@ ZoneHeatingOutcome CalculateZoneHeating(DIN18599Building& building, P0Zone& zone
 
     MonthlyBalances& balances = *results.Zone.GetMonthlyBalances();
     double heatingHours = 0;
+    // Each window's gains and the irradiance of its element's plane, month by month, for its
+    // solar record.
+    struct WindowSun {
+        std::array<double, MonthCount> Gains{};
+        std::array<float, MonthCount> Irradiance{};
+    };
+    std::map<P0Window*, WindowSun> windowSun;
+    for (const auto& element : zone.GetConstructionElements())
+        for (const auto& window : element->GetWindows())
+            window->GetSolarResults() = {};
     for (int m = 0; m < MonthCount; ++m) {
         const int days = DaysOfMonth[std::size_t(m)];
         MonthInput in;
@@ -421,8 +461,12 @@ ZoneHeatingOutcome CalculateZoneHeating(DIN18599Building& building, P0Zone& zone
             for (const auto& window : element->GetWindows()) {
                 const P0WindowType& type = WindowTypeOf(building, *window);
                 const double fw = WindowFw(*window, constants);
-                in.solarGains += WindowSolarGain(type.FrameFactor(), window->Area(), type.G(), fw, 1.0, window->Fv(),
-                                                 irradiance) * in.hours / 1000.0;
+                const double qs = WindowSolarGain(type.FrameFactor(), window->Area(), type.G(), fw, 1.0, window->Fv(),
+                                                  irradiance) * in.hours / 1000.0;
+                in.solarGains += qs;
+                WindowSun& sun = windowSun[window.get()];
+                sun.Gains[std::size_t(m)] = qs;
+                sun.Irradiance[std::size_t(m)] = irradiance;
             }
         }
         const MonthOutcome out = BalanceMonth(in);
@@ -430,6 +474,12 @@ ZoneHeatingOutcome CalculateZoneHeating(DIN18599Building& building, P0Zone& zone
         day.SetMonthlyTotals(float(out.QI), float(out.QS), float(out.QSsink), float(out.QV), float(out.QT), float(days));
         day.SetUtilisationFactor(float(out.eta));
         day.SetVentilationCoefficient(float(hv));
+        day.SetInfiltrationAirChange(float(air.Infiltration));
+        day.SetInfiltrationCoefficient(float(VentilationCoefficient(volume, air.Infiltration)));
+        day.SetWindowAirChange(float(air.Window));
+        day.SetWindowCoefficient(float(VentilationCoefficient(volume, air.Window)));
+        day.SetMechanicalCoefficient(float(VentilationCoefficient(volume, air.Mechanical)));
+        day.SetHeatingHours(out.Qhb > 0 ? float(in.hours) : 0.0f);
         day.SetInsideTemperature(float(thetaI));
         balances.Item(m).GetNonUsageDay().SetInsideTemperature(float(thetaI));
         outcome.NetHeating[std::size_t(m)] = out.Qhb;
@@ -438,6 +488,10 @@ ZoneHeatingOutcome CalculateZoneHeating(DIN18599Building& building, P0Zone& zone
             heatingHours += in.hours;
     }
     balances.SetHeatingHoursPerYear(float(heatingHours));
+    // This balance takes the windows unshaded (F_S = 1) with g_eff = g⊥ · F_W.
+    for (auto& [window, sun] : windowSun)
+        SetWindowSolarResults(*window, WindowTypeOf(building, *window).FrameFactor(), WindowFw(*window, constants), 1.0,
+                              sun.Gains, sun.Irradiance);
     results.Zone.GetTransmission().SetHT(float(transmission.HT));
     results.Zone.GetTransmission().SetHWB(float(transmission.HWB));
     if (!outcome.HeatingLoadMissing)

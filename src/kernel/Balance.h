@@ -86,6 +86,12 @@ double VentilationVolume(bool residential, double grossVolume, double netVolume,
 // and the mechanical air change, and the mechanical part less the heat recovered from it
 // (heatRecovery: the credited efficiency η_WRG).
 double AirChangeRate(double n50, double e, double hygienic, double mechanical, double heatRecovery = 0);
+// The parts of that air change (1/h): infiltration n50·e, window airing up to the hygienic air
+// change, the mechanical air change after heat recovery.
+struct AirChangeParts {
+    double Infiltration = 0, Window = 0, Mechanical = 0;
+};
+AirChangeParts AirChangePartsOf(double n50, double e, double hygienic, double mechanical, double heatRecovery = 0);
 // H_V in W/K.
 double VentilationCoefficient(double volume, double airChange);
 // The wind-shielding coefficients e and f of a zone's infiltration: the zone's own (the free mode
@@ -98,6 +104,11 @@ double WindShieldingF(const P0Zone& zone, const std::vector<BalanceConstantRow>&
 
 // F_w of a window for non-perpendicular incidence: its own, else the row "F_w".
 double WindowFw(const P0Window& window, const std::vector<BalanceConstantRow>& rows);
+// Keeps a window's solar record of the heating balance: its F_F, F_W and F_S, its gains of each
+// month (kWh) and, from them and the irradiance of its element's plane (W/m² by month), the
+// effective solar factor F and the g_eff of the year (0 where the window gets no sun).
+void SetWindowSolarResults(P0Window& window, double frameFactor, double fw, double fs,
+                           const std::array<double, MonthCount>& gains, const std::array<float, MonthCount>& irradiance);
 // The radiation of an opaque element toward the sky: h_r = (h_r per unit emissivity)·ε, the mean
 // difference Δθ_er of the outside air to the sky and the element's form factor toward the sky,
 // for tilts up to 45° and above.

@@ -104,7 +104,8 @@ public:
     float PumpPower = 0;
     Value<float> HeaterPressureDrop, MaxPipeLength;
     // The differential pressure in the design point (kPa), the expenditure factor and the
-    // auxiliary energy a year (kWh); no stage computes them yet.
+    // auxiliary energy a year (kWh); the hot-water stage fills the auxiliary energy, the
+    // other two stay 0.
     mutable float DesignPressureDrop = 0, ExpenditureFactor = 0, AuxiliaryEnergy = 0;
 };
 
@@ -163,9 +164,9 @@ public:
     // water, and the yields of the year; what the stores took of the yield, not what was lost.
     mutable std::array<float, 12> TotalYield{}, HeatingYield{}, DHWYield{};
     mutable float AnnualHeatingYield = 0, AnnualDHWYield = 0;
-    // The monthly auxiliary energy of the solar pump (kWh), the share of the hot-water heat the
-    // system covers (0 to 1, and for the year) and the kernel's specific monthly yield q_sol,mth
-    // (kWh). No stage computes them yet.
+    // The monthly auxiliary energy of the solar pump (kWh), the share of its unit's hot-water
+    // heat the system covers (0 to 1, and for the year) and the kernel's specific monthly yield
+    // q_sol,mth (kWh). The hot-water stage fills the first two; q_sol,mth stays 0.
     mutable std::array<float, 12> PumpAuxiliary{}, DHWCoverage{}, SpecificYield{};
     mutable float AnnualDHWCoverage = 0;
     // A combined system: the share of the heating heat it covers (0 to 1, and for the year) and

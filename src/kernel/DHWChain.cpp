@@ -2,7 +2,8 @@
 // and generation of the hot-water units, month by month. Losses of pipes and stores placed in
 // zones are gains there. The stage leaves in the systems objects what the read-back of the
 // systems reads: the heat each unit delivers and its generators' parts of it, the solar yields
-// the stores took, and the stores' and pipes' losses.
+// the stores took and their share, the stores' and pipes' losses, the pumps' electricity, the
+// result sets of circuits and units month by month; and each zone's part of it all.
 #include "kernel/Balance.h"
 #include "kernel/Climate.h"
 #include "kernel/DHW.h"
@@ -84,15 +85,21 @@ void FillDemand(const DIN18599Building& building, const MethodParameters& parame
     }
 }
 
-// Pipe losses and circulation-pump electricity of a distribution; the losses in kWh a month.
-MonthSeries DistributionLosses(const Distribution& distribution, const BuildingSystems& systems,
-                               const MethodParameters& parameters,
-                               const std::string& electricity, double floorArea, SystemsChainState& state)
+// What a distribution loses and draws, kWh a month.
+struct DistributionMonths {
+    MonthSeries Losses{}, Auxiliary{};
+};
+
+// Pipe losses and circulation-pump electricity of a distribution.
+DistributionMonths DistributionLosses(const Distribution& distribution, const BuildingSystems& systems,
+                                      const MethodParameters& parameters, const std::string& electricity,
+                                      double floorArea, SystemsChainState& state)
 {
-    MonthSeries losses{};
+    DistributionMonths out;
+    MonthSeries& losses = out.Losses;
     const auto* dhw = dynamic_cast<const DHWDistribution*>(&distribution);
     if (distribution.Pipes.Count() == 0 && distribution.Pumps.Count() == 0)
-        return losses;
+        return out;
     const auto& rows = parameters.DHWDistribution;
     const int circulation = dhw ? dhw->CirculationKind : 1;
     const double hoursPerDay = dhw && !dhw->RunningTime.isDefault
@@ -130,17 +137,24 @@ MonthSeries DistributionLosses(const Distribution& distribution, const BuildingS
     }
     for (const auto& item : distribution.Pumps) {
         const auto* pump = dynamic_cast<const DHWPump*>(item.get());
-        if (!pump || !pump->Enabled)
+        if (!pump)
+            continue;
+        pump->AuxiliaryEnergy = 0;
+        if (!pump->Enabled)
             continue;
         const double power = pump->PumpPower > 0 ? pump->PumpPower : Figure(rows, "P_Zirk", DistributionFile);
         if (const auto* type = systems.TypeObjects.FindAs<DHWPumpType>(pump->TypeID()); type && type->PumpPower.isDefault)
             type->PumpPower.UseStandard(float(power));
+        double annual = 0;
         for (int m = 0; m < MonthCount; ++m) {
             const double kWh = power * hoursPerDay * DaysOfMonth[std::size_t(m)] / 1000.0;
+            out.Auxiliary[std::size_t(m)] += kWh;
+            annual += kWh;
             state.AddAuxiliary(electricity, EnergyUse::DHW, m, kWh);
         }
+        pump->AuxiliaryEnergy = float(annual);
     }
-    return losses;
+    return out;
 }
 
 // The standby loss of a store in kWh a month, placed in its zone when it stands in one.
@@ -225,6 +239,24 @@ const Generator* HeatingSupplierOf(const GenerationUnit& unit, const BuildingSys
     return nullptr;
 }
 
+// A unit's figures to the zones it serves, each by its share of what the unit's circuits ask:
+// its own pipes' losses and pumps, its stores, what its generators and the sun deliver and draw.
+void AddZoneParts(SystemsChainState& state, const std::map<std::string, double>& zoneHeat, double asked,
+                  double ownPipes, const PartMonths& part, const MonthSeries& ownAuxiliary)
+{
+    for (const auto& [zone, heat] : zoneHeat) {
+        const double share = asked > 0 ? heat / asked : 0.0;
+        SystemsChainState::ZoneProcess& z = state.ZoneDHW[zone];
+        z.D += share * ownPipes;
+        z.S += share * Annual(part.S);
+        z.Outg += share * Annual(part.Outg);
+        z.Reg += share * Annual(part.Reg);
+        z.G += share * Annual(part.G);
+        z.F += share * Annual(part.F);
+        z.Aux += share * Annual(ownAuxiliary);
+    }
+}
+
 }  // namespace
 
 void CalculateDHWChain(DIN18599Building& building, const BuildingSystems& systems, const MethodParameters& parameters,
@@ -239,48 +271,93 @@ void CalculateDHWChain(DIN18599Building& building, const BuildingSystems& system
         floorArea += zone->GetGeometry().NetFloorArea();
 
     // What each circuit asks of its units: the emissions' shares of the zones' demand and the
-    // losses of its distribution.
-    std::map<std::string, MonthSeries> circuitNeed;
+    // losses of its distribution; and what its circulation pumps draw.
+    struct CircuitMonths {
+        MonthSeries B{}, D{}, Auxiliary{};
+        std::map<std::string, double> Zones;  // what each zone takes in the year
+    };
+    std::map<std::string, CircuitMonths> circuits;
     for (const auto& circuit : systems.DHWCircuits) {
-        MonthSeries& need = circuitNeed[circuit->ID()];
-        need = {};
+        CircuitMonths& c = circuits[circuit->ID()];
         for (const auto& item : circuit->Emissions)
-            if (const auto* emission = dynamic_cast<const DHWEmission*>(item.get()))
+            if (const auto* emission = dynamic_cast<const DHWEmission*>(item.get())) {
+                emission->Results = {};
                 for (const DHWZoneShare& share : emission->Zones) {
                     const auto demand = state.DHWDemand.find(share.Zone);
                     if (demand == state.DHWDemand.end())
                         continue;
-                    for (int m = 0; m < MonthCount; ++m)
-                        need[std::size_t(m)] += share.Share * demand->second[std::size_t(m)];
+                    for (int m = 0; m < MonthCount; ++m) {
+                        const double need = share.Share * demand->second[std::size_t(m)];
+                        c.B[std::size_t(m)] += need;
+                        c.Zones[share.Zone] += need;
+                        emission->Results.Delivered[std::size_t(m)] += float(need);
+                    }
                 }
+            }
         for (const auto& distribution : circuit->Distributions) {
-            const MonthSeries losses = DistributionLosses(*distribution, systems, parameters, electricity, floorArea, state);
-            for (int m = 0; m < MonthCount; ++m)
-                need[std::size_t(m)] += losses[std::size_t(m)];
+            const DistributionMonths d = DistributionLosses(*distribution, systems, parameters, electricity, floorArea, state);
+            for (std::size_t m = 0; m < MonthCount; ++m) {
+                c.D[m] += d.Losses[m];
+                c.Auxiliary[m] += d.Auxiliary[m];
+            }
+        }
+        PartMonths part;
+        part.B = c.B;
+        part.D = c.D;
+        for (std::size_t m = 0; m < MonthCount; ++m)
+            part.Outg[m] = part.Total[m] = c.B[m] + c.D[m];
+        SetEnergyPart(circuit->EnergyResults, 0, part, c.Auxiliary);
+        const double taken = Annual(c.B);
+        for (const auto& [zone, need] : c.Zones) {
+            const double share = taken > 0 ? need / taken : 0.0;
+            SystemsChainState::ZoneProcess& z = state.ZoneDHW[zone];
+            z.B += need;
+            z.D += share * Annual(c.D);
+            z.Aux += share * Annual(c.Auxiliary);
         }
     }
 
     for (const auto& unit : systems.DHWUnits) {
-        MonthSeries need{};
+        PartMonths part;
+        MonthSeries auxiliary{}, own{};  // own: the unit's own pumps and solar pumps
+        // Each zone's part of what the unit's circuits ask of it in the year.
+        std::map<std::string, double> zoneHeat;
+        double asked = 0, ownPipes = 0;
         for (const UnitCircuitLink& link : systems.Links.Links())
             if (link.Unit == unit->ID())
-                if (const auto c = circuitNeed.find(link.Circuit); c != circuitNeed.end())
-                    for (int m = 0; m < MonthCount; ++m)
-                        need[std::size_t(m)] += link.Fraction * c->second[std::size_t(m)];
+                if (const auto c = circuits.find(link.Circuit); c != circuits.end()) {
+                    for (std::size_t m = 0; m < MonthCount; ++m) {
+                        part.B[m] += link.Fraction * c->second.B[m];
+                        part.D[m] += link.Fraction * c->second.D[m];
+                        auxiliary[m] += link.Fraction * c->second.Auxiliary[m];
+                    }
+                    const double b = Annual(c->second.B), all = b + Annual(c->second.D);
+                    asked += link.Fraction * all;
+                    for (const auto& [zone, need] : c->second.Zones)
+                        zoneHeat[zone] += b > 0 ? link.Fraction * all * need / b : 0.0;
+                }
         for (const auto& distribution : unit->Distributions) {
-            const MonthSeries losses = DistributionLosses(*distribution, systems, parameters, electricity, floorArea, state);
-            for (int m = 0; m < MonthCount; ++m)
-                need[std::size_t(m)] += losses[std::size_t(m)];
+            const DistributionMonths d = DistributionLosses(*distribution, systems, parameters, electricity, floorArea, state);
+            for (std::size_t m = 0; m < MonthCount; ++m) {
+                part.D[m] += d.Losses[m];
+                auxiliary[m] += d.Auxiliary[m];
+                own[m] += d.Auxiliary[m];
+            }
+            ownPipes += Annual(d.Losses);
         }
         for (const auto& item : unit->Storages)
             if (const auto* store = dynamic_cast<const DHWStorage*>(item.get())) {
                 const MonthSeries losses = StoreLosses(*store, systems, parameters, state);
-                for (int m = 0; m < MonthCount; ++m)
-                    need[std::size_t(m)] += losses[std::size_t(m)];
+                for (std::size_t m = 0; m < MonthCount; ++m)
+                    part.S[m] += losses[m];
             }
+        MonthSeries need{};
+        for (std::size_t m = 0; m < MonthCount; ++m)
+            need[m] = part.B[m] + part.D[m] + part.S[m];
 
         // Solar first: each month's yield up to what the store needs; the surplus is lost.
         MonthSeries backup = need;
+        const double annualNeed = Annual(need);
         for (const SolarGenerator* solar : SolarOf(*unit, systems)) {
             const P0MonthlyValue* yields = solar->DHWYields();
             if (!yields)
@@ -288,20 +365,27 @@ void CalculateDHWChain(DIN18599Building& building, const BuildingSystems& system
             const std::string pumpCarrier = electricity;
             double annualCredited = 0;
             for (int m = 0; m < MonthCount; ++m) {
-                const double credited = std::max(0.0, std::min(double(yields->Item(m)), backup[std::size_t(m)]));
-                backup[std::size_t(m)] -= credited;
+                const std::size_t i = std::size_t(m);
+                const double credited = std::max(0.0, std::min(double(yields->Item(m)), backup[i]));
+                backup[i] -= credited;
                 annualCredited += credited;
-                solar->DHWYield[std::size_t(m)] = float(credited);
-                solar->TotalYield[std::size_t(m)] = float(credited) + solar->HeatingYield[std::size_t(m)];
+                part.Reg[i] += credited;
+                solar->DHWYield[i] = float(credited);
+                solar->TotalYield[i] = float(credited) + solar->HeatingYield[i];
+                solar->DHWCoverage[i] = need[i] > 0 ? float(credited / need[i]) : 0.0f;
                 double hours = solar->SolarPumpHours.Item(m);
                 if (solar->SolarPumpHours.Total() <= 0)
-                    hours = 24.0 * DaysOfMonth[std::size_t(m)];
+                    hours = 24.0 * DaysOfMonth[i];
                 const double pump = solar->SolarPumpPower * hours / 1000.0;
+                solar->PumpAuxiliary[i] = float(pump);
                 if (pump > 0) {
+                    auxiliary[i] += pump;
+                    own[i] += pump;
                     state.AddAuxiliary(pumpCarrier, EnergyUse::DHW, m, pump);
                 }
             }
             solar->AnnualDHWYield = float(annualCredited);
+            solar->AnnualDHWCoverage = annualNeed > 0 ? float(annualCredited / annualNeed) : 0.0f;
         }
 
         // The back-up in equal parts from the unit's other generators.
@@ -311,25 +395,40 @@ void CalculateDHWChain(DIN18599Building& building, const BuildingSystems& system
                 generators.push_back(g.get());
         const double annualBackup = Annual(backup);
         if (const auto* dhwUnit = dynamic_cast<const DHWUnit*>(unit.get()))
-            dhwUnit->Delivered = float(Annual(need));
+            dhwUnit->Delivered = float(annualNeed);
+        part.Outg = need;
         if (generators.empty()) {
             if (const Generator* supplier = HeatingSupplierOf(*unit, systems); supplier && annualBackup > 0.001)
                 throw KernelError(MissingStandardValues("den Wärmeerzeuger \"" + supplier->Name() + "\"", GeneratorFile));
             if (annualBackup > 0.001)
                 throw KernelError("Die TW-Erzeugungseinheit \"" + unit->Name() +
                                   "\" hat keinen Erzeuger, der den Wärmebedarf deckt.");
+            SetEnergyPart(unit->EnergyResults, 0, part, auxiliary);
+            AddZoneParts(state, zoneHeat, asked, ownPipes, part, own);
             continue;
         }
-        const double part = 1.0 / double(generators.size());
+        const double share = 1.0 / double(generators.size());
         for (const Generator* generator : generators) {
             const double eg = ExpenditureFactor(*generator, systems, parameters);
             std::string carrier = generator->EnergyCarrierID;
             if (carrier.empty() && generator->Kind == GeneratorKind::ElectricDHWHeater)
                 carrier = electricity;
-            for (int m = 0; m < MonthCount; ++m)
-                state.AddFinal(carrier, EnergyUse::DHW, m, backup[std::size_t(m)] * part * eg);
-            SetGeneratorHeat(*generator, false, annualBackup * part);
+            GeneratorResults& r = generator->Results;
+            for (int m = 0; m < MonthCount; ++m) {
+                const std::size_t i = std::size_t(m);
+                const double heat = backup[i] * share;
+                state.AddFinal(carrier, EnergyUse::DHW, m, heat * eg);
+                part.F[i] += heat * eg;
+                part.G[i] += heat * (eg - 1.0);
+                r.MonthlyDHWHeat[i] = float(heat);
+                r.MonthlyLosses[i] = float(heat * (eg - 1.0));
+            }
+            SetGeneratorHeat(*generator, false, annualBackup * share);
+            r.Losses = float(annualBackup * share * (eg - 1.0));
         }
+        part.Total = part.F;
+        SetEnergyPart(unit->EnergyResults, 0, part, auxiliary);
+        AddZoneParts(state, zoneHeat, asked, ownPipes, part, own);
     }
 }
 

@@ -155,6 +155,10 @@ AirChangeOutcome DayMeanAirChange(const AirChangeInput& in)
                  std::max(0.0, 24.0 - usage - vent + both) * rateNone) / 24.0;
     out.NonUsage = rateNone;
     out.UsageHours = both > 0 ? rateBoth : (usage > 0 ? rateUsage : rateNone);
+    // The unit's hours reduce the infiltration; windows make up the rest of each kind of hour.
+    out.Mechanical = {vent * in.Mechanical / 24.0, 0.0};
+    out.Infiltration = {(vent * running + (24.0 - vent) * infiltration) / 24.0, infiltration};
+    out.Window = {std::max(0.0, out.Usage - out.Infiltration[0] - out.Mechanical[0]), in.WindowMinimum};
     return out;
 }
 
@@ -390,6 +394,7 @@ std::vector<ZoneBalanceOutcome> CalculateDayBalances(const BalanceBuilding& b)
         }
         const AirChangeOutcome air = DayMeanAirChange(z.Air);
         o.HV = {0.34 * z.Volume * air.Usage, 0.34 * z.Volume * air.NonUsage};
+        o.Air = air;
         o.HVUsageHours = 0.34 * z.Volume * air.UsageHours;
         for (int d = 0; d < 2; ++d)
             o.Tau[std::size_t(d)] = z.Capacity > 0 && o.HT + o.HV[std::size_t(d)] > 0
@@ -506,7 +511,8 @@ std::vector<ZoneBalanceOutcome> CalculateDayBalances(const BalanceBuilding& b)
             }
             mo.HeatingGamma = sinks > 0 ? sources / sinks : (sources > 0 ? INFINITY : 0.0);
             const double a = UtilisationParameterA(k.HeatingA0, k.HeatingTau0, out[i].Tau[0]);
-            if (sinks > 0 && mo.HeatingGamma <= (a + 1.0) / a)
+            mo.HeatingMonth = sinks > 0 && mo.HeatingGamma <= (a + 1.0) / a;
+            if (mo.HeatingMonth)
                 out[i].HeatingHours += 24.0 * MonthDays[std::size_t(m)];
         }
     }

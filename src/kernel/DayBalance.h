@@ -105,6 +105,9 @@ struct AirChangeInput {
 struct AirChangeOutcome {
     double Usage = 0, NonUsage = 0;  // day means, 1/h
     double UsageHours = 0;           // the rate during the usage hours
+    // The day means by their part (1/h), usage and non-usage day: infiltration, window airing,
+    // the unit's mechanical air change. Each day's three sum to its mean.
+    std::array<double, 2> Infiltration{}, Window{}, Mechanical{};
 };
 // Infiltration, window airing (in usage hours up to the profile's outdoor air, otherwise the
 // minimum) and the unit's mechanical air change, averaged over a usage and a non-usage day.
@@ -239,6 +242,7 @@ struct ZoneMonthOutcome {
     std::array<DayTypeOutcome, 2> Day{};  // usage, non-usage
     std::array<double, 2> ThetaU{};       // unconditioned zones: per balance
     double HeatingGamma = 0;              // γ_h over both day types
+    bool HeatingMonth = false;            // the month counts to the heating time
     // Monthly totals in kWh.
     double Heating() const;
     double Cooling() const;
@@ -246,6 +250,7 @@ struct ZoneMonthOutcome {
 struct ZoneBalanceOutcome {
     double HT = 0;                       // W/K
     std::array<double, 2> HV{}, Tau{};   // usage, non-usage
+    AirChangeOutcome Air;                // the air changes H_V is made of
     double HVUsageHours = 0;
     double HeatingLoad1 = 0, HeatingLoad2 = 0;  // W
     double HeatingHours = 0;             // h per year

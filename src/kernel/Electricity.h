@@ -40,8 +40,9 @@ public:
     // Monthly yields in kWh given by the user instead of the calculated ones.
     P0MonthlyValue& GetMonthlyYield();
     const P0MonthlyValue* MonthlyYield() const { return m_yield.get(); }
-    // Results of the last calculation: the monthly yield (kWh); the irradiation on the module
-    // plane (kWh/m²) and the shading factor are not kept yet and stay 0.
+    // Results of the last calculation: the monthly yield (kWh) and, where the yield is the
+    // calculated one, the irradiation on the module plane (kWh/m²). The yield takes no shading
+    // factor: it stays 0.
     mutable std::array<float, 12> Irradiation{}, ShadingFactor{}, Yield{};
 
 private:
@@ -117,6 +118,8 @@ private:
 // given, else E = E_sol · P_pk · f_perf / I_ref with E_sol the month's irradiation on the module
 // plane and I_ref 1 kW/m². Throws KernelError when the system has no peak power.
 MonthSeries PVYield(const PVSystem& pv, const CoP10ClimaticZone& climate);
+// E_sol: the irradiation on the module plane in the month (kWh/m²).
+double PVIrradiation(const PVSystem& pv, const CoP10ClimaticZone& climate, int month);
 
 // Puts what the electricity stage produced and credited into the building's results.
 void StoreElectricityResults(const SystemsChainState& state, BuildingResults& results);

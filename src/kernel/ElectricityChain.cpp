@@ -49,12 +49,14 @@ MonthSeries PVYield(const PVSystem& pv, const CoP10ClimaticZone& climate)
     const double peak = pv.NominalPeakPower();
     if (std::isnan(peak))
         throw KernelError("Der PV-Anlage \"" + pv.Name() + "\" fehlt die Peakleistung.");
-    for (int m = 0; m < MonthCount; ++m) {
-        const double irradiation =
-            double(Irradiance(climate, pv.Orientation, pv.Tilt, m)) * DaysOfMonth[std::size_t(m)] * 24.0 / 1000.0;
-        yield[std::size_t(m)] = irradiation * peak * double(pv.PerformanceFactor) / ReferenceIrradiance;
-    }
+    for (int m = 0; m < MonthCount; ++m)
+        yield[std::size_t(m)] = PVIrradiation(pv, climate, m) * peak * double(pv.PerformanceFactor) / ReferenceIrradiance;
     return yield;
+}
+
+double PVIrradiation(const PVSystem& pv, const CoP10ClimaticZone& climate, int month)
+{
+    return double(Irradiance(climate, pv.Orientation, pv.Tilt, month)) * DaysOfMonth[std::size_t(month)] * 24.0 / 1000.0;
 }
 
 void CalculateElectricityChain(DIN18599Building& building, const BuildingSystems& systems,
@@ -70,6 +72,11 @@ void CalculateElectricityChain(DIN18599Building& building, const BuildingSystems
             if (!climate)
                 throw KernelError("Für den Ertrag der PV-Anlage \"" + pv->Name() + "\" fehlt das Klima.");
             const MonthSeries yield = PVYield(*pv, *climate);
+            // The irradiation on the module plane, where the yield is the calculated one.
+            pv->Irradiation = {};
+            if (!pv->MonthlyYield())
+                for (int m = 0; m < MonthCount; ++m)
+                    pv->Irradiation[std::size_t(m)] = float(PVIrradiation(*pv, *climate, m));
             for (int m = 0; m < MonthCount; ++m) {
                 state.ElectricityProduced[std::size_t(m)] += yield[std::size_t(m)];
                 pv->Yield[std::size_t(m)] = float(yield[std::size_t(m)]);

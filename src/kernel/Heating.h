@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -28,9 +29,17 @@ public:
     // Results of the last calculation: heat the emissions take in, their losses, and what the
     // circuit asks of its generation units (emission input plus distribution losses), kWh.
     mutable HeatingMonths EmissionInput{}, EmissionLoss{}, Demand{};
+    // Of the demand the losses of the circuit's pipes, and the electricity of its pumps (kWh).
+    mutable HeatingMonths PipeLoss{}, PumpElectricity{};
+    // Each zone's share of what the emissions take in over the year (0 to 1), by zone identity.
+    mutable std::map<std::string, double> ZoneShares;
     // The design temperature (°C, the flow temperature) and the circuit's weight in the
     // roadmap's mean (the heat it asks a year, kWh).
     mutable float DesignTemperature = 0, Weight = 0;
+    // The mean temperature of the heating medium at design conditions (the mean of flow and
+    // return, °C) and its excess over the heating set point of the zones it heats (K, the
+    // set points weighted by the emissions' shares).
+    mutable float DesignMeanTemperature = 0, DesignExcessTemperature = 0;
 };
 
 // The distribution network of a heating circuit or unit.

@@ -11,7 +11,9 @@
 //
 // The stage leaves in the systems objects what the read-back of the systems reads: each
 // generator's part of its unit's heat, the stores' and pipes' losses, the circuits' design
-// temperature and the heat they ask as their weight.
+// temperatures and the heat they ask as their weight, the emissions' heat and losses, and the
+// result sets of circuits and units month by month; and each zone's part of it all.
+#include "kernel/Balance.h"
 #include "kernel/Climate.h"
 #include "kernel/Events.h"
 #include "kernel/Heating.h"
@@ -20,6 +22,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 namespace k18599 {
 
@@ -99,13 +102,19 @@ struct Temperatures {
     double Mean() const { return (Flow + Return) / 2.0; }
 };
 
-// The pipe losses and pump electricity of a distribution in the months it runs; returns the
-// pipe losses per month.
-HeatingMonths DistributionLosses(const Distribution& d, const Temperatures& t, const std::array<bool, 12>& running,
-                                 const BuildingSystems& systems, const MethodParameters& p,
-                                 const std::string& electricity, SystemsChainState& state)
+// What a distribution loses and draws in the months it runs (kWh a month).
+struct DistributionMonths {
+    HeatingMonths Losses{}, Auxiliary{};
+};
+
+// The pipe losses and pump electricity of a distribution in the months it runs.
+DistributionMonths DistributionLosses(const Distribution& d, const Temperatures& t,
+                                      const std::array<bool, 12>& running, const BuildingSystems& systems,
+                                      const MethodParameters& p, const std::string& electricity,
+                                      SystemsChainState& state)
 {
-    HeatingMonths losses{};
+    DistributionMonths out;
+    HeatingMonths& losses = out.Losses;
     for (const auto& item : d.Pipes) {
         const auto* pipe = dynamic_cast<const HeatingPipe*>(item.get());
         if (!pipe)
@@ -150,10 +159,11 @@ HeatingMonths DistributionLosses(const Distribution& d, const Temperatures& t, c
                 continue;
             const double kWh = power->Get() * 24.0 * Days[std::size_t(m)] / 1000.0;
             pump->Electricity[std::size_t(m)] = kWh;
+            out.Auxiliary[std::size_t(m)] += kWh;
             state.AddAuxiliary(electricity, EnergyUse::Heating, m, kWh);
         }
     }
-    return losses;
+    return out;
 }
 
 std::array<bool, 12> Running(const HeatingMonths& heat)
@@ -180,8 +190,15 @@ double StandbyLoss(const BufferStorage& s, const MethodParameters& p)
     throw KernelError(MissingStandardValues(name, "Speicher.adb"));
 }
 
-void CalculateCircuit(const HeatingCircuit& c, const BuildingSystems& systems, const MethodParameters& p,
-                      const std::string& electricity, SystemsChainState& state)
+// The heating set point of a zone as its balance used it; NaN for a zone the building lacks.
+double SetpointOf(const DIN18599Building& building, const std::string& zoneId, const MethodParameters& p)
+{
+    P0Zone* zone = building.GetZone(zoneId);
+    return zone ? ProfileOf(building, *zone, p).HeatingSetpoint : NAN;
+}
+
+void CalculateCircuit(const DIN18599Building& building, const HeatingCircuit& c, const BuildingSystems& systems,
+                      const MethodParameters& p, const std::string& electricity, SystemsChainState& state)
 {
     c.EmissionInput = {};
     c.EmissionLoss = {};
@@ -189,6 +206,9 @@ void CalculateCircuit(const HeatingCircuit& c, const BuildingSystems& systems, c
     const auto* distribution = c.Distributions.Count() ? dynamic_cast<const HeatingDistribution*>(c.Distributions.Item(0))
                                                        : nullptr;
     const int32_t balancing = distribution ? distribution->HydraulicBalancing : 0;
+    double setpointSum = 0, setpointWeight = 0;
+    // Per zone in the year: what the emissions give it and what they lose doing so.
+    std::map<std::string, std::pair<double, double>> zones;
     for (const auto& item : c.Emissions) {
         const auto* emission = dynamic_cast<const HeatEmission*>(item.get());
         if (!emission)
@@ -197,7 +217,13 @@ void CalculateCircuit(const HeatingCircuit& c, const BuildingSystems& systems, c
         if (!type)
             throw KernelError("Der Übergabe " + Quoted(emission->Name()) + " ist kein Übergabetyp zugeordnet.");
         const double e = EmissionExpenditure(FindEmissionRow(p.Heating.Emission, *type, balancing));
+        TransferResults& transfer = emission->Results;
+        transfer = {};
         for (const auto& [zone, share] : emission->Zones()) {
+            if (const double setpoint = SetpointOf(building, zone, p); !std::isnan(setpoint) && share > 0) {
+                setpointSum += double(share) * setpoint;
+                setpointWeight += double(share);
+            }
             const auto demand = state.HeatingDemand.find(zone);
             if (demand == state.HeatingDemand.end())
                 continue;
@@ -205,18 +231,51 @@ void CalculateCircuit(const HeatingCircuit& c, const BuildingSystems& systems, c
                 const double need = double(share) * demand->second[std::size_t(m)];
                 c.EmissionInput[std::size_t(m)] += need * e;
                 c.EmissionLoss[std::size_t(m)] += need * (e - 1.0);
+                transfer.Delivered[std::size_t(m)] += float(need);
+                transfer.Losses[std::size_t(m)] += float(need * (e - 1.0));
+                zones[zone].first += need;
+                zones[zone].second += need * (e - 1.0);
             }
         }
     }
     c.Demand = c.EmissionInput;
+    c.PipeLoss = {};
+    c.PumpElectricity = {};
     if (c.Distributions.Count()) {
-        const HeatingMonths pipes = DistributionLosses(*c.Distributions.Item(0), {c.FlowTemperature, c.ReturnTemperature},
-                                                       Running(c.EmissionInput), systems, p, electricity, state);
+        const DistributionMonths d = DistributionLosses(*c.Distributions.Item(0), {c.FlowTemperature, c.ReturnTemperature},
+                                                        Running(c.EmissionInput), systems, p, electricity, state);
+        c.PipeLoss = d.Losses;
+        c.PumpElectricity = d.Auxiliary;
         for (int m = 0; m < 12; ++m)
-            c.Demand[std::size_t(m)] += pipes[std::size_t(m)];
+            c.Demand[std::size_t(m)] += d.Losses[std::size_t(m)];
     }
     c.DesignTemperature = c.FlowTemperature;
     c.Weight = float(Annual(c.Demand));
+    const double mean = (double(c.FlowTemperature) + c.ReturnTemperature) / 2.0;
+    c.DesignMeanTemperature = float(mean);
+    c.DesignExcessTemperature = setpointWeight > 0 ? float(mean - setpointSum / setpointWeight) : 0.0f;
+
+    // What the circuit hands on: the zones' need, the emission and the pipe losses.
+    PartMonths part;
+    for (std::size_t m = 0; m < 12; ++m) {
+        part.Ce[m] = c.EmissionLoss[m];
+        part.B[m] = c.EmissionInput[m] - c.EmissionLoss[m];
+        part.D[m] = c.PipeLoss[m];
+        part.Outg[m] = part.Total[m] = c.Demand[m];
+    }
+    SetEnergyPart(c.EnergyResults, 0, part, c.PumpElectricity);
+
+    c.ZoneShares.clear();
+    const double input = Annual(c.EmissionInput);
+    for (const auto& [zone, given] : zones) {
+        const double share = input > 0 ? (given.first + given.second) / input : 0.0;
+        c.ZoneShares[zone] = share;
+        SystemsChainState::ZoneProcess& z = state.ZoneHeating[zone];
+        z.B += given.first;
+        z.Ce += given.second;
+        z.D += share * Annual(c.PipeLoss);
+        z.Aux += share * Annual(c.PumpElectricity);
+    }
 }
 
 std::string GeneratorKindText(const Generator& g)
@@ -246,6 +305,11 @@ void CalculateUnit(const HeatingUnit& u, const BuildingSystems& systems, const M
     u.Delivered = {};
     u.FinalEnergy = {};
     HeatingMonths supplied{};
+    // The unit's part of what its circuits hand on, by the links' shares.
+    PartMonths part;
+    HeatingMonths auxiliary{};
+    // Each zone's part of what the unit's circuits ask of it in the year.
+    std::map<std::string, double> zoneHeat;
     Temperatures t;
     for (const UnitCircuitLink& link : systems.Links.Links()) {
         if (link.Unit != u.ID())
@@ -255,16 +319,30 @@ void CalculateUnit(const HeatingUnit& u, const BuildingSystems& systems, const M
             continue;
         t.Flow = std::max(t.Flow, double(c->FlowTemperature));
         t.Return = std::max(t.Return, double(c->ReturnTemperature));
-        for (int m = 0; m < 12; ++m)
-            supplied[std::size_t(m)] += double(link.Fraction) * c->Demand[std::size_t(m)];
+        const double f = double(link.Fraction);
+        for (std::size_t m = 0; m < 12; ++m) {
+            supplied[m] += f * c->Demand[m];
+            part.B[m] += f * (c->EmissionInput[m] - c->EmissionLoss[m]);
+            part.Ce[m] += f * c->EmissionLoss[m];
+            part.D[m] += f * c->PipeLoss[m];
+            auxiliary[m] += f * c->PumpElectricity[m];
+        }
+        for (const auto& [zone, share] : c->ZoneShares)
+            zoneHeat[zone] += f * share * Annual(c->Demand);
     }
+    double ownPipes = 0, ownPumps = 0;
     const std::array<bool, 12> running = Running(supplied);
     HeatingMonths heat = supplied;
     if (u.Distributions.Count()) {
-        const HeatingMonths pipes =
+        const DistributionMonths d =
             DistributionLosses(*u.Distributions.Item(0), t, running, systems, p, electricity, state);
-        for (int m = 0; m < 12; ++m)
-            heat[std::size_t(m)] += pipes[std::size_t(m)];
+        for (std::size_t m = 0; m < 12; ++m) {
+            heat[m] += d.Losses[m];
+            part.D[m] += d.Losses[m];
+            auxiliary[m] += d.Auxiliary[m];
+        }
+        ownPipes = Annual(d.Losses);
+        ownPumps = Annual(d.Auxiliary);
     }
     for (const auto& item : u.Storages) {
         const auto* s = dynamic_cast<const BufferStorage*>(item.get());
@@ -278,6 +356,7 @@ void CalculateUnit(const HeatingUnit& u, const BuildingSystems& systems, const M
             const double loss = perDay * Days[std::size_t(m)];
             s->Loss[std::size_t(m)] = loss;
             heat[std::size_t(m)] += loss;
+            part.S[std::size_t(m)] += loss;
             PlaceLoss(const_cast<BufferStorage*>(s)->GetLocation(), m, loss, state);
         }
         s->Results = {1, s->Value1.isDefault ? 0.0f : s->Value1.Get(), float(perDay), float(Annual(s->Loss))};
@@ -296,12 +375,32 @@ void CalculateUnit(const HeatingUnit& u, const BuildingSystems& systems, const M
         const std::string& carrier = g->EnergyCarrierID.empty() ? electricity : g->EnergyCarrierID;
         for (int m = 0; m < 12; ++m) {
             const double kWh = heat[std::size_t(m)] / double(generators);  // e_g = 1
+            g->Results.MonthlyHeatingHeat[std::size_t(m)] = float(kWh);
             if (kWh == 0)
                 continue;
             state.AddFinal(carrier, EnergyUse::Heating, m, kWh);
             u.FinalEnergy[std::size_t(m)] += kWh;
         }
         SetGeneratorHeat(*g, true, Annual(heat) / double(generators));
+    }
+    // The only generators that reach here are direct-electric heaters, which turn all they draw
+    // into heat: g stays 0.
+    for (std::size_t m = 0; m < 12; ++m) {
+        part.Outg[m] = heat[m];
+        part.F[m] = part.Total[m] = u.FinalEnergy[m];
+    }
+    SetEnergyPart(u.EnergyResults, 0, part, auxiliary);
+
+    const double all = Annual(supplied);
+    for (const auto& [zone, heatOfZone] : zoneHeat) {
+        const double share = all > 0 ? heatOfZone / all : 0.0;
+        SystemsChainState::ZoneProcess& z = state.ZoneHeating[zone];
+        z.D += share * ownPipes;
+        z.S += share * Annual(part.S);
+        z.Outg += share * Annual(part.Outg);
+        z.G += share * Annual(part.G);
+        z.F += share * Annual(part.F);
+        z.Aux += share * ownPumps;
     }
 }
 
@@ -313,7 +412,7 @@ void CalculateHeatingChain(DIN18599Building& building, const BuildingSystems& sy
     const std::string electricity = building.GetSettings().ElectricityEnergySourceID();
     for (const auto& item : systems.HeatingCircuits)
         if (const auto* c = dynamic_cast<const HeatingCircuit*>(item.get()))
-            CalculateCircuit(*c, systems, parameters, electricity, state);
+            CalculateCircuit(building, *c, systems, parameters, electricity, state);
     for (const auto& item : systems.HeatingUnits)
         if (const auto* u = dynamic_cast<const HeatingUnit*>(item.get()))
             CalculateUnit(*u, systems, parameters, electricity, state);

@@ -294,6 +294,8 @@ void CalculateBalance(DIN18599Building& building, Procedure procedure, EventHand
             heating.SetAnnual(float(heatingYear));
             cooling.SetAnnual(float(coolingYear));
         }
+        if (chains && outcome.results)
+            StoreZoneProcesses(chain, outcome.zone->ID(), *outcome.results);
         outcome.zone->SetResults(std::move(outcome.results));
         // The elements' results of the last pass only: their Fx is the balance's.
         int index = 0;
@@ -314,6 +316,28 @@ void CalculateBalance(DIN18599Building& building, Procedure procedure, EventHand
 }
 
 }  // namespace
+
+void StoreZoneProcesses(const SystemsChainState& state, const std::string& zoneId, ZoneResults& results)
+{
+    const auto store = [](const SystemsChainState::ZoneProcess& z, P58ResultsEnergy& e) {
+        e.SetB(float(z.B));
+        e.SetCe(float(z.Ce));
+        e.SetD(float(z.D));
+        e.SetS(float(z.S));
+        e.SetOutg(float(z.Outg));
+        e.SetG(float(z.G));
+        e.SetReg(float(z.Reg));
+        e.SetF(float(z.F));
+    };
+    if (const auto h = state.ZoneHeating.find(zoneId); h != state.ZoneHeating.end()) {
+        store(h->second, results.Heating.GetEnergy(0));
+        results.Heating.GetAuxiliary(0).SetAux(float(h->second.Aux));
+    }
+    if (const auto w = state.ZoneDHW.find(zoneId); w != state.ZoneDHW.end()) {
+        store(w->second, results.DHW.GetEnergy());
+        results.DHW.SetAux(float(w->second.Aux));
+    }
+}
 
 int32_t EnvelopeKind(const DIN18599Building& building, const P0Zone& holder, const P2ConstructionElement& element)
 {

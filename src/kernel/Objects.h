@@ -374,17 +374,26 @@ class P2WindowSolarTransmittance {
     K18599_PROPERTY(float, GEff, 0)
 };
 
-// A window's solar results: the effective solar factor F that its annual solar gains take
-// (Q_S = 0.024 × A × f × F × Σ d_m × I_m) and the transmittance part. The balance does not
-// compute them yet, so they stay 0.
+// A window's solar results of the heating balance: the effective solar factor F that its
+// annual solar gains take (Q_S = 0.024 × A × F_F × F × Σ d_m × I_m, I_m in W/m² on the plane of
+// its element), the transmittance part (g_eff over the year, so that F = g_eff × F_S × F_V),
+// the shading factor F_S, the frame factor F_F, the factor F_W of non-perpendicular incidence and
+// the solar gains Q_S of each month (kWh). The zone balances fill them for every window of an
+// element toward outside air; the rest keep 0.
 class P2WindowSolarResults {
     K18599_PROPERTY(float, EffectiveSolarFactor, 0)
+    K18599_PROPERTY(float, ShadingFactor, 0)
+    K18599_PROPERTY(float, FrameFactor, 0)
+    K18599_PROPERTY(float, IncidenceFactor, 0)
 public:
     P2WindowSolarTransmittance& GetTransmittance() { return m_transmittance; }
     const P2WindowSolarTransmittance& GetTransmittance() const { return m_transmittance; }
+    MonthlyValues& SolarGains() { return m_gains; }
+    const MonthlyValues& SolarGains() const { return m_gains; }
 
 private:
     P2WindowSolarTransmittance m_transmittance;
+    MonthlyValues m_gains;
 };
 
 class P0Window {

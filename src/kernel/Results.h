@@ -64,6 +64,13 @@ class DayTypeBalance {
     K18599_PROPERTY(float, CoolingUtilisationFactor, 0)  // eta_c of the heat sinks' use
     K18599_PROPERTY(float, CoolingInsideTemperature, 0)
     K18599_PROPERTY(float, HeatingHours, 0)  // hours of heating in the month on days of this type
+    // The parts of H_V: air change (1/h) and coefficient (W/K) of infiltration and of window
+    // airing, and the coefficient of the mechanical ventilation (after heat recovery).
+    K18599_PROPERTY(float, InfiltrationAirChange, 0)
+    K18599_PROPERTY(float, InfiltrationCoefficient, 0)
+    K18599_PROPERTY(float, WindowAirChange, 0)
+    K18599_PROPERTY(float, WindowCoefficient, 0)
+    K18599_PROPERTY(float, MechanicalCoefficient, 0)
 public:
     // A monthly total spread over the days of its type; a month without such days holds 0.
     static float PerDay(float monthlyTotal, float days) { return days > 0 ? monthlyTotal / days : 0.0f; }

@@ -215,10 +215,12 @@ struct GeneratorResults {
     float HeatingHeat = 0, DHWHeat = 0;
     float HeatingShare = 0, DHWShare = 0;
     std::string TypeCode;
-    // Its generation losses Q_g and auxiliary energy W_g (kWh a year); no stage fills them yet.
+    // Its generation losses Q_g and auxiliary energy W_g (kWh a year); the hot-water stage
+    // fills the losses of its generators, W_g stays 0.
     float Losses = 0, Auxiliary = 0;
     // The same per month (item 0 = January), with the recoverable generation losses Q_I,g and
-    // the heat to heating and to hot water; no stage fills them yet.
+    // the heat to heating and to hot water; the stages fill the heat and the hot-water
+    // generators' losses, the rest stays 0.
     std::array<float, 12> MonthlyLosses{}, MonthlyAuxiliary{}, MonthlyRecoverableLosses{}, MonthlyHeatingHeat{},
         MonthlyDHWHeat{};
 };
@@ -263,9 +265,16 @@ private:
 bool InterpolateHeatPump(const std::vector<HeatPumpDataPoint>& points, float source, float sink, float& cop,
                          float& phi);
 
+// What the last calculation found of a transfer (emission) per month, item 0 = January (kWh):
+// the heat it gave to its zones and its losses. The heating and hot-water stages fill them.
+struct TransferResults {
+    std::array<float, 12> Delivered{}, Losses{};
+};
+
 class Emission : public SystemObject {
 public:
     using SystemObject::SystemObject;
+    mutable TransferResults Results;
     Location& GetLocation() { return m_location; }
 
 private:
@@ -293,7 +302,9 @@ private:
 
 // The energies of one part of a result set (kWh): b net demand, ce emission and control,
 // d distribution, s storage, outg generator output, g generation, reg renewable share, f final
-// energy, and the total.
+// energy, and the total. A circuit hands on outg = b + ce + d and its total is that outg; a
+// unit's generators deliver outg = b + ce + d + s, of which reg comes from the sun, and draw
+// f = outg − reg + g, its total.
 struct EnergyPartResults {
     float B = 0, Ce = 0, D = 0, S = 0, Outg = 0, G = 0, Reg = 0, F = 0, Total = 0;
 };
@@ -307,8 +318,8 @@ struct EnergyResultSet {
     std::array<float, PartCount> Auxiliary{};
 };
 
-// What a circuit or unit delivered in the year and in each month (item 0 = January). No process
-// chain fills them yet, so they read 0 until one does.
+// What a circuit or unit delivered in the year and in each month (item 0 = January). The
+// heating and hot-water stages fill them; every year value is the sum of its months.
 struct ComponentEnergyResults {
     EnergyResultSet Year;
     std::array<EnergyResultSet, 12> Months{};

@@ -16,6 +16,8 @@ void SystemsChainState::ClearPassOutputs()
     FinalEnergy.clear();
     ByUse.clear();
     AuxiliaryElectricity = {};
+    ZoneHeating.clear();
+    ZoneDHW.clear();
     ElectricityProduced = {};
     ElectricityCredited = {};
 }
@@ -63,6 +65,33 @@ double Annual(const MonthSeries& months)
     for (double m : months)
         sum += m;
     return sum;
+}
+
+void SetEnergyPart(ComponentEnergyResults& r, int part, const PartMonths& energies,
+                   const MonthSeries& auxiliary)
+{
+    const std::size_t i = std::size_t(part);
+    EnergyPartResults& year = r.Year.Parts.at(i);
+    year = {};
+    double sums[9] = {};
+    double auxSum = 0;
+    for (std::size_t m = 0; m < 12; ++m) {
+        const double values[9] = {energies.B[m],    energies.Ce[m], energies.D[m], energies.S[m], energies.Outg[m],
+                                  energies.G[m],    energies.Reg[m], energies.F[m], energies.Total[m]};
+        EnergyPartResults& month = r.Months[m].Parts.at(i);
+        float* fields[9] = {&month.B, &month.Ce, &month.D, &month.S, &month.Outg, &month.G, &month.Reg, &month.F,
+                            &month.Total};
+        for (int k = 0; k < 9; ++k) {
+            *fields[k] = float(values[k]);
+            sums[k] += values[k];
+        }
+        r.Months[m].Auxiliary.at(i) = float(auxiliary[m]);
+        auxSum += auxiliary[m];
+    }
+    float* fields[9] = {&year.B, &year.Ce, &year.D, &year.S, &year.Outg, &year.G, &year.Reg, &year.F, &year.Total};
+    for (int k = 0; k < 9; ++k)
+        *fields[k] = float(sums[k]);
+    r.Year.Auxiliary.at(i) = float(auxSum);
 }
 
 std::string MissingStandardValues(const std::string& key, const std::string& file)
@@ -140,9 +169,13 @@ void ClearSystemsResults(const BuildingSystems& systems)
           &systems.DwellingCoolingCircuits})
         for (const auto& circuit : *list) {
             ClearDistributions(circuit->Distributions);
+            for (const auto& emission : circuit->Emissions)
+                emission->Results = {};
             circuit->EnergyResults = {};
-            if (const auto* h = dynamic_cast<const HeatingCircuit*>(circuit.get()))
-                h->DesignTemperature = h->Weight = 0;
+            if (const auto* h = dynamic_cast<const HeatingCircuit*>(circuit.get())) {
+                h->DesignTemperature = h->Weight = h->DesignMeanTemperature = h->DesignExcessTemperature = 0;
+                h->ZoneShares.clear();
+            }
         }
 }
 

@@ -25,6 +25,8 @@ class DIN18599Building;
 class Generator;
 class MethodParameters;
 class Pipe;
+struct ComponentEnergyResults;
+struct ZoneResults;
 
 using MonthSeries = std::array<double, 12>;
 
@@ -43,6 +45,13 @@ struct SystemsChainState {
     MonthSeries AuxiliaryElectricity{};              // pumps and fans (also in FinalEnergy)
     // The electricity stage: produced on site, and what of it the building uses in the month.
     MonthSeries ElectricityProduced{}, ElectricityCredited{};
+    // Each zone's part of the heating and of the hot-water chain in the year (kWh), by zone
+    // identity: a circuit's figures by the zone's share of what the circuit's emissions take in,
+    // a unit's by the zone's share of what the unit delivers.
+    struct ZoneProcess {
+        double B = 0, Ce = 0, D = 0, S = 0, Outg = 0, G = 0, Reg = 0, F = 0, Aux = 0;
+    };
+    std::map<std::string, ZoneProcess> ZoneHeating, ZoneDHW;
 
     // How many balance passes the heating demand needed to settle (1 without feedback).
     int Passes = 0;
@@ -92,6 +101,20 @@ void SetPipeResults(const Pipe& pipe, int insulationClass, double lossKWh);
 
 // The sum of the twelve months.
 double Annual(const MonthSeries& months);
+
+// A zone's part of the heating chain (first energy block and auxiliary energy of its heating
+// results) and of the hot-water chain (its hot-water results), where the chains reach it.
+void StoreZoneProcesses(const SystemsChainState& state, const std::string& zoneId, ZoneResults& results);
+
+// The monthly energies of one part of a circuit's or unit's result set (kWh), as the stages
+// form them; see EnergyPartResults for what each holds.
+struct PartMonths {
+    MonthSeries B{}, Ce{}, D{}, S{}, Outg{}, G{}, Reg{}, F{}, Total{};
+};
+// Writes the part and the auxiliary energy of the same index into the results, month by month;
+// every year value is the sum of its months.
+void SetEnergyPart(ComponentEnergyResults& results, int part, const PartMonths& energies,
+                   const MonthSeries& auxiliary);
 
 // The text of a missing standard value.
 std::string MissingStandardValues(const std::string& key, const std::string& file);

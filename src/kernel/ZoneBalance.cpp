@@ -416,6 +416,9 @@ DayBalanceRun BuildDayBalanceModel(DIN18599Building& building, const CoP10Climat
         elementUA.reserve(std::size_t(zone.GetConstructionElements().Count()));
         elementGround.assign(std::size_t(zone.GetConstructionElements().Count()), std::nullopt);
         std::size_t e = 0;
+        for (const auto& element : zone.GetConstructionElements())
+            for (const auto& window : element->GetWindows())
+                window->GetSolarResults() = {};
         if (m.Zones[i].Conditioned) {
             const double own = ZoneThermalBridges(zone);
             m.Zones[i].Outside[0] += own;
@@ -492,6 +495,8 @@ DayBalanceRun BuildDayBalanceModel(DIN18599Building& building, const CoP10Climat
                     sky = SkyRadiationFrom(parameters.BalanceConstants);
                 TWindowApertures apertures(building, parameters, orientation);
                 const std::array<float, MonthCount>& plane = irradiances.Of(*element);
+                // Each window's gains of the heating balance (kWh a month), for its solar record.
+                std::vector<std::array<double, MonthCount>> windowGains(std::size_t(element->GetWindows().Count()));
                 for (int mo = 0; mo < MonthCount; ++mo) {
                     const double irradiance = plane[std::size_t(mo)];
                     const double q = OpaqueSolarGain(c.Aa(), c.U(), element->Area(), absorption, emissivity,
@@ -505,12 +510,21 @@ DayBalanceRun BuildDayBalanceModel(DIN18599Building& building, const CoP10Climat
                     std::size_t w = 0;
                     for (const auto& window : element->GetWindows()) {
                         const int32_t kind = z.Conditioned ? window->SolarProtection() : 0;
-                        for (int bal = 0; bal < 2; ++bal)
-                            z.SolarSources[std::size_t(bal)][std::size_t(mo)] +=
-                                apertures.Of(w, *window, kind, bal == 1, mo) * irradiance;
+                        for (int bal = 0; bal < 2; ++bal) {
+                            const double q = apertures.Of(w, *window, kind, bal == 1, mo) * irradiance;
+                            z.SolarSources[std::size_t(bal)][std::size_t(mo)] += q;
+                            if (bal == 0)
+                                windowGains[w][std::size_t(mo)] = q * 24.0 * DaysOfMonth[std::size_t(mo)] / 1000.0;
+                        }
                         ++w;
                     }
                 }
+                std::size_t w = 0;
+                for (const auto& window : element->GetWindows())
+                    SetWindowSolarResults(*window, WindowTypeOf(building, *window).FrameFactor(),
+                                          WindowFw(*window, parameters.BalanceConstants),
+                                          WindowShading(*window, orientation, parameters.Shading, false),
+                                          windowGains[w++], plane);
                 continue;
             }
             if (slab) {
@@ -606,6 +620,14 @@ std::map<P0Zone*, ZoneHeatingOutcome> CalculateDayBalanceZones(const MethodParam
                 out.SetTransmissionSinks(float(h.QT / 1000.0));
                 out.SetUtilisationFactor(float(h.Eta));
                 out.SetVentilationCoefficient(float(b.HV[std::size_t(d)]));
+                const double volume = z.Volume;
+                const std::size_t k = std::size_t(d);
+                out.SetInfiltrationAirChange(float(b.Air.Infiltration[k]));
+                out.SetInfiltrationCoefficient(float(0.34 * volume * b.Air.Infiltration[k]));
+                out.SetWindowAirChange(float(b.Air.Window[k]));
+                out.SetWindowCoefficient(float(0.34 * volume * b.Air.Window[k]));
+                out.SetMechanicalCoefficient(float(0.34 * volume * b.Air.Mechanical[k]));
+                out.SetHeatingHours(mo.HeatingMonth ? float(24.0 * day.Days) : 0.0f);
                 out.SetInsideTemperature(float(day.ThetaI[0]));
                 out.SetHeatingDemand(float(h.Demand / 1000.0));
                 out.SetCoolingDemand(float(c.Demand / 1000.0));

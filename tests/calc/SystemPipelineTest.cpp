@@ -4,15 +4,19 @@
 
 #include "BoxPipelineFixture.h"
 
+#include "calc/BerichtKernel.h"
 #include "calc/KernelTabellen.h"
 #include "kernel/Balance.h"
+#include "kernel/DHW.h"
 #include "kernel/Heating.h"
+#include "kernel/Objects.h"
 #include "kernel/Systems.h"
 
 #include <gtest/gtest.h>
 
 #include <QRegularExpression>
 
+#include <cmath>
 #include <map>
 
 #define Q(text) QStringLiteral(text)
@@ -286,4 +290,187 @@ TEST(SystemPipeline, TheCarrierResultsKeepUsesAndMonthsThroughTheReadBack)
     EXPECT_NEAR(d.Qhe, heatingYear, 0.1);
     EXPECT_NEAR(d.Qhhe, pumpYear, 0.01);
     EXPECT_NEAR(d.Qhp + d.Qtwp, 1.8 * year, 0.5);
+}
+
+namespace {
+
+// Each month of a part against the chain's own figures of that month.
+struct TErwartet {
+    double B = 0, Ce = 0, D = 0, S = 0, Outg = 0, Reg = 0, F = 0, Hilfs = 0;
+};
+
+void ExpectPart(const TBKErgebnisse& e, int m, const TErwartet& x, const char* what)
+{
+    const TBKEnergie& p = e.Monat(m).Teil(0);
+    const struct {
+        const char* name;
+        float value;
+        double expected;
+    } rows[] = {{"b", p.B, x.B},       {"ce", p.Ce, x.Ce},     {"d", p.D, x.D},   {"s", p.S, x.S},
+                {"outg", p.Outg, x.Outg}, {"reg", p.Reg, x.Reg}, {"f", p.F, x.F},
+                {"aux", e.Monat(m).Hilfsenergie(0), x.Hilfs}};
+    for (const auto& r : rows)
+        EXPECT_NEAR(r.value, r.expected, 1e-3 + 1e-5 * std::fabs(r.expected)) << what << " " << r.name << " month " << m;
+}
+
+// The year of every field is the sum of its months.
+void ExpectYearIsSumOfMonths(const TBKErgebnisse& e, const char* what)
+{
+    double sums[9] = {}, aux = 0;
+    for (int m = 0; m < 12; ++m) {
+        const TBKEnergie& p = e.Monat(m).Teil(0);
+        const float v[9] = {p.B, p.Ce, p.D, p.S, p.Outg, p.G, p.Reg, p.F, p.Total};
+        for (int k = 0; k < 9; ++k)
+            sums[k] += v[k];
+        aux += e.Monat(m).Hilfsenergie(0);
+    }
+    const TBKEnergie& y = e.Jahr().Teil(0);
+    const float v[9] = {y.B, y.Ce, y.D, y.S, y.Outg, y.G, y.Reg, y.F, y.Total};
+    for (int k = 0; k < 9; ++k)
+        EXPECT_NEAR(v[k], sums[k], 0.01 + 1e-6 * std::fabs(sums[k])) << what << " field " << k;
+    EXPECT_NEAR(e.Jahr().Hilfsenergie(0), aux, 0.01) << what;
+}
+
+}  // namespace
+
+// The box with the whole chain from its rows: radiators on a circuit with a pump and a pipe in
+// the zone, a unit with a buffer store and a direct-electric heater; hot water through a
+// circulation network (pipe outside the envelope, pump) to a unit with a store, a solar system
+// and an instantaneous heater. Every result set of a circuit and unit the read-back gives equals
+// the chain's own figures, month by month, and its year is the sum of its months.
+TEST(SystemPipeline, TheResultSetsOfCircuitsAndUnitsAreTheChainsOwnFigures)
+{
+    TBoxTW p;
+    // Invented figures of the circulation network, for this test only: 24 h/d of circulation,
+    // water at 55 °C, unheated surroundings at 10 °C.
+    k18599::MethodParameters& parameters = *p.kernel->m_KernelNavigator->GetMethodParameters();
+    parameters.DHWDistribution = {{"t_Betrieb", 0, NAN, NAN, 24}, {"theta_w_m", 0, NAN, NAN, 55},
+                                  {"theta_amb", 1, NAN, NAN, 10}};
+    HotWaterRows(p, 100);
+    p.Feld(10, "I1", 0);  // with circulation pipes
+    p.Technik(15, 1, 4, 1, "TW-Verteiler", 10, {{"W1", 20.0}, {"W2", 0.3}, {"ZoneList", Q(";2;")}});
+    p.Technik(16, 1, 4, 4, "Zirkulationspumpe", 10, {{"W1", 30.0}});
+    p.Technik(20, 3, 2, 1, "Einheit", 0);
+    p.Technik(21, 3, 6, 6, "Elektroheizung", 20, {{"I1", 1}});
+    p.Technik(22, 3, 5, 1, "Puffer", 20, {{"W1", 500.0}, {"Zone", 2}});
+    p.Technik(30, 3, 1, 1, "Raumheizung", 0, {{"W1", 55.0}, {"W2", 45.0}, {"EEH1ID", 20}, {"EEH1D", 100.0}});
+    p.Technik(31, 3, 3, 1, "Heizkörper", 30, {{"Zone", p.zone}, {"UDeckung", 100}, {"I1", 3}, {"I2", 1}});
+    p.Technik(32, 3, 4, 4, "Pumpe", 30, {{"W1", 40.0}, {"W7", 7.0}, {"I1", 1}, {"I2", 2}, {"B1", true}});
+    p.Technik(33, 3, 4, 1, "Verteiler", 30, {{"W1", 30.0}, {"I1", 0}, {"ZoneList", Q(";%1;").arg(p.zone)}});
+    p.Run();
+    EXPECT_EQ(p.messages.filter(Q("FEHLER")), QStringList());
+    ASSERT_FALSE(p.doc.VarIsDirty[0]) << p.messages.join(Q("\n")).toStdString();
+
+    k18599::DIN18599Building& b = p.steps->Gebaeude.Building(0);
+    const TBKGebaeude view(std::shared_ptr<const k18599::DIN18599Building>(std::shared_ptr<void>(), &b));
+    const k18599::BuildingSystems& s = *b.GetSystems();
+    auto& power = *b.GetEnergyResults().GetEnergyCarriers().Item(0);
+    const int heating = int(k18599::EnergyUse::Heating), dhw = int(k18599::EnergyUse::DHW);
+
+    // Heating: the circuit hands on the zone's demand, its emission and pipe losses; the unit
+    // adds its store's loss and draws it all.
+    const auto* circuit = dynamic_cast<const k18599::HeatingCircuit*>(s.FindHeatingCircuit("circH_30"));
+    const auto* unit = dynamic_cast<const k18599::HeatingUnit*>(s.FindHeatingUnit("unitH_20"));
+    ASSERT_TRUE(circuit && unit);
+    const auto* pipe = dynamic_cast<const k18599::HeatingPipe*>(circuit->Distributions.Item(0)->Pipes.Item(0));
+    const auto* pump = dynamic_cast<const k18599::HeatingPump*>(circuit->Distributions.Item(0)->Pumps.Item(0));
+    const auto* store = dynamic_cast<const k18599::BufferStorage*>(unit->Storages.Item(0));
+    ASSERT_TRUE(pipe && pump && store);
+    const TBKErgebnisse hk = view.Heizkreis("circH_30").Ergebnisse(), he = view.Heizeinheit("unitH_20").Ergebnisse();
+    const k18599::MonthlyValues& qhb = b.GetNetEnergyResults().Heating();
+    for (int m = 0; m < 12; ++m) {
+        const auto i = std::size_t(m);
+        TErwartet c;
+        c.B = qhb.Month(m);  // the one radiator covers the zone
+        c.Ce = circuit->EmissionLoss[i];
+        c.D = pipe->Loss[i];
+        c.Outg = c.B + c.Ce + c.D;
+        c.Hilfs = pump->Electricity[i];
+        ExpectPart(hk, m, c, "Heizkreis");
+        EXPECT_NEAR(c.Outg, circuit->Demand[i], 1e-3);
+        TErwartet u = c;
+        u.S = store->Loss[i];
+        u.Outg = c.Outg + u.S;
+        u.F = power.GetUseMonths(heating).Final().Month(m);
+        u.Hilfs = power.GetUseMonths(heating).Auxiliary().Month(m);
+        ExpectPart(he, m, u, "Heizeinheit");
+        EXPECT_NEAR(he.Monat(m).Teil(0).F, unit->FinalEnergy[i], 1e-3);
+    }
+    EXPECT_GT(hk.Jahr().Teil(0).D, 0);
+    EXPECT_GT(he.Jahr().Teil(0).S, 0);
+    ExpectYearIsSumOfMonths(hk, "Heizkreis");
+    ExpectYearIsSumOfMonths(he, "Heizeinheit");
+    // The radiator's record and the circuit's design data.
+    const TBKUebergabewerte transfer = view.Heizkreis("circH_30").Uebergabe("emisH1_31").Uebergabewerte();
+    EXPECT_NEAR(transfer.Abgabe, qhb.Annual(), 0.1);
+    EXPECT_NEAR(transfer.Verlust, hk.Jahr().Teil(0).Ce, 0.1);
+    const TBKAuslegung design = view.Heizkreis("circH_30").Auslegung();
+    EXPECT_FLOAT_EQ(design.Mittel, 50);
+    EXPECT_FLOAT_EQ(design.Uebertemperatur, 50 - 20);  // the box's profile heats to 20 °C
+
+    // Hot water: the circuit hands on the zone's demand and its pipe's loss; the unit adds the
+    // store, takes the sun first and draws the rest.
+    const TBKErgebnisse wk = view.TWKreis("circDHW_10").Ergebnisse(), we = view.TWEinheit("unitDHW_2").Ergebnisse();
+    const auto* dhwUnit = s.FindDHWUnit("unitDHW_2");
+    ASSERT_NE(dhwUnit, nullptr);
+    const k18599::SolarGenerator* solar = nullptr;
+    for (const auto& g : dhwUnit->Generators)
+        if (const auto* found = dynamic_cast<const k18599::SolarGenerator*>(g.get()))
+            solar = found;
+    ASSERT_NE(solar, nullptr);
+    const auto* dhwStore = dhwUnit->Storages.Item(0);
+    const auto* dhwPump = dynamic_cast<const k18599::DHWPump*>(s.FindDHWCircuit("circDHW_10")->Distributions.Item(0)->Pumps.Item(0));
+    ASSERT_NE(dhwPump, nullptr);
+    const double area = b.GetZones().Item(0)->GetGeometry().NetFloorArea();
+    for (int m = 0; m < 12; ++m) {
+        const auto i = std::size_t(m);
+        const double share = k18599::DaysOfMonth[i] / 365.0;
+        TErwartet c;
+        c.B = 12 * area * share;
+        c.D = 0.3 * 20 * (55 - 10) * 24 * k18599::DaysOfMonth[i] / 1000.0;
+        c.Outg = c.B + c.D;
+        c.Hilfs = 30 * 24 * k18599::DaysOfMonth[i] / 1000.0;
+        ExpectPart(wk, m, c, "TW-Kreis");
+        TErwartet u = c;
+        u.S = dhwStore->Results.LossEnergy * share;
+        u.Outg = c.Outg + u.S;
+        u.Reg = solar->DHWYield[i];
+        u.F = power.GetUseMonths(dhw).Final().Month(m);
+        u.Hilfs = power.GetUseMonths(dhw).Auxiliary().Month(m);
+        ExpectPart(we, m, u, "TW-Einheit");
+        // The instantaneous heater (e_g 1) draws what the sun leaves.
+        EXPECT_NEAR(u.F, u.Outg - u.Reg, 1e-3) << m;
+    }
+    EXPECT_NEAR(dhwPump->AuxiliaryEnergy, wk.Jahr().Hilfsenergie(0), 0.01);
+    EXPECT_NEAR(we.Jahr().Teil(0).Reg, solar->AnnualDHWYield, 0.01);
+    EXPECT_NEAR(solar->AnnualDHWCoverage, solar->AnnualDHWYield / we.Jahr().Teil(0).Outg, 1e-5);
+    ExpectYearIsSumOfMonths(wk, "TW-Kreis");
+    ExpectYearIsSumOfMonths(we, "TW-Einheit");
+
+    // The one zone takes the whole of both chains, in its results and in the record.
+    const TPCommonDaten& d = p.doc.PResultsData[0];
+    const k18599::P0Zone& zone = *b.GetZones().Item(0);
+    const k18599::P58ResultsEnergy& zh = zone.GetHeatingResults()->GetEnergy(0);
+    const TBKEnergie& uh = he.Jahr().Teil(0);
+    const struct {
+        const char* name;
+        double zone, chain, record;
+    } rows[] = {{"h b", zh.B(), uh.B, d.H_Procs.b},
+                {"h ce", zh.Ce(), uh.Ce, d.H_Procs.ce},
+                {"h d", zh.D(), uh.D, d.H_Procs.D},
+                {"h s", zh.S(), uh.S, d.H_Procs.s},
+                {"h outg", zh.Outg(), uh.Outg, d.H_Procs.outg},
+                {"h f", zh.F(), uh.F, d.H_Procs.f},
+                {"h aux", zone.GetHeatingResults()->GetAuxiliary(0).Aux(), he.Jahr().Hilfsenergie(0), d.H_Procs.aux},
+                {"w b", zone.GetDHWResults()->GetEnergy().B(), we.Jahr().Teil(0).B, d.DHW_Procs.b},
+                {"w d", zone.GetDHWResults()->GetEnergy().D(), we.Jahr().Teil(0).D, d.DHW_Procs.D},
+                {"w s", zone.GetDHWResults()->GetEnergy().S(), we.Jahr().Teil(0).S, d.DHW_Procs.s},
+                {"w outg", zone.GetDHWResults()->GetEnergy().Outg(), we.Jahr().Teil(0).Outg, d.DHW_Procs.outg},
+                {"w reg", zone.GetDHWResults()->GetEnergy().Reg(), we.Jahr().Teil(0).Reg, d.DHW_Procs.reg},
+                {"w f", zone.GetDHWResults()->GetEnergy().F(), we.Jahr().Teil(0).F, d.DHW_Procs.f},
+                {"w aux", zone.GetDHWResults()->Aux(), we.Jahr().Hilfsenergie(0), d.DHW_Procs.aux}};
+    for (const auto& r : rows) {
+        EXPECT_NEAR(r.zone, r.chain, 0.05 + 1e-5 * r.chain) << r.name;
+        EXPECT_NEAR(r.record, r.chain, 0.05 + 1e-5 * r.chain) << r.name;
+    }
 }
