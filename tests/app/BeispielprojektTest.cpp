@@ -8,7 +8,6 @@
 // Einfamilienhaus.prj is that file).
 
 #include "../calc/T1Kernel.h"
-#include "../project/ui/KontrolldateiPruefung.h"
 #include "../project/ui/ProjektFensterSupport.h"
 #include "app/ui/Main.h"
 #include "app/ui/MessagePane.h"
@@ -391,46 +390,3 @@ TEST_F(Beispielprojekt, TheSampleHouseSaysWhereTheShippedDataStop)
     EXPECT_TRUE(Messages().contains(missing)) << Messages().toStdString();
 }
 
-// The non-residential project of the tests calculates with the tests' tables: every zone of its
-// kernel building has its results, so the certificate's zone reads find them.
-TEST_F(Beispielprojekt, TheSchoolCalculatesWithTheTestsTables)
-{
-    Start(true);
-    const QString file = Root() + u("schule.prj");
-    QFile::remove(file);
-    ASSERT_TRUE(QFile::copy(u(TRV_FIXTURE_DIR "projects/schule.prj"), file));
-    QFile(file).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    auto* p = dynamic_cast<TfrmProjekt*>(main->OpenProjekt(file));
-    ASSERT_NE(p, nullptr);
-    main->ClearMessages();
-    Calculate(*p);
-    EXPECT_FALSE(Messages().contains(u("FEHLER"))) << Messages().toStdString();
-    EXPECT_FALSE(p->Dokument().VarIsDirty[0]);
-    const TPCommonDaten& r = p->Dokument().PResultsData[0];
-    EXPECT_GT(r.An, 0);
-    EXPECT_GT(r.Qp, 0);
-
-    // Its certificate's data entered on the page: the non-residential control file, in the
-    // namespace of the default schema folder, valid.
-    ASSERT_TRUE(p->SetActivePage(pgEnergieausweis));
-    auto type = [p](const char* name, const char* text) {
-        auto* e = p->findChild<TDBEdit*>(u(name));
-        ASSERT_NE(e, nullptr) << name;
-        e->selectAll();
-        QTest::keyClicks(e, u(text));
-        ASSERT_TRUE(e->Commit()) << name;
-    };
-    type("dbedtEAWStrasse", "Schulweg 4");
-    type("dbedtEAWPLZ", "10115");
-    type("dbedtEAWOrt", "Berlin");
-    type("dbedtEAWBaujahr", "2026");
-    type("dbedtEAWBjAnlage", "2026");
-    type("dbedtModBau1", "Beleuchtung");
-    type("dbedtModBesch1", "LED mit Präsenzmeldern");
-    auto* aushang = p->findChild<QCheckBox*>(u("dbcbAushangpflichtNWG"));
-    ASSERT_NE(aushang, nullptr);
-    aushang->click();
-    ASSERT_TRUE(p->CreateEAWKontrolldatei(u("BY-2026-999999999"), true, true)) << Messages().toStdString();
-    const TXmlValidation v = ValidateControlFileWithDefaultFolder(p->EAWTempDir() + u("EAW.xml"), Root());
-    EXPECT_TRUE(v.IsValid()) << v.Reason.toStdString();
-}

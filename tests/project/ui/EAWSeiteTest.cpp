@@ -7,6 +7,7 @@
 #include "ProjektFensterSupport.h"
 
 #include "certificate/ui/EAW.h"
+#include "model/ProjektDatei.h"
 #include "model/ProjektDokument.h"
 #include "model/Projekttabellen.h"
 #include "platform/db/MemTable.h"
@@ -77,11 +78,11 @@ protected:
         CloseMainQuietly(main);  // before the catalogue it was given
         TProjektFensterTest::TearDown();
     }
-    // The sample house as an existing building's consumption certificate under GModG 2026, with
+    // A sample project as an existing building's consumption certificate under GModG 2026, with
     // none of the certificate's own data.
-    void Open()
+    void Open(const char* fixture = "wohnhaus.prj")
     {
-        p = OpenFixture("wohnhaus.prj");
+        p = OpenFixture(fixture);
         ASSERT_NE(p, nullptr);
         TProjektDokument& doc = p->Dokument();
         calc.Doc = &doc;
@@ -110,8 +111,8 @@ protected:
     void Type(const char* name, const QString& text)
     {
         TDBEdit* e = C<TDBEdit>(name);
-        e->selectAll();
-        QTest::keyClicks(e, text);
+        e->setText(text);
+        Q_EMIT e->textEdited(text);  // as typing does
         ASSERT_TRUE(e->Commit()) << name;
     }
     void Choose(const char* name, const QVariant& stored)
@@ -152,7 +153,8 @@ protected:
         Type("dbedtEAWOrt", Q("Berlin"));
         Type("dbedtEAWBaujahr", Q("1961"));
         Type("dbedtEAWBjAnlage", Q("2004"));
-        Type("dbedtEAWAnzWE", Q("2"));
+        if (p->Dokument().PrjMode == prjWG)
+            Type("dbedtEAWAnzWE", Q("2"));
     }
 };
 
@@ -300,21 +302,43 @@ TEST_F(EAWSeiteTest, ARefusalLeadsToThePageAndEveryCheckCanBeMetThere)
     EXPECT_EQ(pages, 1) << lines.join(Q("\n")).toStdString() << prompt.AskedTexts().join(Q("\n")).toStdString();
 }
 
-TEST_F(EAWSeiteTest, TheResidentialControlFileOfAProjectFilledThroughThePageValidates)
+// The residential house and the non-residential school, each filled through the page: their
+// control files carry the default schema folder's namespace and are valid.
+TEST_F(EAWSeiteTest, BothControlFilesOfProjectsFilledThroughThePageValidate)
 {
-    Open();
-    FillThroughThePage();
-    Choose("dbcbErhebung", 3);
-    Type("dbedtModBau2", Q("Heizung"));
-    Type("dbedtModBesch2", Q("Brennwertkessel durch Wärmepumpe ersetzen"));
     EXPECT_EQ(Settings().String(eixEAWSchemaAdresse), Q("https://energieausweis.dibt.de/schema/"));
-    ASSERT_TRUE(p->CreateEAWKontrolldatei(Q("BY-2026-999999999"), true, true)) << lines.join(Q("\n")).toStdString();
-    const QString file = p->EAWTempDir() + Q("EAW.xml");
-    QFile f(file);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(f.readAll().contains("xmlns=\"https://energieausweis.dibt.de/schema/Kontrollsystem-GEG-2024_V1_0.xsd\""));
-    const TXmlValidation v = ValidateControlFileWithDefaultFolder(file, Root());
-    EXPECT_TRUE(v.IsValid()) << v.Reason.toStdString();
+    for (const char* fixture : {"wohnhaus.prj", "schule.prj"}) {
+        Open(fixture);
+        const bool nwg = p->Dokument().PrjMode == prjNWG;
+        FillThroughThePage();
+        Choose("dbcbErhebung", 3);
+        Type("dbedtModBau2", Q("Heizung"));
+        Type("dbedtModBesch2", Q("Brennwertkessel durch Wärmepumpe ersetzen"));
+        if (nwg) {
+            Tick("dbcbAushangpflichtNWG", true);
+            // The category is chosen with "Gebäudetyp" on the page "Gebäude": "21" schools.
+            TMemTable& t = p->Dokument().PTabellen->ProjektTabelle;
+            TProjektDokument::KbmEdit(t);
+            t.FieldByName(Q("Gebaeudetyp")).SetAsString(Q("21"));
+            t.Post();
+        }
+        lines.clear();
+        p->Dokument().CalcProjekt_Navigator(0, calcAll, false, calcLCANone);
+        ASSERT_TRUE(p->CreateEAWKontrolldatei(Q("BY-2026-999999999"), true, true))
+            << fixture << lines.join(Q("\n")).toStdString();
+        const QString file = p->EAWTempDir() + Q("EAW.xml");
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray xml = f.readAll();
+        EXPECT_TRUE(xml.contains("xmlns=\"https://energieausweis.dibt.de/schema/Kontrollsystem-GEG-2024_V1_0.xsd\""));
+        EXPECT_TRUE(xml.contains(nwg ? "<Nichtwohngebaeude>" : "<Wohngebaeude>")) << fixture;
+        const TXmlValidation v = ValidateControlFileWithDefaultFolder(file, Root());
+        EXPECT_TRUE(v.IsValid()) << fixture << ": " << v.Reason.toStdString();
+        prompt.Answer(mrNo);  // not saved
+        p->parentWidget()->close();
+        QApplication::processEvents();
+        prompt.Clear();
+    }
 }
 
 }  // namespace

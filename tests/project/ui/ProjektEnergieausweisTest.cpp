@@ -126,7 +126,12 @@ TEST_F(ProjektEnergieausweisTest, NoticePagesAndAnnexFollowTheFieldsOfThePage)
     ASSERT_NE(p, nullptr);
     Settings().SetValue(eixSaveOutput, true);
     ASSERT_TRUE(p->SetActivePage(pgEnergieausweis));
-    auto count = [this] {
+    bool first = true;
+    auto count = [this, &first] {
+        // The report of the last draw is still open: it is made anew.
+        if (!first)
+            prompt.Answer(mrYes);
+        first = false;
         main->Ribbon()->Action(QStringLiteral("btnEAWFormularVorabzug"))->trigger();
         return Pictures().size();
     };
