@@ -180,11 +180,20 @@ QString CheckEAWPreconditions(TProjektDokument& doc, const TMemTable* plzTabelle
 QMap<QString, QString> EAWFeldMeldungen(const TProjektDokument& doc, const TMemTable* plzTabelle, const QDateTime& now)
 {
     QMap<QString, QString> out;
-    for (const TEAWPruefung& p : EAWPruefungen(doc, plzTabelle, now))
-        if (!p.message.isEmpty())
-            for (const QString& field : p.fields)
-                if (!out.contains(field))
-                    out.insert(field, p.message);
+    QStringList hinted;  // a refusal of the same field says more than the hint
+    for (const TEAWPruefung& p : EAWPruefungen(doc, plzTabelle, now)) {
+        if (p.message.isEmpty())
+            continue;
+        for (const QString& field : p.fields) {
+            if (out.contains(field) && !(hinted.contains(field) && p.kind == TEAWPruefung::Refusal))
+                continue;
+            out.insert(field, p.message);
+            if (p.kind == TEAWPruefung::Hint)
+                hinted << field;
+            else
+                hinted.removeAll(field);
+        }
+    }
     return out;
 }
 

@@ -29,7 +29,8 @@ struct TEAWPruefung {
 };
 // Every check that does not pass, in the command's order, without changing anything.
 QList<TEAWPruefung> EAWPruefungen(const TProjektDokument& doc, const TMemTable* plzTabelle, const QDateTime& now);
-// The message of each field's first failing check (refusals and the date hint), by field name.
+// The message of each field's first failing check, by field name; the date hint only while no
+// refusal names the field.
 QMap<QString, QString> EAWFeldMeldungen(const TProjektDokument& doc, const TMemTable* plzTabelle, const QDateTime& now);
 
 // The checks of the certificate command in their fixed order, after the recalculation. Returns
