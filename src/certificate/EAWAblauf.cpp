@@ -1,6 +1,7 @@
 #include "certificate/EAWAblauf.h"
 
 #include "certificate/ControlFile.h"
+#include "model/Optionen.h"
 #include "model/ProjektDokument.h"
 #include "model/Projekttabellen.h"
 #include "platform/db/MemTable.h"
@@ -10,6 +11,7 @@
 #include <QBuffer>
 #include <QFile>
 #include <QImageWriter>
+#include <QLocale>
 #include <QSaveFile>
 #include <cstdlib>
 
@@ -61,95 +63,181 @@ QByteArray FileBytes(const QString& path, bool* exists)
 
 }  // namespace
 
-QString CheckEAWPreconditions(TProjektDokument& doc, const TMemTable* plzTabelle, const QDateTime& now)
+QList<TEAWPruefung> EAWPruefungen(const TProjektDokument& doc, const TMemTable* plzTabelle, const QDateTime& now)
 {
+    QList<TEAWPruefung> out;
+    const auto refuse = [&out](QStringList fields, const QString& message) {
+        out.append({std::move(fields), message, TEAWPruefung::Refusal});
+    };
     const TBerechnungsModus modus = doc.Modus;
     const TOptions& o = doc.Optionen;
     const TPCommonDaten& r = doc.PResultsData[std::size_t(doc.AktiveVariante)];
     const QString law = doc.strLawVersion;
 
     if (modus == modeFree)
-        return Q("In der \"freien Berechnung\" kann kein Energieausweis erstellt werden.");
+        refuse({}, Q("In der \"freien Berechnung\" kann kein Energieausweis erstellt werden."));
     if (modus == modeGEGElements || modus == modeElementsKfW)
-        return Q("Im Berechnungsmodus \"Bauteilnachweis\" kann kein Energieausweis erstellt werden.");
+        refuse({}, Q("Im Berechnungsmodus \"Bauteilnachweis\" kann kein Energieausweis erstellt werden."));
     if (modus == modeKfW)
-        return Q("Im Berechnungsmodus \"BEG-Effizienzhaus\" kann kein Energieausweis erstellt werden.");
+        refuse({}, Q("Im Berechnungsmodus \"BEG-Effizienzhaus\" kann kein Energieausweis erstellt werden."));
     const bool demand = modus == modeGEG || (modus == modeExistingBuilding && o.EAWBedarf);
     if (demand && r.Qe < 0.1)
-        return Q("Es wurde noch kein Energiebedarf berechnet.");
+        refuse({}, Q("Es wurde noch kein Energiebedarf berechnet."));
 
+    // The address and the years: every empty one is named, the message is the same.
     const QString plz = Trimmed(doc, "PLZ");
-    if (Trimmed(doc, "Straße").isEmpty() || plz.size() != 5 || Trimmed(doc, "Ort").isEmpty() ||
-        (Trimmed(doc, "Baujahr").isEmpty() && Trimmed(doc, "BJGebaeude").isEmpty()) ||
-        (Trimmed(doc, "BjAnlage").isEmpty() && Trimmed(doc, "BjWaermeerzeuger").isEmpty()))
-        return Q("Für den Energieausweis muss die Gebäudeadresse und die Baujahre für Gebäude und Technik eingegeben werden.");
+    QStringList missing;
+    if (Trimmed(doc, "Straße").isEmpty())
+        missing << Q("Straße");
+    if (plz.size() != 5)
+        missing << Q("PLZ");
+    if (Trimmed(doc, "Ort").isEmpty())
+        missing << Q("Ort");
+    if (Trimmed(doc, "Baujahr").isEmpty() && Trimmed(doc, "BJGebaeude").isEmpty())
+        missing << Q("Baujahr") << Q("BJGebaeude");
+    if (Trimmed(doc, "BjAnlage").isEmpty() && Trimmed(doc, "BjWaermeerzeuger").isEmpty())
+        missing << Q("BjAnlage") << Q("BjWaermeerzeuger");
+    if (!missing.isEmpty())
+        refuse(missing, Q("Für den Energieausweis muss die Gebäudeadresse und die Baujahre für Gebäude und Technik eingegeben werden."));
     const int baujahr = F(doc, "Baujahr").AsInteger();
     if ((baujahr < 1200 || baujahr > 2100) && Trimmed(doc, "BJGebaeude").isEmpty())
-        return Q("Für den Energieausweis muss ein sinnvoller Wert für das Baujahr Gebäude eingegeben werden. (1200 bis 2100)");
+        refuse({Q("Baujahr")}, Q("Für den Energieausweis muss ein sinnvoller Wert für das Baujahr Gebäude eingegeben werden. (1200 bis 2100)"));
     const int bjAnlage = F(doc, "BjAnlage").AsInteger();
     if (bjAnlage < 1900 || bjAnlage > 2100)
-        return Q("Für den Energieausweis muss ein sinnvoller Wert für Baujahr Technik eingegeben werden. (1900 bis 2100)");
+        refuse({Q("BjAnlage")}, Q("Für den Energieausweis muss ein sinnvoller Wert für Baujahr Technik eingegeben werden. (1900 bis 2100)"));
 
     const TField& issue = F(doc, "EAW_Date");
     if (!issue.IsNull() && std::abs(issue.AsDateTime().msecsTo(now)) > qint64(30) * 86400 * 1000)
-        MOut(Q("Das Ausstellungsdatum des Energieausweises weicht mehr als einen Monat vom heutigen Datum ab."), moHint);
+        out.append({{Q("EAW_Date")}, Q("Das Ausstellungsdatum des Energieausweises weicht mehr als einen Monat vom heutigen Datum ab."),
+                    TEAWPruefung::Hint});
 
     const TField& jur = F(doc, "EAW_Date_Jur");
     if (jur.IsNull() || jur.AsDateTime() > now || jur.AsDateTime() < QDateTime(QDate(2017, 1, 1), QTime(0, 0)))
-        return Q("Das Datum für die \"Rechtsgrundlage\" des EAW muss noch sinnvoll eingegeben werden.");
+        refuse({Q("EAW_Date_Jur")}, Q("Das Datum für die \"Rechtsgrundlage\" des EAW muss noch sinnvoll eingegeben werden."));
 
     const TField& anlassField = F(doc, "Anlass");
     const int anlass = anlassField.AsInteger();
     const QDate issueDate = issue.IsNull() ? QDate() : issue.AsDateTime().date();
     if (modus == modeExistingBuilding) {
         if (o.GEGMode == 3 || o.GEGMode == 4 || o.GEGMode == 5)
-            return Q("Ein Energieausweis für bestehende Gebäude muss ab 29.07.2026 nach dem GModG 2026 ausgestellt werden.");
+            refuse({}, Q("Ein Energieausweis für bestehende Gebäude muss ab 29.07.2026 nach dem GModG 2026 ausgestellt werden."));
         if (anlassField.IsNull() || anlass < 3 || anlass > 5)
-            return Q("Der Energieausweis ohne Nachweis nach ") + law +
-                   Q(" ist nur möglich, wenn als Ausstellungsgrund \"Vermietung/Verkauf\" oder \"Sonstiges\" ausgewählt wird.");
+            refuse({Q("Anlass")}, Q("Der Energieausweis ohne Nachweis nach ") + law +
+                                      Q(" ist nur möglich, wenn als Ausstellungsgrund \"Vermietung/Verkauf\" oder \"Sonstiges\" ausgewählt wird."));
         if (o.EAWVerbrauch && r.EVK < 0.01)
-            return Q("Die Daten für den Energieverbrauchsausweis sind nicht vollständig.");
+            refuse({}, Q("Die Daten für den Energieverbrauchsausweis sind nicht vollständig."));
         if (o.EAWVerbrauch && doc.PrjMode == prjNWG && doc.ESVerbrauch.ESVerbrauch[0] < 0.01)
-            return Q("Für den Energieverbrauchsausweis Verbrauch NWG muss der Stromverbrauch eingegeben werden.");
+            refuse({}, Q("Für den Energieverbrauchsausweis Verbrauch NWG muss der Stromverbrauch eingegeben werden."));
     }
     if (modus == modeGEG) {
         if (!r.NachweisGEG)
-            return Q("Die Anzeige des Energieausweis ist nur möglich, wenn der Nachweis nach ") + law + Q(" erfüllt wird.");
+            refuse({}, Q("Die Anzeige des Energieausweis ist nur möglich, wenn der Nachweis nach ") + law + Q(" erfüllt wird."));
         const bool noEEG = F(doc, "NoEEG").AsBoolean();
         if (o.GEGMode == 6 && issueDate.isValid() && issueDate < QDate(2026, 7, 29))
-            return Q("Der Energieausweis für das GModG 2026 kann nur mit Datum ab dem 29.07.2026 ausgestellt werden. "
-                     "Bitte das Datum unter \"Angaben zum Energieausweis\" anpassen.");
+            refuse({Q("EAW_Date")}, Q("Der Energieausweis für das GModG 2026 kann nur mit Datum ab dem 29.07.2026 ausgestellt werden. "
+                                      "Bitte das Datum unter \"Angaben zum Energieausweis\" anpassen."));
         if (o.GEGMode == 5 && issueDate.isValid() && issueDate < QDate(2024, 1, 1))
-            return Q("Der Energieausweis für das GEG 2024 kann nur mit Datum ab dem 01.01.2024 ausgestellt werden. "
-                     "Bitte das Datum unter \"Angaben zum Energieausweis\" anpassen.");
+            refuse({Q("EAW_Date")}, Q("Der Energieausweis für das GEG 2024 kann nur mit Datum ab dem 01.01.2024 ausgestellt werden. "
+                                      "Bitte das Datum unter \"Angaben zum Energieausweis\" anpassen."));
         if (o.GEGMode == 5 && r.b65EERequired && !noEEG && r.ErfuellungEE < 0.99999f && !r.b65EEPauschal)
-            return Q("Der Energieausweis ist nur möglich, wenn der Nachweis der 65 % erneuerbare Energie nach GEG 2024 erfüllt wird.");
+            refuse({Q("NoEEG")}, Q("Der Energieausweis ist nur möglich, wenn der Nachweis der 65 % erneuerbare Energie nach GEG 2024 erfüllt wird."));
         if (o.GEGMode == 4 && issueDate.isValid() && issueDate < QDate(2023, 1, 1))
-            return Q("Der Energieausweis für das GEG 2023 kann nur mit Datum ab dem 01.01.2023 ausgestellt werden. "
-                     "Bitte das Datum unter \"Angaben zum Energieausweis\" anpassen.");
+            refuse({Q("EAW_Date")}, Q("Der Energieausweis für das GEG 2023 kann nur mit Datum ab dem 01.01.2023 ausgestellt werden. "
+                                      "Bitte das Datum unter \"Angaben zum Energieausweis\" anpassen."));
         if (o.GEGMode == 4 && !o.Aenderung && !noEEG && r.ErfuellungEE < 0.99999f)
-            return Q("Der Energieausweis Neubau ist nur möglich, wenn der Nachweis der erneuerbaren Energien erfüllt wird.");
-        if (!o.Aenderung && (anlassField.IsNull() || anlass != 1)) {
-            if (!anlassField.IsNull())
-                return Q("Der Energieausweis mit Nachweis nach ") + law +
-                       Q(" für Neubauten ist nur möglich, wenn als Ausstellungsgrund \"Neubau\" ausgewählt wird.");
-            SetAnlass(doc, 1);
-        }
-        if (o.Aenderung && (anlassField.IsNull() || anlass != 2)) {
-            if (!anlassField.IsNull())
-                return Q("Der Energieausweis mit Nachweis nach ") + law +
-                       Q(" für umgebaute Gebäude ist nur möglich, wenn als Ausstellungsgrund \"Modernisierung\" ausgewählt wird.");
-            SetAnlass(doc, 2);
-        }
+            refuse({Q("NoEEG")}, Q("Der Energieausweis Neubau ist nur möglich, wenn der Nachweis der erneuerbaren Energien erfüllt wird."));
+        // A reason not yet chosen is the one the proof implies.
+        const int wanted = o.Aenderung ? 2 : 1;
+        if (anlassField.IsNull())
+            out.append({{Q("Anlass")}, QString(), TEAWPruefung::SetsReason, wanted});
+        else if (anlass != wanted)
+            refuse({Q("Anlass")}, Q("Der Energieausweis mit Nachweis nach ") + law +
+                                      (o.Aenderung ? Q(" für umgebaute Gebäude ist nur möglich, wenn als Ausstellungsgrund \"Modernisierung\" ausgewählt wird.")
+                                                   : Q(" für Neubauten ist nur möglich, wenn als Ausstellungsgrund \"Neubau\" ausgewählt wird.")));
     }
     if (!PostcodeKnown(plzTabelle, plz))
-        return Q("Für die Ausstellung des Energieausweises muss eine gültige Zustellpostleitzahl eingegeben werden.");
+        refuse({Q("PLZ")}, Q("Für die Ausstellung des Energieausweises muss eine gültige Zustellpostleitzahl eingegeben werden."));
     // The category combo shows nothing while the project names no category.
     if (doc.PrjMode == prjNWG && Trimmed(doc, "Gebaeudetyp").isEmpty())
-        return Q("Für das Nichtwohngebäude muss eine gültige Gebäudekategorie ausgewählt werden.");
+        refuse({Q("Gebaeudetyp")}, Q("Für das Nichtwohngebäude muss eine gültige Gebäudekategorie ausgewählt werden."));
     if (doc.PrjMode == prjWG && F(doc, "AnzWE").AsInteger() < 1)
-        return Q("Für den Energieausweis muss die Anzahl der Wohneinheiten eingegeben werden.");
+        refuse({Q("AnzWE")}, Q("Für den Energieausweis muss die Anzahl der Wohneinheiten eingegeben werden."));
+    return out;
+}
+
+QString CheckEAWPreconditions(TProjektDokument& doc, const TMemTable* plzTabelle, const QDateTime& now)
+{
+    for (const TEAWPruefung& p : EAWPruefungen(doc, plzTabelle, now)) {
+        switch (p.kind) {
+        case TEAWPruefung::Refusal: return p.message;
+        case TEAWPruefung::Hint: MOut(p.message, moHint); break;
+        case TEAWPruefung::SetsReason: SetAnlass(doc, p.reason); break;
+        }
+    }
     return QString();
+}
+
+QMap<QString, QString> EAWFeldMeldungen(const TProjektDokument& doc, const TMemTable* plzTabelle, const QDateTime& now)
+{
+    QMap<QString, QString> out;
+    QStringList hinted;  // a refusal of the same field says more than the hint
+    for (const TEAWPruefung& p : EAWPruefungen(doc, plzTabelle, now)) {
+        if (p.message.isEmpty())
+            continue;
+        for (const QString& field : p.fields) {
+            if (out.contains(field) && !(hinted.contains(field) && p.kind == TEAWPruefung::Refusal))
+                continue;
+            out.insert(field, p.message);
+            if (p.kind == TEAWPruefung::Hint)
+                hinted << field;
+            else
+                hinted.removeAll(field);
+        }
+    }
+    return out;
+}
+
+QDate LawInForceDate(int gegMode)
+{
+    const std::optional<TLawTexts> texts = LawTextsOf(gegMode);
+    return texts ? QLocale(QLocale::German).toDate(texts->strLawDate, QStringLiteral("d. MMMM yyyy")) : QDate();
+}
+
+bool ApplyEAWVorgaben(TProjektDokument& doc, const QDate& today)
+{
+    if (!doc.PTabellen || doc.PTabellen->ProjektTabelle.IsEmpty() || !RegisteredNumber(doc).isEmpty())
+        return false;
+    TField& issue = F(doc, "EAW_Date");
+    TField& jur = F(doc, "EAW_Date_Jur");
+    const QDate law = LawInForceDate(doc.Optionen.GEGMode);
+    const bool setIssue = issue.IsNull();
+    const bool setJur = jur.IsNull() && law.isValid();
+    if (!setIssue && !setJur)
+        return false;
+    TMemTable& p = doc.PTabellen->ProjektTabelle;
+    TProjektDokument::KbmEdit(p);
+    if (setIssue)
+        issue.SetAsDateTime(QDateTime(today, QTime(0, 0)));
+    if (setJur)
+        jur.SetAsDateTime(QDateTime(law, QTime(0, 0)));
+    p.Post();
+    return true;
+}
+
+void FollowLawVersion(TProjektDokument& doc, int oldMode)
+{
+    if (!doc.PTabellen || doc.PTabellen->ProjektTabelle.IsEmpty() || !RegisteredNumber(doc).isEmpty())
+        return;
+    TField& jur = F(doc, "EAW_Date_Jur");
+    const QDate law = LawInForceDate(doc.Optionen.GEGMode);
+    if (!law.isValid() || (!jur.IsNull() && jur.AsDate() != LawInForceDate(oldMode)))
+        return;
+    TMemTable& p = doc.PTabellen->ProjektTabelle;
+    const bool editing = p.State() == dsEdit || p.State() == dsInsert;
+    TProjektDokument::KbmEdit(p);
+    jur.SetAsDateTime(QDateTime(law, QTime(0, 0)));
+    if (!editing)
+        p.Post();
 }
 
 bool EAWStillValid(const TProjektDokument& doc)

@@ -71,6 +71,14 @@ TModZeile VariantZeile(const TProjektDokument& doc, int nr, bool kombi, const QS
 
 }  // namespace
 
+QStringList ModBauteilNamen()
+{
+    QStringList names;
+    for (const char* name : Kategorien)
+        names << QString::fromUtf8(name);
+    return names;
+}
+
 QString ModBauteilName(const QString& text)
 {
     for (const char* name : Kategorien)

@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 class TProjektDokument;
 
@@ -20,6 +21,8 @@ struct TModZeile {
 // One of the thirty component categories of the control file unchanged (exact comparison),
 // "Sonstiges" for every other text.
 QString ModBauteilName(const QString& text);
+// The thirty categories, in the control file's order.
+QStringList ModBauteilNamen();
 
 // The rows from the project row's choices, rebuilt from empty: single recommendations A to E,
 // combinations 1 and 2, free rows 1 to 3, at most ten. Dirty chosen variants are calculated for

@@ -10,7 +10,8 @@ int HelpContextOf(int page, TPrjMode kind)
 {
     const int context = ProjektPageInfo(page).helpContext;
     // The residential pages have their own help: the same topic a thousand further on.
-    const bool byKind = page >= pgProjekt && page <= pgWB && page != pgRoom && page != pgBeleuchtung;
+    const bool byKind = page >= pgProjekt && page <= pgWB && page != pgRoom && page != pgBeleuchtung &&
+                        page != pgEnergieausweis;
     return byKind && kind == prjWG ? context + 1000 : context;
 }
 

@@ -15,6 +15,7 @@ namespace {
 const TProjektPageInfo Pages[ProjektPageCount] = {
     {QStringLiteral("TPProjekt"), QStringLiteral("Projekt"), 2010, QStringLiteral("pnlProjektBtns")},
     {QStringLiteral("TPGrundlagen"), QStringLiteral("Grundlagen"), 2048, QStringLiteral("pnlGrundlagenBtns")},
+    {QStringLiteral("TPEnergieausweis"), QStringLiteral("Energieausweis"), 0, QString()},
     {QStringLiteral("TPGebaeude"), QStringLiteral("Gebäude"), 2070, QStringLiteral("pnlGebaeudeBtns")},
     {QStringLiteral("TPZonen"), QStringLiteral("Zonen"), 2014, QStringLiteral("pnlZoneBtns")},
     {QStringLiteral("TPRoom"), QStringLiteral("Räume"), 2632, QStringLiteral("pnlRoomBtns")},

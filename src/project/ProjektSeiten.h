@@ -1,5 +1,5 @@
 #pragma once
-// The page rules of the project window as plain data: its fourteen entry pages, which grid the
+// The page rules of the project window as plain data: its entry pages, which grid the
 // shown page binds, which table the ribbon's data navigator edits, which project-entry buttons
 // the page enables, what the entry commands do on it, and which controls the master data and
 // the variants enable. The window applies them; every rule is tested without a window.
@@ -20,21 +20,22 @@ class TProjektDokument;
 enum TProjektPage {
     pgProjekt = 0,
     pgGrundlagen = 1,
-    pgGebaeude = 2,
-    pgZonen = 3,
-    pgRoom = 4,
-    pgBeleuchtung = 5,
-    pgBauteile = 6,
-    pgFenster = 7,
-    pgTechnik = 8,
-    pgWB = 9,
-    pgOekonomie = 10,
-    pgSoWS = 11,
-    pgLCA = 12,
-    pgBericht = 13,
-    pgSondernachweise = 14,
+    pgEnergieausweis = 2,
+    pgGebaeude = 3,
+    pgZonen = 4,
+    pgRoom = 5,
+    pgBeleuchtung = 6,
+    pgBauteile = 7,
+    pgFenster = 8,
+    pgTechnik = 9,
+    pgWB = 10,
+    pgOekonomie = 11,
+    pgSoWS = 12,
+    pgLCA = 13,
+    pgBericht = 14,
+    pgSondernachweise = 15,
 };
-constexpr int ProjektPageCount = 15;
+constexpr int ProjektPageCount = 16;
 
 struct TProjektPageInfo {
     QString sheet;        // object name of the sheet, "TPProjekt"

@@ -394,3 +394,4 @@ TEST_F(Beispielprojekt, TheSampleHouseSaysWhereTheShippedDataStop)
           "für den Windschutzkoeffizienten)"));
     EXPECT_TRUE(Messages().contains(missing)) << Messages().toStdString();
 }
+

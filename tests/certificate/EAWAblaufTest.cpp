@@ -189,6 +189,114 @@ TEST(EAWPreconditions, IssueDateMoreThanAMonthAwayIsAHint)
     SetMOutSink({});
 }
 
+TEST(EAWPreconditions, EachFailingCheckNamesTheFieldsThatMeetIt)
+{
+    const struct {
+        const char* name;
+        std::function<void(TProjekt&)> change;
+        const char* field;
+        const char* message;  // the start of the field's message
+    } cases[] = {
+        {"street empty", [](TProjekt& p) { p.Set({{"Straße", QString()}}); }, "Straße", "Für den Energieausweis muss die Gebäudeadresse"},
+        {"four-digit postcode", [](TProjekt& p) { p.Set({{"PLZ", Q("1011")}}); }, "PLZ", "Für den Energieausweis muss die Gebäudeadresse"},
+        {"postcode unknown", [](TProjekt& p) { p.Set({{"PLZ", Q("99999")}}); }, "PLZ", "Für die Ausstellung des Energieausweises"},
+        {"no year of the building, the text names it too", [](TProjekt& p) { p.Set({{"Baujahr", QVariant()}}); },
+         "BJGebaeude", "Für den Energieausweis muss die Gebäudeadresse"},
+        {"year 1150", [](TProjekt& p) { p.Set({{"Baujahr", 1150}}); }, "Baujahr", "Für den Energieausweis muss ein sinnvoller Wert für das Baujahr"},
+        {"system year 1850", [](TProjekt& p) { p.Set({{"BjAnlage", 1850}}); }, "BjAnlage", "Für den Energieausweis muss ein sinnvoller Wert für Baujahr Technik"},
+        {"legal date in the future", [](TProjekt& p) { p.Set({{"EAW_Date_Jur", QDateTime(QDate(2027, 6, 1), QTime())}}); },
+         "EAW_Date_Jur", "Das Datum für die \"Rechtsgrundlage\""},
+        {"issue date a year away is told", [](TProjekt& p) { p.Set({{"EAW_Date", QDateTime(QDate(2026, 3, 1), QTime())}}); },
+         "EAW_Date", "Das Ausstellungsdatum des Energieausweises weicht"},
+        {"GModG 2026 issued too early",
+         [](TProjekt& p) {
+             p.doc.Optionen.GEGMode = 6;
+             p.Set({{"EAW_Date", QDateTime(QDate(2026, 7, 1), QTime())}});
+         },
+         "EAW_Date", "Der Energieausweis für das GModG 2026 kann nur"},
+        {"new building rented out", [](TProjekt& p) { p.Set({{"Anlass", 4}}); }, "Anlass", "Der Energieausweis mit Nachweis nach GModG 2027 für Neubauten"},
+        {"existing building for a new building's reason",
+         [](TProjekt& p) {
+             p.doc.Modus = modeExistingBuilding;
+             p.doc.Optionen.GEGMode = 6;
+         },
+         "Anlass", "Der Energieausweis ohne Nachweis nach"},
+        {"65 % rule not met",
+         [](TProjekt& p) {
+             p.doc.Optionen.GEGMode = 5;
+             p.Set({{"EAW_Date", QDateTime(QDate(2027, 3, 1), QTime())}});
+             p.doc.PResultsData[0].b65EERequired = true;
+         },
+         "NoEEG", "Der Energieausweis ist nur möglich, wenn der Nachweis der 65 %"},
+        {"no dwellings", [](TProjekt& p) { p.Set({{"AnzWE", 0}}); }, "AnzWE", "Für den Energieausweis muss die Anzahl der Wohneinheiten"},
+        {"non-residential without category",
+         [](TProjekt& p) {
+             p.doc.PrjMode = prjNWG;
+             p.Set({{"Gebaeudetyp", QString()}});
+         },
+         "Gebaeudetyp", "Für das Nichtwohngebäude muss eine gültige Gebäudekategorie"},
+    };
+    const QDateTime now(QDate(2027, 3, 1), QTime(12, 0));
+    for (const auto& c : cases) {
+        TProjekt p;
+        EXPECT_TRUE(EAWFeldMeldungen(p.doc, &p.plz, now).isEmpty()) << c.name;
+        c.change(p);
+        const QMap<QString, QString> m = EAWFeldMeldungen(p.doc, &p.plz, now);
+        EXPECT_TRUE(m.value(Q(c.field)).startsWith(Q(c.message))) << c.name << ": " << m.value(Q(c.field)).toStdString();
+    }
+
+    // Several failing checks at once: each field has its own, the command refuses with the first.
+    TProjekt p;
+    p.Set({{"Straße", QString()}, {"EAW_Date_Jur", QVariant()}, {"AnzWE", 0}});
+    const QMap<QString, QString> m = EAWFeldMeldungen(p.doc, &p.plz, now);
+    EXPECT_EQ(m.keys(), (QStringList{Q("AnzWE"), Q("EAW_Date_Jur"), Q("Straße")}));
+    EXPECT_EQ(p.Check(now), m.value(Q("Straße")));
+    // The reason a new building's proof implies is set by the command, not shown as a failure.
+    p.Set({{"Straße", Q("Chausseestr. 1")}, {"EAW_Date_Jur", QDateTime(QDate(2024, 1, 1), QTime())}, {"AnzWE", 2},
+           {"Anlass", QVariant()}});
+    EXPECT_TRUE(EAWFeldMeldungen(p.doc, &p.plz, now).isEmpty());
+    EXPECT_TRUE(p.F("Anlass").IsNull());
+}
+
+TEST(EAWDefaults, IssueDateTodayAndLegalBasisOfTheLawVersion)
+{
+    TProjekt p;
+    p.doc.Optionen.GEGMode = 6;
+    p.Set({{"EAW_Date", QVariant()}, {"EAW_Date_Jur", QVariant()}});
+    const QDate today(2027, 3, 1);
+    EXPECT_TRUE(ApplyEAWVorgaben(p.doc, today));
+    EXPECT_EQ(p.F("EAW_Date").AsDate(), today);
+    EXPECT_EQ(p.F("EAW_Date_Jur").AsDate(), QDate(2026, 7, 29));
+    EXPECT_EQ(p.doc.PTabellen->ProjektTabelle.State(), dsBrowse);
+    // Dates that are there stay.
+    EXPECT_FALSE(ApplyEAWVorgaben(p.doc, today.addDays(3)));
+    EXPECT_EQ(p.F("EAW_Date").AsDate(), today);
+
+    // The legal basis follows a change of the law version while it followed the old one ...
+    p.doc.Optionen.GEGMode = 5;
+    FollowLawVersion(p.doc, 6);
+    EXPECT_EQ(p.F("EAW_Date_Jur").AsDate(), QDate(2024, 1, 1));
+    // ... and not once the user gave one of his own.
+    p.Set({{"EAW_Date_Jur", QDateTime(QDate(2024, 5, 2), QTime())}});
+    p.doc.Optionen.GEGMode = 6;
+    FollowLawVersion(p.doc, 5);
+    EXPECT_EQ(p.F("EAW_Date_Jur").AsDate(), QDate(2024, 5, 2));
+
+    // A registered certificate keeps its dates as they are.
+    p.Set({{"EAW_Date", QVariant()}, {"EAW_Date_Jur", QVariant()}, {"RegNr", Q("BY-2027-000000042")}});
+    EXPECT_FALSE(ApplyEAWVorgaben(p.doc, today));
+    FollowLawVersion(p.doc, 5);
+    EXPECT_TRUE(p.F("EAW_Date").IsNull());
+    EXPECT_TRUE(p.F("EAW_Date_Jur").IsNull());
+
+    const struct {
+        int mode;
+        QDate date;
+    } laws[] = {{3, {2020, 11, 1}}, {4, {2023, 1, 1}}, {5, {2024, 1, 1}}, {6, {2026, 7, 29}}, {7, {2027, 1, 1}}, {2, {}}};
+    for (const auto& l : laws)
+        EXPECT_EQ(LawInForceDate(l.mode), l.date) << l.mode;
+}
+
 TEST(EAWRegistration, ArchiveRowsPerNumberAndTheDeletion)
 {
     TProjekt p;

@@ -55,8 +55,10 @@ TEST(ProjektSeiten, PagesAndPanels)
     EXPECT_TRUE(ProjektPageInfo(pgBericht).buttonPanel.isEmpty());
     const QStringList& panels = ButtonPanelNames();
     ASSERT_EQ(panels.size(), 15);
+    EXPECT_TRUE(ProjektPageInfo(pgEnergieausweis).buttonPanel.isEmpty());
     for (int page = 0; page < pgBericht; ++page)
-        EXPECT_TRUE(panels.contains(ProjektPageInfo(page).buttonPanel)) << page;
+        if (page != pgEnergieausweis)
+            EXPECT_TRUE(panels.contains(ProjektPageInfo(page).buttonPanel)) << page;
     EXPECT_EQ(panels.indexOf(QStringLiteral("pnlFlaechenBtns")), panels.indexOf(QStringLiteral("pnlAufbauBtns")) + 1);
     EXPECT_EQ(panels.last(), QStringLiteral("pnlLCABtns"));
     EXPECT_ANY_THROW(ProjektPageInfo(ProjektPageCount));

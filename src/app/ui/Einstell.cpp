@@ -234,7 +234,7 @@ QWidget* TfrmEinstellungen::createEditor(const TSettingRow& r)
         else if (id == eixProxyPort)
             e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,5}")), e));
         else if (id == eixEAWSchemaAdresse)
-            e->setPlaceholderText(QStringLiteral("Adresse des Schemaordners der Registrierstelle, wie sie sie veröffentlicht; "
+            e->setPlaceholderText(QStringLiteral("Adresse des Schemaordners der Registrierstelle; "
                                                  "ohne sie wird keine Kontrolldatei geschrieben"));
         connect(e, &QLineEdit::textChanged, this, [set](const QString& t) { set(t); });
         return e;

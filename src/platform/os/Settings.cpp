@@ -182,9 +182,11 @@ TSettings::TSettings()
     add(eixiSFPDruckanwendung, "eixiSFPDruckanwendung", eaw, QStringLiteral("Druckanwendung für den iSFP"), U, K,
         QStringLiteral("ISFPDRUCK"), stFile, QString());
     // The registry authority's schema folder address, the namespace of the certificate's control
-    // file; it is published by the authority and not known to the program, so it starts empty.
+    // file: the folder its published schema files name as their target namespace, followed there
+    // by the file name of the law version's edition. A new address of the authority goes here.
     add(eixEAWSchemaAdresse, "eixEAWSchemaAdresse", portale, QStringLiteral("Adresse der Schemadateien der Kontrolldatei (DIBt)"), U,
-        QStringLiteral("Portale"), QStringLiteral("EAWSCHEMAURI"), stText, QString());
+        QStringLiteral("Portale"), QStringLiteral("EAWSCHEMAURI"), stText,
+        QStringLiteral("https://energieausweis.dibt.de/schema/"));
     // The certificate print application; empty: "Drucktool/" beside the program file.
     add(eixEAWDruckanwendung, "eixEAWDruckanwendung", eaw, QStringLiteral("Druckapplikation für Energieausweise"), U, K,
         QStringLiteral("EAWDRUCK"), stFile, QString());

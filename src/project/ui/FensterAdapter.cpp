@@ -166,7 +166,8 @@ TUndoPage TUndoFensterAdapter::ProjectDataPage() const
 {
     // The page being left when a page change posts: the tab shows the next one already.
     switch (m_w.m_currentPage) {
-    case pgProjekt: return upProjektdaten;
+    case pgProjekt:
+    case pgEnergieausweis: return upProjektdaten;
     case pgGrundlagen: return upGrundlagen;
     case pgGebaeude: return upGebaeude;
     default: return upNone;
@@ -252,8 +253,9 @@ void TVariantenFensterAdapter::SetN50Enabled(bool enabled)
 
 void TVariantenFensterAdapter::ApplyProjectLockControls(bool locked)
 {
-    if (auto* w = m_w.findChild<QWidget*>(S("cxScrollBoxProjekt")))
-        w->setEnabled(!locked);
+    for (const char* box : {"cxScrollBoxProjekt", "cxScrollBoxEnergieausweis"})
+        if (auto* w = m_w.findChild<QWidget*>(S(box)))
+            w->setEnabled(!locked);
     if (auto* w = m_w.findChild<QWidget*>(S("pnlProjektBtns")))
         w->setEnabled(!locked);
     m_w.m_pcProjekt->widget(pgGrundlagen)->setEnabled(!locked);

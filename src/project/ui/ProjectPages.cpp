@@ -4,6 +4,7 @@
 // from and applied to the widgets.
 
 #include "project/ui/Projekt.h"
+#include "certificate/EAWAblauf.h"
 
 #include "model/ProjektDokument.h"
 #include "model/Projekttabellen.h"
@@ -648,6 +649,8 @@ void TfrmProjekt::ConfigItemChange(const QString& sender)
         }
     }
     ReadOptionen();
+    if (m_doc->Optionen.GEGMode != oldGEG)
+        FollowLawVersion(*m_doc, oldGEG);
     EnableOekoControls(m_doc->AktiveVariante == 0);
     m_doc->VarIsDirty[m_doc->AktiveVariante] = true;
     m_doc->CalcProjekt_Navigator(m_doc->AktiveVariante, calcAll, false, calcLCAAll);

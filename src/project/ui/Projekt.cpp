@@ -484,30 +484,6 @@ QWidget* TfrmProjekt::buildPage(int page)
             if (m_main && isActiveProject())
                 m_main->GetActiveDataset();
         });
-        auto* tipps = new QGroupBox(S("Modernisierungsempfehlungen"), content);
-        auto* tl = new QFormLayout(tipps);
-        const std::pair<const char*, const char*> tippFields[] = {
-            {"dbcbTipp1", "VTipp1"}, {"dbcbTipp2", "VTipp2"}, {"dbcbTippA", "VTippA"}, {"dbcbTippB", "VTippB"},
-            {"dbcbTippC", "VTippC"}, {"dbcbTippD", "VTippD"}, {"dbcbTippE", "VTippE"}};
-        for (const auto& [name, field] : tippFields) {
-            auto* combo = new TDBComboBox(tipps);
-            combo->setObjectName(S(name));
-            combo->SetDataSource(projekt);
-            combo->SetDataField(S(field));
-            // The caption comes from the field's description once the project is there.
-            auto* label = new QLabel(tipps);
-            label->setObjectName(S("lbl") + S(field));
-            label->setWordWrap(true);
-            label->setProperty("Feld", S(field));
-            tl->addRow(label, combo);
-            m_tippCombos.append(combo);
-            // After the combo has written its field.
-            connect(combo, &QComboBox::activated, this, [this, f = S(field)] {
-                if (m_varKommandos && !CloseFlag)
-                    m_varKommandos->VarTippChange(f);
-            });
-        }
-        form->addRow(tipps);
         // The export for the life-cycle validation case serves the program's own checks.
         form->addRow(Button(content, "btnLCAVAlidierung"));
         form->addRow(Button(content, "btnShowEAW1"));
@@ -539,6 +515,9 @@ QWidget* TfrmProjekt::buildPage(int page)
         layout->addWidget(scrollBox(S("cxScrollBoxGrundlagen"), content), 1);
         break;
     }
+    case pgEnergieausweis:
+        buildEAWPage(sheet, layout, projekt);
+        break;
     case pgGebaeude: {
         auto* content = new QWidget;
         auto* form = new QFormLayout(content);
@@ -1237,6 +1216,9 @@ void TfrmProjekt::pageEntered()
     if (showEdit && m_main && isActiveProject())
         m_main->ShowRibbonTab(S("Bearbeiten"));
     switch (page) {
+    case pgEnergieausweis:
+        EAWSeiteBetreten();
+        break;
     case pgZonen:
         m_komponenten.BuildZonenTree();
         break;

@@ -301,6 +301,8 @@ public:
     // "Energieausweis ausstellen": recalculation, the checks, the control file, the preview in the
     // certificate window, from which the user registers it.
     void btnShowEAWClick() { CreateEAW(); }
+    // The messages of the certificate's checks beside their fields on the page "Energieausweis".
+    void UpdateEAWMeldungen();
     void CreateEAW();
     // The control file "EAW.xml" in the temporary folder; false when it was not written.
     bool CreateEAWKontrolldatei(const QString& regNr, bool extData, bool xsdValidation);
@@ -634,6 +636,10 @@ private:
     void buildProjektFields(QFormLayout* form, TDataSource* projekt);
     void buildGrundlagenOptions(QFormLayout* form, TDataSource* projekt);
     void buildGebaeudeFields(QFormLayout* form, TDataSource* varianten, TDataSource* projekt);
+    // The page "Energieausweis" (EAWSeite.cpp): its controls, the checks' messages beside their
+    // fields, and on entering the dates' defaults.
+    void buildEAWPage(QWidget* sheet, QVBoxLayout* layout, TDataSource* projekt);
+    void EAWSeiteBetreten();
     // The page "Sondernachweise" and its handlers (SonderSeite.cpp); the slot is the tab shown.
     void buildSonderPage(QWidget* sheet, QVBoxLayout* layout);
     int sonderSlot() const;
@@ -729,6 +735,7 @@ private:
     QGroupBox* m_gbOekoStammdaten = nullptr;
     QGroupBox* m_gbOekoVariante = nullptr;
     QList<QComboBox*> m_tippCombos;
+    QHash<QString, QLabel*> m_eawMeldungen;  // by field: the message of its failing check
     int m_currentPage = 0;
     int m_currentSub[2] = {0, 0};
     int m_helpContext = 0;

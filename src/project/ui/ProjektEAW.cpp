@@ -51,6 +51,7 @@ void TfrmProjekt::CreateEAW()
         return;
     TProjektDokument& doc = *m_doc;
     doc.PostAllTables();
+    ApplyEAWVorgaben(doc, QDate::currentDate());
     const int aktiv = doc.AktiveVariante;
 
     // The recalculation raises its errors; the flags are back whatever happens.
@@ -76,6 +77,11 @@ void TfrmProjekt::CreateEAW()
     const QString refusal = CheckEAWPreconditions(doc, plz, QDateTime::currentDateTime());
     if (!refusal.isEmpty()) {
         ShowError(refusal);
+        // The page of the certificate's data shows every failing check beside its field.
+        if (m_pcProjekt && m_pcProjekt->currentIndex() != pgEnergieausweis)
+            SetActivePage(pgEnergieausweis);
+        else
+            UpdateEAWMeldungen();
         return;
     }
     if (aktiv != 0) {

@@ -7,6 +7,7 @@
 #include "model/Referenztabellen.h"
 #include "platform/db/MemTable.h"
 #include "platform/os/Settings.h"
+#include "platform/widgets/DBControls.h"
 #include "platform/widgets/Ribbon.h"
 #include "report/rtf/RtfWriter.h"
 #include "report/ui/Editor.h"
@@ -116,6 +117,51 @@ TEST_F(ProjektEnergieausweisTest, NonResidentialFormWithNoticeDuty)
     EXPECT_LE(older.size(), 7);
     if (!older.isEmpty())
         EXPECT_EQ(QImage::fromData(older.first()).width(), 2008);
+}
+
+// The notice pages and the annex follow the fields a user sets on the page "Energieausweis".
+TEST_F(ProjektEnergieausweisTest, NoticePagesAndAnnexFollowTheFieldsOfThePage)
+{
+    p = OpenFixture("schule.prj");  // GModG 2026, a new building
+    ASSERT_NE(p, nullptr);
+    Settings().SetValue(eixSaveOutput, true);
+    ASSERT_TRUE(p->SetActivePage(pgEnergieausweis));
+    bool first = true;
+    auto count = [this, &first] {
+        // The report of the last draw is still open: it is made anew.
+        if (!first)
+            prompt.Answer(mrYes);
+        first = false;
+        main->Ribbon()->Action(QStringLiteral("btnEAWFormularVorabzug"))->trigger();
+        return Pictures().size();
+    };
+    auto* anlass = p->findChild<TDBComboBox*>(QStringLiteral("dbcbAnlass"));
+    ASSERT_NE(anlass, nullptr);
+    auto choose = [anlass](int value) {
+        const int i = anlass->IndexOfValue(value);
+        anlass->setCurrentIndex(i);
+        Q_EMIT anlass->activated(i);
+    };
+    choose(1);
+    const qsizetype plain = count();
+    ASSERT_GE(plain, 5);
+
+    // "Aushang b. öff. Geb.": the notice page comes with the form.
+    choose(5);
+    EXPECT_EQ(p->Dokument().PTabellen->ProjektTabelle.FieldByName(QStringLiteral("Anlass")).AsInteger(), 5);
+    const qsizetype notice = count();
+    EXPECT_GT(notice, plain);
+
+    // An explanation on renewable energy: the annex.
+    auto* ee = p->findChild<TDBMemo*>(QStringLiteral("dbmEAWEEText"));
+    ASSERT_NE(ee, nullptr);
+    ee->setPlainText(QStringLiteral("Photovoltaik auf dem Dach der Turnhalle"));
+    ASSERT_TRUE(ee->Commit());
+    EXPECT_EQ(count(), notice + 1);
+
+    // Back to a new building without notice duty: the notice page goes again.
+    choose(1);
+    EXPECT_EQ(count(), plain + 1);
 }
 
 } // namespace

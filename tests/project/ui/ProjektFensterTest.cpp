@@ -110,6 +110,7 @@ TEST_F(ProjektFenster, AnOpenedProjectShowsItsFifteenPagesWithCaptionsAndHelpCon
     const std::tuple<const char*, const char*, int> pages[] = {
         // A residential project: the pages with residential help carry its topics.
         {"TPProjekt", "Projekt", 3010},         {"TPGrundlagen", "Grundlagen", 3048},
+        {"TPEnergieausweis", "Energieausweis", 0},
         {"TPGebaeude", "Gebäude", 3070},        {"TPZonen", "Zonen", 3014},
         {"TPRoom", "Räume", 2632},              {"TPBeleuchtung", "Beleuchtung", 2500},
         {"TPBauteile", "Bauteile", 3009},       {"TPFenster", "Fenster", 3011},
@@ -118,8 +119,8 @@ TEST_F(ProjektFenster, AnOpenedProjectShowsItsFifteenPagesWithCaptionsAndHelpCon
         {"TPLCA", "LCA", 1091},                 {"TPBericht", "Bericht", 1001},
         {"TPSondernachweise", "Sondernachweise", 0}};
     QTabWidget* pc = p->pcProjekt();
-    ASSERT_EQ(pc->count(), 15);
-    for (int i = 0; i < 15; ++i) {
+    ASSERT_EQ(pc->count(), 16);
+    for (int i = 0; i < 16; ++i) {
         const auto& [sheet, caption, help] = pages[i];
         EXPECT_EQ(pc->widget(i)->objectName(), QString::fromUtf8(sheet));
         EXPECT_EQ(pc->tabText(i), QString::fromUtf8(caption));
