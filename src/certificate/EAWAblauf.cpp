@@ -1,5 +1,7 @@
 #include "certificate/EAWAblauf.h"
 
+#include "model/Stammdatenherkunft.h"
+
 #include "certificate/ControlFile.h"
 #include "model/ProjektDokument.h"
 #include "model/Projekttabellen.h"
@@ -68,6 +70,8 @@ QString CheckEAWPreconditions(TProjektDokument& doc, const TMemTable* plzTabelle
     const TPCommonDaten& r = doc.PResultsData[std::size_t(doc.AktiveVariante)];
     const QString law = doc.strLawVersion;
 
+    if (BeispielwerteInVerwendung())
+        return BeispielwerteVerweigerung(Q("Der Energieausweis"));
     if (modus == modeFree)
         return Q("In der \"freien Berechnung\" kann kein Energieausweis erstellt werden.");
     if (modus == modeGEGElements || modus == modeElementsKfW)
