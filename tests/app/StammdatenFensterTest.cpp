@@ -238,7 +238,7 @@ TEST_F(StammdatenFenster, ReachedFromTheSettingsAndEditedInTheGridWithUnitsInThe
                 static_cast<QDialog*>(w)->accept();
             }
     });
-    emit main->MessagePane()->WerteEintragen();
+    Q_EMIT main->MessagePane()->WerteEintragen();
     EXPECT_TRUE(opened);
 }
 

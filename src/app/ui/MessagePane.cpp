@@ -79,7 +79,7 @@ void TMessagePane::mouseMoveEvent(QMouseEvent* event)
 void TMessagePane::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton && anchorAt(event->pos()) == WerteLink) {
-        emit WerteEintragen();
+        Q_EMIT WerteEintragen();
         return;
     }
     QTextEdit::mouseReleaseEvent(event);

@@ -39,7 +39,7 @@ public:
     // The link after a stop for missing values.
     static const QString WerteLink;
 
-signals:
+Q_SIGNALS:
     // "Werte eintragen…" after a stop for missing values was clicked.
     void WerteEintragen();
 
