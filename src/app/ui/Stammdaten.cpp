@@ -266,6 +266,12 @@ TfrmStammdatenBearbeiten::TfrmStammdatenBearbeiten(const TStammdatei& datei, QWi
         });
     });
     connect(box, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    // The climate factors come whole from the weather service's file: shown, not edited.
+    if (datei.Art == TStammArt::Klimafaktoren) {
+        m_grid->SetReadOnly(true);
+        box->button(QDialogButtonBox::Ok)->setVisible(false);
+        box->button(QDialogButtonBox::Cancel)->setText(S("Schließen"));
+    }
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_grid, 1);
     layout->addWidget(box);
