@@ -161,6 +161,9 @@ TEST_F(StammdatenFenster, ExampleValuesStampTheResultsAndRefuseTheProofDocuments
 
     Calculate(*p);
     EXPECT_FALSE(Messages().contains(kProfilStopp)) << Messages().toStdString();
+    // With the example rows the sample calculates through in the free mode.
+    EXPECT_FALSE(Messages().contains(u("FEHLER"))) << Messages().toStdString();
+    EXPECT_FALSE(p->Dokument().VarIsDirty[0]);
     live->Apply(TLiveAnzeige{});
     EXPECT_FALSE(live->BeispielStempel()->isHidden());
     EXPECT_EQ(live->BeispielStempel()->text(), kBeispielStempel);
