@@ -1,1 +1,2 @@
 "Bezeichnung","Beschreibung","Bild","Text","ID"
+"eigenes Bild",,,,0

@@ -175,6 +175,11 @@ ORI = table(["Ausrichtung", "Bezeichnung"], (0, "H"), (1, "S"), (2, "SO"), (3, "
 # The second list holds the compass directions only (façades of the geometry assistant).
 ORI2 = [r for r in ORI if 1 <= r["Ausrichtung"] <= 8]
 
+# --- Sketch catalogue of the roadmap ----------------------------------------------------------------
+# Only the consultant's own picture (ID 0 and below keep their description editable); the sketches of
+# the measures come with the user's data.
+PRINZIPSKIZZEN = [{"Bezeichnung": "eigenes Bild", "ID": 0}]
+
 # --- Energy carriers -------------------------------------------------------------------------------
 # ID as the kernel link numbers them. Kategorie: 1 fossil fuel, 2 biogenic fuel, 3 electricity,
 # 4 heat. fp: GEG Anlage 4 (district heat: DIN V 18599-1 Tabelle A.1); CO2: GEG Anlage 9 in
@@ -408,7 +413,7 @@ FILES = [
     ("etr.adb", "ETRTabelle", ETR, True),
     ("userprofile.adb", "tblUserProfiles", USERPROFILES, False),
     ("dhwprofile.adb", "tblDHWProfiles", DHWPROFILES, False),
-    ("prinzipskizzen.adb", "PrinzipskizzenTabelle", [], True),
+    ("prinzipskizzen.adb", "PrinzipskizzenTabelle", PRINZIPSKIZZEN, True),
     ("kosten.adb", "KostenTabelle", [], False),
     ("QNGMaterial.adb", "QNGMaterialTabelle", [], False),
     ("QNGETR.adb", "QNGETRTabelle", [], True),

@@ -1,5 +1,7 @@
 #include "calc/KernelLink.h"
 
+#include "calc/Stammdaten.h"
+
 #include "calc/KernelTabellen.h"
 
 QString KernelLibraryVersion()
@@ -81,8 +83,10 @@ std::unique_ptr<IKernel> TKernelWrappersFactory::CreateKernel()
         k->m_CreateOutputGG = k18599::TCreateOutputGG::Create();
     });
     // One set of tables for every wrapper.
-    const auto tables =
-        LoadKernelTables(m_tablesFolder.isEmpty() ? KernelTabellenOrdner() : m_tablesFolder, KernelTabellenBenutzerOrdner());
+    k->m_ProgramTables = true;
+    k->m_TablesFolder = m_tablesFolder.isEmpty() ? KernelTabellenOrdner() : m_tablesFolder;
+    k->m_TablesStand = StammdatenStand();
+    const auto tables = LoadKernelTables(k->m_TablesFolder, KernelTabellenBenutzerOrdner());
     KernelCall([&] {
         for (k18599::KernelWrapper* w : std::initializer_list<k18599::KernelWrapper*>{
                  k->m_KernelNavigator.get(), k->m_KernelNavigator2018.get(), k->m_KernelNavigator2025.get(),
@@ -90,4 +94,20 @@ std::unique_ptr<IKernel> TKernelWrappersFactory::CreateKernel()
             w->SetMethodParameters(tables);
     });
     return k;
+}
+
+void RefreshKernelTables(TKernelWrappers& k)
+{
+    const quint64 stand = StammdatenStand();
+    if (!k.m_ProgramTables || k.m_TablesStand == stand)
+        return;
+    k.m_TablesStand = stand;
+    const auto tables = LoadKernelTables(k.m_TablesFolder, KernelTabellenBenutzerOrdner());
+    KernelCall([&] {
+        for (k18599::KernelWrapper* w : std::initializer_list<k18599::KernelWrapper*>{
+                 k.m_KernelNavigator.get(), k.m_KernelNavigator2018.get(), k.m_KernelNavigator2025.get(),
+                 k.m_GEG20.get(), k.m_GEG23.get(), k.m_GEG24.get(), k.m_BEG23LCA.get()})
+            if (w)
+                w->SetMethodParameters(tables);
+    });
 }

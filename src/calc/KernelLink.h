@@ -42,7 +42,16 @@ public:
     std::unique_ptr<k18599::TCreateOutputGG> m_CreateOutputGG;
     std::shared_ptr<k18599::EventHandling> m_EventHandling;
     std::shared_ptr<k18599::IO> m_IO;
+    // Set when the wrappers read the program's own kernel tables: the change stand of the user's
+    // data files they were read at, and the folder they came from.
+    bool m_ProgramTables = false;
+    quint64 m_TablesStand = 0;
+    QString m_TablesFolder;
 };
+
+// Reads the kernel tables again when the user changed a data file since they were read (wrappers
+// with the program's own tables only), so that a change is picked up at the next calculation.
+void RefreshKernelTables(TKernelWrappers& kernel);
 
 // Creates the wrappers in the order of the start-up and hands every wrapper the kernel tables of
 // tablesFolder (empty: the kernel folder of the resources); trace (tests) hears every step.

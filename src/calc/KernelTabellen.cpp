@@ -206,8 +206,10 @@ void Load(TMemTable& table, const QString& folder, const QString& name, const ch
                 table.Edit();
             else
                 table.Append();
+            // A cell the user left empty keeps the shipped figure of the row.
             for (int i = 0; i < fields.Count(); ++i)
-                table.FieldByName(fields[i].name).SetValue(user.FieldByName(fields[i].name).Value());
+                if (!found || !user.FieldByName(fields[i].name).IsNull())
+                    table.FieldByName(fields[i].name).SetValue(user.FieldByName(fields[i].name).Value());
             table.Post();
         }
         MOut(QStringLiteral("Eigene Werte aus \"%1\" verwendet.").arg(userPath), moHint);

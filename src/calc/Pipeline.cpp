@@ -1,5 +1,7 @@
 #include "calc/Pipeline.h"
 
+#include "calc/Stammdaten.h"
+
 #include "calc/KernelTabellen.h"
 
 #include "calc/RechenSchritte.h"
@@ -151,6 +153,9 @@ void TCalcPipeline::Run(int aVar, TCalcMode mode, bool bCalcBauteile, TCalcLCAMo
         m_doc.PostAllTables();
         if (!Settings().SwitchDebug() && IsActive(aVar) && m_fenster)
             m_fenster->ClearMessages();
+        // The values window lists what this run asks for and does not find.
+        if (IsActive(aVar))
+            ClearFehlendeSchluessel();
         if (m_doc.bHasPreviousCalcError) {
             mode = calcAll;
             lcaMode = calcLCAAll;

@@ -1,5 +1,7 @@
 #include "certificate/ControlFileDokument.h"
 
+#include "model/Stammdatenherkunft.h"
+
 #include "calc/Energietraeger.h"
 #include "calc/Pipeline.h"
 #include "calc/PipelineSchritte.h"
@@ -382,6 +384,11 @@ TControlFileResult WriteControlFileOf(const TProjektDokument& doc, int variant, 
                                       const TControlFileSources& sources, const QString& regNr, bool extData)
 {
     const TControlFileRequest request = ControlFileRequestOf(doc, regNr, extData);
+    if (BeispielwerteInVerwendung()) {
+        QFile::remove(request.FileName);
+        MOut(BeispielwerteVerweigerung(QStringLiteral("Die Kontrolldatei")), moError);
+        return {};
+    }
     TControlFileData data;
     try {
         data = ControlFileDataOf(doc, variant, empfehlungen, sources);

@@ -1,5 +1,7 @@
 #include "certificate/EAWAblauf.h"
 
+#include "model/Stammdatenherkunft.h"
+
 #include "certificate/ControlFile.h"
 #include "model/Optionen.h"
 #include "model/ProjektDokument.h"
@@ -74,6 +76,8 @@ QList<TEAWPruefung> EAWPruefungen(const TProjektDokument& doc, const TMemTable* 
     const TPCommonDaten& r = doc.PResultsData[std::size_t(doc.AktiveVariante)];
     const QString law = doc.strLawVersion;
 
+    if (BeispielwerteInVerwendung())
+        return BeispielwerteVerweigerung(Q("Der Energieausweis"));
     if (modus == modeFree)
         refuse({}, Q("In der \"freien Berechnung\" kann kein Energieausweis erstellt werden."));
     if (modus == modeGEGElements || modus == modeElementsKfW)

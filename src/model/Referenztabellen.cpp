@@ -1,5 +1,7 @@
 #include "model/Referenztabellen.h"
 
+#include "model/Stammdatenherkunft.h"
+
 #include "model/Schema.h"
 #include "platform/db/CsvStream.h"
 #include "platform/os/AppPaths.h"
@@ -217,13 +219,22 @@ TReferenzMeldungen TReferenzMeldungen::Standard()
 
 TReferenzOrdner TReferenzOrdner::FromAppPaths()
 {
-    return TReferenzOrdner{AppPaths().ResPath, AppPaths().UserAppDataPath};
+    return TReferenzOrdner{AppPaths().ResPath, AppPaths().UserAppDataPath, StammdatenOrdner()};
 }
 
 QString ReferenzDateiPfad(const TReferenzOrdner& folders, const QString& fileName)
 {
     // The tables the program writes back live in the user's data folder once written.
     static const QStringList writtenBack{kKlimaDatei, QStringLiteral("kosten.adb"), QStringLiteral("WPDefault.adb")};
+    // The data a user installs from his licence lives in the data folder.
+    static const QStringList installed{QStringLiteral("QNGMaterial.adb"), QStringLiteral("QNGTypes.adb"),
+                                       QStringLiteral("QNGETR.adb"),      QStringLiteral("QNGClass.adb"),
+                                       QStringLiteral("BSTLCAVersion.adb"), QStringLiteral("prinzipskizzen.adb")};
+    if (!folders.DatenPath.isEmpty() && installed.contains(fileName, Qt::CaseInsensitive)) {
+        const QString user = FindFile(folders.DatenPath, fileName);
+        if (!user.isEmpty() && QFileInfo(user).isFile())
+            return user;
+    }
     if (writtenBack.contains(fileName, Qt::CaseInsensitive)) {
         const QString user = FindFile(folders.UserAppDataPath, fileName);
         if (!user.isEmpty() && QFileInfo(user).isFile())

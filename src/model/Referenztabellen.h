@@ -112,6 +112,9 @@ void FillEnergietraeger(const TMemTable& etrTabelle, TEnergietraegerFeld& feld =
 struct TReferenzOrdner {
     QString ResPath;
     QString UserAppDataPath;  // the climate factors written back by the import are read first
+    // The program's data folder: the user's own copies of the life-cycle data and the sketch
+    // catalogue are read from there first.
+    QString DatenPath = {};
     static TReferenzOrdner FromAppPaths();
 };
 

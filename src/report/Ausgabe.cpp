@@ -1,5 +1,7 @@
 #include "report/Ausgabe.h"
 
+#include "model/Stammdatenherkunft.h"
+
 #include "model/ProjektDatei.h"
 #include "model/ProjektDokument.h"
 #include "model/Varianten.h"
@@ -572,6 +574,17 @@ void TfrmAusgabe::OpenDocument(const QString& baseName)
         ReplaceTextFormulas(0, Q("Fußzeile"));
     } else {
         ReplaceTextFormulas(0, QStringLiteral("Layout"));
+    }
+    // A result computed with invented example rows is no proof: every page says so.
+    if (BeispielwerteInVerwendung()) {
+        Doc.GotoStoryEnd(dsHeader);
+        if (!Doc.CurrentParagraph().runs.isEmpty())
+            Doc.NewParagraph();
+        TDocCharFormat stamp;
+        stamp.bold = true;
+        stamp.halfPoints = 24;
+        stamp.colour = 0xC00000;
+        Doc.AddText(kBeispielStempel, stamp);
     }
     for (TDocTabStop& t : Doc.body.blocks.last().para.tabs)
         t.decimal = QLatin1Char(',');

@@ -1,5 +1,7 @@
 #include "results/SoWSRechnung.h"
 
+#include "model/Stammdatenherkunft.h"
+
 #include "platform/os/AppPaths.h"
 #include "platform/os/Errors.h"
 #include "platform/os/MOut.h"
@@ -87,6 +89,15 @@ ISoWSOberflaeche* SoWSOberflaeche() { return gOberflaeche; }
 
 QString SoWSProgramm() { return AppPaths().AppPath + QStringLiteral("XVZ/xvz"); }
 
+bool SoWSRandbedingungenBereitstellen(const QString& folder)
+{
+    const QString boundary =
+        ResolveFileNoCase(StammdatenOrdner() + QStringLiteral("XVZ/"), QStringLiteral("randbedingungen.ini"));
+    const QString target = IncludeTrailingSlash(folder) + QStringLiteral("randbedingungen.ini");
+    QFile::remove(target);
+    return QFileInfo(boundary).isFile() && QFile::copy(boundary, target);
+}
+
 QStringList SoWSParameter(const QString& datum, const QString& folder, bool bShowXVZ)
 {
     QStringList args{datum, folder};
@@ -153,6 +164,7 @@ bool CalcSoWSSimulation(double& Svorh, double& Smax, bool bShowXVZ, bool bCreate
         ShowError(SoWSProgrammFehlt);
         return false;
     }
+    SoWSRandbedingungenBereitstellen(aufruf.Folder);
     QProcess process;
     process.setProgram(info.absoluteFilePath());
     process.setArguments(SoWSParameter(QDate::currentDate().toString(QStringLiteral("ddMMyy")), aufruf.Folder, bShowXVZ));

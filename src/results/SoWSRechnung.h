@@ -71,6 +71,9 @@ struct TSoWSAufruf {
 // The program of the installation.
 QString SoWSProgramm();
 // Command-line arguments: the date "ddmmyy", the folder, and "-v" when the window stays hidden.
+// The user's boundary thresholds of the data folder ("XVZ/randbedingungen.ini") go into the run
+// folder, where the simulation reads them before its own; false when the user has none.
+bool SoWSRandbedingungenBereitstellen(const QString& folder);
 QStringList SoWSParameter(const QString& datum, const QString& folder, bool bShowXVZ);
 
 // Reads lines 13 and 14 of "swserg.txt"; false (values unchanged) for a missing or short file or

@@ -1,5 +1,6 @@
 #include "results/Sommer.h"
 
+#include "model/Stammdatenherkunft.h"
 #include "platform/db/MemTable.h"
 #include "platform/os/AppPaths.h"
 #include "platform/os/Errors.h"
@@ -198,7 +199,9 @@ const TSommerKennwerte& ProgrammSommerKennwerte()
     static TSommerKennwerte kennwerte;
     static QString file;
     static QDateTime stamp;
-    QString name = ResolveFileNoCase(AppPaths().UserAppDataPath, SommerKennwerteDatei);
+    QString name = ResolveFileNoCase(StammdatenOrdner(), SommerKennwerteDatei);
+    if (!QFileInfo::exists(name))
+        name = ResolveFileNoCase(AppPaths().UserAppDataPath, SommerKennwerteDatei);
     if (!QFileInfo::exists(name))
         name = ResolveFileNoCase(AppPaths().ResPath, SommerKennwerteDatei);
     const QDateTime modified = QFileInfo(name).lastModified();

@@ -1,6 +1,7 @@
 // The certificate form pages: the drawing primitives on a page's log, the form text files and
 // their digest, and the residential form in both editions on invented project data.
 
+#include "model/Stammdatenherkunft.h"
 #include "certificate/pages/Energieausweis.h"
 #include "certificate/pages/Formtext.h"
 
@@ -277,6 +278,44 @@ TEST(FormTextFiles, ShippedFilesMatchTheirDigestAndChangedOnesAreRefused)
     TCertificatePageData data;
     EXPECT_THROW(WriteCertificateResidential3(run, data), EInternException);
     EXPECT_EQ(pages, 0);
+}
+
+TEST(FormTextFiles, AUsersCopyIsReadWithTheChecksumRecordedAtItsImport)
+{
+    QFile source(Res + QStringLiteral("eawwg3.adb"));
+    ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+    QByteArray bytes = source.readAll();
+    // Stands for the official wording the user holds.
+    bytes.replace("[Formtext Zeile 3]", "[Wortlaut des Benutzers, Zeile 3]");
+    const QString own = StammdatenOrdner() + QStringLiteral("eawwg3.adb");
+    QDir().mkpath(StammdatenOrdner());
+    {
+        QFile f(own);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    TStammHerkunft h;
+    h.Datei = QStringLiteral("eawwg3.adb");
+    h.Pruefsumme = FormTextDigest(bytes);
+    SetStammHerkunft(h);
+    EXPECT_TRUE(LoadCertificateFormText(Res, TFormTextFile::Residential3).join(QLatin1Char('\n')).contains(
+        QStringLiteral("[Wortlaut des Benutzers, Zeile 3]")));
+    // Changed after its import: refused with what to do, not as an internal error.
+    {
+        QFile f(own);
+        ASSERT_TRUE(f.open(QIODevice::Append));
+        f.write("x");
+    }
+    try {
+        LoadCertificateFormText(Res, TFormTextFile::Residential3);
+        ADD_FAILURE() << "a copy changed after its import was accepted";
+    } catch (const EGUIException& e) {
+        EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QStringLiteral("Importieren Sie sie erneut")));
+    }
+    QFile::remove(own);
+    RemoveStammHerkunft(h.Datei);
+    // The shipped placeholder keeps its compiled check.
+    EXPECT_GE(LoadCertificateFormText(Res, TFormTextFile::Residential3).size(), 151);
 }
 
 // --- The residential forms -----------------------------------------------------------------

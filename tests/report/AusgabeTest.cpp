@@ -1,5 +1,6 @@
 #include "AusgabeTestSupport.h"
 
+#include "model/Stammdatenherkunft.h"
 #include "report/odt/Odt.h"
 #include "report/rtf/RtfWriter.h"
 
@@ -65,6 +66,31 @@ TEST_F(AusgabeTest, TheReportWalksTheDefinitionWithNestedVariantRowsInPlace)
     EXPECT_LT(text.indexOf(QStringLiteral("Text A")), text.indexOf(QStringLiteral("Innen 1")));
     EXPECT_LT(text.indexOf(QStringLiteral("Innen 2")), text.indexOf(QStringLiteral("Text D")));
     EXPECT_TRUE(back.PlainText(dsFooter).startsWith(QStringLiteral("Seite ")));
+}
+
+TEST_F(AusgabeTest, AReportOnExampleValuesSaysSoOnEveryPage)
+{
+    ClearDefinition();
+    AddRow(QStringLiteral("Text A"), 0, 1, 0);
+    Settings().SetValue(eixSaveOutput, true);
+    const auto write = [&] {
+        TfrmAusgabe a(amBericht, *doc, QString(), Prefix, outWP, 0);
+        Prepare(a);
+        EXPECT_TRUE(a.Initial());
+        TBerichtDokument back;
+        EXPECT_TRUE(LoadRtfDocument(a.OutputFile(), back));
+        return back.PlainText(dsHeader);
+    };
+    EXPECT_FALSE(write().contains(kBeispielStempel));
+    TStammHerkunft beispiel;
+    beispiel.Datei = QStringLiteral("kernel/Uebergabe.adb");
+    beispiel.Quelle = kBeispielHerkunft;
+    beispiel.Beispiel = true;
+    SetStammHerkunft(beispiel);
+    const QString header = write();
+    RemoveStammHerkunft(beispiel.Datei);
+    // The header is printed on every page.
+    EXPECT_TRUE(header.contains(kBeispielStempel)) << header.toStdString();
 }
 
 TEST_F(AusgabeTest, FolderAndFileNameFollowTheSettings)

@@ -1,6 +1,7 @@
 // The room simulation program: xvz ddmmyy "folder" [-v]
 // Reads the input files of the folder, simulates the room over a year and writes its results
-// into the same folder. The climates and the boundary thresholds lie beside the program.
+// into the same folder. The climates and the boundary thresholds lie beside the program; a
+// "randbedingungen.ini" in the folder takes the place of the program's.
 // Exit code 0 on success, 2 on invalid input (then "swserg.txt" holds the message after the
 // note line, and the caller sees a short result file).
 
@@ -10,6 +11,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QStringList>
 #include <cstdio>
@@ -30,7 +32,10 @@ int main(int argc, char** argv)
         const sim::TRoomInput room = sim::ReadRoomInput(folder);
         const QString region = QString(QLatin1Char("ABC"[room.region - 1]));
         const sim::TClimate climate = sim::ReadClimate(home.filePath(QStringLiteral("klima_%1.csv").arg(region)));
-        const sim::TBoundary boundary = sim::ReadBoundary(home.filePath(QStringLiteral("randbedingungen.ini")));
+        // The caller places the user's own thresholds in the run folder; else those beside the program.
+        const QString own = QDir(folder).filePath(QStringLiteral("randbedingungen.ini"));
+        const sim::TBoundary boundary =
+            sim::ReadBoundary(QFileInfo(own).isFile() ? own : home.filePath(QStringLiteral("randbedingungen.ini")));
         const sim::TResult result = sim::Simulate(room, climate, boundary);
         sim::WriteResults(folder, room, result, date);
         if (!quiet)

@@ -1,5 +1,7 @@
 #include "app/ui/Einstell.h"
 
+#include "app/ui/Stammdaten.h"
+
 #include "app/Einstell.h"
 #include "platform/os/AppPaths.h"
 #include "platform/os/Errors.h"
@@ -111,7 +113,19 @@ TfrmEinstellungen::TfrmEinstellungen(TEinstellungen& einstellungen, QWidget* par
         m_cxVerticalGrid->setItemWidget(item, 1, editor);
     }
     m_cxVerticalGrid->expandAll();
-    m_pages->addTab(m_cxVerticalGrid, QStringLiteral("Einstellungen"));
+    // The values a licensed user supplies are installed in their own window.
+    auto* settingsPage = new QWidget;
+    auto* settingsLayout = new QVBoxLayout(settingsPage);
+    settingsLayout->setContentsMargins(0, 0, 0, 0);
+    settingsLayout->addWidget(m_cxVerticalGrid, 1);
+    auto* stamm = new QPushButton(QStringLiteral("Standardwerte und Stammdaten…"), settingsPage);
+    stamm->setObjectName(QStringLiteral("btnStammdaten"));
+    connect(stamm, &QPushButton::clicked, this, [this] { runGuarded([this] { ShowStammdaten(this); }); });
+    auto* stammRow = new QHBoxLayout;
+    stammRow->addWidget(stamm);
+    stammRow->addStretch(1);
+    settingsLayout->addLayout(stammRow);
+    m_pages->addTab(settingsPage, QStringLiteral("Einstellungen"));
 
     // Layout page.
     auto* layoutPage = new QWidget;

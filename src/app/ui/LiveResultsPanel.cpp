@@ -2,6 +2,7 @@
 
 #include "app/ui/FlowLayout.h"
 
+#include "model/Stammdatenherkunft.h"
 #include "project/LiveErgebnisse.h"
 
 #include <QLabel>
@@ -25,6 +26,12 @@ TLiveResultsPanel::TLiveResultsPanel(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("pnlResults"));
     auto* flow = new TFlowLayout(this);
+    // Results computed with invented example rows say so before any figure.
+    m_beispiel = new QLabel(kBeispielStempel, this);
+    m_beispiel->setObjectName(QStringLiteral("lblBeispielwerte"));
+    m_beispiel->setStyleSheet(QStringLiteral("color: #c00000; font-weight: bold;"));
+    m_beispiel->setVisible(false);
+    flow->addWidget(m_beispiel);
     for (const auto& [name, label] : LiveFelder()) {
         auto* cell = new QWidget(this);
         auto* column = new QVBoxLayout(cell);
@@ -51,6 +58,7 @@ TLiveResultsPanel::TLiveResultsPanel(QWidget* parent) : QWidget(parent)
 
 void TLiveResultsPanel::Clear()
 {
+    m_beispiel->setVisible(false);
     for (auto it = m_edits.cbegin(); it != m_edits.cend(); ++it) {
         it.value()->clear();
         it.value()->setToolTip(m_formHints.value(it.key()));
@@ -59,6 +67,7 @@ void TLiveResultsPanel::Clear()
 
 void TLiveResultsPanel::Apply(const TLiveAnzeige& a)
 {
+    m_beispiel->setVisible(BeispielwerteInVerwendung());
     for (auto it = m_edits.cbegin(); it != m_edits.cend(); ++it) {
         const auto text = a.Texte.find(it.key());
         it.value()->setText(text == a.Texte.end() ? QString() : text->second);

@@ -19,11 +19,14 @@ public:
     void Apply(const TLiveAnzeige& anzeige);
     QLineEdit* Edit(const QString& name) const { return m_edits.value(name); }
     QLabel* Label(const QString& name) const { return m_labels.value(name); }
+    // "Berechnet mit Beispielwerten – kein Nachweis", shown while example rows are installed.
+    QLabel* BeispielStempel() const { return m_beispiel; }
 
 private:
     QMap<QString, QLineEdit*> m_edits;
     QMap<QString, QLabel*> m_labels;
     QMap<QString, QString> m_formHints;
+    QLabel* m_beispiel = nullptr;
 };
 
 // The label markup [SUB]…[/SUB] and [SIZE=n]…[/SIZE] as rich text.

@@ -1,5 +1,8 @@
 #include "app/ui/Main.h"
 
+#include "app/ui/Stammdaten.h"
+#include "calc/Stammdaten.h"
+
 #include "results/ui/Karte.h"
 #include "results/ui/SondernachweisDB.h"
 #include "report/ui/BausteinDB.h"
@@ -144,7 +147,11 @@ TfrmMain::TfrmMain(QWidget* parent)
             // before it sets the flag.
             if (m_engineStarted)
                 WaitForKernel();
-            return bKernelLoaded() ? KernelWrappers() : nullptr;
+            TKernelWrappers* k = bKernelLoaded() ? KernelWrappers() : nullptr;
+            // A data file the user changed is read at the next calculation.
+            if (k)
+                RefreshKernelTables(*k);
+            return k;
         };
         auto pipeline = MakeCalcPipeline(doc, [this] { return Catalogue(); }, kernel, [this] { return EventSink(); });
         InstallLCASchritte(static_cast<TPipelineSchritte&>(pipeline->Steps()), doc, [this] { return Catalogue(); });
@@ -204,6 +211,14 @@ TfrmMain::TfrmMain(QWidget* parent)
                 Qt::QueuedConnection);
         }
     });
+    // A data file the user changed counts for every variant calculated with it: all of them
+    // calculate again.
+    SetStammdatenBeobachter([self](const TStammdatei&) {
+        if (!self)
+            return;
+        for (IMdiProjekt* p : self->Projekte())
+            p->Dokument().VarIsDirty.fill(true);
+    });
     // An error message marks the project it concerns, else the active one: its next
     // calculation is a full one.
     SetCalcErrorHook([self] {
@@ -242,6 +257,7 @@ TfrmMain::~TfrmMain()
     Einstellungen().OnTabbedMDI = {};
     Einstellungen().OnBackupInterval = {};
     SetMOutSink({});
+    SetStammdatenBeobachter({});
     SetCalcErrorHook({});
     SetTerminateSink({});
 }
@@ -249,6 +265,7 @@ TfrmMain::~TfrmMain()
 void TfrmMain::buildDocks()
 {
     m_reMeldungen = new TMessagePane;
+    connect(m_reMeldungen, &TMessagePane::WerteEintragen, this, [this] { ShowStammdaten(this); });
     m_dpMeldungen = NewDock(this, QStringLiteral("dpMeldungen"), QStringLiteral("Meldungen"), m_reMeldungen);
     m_WPRichTextTabelle = new QTextEdit;
     m_WPRichTextTabelle->setObjectName(QStringLiteral("WPRichTextTabelle"));

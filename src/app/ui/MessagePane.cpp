@@ -1,8 +1,10 @@
 #include "app/ui/MessagePane.h"
 
+#include "calc/Stammdaten.h"
 #include "platform/os/MOut.h"
 
 #include <QContextMenuEvent>
+#include <QMouseEvent>
 #include <QFontDialog>
 #include <QMenu>
 #include <QPrintDialog>
@@ -35,9 +37,11 @@ QColor TMessagePane::LevelColour(int level)
     }
 }
 
+const QString TMessagePane::WerteLink = QStringLiteral("trv:werte-eintragen");
+
 bool TMessagePane::AppendLine(const void* owner, int level, const QString& line)
 {
-    m_lines.append({owner, level, line});
+    m_lines.append({owner, level, line, level == moError && IstWerteStopp(line)});
     if (!shown(m_lines.last()))
         return false;
     write(m_lines.last());
@@ -55,6 +59,30 @@ void TMessagePane::write(const TLine& line)
     if (!document()->isEmpty())
         cursor.insertBlock(QTextBlockFormat(), format);
     cursor.insertText(line.text, format);
+    if (line.werte) {
+        QTextCharFormat link;
+        link.setAnchor(true);
+        link.setAnchorHref(WerteLink);
+        link.setForeground(Qt::darkBlue);
+        link.setFontUnderline(true);
+        cursor.insertText(QStringLiteral(" "), format);
+        cursor.insertText(kWerteEintragen, link);
+    }
+}
+
+void TMessagePane::mouseMoveEvent(QMouseEvent* event)
+{
+    viewport()->setCursor(anchorAt(event->pos()).isEmpty() ? Qt::IBeamCursor : Qt::PointingHandCursor);
+    QTextEdit::mouseMoveEvent(event);
+}
+
+void TMessagePane::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && anchorAt(event->pos()) == WerteLink) {
+        Q_EMIT WerteEintragen();
+        return;
+    }
+    QTextEdit::mouseReleaseEvent(event);
 }
 
 void TMessagePane::render()

@@ -1,6 +1,7 @@
 #pragma once
 // The message pane "Meldungen": read-only rich text, one coloured paragraph per message, with
-// the popup "Löschen", "Drucken", "Schrift...".
+// the popup "Löschen", "Drucken", "Schrift...". A stop for missing values ends with the link
+// "Werte eintragen…", which opens the values window.
 //
 // Every line belongs to one open project (the key it is known by) or to the program (nullptr).
 // The pane shows the program's lines and those of the project shown, in the order they came;
@@ -35,14 +36,24 @@ public:
 
     QMenu* PopupMenu() const { return m_popMeldung; }
 
+    // The link after a stop for missing values.
+    static const QString WerteLink;
+
+Q_SIGNALS:
+    // "Werte eintragen…" after a stop for missing values was clicked.
+    void WerteEintragen();
+
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     struct TLine {
         const void* owner;
         int level;
         QString text;
+        bool werte = false;  // a stop the user mends with his own values
     };
     bool shown(const TLine& line) const { return !line.owner || line.owner == m_shown; }
     void write(const TLine& line);

@@ -1,11 +1,13 @@
 #include "certificate/pages/Formtext.h"
 
 #include "certificate/pages/FormtextDigests.h"
+#include "model/Stammdatenherkunft.h"
 #include "platform/os/AppPaths.h"
 #include "platform/os/Errors.h"
 
 #include <QCryptographicHash>
 #include <QFile>
+#include <QFileInfo>
 
 QString FormTextFileName(TFormTextFile file)
 {
@@ -37,13 +39,24 @@ QString FormTextDigest(const QByteArray& bytes)
 QStringList LoadCertificateFormText(const QString& resPath, TFormTextFile file)
 {
     const QString name = FormTextFileName(file);
-    QFile f(ResolveFileNoCase(resPath, name));
-    const QString expected = ExpectedFormTextDigest(file);
     QByteArray bytes;
-    if (f.open(QIODevice::ReadOnly))
-        bytes = f.readAll();
-    if (expected.isEmpty() || !f.isOpen() || FormTextDigest(bytes) != expected)
-        EInternException::Throw(QStringLiteral("Interner Fehler! Hash von \"%1\" ist nicht korrekt!").arg(name));
+    // A user's copy of the official wording is checked against the digest recorded at its import.
+    const QString own = ResolveFileNoCase(StammdatenOrdner(), name);
+    if (QFile g(own); QFileInfo(own).isFile() && g.open(QIODevice::ReadOnly)) {
+        bytes = g.readAll();
+        const auto herkunft = StammHerkunft(name);
+        if (!herkunft || herkunft->Pruefsumme.isEmpty() || FormTextDigest(bytes) != herkunft->Pruefsumme)
+            EGUIException::Throw(QStringLiteral("Die eigene Datei \"%1\" wurde nach ihrem Import verändert. Importieren Sie "
+                                                "sie erneut (\"Standardwerte und Stammdaten\").")
+                                     .arg(own));
+    } else {
+        QFile f(ResolveFileNoCase(resPath, name));
+        const QString expected = ExpectedFormTextDigest(file);
+        if (f.open(QIODevice::ReadOnly))
+            bytes = f.readAll();
+        if (expected.isEmpty() || !f.isOpen() || FormTextDigest(bytes) != expected)
+            EInternException::Throw(QStringLiteral("Interner Fehler! Hash von \"%1\" ist nicht korrekt!").arg(name));
+    }
     QString text = QString::fromUtf8(bytes);
     if (text.startsWith(QChar(0xFEFF)))
         text.remove(0, 1);

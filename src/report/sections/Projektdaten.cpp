@@ -1,5 +1,7 @@
 #include "report/sections/Projektdaten.h"
 
+#include "model/Stammdatenherkunft.h"
+
 #include "model/ProjektDokument.h"
 #include "model/Projekttabellen.h"
 #include "model/VariantenDaten.h"
@@ -137,6 +139,15 @@ void WriteProjektdaten(TfrmAusgabe& a, int variante, qint64)
     }
     if (p.Modus == modeExistingBuilding)
         WriteBestandsbedingungen(a, true);
+    // The standard values the user installed, with the source he named at their import.
+    const QStringList quellen = StammQuellenZeilen();
+    if (!quellen.isEmpty()) {
+        a.TAddX();
+        a.TAddB(S("Quellen der eingetragenen Standardwerte:\r"));
+        a.TAddX();
+        for (const QString& q : quellen)
+            a.TAdd2(S("- ") + q + S("\r"));
+    }
 }
 
 void WriteSommerFormular(TfrmAusgabe& a, int variante, qint64 uniqueID)

@@ -1,5 +1,7 @@
 #include "roadmap/isfp/ISFPExport.h"
 
+#include "model/Stammdatenherkunft.h"
+
 #include "model/ProjektDokument.h"
 #include "model/Varianten.h"
 #include "platform/os/AppPaths.h"
@@ -47,6 +49,8 @@ QString ISFPExportHindernis(const TProjektDokument& doc)
 {
     const TMemTable& p = doc.PTabellen->ProjektTabelle;
     const TPCommonDaten& m = doc.PResultsData[0];
+    if (BeispielwerteInVerwendung())
+        return BeispielwerteVerweigerung(L("Die iSFP-Datei"));
     if (Int(p, "Modus") != modeKfW)
         return L("Der Sanierungsfahrplan kann nur im Berechnungsmodus \"BEG-Effizienzhaus\" erstellt werden.");
     if (doc.VariantenListe.size() <= 1)

@@ -1,0 +1,2 @@
+"VolumenVon","VolumenBis","qB","Abschnitt"
+0,1000,1.5,"Testfall"

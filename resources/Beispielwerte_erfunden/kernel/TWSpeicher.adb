@@ -1,0 +1,5 @@
+"Kennwert","Art","VonV","BisV","Wert","Einheit","Abschnitt"
+"theta_s",1,,,60,"°C","Testfall"
+"theta_amb",0,,,20,"°C","Testfall"
+"theta_amb",2,,,20,"°C","Testfall"
+"f_Anschluss",1,,,1,"-","Testfall"

@@ -1,0 +1,248 @@
+// The window "Standardwerte und Stammdaten" in the real main window with the program's own kernel
+// tables: the sample house stops at the first missing standard value, the message leads to the
+// window, the user's row carries the calculation further, and the example rows stamp every output
+// and refuse the documents that would pass for a proof. Every figure used here is invented for
+// the tests (the fixtures say so) and is no standard value.
+
+#include "../project/ui/ProjektFensterSupport.h"
+#include "app/ui/LiveResultsPanel.h"
+#include "app/ui/Main.h"
+#include "app/ui/MessagePane.h"
+#include "app/ui/Stammdaten.h"
+#include "calc/Stammdaten.h"
+#include "certificate/ControlFileDokument.h"
+#include "certificate/EAWAblauf.h"
+#include "model/ProjektDokument.h"
+#include "model/Projekttabellen.h"
+#include "model/datenmodul.h"
+#include "platform/widgets/DBControls.h"
+#include "platform/widgets/DBGrid.h"
+#include "project/LiveErgebnisse.h"
+#include "project/ui/Projekt.h"
+#include "roadmap/isfp/ISFPExport.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <QTest>
+#include <QTextBlock>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString u(const char* text) { return QString::fromUtf8(text); }
+
+const QString kProfilStopp =
+    u("Für das Nutzungsprofil \"w01_ResidentialBuilding_EFH\" (Solltemperatur Heizen) fehlen die Standardwerte");
+
+class StammdatenFenster : public TMainWindowTest {
+protected:
+    TData data;
+
+    void SetUp() override
+    {
+        TMainWindowTest::SetUp();
+        ClearFehlendeSchluessel();
+        main->StartDatabaseThread(DefaultDatabaseSteps(data));
+        main->WaitForDatabase();
+        main->SetCatalogue(&data);
+        main->InitEngine(nullptr);
+        main->WaitForKernel();
+        TStartupThread::WaitForAll();
+    }
+    void TearDown() override
+    {
+        CloseMainQuietly(main);
+        TMainWindowTest::TearDown();
+    }
+    QString Messages() const { return main->MessagePane()->toPlainText(); }
+
+    // The shipped sample with the wind shielding typed on "Gebäude" (the free mode's own inputs).
+    TfrmProjekt* OpenSample()
+    {
+        const QString file = Root() + u("Einfamilienhaus.prj");
+        QFile::remove(file);
+        if (!QFile::copy(u(TRV_SOURCE_RESOURCE_DIR "Projekte/Einfamilienhaus.prj"), file))
+            return nullptr;
+        QFile(file).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        auto* p = dynamic_cast<TfrmProjekt*>(main->OpenProjekt(file));
+        if (!p)
+            return nullptr;
+        TMemTable& variante = p->Dokument().PTabellen->VariantenTabelle;
+        variante.Edit();
+        variante.FieldByName(u("Ewind")).SetAsFloat(0.07);
+        variante.FieldByName(u("Fwind")).SetAsFloat(15);
+        variante.Post();
+        return p;
+    }
+    void Calculate(TfrmProjekt& p)
+    {
+        main->ClearMessages();
+        p.Dokument().VarIsDirty[0] = true;
+        p.Dokument().CalcProjekt_Navigator(0, calcAll, false, calcLCAAll);
+    }
+    static QString Row(TfrmStammdaten& w, const char* file, const char* field)
+    {
+        EXPECT_TRUE(w.SelectFile(u(file))) << file;
+        return w.Dateien().FieldByName(u(field)).AsString();
+    }
+};
+
+TEST_F(StammdatenFenster, TheUsersProfileRowCarriesTheSampleFurtherAndResetBringsTheStopBack)
+{
+    TfrmProjekt* p = OpenSample();
+    ASSERT_NE(p, nullptr);
+    Calculate(*p);
+    ASSERT_TRUE(Messages().contains(kProfilStopp)) << Messages().toStdString();
+    // The stop leads to the window.
+    EXPECT_TRUE(Messages().contains(kWerteEintragen));
+
+    TfrmStammdaten w(main.get());
+    EXPECT_EQ(Row(w, "Nutzungsprofile.adb", "Zustand"), u("mitgeliefert"));
+    EXPECT_EQ(Row(w, "Nutzungsprofile.adb", "Fehlend"), u("w01_ResidentialBuilding_EFH (Solltemperatur Heizen)"));
+    EXPECT_EQ(Row(w, "Uebergabe.adb", "Zustand"), u("leer"));
+    EXPECT_EQ(Row(w, "Uebergabe.adb", "Zeilen"), u("0"));
+    EXPECT_EQ(Row(w, "eawwg2.adb", "Zustand"), u("leer"));
+
+    // Importing the fixture's invented profile row marks every variant dirty.
+    p->Dokument().VarIsDirty.fill(false);
+    ASSERT_TRUE(w.SelectFile(u("Nutzungsprofile.adb")));
+    w.ChooseOpenFile = [](const QString&, const QString&) { return u(TRV_FIXTURE_DIR "kernel/eigene/Nutzungsprofile.adb"); };
+    prompt.AnswerText(u("erfundene Testwerte"));
+    w.ImportierenClick();
+    EXPECT_EQ(Row(w, "Nutzungsprofile.adb", "Zustand"), u("vom Benutzer"));
+    EXPECT_EQ(Row(w, "Nutzungsprofile.adb", "Zeilen"), u("1"));
+    for (bool dirty : p->Dokument().VarIsDirty)
+        EXPECT_TRUE(dirty);
+
+    Calculate(*p);
+    EXPECT_FALSE(Messages().contains(kProfilStopp)) << Messages().toStdString();
+    // It calculates on to the next missing value, which the window then lists.
+    const QString next = Messages();
+    ASSERT_TRUE(next.contains(u("fehlen die Standardwerte"))) << next.toStdString();
+    w.Refresh();
+    bool listed = false;
+    for (w.Dateien().First(); !w.Dateien().Eof(); w.Dateien().Next())
+        listed = listed || !w.Dateien().FieldByName(u("Fehlend")).AsString().isEmpty();
+    EXPECT_TRUE(listed);
+    EXPECT_EQ(Row(w, "Nutzungsprofile.adb", "Fehlend"), QString());
+
+    ASSERT_TRUE(w.SelectFile(u("Nutzungsprofile.adb")));
+    prompt.Answer(mrYes);
+    w.ZuruecksetzenClick();
+    EXPECT_EQ(Row(w, "Nutzungsprofile.adb", "Zustand"), u("mitgeliefert"));
+    Calculate(*p);
+    EXPECT_TRUE(Messages().contains(kProfilStopp)) << Messages().toStdString();
+}
+
+TEST_F(StammdatenFenster, ExampleValuesStampTheResultsAndRefuseTheProofDocuments)
+{
+    TfrmProjekt* p = OpenSample();
+    ASSERT_NE(p, nullptr);
+    TLiveResultsPanel* live = main->findChild<TLiveResultsPanel*>();
+    ASSERT_NE(live, nullptr);
+    EXPECT_TRUE(CheckEAWPreconditions(p->Dokument(), nullptr, QDateTime::currentDateTime()) !=
+                BeispielwerteVerweigerung(u("Der Energieausweis")));
+
+    TfrmStammdaten w(main.get());
+    prompt.Answer(mrYes);
+    w.BeispielwerteLadenClick();
+    EXPECT_EQ(Row(w, "Nutzungsprofile.adb", "Zustand"), u("Beispielwerte"));
+    EXPECT_EQ(Row(w, "Uebergabe.adb", "Zustand"), u("Beispielwerte"));
+    ASSERT_TRUE(BeispielwerteInVerwendung());
+    // The shipped rows with a source keep their figures: no invented row covers them.
+    const auto h = StammHerkunft(u("kernel/Bilanzparameter.adb"));
+    ASSERT_TRUE(h);
+    EXPECT_EQ(h->Quelle, kBeispielHerkunft);
+
+    Calculate(*p);
+    EXPECT_FALSE(Messages().contains(kProfilStopp)) << Messages().toStdString();
+    // With the example rows the sample calculates through in the free mode.
+    EXPECT_FALSE(Messages().contains(u("FEHLER"))) << Messages().toStdString();
+    EXPECT_FALSE(p->Dokument().VarIsDirty[0]);
+    live->Apply(TLiveAnzeige{});
+    EXPECT_FALSE(live->BeispielStempel()->isHidden());
+    EXPECT_EQ(live->BeispielStempel()->text(), kBeispielStempel);
+
+    TProjektDokument& doc = p->Dokument();
+    EXPECT_EQ(CheckEAWPreconditions(doc, nullptr, QDateTime::currentDateTime()),
+              BeispielwerteVerweigerung(u("Der Energieausweis")));
+    EXPECT_EQ(ISFPExportHindernis(doc), BeispielwerteVerweigerung(u("Die iSFP-Datei")));
+    main->ClearMessages();
+    EXPECT_FALSE(WriteControlFileOf(doc, 0, {}, {}, u("XX-2026-000000001")).Written);
+    EXPECT_TRUE(Messages().contains(BeispielwerteVerweigerung(u("Die Kontrolldatei")))) << Messages().toStdString();
+
+    // "Zurücksetzen" removes them, file by file.
+    for (const TStammdatei& d : Stammdateien())
+        if (Zustand(d).Beispiel) {
+            ASSERT_TRUE(w.SelectFile(d.Name));
+            prompt.Answer(mrYes);
+            w.ZuruecksetzenClick();
+        }
+    EXPECT_FALSE(BeispielwerteInVerwendung());
+    live->Apply(TLiveAnzeige{});
+    EXPECT_TRUE(live->BeispielStempel()->isHidden());
+    EXPECT_NE(ISFPExportHindernis(doc), BeispielwerteVerweigerung(u("Die iSFP-Datei")));
+}
+
+TEST_F(StammdatenFenster, ReachedFromTheSettingsAndEditedInTheGridWithUnitsInTheHeaders)
+{
+    // The edit grid saves through the import's checks: a bad cell keeps everything as it was.
+    const TStammdatei& speicher = *FindStammdatei(u("Speicher.adb"));
+    {
+        TfrmStammdatenBearbeiten edit(speicher);
+        TDBGrid* grid = edit.findChild<TDBGrid*>(u("grdZeilen"));
+        ASSERT_NE(grid, nullptr);
+        QStringList headers;
+        for (int c = 0; c < grid->model()->columnCount(); ++c)
+            headers << grid->model()->headerData(c, Qt::Horizontal).toString();
+        EXPECT_EQ(headers, (QStringList{u("VolumenVon [l]"), u("VolumenBis [l]"), u("qB [kWh/d]"), u("Abschnitt")}));
+        TMemTable& rows = edit.Zeilen();
+        rows.Append();
+        rows.FieldByName(u("C0")).SetAsString(u("0"));
+        rows.FieldByName(u("C1")).SetAsString(u("1000"));
+        rows.FieldByName(u("C2")).SetAsString(u("zwei"));
+        rows.Post();
+        EXPECT_FALSE(edit.Speichern());
+        EXPECT_TRUE(prompt.AskedTexts().last().contains(u("Zeile 2: Spalte \"qB\": \"zwei\" ist keine Zahl.")))
+            << prompt.AskedTexts().join(u("\n")).toStdString();
+        EXPECT_FALSE(Zustand(speicher).Benutzer);
+        rows.Edit();
+        rows.FieldByName(u("C2")).SetAsString(u("1,5"));  // invented
+        rows.Post();
+        EXPECT_TRUE(edit.Speichern());
+    }
+    EXPECT_EQ(Zustand(speicher).Text, u("vom Benutzer"));
+    EXPECT_EQ(Zustand(speicher).Zeilen, 1);
+    ResetStammdatei(speicher);
+
+    // The settings offer the window.
+    main->CreateSettingsForm();
+    auto* settings = main->findChild<QDialog*>(u("frmEinstellungen"));
+    ASSERT_NE(settings, nullptr);
+    auto* button = settings->findChild<QPushButton*>(u("btnStammdaten"));
+    ASSERT_NE(button, nullptr);
+    QTimer::singleShot(0, [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == u("frmStammdaten") && w->isVisible())
+                static_cast<QDialog*>(w)->accept();
+    });
+    button->click();
+    // The stop message's link opens it too.
+    bool opened = false;
+    QTimer::singleShot(0, [&opened] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == u("frmStammdaten") && w->isVisible()) {
+                opened = true;
+                static_cast<QDialog*>(w)->accept();
+            }
+    });
+    Q_EMIT main->MessagePane()->WerteEintragen();
+    EXPECT_TRUE(opened);
+}
+
+} // namespace
