@@ -1,8 +1,10 @@
 // The sample house of "Beispielprojekte": a detached house of one and a half storeys under a gable
 // roof, made in the real main window with the program's own commands (the geometry assistant,
 // the catalogue's constructions and window build-ups, the systems page's rows). The shipped file
-// opens without a message; with the tests' kernel tables and the tests' wind-shielding values it
-// calculates in the free mode through to the read-back, and its figures are pinned here.
+// opens without a message; it carries the free calculation's own inputs (the wind shielding and a
+// residential profile of the zone's own, described as example inputs). With the tests' kernel
+// tables it calculates in the free mode through to the read-back and its standard report, and its
+// figures are pinned here.
 //
 // TRV_WRITE_SAMPLE=<file> makes the house again and writes it there (resources/Projekte/
 // Einfamilienhaus.prj is that file).
@@ -19,10 +21,14 @@
 #include "platform/db/MemTable.h"
 #include "platform/os/AppPaths.h"
 #include "platform/os/MOut.h"
+#include "platform/os/Settings.h"
+#include "platform/widgets/Ribbon.h"
+#include "report/rtf/RtfWriter.h"
 #include "platform/widgets/DBControls.h"
 #include "project/ui/Projekt.h"
 #include "zones/ui/GeometrieAssistent.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -31,6 +37,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTime>
 
 #include <gtest/gtest.h>
 
@@ -40,6 +47,24 @@ namespace {
 QString u(const char* text) { return QString::fromUtf8(text); }
 
 const QString kSample = u(TRV_SOURCE_RESOURCE_DIR "Projekte/Einfamilienhaus.prj");
+
+// The sample's description: what of it is an example input and what has a source.
+const QString kBeschreibung = u(
+    "Beispielprojekt des Programms: ein freistehendes Einfamilienhaus (11 m × 8,5 m, Erdgeschoss "
+    "und beheiztes Dachgeschoss unter einem Satteldach von 40°), Elektro-Direktheizung und "
+    "elektrische Warmwasserbereitung, freie Berechnung.\r\n"
+    "Die folgenden Eingaben sind Beispieleingaben dieses Beispiels, keine Normwerte und keine "
+    "Standardwerte der DIN V 18599:\r\n"
+    "- Windschutzkoeffizienten auf der Seite \"Gebäude\": e = 0,05 und f = 16.\r\n"
+    "- Eigenes Nutzungsprofil der Zone \"Wohnen\": Nutzung, Heizung und Lüftung 0 bis 24 Uhr an "
+    "365 Tagen, Absenkung 4 K, interne Wärmequellen 50 Wh/(m²d).\r\n"
+    "Aus einer öffentlichen Quelle: die Raum-Solltemperaturen Heizung 20 °C und Kühlung 26 °C sowie "
+    "die Auslegungstemperaturen 20 °C und 28 °C des Profils nach den Daten des IWU "
+    "(DIBS - Dynamic ISO Building Simulator, MIT-Lizenz, Repository "
+    "IWUGERMANY/DIBS---Dynamic-ISO-Building-Simulator, Datei "
+    "iso_simulator/auxiliary/TE_data/excel_export/profile_18599_10_data.csv, Zeile \"Wohnen (EFH)\").\r\n"
+    "Für einen Nachweis sind die Standardwerte der DIN V 18599 einzutragen; ein Ergebnis dieses "
+    "Beispiels ist kein Nachweis.");
 
 // The catalogue's constructions and window build-up the house takes.
 const char* const kWall = "Außenwand Kalksandstein 17,5 cm mit WDVS 16 cm EPS 035";
@@ -275,6 +300,44 @@ void Beispielprojekt::Make(TfrmProjekt& p)
     ASSERT_NE(frei, nullptr);
     frei->click();
     ASSERT_EQ(doc.Modus, modeFree);
+
+    // What the free calculation takes from the project itself: the wind shielding on "Gebäude"
+    // and a residential usage profile of the zone's own. Example inputs, except the figures the
+    // description cites.
+    ASSERT_TRUE(p.SetActivePage(pgGebaeude));
+    for (const auto& [name, value] : {std::pair{"dbedtEwind", "0,05"}, std::pair{"dbedtFwind", "16"}}) {
+        auto* edit = p.findChild<TDBEdit*>(u(name));
+        ASSERT_NE(edit, nullptr) << name;
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, u(value));
+        ASSERT_TRUE(edit->Commit()) << name;
+    }
+    if (variante.State() != dsBrowse)
+        variante.Post();
+    ASSERT_TRUE(p.SetActivePage(pgZonen));
+    ASSERT_TRUE(zonen.Locate(u("ID"), zone));
+    zonen.Edit();
+    const std::pair<const char*, QVariant> profil[] = {
+        {"UseUserProfile", true}, {"UPUserProfile", u("Wohnen (Beispielprofil)")},
+        {"UPBeginNutz", QTime(0, 0)}, {"UPEndNutz", QTime(0, 0)}, {"UPBeginH", QTime(0, 0)}, {"UPEndH", QTime(0, 0)},
+        {"UPBeginV", QTime(0, 0)}, {"UPEndV", QTime(0, 0)}, {"UPAnnualOpDays", 365}, {"UPAnnualOpDaysHVC", 365},
+        {"UPAnnualOpHoursDay", 0}, {"UPAnnualOpHoursNight", 0},
+        // IWU's DIBS data, row "Wohnen (EFH)": set points 20 °C and 26 °C, design 20 °C and 28 °C.
+        {"UPTempHSoll", 20}, {"UPTempCSoll", 26}, {"UPTempHMin", 20}, {"UPTempCMax", 28},
+        // Example inputs of the sample.
+        {"UPDeltaTempNA", 4}, {"UPQip", 50}};
+    for (const auto& [name, value] : profil)
+        zonen.FieldByName(u(name)).SetValue(value);
+    // Nothing of the non-residential profile the zone held before stays behind.
+    for (const char* name : {"UPQifac", "UPOccupancy", "UPEm", "UPVa", "UPAtb", "UPHNe", "UPKa", "UPCam", "UPk",
+                             "UPFtn", "UPHumiRequ"})
+        zonen.FieldByName(u(name)).Clear();
+    zonen.Post();
+
+    projekt.Edit();
+    projekt.FieldByName(u("Projektbeschreibung")).SetAsString(kBeschreibung);
+    projekt.Post();
 }
 
 }  // namespace
@@ -319,8 +382,20 @@ void Calculate(TfrmProjekt& p)
 //   H_T = 0,20 · 152,56 + 0,13 · 122,06 + 0,6 · 0,23 · 93,5 (the slab by its Fx) + 0,86 · 24
 //         + 0,05 · (298,62 + 0,6 · 93,5) (the lump-sum bridges, the slab's by its Fx)
 //       = 30,51 + 15,87 + 12,90 + 20,64 + 17,74 = 97,66 W/K;  H_T' = 97,66 / 392,12 = 0,249 W/(m²K).
-// Every draw is electricity (f_p 1,8): Q_p = 1,8 · Q_f. Q_h and Q_f are the kernel's monthly balance
-// and chains under the test climate T1, pinned as they are.
+// Q_h, month by month under the test climate T1 (θ_e 0 1 5 9 14 17 19 18 14 9 4 1 °C) at the file's
+// set point of 20 °C:
+//   Q_T = H_T · (20 − θ_e) · t;  Q_V = H_V · (20 − θ_e) · t with H_V = 0,34 · n · V, where
+//   V = 0,76 · V_e = 0,76 · 517,35 = 393,19 m³ (the tests' f_Ve) and n = 0,5 1/h, the tests' hygienic
+//   air change (the infiltration n50 · e = 1,5 · 0,05 = 0,075 1/h stays below it, so e does not
+//   count): H_V = 66,84 W/K;  Q_I = 50 Wh/(m²d) · 152 m² · days, the file's example gains.
+//   January: Q_T = 97,66 · 20 · 744 h = 1 453,2 kWh, Q_V = 66,84 · 20 · 744 h = 994,6 kWh,
+//   Q_I = 235,6 kWh; with the windows' solar gains Q_S = 129,8 kWh, the sky radiation of the
+//   opaque parts Q_S,sink = 31,8 kWh and η = 1,000: Q_h = 1 453,2 + 994,6 + 31,8 − (129,8 + 235,6)
+//   = 2 114,2 kWh. The other months alike (η after the tests' a_H0 = 1, τ_H0 = 16 h): February
+//   1 724,2, March 1 340,4, April 745,8, May 168,0, June 10,8, July 0,1, August 2,0, September 223,6,
+//   October 897,1, November 1 572,3, December 2 029,7 kWh: Q_h = 10 828,2 kWh/a.
+// Every draw is electricity (f_p 1,8): Q_p = 1,8 · Q_f; Q_f is the kernel's chains on Q_h, pinned
+// as it is.
 TEST_F(Beispielprojekt, TheSampleHouseCalculatesWithTheTestsTables)
 {
     Start(true);
@@ -332,22 +407,19 @@ TEST_F(Beispielprojekt, TheSampleHouseCalculatesWithTheTestsTables)
     EXPECT_FALSE(Messages().contains(u("Projekt öffnen"))) << Messages().toStdString();
     EXPECT_EQ(p->Dokument().Modus, modeFree);
 
-    // The wind shielding has no public figure: the shipped file leaves it to the user, the test
-    // types the values of its own tables on "Gebäude".
-    ASSERT_TRUE(p->SetActivePage(pgGebaeude));
-    for (const auto& [name, value] : {std::pair{"dbedtEwind", "0,07"}, std::pair{"dbedtFwind", "15"}}) {
-        auto* edit = p->findChild<TDBEdit*>(u(name));
-        ASSERT_NE(edit, nullptr) << name;
-        edit->setFocus();
-        edit->selectAll();
-        QTest::keyClicks(edit, u(value));
-        ASSERT_TRUE(edit->Commit()) << name;
-    }
+    // The file's own inputs for the free calculation: the wind shielding and the zone's own
+    // residential profile, described as example inputs.
     TMemTable& variante = p->Dokument().PTabellen->VariantenTabelle;
-    if (variante.State() != dsBrowse)
-        variante.Post();
-    ASSERT_NEAR(variante.FieldByName(u("Ewind")).AsFloat(), 0.07, 1e-9);
-    ASSERT_NEAR(variante.FieldByName(u("Fwind")).AsFloat(), 15, 1e-9);
+    ASSERT_TRUE(variante.Locate(u("Nr"), 0));
+    EXPECT_NEAR(variante.FieldByName(u("Ewind")).AsFloat(), 0.05, 1e-6);
+    EXPECT_NEAR(variante.FieldByName(u("Fwind")).AsFloat(), 16, 1e-6);
+    TMemTable& zonen = Set(*p).ZonenTabelle;
+    zonen.First();
+    EXPECT_TRUE(zonen.FieldByName(u("UseUserProfile")).AsBoolean());
+    EXPECT_NEAR(zonen.FieldByName(u("UPTempHSoll")).AsFloat(), 20, 1e-6);
+    const QString beschreibung = p->Dokument().PTabellen->ProjektTabelle.FieldByName(u("Projektbeschreibung")).AsString();
+    EXPECT_TRUE(beschreibung.contains(u("Beispieleingaben"))) << beschreibung.toStdString();
+    EXPECT_TRUE(beschreibung.contains(u("profile_18599_10_data.csv"))) << beschreibung.toStdString();
     main->ClearMessages();
     Calculate(*p);
     ASSERT_FALSE(p->Dokument().VarIsDirty[0]) << Messages().toStdString();
@@ -362,8 +434,8 @@ TEST_F(Beispielprojekt, TheSampleHouseCalculatesWithTheTestsTables)
     EXPECT_NEAR(d.Ht / d.AHuelle, 0.249, 0.0005);
     EXPECT_NEAR(d.HTFenster, 0.86 * 24, 0.01);
     EXPECT_NEAR(d.HTWaermebruecken, 17.74, 0.01);
-    EXPECT_NEAR(d.Qh, 11018.7, 0.5);
-    EXPECT_NEAR(d.Qe, 13944.6, 0.5);
+    EXPECT_NEAR(d.Qh, 10828.2, 0.5);
+    EXPECT_NEAR(d.Qe, 13735.0, 0.5);
     EXPECT_NEAR(d.Qp, 1.8 * d.Qe, 0.5);
     // The read-back books the one carrier by use.
     const TOekoDaten& o = p->Dokument().OekoDaten[0];
@@ -373,17 +445,50 @@ TEST_F(Beispielprojekt, TheSampleHouseCalculatesWithTheTestsTables)
     EXPECT_NEAR(d.Qbstrom, d.Qe, 0.5);
 }
 
+// "Bericht erzeugen" on the sample house writes its standard report whole: every block of the
+// selection the file starts with is found and written, the text modules among them.
+TEST_F(Beispielprojekt, TheSampleHouseWritesItsStandardReport)
+{
+    ASSERT_TRUE(AppPaths().InstallTextModules());
+    Start(true);
+    TfrmProjekt* p = OpenSample(*main, Root());
+    ASSERT_NE(p, nullptr);
+    ASSERT_GE(p->Dokument().PTabellen->CalcBerichtTabelle.RecordCount(), 10);
+    main->ClearMessages();
+    Settings().SetValue(eixSaveOutput, true);
+    main->Ribbon()->Action(u("btnAuswertungBericht"))->trigger();
+    const QStringList lines = Messages().split(QLatin1Char('\n'));
+    const QString rtf = Root() + u("Trivelmoranda Ausgabe von Einfamilienhaus.rtf");
+    ASSERT_EQ(p->LastAusgabeFile(), rtf) << lines.join(u("\n")).toStdString();
+    EXPECT_EQ(prompt.AskedTexts(), QStringList());
+    // No block is refused, left unwritten or fails.
+    for (const QString& line : lines) {
+        EXPECT_FALSE(line.contains(u("nicht gültig")) || line.contains(u("nicht gefunden")) ||
+                     line.contains(u("noch nicht zur Verfügung")) || line.startsWith(u("FEHLER")))
+            << line.toStdString();
+    }
+    TBerichtDokument d;
+    ASSERT_TRUE(LoadRtfDocument(rtf, d));
+    const QString text = d.PlainText();
+    for (const char* part : {"Inhaltsverzeichnis", "Vorbemerkung", "Beispielprojekt des Programms",
+                             "Übersicht der Berechnungsparameter des Projektes", "Übersicht der opaken Bauteile",
+                             "Übersicht der Wärmebrücken", "Übersicht der ökonomischen Grundlagen",
+                             "Hinweise zu den Eingaben"})
+        EXPECT_TRUE(text.contains(u(part))) << part;
+}
+
 // With the tables the program ships, the house calculates until the first figure that has no
-// public source (today the slab's Fx; the wind shielding, which the file leaves to the user,
-// comes later) and says which.
+// public source (today the slab's Fx) and says which.
 TEST_F(Beispielprojekt, TheSampleHouseSaysWhereTheShippedDataStop)
 {
     Start(false);
     TfrmProjekt* p = OpenSample(*main, Root());
     ASSERT_NE(p, nullptr);
+    EXPECT_EQ(prompt.AskedTexts(), QStringList());
     main->ClearMessages();
     Calculate(*p);
     EXPECT_TRUE(p->Dokument().VarIsDirty[0]);
+    EXPECT_FALSE(Messages().contains(u("Windschutzkoeffizienten"))) << Messages().toStdString();
     const QRegularExpression missing(
         u("FEHLER: .*(fehlen die Standardwerte|kein Temperatur-Korrekturfaktor Fx vorhanden|kein gültiger Wert "
           "für den Windschutzkoeffizienten)"));
