@@ -45,6 +45,7 @@ int main(int argc, char* argv[])
     AppPaths().CreateUserFolders();
     AppPaths().CreateMachineFolders();
     AppPaths().InstallSampleProjects();
+    AppPaths().InstallTextModules();
 
     TQtPrompt prompt;
     SetPrompt(&prompt);

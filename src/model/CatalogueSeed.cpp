@@ -23,6 +23,7 @@ const std::vector<TSeedSource>& SeedSources()
         {&TData::TarifTabelle, QStringLiteral("Tarif.csv")},
         {&TData::GrafikTabelle, QStringLiteral("Grafik.csv")},
         {&TData::TabellenTabelle, QStringLiteral("Tabelle.csv")},
+        {&TData::BausteinTabelle, QStringLiteral("Baustein.csv")},
     };
     return sources;
 }

@@ -7,6 +7,7 @@
 #include "platform/os/Errors.h"
 #include "platform/os/MOut.h"
 #include "platform/os/Numbers.h"
+#include "results/Verbrauch.h"
 
 #include <algorithm>
 #include <numeric>
@@ -554,11 +555,11 @@ void TRefresh::OhneErgebnis()
                 EGUIException::Throw(U("Es muss eine beheizte Zone eingegeben werden!"));
             if (R.An < 0.0001f) {
                 if (R.AnzWE <= 2 && m_in.UGBeheizt) {
-                    R.An = R.Awohn * 1.35f;
+                    R.An = R.Awohn * float(VerbrauchGesetz::FlaecheMitKeller);
                     m_out.Meldungen.emplace_back(
                         U("Die Gebäudenutzfläche An wird wie folgt ermittelt: An = Awohn * 1.35"), moHint);
                 } else {
-                    R.An = R.Awohn * 1.2f;
+                    R.An = R.Awohn * float(VerbrauchGesetz::FlaecheSonst);
                     m_out.Meldungen.emplace_back(
                         U("Die Gebäudenutzfläche An wird wie folgt ermittelt: An = Awohn * 1.20"), moHint);
                 }

@@ -282,12 +282,17 @@ bool BackupOnPageChange(const QString& backupSetting)
     return backupSetting != QStringLiteral("keine Sicherung");
 }
 
-QString BerichtVorgabeDatei(int aktiveVariante)
+QString BerichtVorgabeDatei(int aktiveVariante, TPrjMode mode)
 {
     // The user's own default ("als Vorgabe speichern") comes before the shipped one.
     const QString name = aktiveVariante == 0 ? QStringLiteral("bervor3.sel") : QStringLiteral("bervor2.sel");
     const QString own = ResolveFileNoCase(AppPaths().UserConfigPath, name);
-    return QFileInfo(own).isFile() ? own : ResolveFileNoCase(AppPaths().ResPath, name);
+    if (QFileInfo(own).isFile())
+        return own;
+    // The shipped non-residential selection would hand a residential project forms it has no
+    // data for.
+    const bool residential = aktiveVariante == 0 && mode == prjWG;
+    return ResolveFileNoCase(AppPaths().ResPath, residential ? QStringLiteral("bervor5.sel") : name);
 }
 
 bool LoadsBerichtVorgabe(const TProjektDokument& doc, const QString& fileName)

@@ -158,9 +158,10 @@ const QStringList& OekoKorrekturNames();
 
 // Whether a page change writes a backup copy: every value of eixBackup but "keine Sicherung".
 bool BackupOnPageChange(const QString& backupSetting);
-// The default report selection of the "Bericht" page: resource folder + "bervor3.sel" for the
-// master data, "bervor2.sel" for a variant.
-QString BerichtVorgabeDatei(int aktiveVariante);
+// The default report selection of the "Bericht" page: the user's own "bervor3.sel" (master data)
+// or "bervor2.sel" (a variant), else the shipped one of the resource folder, where the master
+// data of a residential project takes the residential "bervor5.sel".
+QString BerichtVorgabeDatei(int aktiveVariante, TPrjMode mode = prjNWG);
 // Whether entering "Bericht" loads that file: the report table holds no row of the active
 // variant and the file exists.
 bool LoadsBerichtVorgabe(const TProjektDokument& doc, const QString& fileName);

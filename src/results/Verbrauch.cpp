@@ -243,13 +243,15 @@ void StromUndVergleichswerte(TProjektDokument& doc, int aVar, const TFelder& p, 
 
     const int monate = p.I("VModus4StromDauer");
     if (monate <= 0)
-        Fehler(Q("Die Dauer der Verbrauchsabrechnung muss mindestens 36 Monate betragen. (Energieträger Strom)"));
+        Fehler(Q("Die Dauer der Verbrauchsabrechnung muss mindestens %1 Monate betragen. (Energieträger Strom)")
+                   .arg(VerbrauchGesetz::MindestMonate));
     es.Von[1] = Tag(start);
     es.VonDate[1] = start;
     const QDate ende = start.addMonths(monate);
     const QDate ersterDesMonats(heute.year(), heute.month(), 1);
-    if (vStrom > 0.0001 && ende.daysTo(ersterDesMonats) > 549) {
-        const QString text = Q("Die eingetragenen Verbrauchsdaten für den Stromverbrauch sind älter als 18 Monate und können daher für den Energieausweis nicht verwendet werden.");
+    if (vStrom > 0.0001 && ende.daysTo(ersterDesMonats) > VerbrauchGesetz::HoechstAlterTage) {
+        const QString text = Q("Die eingetragenen Verbrauchsdaten für den Stromverbrauch sind älter als %1 Monate und können daher für den Energieausweis nicht verwendet werden.")
+                                 .arg(VerbrauchGesetz::HoechstAlterMonate);
         if (doc.OnVerbrauchExceptionRaise)
             Fehler(text);
         MOut(text, moHint);
@@ -543,15 +545,18 @@ void CalcProjekt_OekoVerbrauch(TProjektDokument& doc, int aVar, const TVerbrauch
             MOut(Q("Der eingetragenen Verbrauch für Warmwasser (Energieträger %1) ist Null, bitte die Eingaben prüfen.").arg(ev.Etr[n]),
                  moWarning);
 
-        if (monate < 36)
-            Fehler(Q("Die Dauer der Verbrauchsabrechnung muss mindestens 36 Monate betragen. (Energieträger %1)").arg(ev.Etr[n]));
+        if (monate < VerbrauchGesetz::MindestMonate)
+            Fehler(Q("Die Dauer der Verbrauchsabrechnung muss mindestens %1 Monate betragen. (Energieträger %2)")
+                       .arg(VerbrauchGesetz::MindestMonate)
+                       .arg(ev.Etr[n]));
         const QDate ende = start.addMonths(monate);
         const int jahre = (monate + 6) / 12;
         const double a = 12.0 / monate;
         const QDate ersterDesMonats(heute.year(), heute.month(), 1);
-        if (ende.daysTo(ersterDesMonats) > 549) {
-            const QString text = Q("Die eingetragenen Verbrauchsdaten (Energieträger %1) sind älter als 18 Monate und können daher für den Energieausweis/iSFP nicht verwendet werden.")
-                                     .arg(ev.Etr[n]);
+        if (ende.daysTo(ersterDesMonats) > VerbrauchGesetz::HoechstAlterTage) {
+            const QString text = Q("Die eingetragenen Verbrauchsdaten (Energieträger %1) sind älter als %2 Monate und können daher für den Energieausweis/iSFP nicht verwendet werden.")
+                                     .arg(ev.Etr[n])
+                                     .arg(VerbrauchGesetz::HoechstAlterMonate);
             if (doc.OnVerbrauchExceptionRaise)
                 Fehler(text);
             MOut(text, moHint);
@@ -722,9 +727,9 @@ void CalcProjekt_OekoVerbrauch(TProjektDokument& doc, int aVar, const TVerbrauch
             }
             const std::size_t z = zuschlag(Q("Warmwasserzuschlag"));
             ev.KlimaF[z] = 1;
-            ev.EVerbrauchWW[z] = ev.EVerbrauchG[z] = float(flaeche * 20 * m / 12);
+            ev.EVerbrauchWW[z] = ev.EVerbrauchG[z] = float(flaeche * VerbrauchGesetz::WarmwasserPauschale * m / 12);
             ev.NoKEVerbrauchG[z] = ev.EVerbrauchG[z];
-            ev.aEVKWW[z] = ev.aEVK[z] = an >= 0.0001 ? float(flaeche * 20 / an) : 0.0f;
+            ev.aEVKWW[z] = ev.aEVK[z] = an >= 0.0001 ? float(flaeche * VerbrauchGesetz::WarmwasserPauschale / an) : 0.0f;
             ev.aEVKWWP[z] = ev.aEVKP[z] = float(ev.aEVK[z] * fpD);
             r.EVKWW += ev.aEVKWW[z];
             r.EVK += ev.aEVK[z];
@@ -743,7 +748,7 @@ void CalcProjekt_OekoVerbrauch(TProjektDokument& doc, int aVar, const TVerbrauch
             const std::size_t z = zuschlag(Q("Kühlungszuschlag"));
             ev.EVfp[z] = float(fpStrom);
             ev.aEVCO2[z] = float(co2Strom);
-            ev.EVerbrauchK[z] = ev.EVerbrauchG[z] = float(anc * 6 * m / 12);
+            ev.EVerbrauchK[z] = ev.EVerbrauchG[z] = float(anc * VerbrauchGesetz::KuehlungPauschale * m / 12);
             ev.NoKEVerbrauchG[z] = ev.EVerbrauchG[z];
             ev.aEVK[z] = float(proJahr(ev.EVerbrauchG[z]));
             ev.aEVKP[z] = float(ev.aEVK[z] * fpStrom);

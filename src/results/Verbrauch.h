@@ -22,6 +22,18 @@ namespace k18599 {
 class DIN18599Building;
 }
 
+// The figures the law itself fixes for consumption certificates, GEG 2020 § 82 Abs. 2 and 4
+// (BGBl. I 2020, 1728); the rules of the ministries' notices are not among them.
+namespace VerbrauchGesetz {
+constexpr double WarmwasserPauschale = 20;  // kWh/(m²·a) A_N: decentral hot water, consumption unknown (Abs. 2 S. 2)
+constexpr double KuehlungPauschale = 6;     // kWh/(m²·a) per m² of cooled A_N (Abs. 2 S. 3)
+constexpr double FlaecheMitKeller = 1.35;   // A_N / living area: up to two dwellings, heated basement (Abs. 2 S. 4)
+constexpr double FlaecheSonst = 1.2;        // A_N / living area: every other residential building (Abs. 2 S. 4)
+constexpr int MindestMonate = 36;           // the billing periods cover at least 36 months (Abs. 4 S. 2)
+constexpr int HoechstAlterMonate = 18;      // the latest period ended at most 18 months ago (Abs. 4 S. 2)
+constexpr int HoechstAlterTage = 549;       // those 18 months as the evaluation counts them, in days
+}  // namespace VerbrauchGesetz
+
 // The climate factors of consumption data: per postcode and 12-month period, keyed by the
 // period's first month "yymm".
 class IKlimaFaktoren {

@@ -1,8 +1,10 @@
 // The sample house of "Beispielprojekte": a detached house of one and a half storeys under a gable
 // roof, made in the real main window with the program's own commands (the geometry assistant,
 // the catalogue's constructions and window build-ups, the systems page's rows). The shipped file
-// opens without a message; with the tests' kernel tables and the tests' wind-shielding values it
-// calculates in the free mode through to the read-back, and its figures are pinned here.
+// opens without a message; it carries the free calculation's own inputs (the wind shielding and a
+// residential profile of the zone's own, described as example inputs). With the tests' kernel
+// tables it calculates in the free mode through to the read-back and its standard report, and its
+// figures are pinned here.
 //
 // TRV_WRITE_SAMPLE=<file> makes the house again and writes it there (resources/Projekte/
 // Einfamilienhaus.prj is that file).
@@ -19,20 +21,28 @@
 #include "platform/db/MemTable.h"
 #include "platform/os/AppPaths.h"
 #include "platform/os/MOut.h"
+#include "platform/os/Settings.h"
+#include "platform/widgets/Ribbon.h"
+#include "report/rtf/RtfWriter.h"
 #include "platform/widgets/DBControls.h"
 #include "project/ui/Projekt.h"
 #include "zones/ui/GeometrieAssistent.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTime>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 
 namespace {
@@ -40,6 +50,36 @@ namespace {
 QString u(const char* text) { return QString::fromUtf8(text); }
 
 const QString kSample = u(TRV_SOURCE_RESOURCE_DIR "Projekte/Einfamilienhaus.prj");
+const QString kOffice = u(TRV_SOURCE_RESOURCE_DIR "Projekte/Bürogebäude.prj");
+
+// The sample's description: what of it is an example input and what has a source.
+const QString kBeschreibung = u(
+    "Beispielprojekt des Programms: ein freistehendes Einfamilienhaus (11 m × 8,5 m, Erdgeschoss "
+    "und beheiztes Dachgeschoss unter einem Satteldach von 40°), Elektro-Direktheizung und "
+    "elektrische Warmwasserbereitung, freie Berechnung.\r\n"
+    "Die folgenden Eingaben sind Beispieleingaben dieses Beispiels, keine Normwerte und keine "
+    "Standardwerte der DIN V 18599:\r\n"
+    "- Windschutzkoeffizienten auf der Seite \"Gebäude\": e = 0,05 und f = 16.\r\n"
+    "- Eigenes Nutzungsprofil der Zone \"Wohnen\": Nutzung, Heizung und Lüftung 0 bis 24 Uhr an "
+    "365 Tagen, Absenkung 4 K, interne Wärmequellen 50 Wh/(m²d).\r\n"
+    "Aus einer öffentlichen Quelle: die Raum-Solltemperaturen Heizung 20 °C und Kühlung 26 °C sowie "
+    "die Auslegungstemperaturen 20 °C und 28 °C des Profils nach den Daten des IWU "
+    "(DIBS - Dynamic ISO Building Simulator, MIT-Lizenz, Repository "
+    "IWUGERMANY/DIBS---Dynamic-ISO-Building-Simulator, Datei "
+    "iso_simulator/auxiliary/TE_data/excel_export/profile_18599_10_data.csv, Zeile \"Wohnen (EFH)\").\r\n"
+    "Für einen Nachweis sind die Standardwerte der DIN V 18599 einzutragen; ein Ergebnis dieses "
+    "Beispiels ist kein Nachweis.");
+
+const QString kBueroBeschreibung = u(
+    "Beispielprojekt des Programms: ein eingeschossiges Bürogebäude (12 m × 11 m, 3 m hoch, "
+    "Flachdach) mit den Zonen \"Büro\" (Nutzungsprofil Gruppenbüro) und \"Flur\" (Nutzungsprofil "
+    "Verkehrsflächen), Elektro-Direktheizung und elektrischem Durchlauferhitzer, freie Berechnung.\r\n"
+    "Die Nutzungsprofile sind die ausgelieferten (IWU, \"Non-domestic multi-zone average usage "
+    "profiles for Germany\", CC BY 4.0).\r\n"
+    "Beispieleingaben dieses Beispiels, keine Normwerte und keine Standardwerte der DIN V 18599: "
+    "die Windschutzkoeffizienten auf der Seite \"Gebäude\" (e = 0,05 und f = 16).\r\n"
+    "Die Beleuchtung berechnet das Programm nicht; für einen Nachweis sind die Standardwerte der "
+    "DIN V 18599 einzutragen, ein Ergebnis dieses Beispiels ist kein Nachweis.");
 
 // The catalogue's constructions and window build-up the house takes.
 const char* const kWall = "Außenwand Kalksandstein 17,5 cm mit WDVS 16 cm EPS 035";
@@ -58,6 +98,17 @@ public:
         const auto dhw = LoadKernelTables(QStringLiteral(TRV_FIXTURE_DIR "kernel/tww/"));
         p->DHWDemand = dhw->DHWDemand;
         p->DHWStorage = dhw->DHWStorage;
+        // The balance constants of the tests' fixture tables that T1 lacks (those of
+        // non-residential zones among them).
+        const auto fixture = LoadKernelTables(QStringLiteral(TRV_FIXTURE_DIR "kernel/"));
+        for (const k18599::BalanceConstantRow& row : fixture->BalanceConstants)
+            if (std::none_of(p->BalanceConstants.begin(), p->BalanceConstants.end(),
+                             [&row](const k18599::BalanceConstantRow& have) { return have.Key == row.Key; }))
+                p->BalanceConstants.push_back(row);
+        // The shipped non-residential usage profiles (IWU) beside the tests' residential row.
+        for (const k18599::UsageProfileRow& row : LoadKernelTables(QStringLiteral(TRV_SOURCE_RESOURCE_DIR "kernel/"))->Profiles)
+            if (!row.Residential)
+                p->Profiles.push_back(row);
         for (k18599::KernelWrapper* w : std::initializer_list<k18599::KernelWrapper*>{
                  k->m_KernelNavigator.get(), k->m_KernelNavigator2018.get(), k->m_KernelNavigator2025.get(),
                  k->m_GEG20.get(), k->m_GEG23.get(), k->m_GEG24.get(), k->m_BEG23LCA.get()})
@@ -110,6 +161,12 @@ protected:
     }
 
     void Make(TfrmProjekt& p);
+    void MakeOffice(TfrmProjekt& p);
+    void Box(TfrmProjekt& p, int zone, const char* section, const char* length, const char* width);
+    void TakeBuildUps(TPrjTables2& set, int wall, int roof, int slab, const QString& roofWord);
+    int Glazing(TfrmProjekt& p);
+    void ElectricSystems(TfrmProjekt& p, const QList<std::pair<int, const char*>>& heated, int hotWaterZone);
+    void FreeCalculation(TfrmProjekt& p, double length, double width, double storeyHeight, int storeys);
     void Window(TfrmProjekt& p, const char* wall, const char* name, double area, int buildUp);
     void Row(TPrjTables2& set, int id, std::initializer_list<std::pair<const char*, QVariant>> values);
 };
@@ -138,6 +195,112 @@ void Beispielprojekt::Window(TfrmProjekt& p, const char* wall, const char* name,
     fenster.FieldByName(u("Flaeche")).SetAsFloat(area);
     fenster.FieldByName(u("UseStandardUw")).SetAsBoolean(true);  // "Fensterdaten Aufbau verwenden"
     fenster.Post();
+}
+
+// Each element of the assistant takes the construction of its kind (the roof by roofWord in its
+// name); the assistant's own build-ups, now unused, go.
+void Beispielprojekt::TakeBuildUps(TPrjTables2& set, int wall, int roof, int slab, const QString& roofWord)
+{
+    TMemTable& flaechen = set.FlaechenTabelle;
+    for (flaechen.First(); !flaechen.Eof(); flaechen.Next()) {
+        const QString name = flaechen.FieldByName(u("Bauteilname")).AsString();
+        const int aufbau = name.contains(roofWord, Qt::CaseInsensitive) ? roof : name.contains(u("Boden")) ? slab : wall;
+        flaechen.Edit();
+        flaechen.FieldByName(u("AufbauID")).SetAsInteger(aufbau);
+        flaechen.Post();
+    }
+    TMemTable& aufbauten = set.AufbauTabelle;
+    for (aufbauten.First(); !aufbauten.Eof();) {
+        const int id = aufbauten.FieldByName(u("ID")).AsInteger();
+        if (id != wall && id != roof && id != slab)
+            aufbauten.Delete();
+        else
+            aufbauten.Next();
+    }
+    ASSERT_EQ(aufbauten.RecordCount(), 3);
+}
+
+// The catalogue's window build-up into the project; its id.
+int Beispielprojekt::Glazing(TfrmProjekt& p)
+{
+    TPrjTables2& set = Set(p);
+    EXPECT_TRUE(p.SetActivePage(pgFenster));
+    TMemTable& fAufbau = set.FAufbauTabelle;
+    EXPECT_TRUE(data.FenstDBTabelle.Locate(u("Fenster"), u(kWindow)));
+    fAufbau.Append();
+    TFensterRechnung(p.Dokument(), nullptr).FAufbauHolen(set, fAufbau, data.FenstDBTabelle, data.FensterQNGTabelle);
+    // U_w of the build-up from its glazing and frame on the standard window, as the build-up
+    // panel's "Standardfenster" works it out.
+    fAufbau.FieldByName(u("UwMemoUsed")).SetAsBoolean(true);
+    fAufbau.FieldByName(u("CalcFlaechenType")).SetAsInteger(0);
+    // The light transmittance a non-residential zone's lighting needs, typed on the panel as the
+    // catalogue names it.
+    if (p.Dokument().PrjMode == prjNWG)
+        fAufbau.FieldByName(u("tD65")).SetAsFloat(data.FenstDBTabelle.FieldByName(u("tD65")).AsFloat());
+    EXPECT_TRUE(StandardFlaecheChange(fAufbau));
+    fAufbau.Post();
+    return fAufbau.FieldByName(u("ID")).AsInteger();
+}
+
+// Heating: a direct-electric heater behind radiators in each heated zone; hot water: an electric
+// instantaneous heater at the tapping points of one zone. These are the kinds the kernel
+// calculates without the part-load figures of other generators.
+void Beispielprojekt::ElectricSystems(TfrmProjekt& p, const QList<std::pair<int, const char*>>& heated,
+                                      int hotWaterZone)
+{
+    TProjektDokument& doc = p.Dokument();
+    TPrjTables2& set = Set(p);
+    ASSERT_TRUE(p.SetActivePage(pgTechnik));
+    const int unit = doc.GetNewID(), circuit = doc.GetNewID();
+    Row(set, unit, {{"Typ", 3}, {"Funktion", 2}, {"SubTyp", 1}, {"Bezeichnung", u("Erzeugungseinheit Heizung")}});
+    Row(set, doc.GetNewID(),
+        {{"Typ", 3}, {"Funktion", 6}, {"SubTyp", 6}, {"Bezeichnung", u("Elektroheizung")}, {"SBNr", unit}, {"I1", 1}});
+    Row(set, circuit, {{"Typ", 3}, {"Funktion", 1}, {"SubTyp", 1}, {"Bezeichnung", u("Raumheizung")}, {"W1", 55.0},
+                       {"W2", 45.0}, {"I5", 2}, {"EEH1ID", unit}, {"EEH1D", 100.0}});
+    for (const auto& [zone, name] : heated)
+        Row(set, doc.GetNewID(), {{"Typ", 3}, {"Funktion", 3}, {"SubTyp", 1}, {"SBNr", circuit},
+                                  {"Bezeichnung", u(name)}, {"Zone", zone}, {"UDeckung", 100}, {"I1", 3}, {"I2", 1}});
+    const int dhwUnit = doc.GetNewID(), dhwCircuit = doc.GetNewID();
+    Row(set, dhwUnit, {{"Typ", 1}, {"Funktion", 2}, {"SubTyp", 1}, {"Bezeichnung", u("Erzeugungseinheit Warmwasser")}});
+    Row(set, dhwCircuit, {{"Typ", 1}, {"Funktion", 1}, {"SubTyp", 1}, {"Bezeichnung", u("Warmwasser")}, {"I1", 1},
+                          {"EEH1ID", dhwUnit}, {"EEH1D", 100.0}});
+    Row(set, doc.GetNewID(), {{"Typ", 1}, {"Funktion", 3}, {"SubTyp", 1}, {"SBNr", dhwCircuit},
+                              {"Bezeichnung", u("Zapfstellen")}, {"Zone", hotWaterZone}, {"UDeckung", 100.0}});
+    Row(set, doc.GetNewID(), {{"Typ", 1}, {"Funktion", 6}, {"SubTyp", 2}, {"SBNr", dhwUnit},
+                              {"Bezeichnung", u("Elektro-Durchlauferhitzer")}, {"I1", 1}, {"Zone", hotWaterZone}});
+}
+
+// The building's dimensions and its measured airtightness; the free calculation with the wind
+// shielding typed on "Gebäude" (example inputs, as the descriptions say).
+void Beispielprojekt::FreeCalculation(TfrmProjekt& p, double length, double width, double storeyHeight, int storeys)
+{
+    TProjektDokument& doc = p.Dokument();
+    TMemTable& variante = doc.PTabellen->VariantenTabelle;
+    ASSERT_TRUE(variante.Locate(u("Nr"), 0));
+    variante.Edit();
+    variante.FieldByName(u("LK")).SetAsFloat(length);
+    variante.FieldByName(u("Bk")).SetAsFloat(width);
+    variante.FieldByName(u("hg")).SetAsFloat(storeyHeight);
+    variante.FieldByName(u("NG")).SetAsInteger(storeys);
+    variante.FieldByName(u("DKategorie")).SetAsInteger(5);
+    variante.FieldByName(u("n50")).SetAsFloat(1.5);
+    variante.Post();
+    ASSERT_TRUE(p.SetActivePage(pgGrundlagen));
+    auto* frei = p.findChild<QRadioButton*>(u("rbModusFree"));
+    ASSERT_NE(frei, nullptr);
+    frei->click();
+    ASSERT_EQ(doc.Modus, modeFree);
+    ASSERT_TRUE(p.SetActivePage(pgGebaeude));
+    for (const auto& [name, value] : {std::pair{"dbedtEwind", "0,05"}, std::pair{"dbedtFwind", "16"}}) {
+        auto* edit = p.findChild<TDBEdit*>(u(name));
+        ASSERT_NE(edit, nullptr) << name;
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, u(value));
+        ASSERT_TRUE(edit->Commit()) << name;
+    }
+    if (variante.State() != dsBrowse)
+        variante.Post();
 }
 
 // The house: 11 m × 8,5 m, the ground floor 2,75 m high, a knee wall of 1 m and a roof heated up
@@ -200,83 +363,160 @@ void Beispielprojekt::Make(TfrmProjekt& p)
     p.findChild<QPushButton*>(u("btnGeoAssiZone"))->click();
     ASSERT_TRUE(walked);
 
-    // Each element of the assistant takes the construction of its kind.
-    TMemTable& flaechen = set.FlaechenTabelle;
-    for (flaechen.First(); !flaechen.Eof(); flaechen.Next()) {
-        const QString name = flaechen.FieldByName(u("Bauteilname")).AsString();
-        const int aufbau = name.contains(u("Dachfläche")) ? roof : name.contains(u("Boden")) ? slab : wall;
-        flaechen.Edit();
-        flaechen.FieldByName(u("AufbauID")).SetAsInteger(aufbau);
-        flaechen.Post();
-    }
-    // The assistant's own build-ups of the kinds, now unused, go.
-    TMemTable& aufbauten = set.AufbauTabelle;
-    for (aufbauten.First(); !aufbauten.Eof();) {
-        const int id = aufbauten.FieldByName(u("ID")).AsInteger();
-        if (id != wall && id != roof && id != slab)
-            aufbauten.Delete();
-        else
-            aufbauten.Next();
-    }
-    ASSERT_EQ(aufbauten.RecordCount(), 3);
+    TakeBuildUps(set, wall, roof, slab, u("Dachfläche"));
 
-    ASSERT_TRUE(p.SetActivePage(pgFenster));
-    TMemTable& fAufbau = set.FAufbauTabelle;
-    ASSERT_TRUE(data.FenstDBTabelle.Locate(u("Fenster"), u(kWindow)));
-    fAufbau.Append();
-    TFensterRechnung(doc, nullptr).FAufbauHolen(set, fAufbau, data.FenstDBTabelle, data.FensterQNGTabelle);
-    // U_w of the build-up from its glazing and frame on the standard window, as the build-up
-    // panel's "Standardfenster" works it out.
-    fAufbau.FieldByName(u("UwMemoUsed")).SetAsBoolean(true);
-    fAufbau.FieldByName(u("CalcFlaechenType")).SetAsInteger(0);
-    ASSERT_TRUE(StandardFlaecheChange(fAufbau));
-    fAufbau.Post();
-    const int glazing = fAufbau.FieldByName(u("ID")).AsInteger();
+    const int glazing = Glazing(p);
     // About a sixth of the living area in windows, most to the south.
     Window(p, "Haus Außenwand 1 S", "Fenster Süd", 12.0, glazing);
     Window(p, "Haus Außenwand 1 W", "Fenster West", 4.5, glazing);
     Window(p, "Haus Außenwand 1 O", "Fenster Ost", 4.5, glazing);
     Window(p, "Haus Außenwand 1 N", "Fenster Nord", 3.0, glazing);
+    ElectricSystems(p, {{zone, "Heizkörper"}}, zone);
+    FreeCalculation(p, 11, 8.5, 2.75, 2);
 
-    // Heating: a direct-electric heater behind radiators; hot water: an electric instantaneous
-    // heater at the tapping points. These are the kinds the kernel calculates without the
-    // part-load figures of other generators.
-    ASSERT_TRUE(p.SetActivePage(pgTechnik));
-    const int unit = doc.GetNewID(), circuit = doc.GetNewID();
-    Row(set, unit, {{"Typ", 3}, {"Funktion", 2}, {"SubTyp", 1}, {"Bezeichnung", u("Erzeugungseinheit Heizung")}});
-    Row(set, doc.GetNewID(),
-        {{"Typ", 3}, {"Funktion", 6}, {"SubTyp", 6}, {"Bezeichnung", u("Elektroheizung")}, {"SBNr", unit}, {"I1", 1}});
-    Row(set, circuit, {{"Typ", 3}, {"Funktion", 1}, {"SubTyp", 1}, {"Bezeichnung", u("Raumheizung")}, {"W1", 55.0},
-                       {"W2", 45.0}, {"I5", 2}, {"EEH1ID", unit}, {"EEH1D", 100.0}});
-    Row(set, doc.GetNewID(), {{"Typ", 3}, {"Funktion", 3}, {"SubTyp", 1}, {"SBNr", circuit},
-                              {"Bezeichnung", u("Heizkörper")}, {"Zone", zone}, {"UDeckung", 100}, {"I1", 3}, {"I2", 1}});
-    const int dhwUnit = doc.GetNewID(), dhwCircuit = doc.GetNewID();
-    Row(set, dhwUnit, {{"Typ", 1}, {"Funktion", 2}, {"SubTyp", 1}, {"Bezeichnung", u("Erzeugungseinheit Warmwasser")}});
-    Row(set, dhwCircuit, {{"Typ", 1}, {"Funktion", 1}, {"SubTyp", 1}, {"Bezeichnung", u("Warmwasser")}, {"I1", 1},
-                          {"EEH1ID", dhwUnit}, {"EEH1D", 100.0}});
-    Row(set, doc.GetNewID(), {{"Typ", 1}, {"Funktion", 3}, {"SubTyp", 1}, {"SBNr", dhwCircuit},
-                              {"Bezeichnung", u("Zapfstellen")}, {"Zone", zone}, {"UDeckung", 100.0}});
-    Row(set, doc.GetNewID(), {{"Typ", 1}, {"Funktion", 6}, {"SubTyp", 2}, {"SBNr", dhwUnit},
-                              {"Bezeichnung", u("Elektro-Durchlauferhitzer")}, {"I1", 1}, {"Zone", zone}});
+    // A residential usage profile of the zone's own: example inputs, except the figures the
+    // description cites.
+    ASSERT_TRUE(p.SetActivePage(pgZonen));
+    ASSERT_TRUE(zonen.Locate(u("ID"), zone));
+    zonen.Edit();
+    const std::pair<const char*, QVariant> profil[] = {
+        {"UseUserProfile", true}, {"UPUserProfile", u("Wohnen (Beispielprofil)")},
+        {"UPBeginNutz", QTime(0, 0)}, {"UPEndNutz", QTime(0, 0)}, {"UPBeginH", QTime(0, 0)}, {"UPEndH", QTime(0, 0)},
+        {"UPBeginV", QTime(0, 0)}, {"UPEndV", QTime(0, 0)}, {"UPAnnualOpDays", 365}, {"UPAnnualOpDaysHVC", 365},
+        {"UPAnnualOpHoursDay", 0}, {"UPAnnualOpHoursNight", 0},
+        // IWU's DIBS data, row "Wohnen (EFH)": set points 20 °C and 26 °C, design 20 °C and 28 °C.
+        {"UPTempHSoll", 20}, {"UPTempCSoll", 26}, {"UPTempHMin", 20}, {"UPTempCMax", 28},
+        // Example inputs of the sample.
+        {"UPDeltaTempNA", 4}, {"UPQip", 50}};
+    for (const auto& [name, value] : profil)
+        zonen.FieldByName(u(name)).SetValue(value);
+    // Nothing of the non-residential profile the zone held before stays behind.
+    for (const char* name : {"UPQifac", "UPOccupancy", "UPEm", "UPVa", "UPAtb", "UPHNe", "UPKa", "UPCam", "UPk",
+                             "UPFtn", "UPHumiRequ"})
+        zonen.FieldByName(u(name)).Clear();
+    zonen.Post();
 
-    // The building's dimensions and its measured airtightness; the free calculation.
-    TMemTable& variante = doc.PTabellen->VariantenTabelle;
-    ASSERT_TRUE(variante.Locate(u("Nr"), 0));
-    variante.Edit();
-    variante.FieldByName(u("LK")).SetAsFloat(11);
-    variante.FieldByName(u("Bk")).SetAsFloat(8.5);
-    variante.FieldByName(u("hg")).SetAsFloat(2.75);
-    variante.FieldByName(u("NG")).SetAsInteger(2);
-    variante.FieldByName(u("DKategorie")).SetAsInteger(5);
-    variante.FieldByName(u("n50")).SetAsFloat(1.5);
-    variante.Post();
-    ASSERT_TRUE(p.SetActivePage(pgGrundlagen));
-    auto* frei = p.findChild<QRadioButton*>(u("rbModusFree"));
-    ASSERT_NE(frei, nullptr);
-    frei->click();
-    ASSERT_EQ(doc.Modus, modeFree);
+    projekt.Edit();
+    projekt.FieldByName(u("Projektbeschreibung")).SetAsString(kBeschreibung);
+    projekt.Post();
 }
 
+
+// A rectangular one-storey box of the zone, length × width (the length facing south and north),
+// 3 m high under a flat roof on a slab, made with the geometry assistant.
+void Beispielprojekt::Box(TfrmProjekt& p, int zone, const char* section, const char* length, const char* width)
+{
+    ASSERT_TRUE(p.SetActivePage(pgZonen));
+    bool walked = false;
+    WhenModalOf<TfrmGeometrieAssistent>([&](TfrmGeometrieAssistent* a) {
+        a->dblcbZone->setCurrentIndex(a->dblcbZone->findData(zone));
+        a->cbUseParameter->setChecked(true);
+        a->Weiter();
+        a->cbForm->setCurrentIndex(a->cbForm->findText(u("Rechteck")));
+        a->edtMass[0]->setText(u(length));
+        a->edtMass[3]->setText(u(width));
+        a->edtAbschnitt->setText(u(section));
+        a->Weiter();
+        a->Weiter();
+        a->cbDach->setCurrentIndex(a->cbDach->findText(u("Flachdach")));
+        a->Weiter();
+        EXPECT_TRUE(a->rbBodenplatte->isChecked());
+        a->Weiter();
+        a->cbedtH[0]->setText(u("3"));
+        a->Weiter();
+        walked = a->Seite() == 7;
+        a->btnEnde->click();
+    });
+    p.findChild<QPushButton*>(u("btnGeoAssiZone"))->click();
+    ASSERT_TRUE(walked);
+}
+
+// The office: a one-storey building of 12 m × 11 m, an office zone of 12 m × 8 m on the south side
+// and a circulation zone of 12 m × 3 m behind it, both with the shipped usage profiles; heated
+// directly by electricity, hot water from an electric instantaneous heater.
+void Beispielprojekt::MakeOffice(TfrmProjekt& p)
+{
+    TProjektDokument& doc = p.Dokument();
+    TPrjTables2& set = Set(p);
+    TMemTable& projekt = doc.PTabellen->ProjektTabelle;
+    projekt.Edit();
+    projekt.FieldByName(u("Projektbezeichnung")).SetAsString(u("Beispiel: Bürogebäude"));
+    projekt.Post();
+
+    ASSERT_TRUE(p.SetActivePage(pgZonen));
+    TMemTable& zonen = set.ZonenTabelle;
+    auto* nutzung = p.findChild<TDBLookupComboBox*>(u("dblcbNutzung"));
+    ASSERT_NE(nutzung, nullptr);
+    // The new project's first zone becomes the office; the circulation zone is appended.
+    bool first = !zonen.IsEmpty();
+    const auto zoneOf = [&](const char* name, const char* profile) {
+        if (!first) {
+            zonen.Append();
+            zonen.FieldByName(u("Bezeichnung")).SetAsString(u(name));
+            zonen.Post();
+        }
+        first = false;
+        const int index = nutzung->findText(u(profile));
+        EXPECT_GE(index, 0) << profile;
+        nutzung->setCurrentIndex(index);
+        Q_EMIT nutzung->activated(index);
+        if (zonen.State() != dsBrowse)
+            zonen.Post();
+        zonen.Edit();
+        zonen.FieldByName(u("Bezeichnung")).SetAsString(u(name));
+        zonen.FieldByName(u("StaticSystem")).SetAsInteger(1);    // heated
+        zonen.FieldByName(u("AirConditioning")).SetAsInteger(0);  // window ventilation
+        zonen.FieldByName(u("WBZuschlag")).SetAsInteger(2);       // lump-sum thermal bridges
+        zonen.Post();
+        return zonen.FieldByName(u("ID")).AsInteger();
+    };
+    zonen.First();
+    const int office = zoneOf("Büro", "Gruppenbüro (zwei bis sechs Arbeitsplätze)");
+    // The office's hot water: the hot-water use of office buildings.
+    auto* warmwasser = p.findChild<TDBLookupComboBox*>(u("dblcbNutzungWW"));
+    ASSERT_NE(warmwasser, nullptr);
+    const int buero = warmwasser->findText(u("Bürogebäude"));
+    ASSERT_GE(buero, 0);
+    warmwasser->setCurrentIndex(buero);
+    Q_EMIT warmwasser->activated(buero);
+    if (zonen.State() != dsBrowse)
+        zonen.Post();
+    ASSERT_EQ(zonen.FieldByName(u("DHWProfile")).AsString(), u("dhw01_Office"));
+    const int flur = zoneOf("Flur", "Verkehrsflächen");
+
+    ASSERT_TRUE(p.SetActivePage(pgBauteile));
+    const int wall = Construction(p, kWall), roof = Construction(p, "Flachdach Stahlbeton mit 20 cm PUR 024"),
+              slab = Construction(p, kSlab);
+    Box(p, office, "Büro", "12", "8");
+    Box(p, flur, "Flur", "12", "3");
+    // The net floor areas and air volumes of the consultant's survey (clear room height 2,75 m).
+    for (const auto& [zone, angf] : {std::pair{office, 86.0}, std::pair{flur, 30.0}}) {
+        ASSERT_TRUE(zonen.Locate(u("ID"), zone));
+        zonen.Edit();
+        zonen.FieldByName(u("ANGF")).SetAsFloat(angf);
+        zonen.FieldByName(u("LVolumen")).SetAsFloat(angf * 2.75);
+        zonen.Post();
+    }
+    // The wall the two zones share is no outside wall of either; both are heated to the same set
+    // point, so no heat flows between them.
+    TMemTable& flaechen = set.FlaechenTabelle;
+    for (const char* shared : {"Büro Außenwand 1 N", "Flur Außenwand 1 S"}) {
+        ASSERT_TRUE(flaechen.Locate(u("Bauteilname"), u(shared))) << shared;
+        flaechen.Delete();
+    }
+    TakeBuildUps(set, wall, roof, slab, u("dach"));
+
+    const int glazing = Glazing(p);
+    Window(p, "Büro Außenwand 1 S", "Fenster Büro Süd", 14.0, glazing);
+    Window(p, "Büro Außenwand 1 W", "Fenster Büro West", 3.0, glazing);
+    Window(p, "Büro Außenwand 1 O", "Fenster Büro Ost", 3.0, glazing);
+    Window(p, "Flur Außenwand 1 N", "Fenster Flur Nord", 3.0, glazing);
+    ElectricSystems(p, {{office, "Heizkörper Büro"}, {flur, "Heizkörper Flur"}}, office);
+    FreeCalculation(p, 12, 11, 3, 1);
+    projekt.Edit();
+    projekt.FieldByName(u("Projektbeschreibung")).SetAsString(kBueroBeschreibung);
+    projekt.Post();
+}
 }  // namespace
 
 TEST_F(Beispielprojekt, WriteTheSampleHouse)
@@ -292,14 +532,27 @@ TEST_F(Beispielprojekt, WriteTheSampleHouse)
     ASSERT_TRUE(TProjektDatei(p->Dokument()).SaveProjektFile());
 }
 
+TEST_F(Beispielprojekt, WriteTheSampleOffice)
+{
+    const QString target = qEnvironmentVariable("TRV_WRITE_SAMPLE_OFFICE");
+    if (target.isEmpty())
+        GTEST_SKIP() << "TRV_WRITE_SAMPLE_OFFICE is not set";
+    Start(false);
+    auto* p = dynamic_cast<TfrmProjekt*>(main->NewProjekt(prjNWG));
+    ASSERT_NE(p, nullptr);
+    MakeOffice(*p);
+    p->Dokument().MeinFile = target;
+    ASSERT_TRUE(TProjektDatei(p->Dokument()).SaveProjektFile());
+}
+
 namespace {
 
 // The shipped file, copied to the test's folder and opened in the main window.
-TfrmProjekt* OpenSample(TfrmMain& main, const QString& root)
+TfrmProjekt* OpenSample(TfrmMain& main, const QString& root, const QString& sample = kSample)
 {
-    const QString file = root + u("Einfamilienhaus.prj");
+    const QString file = root + QFileInfo(sample).fileName();
     QFile::remove(file);
-    if (!QFile::copy(kSample, file))
+    if (!QFile::copy(sample, file))
         return nullptr;
     QFile(file).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     return dynamic_cast<TfrmProjekt*>(main.OpenProjekt(file));
@@ -319,8 +572,20 @@ void Calculate(TfrmProjekt& p)
 //   H_T = 0,20 · 152,56 + 0,13 · 122,06 + 0,6 · 0,23 · 93,5 (the slab by its Fx) + 0,86 · 24
 //         + 0,05 · (298,62 + 0,6 · 93,5) (the lump-sum bridges, the slab's by its Fx)
 //       = 30,51 + 15,87 + 12,90 + 20,64 + 17,74 = 97,66 W/K;  H_T' = 97,66 / 392,12 = 0,249 W/(m²K).
-// Every draw is electricity (f_p 1,8): Q_p = 1,8 · Q_f. Q_h and Q_f are the kernel's monthly balance
-// and chains under the test climate T1, pinned as they are.
+// Q_h, month by month under the test climate T1 (θ_e 0 1 5 9 14 17 19 18 14 9 4 1 °C) at the file's
+// set point of 20 °C:
+//   Q_T = H_T · (20 − θ_e) · t;  Q_V = H_V · (20 − θ_e) · t with H_V = 0,34 · n · V, where
+//   V = 0,76 · V_e = 0,76 · 517,35 = 393,19 m³ (the tests' f_Ve) and n = 0,5 1/h, the tests' hygienic
+//   air change (the infiltration n50 · e = 1,5 · 0,05 = 0,075 1/h stays below it, so e does not
+//   count): H_V = 66,84 W/K;  Q_I = 50 Wh/(m²d) · 152 m² · days, the file's example gains.
+//   January: Q_T = 97,66 · 20 · 744 h = 1 453,2 kWh, Q_V = 66,84 · 20 · 744 h = 994,6 kWh,
+//   Q_I = 235,6 kWh; with the windows' solar gains Q_S = 129,8 kWh, the sky radiation of the
+//   opaque parts Q_S,sink = 31,8 kWh and η = 1,000: Q_h = 1 453,2 + 994,6 + 31,8 − (129,8 + 235,6)
+//   = 2 114,2 kWh. The other months alike (η after the tests' a_H0 = 1, τ_H0 = 16 h): February
+//   1 724,2, March 1 340,4, April 745,8, May 168,0, June 10,8, July 0,1, August 2,0, September 223,6,
+//   October 897,1, November 1 572,3, December 2 029,7 kWh: Q_h = 10 828,2 kWh/a.
+// Every draw is electricity (f_p 1,8): Q_p = 1,8 · Q_f; Q_f is the kernel's chains on Q_h, pinned
+// as it is.
 TEST_F(Beispielprojekt, TheSampleHouseCalculatesWithTheTestsTables)
 {
     Start(true);
@@ -332,22 +597,19 @@ TEST_F(Beispielprojekt, TheSampleHouseCalculatesWithTheTestsTables)
     EXPECT_FALSE(Messages().contains(u("Projekt öffnen"))) << Messages().toStdString();
     EXPECT_EQ(p->Dokument().Modus, modeFree);
 
-    // The wind shielding has no public figure: the shipped file leaves it to the user, the test
-    // types the values of its own tables on "Gebäude".
-    ASSERT_TRUE(p->SetActivePage(pgGebaeude));
-    for (const auto& [name, value] : {std::pair{"dbedtEwind", "0,07"}, std::pair{"dbedtFwind", "15"}}) {
-        auto* edit = p->findChild<TDBEdit*>(u(name));
-        ASSERT_NE(edit, nullptr) << name;
-        edit->setFocus();
-        edit->selectAll();
-        QTest::keyClicks(edit, u(value));
-        ASSERT_TRUE(edit->Commit()) << name;
-    }
+    // The file's own inputs for the free calculation: the wind shielding and the zone's own
+    // residential profile, described as example inputs.
     TMemTable& variante = p->Dokument().PTabellen->VariantenTabelle;
-    if (variante.State() != dsBrowse)
-        variante.Post();
-    ASSERT_NEAR(variante.FieldByName(u("Ewind")).AsFloat(), 0.07, 1e-9);
-    ASSERT_NEAR(variante.FieldByName(u("Fwind")).AsFloat(), 15, 1e-9);
+    ASSERT_TRUE(variante.Locate(u("Nr"), 0));
+    EXPECT_NEAR(variante.FieldByName(u("Ewind")).AsFloat(), 0.05, 1e-6);
+    EXPECT_NEAR(variante.FieldByName(u("Fwind")).AsFloat(), 16, 1e-6);
+    TMemTable& zonen = Set(*p).ZonenTabelle;
+    zonen.First();
+    EXPECT_TRUE(zonen.FieldByName(u("UseUserProfile")).AsBoolean());
+    EXPECT_NEAR(zonen.FieldByName(u("UPTempHSoll")).AsFloat(), 20, 1e-6);
+    const QString beschreibung = p->Dokument().PTabellen->ProjektTabelle.FieldByName(u("Projektbeschreibung")).AsString();
+    EXPECT_TRUE(beschreibung.contains(u("Beispieleingaben"))) << beschreibung.toStdString();
+    EXPECT_TRUE(beschreibung.contains(u("profile_18599_10_data.csv"))) << beschreibung.toStdString();
     main->ClearMessages();
     Calculate(*p);
     ASSERT_FALSE(p->Dokument().VarIsDirty[0]) << Messages().toStdString();
@@ -362,8 +624,8 @@ TEST_F(Beispielprojekt, TheSampleHouseCalculatesWithTheTestsTables)
     EXPECT_NEAR(d.Ht / d.AHuelle, 0.249, 0.0005);
     EXPECT_NEAR(d.HTFenster, 0.86 * 24, 0.01);
     EXPECT_NEAR(d.HTWaermebruecken, 17.74, 0.01);
-    EXPECT_NEAR(d.Qh, 11018.7, 0.5);
-    EXPECT_NEAR(d.Qe, 13944.6, 0.5);
+    EXPECT_NEAR(d.Qh, 10828.2, 0.5);
+    EXPECT_NEAR(d.Qe, 13735.0, 0.5);
     EXPECT_NEAR(d.Qp, 1.8 * d.Qe, 0.5);
     // The read-back books the one carrier by use.
     const TOekoDaten& o = p->Dokument().OekoDaten[0];
@@ -378,20 +640,92 @@ TEST_F(Beispielprojekt, TheSampleHouseCalculatesWithTheTestsTables)
     EXPECT_NEAR(d.Qn, 28 * (0.34 * 0.25 * d.VolNet + 97.66) / 1000, 0.001);
 }
 
-// With the tables the program ships, the house calculates until the first figure that has no
-// public source (today the slab's Fx; the wind shielding, which the file leaves to the user,
-// comes later) and says which.
-TEST_F(Beispielprojekt, TheSampleHouseSaysWhereTheShippedDataStop)
+// The sample office with the tests' tables: it opens without a message and calculates in the
+// free mode with the shipped usage profiles of its two zones.
+TEST_F(Beispielprojekt, TheSampleOfficeCalculatesWithTheTestsTables)
 {
-    Start(false);
-    TfrmProjekt* p = OpenSample(*main, Root());
+    Start(true);
+    main->ClearMessages();
+    TfrmProjekt* p = OpenSample(*main, Root(), kOffice);
     ASSERT_NE(p, nullptr);
+    EXPECT_EQ(prompt.AskedTexts(), QStringList());
+    EXPECT_FALSE(Messages().contains(u("Projekt öffnen"))) << Messages().toStdString();
+    EXPECT_EQ(p->Dokument().PrjMode, prjNWG);
+    EXPECT_EQ(p->Dokument().Modus, modeFree);
+    TMemTable& zonen = Set(*p).ZonenTabelle;
+    QStringList profiles;
+    for (zonen.First(); !zonen.Eof(); zonen.Next())
+        profiles << zonen.FieldByName(u("UserProfile")).AsString();
+    EXPECT_EQ(profiles, (QStringList{u("n02_GroupOffice"), u("n19_Circulation")}));
+
     main->ClearMessages();
     Calculate(*p);
-    EXPECT_TRUE(p->Dokument().VarIsDirty[0]);
-    const QRegularExpression missing(
-        u("FEHLER: .*(fehlen die Standardwerte|kein Temperatur-Korrekturfaktor Fx vorhanden|kein gültiger Wert "
-          "für den Windschutzkoeffizienten)"));
-    EXPECT_TRUE(Messages().contains(missing)) << Messages().toStdString();
+    ASSERT_FALSE(p->Dokument().VarIsDirty[0]) << Messages().toStdString();
+    EXPECT_FALSE(Messages().contains(u("FEHLER"))) << Messages().toStdString();
+    const TPCommonDaten& d = p->Dokument().PResultsData[0];
+    // The envelope from the assistant's boxes: walls 138 m² (23 m² of them windows), flat roofs
+    // and slabs 96 + 36 m² each: A = 402 m²; H_T = 0,20 · 115 + 0,12 · 132 + 0,6 · 0,23 · 132
+    // (the slab by its Fx) + 0,86 · 23 + 0,05 · (270 + 0,6 · 132) = 23,00 + 15,84 + 18,22 + 19,78
+    // + 17,46 = 94,30 W/K. The office's hot water is the tests' 5 kWh/(m²a) on 86 m², drawn
+    // without losses at the tapping points.
+    EXPECT_NEAR(d.AHuelle, 402, 0.01);
+    EXPECT_NEAR(d.An, 86 + 30, 1e-3);
+    EXPECT_NEAR(d.Ht, 94.30, 0.01);
+    EXPECT_NEAR(d.HTFenster, 0.86 * 23, 0.01);
+    EXPECT_NEAR(d.HTWaermebruecken, 17.46, 0.01);
+    EXPECT_NEAR(d.Qh, 8033.0, 0.5);
+    EXPECT_NEAR(d.Qe, 9266.4, 0.5);
+    EXPECT_NEAR(d.Qp, 1.8 * d.Qe, 0.5);
+    EXPECT_NEAR(p->Dokument().OekoDaten[0].ETRWW[10], 5 * 86, 0.5);
+}
+
+// "Bericht erzeugen" on the sample house writes its standard report whole: every block of the
+// selection the file starts with is found and written, the text modules among them.
+TEST_F(Beispielprojekt, TheSampleHouseWritesItsStandardReport)
+{
+    ASSERT_TRUE(AppPaths().InstallTextModules());
+    Start(true);
+    TfrmProjekt* p = OpenSample(*main, Root());
+    ASSERT_NE(p, nullptr);
+    ASSERT_GE(p->Dokument().PTabellen->CalcBerichtTabelle.RecordCount(), 10);
+    main->ClearMessages();
+    Settings().SetValue(eixSaveOutput, true);
+    main->Ribbon()->Action(u("btnAuswertungBericht"))->trigger();
+    const QStringList lines = Messages().split(QLatin1Char('\n'));
+    const QString rtf = Root() + u("Trivelmoranda Ausgabe von Einfamilienhaus.rtf");
+    ASSERT_EQ(p->LastAusgabeFile(), rtf) << lines.join(u("\n")).toStdString();
+    EXPECT_EQ(prompt.AskedTexts(), QStringList());
+    // No block is refused, left unwritten or fails.
+    for (const QString& line : lines) {
+        EXPECT_FALSE(line.contains(u("nicht gültig")) || line.contains(u("nicht gefunden")) ||
+                     line.contains(u("noch nicht zur Verfügung")) || line.startsWith(u("FEHLER")))
+            << line.toStdString();
+    }
+    TBerichtDokument d;
+    ASSERT_TRUE(LoadRtfDocument(rtf, d));
+    const QString text = d.PlainText();
+    for (const char* part : {"Inhaltsverzeichnis", "Vorbemerkung", "Beispielprojekt des Programms",
+                             "Übersicht der Berechnungsparameter des Projektes", "Übersicht der opaken Bauteile",
+                             "Übersicht der Wärmebrücken", "Übersicht der ökonomischen Grundlagen",
+                             "Hinweise zu den Eingaben"})
+        EXPECT_TRUE(text.contains(u(part))) << part;
+}
+
+// With the tables the program ships, the house calculates until the first figure that has no
+// public source (today the slab's Fx) and says which.
+TEST_F(Beispielprojekt, TheSamplesSayWhereTheShippedDataStop)
+{
+    Start(false);
+    for (const QString& sample : {kSample, kOffice}) {
+        TfrmProjekt* p = OpenSample(*main, Root(), sample);
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(prompt.AskedTexts(), QStringList());
+        main->ClearMessages();
+        Calculate(*p);
+        EXPECT_TRUE(p->Dokument().VarIsDirty[0]);
+        EXPECT_FALSE(Messages().contains(u("Windschutzkoeffizienten"))) << Messages().toStdString();
+        const QRegularExpression missing(u("FEHLER: .*(fehlen die Standardwerte|kein Temperatur-Korrekturfaktor Fx vorhanden)"));
+        EXPECT_TRUE(Messages().contains(missing)) << Messages().toStdString();
+    }
 }
 

@@ -132,7 +132,7 @@ TEST_F(SeedCatalogue, HoldsExactlyWhatItsTextSourcesSay)
         for (int i = 0; i < expected.size(); ++i)
             ASSERT_EQ(actual[i].toStdString(), expected[i].toStdString()) << source.fileName.toStdString();
     }
-    for (TMemTable* other : {&data->BausteinTabelle, &data->WBTabelle, &data->FormelTabelle,
+    for (TMemTable* other : {&data->WBTabelle, &data->FormelTabelle,
                              &data->SondernachweisTabelle, &data->BSTLCATabelle,
                              &data->FensterQNGTabelle, &data->AnlagenDBTabelle})
         EXPECT_EQ(other->Store().RowCount(), 0) << other->Name().toStdString();

@@ -336,6 +336,8 @@ TEST(ProjektSeiten, BerichtDefaultSelection)
 {
     EXPECT_EQ(BerichtVorgabeDatei(0), AppPaths().ResPath + QStringLiteral("bervor3.sel"));
     EXPECT_EQ(BerichtVorgabeDatei(4), AppPaths().ResPath + QStringLiteral("bervor2.sel"));
+    EXPECT_EQ(BerichtVorgabeDatei(0, prjWG), AppPaths().ResPath + QStringLiteral("bervor5.sel"));
+    EXPECT_EQ(BerichtVorgabeDatei(4, prjWG), AppPaths().ResPath + QStringLiteral("bervor2.sel"));
 
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("bervor3.sel"));

@@ -614,12 +614,30 @@ TEST(VerbrauchNWG, TheComparisonValuesOfTheMainUses)
     EXPECT_EQ(p.Rechne(), Q("Für das Gebäude muss noch ein passender Gebäudetyp ausgewählt werden."));
 }
 
-TEST(VerbrauchNWG, TheShippedTypesHaveNoValuesAndSaySo)
+// The shipped categories: an office with the invented consumption of the test project (1 000 m²,
+// gas 300 000 kWh with 30 000 kWh hot water and 100 000 kWh electricity over 36 months) against
+// the comparison values of category 7, "Bürogebäude" (heating 49,0, hot water 8,1, ventilation 4,7,
+// lighting 12,9, cooling 2,9, its auxiliary energy 2,2, humidification 0, other 2,8 kWh/(m²·a)).
+TEST(VerbrauchNWG, AnOfficeAgainstTheComparisonValuesOfItsCategory)
 {
     TNWGProjekt p;
     LadeGebaeudetypen(p.typen, Q(TRV_SOURCE_RESOURCE_DIR "NWGTyp2.adb"));
+    // Every electricity part counts: ventilation, other uses and electric cooling (all of it
+    // compression cooling, so no cooling joins the heat value).
+    p.Projekt({{"VStromL", true}, {"VStromSonst", true}, {"VStromK", true}, {"KDezentralAnteil", 100}});
+    ASSERT_EQ(p.Rechne(), QString()) << p.messages.join(Q("\n")).toStdString();
+    const double fA = 4.53 * std::pow(1000.0, -0.215) + 0.27;
+    const TPCommonDaten& r = p.R();
+    EXPECT_NEAR(r.VEVK[0], 49.0 * fA + 8.1, 1e-3);                    // central hot water: w = 1
+    EXPECT_NEAR(r.VEVKS[0], 12.9 + 4.7 + 2.9 + 2.2 + 2.8, 1e-3);       // 25,5
+    EXPECT_NEAR(r.EVKS, 100000.0 / 1000 / 3, 1e-4);                  // measured: 33,3 kWh/(m²·a)
+    EXPECT_GT(r.EVKS, r.VEVKS[0]);
+    EXPECT_FALSE(p.MeldungMit(Q("Teilenergiekennwerte"))) << p.messages.join(Q("\n")).toStdString();
+
+    // "Sonstiges" has no partial values: the evaluation says so and forms no comparison value.
+    p.Projekt({{"Gebaeudetyp", Q("53")}});
     ASSERT_EQ(p.Rechne(), QString());
-    EXPECT_TRUE(p.MeldungMit(Q("WARNUNG: Für den Gebäudetyp \"Bürogebäude\" enthält die Datei \"NWGTyp2.adb\" keine Teilenergiekennwerte")))
+    EXPECT_TRUE(p.MeldungMit(Q("WARNUNG: Für den Gebäudetyp \"Sonstiges\" enthält die Datei \"NWGTyp2.adb\" keine Teilenergiekennwerte")))
         << p.messages.join(Q("\n")).toStdString();
     EXPECT_FLOAT_EQ(p.R().VEVK[0], 0);
     EXPECT_NEAR(p.R().EVKS, 100000.0 / 1000 / 3, 1e-4);  // the electricity is still evaluated

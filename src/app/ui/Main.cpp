@@ -440,7 +440,11 @@ void TfrmMain::wireCommands()
                                         "Referenzklima: abgeleitet aus dem Testreferenzjahr 2011 Potsdam (Region 4) des "
                                         "Deutschen Wetterdienstes und des BBR; Datenbasis: Deutscher Wetterdienst. Die "
                                         "Einstrahlung auf geneigte Flächen ist mit einem eigenen Übertragungsmodell "
-                                        "berechnet und kann von der gedruckten Tabelle der DIN V 18599-10 abweichen."),
+                                        "berechnet und kann von der gedruckten Tabelle der DIN V 18599-10 abweichen.\r\n"
+                                        "Postleitzahlen: GeoNames (geonames.org), CC BY 4.0; nach SQLite umgesetzt, "
+                                        "Spalten auf Postleitzahl, Ort, Bundesland und Landkreis beschränkt.\r\n"
+                                        "Teilenergiekennwerte der Nichtwohngebäude nach der Bekanntmachung vom 15.04.2021 "
+                                        "(BAnz AT 03.05.2021 B1), Abschrift des IWU (DIBS, MIT-Lizenz)."),
                      QStringLiteral("Info"));
          }},
         {khBeispielprojekte,

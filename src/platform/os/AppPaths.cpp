@@ -66,18 +66,19 @@ bool TAppPaths::CreateMachineFolders() const
     return ok;
 }
 
-bool TAppPaths::InstallSampleProjects() const
+namespace {
+
+// Copies the files of source matching the patterns into target, each only where it is missing.
+bool installMissing(const QDir& source, const QString& target, const QStringList& patterns)
 {
-    const QDir source(ResPath + QStringLiteral("Projekte/"));
-    const QString target = MachineAppDataPath + QStringLiteral("Projekte/");
-    const QStringList names = source.entryList({QStringLiteral("*.prj")}, QDir::Files, QDir::Name);
+    const QStringList names = source.entryList(patterns, QDir::Files, QDir::Name);
     if (names.isEmpty())
         return true;
     if (!QDir().mkpath(target))
         return false;
     bool ok = true;
     for (const QString& name : names) {
-        const QString copy = target + name;
+        const QString copy = IncludeTrailingSlash(target) + name;
         if (QFileInfo::exists(copy))
             continue;
         if (!QFile::copy(source.filePath(name), copy)) {
@@ -88,6 +89,20 @@ bool TAppPaths::InstallSampleProjects() const
         QFile(copy).setPermissions(QFile(copy).permissions() | QFileDevice::WriteOwner);
     }
     return ok;
+}
+
+} // namespace
+
+bool TAppPaths::InstallSampleProjects() const
+{
+    return installMissing(QDir(ResPath + QStringLiteral("Projekte/")), MachineAppDataPath + QStringLiteral("Projekte/"),
+                          {QStringLiteral("*.prj")});
+}
+
+bool TAppPaths::InstallTextModules() const
+{
+    return installMissing(QDir(ResPath + QStringLiteral("Text/")), TxtPath,
+                          {QStringLiteral("*.rtf"), QStringLiteral("*.txt")});
 }
 
 const TAppPaths& AppPaths() { return gPaths; }

@@ -32,6 +32,9 @@ struct TAppPaths {
     // folder of "Beispielprojekte", each only where it is not there yet, so a consultant's changes
     // to a sample stay. False when a copy failed.
     bool InstallSampleProjects() const;
+    // The text modules of the shipped catalogue (the resource folder's "Text") into TxtPath, in
+    // the same way: a text the consultant edited is never overwritten.
+    bool InstallTextModules() const;
 };
 
 const TAppPaths& AppPaths();

@@ -1235,7 +1235,7 @@ void TfrmProjekt::pageEntered()
         m_komponenten.BuildBeleuchtungTree();
         break;
     case pgBericht: {
-        const QString file = BerichtVorgabeDatei(m_doc->AktiveVariante);
+        const QString file = BerichtVorgabeDatei(m_doc->AktiveVariante, m_doc->PrjMode);
         if (LoadsBerichtVorgabe(*m_doc, file))
             try {
                 m_berichtauswahl.LoadBerichtAuswahl(*m_doc, file);

@@ -17,12 +17,15 @@
 #include "platform/os/MOut.h"
 #include "platform/widgets/DBControls.h"
 #include "project/ui/Projekt.h"
+#include "platform/os/AppPaths.h"
+#include "report/Bausteine.h"
 #include "services/ui/EnergieEditor.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QMap>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -63,6 +66,39 @@ protected:
 };
 
 }  // namespace
+
+// A new project starts with the standard report of its kind on its "Bericht" page, and every
+// block of it is found in what ships: the forms of the form catalogue, the text modules of the
+// seed catalogue with their files.
+TEST_F(NeuesProjekt, ANewProjectStartsWithTheStandardReportOfItsKind)
+{
+    ASSERT_TRUE(AppPaths().InstallTextModules());
+    for (TPrjMode mode : {prjWG, prjNWG}) {
+        TfrmProjekt* p = New(mode);
+        ASSERT_NE(p, nullptr);
+        ASSERT_TRUE(p->SetActivePage(pgBericht));
+        TMemTable& bericht = p->Dokument().PTabellen->CalcBerichtTabelle;
+        QMap<int, QString> rows;
+        for (const TRowRef& r : bericht.Rows(rsIgnoreFilter))
+            rows.insert(r.AsInteger(bericht.FieldIndex(u("SortOrder"))), r.AsString(bericht.FieldIndex(u("Bezeichnung"))));
+        const QStringList names = rows.values();
+        ASSERT_GE(names.size(), 10) << mode;
+        EXPECT_EQ(names.first(), u("Inhaltsverzeichnis"));
+        EXPECT_EQ(names.last(), u("Hinweise zu den Eingaben"));
+        for (const char* form : {"Vorbemerkung", "Projektdaten", "Kurzergebnisse", "GEG-Nachweis", "Zonenberechnung",
+                                 "Übersicht opake Bauteile", "Anlagenberechnung", "Ökonomische Grundlagen"})
+            EXPECT_TRUE(names.contains(u(form))) << form;
+        EXPECT_EQ(names.contains(u("Nutzenergiebedarf")), mode == prjNWG);
+        // The grid shows the selection.
+        EXPECT_EQ(p->Dokument().PTabellen->BerichtTabelle.RecordCount(), names.size());
+
+        const TBausteinKontext k = TBausteinKontext::Of(data, &bericht, mode, modeFree, false);
+        for (const QString& name : names) {
+            TBausteinDaten d;
+            EXPECT_TRUE(GetData(k, name, d, 0, false)) << name.toStdString();
+        }
+    }
+}
 
 // A new project has no systems rows: the systems page opens on an empty table, and a first row
 // can be begun there.

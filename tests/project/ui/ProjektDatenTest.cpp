@@ -9,6 +9,8 @@
 #include "model/Projekttabellen.h"
 #include "model/Projekttabellen2.h"
 #include "model/datenmodul.h"
+#include "model/CatalogueSeed.h"
+#include "certificate/ControlFile.h"
 #include "platform/db/MemTable.h"
 #include "platform/os/MOut.h"
 #include "platform/widgets/DBControls.h"
@@ -22,6 +24,8 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QTemporaryDir>
 #include <QListWidget>
 #include <QLineEdit>
 #include <QPushButton>
@@ -260,6 +264,53 @@ TEST_F(ProjektDaten, PostcodeEditsLookUpThePlaceAndNarrowTheRecalculation)
     EXPECT_EQ(prj.FieldByName(QStringLiteral("Ort")).AsString(), QStringLiteral("München"));
     EXPECT_EQ(Settle(), (QList<TRun>{{calcAll, calcLCAAll}}));
     EXPECT_EQ(p->PlacesOf(QStringLiteral("80331")), QStringList{QStringLiteral("München")});
+}
+
+// The shipped postcode table (GeoNames) behind the place drop-downs, the client's place and the
+// state of the control file.
+TEST_F(ProjektDaten, TheShippedPostcodesFillThePlacesAndTheState)
+{
+    QTemporaryDir dir;
+    TDataFolders folders = StandaloneCatalogueFolders(dir.path() + QLatin1Char('/'));
+    folders.PLZPath = QStringLiteral(TRV_SOURCE_RESOURCE_DIR);
+    TData shipped;
+    shipped.Open(folders);
+    main->SetCatalogue(&shipped);
+    TfrmProjekt* p = Open("wohnhaus.prj");
+    ASSERT_NE(p, nullptr);
+    ASSERT_TRUE(p->SetActivePage(pgProjekt));
+    Settle();
+    TMemTable& prj = Projekt(*p);
+
+    // 01945 holds nine places; leaving the edit takes the first, the drop-down offers all.
+    const QStringList places{QStringLiteral("Grünewald"), QStringLiteral("Guteborn"), QStringLiteral("Hermsdorf"), QStringLiteral("Hohenbocka"), QStringLiteral("Kroppen"),
+                             QStringLiteral("Lindenau"), QStringLiteral("Ruhland"), QStringLiteral("Schwarzbach"), QStringLiteral("Tettau")};
+    Type(W<TDBEdit>(*p, "dbedtPLZBV"), QStringLiteral("01945"));
+    EXPECT_EQ(p->PlacesOf(QStringLiteral("01945")), places);
+    EXPECT_EQ(prj.FieldByName(QStringLiteral("Ort")).AsString(), QStringLiteral("Grünewald"));
+    auto* ort = W<QComboBox>(*p, "cxdbcbOrtBV");
+    ort->showPopup();
+    QStringList offered;
+    for (int i = 0; i < ort->count(); ++i)
+        offered << ort->itemText(i);
+    ort->hidePopup();
+    EXPECT_EQ(offered, places);
+
+    // The client's place; a postcode the table does not know leaves the place as typed.
+    Type(W<TDBEdit>(*p, "dbedtPLZKunde"), QStringLiteral("14467"));
+    EXPECT_EQ(prj.FieldByName(QStringLiteral("BHOrt")).AsString(), QStringLiteral("Potsdam"));
+    prj.Edit();
+    prj.FieldByName(QStringLiteral("BHOrt")).SetAsString(QStringLiteral("Irgendwo"));
+    prj.Post();
+    Type(W<TDBEdit>(*p, "dbedtPLZKunde"), QStringLiteral("00001"));
+    EXPECT_EQ(prj.FieldByName(QStringLiteral("BHOrt")).AsString(), QStringLiteral("Irgendwo"));
+
+    // The state the control file writes.
+    EXPECT_EQ(StateNameOfPostcode(shipped.PLZTabelle, QStringLiteral("14467")), QStringLiteral("Brandenburg"));
+    EXPECT_EQ(StateNameOfPostcode(shipped.PLZTabelle, QStringLiteral("01945")), QStringLiteral("Brandenburg"));
+    EXPECT_EQ(StateNameOfPostcode(shipped.PLZTabelle, QStringLiteral("80331")), QStringLiteral("Bayern"));
+    EXPECT_EQ(StateNameOfPostcode(shipped.PLZTabelle, QStringLiteral("00001")), QString());
+    main->SetCatalogue(data.get());
 }
 
 TEST_F(ProjektDaten, ProjectDataDefaultsDataCollectionExceptionAndLock)
