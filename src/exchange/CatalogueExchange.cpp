@@ -19,6 +19,8 @@
 #include <QJsonObject>
 #include <QSet>
 
+#include <algorithm>
+
 namespace {
 
 QString S(const char* text) { return QString::fromUtf8(text); }
@@ -203,6 +205,247 @@ QString keyText(const TMemTable& t, const QString& field)
     return f ? f->AsString() : QString();
 }
 
+// --- The data packet of the older installations -----------------------------------------------
+//
+// <DATAPACKET Version="2.0"><METADATA><FIELDS><FIELD attrname=... fieldtype=... WIDTH=.../>...
+// </FIELDS><PARAMS/></METADATA><ROWDATA><ROW attr="value" .../>...</ROWDATA></DATAPACKET>
+// Detail rows travel as a field of the type "nested" named after the detail table; a row holds
+// them in an element of that name.
+
+const QString kDataPacket = QStringLiteral("DATAPACKET");
+
+// The packet's type of a column: fieldtype, SUBTYPE (empty: none) and WIDTH (0: none).
+struct TPacketType {
+    QString Type;
+    QString SubType;
+    int Width = 0;
+};
+
+TPacketType packetTypeOf(const TFieldDef& d)
+{
+    switch (d.type) {
+    case ftWideString: return {S("string.uni"), {}, 2 * std::max(d.size, 1)};
+    case ftString: return {S("string"), {}, std::max(d.size, 1)};
+    case ftGuid: return {S("string"), {}, 38};
+    case ftWideMemo: return {S("bin.hex"), S("WideText"), 0};
+    case ftMemo: return {S("bin.hex"), S("Text"), 0};
+    case ftInteger: return {S("i4"), {}, 0};
+    case ftSmallint: return {S("i2"), {}, 0};
+    case ftLargeint: return {S("i8"), {}, 0};
+    case ftFloat: return {S("r8"), {}, 0};
+    case ftBoolean: return {S("boolean"), {}, 0};
+    case ftDate: return {S("date"), {}, 0};
+    case ftTime: return {S("time"), {}, 0};
+    case ftDateTime: return {S("datetime"), {}, 0};
+    case ftBlob: return {S("bin.hex"), S("Binary"), 0};
+    }
+    return {S("string.uni"), {}, 510};
+}
+
+// The column of a packet's field; false for a type this program does not know.
+bool fieldOfPacketType(const QString& name, const TPacketType& t, TFieldDef& out)
+{
+    const QString type = t.Type.toLower();
+    const QString sub = t.SubType.toLower();
+    TFieldType ft;
+    int size = 0;
+    if (type == QLatin1String("string") || type == QLatin1String("string.uni")) {
+        ft = ftWideString;
+        size = type == QLatin1String("string.uni") ? t.Width / 2 : t.Width;
+        size = std::clamp(size, 1, 32767);
+    } else if (type == QLatin1String("bin.hex")) {
+        ft = sub == QLatin1String("text") || sub == QLatin1String("widetext") || sub == QLatin1String("formatted")
+                 ? ftWideMemo
+                 : ftBlob;
+    } else if (type == QLatin1String("i1") || type == QLatin1String("i2") || type == QLatin1String("ui1") ||
+               type == QLatin1String("ui2") || type == QLatin1String("i4")) {
+        ft = ftInteger;
+    } else if (type == QLatin1String("i8") || type == QLatin1String("ui4")) {
+        ft = ftLargeint;
+    } else if (type == QLatin1String("r4") || type == QLatin1String("r8") || type == QLatin1String("r10") ||
+               type == QLatin1String("fixed") || type == QLatin1String("fixedfmt")) {
+        ft = ftFloat;
+    } else if (type == QLatin1String("boolean")) {
+        ft = ftBoolean;
+    } else if (type == QLatin1String("date")) {
+        ft = ftDate;
+    } else if (type == QLatin1String("time")) {
+        ft = ftTime;
+    } else if (type == QLatin1String("datetime") || type == QLatin1String("sqldatetime")) {
+        ft = ftDateTime;
+    } else {
+        return false;
+    }
+    out = TFieldDef::Of(name, ft, size);
+    return true;
+}
+
+QString packetValueText(const TFieldDef& def, const QVariant& v)
+{
+    switch (def.type) {
+    case ftBoolean: return v.toBool() ? S("TRUE") : S("FALSE");
+    case ftDate: return v.toDate().toString(S("yyyyMMdd"));
+    case ftTime: return v.toTime().toString(S("HH:mm:sszzz"));
+    case ftDateTime: return v.toDateTime().toString(S("yyyyMMdd'T'HH:mm:sszzz"));
+    default: return valueText(def, v);
+    }
+}
+
+bool packetValueFromText(const TFieldDef& def, const QString& text, QVariant& out)
+{
+    switch (def.type) {
+    case ftBoolean:
+        if (text.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0 ||
+            text.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0) {
+            out = text.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
+            return true;
+        }
+        return false;
+    case ftDate: out = QDate::fromString(text.left(8), S("yyyyMMdd")); return out.toDate().isValid();
+    case ftTime: {
+        QTime t = QTime::fromString(text, S("HH:mm:sszzz"));
+        if (!t.isValid())
+            t = QTime::fromString(text, S("HH:mm:ss"));
+        out = t;
+        return t.isValid();
+    }
+    case ftDateTime: {
+        QDateTime t = QDateTime::fromString(text, S("yyyyMMdd'T'HH:mm:sszzz"));
+        if (!t.isValid())
+            t = QDateTime::fromString(text, S("yyyyMMdd'T'HH:mm:ss"));
+        out = t;
+        return t.isValid();
+    }
+    default: return valueFromText(def, text, out);
+    }
+}
+
+TXmlElement writePacketFields(TXmlElement parent, const TFieldDefs& defs, QStringList& attributes)
+{
+    TXmlElement fields = parent.AddElement(S("FIELDS"));
+    QSet<QString> used;
+    for (const TFieldDef& d : defs) {
+        if (d.calculated)
+            continue;
+        TXmlElement f = fields.AddElement(S("FIELD"));
+        const QString attr = attributeName(d.name, used);
+        if (attr != d.name)
+            f.SetAttribute(S("fieldname"), d.name);
+        f.SetAttribute(S("attrname"), attr);
+        const TPacketType t = packetTypeOf(d);
+        f.SetAttribute(S("fieldtype"), t.Type);
+        if (!t.SubType.isEmpty())
+            f.SetAttribute(S("SUBTYPE"), t.SubType);
+        if (t.Width > 0)
+            f.SetAttribute(S("WIDTH"), QString::number(t.Width));
+        attributes.append(attr);
+    }
+    return fields;
+}
+
+void writePacketRow(TXmlElement r, const TFieldDefs& defs, const QStringList& attributes, const TRowRef& row)
+{
+    int a = 0;
+    for (int i = 0; i < defs.Count(); ++i) {
+        if (defs[i].calculated)
+            continue;
+        const QVariant v = row.Value(i);
+        if (!v.isNull())
+            r.SetAttribute(attributes[a], packetValueText(defs[i], v));
+        ++a;
+    }
+}
+
+// The columns of a packet's FIELDS; a nested field named nestedName gives the detail columns.
+// Fields of a type this program does not know are left out and named in skipped.
+TColumns readPacketFields(const TXmlReadNode& fields, const QString& fileName, const QString& nestedName,
+                          TColumns* nested, QStringList& skipped)
+{
+    TColumns c;
+    QSet<QString> names, attrs;
+    for (const TXmlReadNode& f : fields.Children(S("FIELD"))) {
+        if (c.Defs.Count() >= MaxPacketFields)
+            badPacket(fileName, S("zu viele Felder."));
+        const QString attr = f.Attribute(S("attrname"));
+        const QString name = f.HasAttribute(S("fieldname")) ? f.Attribute(S("fieldname")) : attr;
+        if (attr.isEmpty() || name.isEmpty() || names.contains(name.toLower()) || attrs.contains(attr))
+            badPacket(fileName, S("das Feld \"%1\" (Zeile %2) ist ungültig.").arg(name).arg(f.Line()));
+        names.insert(name.toLower());
+        attrs.insert(attr);
+        const QString type = f.Attribute(S("fieldtype"));
+        if (type.compare(QLatin1String("nested"), Qt::CaseInsensitive) == 0) {
+            if (nested && !nestedName.isEmpty() && name == nestedName) {
+                const TXmlReadNode inner = f.FirstChild(S("FIELDS"));
+                if (inner.IsNull())
+                    badPacket(fileName, S("das Feld \"%1\" (Zeile %2) hat keine Feldliste.").arg(name).arg(f.Line()));
+                QStringList innerSkipped;
+                *nested = readPacketFields(inner, fileName, QString(), nullptr, innerSkipped);
+            }
+            continue;
+        }
+        TFieldDef def;
+        if (!fieldOfPacketType(name, {type, f.Attribute(S("SUBTYPE")), f.Attribute(S("WIDTH")).toInt()}, def)) {
+            skipped.append(name);
+            continue;
+        }
+        c.Defs.Add(def);
+        c.Attributes.append(attr);
+    }
+    if (c.Defs.Count() == 0)
+        badPacket(fileName, S("die Feldliste ist leer."));
+    return c;
+}
+
+TImportValues readPacketRowValues(const TXmlReadNode& row, const TColumns& c, const QString& fileName)
+{
+    TImportValues values;
+    for (int i = 0; i < c.Defs.Count(); ++i) {
+        if (!row.HasAttribute(c.Attributes[i]))
+            continue;
+        QVariant v;
+        if (!packetValueFromText(c.Defs[i], row.Attribute(c.Attributes[i]), v))
+            badPacket(fileName, S("in Zeile %1 ist der Wert des Feldes \"%2\" ungültig.").arg(row.Line()).arg(c.Defs[i].name));
+        values.append({c.Defs[i].name, v});
+    }
+    return values;
+}
+
+TImportSource readDataPacket(const TXmlReadNode& root, const QString& fileName, const QString& detailsName)
+{
+    const TXmlReadNode fields = root.FirstChild(S("METADATA")).FirstChild(S("FIELDS"));
+    if (fields.IsNull())
+        badPacket(fileName, S("die Feldliste fehlt."));
+    TImportSource src;
+    src.FileName = fileName;
+    src.FromXml = true;
+    TColumns nested;
+    const TColumns columns = readPacketFields(fields, fileName, detailsName, &nested, src.Unknown);
+    src.HasDetails = nested.Defs.Count() > 0;
+    src.Rows = tableOf(columns.Defs);
+    const TXmlReadNode rows = root.FirstChild(S("ROWDATA"));
+    if (rows.IsNull())
+        badPacket(fileName, S("die Zeilen fehlen."));
+    const QString nestedRow = S("ROW") + detailsName;
+    int count = 0;
+    for (const TXmlReadNode& n : rows.Children(S("ROW"))) {
+        if (++count > MaxPacketRows)
+            badPacket(fileName, S("zu viele Zeilen."));
+        appendValues(*src.Rows, readPacketRowValues(n, columns, fileName));
+        src.Details.emplace_back();
+        if (!src.HasDetails)
+            continue;
+        for (const TXmlReadNode& d : n.FirstChild(detailsName).Children()) {
+            if (d.Name() != nestedRow && d.Name() != QLatin1String("ROW"))
+                continue;
+            if (++count > MaxPacketRows)
+                badPacket(fileName, S("zu viele Zeilen."));
+            src.Details.back().push_back(readPacketRowValues(d, nested, fileName));
+        }
+    }
+    src.Rows->First();
+    return src;
+}
+
 } // namespace
 
 bool IsPlainFileName(const QString& name)
@@ -251,10 +494,75 @@ void WriteCataloguePacket(const TMemTable& table, const TMemTable* details, cons
     writer.SaveToFile(fileName);
 }
 
+void WriteDataPacket(const TMemTable& table, const TMemTable* details, const QString& detailKey,
+                     const QString& fileName)
+{
+    TXmlWriter writer;
+    TXmlElement root = writer.CreateRoot(kDataPacket);
+    root.SetAttribute(S("Version"), S("2.0"));
+    TXmlElement meta = root.AddElement(S("METADATA"));
+    const TFieldDefs& defs = table.Store().Fields();
+    QStringList attrs;
+    TXmlElement fields = writePacketFields(meta, defs, attrs);
+    QHash<QString, QVector<TRowRef>> detailRows;
+    QStringList detailAttrs;
+    const TFieldDefs* detailDefs = details ? &details->Store().Fields() : nullptr;
+    if (details) {
+        // The detail table is a field of its own, with its field list inside.
+        TXmlElement nested = fields.AddElement(S("FIELD"));
+        nested.SetAttribute(S("attrname"), details->Name());
+        nested.SetAttribute(S("fieldtype"), S("nested"));
+        writePacketFields(nested, *detailDefs, detailAttrs);
+        nested.AddElement(S("PARAMS"));
+        const int key = detailDefs->IndexOf(detailKey);
+        for (const TRowRef& r : details->Rows(rsAllRows))
+            detailRows[r.AsString(key).toLower()].append(r);
+    }
+    meta.AddElement(S("PARAMS"));
+    TXmlElement rows = root.AddElement(S("ROWDATA"));
+    const int guid = defs.IndexOf(kGUID);
+    const QString nestedRow = details ? S("ROW") + details->Name() : QString();
+    for (const TRowRef& r : table.Rows(rsAllRows)) {
+        TXmlElement row = rows.AddElement(S("ROW"));
+        writePacketRow(row, defs, attrs, r);
+        if (!details || guid < 0 || r.AsString(guid).isEmpty())
+            continue;
+        const auto it = detailRows.constFind(r.AsString(guid).toLower());
+        if (it == detailRows.cend())
+            continue;
+        TXmlElement nested = row.AddElement(details->Name());
+        for (const TRowRef& d : *it)
+            writePacketRow(nested.AddElement(nestedRow), *detailDefs, detailAttrs, d);
+    }
+    writer.SaveToFile(fileName);
+}
+
+QStringList UnplacedFields(const TImportSource& source, const TMemTable& table)
+{
+    QStringList names = source.Unknown;
+    if (source.Rows)
+        for (const TFieldDef& d : source.Rows->Store().Fields())
+            if (!table.FindField(d.name))
+                names.append(d.name);
+    return names;
+}
+
+QString UnplacedFieldsText(const QStringList& fields)
+{
+    QStringList quoted;
+    for (const QString& f : fields)
+        quoted.append(QLatin1Char('"') + f + QLatin1Char('"'));
+    return (fields.size() == 1 ? S("Das Feld %1 der Datei gibt es im Katalog nicht; seine Werte wurden nicht übernommen.")
+                               : S("Die Felder %1 der Datei gibt es im Katalog nicht; ihre Werte wurden nicht übernommen."))
+        .arg(quoted.join(S(", ")));
+}
+
 TImportSource ReadCataloguePacket(const QString& fileName, const QString& detailsName)
 {
     const TSafeXmlDocument doc = TSafeXmlDocument::ReadFile(fileName);
     const TXmlReadNode root = doc.Root();
+    if (!root.IsNull() && root.Name() == kDataPacket)
+        return readDataPacket(root, fileName, detailsName);
     if (root.IsNull() || root.Name() != kRoot)
         badPacket(fileName, S("das Wurzelelement \"%1\" fehlt.").arg(kRoot));
     if (root.Attribute(S("Version")) != QLatin1String("1"))

@@ -30,6 +30,8 @@ struct TImportSource {
     std::unique_ptr<TMemTable> Rows;
     std::vector<std::vector<TImportValues>> Details;
     bool HasDetails = false;
+    // Fields of the source whose type this program does not know: left out.
+    QStringList Unknown;
     bool HasField(const QString& name) const { return Rows && Rows->FindField(name); }
 };
 
@@ -42,8 +44,14 @@ constexpr int MaxPacketRows = 200000;
 // previous file stays then.
 void WriteCataloguePacket(const TMemTable& table, const TMemTable* details, const QString& detailKey,
                           const QString& fileName);
-// Reads a packet; its nested rows are kept when they are named detailsName. Raises EFileError
-// with a German message for a file that is no packet, damaged or beyond the limits.
+// The same table as a data packet of the older installations (docs/catalogue-packet.md): its
+// field definitions, then its rows, the detail rows nested in a field named after the detail
+// table.
+void WriteDataPacket(const TMemTable& table, const TMemTable* details, const QString& detailKey,
+                     const QString& fileName);
+// Reads a packet of either layout; its nested rows are kept when they are named detailsName.
+// Raises EFileError with a German message for a file that is no packet, damaged or beyond the
+// limits.
 TImportSource ReadCataloguePacket(const QString& fileName, const QString& detailsName);
 // Reads a CSV file of the table engine into the structure of the catalogue table.
 TImportSource ReadCatalogueCsv(const QString& fileName, const TMemTable& table);
@@ -51,6 +59,11 @@ TImportSource ReadCatalogueCsv(const QString& fileName, const TMemTable& table);
 // both the file and the catalogue table have; the detail table's rows by detailKey.
 TImportSource ReadCatalogueFile(const QString& fileName, const QString& sqlTable, const TMemTable& table,
                                 const QString& detailSqlTable, const TMemTable* details, const QString& detailKey);
+
+// The fields of the source that the catalogue table cannot place (absent there, or of a type this
+// program does not know), and the message naming them.
+QStringList UnplacedFields(const TImportSource& source, const TMemTable& table);
+QString UnplacedFieldsText(const QStringList& fields);
 
 // One import command.
 struct TCatalogueImportTarget {

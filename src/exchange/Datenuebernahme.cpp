@@ -174,6 +174,10 @@ TImportSource ReadInstallationCatalogue(const QString& folder, const QString& ad
     const QString sqlTable = sqlTableOf(adtFile);
     const QString catalogue = ResolveFileNoCase(dir, TData::CatalogueFileName);
     if (!QFileInfo(catalogue).isFile()) {
+        // An older installation's export of the catalogue as a data packet ("Baustoff.xml").
+        const QString packet = ResolveFileNoCase(dir, sqlTable + S(".xml"));
+        if (QFileInfo(packet).isFile())
+            return ReadCataloguePacket(packet, details ? details->Name() : QString());
         if (QFileInfo::exists(ResolveFileNoCase(dir, adtFile)))
             EFileError::ThrowFmt(S("Die Datei \"%1\" kann nicht gelesen werden: %2"),
                                  QDir::toNativeSeparators(ResolveFileNoCase(dir, adtFile)), UnsupportedCatalogueText);
@@ -236,6 +240,7 @@ void RunDatenuebernahme(TData& data, const TOlderInstallation& older, const TDat
             continue;
         const QString file = S(row.file);
         if (row.table == &TData::NutzungTabelle && !QFileInfo::exists(ResolveFileNoCase(folder, file)) &&
+            !QFileInfo::exists(ResolveFileNoCase(folder, sqlTableOf(file) + S(".xml"))) &&
             !catalogueHasRows(folder, sqlTableOf(file)))
             continue;
         TCatalogueImportTarget target;
@@ -248,9 +253,12 @@ void RunDatenuebernahme(TData& data, const TOlderInstallation& older, const TDat
         int count = 0;
         try {
             TImportSource source = ReadInstallationCatalogue(folder, file, *target.Table, target.Details, target.DetailKey);
+            const QStringList unplaced = UnplacedFields(source, *target.Table);
             const TCatalogueImportResult result = RunCatalogueImport(data, target, source, nullptr, true);
             for (const QString& refused : result.Refused)
                 MOut(refused, moWarning);
+            if (!unplaced.isEmpty() && result.Written > 0)
+                MOut(UnplacedFieldsText(unplaced), moWarning);
             count = result.Written;
         } catch (const EBaseException& e) {
             MOut(e.Message(), moWarning);

@@ -19,15 +19,10 @@ void MeldeNichtVerfuegbar(const QString& caption)
 
 namespace {
 
-// The parts of the program still to come, as the owners of the commands they will build.
-const char* const Exchange = "data exchange";
-const char* const Report = "report engine";
-const char* const Roadmap = "renovation roadmap and life-cycle assessment";
-const char* const Zones = "zones and geometry";
-const char* const Results = "results and economics";
-const char* const Editor = "text editor";
-const char* const Online = "help and online services";
-const char* const Internal = "internal tools";
+// Why a command is not offered (its row stays, so that stored bar layouts keep their places).
+const char* const NoFormat = "the calculation-data format of this export is not specified";
+const char* const Vendor = "remote support needs the vendor's remote-support program";
+const char* const Staff = "a tool of the maker's own staff";
 
 struct TZeile {
     const char* name;
@@ -69,7 +64,7 @@ const TZeile Zeilen[] = {
     {"btnExportKernelXML", "Kernel-XML", "", kpMenueEintrag, "btnPExport", kfProjekt, khXMLExport, ""},
     {"btnExportXVZ", "XVZ thermische Simulation", "", kpMenueEintrag, "btnPExport", kfUnveraendert, khXMLExport, ""},
     {"btnExportSupplement3", "Ergebnisse DIN 18599 Bbl. 3", "", kpMenueEintrag, "btnPExport", kfProjekt, khSupplement3Export, ""},
-    {"btnExportGG18599", "GG Gebäudebilanzierung", "", kpMenueEintrag, "btnPExport", kfSeite, khKeiner, Exchange, Debug},
+    {"btnExportGG18599", "GG Gebäudebilanzierung", "", kpMenueEintrag, "btnPExport", kfSeite, khNichtEnthalten, NoFormat, Debug},
     {"btnPExport", "Projekt Export", "", kpMenue, "grpDateiImport", kfProjekt, khMenue, ""},
     {"btnSkizzar", "S-Kizzar", "", kpGruppe, "grpDateiImport", kfProjekt, khSkizzarClient, ""},
     {"NewEditChild", "Editor Neu", "Neues Editor-Fenster", kpGruppe, "grpDateiEditor", kfProgramm, khEditorNeu, ""},
@@ -212,24 +207,24 @@ const TZeile Zeilen[] = {
     {"btnConfigureToolbar", "Symbolleiste anpassen", "", kpGruppe, "grpLayout", kfProgramm, khSymbolleiste, ""},
 
     // --- Hilfe ---------------------------------------------------------------------------
-    {"btnProgrammHilfe", "Programmhilfe", "", kpGruppe, "grpHilfe", kfProgramm, khKeiner, Online},
+    {"btnProgrammHilfe", "Programmhilfe", "", kpGruppe, "grpHilfe", kfProgramm, khProgrammHilfe, ""},
     {"btnInfo", "Info", "Informationen zum Programm", kpGruppe, "grpHilfe", kfProgramm, khInfo, ""},
     {"btnSampleProjects", "Beispielprojekte", "", kpGruppe, "grpHilfe", kfProgramm, khBeispielprojekte, ""},
     {"btnKlimaKarte2", "Klimakarte", "", kpGruppe, "grpHilfe", kfProgramm, khKlimaKarte, ""},
     {"btnRegionalfaktoren", "Regionalfaktoren", "", kpGruppe, "grpHilfe", kfProgramm, khRegionalfaktoren, ""},
-    {"btnOnlineUpdate", "Online-Update", "", kpGruppe, "grpHilfe", kfProgramm, khKeiner, Online},
+    {"btnOnlineUpdate", "Online-Update", "", kpGruppe, "grpHilfe", kfProgramm, khOnlineUpdate, ""},
     {"btnSpeedTips", "Kurzhinweise", "Kurzhinweise ein- oder ausschalten", kpGruppe, "grpHilfe", kfProgramm, khKurzhinweise, ""},
-    {"btnOnlineFAQ", "FAQ", "", kpGruppe, "grpOnline", kfProgramm, khKeiner, Online},
-    {"btnOnlineForum", "Forum", "", kpGruppe, "grpOnline", kfProgramm, khKeiner, Online},
-    {"btnQIVWebpage", "QIV im Internet", "", kpGruppe, "grpOnline", kfProgramm, khKeiner, Online},
-    {"btnQIVSeminare", "Seminare", "", kpGruppe, "grpOnline", kfProgramm, khKeiner, Online},
-    {"btnQIVWebinare", "Webinare", "", kpGruppe, "grpOnline", kfProgramm, khKeiner, Online},
-    {"btnQIVKurzwebinare", "Kurzwebinare", "", kpGruppe, "grpOnline", kfProgramm, khKeiner, Online},
-    {"btnOnlineWIKI", "Wiki", "", kpGruppe, "grpOnline", kfProgramm, khKeiner, Online},
-    {"btnKurzvideo", "Kurzvideo", "", kpGruppe, "grpOnline", kfProgramm, khKeiner, Online},
-    {"btnTeamViewer", "Fernwartung", "", kpGruppe, "grpOnline", kfProgramm, khKeiner, Online},
-    {"btnIntern", "Intern", "", kpGruppe, "grpIntern", kfProgramm, khKeiner, Internal, Debug},
-    {"btnClearDBUpdates", "DB Updates löschen", "", kpGruppe, "grpIntern", kfProgramm, khKeiner, Internal, Debug},
+    {"btnOnlineFAQ", "FAQ", "", kpGruppe, "grpOnline", kfProgramm, khOnlineLink, ""},
+    {"btnOnlineForum", "Forum", "", kpGruppe, "grpOnline", kfProgramm, khOnlineLink, ""},
+    {"btnQIVWebpage", "QIV im Internet", "", kpGruppe, "grpOnline", kfProgramm, khOnlineLink, ""},
+    {"btnQIVSeminare", "Seminare", "", kpGruppe, "grpOnline", kfProgramm, khOnlineLink, ""},
+    {"btnQIVWebinare", "Webinare", "", kpGruppe, "grpOnline", kfProgramm, khOnlineLink, ""},
+    {"btnQIVKurzwebinare", "Kurzwebinare", "", kpGruppe, "grpOnline", kfProgramm, khOnlineLink, ""},
+    {"btnOnlineWIKI", "Wiki", "", kpGruppe, "grpOnline", kfProgramm, khOnlineLink, ""},
+    {"btnKurzvideo", "Kurzvideo", "", kpGruppe, "grpOnline", kfProgramm, khOnlineLink, ""},
+    {"btnTeamViewer", "Fernwartung", "", kpGruppe, "grpOnline", kfProgramm, khNichtEnthalten, Vendor},
+    {"btnIntern", "Intern", "", kpGruppe, "grpIntern", kfProgramm, khNichtEnthalten, Staff, Debug},
+    {"btnClearDBUpdates", "DB Updates löschen", "", kpGruppe, "grpIntern", kfProgramm, khNichtEnthalten, Staff, Debug},
     {"btnValidierung", "Validierung", "", kpGruppe, "grpIntern", kfProgramm, khValidierung, "", Debug},
 
     // --- Quick-access bar: the same commands as in the tabs, under names of their own -----

@@ -30,6 +30,7 @@ enum TKommandoFreigabe {
 enum TKommandoHandler {
     khKeiner,  // not built yet: Owner names who builds it
     khMenue,   // a submenu; its entries are commands of their own
+    khNichtEnthalten,  // not part of this program: never shown; Owner says why
     // Main window.
     khNeuWG, khNeuNWG, khOeffnen, khOptionen, khDrucker, khBeenden, khProjektSchliessen, khEditorNeu, khEditorOeffnen,
     khInfo, khBeispielprojekte, khRegionalfaktoren, khFensterUntereinander, khFensterNebeneinander,
@@ -43,6 +44,9 @@ enum TKommandoHandler {
     khValidierung,
     // The map of the climate regions.
     khKlimaKarte,
+    // The help's start page, a web address of the publisher (the deployment's, hidden without
+    // one) and the update check on demand.
+    khProgrammHilfe, khOnlineLink, khOnlineUpdate,
     // The material catalogue as the thermal-bridge product's material module.
     khBSTtoOstravin3,
     // "Archiv Energieausweise": the program-wide certificate archive program.
@@ -143,7 +147,8 @@ struct TKommando {
     QString Ort;        // the group, the submenu of an entry, or the window's page
     TKommandoFreigabe Freigabe = kfProgramm;
     TKommandoHandler Handler = khKeiner;
-    QString Owner;      // the part of the program that builds it, while Handler is khKeiner
+    QString Owner;      // the part of the program that builds it, while Handler is khKeiner;
+                        // why it is not offered, with khNichtEnthalten
     bool Checkable = false;
     bool QuickAccess = false;
     bool Debug = false;  // visible only with the debug switch

@@ -15,6 +15,11 @@ int HelpContextOf(int page, TPrjMode kind)
     return byKind && kind == prjWG ? context + 1000 : context;
 }
 
+QString HelpKeyOfContext(int context)
+{
+    return context != 0 ? QString::number(context) : QStringLiteral("Sondernachweise");
+}
+
 QString UsageProfileFilter(TPrjMode kind)
 {
     return kind == prjNWG ? QStringLiteral("IsNWG = true") : QStringLiteral("IsNWG = false");

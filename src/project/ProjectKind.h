@@ -10,6 +10,9 @@
 
 // The help context of a page (and of its help buttons) for the building kind.
 int HelpContextOf(int page, TPrjMode kind);
+// The help key of a help context: its number; the special-proofs page, which has no number of
+// its own, by its name.
+QString HelpKeyOfContext(int context);
 // The filter of the kernel's usage-profile catalogue: only the profiles of the building kind.
 QString UsageProfileFilter(TPrjMode kind);
 

@@ -9,11 +9,14 @@
 #include "exchange/ui/KatalogAuswahl.h"
 #include "model/datenmodul.h"
 #include "platform/os/Prompt.h"
+#include "platform/os/SettingsStore.h"
 #include "platform/widgets/Ribbon.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -28,13 +31,18 @@ protected:
     std::unique_ptr<TfrmMain> main;
     std::unique_ptr<TData> data;
     QString chosenFile;
+    QString chosenFilter;  // empty: the first filter
 
     void SetUp() override
     {
         TFreshUserTest::SetUp();
         main = std::make_unique<TfrmMain>();
         main->InitMain();
-        main->ChooseExchangeFile = [this](const QString&, const QString&, bool) { return chosenFile; };
+        main->ChooseExchangeFile = [this](const QString&, const QString&, bool, QString& filter) {
+            if (!chosenFilter.isEmpty())
+                filter = chosenFilter;
+            return chosenFile;
+        };
         data = OpenCatalogue(Root() + QStringLiteral("eins/"));
         main->SetCatalogue(data.get());
     }
@@ -179,6 +187,93 @@ TEST_F(KatalogAustausch, TheTakeOverFindsTheOlderInstallationAndImportsWhatIsChe
     EXPECT_EQ(label, QStringLiteral("QIV Trivelmoranda Version 2026"));
     EXPECT_TRUE(data->BSTTabelle.Locate(QStringLiteral("Baustoff"), QStringLiteral("Altputz")));
     EXPECT_TRUE(lines.contains(QStringLiteral("Es wurden 1 Baustoffe importiert."))) << lines.join(QLatin1Char('|')).toStdString();
+}
+
+TEST_F(KatalogAustausch, TheDataPacketOfOlderInstallationsCarriesMaterialsWithTheirLifeCycleRows)
+{
+    // Test data: an invented material with a life-cycle row.
+    TMemTable& bst = data->BSTTabelle;
+    bst.Append();
+    bst.FieldByName(QStringLiteral("Baustoff")).SetAsString(QStringLiteral("Lehmputz"));
+    bst.FieldByName(QStringLiteral("Dichte")).SetAsFloat(1700.5);
+    bst.Post();
+    const QString guid = bst.FieldByName(QStringLiteral("GUID")).AsString();
+    data->BSTLCATabelle.Append();
+    data->BSTLCATabelle.FieldByName(QStringLiteral("BSTGUID")).SetAsString(guid);
+    data->BSTLCATabelle.FieldByName(QStringLiteral("LCAUUID")).SetAsString(QStringLiteral("uuid-lehm"));
+    data->BSTLCATabelle.Post();
+
+    chosenFile = Root() + QStringLiteral("Baustoff.xml");
+    chosenFilter = QStringLiteral("XML-Datenpaket der Vorversion (*.xml)");
+    Action("btnExportBST")->trigger();
+    QFile f(chosenFile);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString xml = QString::fromUtf8(f.readAll());
+    f.close();
+    // The field definitions first, then the rows, the life-cycle rows nested in their material.
+    const qsizetype fields = xml.indexOf(QStringLiteral("<METADATA>"));
+    const qsizetype rows = xml.indexOf(QStringLiteral("<ROWDATA>"));
+    ASSERT_GE(fields, 0);
+    ASSERT_GT(rows, fields);
+    EXPECT_TRUE(xml.contains(QStringLiteral("attrname=\"BSTLCATabelle\" fieldtype=\"nested\""))) << xml.left(2000).toStdString();
+    EXPECT_TRUE(xml.contains(QStringLiteral("Dichte=\"1700.5\"")));
+
+    // Read back into another catalogue, and taken over from an older installation's folder.
+    for (const char* way : {"import", "takeover"}) {
+        std::unique_ptr<TData> other = OpenCatalogue(Root() + QString::fromLatin1(way) + QLatin1Char('/'));
+        main->SetCatalogue(other.get());
+        prompt.Clear();
+        if (QLatin1String(way) == QLatin1String("import")) {
+            ASSERT_TRUE(TriggerWithDialog<TfrmKatalogAuswahl>("btnImportDBBaustoffe", [](TfrmKatalogAuswahl& d) {
+                d.Root()->setCheckState(0, Qt::Checked);
+                d.findChild<QPushButton*>(QStringLiteral("btnOK"))->click();
+            }));
+        } else {
+            const QString older = Root() + QStringLiteral("alt25/db/");
+            QDir().mkpath(older);
+            ASSERT_TRUE(QFile::copy(chosenFile, older + QStringLiteral("Baustoff.xml")));
+            TSettingsStore path(QStringLiteral("Software\\QIV\\Trivelmoranda25\\Path"));
+            path.WriteString(QString(), QStringLiteral("DBPath"), older);
+            path.WriteString(QString(), QStringLiteral("TxtPath"), older);
+            ASSERT_TRUE(TriggerWithDialog<TfrmDatenimport>("btnDatenübernahme", [](TfrmDatenimport& d) {
+                d.CheckBox(QStringLiteral("cbBaustoff"))->setChecked(true);
+                d.btnOK()->click();
+            }));
+        }
+        ASSERT_TRUE(other->BSTTabelle.Locate(QStringLiteral("Baustoff"), QStringLiteral("Lehmputz"))) << way;
+        EXPECT_DOUBLE_EQ(other->BSTTabelle.FieldByName(QStringLiteral("Dichte")).AsFloat(), 1700.5) << way;
+        ASSERT_EQ(other->BSTLCATabelle.RecordCount(), 1) << way;
+        EXPECT_EQ(other->BSTLCATabelle.FieldByName(QStringLiteral("LCAUUID")).AsString(), QStringLiteral("uuid-lehm"));
+        main->SetCatalogue(data.get());
+    }
+}
+
+TEST_F(KatalogAustausch, APacketOfAnotherFieldSetIsPlacedByNameAndWhatHasNoPlaceIsNamed)
+{
+    // A packet as another installation writes it: fields in another order, one this catalogue
+    // does not have, one of a type it does not know (test data).
+    chosenFile = Root() + QStringLiteral("fremd.xml");
+    WriteFile(chosenFile, R"(<?xml version="1.0" standalone="yes"?>
+<DATAPACKET Version="2.0"><METADATA><FIELDS>
+<FIELD attrname="Farbcode" fieldtype="i4"/>
+<FIELD attrname="Bezeichnung" fieldtype="string" WIDTH="80"/>
+<FIELD attrname="Ueberschrift" fieldtype="string.uni" WIDTH="160"/>
+<FIELD attrname="Skizze" fieldtype="geometry"/>
+</FIELDS><PARAMS/></METADATA><ROWDATA>
+<ROW Farbcode="7" Bezeichnung="Fremde Grafik" Ueberschrift="Monatsbilanz"/>
+</ROWDATA></DATAPACKET>)");
+    QStringList lines;
+    SetMOutSink([&lines](int, const QString& line) { lines << line; });
+    ASSERT_TRUE(TriggerWithDialog<TfrmKatalogAuswahl>("btnImportDBGrafiken", [](TfrmKatalogAuswahl& d) {
+        d.Root()->setCheckState(0, Qt::Checked);
+        d.findChild<QPushButton*>(QStringLiteral("btnOK"))->click();
+    }));
+    SetMOutSink(nullptr);
+    ASSERT_TRUE(data->GrafikTabelle.Locate(QStringLiteral("Bezeichnung"), QStringLiteral("Fremde Grafik")));
+    EXPECT_EQ(data->GrafikTabelle.FieldByName(QStringLiteral("Ueberschrift")).AsString(), QStringLiteral("Monatsbilanz"));
+    EXPECT_TRUE(lines.contains(QStringLiteral("WARNUNG: Die Felder \"Skizze\", \"Farbcode\" der Datei gibt es im Katalog "
+                                              "nicht; ihre Werte wurden nicht übernommen.")))
+        << lines.join(QLatin1Char('|')).toStdString();
 }
 
 } // namespace

@@ -208,8 +208,11 @@ TEST_F(MainWindow, DebugSwitchShowsTheInternalTools)
 {
     Settings().SetSwitchDebug(true);
     main->InitMain();
-    for (const char* name : {"btnIntern", "btnClearDBUpdates", "btnValidierung", "btnExportGG18599"})
-        EXPECT_TRUE(Action(name)->isVisible()) << name;
+    EXPECT_TRUE(Action("btnValidierung")->isVisible());
+    // Remote support, the tools of the maker's staff and the unspecified export are not part of
+    // this program.
+    for (const char* name : {"btnTeamViewer", "btnIntern", "btnClearDBUpdates", "btnExportGG18599"})
+        EXPECT_FALSE(Action(name)->isVisible()) << name;
 }
 
 TEST_F(MainWindow, QtDialogsSpeakGerman)

@@ -80,6 +80,7 @@ TfrmEinstellungen::TfrmEinstellungen(TEinstellungen& einstellungen, QWidget* par
 {
     setObjectName(QStringLiteral("frmEinstellungen"));
     setWindowTitle(QStringLiteral("Programm-Einstellungen"));
+    setProperty("HelpKey", QStringLiteral("Einstellungen"));
     setWindowFlag(Qt::WindowCloseButtonHint, true);
     resize(840, 660);
 

@@ -104,9 +104,13 @@ void TfrmMain::DataExport(const QString& command)
     if (!data)
         return;
     const QString title = S(row->title) + S("-Datenbank als XML-Datei exportieren");
-    const QString filter = S("XML-Export (*.xml)");
-    QString file = ChooseExchangeFile ? ChooseExchangeFile(title, filter, true)
-                                      : QFileDialog::getSaveFileName(this, title, QString(), filter);
+    // The program's own packet, or the data packet that older installations read and write.
+    const QString own = S("XML-Export (*.xml)");
+    const QString packet = S("XML-Datenpaket der Vorversion (*.xml)");
+    const QString filter = own + S(";;") + packet;
+    QString chosen = own;
+    QString file = ChooseExchangeFile ? ChooseExchangeFile(title, filter, true, chosen)
+                                      : QFileDialog::getSaveFileName(this, title, QString(), filter, &chosen);
     if (file.isEmpty())
         return;
     if (QFileInfo(file).suffix().isEmpty())
@@ -114,7 +118,11 @@ void TfrmMain::DataExport(const QString& command)
     TMemTable& table = data->*(row->table);
     ShowHint(S("Es werden ") + QString::number(table.RecordCount()) + S(" Datensätze exportiert."));
     try {
-        WriteCataloguePacket(table, row->details ? &(data->*(row->details)) : nullptr, S(row->detailKey), file);
+        const TMemTable* details = row->details ? &(data->*(row->details)) : nullptr;
+        if (chosen == packet)
+            WriteDataPacket(table, details, S(row->detailKey), file);
+        else
+            WriteCataloguePacket(table, details, S(row->detailKey), file);
     } catch (const EBaseException& e) {
         ShowError(e.Message());
     }
@@ -142,8 +150,9 @@ int TfrmMain::DataImport(const QString& command)
 
     const QString title = S("Datenbank ") + target.DataName + S(" importieren");
     const QString filter = S("XML-Datenbanken (*.xml);;CSV-Datenbanken (*.csv);;ADT-Datenbanken (*.adt)");
-    const QString file = ChooseExchangeFile ? ChooseExchangeFile(title, filter, false)
-                                            : QFileDialog::getOpenFileName(this, title, QString(), filter);
+    QString chosen;
+    const QString file = ChooseExchangeFile ? ChooseExchangeFile(title, filter, false, chosen)
+                                            : QFileDialog::getOpenFileName(this, title, QString(), filter, &chosen);
     if (file.isEmpty())
         return 0;
     const TCatalogueWindowsLock lock(*this);
@@ -159,6 +168,8 @@ int TfrmMain::DataImport(const QString& command)
             ShowError(UnsupportedCatalogueText, S("Import"));
             return 0;
         }
+        // A packet of another field set comes in by field name; what has no place is named.
+        const QStringList unplaced = UnplacedFields(source, *target.Table);
         TMaterialDialogChoice choice(this, *data);
         QApplication::setOverrideCursor(Qt::WaitCursor);
         TCatalogueImportResult result;
@@ -174,6 +185,8 @@ int TfrmMain::DataImport(const QString& command)
             return 0;
         for (const QString& refused : std::as_const(result.Refused))
             ::MOut(refused, moWarning);
+        if (!unplaced.isEmpty() && result.Written > 0)
+            ::MOut(UnplacedFieldsText(unplaced), moWarning);
         ShowHint(CatalogueImportMessage(target, result, source.FromXml), S("Import"));
         return result.Written;
     } catch (const EBaseException& e) {

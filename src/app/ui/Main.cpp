@@ -46,7 +46,9 @@
 #include "platform/os/Settings.h"
 #include "platform/os/SettingsStore.h"
 #include "platform/os/TextCodec.h"
+#include "platform/os/UrlHandler.h"
 #include "platform/widgets/FensterListe.h"
+#include "platform/widgets/Hilfe.h"
 #include "platform/widgets/FormPlacement.h"
 #include "platform/widgets/Ribbon.h"
 #include "platform/office/RtfReader.h"
@@ -58,7 +60,6 @@
 #include <QComboBox>
 #include "report/ui/Editor.h"
 
-#include <QDesktopServices>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -166,6 +167,7 @@ TfrmMain::TfrmMain(QWidget* parent)
 
     m_ribbon = new TRibbon(this);
     BuildMainRibbon(*m_ribbon);
+    InstallHelpKey();
     setMenuWidget(m_ribbon);
 
     m_mdi = new QMdiArea(this);
@@ -457,7 +459,7 @@ void TfrmMain::wireCommands()
                           QStringLiteral("Hinweis"));
                  return;
              }
-             if (!QDesktopServices::openUrl(QUrl::fromLocalFile(folder)))
+             if (!OpenUrl(QUrl::fromLocalFile(folder)))
                  ShowHint(QStringLiteral("Der Ordner \"") + folder +
                               QStringLiteral("\" kann nicht angezeigt werden: es ist kein Dateimanager eingerichtet."),
                           QStringLiteral("Hinweis"));
@@ -470,7 +472,7 @@ void TfrmMain::wireCommands()
                  ShowError(QStringLiteral("Datei \"") + file + QStringLiteral("\" existiert nicht!"));
                  return;
              }
-             QDesktopServices::openUrl(QUrl::fromLocalFile(file));
+             OpenUrl(QUrl::fromLocalFile(file));
          }},
         // The program-wide certificate archive is a program of its own beside this one.
         {khArchivEAW,
@@ -500,6 +502,8 @@ void TfrmMain::wireCommands()
         {khKlimaKarte, [this] { btnKlimaKarte2Click(); }},
         {khBSTtoOstravin3, [this] { btnExportBSTtoOstravin3Click(); }},
         {khDatenuebernahme, [this] { mmDatenimportClick(); }},
+        {khProgrammHilfe, [] { ShowHelp(HilfeStartKey); }},
+        {khOnlineUpdate, [this] { btnOnlineUpdateClick(); }},
     };
     for (const TKommando& k : Kommandos()) {
         QAction* a = r.Action(k.Name);
@@ -516,6 +520,12 @@ void TfrmMain::wireCommands()
             connect(a, &QAction::triggered, this, [caption = k.Caption] { MeldeNichtVerfuegbar(caption); });
         } else if (k.Handler == khNavigator) {
             connect(a, &QAction::triggered, this, [this, name] { navigate(name); });
+        } else if (k.Handler == khOnlineLink) {
+            connect(a, &QAction::triggered, this, [name] {
+                const QString address = OnlineAddress(name);
+                if (!address.isEmpty())
+                    OpenUrl(QUrl(address));
+            });
         } else if (k.Handler == khKatalogExport) {
             connect(a, &QAction::triggered, this, [this, name] { DataExport(name); });
         } else if (k.Handler == khKatalogImport) {
@@ -593,10 +603,18 @@ void TfrmMain::InitMain()
     m_flags.bKernelLoaded = false;
     m_flags.bDatabaseLoaded = false;
     m_live.Indikatoren.PrefixZulQp = QStringLiteral("zul.");
-    // The project window shows its own debug buttons.
-    for (const TKommando& k : Kommandos())
-        if (k.Debug && k.Platz != kpProjektFenster)
+    // The project window shows its own debug buttons. Commands this program does not contain
+    // are never shown, a web address only when the deployment gives one.
+    for (const TKommando& k : Kommandos()) {
+        if (k.Platz == kpProjektFenster)
+            continue;
+        if (k.Handler == khNichtEnthalten)
+            m_ribbon->Action(k.Name)->setVisible(false);
+        else if (k.Handler == khOnlineLink)
+            m_ribbon->Action(k.Name)->setVisible(!OnlineAddress(k.Name).isEmpty());
+        else if (k.Debug)
             m_ribbon->Action(k.Name)->setVisible(Settings().SwitchDebug());
+    }
 
     TSettingsStore reg(TSettingsStore::UserKey());
     reg.WriteString(QStringLiteral("Allgemein"), QStringLiteral("APPPATH"), AppPaths().AppPath);
@@ -660,6 +678,74 @@ void TfrmMain::CreateSettingsForm()
         m_frmEinstellungen = new TfrmEinstellungen(Einstellungen(), this);
 }
 
+QString TfrmMain::HelpKey() const
+{
+    if (m_activeProject)
+        if (QWidget* w = m_activeProject->Widget())
+            return w->property("HelpKey").toString();
+    return HilfeStartKey;
+}
+
+QString TfrmMain::OnlineAddress(const QString& command)
+{
+    static const QHash<QString, QString> keys = {
+        {QStringLiteral("btnOnlineFAQ"), QStringLiteral("FAQURL")},
+        {QStringLiteral("btnOnlineForum"), QStringLiteral("FORUMURL")},
+        {QStringLiteral("btnQIVWebpage"), QStringLiteral("WEBURL")},
+        {QStringLiteral("btnQIVSeminare"), QStringLiteral("SEMINARURL")},
+        {QStringLiteral("btnQIVWebinare"), QStringLiteral("WEBINARURL")},
+        {QStringLiteral("btnQIVKurzwebinare"), QStringLiteral("KURZWEBINARURL")},
+        {QStringLiteral("btnOnlineWIKI"), QStringLiteral("WIKIURL")},
+        {QStringLiteral("btnKurzvideo"), QStringLiteral("VIDEOURL")},
+    };
+    const QString key = keys.value(command);
+    if (key.isEmpty())
+        return {};
+    const QString address =
+        TSettingsStore(TSettingsStore::UserKey()).ReadString(QStringLiteral("Allgemein"), key).trimmed();
+    // Only web addresses: the value must not start programs or open local files.
+    const QUrl url(address);
+    return url.isValid() && (url.scheme() == QLatin1String("https") || url.scheme() == QLatin1String("http")) ? address
+                                                                                                              : QString();
+}
+
+void TfrmMain::btnOnlineUpdateClick()
+{
+    if (m_updateOnDemand)
+        return;
+    const QString base = UpdateBaseAddress();
+    if (base.isEmpty()) {
+        ShowHint(QStringLiteral("Für das Online-Update ist kein Update-Server eingerichtet (Wert UPDATEURL im Abschnitt "
+                                "Allgemein der Einstellungen)."));
+        return;
+    }
+    m_updateOnDemand = new TUpdateCheck(this);
+    SetStatusPanel(0, QStringLiteral(" Suche nach einem Update..."));
+    connect(m_updateOnDemand, &TUpdateCheck::Finished, this, [this, base](const TUpdateResult& result) {
+        m_updateOnDemand->deleteLater();
+        m_updateOnDemand = nullptr;
+        SetStatusPanel(0, QString());
+        if (result.bError) {
+            ShowError(result.strMessage);
+            return;
+        }
+        if (!result.bNewer) {
+            ShowHint(QStringLiteral("Das Programm ist auf dem neuesten Stand (Version ") +
+                     QStringLiteral(TRV_PROGRAM_VERSION) + QStringLiteral(")."));
+            return;
+        }
+        SetStatusPanel(6, UpdateNoticeText(result.strNewVersion));
+        // No installer runs on Linux: the user gets the new version from the publisher.
+        ShowHint(QStringLiteral("Die Version ") + result.strNewVersion + QStringLiteral(" ist verfügbar (installiert: ") +
+                 QStringLiteral(TRV_PROGRAM_VERSION) + QStringLiteral("). Sie erhalten sie bei ") + base +
+                 QStringLiteral("; installieren Sie sie mit der Paketverwaltung Ihres Systems."));
+    });
+    m_updateOnDemand->Start(QUrl(base), QStringLiteral(TRV_PROGRAM_VERSION), AppPaths().TempDir + QStringLiteral("files.txt"),
+                            Settings().String(eixProxyIP), Settings().String(eixProxyPort));
+}
+
+void TfrmMain::OpenCatalogueWindow(const QString& command) { OpenDBClick(KatalogTags().value(command)); }
+
 void TfrmMain::OpenDBClick(int tag)
 {
     const auto& kinds = KatalogFenster();
@@ -686,6 +772,8 @@ void TfrmMain::OpenDBClick(int tag)
     try {
         QWidget* w = kind->Neu(*this, *data);
         w->setAttribute(Qt::WA_DeleteOnClose);
+        if (w->property("HelpKey").toString().isEmpty())
+            w->setProperty("HelpKey", QStringLiteral("Kataloge"));
         w->show();
     } catch (const std::bad_alloc&) {
         ShowError(NoWindowMemoryText());

@@ -6,6 +6,7 @@
 #include "app/OpenProjectsRecord.h"
 #include "app/RecentFiles.h"
 #include "app/StartupThreads.h"
+#include "app/UpdateCheck.h"
 #include "calc/EventHandler.h"
 #include "model/PrjTypes.h"
 #include "project/LiveErgebnisse.h"
@@ -35,6 +36,9 @@ class TUndoStack;
 
 class TfrmMain : public QMainWindow, public IHauptfenster {
     Q_OBJECT
+    // F1 outside a project window: the topic of the active project's page; the start page
+    // without a project.
+    Q_PROPERTY(QString HelpKey READ HelpKey)
 public:
     static constexpr int StatusPanelCount = 7;
 
@@ -62,10 +66,17 @@ public:
     void btnExportBSTtoOstravin3Click();
     // "Klimakarte": the map of the climate regions, modally.
     void btnKlimaKarte2Click();
+    QString HelpKey() const;
+    // "Online-Update": the update check now; its result in a box. Nothing while one runs.
+    void btnOnlineUpdateClick();
+    // The publisher's web address of an online command, from the settings ("FAQURL", ... of
+    // "Allgemein"); empty when the deployment sets none, and the command stays hidden.
+    static QString OnlineAddress(const QString& command);
     // The catalogue window the button's Tag selects: the open ones of its class are brought up
     // (restored when minimised); else one is made once the catalogues are loaded. Another Tag
     // opens nothing.
     void OpenDBClick(int tag);
+    void OpenCatalogueWindow(const QString& command) override;
 
     // --- Catalogue exchange ----------------------------------------------------------------
     // The export and import commands by name (btnExportBST, btnImportDBBaustoffe, ...).
@@ -74,9 +85,10 @@ public:
     int DataImport(const QString& command);
     // "Datenübernahme aus der Vorversion".
     void mmDatenimportClick();
-    // Chooses the file of an export (save) or import; empty: cancelled. By default the file
-    // dialog; tests put their own.
-    std::function<QString(const QString& title, const QString& filter, bool save)> ChooseExchangeFile;
+    // Chooses the file of an export (save) or import and the filter it was chosen with; empty:
+    // cancelled. By default the file dialog; tests put their own.
+    std::function<QString(const QString& title, const QString& filter, bool save, QString& chosenFilter)>
+        ChooseExchangeFile;
 
     // --- Start-up threads ------------------------------------------------------------------
     void StartDatabaseThread(std::vector<TDatabaseStep> steps);
@@ -279,6 +291,7 @@ private:
     class TNachweisePanel* m_pnlGEG = nullptr;
     std::array<QLabel*, StatusPanelCount> m_status{};
     TfrmEinstellungen* m_frmEinstellungen = nullptr;
+    QPointer<TUpdateCheck> m_updateOnDemand;
     TStartupFlags m_flags;
     bool m_databaseStarted = false;
     std::unique_ptr<IKernel> m_kernel;

@@ -10,6 +10,7 @@
 #include "platform/os/SecretStore.h"
 #include "platform/os/Settings.h"
 #include "platform/widgets/FormPlacement.h"
+#include "platform/widgets/Hilfe.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -74,6 +75,9 @@ TfrmEAW::TfrmEAW(QWidget* owner, TEAWProjektDienste dienste) : QDialog(owner), m
             &QToolButton::clicked, this, &TfrmEAW::btnArchivClick);
     connect(addButton("btnRegister", Q("registrierter EAW"), Q("Energieausweis registrieren und endgültig ausstellen")),
             &QToolButton::clicked, this, &TfrmEAW::CreateRegisteredEAWClick);
+    setProperty("HelpKey", QStringLiteral("Energieausweis"));
+    connect(addButton("btnHilfe", Q("Hilfe"), Q("Hilfe zum Energieausweis")), &QToolButton::clicked, this,
+            [this] { ShowHelpFor(this); });
     for (QToolButton* b : findChildren<QToolButton*>())
         bar->addWidget(b);
     bar->addStretch();

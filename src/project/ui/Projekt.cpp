@@ -28,6 +28,7 @@
 #include "platform/widgets/DBControls.h"
 #include "platform/widgets/DBGrid.h"
 #include "platform/widgets/DataSource.h"
+#include "platform/widgets/Hilfe.h"
 #include "project/EntryCopier.h"
 #include "project/EntryRules.h"
 #include "project/EnvelopeRules.h"
@@ -48,7 +49,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontMetrics>
@@ -333,16 +333,8 @@ QVBoxLayout* PageFrame(QWidget* sheet, const TProjektPageInfo& info, QList<QWidg
     help->setObjectName(QStringLiteral("btnHelp") + info.sheet);
     help->setText(QStringLiteral("Hilfe"));
     help->setProperty("Tag", info.helpContext);
-    QObject::connect(help, &QToolButton::clicked, sheet, [help] {
-        // The program's help is an HTML help file beside the program; its topic is the Tag.
-        const QString file = ResolveFileNoCase(AppPaths().AppPath, QStringLiteral("Trivelmoranda.chm"));
-        if (!QFileInfo::exists(file)) {
-            MOut(QStringLiteral("Die Hilfe-Datei \"") + file + QStringLiteral("\" ist nicht vorhanden (Thema ") +
-                     QString::number(help->property("Tag").toInt()) + QStringLiteral(")."), 1);
-            return;
-        }
-        QDesktopServices::openUrl(QUrl::fromLocalFile(file));
-    });
+    QObject::connect(help, &QToolButton::clicked, sheet,
+                     [help] { ShowHelp(HelpKeyOfContext(help->property("Tag").toInt())); });
     top->addWidget(help);
     layout->addLayout(top);
     return layout;
@@ -923,6 +915,16 @@ QWidget* TfrmProjekt::buildPage(int page)
         u.Vorschau = [this](const QString& baustein, int variante) {
             CreateAusgabe(S("Trivelmoranda Vorschau von "), amVorschau, baustein, variante, false);
         };
+        u.KatalogFenster = [this](bool grafik, const QString& baustein) {
+            TData* data = m_main ? m_main->Catalogue() : nullptr;
+            if (!data)
+                return;
+            // A catalogue row being edited keeps its place; the window shows it.
+            TMemTable& katalog = grafik ? data->GrafikTabelle : data->TabellenTabelle;
+            if (katalog.State() == dsBrowse)
+                katalog.Locate(S("Bezeichnung"), baustein);
+            m_main->OpenCatalogueWindow(grafik ? S("btnDBGrafik") : S("btnDBTabellen"));
+        };
         m_berichtauswahl.SeiteAktiv = [this] { return m_currentPage == pgBericht; };
         m_berichtSeite = new TBerichtSeite(sheet, std::move(u));
         layout->addWidget(m_berichtSeite, 1);
@@ -1198,6 +1200,11 @@ void TfrmProjekt::subPageChanged(QTabWidget* control, int index)
 }
 
 
+
+QString TfrmProjekt::HelpKey() const
+{
+    return HelpKeyOfContext(HelpContextOf(m_pcProjekt->currentIndex(), m_doc ? m_doc->PrjMode : prjNWG));
+}
 
 void TfrmProjekt::pageEntered()
 {
@@ -1763,6 +1770,7 @@ void TfrmProjekt::runHandler(TKommandoHandler handler)
     case khSommerNachweis: AuswSommerClick(); break;
     case khELCAExport: eLCAExportClick(); break;
     case khBenutzervariablen: btnBenutzervariablenClick(); break;
+    case khHilfe: ShowHelp(HelpKey()); break;
     default: MeldeNichtVerfuegbar(); break;
     }
 }

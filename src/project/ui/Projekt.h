@@ -146,6 +146,8 @@ public:
     }
     // The catalogue module once the database thread has loaded it; nullptr without one.
     virtual TData* Catalogue() = 0;
+    // The catalogue window of a catalogue command ("btnDBGrafik", ...), brought up or opened.
+    virtual void OpenCatalogueWindow(const QString& command) { (void)command; }
     // The loaded kernel (waiting for its start-up); nullptr without one.
     virtual TKernelWrappers* Kernel() { return nullptr; }
     // The folder of the project opened or saved last; empty without one.
@@ -178,6 +180,8 @@ public:
 // (project/ui/FensterAdapter).
 class TfrmProjekt : public QWidget, public IMdiProjekt {
     Q_OBJECT
+    // The help topic of the page shown (F1 and the help buttons).
+    Q_PROPERTY(QString HelpKey READ HelpKey)
 public:
     // An empty window; Adopt gives it its project. main may be nullptr (tests of the window
     // alone); owner is the main window's widget.
@@ -387,6 +391,7 @@ public:
     TfrmUFenster2* frmUFenster2 = nullptr;
     // The help context of the page shown.
     int HelpContext() const { return m_helpContext; }
+    QString HelpKey() const;
     // The shift state of the last key event.
     bool IsShiftState = false;
     // "Synchronisieren" of an entry page; buttonTag is the negative table tag of the page.

@@ -494,9 +494,8 @@ void TBerichtSeite::EditBerichtBaustein()
     }
     case icGrafik:
     case icTabelle:
-        // The chart and table catalogue windows are not part of this program yet.
-        MOut(S("\"%1\": Diese Funktion steht in dieser Ausgabe noch nicht zur Verfügung.")
-                 .arg(d.Typ == icGrafik ? S("DB Grafiken") : S("DB Tabellen")));
+        if (m_u.KatalogFenster)
+            m_u.KatalogFenster(d.Typ == icGrafik, t->FieldByName(S("Bezeichnung")).AsString());
         break;
     case icFormular: FormatBerichtBaustein(); break;
     default: break;

@@ -29,6 +29,8 @@ struct TBerichtSeitenUmgebung {
     TBerichtauswahl* Auswahl = nullptr;
     // A preview of one block for a variant.
     std::function<void(const QString& baustein, int variante)> Vorschau;
+    // The chart (grafik) or table catalogue window, its catalogue positioned on the block.
+    std::function<void(bool grafik, const QString& baustein)> KatalogFenster;
 };
 
 class TBerichtSeite : public QWidget {

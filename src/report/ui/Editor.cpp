@@ -196,6 +196,7 @@ TfrmEditor::TfrmEditor(QWidget* parent, const QString& printTitle) : QMainWindow
     setWindowFlag(Qt::Window);
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("frmEditor"));
+    setProperty("HelpKey", QStringLiteral("Editor"));
     auto* view = new TEditorText(this);
     m_text = view;
     view->pageStarts = [this] { return m_plan ? m_plan->PageStarts() : QList<int>(); };

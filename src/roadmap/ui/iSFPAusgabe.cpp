@@ -8,6 +8,7 @@
 TfrmiSFP::TfrmiSFP(QWidget* owner) : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setObjectName(QStringLiteral("frmiSFP"));
+    setProperty("HelpKey", QStringLiteral("iSFP"));
     setWindowTitle(QStringLiteral("Ausgabe individueller Sanierungsfahrplan"));
     auto* layout = new QHBoxLayout(this);
     auto button = [&](const char* name, const QString& caption, const QString& hint, int result) {

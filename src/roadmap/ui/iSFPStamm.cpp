@@ -89,6 +89,7 @@ TfrmiSFPStamm::TfrmiSFPStamm(const TISFPUmgebung& umgebung, const QStringList& v
     : TfrmISFPFormular(umgebung, parent), m_variantNames(variantNames)
 {
     setObjectName(S("frmiSFPStamm"));
+    setProperty("HelpKey", QStringLiteral("iSFP"));
     setWindowTitle(S("Daten und Texte iSFP"));
     ProjektDataSource = new TDataSource(this);
     ProjektDataSource->setObjectName(S("ProjektDataSource"));

@@ -45,6 +45,7 @@ bool Editing(const TMemTable& t) { return t.State() == dsEdit || t.State() == ds
 TfrmiSFPVar::TfrmiSFPVar(const TISFPUmgebung& umgebung, QWidget* parent) : TfrmISFPFormular(umgebung, parent)
 {
     setObjectName(S("frmiSFPVar"));
+    setProperty("HelpKey", QStringLiteral("iSFP"));
     setWindowTitle(S("iSFP Informationen zur Variante"));
     DataSource = new TDataSource(this);
     DataSource->setObjectName(S("DataSource"));

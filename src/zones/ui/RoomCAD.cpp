@@ -9,6 +9,7 @@
 #include "zones/cad/ui/QorCadBoxWidget.h"
 #include "zones/cad/ui/QorFrmFenestration.h"
 #include "zones/cad/ui/QorGuiTools.h"
+#include "zones/cad/ui/SetFenProperties.h"
 #include "zones/cad/ui/SetWallProperties.h"
 
 #include <QAction>
@@ -149,6 +150,7 @@ TfrmRoomCAD::TfrmRoomCAD(TMemTable& room, std::function<int()> newID, QWidget* p
         editor.m_WallIDleft = r.WallIDleft;
         editor.m_WallIDright = r.WallIDright;
         editor.m_Fenestration = list;
+        editor.m_OnSetFenPropertiesByFrm = fQorCadBox->CadBox().ScrollBox().OnSetFenPropertiesByFrm;
         if (editor.exec() != QDialog::Accepted)
             return false;
         list = editor.m_Fenestration;
@@ -156,6 +158,9 @@ TfrmRoomCAD::TfrmRoomCAD(TMemTable& room, std::function<int()> newID, QWidget* p
     };
     box.OnSetWallProperties = [this](TQorPolygon* poly, double& height, double& thickness, bool& outer, int&,
                                      QString& notes) { wallDialog(poly, height, thickness, outer, notes); };
+    box.OnSetFenProperties = [this](TQorPolygon* poly, int& device, QString& notes) {
+        fenDialog(poly, device, notes);
+    };
     box.OnDrawSingleLine = [this](void*) { pressMode(QStringLiteral("actHandleLine"), dmHandleLine); };
     box.OnDrawPolygon = [this](void* sender) {
         pressMode(QStringLiteral("actHandlePolygon"), dmHandlePolygon);
@@ -214,6 +219,7 @@ TfrmRoomCAD::~TfrmRoomCAD()
     TQorCadBox& box = fQorCadBox->CadBox();
     box.OnChangeStatusText = nullptr;
     box.OnSetWallProperties = nullptr;
+    box.OnSetFenProperties = nullptr;
     box.OnDrawSingleLine = nullptr;
     box.OnDrawPolygon = nullptr;
     box.OnGeometryChanged = nullptr;
@@ -451,6 +457,20 @@ void TfrmRoomCAD::wallDialog(TQorPolygon* poly, double& height, double& thicknes
     // The room height belongs to the room row; the drawing's walls follow it.
     if (height != edtRoomHeight->value())
         edtRoomHeight->setValue(height);
+    RefreshElementList();
+}
+
+void TfrmRoomCAD::fenDialog(TQorPolygon* poly, int& device, QString& notes)
+{
+    TfrmSetFenProperties dialog(this);
+    const bool ceiling = poly && poly->PolyType() == ptCeilingWindow;
+    dialog.m_Caption = (ceiling ? QStringLiteral("Dachfenster") : QStringLiteral("Fenster")) +
+                       QStringLiteral("-Eigenschaften");
+    dialog.m_DeviceID = device;
+    dialog.m_Notes = notes;
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    notes = dialog.m_Notes;
     RefreshElementList();
 }
 

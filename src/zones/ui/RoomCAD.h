@@ -68,6 +68,8 @@ private:
     void loadRoomFields();
     void roomFieldEdited(const QString& field, const QVariant& value);
     void wallDialog(TQorPolygon* poly, double& height, double& thickness, bool& outer, QString& notes);
+    // "Fenster-Eigenschaften" of a drawn window.
+    void fenDialog(TQorPolygon* poly, int& device, QString& notes);
     void saveGeometry();
     void loadGeometry();
     void newRoom();

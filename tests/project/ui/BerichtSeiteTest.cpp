@@ -17,6 +17,8 @@
 #include "report/ui/BausteinDB.h"
 #include "report/ui/BausteinFormat.h"
 #include "report/ui/BerichtSeite.h"
+#include "report/charts/ui/GrafikDB.h"
+#include "report/ui/TabellenDB.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -276,6 +278,75 @@ TEST_F(BerichtSeiteTest, UserVariablesAndTheTextModuleCatalogueFromTheRibbon)
     main->Ribbon()->Action(S("btnDBText"))->trigger();
     EXPECT_EQ(main->findChildren<TfrmBausteinDB*>().size(), 1);
     window->close();
+}
+
+TEST_F(BerichtSeiteTest, EditingAChartOrTableRowOpensItsCatalogueAtThatEntry)
+{
+    // A catalogue of its own with a chart and a table of invented names.
+    TDataFolders f;
+    f.DBPath = Root() + S("kat/db/");
+    f.StandardPath = Root() + S("kat/res/");
+    f.PLZPath = f.StandardPath;
+    f.ArchivPath = Root() + S("kat/archiv/");
+    f.TxtPath = Root() + S("kat/txt/");
+    WriteFile(f.StandardPath + TData::CatalogueFileName, {});
+    WriteFile(f.PLZPath + TData::PLZFileName, {});
+    QDir().mkpath(f.TxtPath);
+    TData katalog;
+    katalog.Open(f);
+    for (TMemTable* t : {&katalog.GrafikTabelle, &katalog.TabellenTabelle})
+        for (const char* name : {"Erster Eintrag", "Testeintrag"}) {
+            t->Append();
+            t->FieldByName(S("Bezeichnung")).SetAsString(S(name));
+            t->Post();
+        }
+    katalog.GrafikTabelle.First();
+    katalog.TabellenTabelle.First();
+    main->SetCatalogue(&katalog);
+    Show(OpenFixture("wohnhaus.prj"));
+    Clear();
+    seite->BuildBausteinTree();
+    ASSERT_TRUE(Children("Grafiken").contains(S("Testeintrag")));
+
+    const struct {
+        const char* group;
+        const char* how;  // the button, or the grid's menu entry
+    } cases[] = {{"Grafiken", "btnBerichtBearbeiten"}, {"Tabellen", "Text bearbeiten ..."}};
+    for (const auto& c : cases) {
+        Clear();
+        QTreeWidgetItem* group = nullptr;
+        for (int i = 0; i < seite->srcList->topLevelItemCount(); ++i)
+            if (seite->srcList->topLevelItem(i)->text(0) == S(c.group))
+                group = seite->srcList->topLevelItem(i);
+        ASSERT_NE(group, nullptr);
+        for (int i = 0; i < group->childCount(); ++i)
+            if (group->child(i)->text(0) == S("Testeintrag"))
+                Q_EMIT seite->srcList->itemDoubleClicked(group->child(i), 0);
+        ASSERT_EQ(Rows().size(), 1);
+        Select({0});
+        lines.clear();
+        if (QLatin1String(c.how).startsWith(QLatin1String("btn"))) {
+            Click(c.how);
+        } else {
+            QAction* entry = nullptr;
+            for (QAction* a : seite->findChildren<QAction*>())
+                if (a->text() == S(c.how))
+                    entry = a;
+            ASSERT_NE(entry, nullptr);
+            entry->trigger();
+        }
+        const bool chart = QLatin1String(c.group) == QLatin1String("Grafiken");
+        QWidget* window = chart ? static_cast<QWidget*>(main->findChild<TfrmGrafikDB*>())
+                                : static_cast<QWidget*>(main->findChild<TfrmTabellenDB*>());
+        ASSERT_NE(window, nullptr) << c.group;
+        EXPECT_TRUE(window->isVisible());
+        TMemTable& t = chart ? katalog.GrafikTabelle : katalog.TabellenTabelle;
+        EXPECT_EQ(t.FieldByName(S("Bezeichnung")).AsString(), S("Testeintrag")) << c.group;
+        EXPECT_TRUE(lines.filter(S("nicht zur Verfügung")).isEmpty());
+        window->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    CloseMainQuietly(main);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The walk over the command list in the running main window: every ribbon item and every button
-// of the project window has a handler or the part of the program that builds it; those still to
-// come say so in the message pane, the built ones open their window.
+// of the project window has a handler, or is not offered with the reason why; the built ones open
+// their window.
 
 #include "ProjektFensterSupport.h"
 #include "platform/os/MOut.h"
@@ -71,32 +71,13 @@ TEST_F(KommandoTabelle, EveryRibbonItemAndWindowButtonIsInTheList)
     }
 }
 
-TEST_F(KommandoTabelle, CommandsStillToComeSayItInThePlainMessages)
+TEST_F(KommandoTabelle, NoCommandIsLeftWithoutItsAction)
 {
-    TfrmProjekt* p = Open();
-    ASSERT_NE(p, nullptr);
-    // "XVZ thermische Simulation" used to do nothing without a word.
-    ASSERT_TRUE(Action(QStringLiteral("btnExportXVZ"))->isEnabled());
+    // A command this program does not contain is hidden instead; the README says why.
     for (const TKommando& k : Kommandos()) {
-        if (k.Handler != khKeiner || k.Debug)
-            continue;
-        lines.clear();
-        if (k.Platz == kpProjektFenster) {
-            auto* button = p->findChild<QPushButton*>(k.Name);
-            ASSERT_NE(button, nullptr) << k.Name.toStdString();
-            Q_EMIT button->clicked(false);
-        } else if (Action(k.Name)->isEnabled()) {
-            Action(k.Name)->trigger();
-        } else {
-            // Off on the page shown; the window still answers for it.
-            ASSERT_TRUE(IstProjektKommando(k)) << k.Name.toStdString();
-            EXPECT_TRUE(p->RunCommand(k.Name)) << k.Name.toStdString();
-        }
-        ASSERT_EQ(lines.size(), 1) << k.Name.toStdString();
-        EXPECT_EQ(lines[0].first, 0) << k.Name.toStdString();
-        // The message names the command, so the user knows which one is still to come.
-        EXPECT_EQ(lines[0].second, QStringLiteral("\"") + k.Caption + QStringLiteral("\": ") + NichtVerfuegbarText)
-            << k.Name.toStdString();
+        EXPECT_NE(k.Handler, khKeiner) << k.Name.toStdString();
+        if (k.Handler == khNichtEnthalten)
+            EXPECT_FALSE(k.Owner.isEmpty()) << k.Name.toStdString();
     }
 }
 

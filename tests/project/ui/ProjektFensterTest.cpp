@@ -200,9 +200,9 @@ TEST_F(ProjektFenster, OnlyTheGridOfThePageShownIsBoundAndTheNavigatorFollowsThe
     EXPECT_EQ(main->Ribbon()->ActiveTab(), QStringLiteral("dxRibbonTabAusgabe"));
     EXPECT_EQ(p->HelpContext(), 1001);
 
-    // A command whose part of the program is still to come says so.
-    EXPECT_TRUE(p->RunCommand(QStringLiteral("btnExportGG18599")));
-    EXPECT_TRUE(main->MessagePane()->toPlainText().contains(NichtVerfuegbarText));
+    // A command this program does not contain is no command of the window.
+    EXPECT_FALSE(p->RunCommand(QStringLiteral("btnExportGG18599")));
+    EXPECT_FALSE(main->MessagePane()->toPlainText().contains(NichtVerfuegbarText));
 }
 
 TEST_F(ProjektFenster, LeavingAPagePostsAndARefusedPostKeepsThePage)

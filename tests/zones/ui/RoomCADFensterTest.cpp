@@ -16,6 +16,7 @@
 #include "zones/cad/ui/QorCadBoxWidget.h"
 #include "zones/cad/ui/QorFrmFenestration.h"
 #include "zones/cad/ui/QorGetRectWH.h"
+#include "zones/cad/ui/SetFenProperties.h"
 #include "zones/ui/RoomCAD.h"
 
 #include <QAction>
@@ -347,6 +348,71 @@ TEST_F(RoomCADFenster, AnAreaFromItsSheetAsksBeforeTheSketchReplacesIt)
     EXPECT_NEAR(rooms.FieldByName(QStringLiteral("ANGF")).AsFloat(), 8.0, 1e-9);
     EXPECT_FALSE(rooms.FieldByName(QStringLiteral("FMemoUsed")).AsBoolean());
     EXPECT_TRUE(rooms.FieldByName(QStringLiteral("FMemo")).IsNull());
+}
+
+TEST_F(RoomCADFenster, AWindowsPropertiesAreEditedFromTheSketchAndItsWallEditor)
+{
+    TfrmProjekt* p = Open();
+    ASSERT_NE(p, nullptr);
+    ASSERT_TRUE(p->SetActivePage(pgRoom));
+    AppendRoom(*p, QStringLiteral("Labor"));
+    TRoomSketchIds none;
+    for (int& w : none.Walls)
+        w = 0;
+    none.Window = 0;
+    // The dialog of the window's properties, answered with notes of its own.
+    auto answerProperties = [](const QString& notes, QString* shownNotes) {
+        QTimer::singleShot(0, [notes, shownNotes] {
+            auto* dialog = qobject_cast<TfrmSetFenProperties*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            if (shownNotes)
+                *shownNotes = dialog->memNotes->toPlainText();
+            dialog->memNotes->setPlainText(notes);
+            dialog->btnOK->click();
+        });
+    };
+    Sketch([&](TfrmRoomCAD& form) {
+        form.edtRoomHeight->setValue(2.5);
+        TQorCadBox& box = form.CadBoxWidget()->CadBox();
+        DrawSampleRoom(box, false, none);
+        form.RefreshElementList();
+        // In the wall's editor: the window's "Fenster-Eigenschaften" reach the sketch's dialog.
+        QTimer::singleShot(0, [&] {
+            auto* editor = qobject_cast<TfrmQorFenestration*>(QApplication::activeModalWidget());
+            ASSERT_NE(editor, nullptr);
+            TQorFensterEditor& e = editor->Editor();
+            const TBMMPoint bl = e.WallMMBottomLeft(), tr = e.WallMMTopRight();
+            const int x1 = bl.X + 500, x2 = bl.X + 1700, y1 = tr.Y + 800, y2 = tr.Y + 1800;
+            TQorPolygon* window = editor->cadboxFen->CadBox().DrawRectangle(BMMPoint(x1, y1), BMMPoint(x2, y1),
+                                                                            BMMPoint(x2, y2), BMMPoint(x1, y2));
+            e.AdoptWindow(window);
+            answerProperties(QStringLiteral("Kippflügel"), nullptr);
+            window->OnSetLinePProperties(window);
+            EXPECT_EQ(window->Notes(), QStringLiteral("Kippflügel"));
+            editor->btnOK->click();
+        });
+        TQorPolygon* room = box.ScrollBox().Polygon(0);
+        TQorGLine* south = room->GetLineByIdx(2);
+        room->OnWindowAdd(room, south);
+        ASSERT_EQ(box.Room().Fenestration.size(), 1);
+        EXPECT_EQ(box.Room().Fenestration[0].Notes, QStringLiteral("Kippflügel"));
+        // A ceiling window of the sketch itself: its notes in, the edited ones out.
+        QTimer::singleShot(0, [] {
+            auto* dialog = qobject_cast<TfrmQorGetRectWH*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            enter(dialog->enhMWidth, QStringLiteral("1"));
+            enter(dialog->enhMHeight, QStringLiteral("1"));
+            dialog->btnOK->click();
+        });
+        ASSERT_NE(box.DrawWindowByDialog(), nullptr);
+        TQorPolygon* skylight = box.ScrollBox().Polygon(box.ScrollBox().PolygonCount() - 1);
+        skylight->SetNotes(QStringLiteral("alt"));
+        QString shown;
+        answerProperties(QStringLiteral("Rauchabzug"), &shown);
+        skylight->OnSetLinePProperties(skylight);
+        EXPECT_EQ(shown, QStringLiteral("alt"));
+        EXPECT_EQ(skylight->Notes(), QStringLiteral("Rauchabzug"));
+    });
 }
 
 }  // namespace

@@ -73,6 +73,10 @@ TfrmQorFenestration::TfrmQorFenestration(QWidget* parent)
     dimensioning->setChecked(true);
     box.SetDrawMode(dmHandlePolygon);
     box.OnChangeStatusText = [this](void*, const QString& text) { StatusBar1->setText(text); };
+    box.OnSetFenProperties = [this](TQorPolygon* poly, int& device, QString& notes) {
+        if (m_OnSetFenPropertiesByFrm)
+            m_OnSetFenPropertiesByFrm(poly, device, notes);
+    };
 
     const TBDrawMode modes[] = {dmDrawLine, dmHandleLine, dmDrawPolygon, dmHandlePolygon};
     for (int i = 0; i < 4; ++i) {
@@ -103,7 +107,11 @@ TfrmQorFenestration::TfrmQorFenestration(QWidget* parent)
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-TfrmQorFenestration::~TfrmQorFenestration() { cadboxFen->CadBox().OnChangeStatusText = nullptr; }
+TfrmQorFenestration::~TfrmQorFenestration()
+{
+    cadboxFen->CadBox().OnChangeStatusText = nullptr;
+    cadboxFen->CadBox().OnSetFenProperties = nullptr;
+}
 
 QAction* TfrmQorFenestration::Button(const QString& objectName) const
 {

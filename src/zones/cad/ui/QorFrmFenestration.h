@@ -26,6 +26,8 @@ public:
     int m_WallIDleft = 0;
     int m_WallIDright = 0;
     TBFenestrationArr m_Fenestration;
+    // A window's properties, edited by the host: its device identity and notes in and out.
+    TQorPolygonSetFenPropertiesByFrmEvent m_OnSetFenPropertiesByFrm;
 
     TQorCadBoxWidget* cadboxFen = nullptr;
     QToolBar* ToolBar1 = nullptr;
