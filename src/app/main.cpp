@@ -1,4 +1,5 @@
 #include "app/CheckPrevious.h"
+#include "platform/os/Version.h"
 #include "app/DatabaseSteps.h"
 #include "app/KlimaUpdate.h"
 #include "app/UpdateCheck.h"
@@ -32,6 +33,7 @@ int main(int argc, char* argv[])
     TApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Trivelmoranda"));
     QApplication::setOrganizationName(QStringLiteral("QIV"));
+    QApplication::setApplicationVersion(ProgramVersion());
     StartStopwatch();
     Settings().ParseCommandLine(QApplication::arguments().mid(1));
 

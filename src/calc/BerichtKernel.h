@@ -83,7 +83,9 @@ private:
     k18599::EnergyResultSet m_set;
 };
 
-// The results of a circuit or unit: the year and the twelve months, January first.
+// The results of a circuit or unit: the year and the twelve months, January first. A set the
+// calculation never wrote (every energy 0, as the chains clear it) is not computed: its figures
+// read as not computed, each with why, until a chain fills the set.
 class TBKErgebnisse {
 public:
     TBKErgebnisse() = default;

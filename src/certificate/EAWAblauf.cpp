@@ -1,4 +1,5 @@
 #include "certificate/EAWAblauf.h"
+#include "platform/os/Version.h"
 
 #include "certificate/ControlFile.h"
 #include "model/ProjektDokument.h"
@@ -295,11 +296,4 @@ void DeleteEAW(TProjektDokument& doc)
     doc.SetModified(true);
 }
 
-QString ArchiveProgramVersion()
-{
-#ifdef TRV_ARCHIVE_VERSION
-    return QStringLiteral(TRV_ARCHIVE_VERSION);
-#else
-    return QStringLiteral("0.0.0");
-#endif
-}
+QString ArchiveProgramVersion() { return ProgramVersion(); }

@@ -1,4 +1,5 @@
 #include "report/sections/Sondernachweis.h"
+#include "platform/os/Version.h"
 
 #include "calc/GEGErgebnisse.h"
 #include "model/ProjektDokument.h"
@@ -389,7 +390,7 @@ void WriteWohnSondernachweis(TfrmAusgabe& a, int variante, qint64 uniqueID)
         a.TAddB(S("Berechnungen gemäß ") + p.strLawVersion + S(" mit ") + p.strDINVersion + S("\r"));
     }
     a.TAddX();
-    a.TAdd(Programmversion(QCoreApplication::applicationVersion()));
+    a.TAdd(Programmversion(ProgramVersion()));
     a.TAddX();
 
     auto name = [&](const char* field) {

@@ -1,4 +1,5 @@
 #include "roadmap/isfp/ISFPExport.h"
+#include "platform/os/Version.h"
 
 #include "model/ProjektDokument.h"
 #include "model/Varianten.h"
@@ -100,7 +101,7 @@ QString RunISFPWriter(const TISFPLauf& lauf)
     QString error;
     TISFPSchreibEingabe in = lauf.Schreiben;
     if (in.SoftwareVersion.isEmpty())
-        in.SoftwareVersion = QStringLiteral(TRV_ISFP_VERSION);
+        in.SoftwareVersion = ProgramVersion();
     if (!WriteISFPProject(xml, in, &error)) {
         if (!error.isEmpty())
             ShowError(error);

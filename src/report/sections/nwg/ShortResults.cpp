@@ -1,4 +1,5 @@
 #include "report/sections/nwg/ShortResults.h"
+#include "platform/os/Version.h"
 
 #include "calc/Pipeline.h"
 #include "kernel/Objects.h"
@@ -234,7 +235,7 @@ void WriteNwgKurzergebnisse(TfrmAusgabe& a, int v, const TNwgKurzQuellen& q)
 
     const QDateTime jetzt = q.Jetzt ? q.Jetzt() : QDateTime::currentDateTime();
     a.TAdd(S("Berechnung vom ") + DateTimeToStr(jetzt) + S("\r"));
-    a.TAdd(Programmversion(q.Version.isEmpty() ? QCoreApplication::applicationVersion() : q.Version));
+    a.TAdd(Programmversion(q.Version.isEmpty() ? ProgramVersion() : q.Version));
     switch (modus) {
     case modeGEG:
         a.TAdd(S("Berechnungsmodus: Energieausweis und GEG-Nachweis nach GEG § 80 Abs. 1 (Neubau, Umbau)\r"));

@@ -1,4 +1,5 @@
 #include "report/sections/nwg/SpecialProofs.h"
+#include "platform/os/Version.h"
 
 #include "model/ProjektDokument.h"
 #include "model/Projekttabellen.h"
@@ -134,7 +135,7 @@ void WriteNwgSondernachweis(TfrmAusgabe& a, int variante, qint64 uniqueID)
     a.InsertFormHeading(S("Sondernachweise"), variante);
     a.TAddB(S("Berechnungen gemäß ") + p.strLawVersion + S(" mit den Normen ") + p.strDINVersion + S("\r"));
     a.TAddX();
-    a.TAdd(Programmversion(QCoreApplication::applicationVersion()));
+    a.TAdd(Programmversion(ProgramVersion()));
     a.TAddX();
 
     const bool nachweis1 = !name("SonderBezeichnung").isEmpty();

@@ -71,10 +71,8 @@ void Grundlagentabelle(TfrmAusgabe& a, const TBKZonendaten& z, TMemTable& zt, in
         Zahl(a, 3, "%.1n m³ (gesonderte Ermittlung)", z.V);
     else if (luft == 2)
         Zahl(a, 3, "%.1n m³ (berechnet)", z.V);
-    if (doc.Modus == modeGEG)
-        Zahl(a, 4, "%.1n m²", ZonenAN(doc, variante, id));
-    else
-        Text(a, 1, 4, Q("-"));
+    // The zone record forms A_N in every mode (from V_e and the storey height).
+    Zahl(a, 4, "%.1n m²", ZonenAN(doc, variante, id));
     Zahl(a, 5, "%.1n m²", z.Wohnflaeche);
     Text(a, 0, 6, Q("Nettogrundfläche A|DN|DG|DF"));
     Zahl(a, 6, "%.1n m²", z.ANGF);
