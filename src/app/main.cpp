@@ -1,5 +1,4 @@
 #include "app/CheckPrevious.h"
-#include "platform/os/Version.h"
 #include "app/DatabaseSteps.h"
 #include "app/KlimaUpdate.h"
 #include "app/UpdateCheck.h"
@@ -18,6 +17,7 @@
 #include "platform/os/MOut.h"
 #include "platform/os/Prompt.h"
 #include "platform/os/Settings.h"
+#include "platform/os/Version.h"
 
 #include <QPushButton>
 #include <QApplication>

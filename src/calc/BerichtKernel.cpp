@@ -91,6 +91,11 @@ float TBKErgebnissatz::Hilfsenergie(int i) const
     return m_set.Auxiliary[std::size_t(i)];
 }
 
+float NichtUebergeben(const char* figure)
+{
+    return NotComputed(Q(figure), Q("der Rechenkern übergibt diese Werte noch nicht"));
+}
+
 namespace {
 
 bool Geschrieben(const k18599::EnergyResultSet& set)
@@ -108,8 +113,7 @@ bool Geschrieben(const k18599::EnergyResultSet& set)
 // Every figure of the set as not computed.
 k18599::EnergyResultSet NichtBerechnet()
 {
-    const float mark = NotComputed(Q("Ergebnisse der Heiz-, Warmwasser- und Lüftungskreise und Erzeugungseinheiten"),
-                                   Q("der Rechenkern übergibt diese Werte noch nicht"));
+    const float mark = NichtUebergeben("Ergebnisse der Heiz-, Warmwasser- und Lüftungskreise und Erzeugungseinheiten");
     k18599::EnergyResultSet set;
     for (k18599::EnergyPartResults& p : set.Parts)
         p = {mark, mark, mark, mark, mark, mark, mark, mark, mark};
@@ -213,10 +217,6 @@ TBKAuslegung TBKObjekt::Auslegung() const
     TBKAuslegung a;
     a.Vorlauf = c.FlowTemperature;
     a.Ruecklauf = c.ReturnTemperature;
-    // The chains keep no mean and excess temperature of the heating medium yet.
-    a.Mittel = a.Uebertemperatur =
-        NotComputed(Q("Auslegungstemperaturen des Heizmediums (mittlere Temperatur, Übertemperatur)"),
-                    Q("der Rechenkern übergibt diese Werte noch nicht"));
     return a;
 }
 
@@ -277,10 +277,7 @@ TBKPumpenwerte TBKObjekt::Pumpenwerte() const
 TBKUebergabewerte TBKObjekt::Uebergabewerte() const
 {
     (void)as<k18599::Emission>("Uebergabewerte");
-    // The chains keep no results of an emission yet.
-    const float mark = NotComputed(Q("Ergebnisse der Übergabe (Nutzenergieabgabe, Verluste, Hilfsenergie)"),
-                                   Q("der Rechenkern übergibt diese Werte noch nicht"));
-    return {mark, mark, mark, mark};
+    return {};
 }
 
 TBKTWVerteilungswerte TBKObjekt::TWVerteilungswerte() const

@@ -1,5 +1,4 @@
 #include "calc/Validierung.h"
-#include "platform/os/Version.h"
 
 #include "calc/Pipeline.h"
 #include "calc/PipelineSchritte.h"
@@ -11,6 +10,7 @@
 #include "platform/os/Errors.h"
 #include "platform/os/MOut.h"
 #include "platform/os/Prompt.h"
+#include "platform/os/Version.h"
 
 #include <QDate>
 #include <array>

@@ -1,5 +1,4 @@
 #include "certificate/ControlFile.h"
-#include "platform/os/Version.h"
 
 #include "certificate/ControlFileNonResidential.h"
 #include "certificate/ControlFileResidential.h"
@@ -8,6 +7,7 @@
 #include "platform/os/Helpers.h"
 #include "platform/os/MOut.h"
 #include "platform/db/MemTable.h"
+#include "platform/os/Version.h"
 
 #include <QFile>
 

@@ -1,5 +1,4 @@
 #include "certificate/EAWAblauf.h"
-#include "platform/os/Version.h"
 
 #include "certificate/ControlFile.h"
 #include "model/ProjektDokument.h"
@@ -7,6 +6,7 @@
 #include "platform/db/MemTable.h"
 #include "platform/os/MOut.h"
 #include "platform/os/Settings.h"
+#include "platform/os/Version.h"
 
 #include <QBuffer>
 #include <QFile>

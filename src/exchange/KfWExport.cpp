@@ -1,5 +1,4 @@
 #include "exchange/KfWExport.h"
-#include "platform/os/Version.h"
 
 #include "certificate/XmlText.h"
 #include "model/PrjTypes.h"
@@ -7,6 +6,7 @@
 #include "platform/os/Prompt.h"
 #include "platform/os/Settings.h"
 #include "platform/xml/XmlWriter.h"
+#include "platform/os/Version.h"
 
 #include <QDir>
 #include <array>

@@ -189,7 +189,7 @@ void NichtBerechneteWerte(TfrmAusgabe& a, const QList<TFehlenderWert>& fehlend)
         a.TAdd2(f.Text() + Q("\r"));
         zeilen << f.Text();
     }
-    MOut(Q("Nicht berechnete Werte im Dokument: ") + zeilen.join(Q("; ")), moWarning);
+    MOut(Q("Nicht berechnete Werte im Dokument: ") + zeilen.join(Q("; ")), moHint);
 }
 
 }  // namespace

@@ -1,5 +1,4 @@
 #include "report/Textvariablen.h"
-#include "platform/os/Version.h"
 
 #include "kernel/Navigator.h"
 #include "kernel/Objects.h"
@@ -14,6 +13,7 @@
 #include "platform/os/FormatText.h"
 #include "platform/os/Numbers.h"
 #include "platform/os/Settings.h"
+#include "platform/os/Version.h"
 #include "report/Ausgabe.h"
 
 #include <QDate>

@@ -507,7 +507,7 @@ TEST_F(Beispielprojekt, TheSampleHousesReportPrintsNoFigureAsZeroThatWasNotCompu
     ASSERT_GE(list, 0);
     const QStringList closing = lines.mid(list + 2);
     for (const char* figure : {"Ergebnisse der Heiz-, Warmwasser- und Lüftungskreise und Erzeugungseinheiten: ",
-                               "Ergebnisse der Übergabe (Nutzenergieabgabe, Verluste, Hilfsenergie): ",
+                               "Ergebnisse der Übergabe: ",
                                "Werte des Nutzungsprofils der Zone: "})
         EXPECT_EQ(closing.filter(u(figure)).size(), 1) << figure << "\n" << closing.join(u("\n")).toStdString();
     const QStringList pane = Messages().split(QLatin1Char('\n')).filter(u("Nicht berechnete Werte im Dokument: "));

@@ -339,7 +339,7 @@ TEST_F(AusgabeTest, TheDocumentEndsWithTheFiguresNotComputed)
         EXPECT_EQ(text.contains(QStringLiteral("Nicht berechnete Werte")), withMark);
         EXPECT_EQ(text.trimmed().endsWith(QStringLiteral("Endenergie Beleuchtung: keine Berechnungsmethode")), withMark)
             << text.toStdString();
-        EXPECT_EQ(lines.count(QStringLiteral("WARNUNG: Nicht berechnete Werte im Dokument: Endenergie Beleuchtung: keine "
+        EXPECT_EQ(lines.count(QStringLiteral("HINWEIS: Nicht berechnete Werte im Dokument: Endenergie Beleuchtung: keine "
                                              "Berechnungsmethode")),
                   withMark ? 1 : 0)
             << lines.join(QLatin1Char('\n')).toStdString();

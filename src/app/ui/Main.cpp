@@ -1,5 +1,4 @@
 #include "app/ui/Main.h"
-#include "platform/os/Version.h"
 
 #include "results/ui/Karte.h"
 #include "results/ui/SondernachweisDB.h"
@@ -48,6 +47,7 @@
 #include "platform/widgets/FormPlacement.h"
 #include "platform/widgets/Ribbon.h"
 #include "platform/office/RtfReader.h"
+#include "platform/os/Version.h"
 #include "zones/ui/UserProfilesDB.h"
 
 #include <QAction>

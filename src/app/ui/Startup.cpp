@@ -1,5 +1,4 @@
 #include "app/ui/Startup.h"
-#include "platform/os/Version.h"
 
 #include "app/CheckPrevious.h"
 #include "app/Einstell.h"
@@ -11,6 +10,7 @@
 #include "platform/os/Prompt.h"
 #include "platform/os/Settings.h"
 #include "platform/os/SettingsStore.h"
+#include "platform/os/Version.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>

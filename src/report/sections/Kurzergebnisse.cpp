@@ -1,5 +1,4 @@
 #include "report/sections/Kurzergebnisse.h"
-#include "platform/os/Version.h"
 
 #include "calc/Pipeline.h"
 #include "kernel/Objects.h"
@@ -10,10 +9,10 @@
 #include "model/VariantenDaten.h"
 #include "platform/os/DateTime.h"
 #include "platform/os/MOut.h"
+#include "platform/os/Version.h"
 #include "report/Ausgabe.h"
 #include "report/sections/ProjektFelder.h"
 
-#include <QCoreApplication>
 #include <QStringList>
 
 #include <numeric>

@@ -1,15 +1,14 @@
 #include "report/sections/Sondernachweis.h"
-#include "platform/os/Version.h"
 
 #include "calc/GEGErgebnisse.h"
 #include "model/ProjektDokument.h"
 #include "model/Projekttabellen.h"
 #include "model/VariantenDaten.h"
 #include "platform/os/MOut.h"
+#include "platform/os/Version.h"
 #include "report/Ausgabe.h"
 #include "report/sections/ProjektFelder.h"
 
-#include <QCoreApplication>
 #include <QStringList>
 
 #include <cmath>

@@ -1,5 +1,4 @@
 #include "roadmap/isfp/ISFPExport.h"
-#include "platform/os/Version.h"
 
 #include "model/ProjektDokument.h"
 #include "model/Varianten.h"
@@ -9,6 +8,7 @@
 #include "platform/os/Prompt.h"
 #include "platform/os/Settings.h"
 #include "platform/xml/XmlWriter.h"
+#include "platform/os/Version.h"
 
 #include <QFile>
 #include <QFileInfo>

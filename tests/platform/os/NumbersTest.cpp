@@ -1,6 +1,8 @@
 #include "platform/os/Numbers.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -121,7 +123,10 @@ TEST(NotComputed, EveryNumberTextShowsTheDashAndTheScopeNamesTheFigure)
     const float light = NotComputed(QStringLiteral("Endenergie Beleuchtung"), QStringLiteral("keine Berechnungsmethode"));
     const float boiler =
         NotComputed(QStringLiteral("Erzeugerverluste"), QStringLiteral("keine Berechnungsmethode für Brennwertkessel"));
-    EXPECT_EQ(light, light) << "the same figure and reason never tell apart";
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(light),
+              std::bit_cast<std::uint32_t>(
+                  NotComputed(QStringLiteral("Endenergie Beleuchtung"), QStringLiteral("keine Berechnungsmethode"))))
+        << "the same figure and reason give the same mark";
     EXPECT_FALSE(IsComputed(light));
     EXPECT_TRUE(IsNotComputedMark(light));
     EXPECT_TRUE(IsNotComputedMark(double(boiler) + 5.0)) << "the mark survives arithmetic and widening";

@@ -1,5 +1,4 @@
 #include "report/sections/nwg/ShortResults.h"
-#include "platform/os/Version.h"
 
 #include "calc/Pipeline.h"
 #include "kernel/Objects.h"
@@ -8,12 +7,12 @@
 #include "model/VariantenDaten.h"
 #include "platform/os/DateTime.h"
 #include "platform/os/MOut.h"
+#include "platform/os/Version.h"
 #include "report/Ausgabe.h"
 #include "report/sections/Kurzergebnisse.h"
 #include "report/sections/ProjektFelder.h"
 #include "report/sections/nwg/Gesetzesfakten.h"
 
-#include <QCoreApplication>
 #include <QStringList>
 
 #include <cmath>

@@ -1,16 +1,15 @@
 #include "report/sections/nwg/SpecialProofs.h"
-#include "platform/os/Version.h"
 
 #include "model/ProjektDokument.h"
 #include "model/Projekttabellen.h"
 #include "model/VariantenDaten.h"
 #include "platform/os/MOut.h"
+#include "platform/os/Version.h"
 #include "report/Ausgabe.h"
 #include "report/WohnBaustein.h"
 #include "report/sections/ProjektFelder.h"
 #include "report/sections/Sondernachweis.h"
 
-#include <QCoreApplication>
 #include <QStringList>
 
 namespace {
