@@ -17,6 +17,7 @@
 #include "platform/os/MOut.h"
 #include "platform/os/Prompt.h"
 #include "platform/os/Settings.h"
+#include "platform/os/Version.h"
 
 #include <QPushButton>
 #include <QApplication>
@@ -32,6 +33,7 @@ int main(int argc, char* argv[])
     TApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Trivelmoranda"));
     QApplication::setOrganizationName(QStringLiteral("QIV"));
+    QApplication::setApplicationVersion(ProgramVersion());
     StartStopwatch();
     Settings().ParseCommandLine(QApplication::arguments().mid(1));
 

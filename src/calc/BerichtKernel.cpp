@@ -7,6 +7,7 @@
 #include "kernel/Objects.h"
 #include "kernel/Ventilation.h"
 #include "platform/os/Errors.h"
+#include "platform/os/Numbers.h"
 
 #include <QString>
 #include <cmath>
@@ -90,10 +91,50 @@ float TBKErgebnissatz::Hilfsenergie(int i) const
     return m_set.Auxiliary[std::size_t(i)];
 }
 
+float NichtUebergeben(const char* figure)
+{
+    return NotComputed(Q(figure), Q("der Rechenkern übergibt diese Werte noch nicht"));
+}
+
+namespace {
+
+bool Geschrieben(const k18599::EnergyResultSet& set)
+{
+    for (const k18599::EnergyPartResults& p : set.Parts)
+        for (float v : {p.B, p.Ce, p.D, p.S, p.Outg, p.G, p.Reg, p.F, p.Total})
+            if (v != 0)
+                return true;
+    for (float v : set.Auxiliary)
+        if (v != 0)
+            return true;
+    return false;
+}
+
+// Every figure of the set as not computed.
+k18599::EnergyResultSet NichtBerechnet()
+{
+    const float mark = NichtUebergeben("Ergebnisse der Heiz-, Warmwasser- und Lüftungskreise und Erzeugungseinheiten");
+    k18599::EnergyResultSet set;
+    for (k18599::EnergyPartResults& p : set.Parts)
+        p = {mark, mark, mark, mark, mark, mark, mark, mark, mark};
+    set.Auxiliary.fill(mark);
+    return set;
+}
+
+}  // namespace
+
 TBKErgebnisse::TBKErgebnisse(const k18599::ComponentEnergyResults& results) : m_jahr(results.Year)
 {
-    for (std::size_t i = 0; i < 12; ++i)
+    bool written = Geschrieben(results.Year);
+    for (std::size_t i = 0; i < 12; ++i) {
         m_monate[i] = TBKErgebnissatz(results.Months[i]);
+        written = written || Geschrieben(results.Months[i]);
+    }
+    if (!written) {
+        const TBKErgebnissatz none(NichtBerechnet());
+        m_jahr = none;
+        m_monate.fill(none);
+    }
 }
 
 const TBKErgebnissatz& TBKErgebnisse::Monat(int month) const

@@ -83,7 +83,9 @@ private:
     k18599::EnergyResultSet m_set;
 };
 
-// The results of a circuit or unit: the year and the twelve months, January first.
+// The results of a circuit or unit: the year and the twelve months, January first. A set the
+// calculation never wrote (every energy 0, as the chains clear it) is not computed: its figures
+// read as not computed, each with why, until a chain fills the set.
 class TBKErgebnisse {
 public:
     TBKErgebnisse() = default;
@@ -100,10 +102,16 @@ private:
 
 class TBKListe;
 
+// The mark of a figure of the systems' results that no stage has written: a member starts with
+// it and is computed once the stage that forms it writes it (Numbers.h: a figure not computed).
+float NichtUebergeben(const char* figure);
+
 // The design data of a heating circuit (°C): flow and return temperature, mean temperature and
-// mean excess temperature of the heating medium. What the kernel does not keep reads 0.
+// mean excess temperature of the heating medium.
 struct TBKAuslegung {
-    float Vorlauf = 0, Ruecklauf = 0, Mittel = 0, Uebertemperatur = 0;
+    float Vorlauf = 0, Ruecklauf = 0;
+    float Mittel = NichtUebergeben("Auslegungstemperaturen des Heizmediums");
+    float Uebertemperatur = NichtUebergeben("Auslegungstemperaturen des Heizmediums");
 };
 
 // A pipe's length (m), U-value (W/(mK)), heat loss a year (kWh) and number of decentral devices.
@@ -258,7 +266,10 @@ struct TBKPumpenwerte {
 // A transfer's temperature variation (K), energy delivered to the zone, losses and auxiliary
 // energy a year (kWh).
 struct TBKUebergabewerte {
-    float Temperaturschwankung = 0, Abgabe = 0, Verlust = 0, Hilfsenergie = 0;
+    float Temperaturschwankung = NichtUebergeben("Ergebnisse der Übergabe");
+    float Abgabe = NichtUebergeben("Ergebnisse der Übergabe");
+    float Verlust = NichtUebergeben("Ergebnisse der Übergabe");
+    float Hilfsenergie = NichtUebergeben("Ergebnisse der Übergabe");
 };
 
 // A boiler: design flow and return temperature, mean boiler temperature (°C), q_B,70, the

@@ -4,6 +4,7 @@
 #include "kernel/Results.h"
 #include "kernel/Systems.h"
 #include "platform/os/Errors.h"
+#include "platform/os/Numbers.h"
 
 #include <QString>
 
@@ -81,6 +82,10 @@ TBKZonendaten TBKZonen::Daten(const std::string& id) const
     d.HatErgebnisse = z.GetResultsZone() != nullptr;
     if (const P8Results* dhw = z.GetDHWResults())
         d.Qw = const_cast<P8Results*>(dhw)->GetEnergy().B();
+    // The building has a hot-water demand, its zone's share was never written.
+    const bool warmwasser = const_cast<DIN18599Building&>(b).GetNetEnergyResults().DHW() > 0;
+    if (d.Qw == 0 && (warmwasser || z.GetBoundaryConditions().DHWDemandCount() > 0))
+        d.Qw = NotComputed(Q("Warmwasserbedarf der Zone Q_w"), Q("der Rechenkern übergibt den Wert der Zone noch nicht"));
     d.Aussenwand = p.FacadeArea();
     d.Cwirk = z.HeatCapacity();
     d.CKlasse = z.CWMode();
@@ -119,11 +124,23 @@ TBKZonendaten TBKZonen::Daten(const std::string& id) const
         d.Profil.Heizsollwert = up->HeatingSetpoint();
         d.Profil.Absenkung = up->SetbackTemperatureDifference();
         d.Profil.InterneGewinne = up->InternalGainsPersons() + up->InternalGainsEquipment();
+    } else {
+        // The catalogue's profiles stay with the calculation's tables: the zone does not hold them.
+        const float mark = NotComputed(Q("Werte des Nutzungsprofils der Zone"),
+                                       Q("die Werte eines Katalog-Nutzungsprofils liegen dem Bericht nicht vor"));
+        d.Profil.Nutzungsstunden = d.Profil.Nutzungstage = d.Profil.Lueftungsstunden = d.Profil.Betriebstage = mark;
+        d.Profil.Heizstunden = d.Profil.Heizsollwert = d.Profil.Absenkung = d.Profil.InterneGewinne = mark;
     }
     d.Profil.Teilbeheizung = bc.PartialHeatingRatio();
-    if (bc.DHWDemandCount() > 0)
-        if (const CoP10ApproximateDHWDemandParameter* q = b.GetDHWDemandParameter(bc.GetDHWDemand(0).ParameterID()))
-            d.Profil.TWWert = q->SpecificDemand();
+    // The specific demand of the zone's hot-water parameter set; a building with a demand whose
+    // zone holds none (a catalogue profile's) has it not at hand.
+    const CoP10ApproximateDHWDemandParameter* q =
+        bc.DHWDemandCount() > 0 ? b.GetDHWDemandParameter(bc.GetDHWDemand(0).ParameterID()) : nullptr;
+    if (q)
+        d.Profil.TWWert = q->SpecificDemand();
+    else if (warmwasser || bc.DHWDemandCount() > 0)
+        d.Profil.TWWert = NotComputed(Q("Warmwasserbedarf nach Nutzungsprofil"),
+                                      Q("die Werte eines Katalog-Nutzungsprofils liegen dem Bericht nicht vor"));
     d.Erdreich.Gw = b.GetGroundProperties().Gw();
     // The program gives every building it calculates its climate; one without reads no
     // irradiance (0).
@@ -169,6 +186,10 @@ TBKZonendaten TBKZonen::Daten(const std::string& id) const
             const P2WindowSolarResults& solar = w->GetSolarResults();
             f.GEff = solar.EffectiveSolarFactor();
             f.G2 = solar.GetTransmittance().GEff();
+            // A window whose solar record the balance never wrote.
+            if (f.GEff == 0 && f.G2 == 0)
+                f.GEff = f.G2 = NotComputed(Q("solare Kennwerte und Gewinne der Fenster"),
+                                            Q("der Rechenkern übergibt diese Werte noch nicht"));
             f.Strahlung = strahlung;
             fensterflaeche += f.Flaeche;
             t.Fenster.push_back(std::move(f));

@@ -53,9 +53,11 @@ void PruefeErgebniszahlen(const TPCommonDaten& r)
         &TPCommonDaten::Qi,          &TPCommonDaten::qtw,        &TPCommonDaten::Qc,
         &TPCommonDaten::Ql,          &TPCommonDaten::EmCO,
     };
-    bool finite = std::all_of(std::begin(Fields), std::end(Fields), [&r](auto field) { return std::isfinite(r.*field); });
+    // A figure marked as not computed is one; a bare NaN or an infinity is a failed balance.
+    const auto usable = [](float v) { return std::isfinite(v) || IsNotComputedMark(v); };
+    bool finite = std::all_of(std::begin(Fields), std::end(Fields), [&](auto field) { return usable(r.*field); });
     for (const TfMonthlyValues* months : {&r.Qhm, &r.Qcm, &r.Qtm, &r.Qvm, &r.Qim, &r.Qsm})
-        finite = finite && std::all_of(months->begin(), months->end(), [](float v) { return std::isfinite(v); });
+        finite = finite && std::all_of(months->begin(), months->end(), usable);
     if (!finite)
         ECalcException::Throw(U("Berechnungsfehler: es werden keine sinnvollen Ergebnisse berechnet. (NAN, INF)"));
 }

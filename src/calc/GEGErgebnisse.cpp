@@ -58,7 +58,7 @@ float RefQpFaktor(const TOptions& o)
     return o.GEGMode == 4 || o.GEGMode == 5 || o.GEGMode == 6 ? 0.55f : 0.75f;
 }
 
-void Wohngebaeude(TProjektDokument& doc, TPCommonDaten& R, k18599::DIN18599Building& B,
+void Wohngebaeude(TProjektDokument& doc, int aVar, TPCommonDaten& R, k18599::DIN18599Building& B,
                   k18599::DIN18599Building* RB, const TGEGMeldung& messages)
 {
     const TOptions& o = doc.Optionen;
@@ -70,7 +70,9 @@ void Wohngebaeude(TProjektDokument& doc, TPCommonDaten& R, k18599::DIN18599Build
     R.BRI_Building = g.GrossVolume();
 
     const k18599::GEGSubResults& part = B.GetResultsGEG().GetResidential();
-    R.An = part.ReferenceArea();
+    // The law's A_N of the zone records; the kernel's part holds the net floor area.
+    const float an = WohnAN(doc, aVar);
+    R.An = an > 0 ? an : part.ReferenceArea();
     R.VolBrut = part.GrossVolume();
     R.AHuelle = part.EnvelopeArea();
     R.Qp = part.PrimaryEnergy();
@@ -176,12 +178,24 @@ void Nichtwohngebaeude(TProjektDokument& doc, TPCommonDaten& R, k18599::DIN18599
 
 }  // namespace
 
+float WohnAN(const TProjektDokument& doc, int aVar)
+{
+    if (aVar < 0 || aVar >= VariantCount)
+        return 0;
+    const TPPersistentData& p = doc.PPersistentData[std::size_t(aVar)];
+    double an = 0;
+    for (std::size_t i = 0; i < p.ZDaten.size() && i < p.ZCount; ++i)
+        if (!p.ZDaten[i].Unconditioned)
+            an += p.ZDaten[i].Z_AN;
+    return float(an);
+}
+
 void MeldungenGEG(TProjektDokument& doc, int aVar, k18599::DIN18599Building& B, k18599::DIN18599Building* RB,
                   const TGEGMeldung& messages)
 {
     TPCommonDaten& R = doc.PResultsData.at(std::size_t(aVar));
     if (doc.PrjMode == prjWG) {
-        Wohngebaeude(doc, R, B, RB, messages);
+        Wohngebaeude(doc, aVar, R, B, RB, messages);
     } else if (doc.PrjMode == prjNWG) {
         // The branch ends at its first failure; the figures written so far stay, so the user is told
         // that they are incomplete.

@@ -23,6 +23,11 @@ using TGEGMeldung = std::function<void(const QString& text, int level)>;
 void MeldungenGEG(TProjektDokument& doc, int aVar, k18599::DIN18599Building& B, k18599::DIN18599Building* RB,
                   const TGEGMeldung& messages);
 
+// The law's building usable area A_N of a residential variant: the sum of the A_N of its
+// conditioned zone records, which the zone step forms from V_e and the storey height; 0 where
+// no zone record holds one.
+float WohnAN(const TProjektDokument& doc, int aVar);
+
 // The primary-energy factor of electricity for the credit of the produced electricity; the
 // calculation sets it at the start of every run.
 constexpr double GEGPrimaerfaktorStrom = 1.8;

@@ -1,5 +1,6 @@
 #include "calc/RueckgabeZonen.h"
 
+#include "calc/GEGErgebnisse.h"
 #include "calc/KernelSchritt.h"
 #include "calc/Pipeline.h"
 #include "calc/RechenSchritte.h"
@@ -414,8 +415,10 @@ void RueckgabeFreierModus(TRueckgabe& r)
 {
     TPCommonDaten& d = r.doc.PResultsData.at(std::size_t(r.aVar));
     k18599::GeometryResults& g = r.building.GetGeometryResults();
-    d.An = g.ReferenceFloorArea();
-    d.A_NGF = d.An;
+    d.A_NGF = g.ReferenceFloorArea();
+    // A residential building's A_N is the law's, of its zone records.
+    const float an = r.doc.PrjMode == prjWG ? WohnAN(r.doc, r.aVar) : 0.0f;
+    d.An = an > 0 ? an : d.A_NGF;
     d.A_NGF_Building = g.NetFloorArea();
     d.BRI_Building = g.GrossVolume();
     d.VolBrut = g.ResidentialGrossVolume();

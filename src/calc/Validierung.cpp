@@ -10,14 +10,11 @@
 #include "platform/os/Errors.h"
 #include "platform/os/MOut.h"
 #include "platform/os/Prompt.h"
+#include "platform/os/Version.h"
 
 #include <QDate>
 #include <array>
 #include <cmath>
-
-#ifndef TRV_PROGRAM_VERSION
-#define TRV_PROGRAM_VERSION "0.0.0"
-#endif
 
 #define Q(text) QStringLiteral(text)
 #define U(text) QString::fromUtf8(text)
@@ -61,7 +58,7 @@ double Qv_aux(k18599::DIN18599Building& b, bool nwg)
 
 }  // namespace validierung
 
-QString ValidierungVersion() { return Q(TRV_PROGRAM_VERSION); }
+QString ValidierungVersion() { return ProgramVersion(); }
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "platform/os/Helpers.h"
 #include "platform/os/MOut.h"
 #include "platform/db/MemTable.h"
+#include "platform/os/Version.h"
 
 #include <QFile>
 
@@ -36,13 +37,7 @@ QString Trim(const QString& text)
     return text.mid(from, to - from);
 }
 
-QString Num(double value, int decimals)
-{
-    // A result that would reach the file as "inf" or "nan" stops the writer like missing data.
-    if (!std::isfinite(value))
-        ECalcException::Throw(kMissingData);
-    return FormatFixed(value, decimals);
-}
+QString Num(double value, int decimals) { return ControlFileNumber(value, decimals); }
 
 bool Bit(qint64 word, int bit) { return (word >> bit) & 1; }
 
@@ -494,14 +489,7 @@ void AddRecommendations(TXmlElement d, const TContext& c)
     }
 }
 
-QString ThisProgramVersion()
-{
-#ifdef TRV_FILE_VERSION
-    return QStringLiteral(TRV_FILE_VERSION);
-#else
-    return QStringLiteral("0.0.0.0");
-#endif
-}
+QString ThisProgramVersion() { return ProgramFileVersion(); }
 
 }  // namespace
 

@@ -13,12 +13,7 @@
 
 namespace {
 
-QString Num(double value, int decimals)
-{
-    if (!std::isfinite(value))
-        ECalcException::Throw(QStringLiteral("Intern: Kontroll-XML abgebrochen: fehlende Daten!"));
-    return FormatFixed(value, decimals);
-}
+QString Num(double value, int decimals) { return ControlFileNumber(value, decimals); }
 
 QString UText(double u) { return Num(u >= 9.999 ? 9.999 : u, 3); }
 

@@ -13,12 +13,7 @@
 
 namespace {
 
-QString Num(double value, int decimals)
-{
-    if (!std::isfinite(value))
-        ECalcException::Throw(QStringLiteral("Intern: Kontroll-XML abgebrochen: fehlende Daten!"));
-    return FormatFixed(value, decimals);
-}
+QString Num(double value, int decimals) { return ControlFileNumber(value, decimals); }
 
 void Add(TXmlElement parent, const QString& name, const QString& text)
 {

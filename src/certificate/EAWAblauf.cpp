@@ -9,6 +9,7 @@
 #include "platform/db/MemTable.h"
 #include "platform/os/MOut.h"
 #include "platform/os/Settings.h"
+#include "platform/os/Version.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -387,11 +388,4 @@ void DeleteEAW(TProjektDokument& doc)
     doc.SetModified(true);
 }
 
-QString ArchiveProgramVersion()
-{
-#ifdef TRV_ARCHIVE_VERSION
-    return QStringLiteral(TRV_ARCHIVE_VERSION);
-#else
-    return QStringLiteral("0.0.0");
-#endif
-}
+QString ArchiveProgramVersion() { return ProgramVersion(); }

@@ -1,6 +1,10 @@
 #include "certificate/XmlText.h"
 
+#include "platform/os/Errors.h"
+#include "platform/os/Numbers.h"
 #include "platform/os/TextCodec.h"
+
+#include <cmath>
 
 namespace {
 
@@ -73,6 +77,18 @@ QByteArray LimitUtf8Text(int maxBytes, const QString& text, bool allowEmpty, boo
             bytes.chop(1);
     }
     return bytes;
+}
+
+QString ControlFileNumber(double value, int decimals)
+{
+    if (IsNotComputedMark(value))
+        if (const auto missing = MissingFigure(value))
+            ECalcException::Throw(QStringLiteral("Die Kontrolldatei wird nicht geschrieben, weil ein Wert nicht berechnet "
+                                                 "wurde: ") +
+                                  missing->Text());
+    if (!std::isfinite(value))
+        ECalcException::Throw(QStringLiteral("Intern: Kontroll-XML abgebrochen: fehlende Daten!"));
+    return FormatFixed(value, decimals);
 }
 
 TXmlElement AddXmlElement(TXmlElement node, const QString& name, const QString& text)

@@ -18,6 +18,9 @@ QByteArray CleanUtf8Text(const QString& text);
 // unless allowEmpty (and not asName); asName makes the first character a letter or digit ("x"
 // in place of any other) and the text at least two characters long.
 QByteArray LimitUtf8Text(int maxBytes, const QString& text, bool allowEmpty, bool asName);
+// A number of the control file with the point. A figure that is not finite stops the writer, so
+// that no file is written; a figure not computed is named in the message with why.
+QString ControlFileNumber(double value, int decimals);
 // Appends an element with the text after the node's children; an empty text gives an empty
 // element, never none.
 TXmlElement AddXmlElement(TXmlElement node, const QString& name, const QString& text);

@@ -6,6 +6,7 @@
 #include "platform/os/Prompt.h"
 #include "platform/os/Settings.h"
 #include "platform/xml/XmlWriter.h"
+#include "platform/os/Version.h"
 
 #include <QDir>
 #include <array>
@@ -80,14 +81,7 @@ TKfWZone Representative(const std::vector<TKfWZone>& zones)
     return zones.empty() ? TKfWZone{} : zones.back();
 }
 
-QString ThisVersion()
-{
-#ifdef TRV_VERSION_MAJOR
-    return Q("%1.%2.%3").arg(TRV_VERSION_MAJOR).arg(TRV_VERSION_MINOR).arg(TRV_VERSION_PATCH);
-#else
-    return Q("0.0.0");
-#endif
-}
+QString ThisVersion() { return ProgramVersion(); }
 
 QString Bauart(int cwMode) { return cwMode == 4 ? Q("NICHT LEICHT") : Q("LEICHT"); }
 

@@ -265,6 +265,15 @@ void CalculateBalance(DIN18599Building& building, Procedure procedure, EventHand
     }
     results.NetEnergy.Heating().SetAnnual(float(annual));
     results.NetEnergy.Cooling(0).SetAnnual(float(annualCooling));
+    // The hot-water demand Q_w,b of the zones, as the hot-water stage drew it; without the
+    // chains it is not formed.
+    if (chains) {
+        double dhw = 0;
+        for (const auto& [zone, months] : chain.DHWDemand)
+            for (double m : months)
+                dhw += m;
+        results.NetEnergy.SetDHW(float(dhw));
+    }
     if (chains)
         StoreElectricityResults(chain, results);
     building.Results() = std::move(results);

@@ -480,7 +480,9 @@ void TRefresh::Sondernachweis(int k)
 void TRefresh::Frei()
 {
     const TLiveKernelwerte& k = m_in.Kernel;
-    Text("tooledtAn", N1(k.Bezugsflaeche));
+    // A residential building shows the law's A_N of its record.
+    const double an = !NWG() && R.An > 0 ? double(R.An) : k.Bezugsflaeche;
+    Text("tooledtAn", N1(an));
     Text("tooledtVe", N1(k.Bruttovolumen));
     Text("tooledtQp", N0(k.B.Primaerenergie));
     Text("tooledtHt", N1(R.Ht));
@@ -488,7 +490,7 @@ void TRefresh::Frei()
     Text("tooledtQpPV", N0(R.Qp_pv));
     Text("tooledtQePV", N0(Jahressumme(R.Qpv_inv) + Jahressumme(R.Qwind_inv)));
     Text("tooledtA", N1(k.Huellflaeche));
-    I.toolQp = Quotient(k.B.Primaerenergie, k.Bezugsflaeche);
+    I.toolQp = Quotient(k.B.Primaerenergie, an);
     I.toolHt = Quotient(R.Ht, k.Huellflaeche);
     I.toolZulQp = I.toolZulHt = I.toolRefHt = 0;
     I.toolEnEV = I.toolKfW = false;

@@ -9,6 +9,7 @@
 #include "platform/os/AppPaths.h"
 #include "platform/os/Errors.h"
 #include "platform/os/MOut.h"
+#include "platform/os/Numbers.h"
 #include "platform/os/Prompt.h"
 #include "platform/os/Settings.h"
 #include "report/odt/Odt.h"
@@ -172,6 +173,29 @@ bool TfrmAusgabe::Initial()
     return !CloseFlag;
 }
 
+namespace {
+
+// The closing list of the figures the document shows as "–", and the same once in the
+// message pane.
+void NichtBerechneteWerte(TfrmAusgabe& a, const QList<TFehlenderWert>& fehlend)
+{
+    if (fehlend.isEmpty())
+        return;
+    a.GotoDocEnd();
+    a.TAddX();
+    a.TAddB(Q("Nicht berechnete Werte\r"));
+    a.TAdd2(Q("Die folgenden Werte hat das Programm nicht berechnet; das Dokument zeigt sie als \u201E%1\u201C:\r")
+                .arg(NotComputedText()));
+    QStringList zeilen;
+    for (const TFehlenderWert& f : fehlend) {
+        a.TAdd2(f.Text() + Q("\r"));
+        zeilen << f.Text();
+    }
+    MOut(Q("Nicht berechnete Werte im Dokument: ") + zeilen.join(Q("; ")), moHint);
+}
+
+}  // namespace
+
 void TfrmAusgabe::run()
 {
     CloseFlag = false;
@@ -216,6 +240,8 @@ void TfrmAusgabe::run()
     if (CloseFlag)
         return;
     const QString base = OutputFolder() + FName + QFileInfo(Projekt.MeinID).fileName();
+    // The figures the document shows as not computed, for its closing list.
+    TMissingFigures fehlend;
     if (AusgabeModus != amUnused) {
         OpenDocument(base);
         switch (AusgabeModus) {
@@ -240,6 +266,7 @@ void TfrmAusgabe::run()
         case amSondernachweis: CreateSondernachweise(OutputVariante); break;
         case amUnused: break;
         }
+        NichtBerechneteWerte(*this, fehlend.List());
         SaveDocument(base);
     }
     m_position = 10000;
@@ -308,10 +335,17 @@ void TfrmAusgabe::recalc(int v, bool verbrauchRaise)
     Projekt.OnVerbrauchExceptionRaise = verbrauchRaise;
     try {
         Projekt.CalcProjekt_Navigator(v, calcAll, true, calcLCAAll);
-    } catch (...) {
+    } catch (const EAbort&) {
         Projekt.OnCalcExceptionRaise = false;
         Projekt.OnVerbrauchExceptionRaise = false;
         throw;
+    } catch (const std::exception&) {
+        // The calculation has written its error; the run says once what became of the report.
+        Projekt.OnCalcExceptionRaise = false;
+        Projekt.OnVerbrauchExceptionRaise = false;
+        EOutputException::Throw((AusgabeModus == amBericht ? Q("Der Bericht") : Q("Die Ausgabe")) +
+                                Q(" wurde nicht erstellt: die Berechnung der Variante ist mit einem Fehler abgebrochen "
+                                  "(siehe die Meldung davor)."));
     }
     Projekt.OnCalcExceptionRaise = false;
     Projekt.OnVerbrauchExceptionRaise = false;

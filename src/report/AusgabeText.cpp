@@ -266,6 +266,11 @@ void TfrmAusgabe::GotoDocEnd() { Doc.GotoDocEnd(); }
 
 std::optional<double> Quotient(double a, double b)
 {
+    // A figure not computed passes on as such: it prints "–" and is listed.
+    if (std::isnan(a) && IsNotComputedMark(a))
+        return a;
+    if (std::isnan(b) && IsNotComputedMark(b))
+        return b;
     if (b == 0)
         return std::nullopt;
     const double q = a / b;

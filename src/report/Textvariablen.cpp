@@ -11,7 +11,9 @@
 #include "model/ProjektHooks.h"
 #include "platform/os/Errors.h"
 #include "platform/os/FormatText.h"
+#include "platform/os/Numbers.h"
 #include "platform/os/Settings.h"
+#include "platform/os/Version.h"
 #include "report/Ausgabe.h"
 
 #include <QDate>
@@ -572,7 +574,8 @@ void TTextVariablen::GetTextVariable(int nr, int aVar, TVarWert& value, QString&
                             doc->PTabellen ? &doc->PTabellen->ProjektTabelle2 : nullptr, m_k.Varianten,
                             b.get(), rb.get(), m_k, aVar};
         TVarWert v = def->Wert(q);
-        if (const auto* d = std::get_if<double>(&v); d && !std::isfinite(*d))
+        // A figure not computed stays so: its text is "–" and the document lists it.
+        if (const auto* d = std::get_if<double>(&v); d && !std::isfinite(*d) && !IsNotComputedMark(*d))
             v = VarKeinWert();
         value = std::move(v);
     } catch (...) {
@@ -592,11 +595,7 @@ TTextVariablenKontext TTextVariablenKontext::Of(TfrmAusgabe& a, const TMemTable*
         return calc ? calc->KernelBuilding(v, ref) : nullptr;
     };
     k.Kopfzeile = [](int zeile) { return Settings().String(TSettingRowId(int(eixKopf1) + zeile - 1)); };
-#ifdef TRV_FILE_VERSION
-    k.ProgrammVersion = QStringLiteral(TRV_FILE_VERSION);
-#else
-    k.ProgrammVersion = QStringLiteral("0.0.0.0");
-#endif
+    k.ProgrammVersion = ProgramFileVersion();
     k.KernelVersion = QString::fromLatin1(LibraryVersion());
     return k;
 }

@@ -23,9 +23,11 @@
 #include "platform/os/MOut.h"
 #include "platform/os/Settings.h"
 #include "platform/widgets/Ribbon.h"
-#include "report/rtf/RtfWriter.h"
+#include "platform/os/Numbers.h"
 #include "platform/widgets/DBControls.h"
 #include "project/ui/Projekt.h"
+#include "report/doc/BerichtDokument.h"
+#include "report/rtf/RtfWriter.h"
 #include "zones/ui/GeometrieAssistent.h"
 
 #include <QAction>
@@ -39,6 +41,9 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <QTime>
+
+#include <algorithm>
+#include <cstdio>
 
 #include <gtest/gtest.h>
 
@@ -619,7 +624,10 @@ TEST_F(Beispielprojekt, TheSampleHouseCalculatesWithTheTestsTables)
     const TPCommonDaten& d = p->Dokument().PResultsData[0];
     EXPECT_NEAR(d.AHuelle, 392.12, 0.01);
     EXPECT_NEAR(d.VolBrut, 517.35, 0.01);
-    EXPECT_NEAR(d.An, 152, 1e-3);
+    // A_N is the law's: 0,32 · V_e of the zone record at a storey height of 2,75 m, not the
+    // entered net floor area.
+    EXPECT_NEAR(d.An, 0.32 * 517.35, 0.01);
+    EXPECT_NEAR(d.A_NGF, 152, 1e-3);
     EXPECT_NEAR(d.Ht, 97.66, 0.01);
     EXPECT_NEAR(d.Ht / d.AHuelle, 0.249, 0.0005);
     EXPECT_NEAR(d.HTFenster, 0.86 * 24, 0.01);
@@ -729,3 +737,132 @@ TEST_F(Beispielprojekt, TheSamplesSayWhereTheShippedDataStop)
     }
 }
 
+namespace {
+
+// The numbers of a report line ("10 739", "0,249", "-1,5"), as they read.
+QList<double> Zahlen(const QString& line)
+{
+    static const QRegularExpression number(u("(?<![\\w,.])-?\\d{1,3}(?:[ .]\\d{3})*(?:,\\d+)?(?![\\w])"));
+    QList<double> values;
+    for (auto it = number.globalMatch(line); it.hasNext();) {
+        QString text = it.next().captured();
+        text.remove(QLatin1Char(' ')).remove(QLatin1Char('.')).replace(QLatin1Char(','), QLatin1Char('.'));
+        values << text.toDouble();
+    }
+    return values;
+}
+}  // namespace
+// The report of every residential form of the catalogue, written on the calculated house with
+// the real report command into rich text: a value line reads 0 only where its figure is a real 0
+// of this house (no cooling, no doors, no photovoltaics, no air handling, no pumps, no unheated
+// space, no economic inputs), every figure not computed reads "–" and is named, with why, in the
+// document's closing list and once in the message pane.
+TEST_F(Beispielprojekt, TheSampleHousesReportPrintsNoFigureAsZeroThatWasNotComputed)
+    Start(true);
+    TfrmProjekt* p = OpenSample(*main, Root());
+    ASSERT_NE(p, nullptr);
+    TMemTable& variante = p->Dokument().PTabellen->VariantenTabelle;
+    ASSERT_TRUE(variante.Locate(u("Nr"), 0));
+    variante.Edit();
+    variante.FieldByName(u("Ewind")).SetAsFloat(0.07);
+    variante.FieldByName(u("Fwind")).SetAsFloat(15);
+    variante.Post();
+    Calculate(*p);
+    ASSERT_FALSE(p->Dokument().VarIsDirty[0]) << Messages().toStdString();
+    TMemTable& bericht = p->Dokument().PTabellen->BerichtTabelle;
+    while (!bericht.IsEmpty()) {
+        bericht.First();
+        bericht.Delete();
+    qint64 id = 9000;
+    int forms = 0;
+    for (const TRowRef& r : data.FormTabelle.Store().AllRows()) {
+        if (!r.Value(u("WG18599Valid")).toBool())
+            continue;
+        bericht.Append();
+        bericht.FieldByName(u("ID")).SetAsLargeInt(++id);
+        bericht.FieldByName(u("Bezeichnung")).SetAsString(r.Value(u("Name")).toString());
+        bericht.FieldByName(u("Variante")).SetAsInteger(0);
+        bericht.FieldByName(u("SortOrder")).SetAsInteger(forms++);
+        bericht.FieldByName(u("VarFilter")).SetAsInteger(0);
+        bericht.Post();
+    EXPECT_EQ(forms, 49);
+    Settings().SetValue(eixSaveOutput, true);
+    main->ClearMessages();
+    main->Ribbon()->Action(u("btnAuswertungBericht"))->trigger();
+    const QString rtf = p->LastAusgabeFile();
+    ASSERT_FALSE(rtf.isEmpty()) << Messages().toStdString();
+    TBerichtDokument d;
+    ASSERT_TRUE(LoadRtfDocument(rtf, d));
+    const QString text = d.PlainText();
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    // The real zeros of this house, by the start of their line's label.
+    static const char* const realZeros[] = {
+        "Wärmeübergangswiderstand außen Rse",  // the slab on ground
+        "Orientierung|hori.",                  // the slab's tilt
+        "Transmission nach Unbeheizt",         // no unheated space
+        "Anzahl der Übergaben",                // the systems row's count, not entered
+        "Kapitalzinssatz", "Kalkulatorischer Zinssatz", "Eigenkapital", "allg. Mittelwertfaktor Energie",
+        "Mittelwertfaktor Wartung", "Summe|", "Gesamte energetische Mehrkosten",  // no economic inputs
+        "Fläche Außentüren",                                                       // no doors
+        "Primärenergiebedarf Kälte", "Endenergiebedarf Kälte", "Kälteerzeugung", "Hilfsenergiebedarf Kühlsystem",
+        "Nutzenergiebedarf Kälte",  // no cooling
+        "Primärenergiebedarf Lüftung", "Endenergiebedarf Lüftung", "Hilfsenergiebedarf Lüftung",
+        "(nach Bedarfsdeckung)\tWärmeerzeugung WLA",  // window ventilation, no air handling
+        "Hilfsenergie:\tHilfsenergiebedarf gesamt", "Hilfsenergiebedarf Heizung", "Hilfsenergiebedarf Warmwasser",
+        // direct-electric heating and hot water: no pumps
+        "Primärenergieanteil regenerativer Strom", "durch regenerativ erzeugten Strom", "Deckungsanteil regenerativer",
+        "ins Netz eingespeister", "gesamte angerechnete Primärenergie aus regenerativ",  // no photovoltaics
+        // Inputs of the ground and of the zone's boundary conditions the house leaves at their default.
+        "- Korrekturfaktor fließendes Grundwasser", "Teilbeheizungsfaktor",
+    };
+    QStringList zero;
+    for (const QString& line : lines) {
+        const QList<double> values = Zahlen(line);
+        if (values.isEmpty() || !std::all_of(values.begin(), values.end(), [](double v) { return v == 0; }))
+        const QString label = line.trimmed();
+        if (std::none_of(std::begin(realZeros), std::end(realZeros),
+                         [&](const char* z) { return label.startsWith(u(z)); }))
+            zero << line;
+    EXPECT_EQ(zero, QStringList()) << zero.join(u("\n")).toStdString();
+    // The figures that are not computed read "–", and the closing list names each with why.
+    const QString dash = NotComputedText();
+    EXPECT_TRUE(text.contains(u("Nutzenergieabgabe an die Zone Qh,b:\t") + dash)) << text.toStdString();
+    const int list = int(lines.indexOf(u("Nicht berechnete Werte")));
+    ASSERT_GE(list, 0);
+    const QStringList closing = lines.mid(list + 2);
+    for (const char* figure : {"Ergebnisse der Heiz-, Warmwasser- und Lüftungskreise und Erzeugungseinheiten: ",
+                               "Ergebnisse der Übergabe: ",
+                               "Werte des Nutzungsprofils der Zone: "})
+        EXPECT_EQ(closing.filter(u(figure)).size(), 1) << figure << "\n" << closing.join(u("\n")).toStdString();
+    const QStringList pane = Messages().split(QLatin1Char('\n')).filter(u("Nicht berechnete Werte im Dokument: "));
+    ASSERT_EQ(pane.size(), 1) << Messages().toStdString();
+    for (const QString& entry : closing)
+        if (!entry.trimmed().isEmpty())
+            EXPECT_TRUE(pane[0].contains(entry.trimmed())) << entry.toStdString();
+    // Q_w,b is the hot-water stage's, not 0 beside its final energy; the zone shows the law's A_N.
+    const QStringList qwb = lines.filter(u("Nutzenergiebedarf Warmwasser Qw,b"));
+    ASSERT_FALSE(qwb.isEmpty());
+    EXPECT_FALSE(Zahlen(qwb.first()).isEmpty());
+    EXPECT_GT(Zahlen(qwb.first()).first(), 0) << qwb.first().toStdString();
+    EXPECT_TRUE(lines.contains(u("Bezugsfläche AN|165,6 m²"))) << lines.filter(u("Bezugsfläche")).join(u("\n")).toStdString();
+    // A free calculation proves nothing, and says so.
+    EXPECT_FALSE(text.contains(u("Der Nachweis wurde nicht erfüllt")));
+    EXPECT_FALSE(text.contains(u("abgemindert")));
+// A report whose variant does not calculate (the shipped tables stop at a figure without a
+// source) is not written: the message pane holds the calculation's error once and says once
+// that no report was written.
+TEST_F(Beispielprojekt, AReportStoppedByACalculationErrorSaysSoOnce)
+    Start(false);
+    p->Dokument().VarIsDirty[0] = true;
+    bericht.Append();
+    bericht.FieldByName(u("ID")).SetAsLargeInt(9001);
+    bericht.FieldByName(u("Bezeichnung")).SetAsString(u("Kurzergebnisse"));
+    bericht.FieldByName(u("Variante")).SetAsInteger(0);
+    bericht.FieldByName(u("SortOrder")).SetAsInteger(1);
+    bericht.FieldByName(u("VarFilter")).SetAsInteger(0);
+    bericht.Post();
+    EXPECT_TRUE(p->LastAusgabeFile().isEmpty());
+    const QStringList lines = Messages().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    EXPECT_EQ(lines.filter(u("FEHLER")).size(), 2) << Messages().toStdString();
+    EXPECT_EQ(lines.filter(u("Der Bericht wurde nicht erstellt")).size(), 1) << Messages().toStdString();
+    EXPECT_FALSE(QFileInfo::exists(Root() + u("Trivelmoranda Ausgabe von Einfamilienhaus.rtf")));

@@ -1,6 +1,7 @@
 // The report's view of the zones: the solar data of the windows (all numbers are test data).
 
 #include "calc/BerichtZonen.h"
+#include "platform/os/Numbers.h"
 #include "platform/os/Errors.h"
 
 #include "BerichtKernelFixture.h"
@@ -74,9 +75,9 @@ TEST(BerichtZonen, TheWindowsTakeTheIrradianceOfTheirElementsPlaneAndTheirSolarR
     }
     EXPECT_FLOAT_EQ(d.Bauteile_[0].Fenster[0].GEff, 0.6f);
     EXPECT_FLOAT_EQ(d.Bauteile_[0].Fenster[0].G2, 0.45f);
-    // Without a calculation the solar results are 0.
-    EXPECT_EQ(d.Bauteile_[1].Fenster[0].GEff, 0.0f);
-    EXPECT_EQ(d.Bauteile_[1].Fenster[0].G2, 0.0f);
+    // Solar results the balance never wrote read as not computed, never as 0.
+    EXPECT_TRUE(IsNotComputedMark(d.Bauteile_[1].Fenster[0].GEff));
+    EXPECT_TRUE(IsNotComputedMark(d.Bauteile_[1].Fenster[0].G2));
 }
 
 TEST(BerichtZonen, AClimateWithoutTheCaseOfAnElementRaisesAndNoClimateReads0)

@@ -341,9 +341,10 @@ TEST(RueckgabeZonen, TheFreeModeTakesTheBuildingFigures)
     p.D().zulQA = 5, p.D().zulHt = 5, p.D().zulQV = 5, p.D().zulHtNeubau = 5, p.D().zulQANeubau = 5;
     ASSERT_EQ(p.Call(RueckgabeFreierModus), QString());
     const TPCommonDaten& d = p.D();
+    // A_N is the law's of the residential project's zone records, A_NGF the kernel's area.
     EXPECT_EQ(std::vector<float>({d.An, d.A_NGF, d.A_NGF_Building, d.BRI_Building, d.VolBrut, d.VolNet, d.AHuelle,
                                   d.Awohn, d.Qp, d.Qe}),
-              std::vector<float>({180, 180, 200, 700, 600, 456, 420, 150, 32000, 17000}));
+              std::vector<float>({160, 180, 200, 700, 600, 456, 420, 150, 32000, 17000}));
     EXPECT_EQ(std::vector<float>({d.zulQA, d.zulHt, d.zulQV, d.zulHtNeubau, d.zulQANeubau}), std::vector<float>(5, 0));
 }
 
@@ -780,7 +781,8 @@ TEST(Rueckgabe, TheBoxReadsItsBalanceBackIntoTheRecord)
         const char* name;
         float value, expected;
     } const fields[] = {
-        {"An", d.An, 160},         {"A_NGF", d.A_NGF, 160},   {"A_NGF_Building", d.A_NGF_Building, 160},
+        // A_N is the law's, 0,32 · V_e of the zone record, beside the net floor area.
+        {"An", d.An, 0.32f * 600},  {"A_NGF", d.A_NGF, 160},   {"A_NGF_Building", d.A_NGF_Building, 160},
         {"BRI_Building", d.BRI_Building, 600}, {"VolBrut", d.VolBrut, 600}, {"VolNet", d.VolNet, 456},
         {"AHuelle", d.AHuelle, 440}, {"Af", d.Af, 24},        {"Aw", d.Aw, 216},
     };

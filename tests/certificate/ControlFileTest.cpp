@@ -4,6 +4,7 @@
 #include "platform/db/MemTable.h"
 #include "platform/os/Errors.h"
 #include "platform/os/MOut.h"
+#include "platform/os/Numbers.h"
 #include "platform/xml/SafeXmlReader.h"
 
 #include <QDir>
@@ -434,6 +435,13 @@ TEST_F(ControlFileMessages, RefusalsLeaveNoFile)
          QStringLiteral("0 Intern: Kontroll-XML abgebrochen: fehlende Daten!")},
         {"emission factor zero", [](TControlFileData& d, TControlFileRequest&) { d.EmCO = 100; d.EVFaktor = 0; },
          QStringLiteral("0 Intern: Kontroll-XML abgebrochen: fehlende Daten!")},
+        // The registry's schema asks for every figure: one not computed keeps the file back.
+        {"a figure not computed",
+         [](TControlFileData& d, TControlFileRequest&) {
+             d.An = NotComputed(QStringLiteral("Gebäudenutzfläche"), QStringLiteral("keine Zone berechnet"));
+         },
+         QStringLiteral("0 Die Kontrolldatei wird nicht geschrieben, weil ein Wert nicht berechnet wurde: "
+                        "Gebäudenutzfläche: keine Zone berechnet")},
     };
     for (const Case& c : cases) {
         QFile stale(file);

@@ -4,6 +4,7 @@
 
 #include "model/VariantenDaten.h"
 #include "platform/os/Errors.h"
+#include "platform/os/Numbers.h"
 #include "project/LiveErgebnisse.h"
 
 #include <gtest/gtest.h>
@@ -192,7 +193,7 @@ TEST(LiveErgebnisse, TheRefreshShowsTheActiveVariantAsItsRulesSay)
              EXPECT_EQ(Text(a, "tooledtHTWB"), Q("--"));
              EXPECT_EQ(a.Indikatoren.toolHt, 0);
          }},
-        {"the free mode shows the kernel's own figures",
+        {"the free mode shows the kernel's own figures, A_N the law's of the record",
          [](TLive& t) {
              t.in.Modus = modeFree;
              t.in.Kernel.Bezugsflaeche = 200;
@@ -201,15 +202,24 @@ TEST(LiveErgebnisse, TheRefreshShowsTheActiveVariantAsItsRulesSay)
              t.in.Kernel.B.Primaerenergie = 12000;
          },
          [](const TLiveAnzeige& a, TLive&) {
-             EXPECT_EQ(Text(a, "tooledtAn"), Q("200,0"));
+             EXPECT_EQ(Text(a, "tooledtAn"), Q("300,0"));
              EXPECT_EQ(Text(a, "tooledtQp"), Q("12.000"));
              EXPECT_EQ(Text(a, "tooledtA"), Q("480,0"));
              EXPECT_EQ(Hint(a, "tooledtQp"), U("Primärenergiebedarf Qp [kWh/a]"));
-             EXPECT_DOUBLE_EQ(a.Indikatoren.toolQp, 60);
+             EXPECT_DOUBLE_EQ(a.Indikatoren.toolQp, 40);
              EXPECT_DOUBLE_EQ(a.Indikatoren.toolHt, 0.5);
              EXPECT_EQ(a.Indikatoren.toolZulQp, 0);
              EXPECT_FALSE(a.Indikatoren.toolEnEV);
              EXPECT_EQ(Panel(a, "pnlQp"), Q("vorh Qp des Gebäudes (kein Grenzwert!)"));
+         }},
+        {"a figure not computed reads as the dash, never as 0",
+         [](TLive& t) {
+             t.R.Ht = NotComputed(Q("H_T"), Q("keine Berechnung"));
+             t.R.Qp = 0;
+         },
+         [](const TLiveAnzeige& a, TLive&) {
+             EXPECT_EQ(Text(a, "tooledtHt"), NotComputedText());
+             EXPECT_EQ(Text(a, "tooledtQp"), Q("0"));
          }},
         {"the free mode without area divides by nothing",
          [](TLive& t) { t.in.Modus = modeFree; },

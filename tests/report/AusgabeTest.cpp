@@ -1,6 +1,7 @@
 #include "AusgabeTestSupport.h"
 
 #include "model/Stammdatenherkunft.h"
+#include "platform/os/Numbers.h"
 #include "report/odt/Odt.h"
 #include "report/rtf/RtfWriter.h"
 
@@ -333,3 +334,42 @@ TEST_F(AusgabeTest, TheFontPassGivesArialTextTheConfiguredFont)
 }
 
 } // namespace
+
+namespace {
+
+// A figure the blocks print as not computed is named, with why, in the document's closing list
+// and once in the message pane; a run without one has no list.
+TEST_F(AusgabeTest, TheDocumentEndsWithTheFiguresNotComputed)
+{
+    ClearDefinition();
+    AddRow(QStringLiteral("Block A"), 0, 1, 0);
+    AddRow(QStringLiteral("Block B"), 0, 2, 0);
+    const double mark = NotComputed(QStringLiteral("Endenergie Beleuchtung"), QStringLiteral("keine Berechnungsmethode"));
+    bool missing = true;
+    writer.write = [&](TfrmAusgabe& a, const QString& name) {
+        a.TAddF(name + QStringLiteral("\t%.0n kWh/a\r"), {missing ? mark : 0.0});
+    };
+    Settings().SetValue(eixSaveOutput, true);
+    for (bool withMark : {true, false}) {
+        SCOPED_TRACE(withMark);
+        missing = withMark;
+        lines.clear();
+        TfrmAusgabe a(amBericht, *doc, QString(), Prefix, outWP, 0);
+        Prepare(a);
+        ASSERT_TRUE(a.Initial());
+        TBerichtDokument back;
+        ASSERT_TRUE(LoadRtfDocument(a.OutputFile(), back));
+        const QString text = back.PlainText();
+        EXPECT_EQ(text.contains(QStringLiteral("Block A\t") + NotComputedText() + QStringLiteral(" kWh/a")), withMark);
+        EXPECT_EQ(text.contains(QStringLiteral("Block B\t0 kWh/a")), !withMark) << text.toStdString();
+        EXPECT_EQ(text.contains(QStringLiteral("Nicht berechnete Werte")), withMark);
+        EXPECT_EQ(text.trimmed().endsWith(QStringLiteral("Endenergie Beleuchtung: keine Berechnungsmethode")), withMark)
+            << text.toStdString();
+        EXPECT_EQ(lines.count(QStringLiteral("HINWEIS: Nicht berechnete Werte im Dokument: Endenergie Beleuchtung: keine "
+                                             "Berechnungsmethode")),
+                  withMark ? 1 : 0)
+            << lines.join(QLatin1Char('\n')).toStdString();
+    }
+}
+
+}  // namespace

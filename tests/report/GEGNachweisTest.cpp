@@ -14,6 +14,9 @@
 #include "report/sections/EEGNachweis71.h"
 #include "report/sections/GEGNachweis.h"
 #include "report/sections/Kurzergebnisse.h"
+#include "report/Textvariablen.h"
+#include "platform/os/Numbers.h"
+#include "platform/os/Version.h"
 
 namespace {
 
@@ -496,7 +499,11 @@ TEST_F(KurzergebnisseTest, ModesHeadLinesAndTheReferenceBlock)
         EXPECT_EQ(text.contains(S("(Randbedingungen für das BEG-Effizienzhaus)")), c.modus == modeKfW);
         // The reference's GEG primary energy differs from its total: its own line.
         EXPECT_EQ(text.contains(S("Primärenergiebedarf für GEG-Nachweis Qp\t20.000 kWh/a")), c.reference);
-        EXPECT_TRUE(text.contains(S("Einsparung Primärenergie gegenüber Referenzgebäude:\t3.000 kWh/a")));
+        // A free calculation forms no reference building: no savings against one, but the note.
+        EXPECT_EQ(text.contains(S("Einsparung Primärenergie gegenüber Referenzgebäude:\t3.000 kWh/a")),
+                  c.modus != modeFree);
+        EXPECT_EQ(text.contains(S("abgemindert")), c.modus != modeFree);
+        EXPECT_EQ(text.contains(kurz::KeinNachweisText()), c.modus == modeFree);
         EXPECT_TRUE(text.contains(S("Endenergiebedarf gesamt Qf (brennwertbezogen)\t26.000 kWh/a")));
     }
     // A consumption-based certificate refuses the form and writes nothing.
@@ -571,6 +578,84 @@ TEST_F(KurzergebnisseTest, MeasureDescriptionListsOnlyTheFilledTexts)
     EXPECT_TRUE(Text().contains(S(" umfasst folgende Sanierungsvorschläge:\n\n-  Dämmung der obersten Geschossdecke\n")))
         << Text().toStdString();
     EXPECT_EQ(Count(S("-  ")), 1);
+}
+
+// A free calculation proves nothing: the proof's allowed values and verdicts say so, the figures
+// of the building stay.
+TEST_F(GEGNachweisTest, AFreeCalculationSaysThatNoProofWasMade)
+{
+    SetField(doc->PTabellen->ProjektTabelle, "Modus", int(modeFree));
+    Form("GEG-Nachweis");
+    const TDocTable* t = Table(S("ENEVB_77"));
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(Cell(*t, 0, 2), S("zul. HT´: ") + kurz::KeinNachweisText());
+    EXPECT_EQ(Cell(*t, 1, 2), S("vorh. HT´ = 240,00/600,00 =\n0,400 W/(m²K)"));
+    EXPECT_TRUE(Cell(*t, 0, 6).contains(S("zul. qP: ") + kurz::KeinNachweisText())) << Cell(*t, 0, 6).toStdString();
+    EXPECT_TRUE(Cell(*t, 1, 6).contains(S("vorh. qP = 50,0 kWh/(m²a)")));
+    EXPECT_FALSE(Text().contains(S("Der Nachweis wurde"))) << Text().toStdString();
+    EXPECT_FALSE(Text().contains(S("zul. qP =")));
+    EXPECT_FALSE(Text().contains(S("Referenzgebäude nach")));
+}
+
+// One figure not computed, through each output that prints it: every one shows "–" and none 0.
+TEST_F(KurzergebnisseTest, AFigureNotComputedReadsAsTheDashInEveryOutput)
+{
+    const float mark = NotComputed(S("Primärenergiebedarf Kälte"), S("keine Berechnungsmethode für die Kälteerzeugung"));
+    const QString dash = NotComputedText();
+    const struct {
+        const char* output;
+        std::function<QString()> write;
+        QString expected;
+    } cases[] = {
+        {"short results",
+         [&] {
+             R().Qcp = mark;
+             Kurz();
+             return Text();
+         },
+         S("Primärenergiebedarf Kälte Qc,p\t") + dash + S(" kWh/a")},
+        {"GEG proof",
+         [&] {
+             R().An = mark;
+             Form("GEG-Nachweis");
+             return Cell(*Table(S("ENEVB_77")), 0, 5);
+         },
+         S("AN = ") + dash + S(" m²")},
+        {"text variable",
+         [&] {
+             R().Qe = mark;
+             TTextVariablenKontext k;
+             k.Dokument = doc;
+             k.Varianten = &doc->PTabellen->VariantenTabelle;
+             k.Katalog = &GelieferteKataloge().VarTabelle;
+             TTextVariablen vars(k);
+             TVarWert value;
+             QString einheit;
+             int precision = 0;
+             vars.GetTextVariable(125, 0, value, einheit, precision);
+             return FormatVariableValue(value, precision, einheit);
+         },
+         dash + S(" kWh/a")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.output);
+        TMissingFigures seen;
+        const QString text = c.write();
+        EXPECT_TRUE(text.contains(c.expected)) << text.toStdString();
+        ASSERT_EQ(seen.List().size(), 1);
+        EXPECT_EQ(seen.List()[0].Grund, S("keine Berechnungsmethode für die Kälteerzeugung"));
+    }
+}
+
+// Without a version of its own the head line names the program's one version, as every other
+// output does.
+TEST_F(KurzergebnisseTest, TheHeadLineNamesTheProgramsVersion)
+{
+    quellen.Version.clear();
+    Kurz();
+    EXPECT_TRUE(Text().contains(S("QIV Trivelmoranda Version ") + ProgramVersion() + S("\n"))) << Text().toStdString();
+    EXPECT_NE(ProgramVersion(), S("0.0.0"));
+    EXPECT_EQ(ProgramFileVersion(), ProgramVersion() + S(".0"));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // requirement derivation. Catalogue rows, processes and results are invented test data.
 
 #include "AusgabeTestSupport.h"
+#include "platform/os/Numbers.h"
 
 #include "calc/QNGBasiswerte.h"
 #include "model/LayerText.h"
@@ -263,6 +264,12 @@ TEST_F(LCABerichtTest, SummaryVerdictsOnBothBackEnds)
     EXPECT_EQ(Cell(*t, 1, 22), S("40,00"));
     EXPECT_EQ(Cell(*t, 1, 23), S("nicht eingehalten"));
     EXPECT_EQ(Cell(*t, 0, 22), S("Anforderungswerte QNG PREMIUM"));
+
+    // A sum with a module not computed is judged on nothing.
+    l.fGWP_Sum = NotComputed(S("LCA Modul B6.2"), S("keine Berechnungsmethode"));
+    Form("Ökobilanz Summen");
+    EXPECT_EQ(Cell(*Table(S("LCASUMMARY_77")), 2, 23), NotComputedText() + S(" (nicht beurteilt)"));
+    EXPECT_EQ(Cell(*Table(S("LCASUMMARY_77")), 2, 20), NotComputedText());
 }
 
 TEST_F(LCABerichtTest, MaterialBalanceTotalsPositionsRefrigerantsAndCarriers)

@@ -194,7 +194,8 @@ TEST_F(SystemBloeckeTest, HeatingCircuitAndDHWUseTablesFollowTheirOwnRow)
         EXPECT_TRUE(z.join('\n').contains(QString::fromUtf8("Vorlauftemperatur Heizmedium bei Auslegungsbedingungen ϑVA:\t55 °C")))
             << z.join('\n').toStdString();
         EXPECT_TRUE(z.join('\n').contains(QStringLiteral("Nutzenergiebedarf Qh,b:\t0 kWh/a")));
-        EXPECT_TRUE(z.join('\n').contains(QString::fromUtf8("Erzeugernutzwärme Qw,outg:\t0 kWh/a")));
+        // The hot-water unit's result set that no stage wrote reads as not computed.
+        EXPECT_TRUE(z.join('\n').contains(QString::fromUtf8("Erzeugernutzwärme Qw,outg:\t– kWh/a")));
     }
     // A component without a row (the reference building): no monthly table at all.
     a->Doc = TBerichtDokument();
@@ -256,10 +257,11 @@ TEST_F(SystemBloeckeTest, HeatingPipePumpAndStorageLines)
         "Laufzeit Speicherladepumpe tP:\t0,0 h/a",
         QString::fromUtf8("jährlicher Wärmeverlust Speicher Qh,s:\t700 kWh/a"),
         QString::fromUtf8("jährliche Hilfsenergie Speicher Wh,s:\t0 kWh/a"),
-        QString::fromUtf8("Durch alle Verluste verursachte Temperaturschwankung Δϑce:\t0,00 K"),
-        "Nutzenergieabgabe an die Zone Qh,b:\t0 kWh/a",
-        QString::fromUtf8("jährlicher Wärmeverlust Übergabe Qh,ce:\t0 kWh/a"),
-        QString::fromUtf8("jährliche Hilfsenergie Übergabe Wh,ce:\t0 kWh/a"),
+        // The transfer's results are not handed over: they read as not computed.
+        QString::fromUtf8("Durch alle Verluste verursachte Temperaturschwankung Δϑce:\t– K"),
+        QString::fromUtf8("Nutzenergieabgabe an die Zone Qh,b:\t– kWh/a"),
+        QString::fromUtf8("jährlicher Wärmeverlust Übergabe Qh,ce:\t– kWh/a"),
+        QString::fromUtf8("jährliche Hilfsenergie Übergabe Wh,ce:\t– kWh/a"),
     };
     EXPECT_EQ(Zeilen().join('\n').split('\n'), erwartet);
     EXPECT_EQ(TableCount(), 0);
@@ -516,10 +518,12 @@ TEST_F(SystemBloeckeTest, FreshWaterStationLinesAndTable)
 
 TEST_F(SystemBloeckeTest, AirHandlingHeatingAllLinesAtZero)
 {
+    // A circuit whose result set no stage wrote: every line is there and reads as not computed.
     f.RLTLuftkreis(5, "Luftkreis");
     const TBlockKontext k = Kontext();
     WriteAirHandlingHeating(k, k.Gebaeude.Luftkreis("circACH_5"));
-    EXPECT_EQ(Dump().toStdString(), (Erwartet(AirHandlingHeatingZeilen(), {{0, "0"}, {1, "0"}, {2, "0"}, {3, "0"}, {4, "0"}, {5, "0"}})).join('\n').toStdString());
+    const char* const d = "\xE2\x80\x93";
+    EXPECT_EQ(Dump().toStdString(), (Erwartet(AirHandlingHeatingZeilen(), {{0, d}, {1, d}, {2, d}, {3, d}, {4, d}, {5, d}})).join('\n').toStdString());
 }
 
 TEST_F(SystemBloeckeTest, AirHandlingUnitLinesAboveZeroAndTablesAboveAHundredth)

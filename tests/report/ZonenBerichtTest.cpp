@@ -3,6 +3,7 @@
 // reference building. Every kernel number here is invented test data.
 
 #include "AusgabeTestSupport.h"
+#include "platform/os/Numbers.h"
 #include "BerichtKernelFixture.h"
 
 #include "kernel/Objects.h"
@@ -549,7 +550,8 @@ TEST_F(ZonenBerichtTest, ReferenceSystemsAreWalkedWhenTheKernelFormsThem)
     const int kessel = text.indexOf(S("Kessel Referenz")), wp = text.indexOf(S("Wärmepumpe Referenz"));
     EXPECT_TRUE(text.mid(kessel, wp - kessel).contains(S("Vorlauftemperatur"))) << text.toStdString();
     EXPECT_FALSE(text.mid(wp, text.indexOf(S("Lüftung"), wp) - wp).contains(S("\t"))) << text.toStdString();
-    EXPECT_TRUE(text.contains(S("Nutzenergiebedarf Heizen Qrv:\t0 kWh/a")));
+    // The air circuit's result set that no stage wrote reads as not computed.
+    EXPECT_TRUE(text.contains(S("Nutzenergiebedarf Heizen Qrv:\t") + NotComputedText() + S(" kWh/a")));
     EXPECT_TRUE(text.contains(S("Hilfsenergiebedarf der Regelung Wrv,Reg:\t0 kWh/a")));
     // A hot-water circuit without distribution gets no name line.
     EXPECT_FALSE(text.contains(S("Trinkwasserkreis ohne Verteilung")));

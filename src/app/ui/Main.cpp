@@ -52,6 +52,7 @@
 #include "platform/widgets/FormPlacement.h"
 #include "platform/widgets/Ribbon.h"
 #include "platform/office/RtfReader.h"
+#include "platform/os/Version.h"
 #include "zones/ui/UserProfilesDB.h"
 
 #include <QAction>
@@ -95,10 +96,6 @@
 #include <QTranslator>
 #include <QUrl>
 #include <QVBoxLayout>
-
-#ifndef TRV_PROGRAM_VERSION
-#define TRV_PROGRAM_VERSION "0.0.0"
-#endif
 
 namespace {
 
@@ -322,7 +319,7 @@ void TfrmMain::buildStatusBar()
             bar->addPermanentWidget(label);
         m_status[std::size_t(i)] = label;
     }
-    SetStatusPanel(2, QStringLiteral(TRV_PROGRAM_VERSION));
+    SetStatusPanel(2, ProgramVersion());
 }
 
 QString TfrmMain::StatusPanel(int index) const
@@ -434,7 +431,7 @@ void TfrmMain::wireCommands()
         {khInfo,
          [] {
              // The licences of the shipped data sets ask for their credit wherever they are shipped.
-            ShowHint(QStringLiteral("QIV Trivelmoranda 2027\r\nVersion ") + QStringLiteral(TRV_PROGRAM_VERSION) +
+            ShowHint(QStringLiteral("QIV Trivelmoranda 2027\r\nVersion ") + ProgramVersion() +
                          QStringLiteral("\r\n\r\nNutzungsprofile der Nichtwohngebäude: Institut Wohnen und Umwelt (IWU), "
                                         "\"Non-domestic multi-zone average usage profiles for Germany\", "
                                         "https://github.com/IWUGERMANY/Non-domestic-multi-zone-average-usage-profiles-for-Germany, "

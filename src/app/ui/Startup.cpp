@@ -10,6 +10,7 @@
 #include "platform/os/Prompt.h"
 #include "platform/os/Settings.h"
 #include "platform/os/SettingsStore.h"
+#include "platform/os/Version.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -29,9 +30,6 @@
 #ifndef TRV_UPDATE_BASE_URL
 #define TRV_UPDATE_BASE_URL ""
 #endif
-#ifndef TRV_PROGRAM_VERSION
-#define TRV_PROGRAM_VERSION "0.0.0"
-#endif
 
 // --- Splash -------------------------------------------------------------------------------
 
@@ -46,7 +44,7 @@ TfrmSplashScreen::TfrmSplashScreen(QWidget* parent) : QWidget(parent, Qt::Splash
     font.setBold(true);
     title->setFont(font);
     layout->addWidget(title);
-    layout->addWidget(new QLabel(QStringLiteral("Version ") + QStringLiteral(TRV_PROGRAM_VERSION), this));
+    layout->addWidget(new QLabel(QStringLiteral("Version ") + ProgramVersion(), this));
     // The calculation kernel is built in; its library has a version of its own.
     m_lblKernel = new QLabel(QStringLiteral("Kernel ") + KernelLibraryVersion(), this);
     m_lblKernel->setObjectName(QStringLiteral("lblKernel"));
@@ -249,7 +247,7 @@ TUpdateCheck* StartUpdateCheck(TfrmMain& frmMain)
             MOut(result.strMessage);
         }
     });
-    check->Start(QUrl(base), QStringLiteral(TRV_PROGRAM_VERSION), AppPaths().TempDir + QStringLiteral("files.txt"),
+    check->Start(QUrl(base), ProgramVersion(), AppPaths().TempDir + QStringLiteral("files.txt"),
                  Settings().String(eixProxyIP), Settings().String(eixProxyPort));
     return check;
 }

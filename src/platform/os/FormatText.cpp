@@ -1,4 +1,5 @@
 #include "platform/os/FormatText.h"
+#include "platform/os/Numbers.h"
 
 #include "platform/os/Errors.h"
 
@@ -66,6 +67,10 @@ QString RoundedDigits(double value, int decimals)
 // value with decimals places; grouped with the thousands separator when asked.
 QString Fixed(double value, int decimals, const TFormatSeparators& sep, bool grouped)
 {
+    if (std::isnan(value)) {
+        TMissingFigures::Note(value);
+        return NotComputedText();
+    }
     if (!std::isfinite(value))
         return std::isnan(value) ? QStringLiteral("NAN") : value > 0 ? QStringLiteral("INF") : QStringLiteral("-INF");
     const QString s = RoundedDigits(std::fabs(value), decimals);

@@ -1,9 +1,13 @@
 #include "platform/os/Numbers.h"
 
 #include <QLocale>
+#include <QMutex>
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 namespace {
 
@@ -113,6 +117,10 @@ TDecimalSeparatorScope::~TDecimalSeparatorScope() { tDecimalSeparator = m_previo
 
 QString FloatToStr(double value)
 {
+    if (std::isnan(value)) {
+        TMissingFigures::Note(value);
+        return NotComputedText();
+    }
     QString s = generalForm(value, 15);
     if (tDecimalSeparator != QLatin1Char('.'))
         s.replace(QLatin1Char('.'), tDecimalSeparator);
@@ -121,6 +129,10 @@ QString FloatToStr(double value)
 
 QString FormatFloat(double value, int decimals)
 {
+    if (std::isnan(value)) {
+        TMissingFigures::Note(value);
+        return NotComputedText();
+    }
     QString s = QString::number(value, 'f', decimals < 0 ? 0 : decimals);
     if (s.startsWith(QLatin1Char('-'))) {
         bool allZero = true;
@@ -136,6 +148,8 @@ QString FormatFloat(double value, int decimals)
 
 QString FloatToStrRounded(double value, int digits)
 {
+    if (std::isnan(value))
+        return FormatFloat(value, 0);
     if (!std::isfinite(value))
         return generalForm(value, digits);
     if (value == 0)
@@ -225,4 +239,103 @@ bool TryStrToFloatNeutral(const QString& text, double& value)
     if (text.contains(QLatin1Char(',')))
         return false;
     return parsePointNumber(text, value);
+}
+
+// --- Figures not computed -------------------------------------------------------------------
+
+namespace {
+
+// A quiet float NaN keeps 22 bits of payload, and keeps them when widened to double (shifted
+// by 29 bits); the payload is the index of the reason plus one.
+constexpr std::uint32_t FloatQuietNaN = 0x7fc00000u;
+constexpr std::uint32_t PayloadMask = 0x003fffffu;
+
+struct TReasons {
+    QMutex mutex;
+    std::vector<TFehlenderWert> list;
+};
+
+TReasons& Reasons()
+{
+    static TReasons r;
+    return r;
+}
+
+std::uint32_t PayloadOf(double value)
+{
+    const auto bits = std::bit_cast<std::uint64_t>(value);
+    return std::uint32_t((bits >> 29) & PayloadMask);
+}
+
+thread_local TMissingFigures* tActive = nullptr;
+
+}  // namespace
+
+QString TFehlenderWert::Text() const { return Grund.isEmpty() ? Wert : Wert + QStringLiteral(": ") + Grund; }
+
+float NotComputed(const QString& figure, const QString& reason)
+{
+    TReasons& r = Reasons();
+    const QMutexLocker lock(&r.mutex);
+    const TFehlenderWert entry{figure, reason};
+    auto it = std::find(r.list.begin(), r.list.end(), entry);
+    std::size_t index = std::size_t(it - r.list.begin());
+    if (it == r.list.end()) {
+        if (r.list.size() >= PayloadMask - 1)
+            index = r.list.size() - 1;  // never reached in practice: the last reason stands in
+        else
+            r.list.push_back(entry);
+    }
+    return std::bit_cast<float>(FloatQuietNaN | std::uint32_t(index + 1));
+}
+
+bool IsNotComputedMark(double value)
+{
+    if (!std::isnan(value))
+        return false;
+    const std::uint32_t payload = PayloadOf(value);
+    if (payload == 0)
+        return false;
+    TReasons& r = Reasons();
+    const QMutexLocker lock(&r.mutex);
+    return payload <= r.list.size();
+}
+
+std::optional<TFehlenderWert> MissingFigure(double value)
+{
+    if (!std::isnan(value))
+        return std::nullopt;
+    const std::uint32_t payload = PayloadOf(value);
+    {
+        TReasons& r = Reasons();
+        const QMutexLocker lock(&r.mutex);
+        if (payload > 0 && payload <= r.list.size())
+            return r.list[payload - 1];
+    }
+    return TFehlenderWert{QStringLiteral("Wert"), QStringLiteral("nicht berechnet")};
+}
+
+QString NotComputedText() { return QString(QChar(0x2013)); }
+
+TMissingFigures::TMissingFigures() : m_outer(tActive) { tActive = this; }
+
+TMissingFigures::~TMissingFigures()
+{
+    tActive = m_outer;
+    if (m_outer)
+        for (const TFehlenderWert& f : m_list)
+            m_outer->Add(f);
+}
+
+void TMissingFigures::Add(const TFehlenderWert& missing)
+{
+    if (!m_list.contains(missing))
+        m_list << missing;
+}
+
+void TMissingFigures::Note(double value)
+{
+    if (tActive)
+        if (const auto missing = MissingFigure(value))
+            tActive->Add(*missing);
 }

@@ -9,7 +9,9 @@
 // *Neutral functions, which always use the point and ignore the user's locale.
 
 #include <QChar>
+#include <QList>
 #include <QString>
+#include <cmath>
 #include <optional>
 
 QChar DecimalSeparator();
@@ -52,3 +54,47 @@ int StrToIntDef(const QString& text, int defaultValue);
 QString FloatToStrNeutral(double value);
 QString FormatFloatNeutral(double value, int decimals);
 bool TryStrToFloatNeutral(const QString& text, double& value);
+
+// --- Figures not computed -------------------------------------------------------------------
+// A figure the program did not compute (no method for the system, a standard value missing)
+// holds a quiet NaN whose payload names the figure and says why. Arithmetic carries the NaN on,
+// so whatever is formed of it is not computed either. Every number text above shows such a
+// figure as "–", never as 0; a real 0 stays 0. A NaN without a registered reason (0/0 of a
+// faulty balance) is no figure at all, and the result checks still refuse it.
+
+struct TFehlenderWert {
+    QString Wert;   // the figure, e.g. "Endenergie Beleuchtung"
+    QString Grund;  // why, e.g. "keine Berechnungsmethode für Brennwertkessel"
+    bool operator==(const TFehlenderWert&) const = default;
+    // "Wert: Grund"
+    QString Text() const;
+};
+
+// The mark of a figure not computed; the same figure and reason give the same mark.
+float NotComputed(const QString& figure, const QString& reason);
+// Whether the value is a figure (finite, or infinite from the physics) rather than a mark.
+inline bool IsComputed(double value) { return !std::isnan(value); }
+// A NaN that carries a registered reason.
+bool IsNotComputedMark(double value);
+// The figure and reason of a mark; for a NaN without one a generic reason, for a number none.
+std::optional<TFehlenderWert> MissingFigure(double value);
+// What a number text shows in the place of a figure not computed.
+QString NotComputedText();
+
+// Collects the figures the number texts of this thread showed as "–" while it lives (each once,
+// in the order they were first shown); scopes nest, the inner one passes what it saw outwards.
+class TMissingFigures {
+public:
+    TMissingFigures();
+    ~TMissingFigures();
+    TMissingFigures(const TMissingFigures&) = delete;
+    TMissingFigures& operator=(const TMissingFigures&) = delete;
+    const QList<TFehlenderWert>& List() const { return m_list; }
+    void Add(const TFehlenderWert& missing);
+    // Notes the value in the active scope of this thread when it is not computed.
+    static void Note(double value);
+
+private:
+    QList<TFehlenderWert> m_list;
+    TMissingFigures* m_outer;
+};

@@ -3,9 +3,16 @@
 #include "platform/xml/SafeXmlReader.h"
 
 #include "platform/os/Errors.h"
+#include "platform/os/MOut.h"
+#include "platform/os/Numbers.h"
 
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStringList>
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
 
 #include <libxml/tree.h>
 #include <libxml/xmlsave.h>
@@ -27,6 +34,33 @@ xmlNsPtr NamespaceAt(xmlNodePtr node, const QString& uri, const QString& prefix)
     }
     const QByteArray pre = Utf8(prefix);
     return xmlNewNs(node, X(href), prefix.isEmpty() ? nullptr : X(pre));
+}
+
+// A figure not computed in an element's text: the marker character and the figure's bits, which
+// the element keeps in an attribute until the save leaves it out.
+constexpr char16_t NotComputedMarker = u'\x1';
+const xmlChar* const NotComputedAttribute = reinterpret_cast<const xmlChar*>("trv-nicht-berechnet");
+
+// Unlinks every element marked as not computed; the figures they held, each once.
+void DropNotComputed(xmlNodePtr node, QList<TFehlenderWert>& dropped)
+{
+    for (xmlNodePtr child = node ? node->children : nullptr; child;) {
+        xmlNodePtr next = child->next;
+        if (child->type == XML_ELEMENT_NODE) {
+            if (xmlChar* bits = xmlGetProp(child, NotComputedAttribute)) {
+                const double value = std::bit_cast<double>(QByteArray(reinterpret_cast<const char*>(bits)).toULongLong(nullptr, 16));
+                xmlFree(bits);
+                if (const auto missing = MissingFigure(value); missing && !dropped.contains(*missing))
+                    dropped << *missing;
+                TMissingFigures::Note(value);
+                xmlUnlinkNode(child);
+                xmlFreeNode(child);
+            } else {
+                DropNotComputed(child, dropped);
+            }
+        }
+        child = next;
+    }
 }
 
 }  // namespace
@@ -69,6 +103,15 @@ void TXmlElement::SetText(const QString& text)
     if (!m_node)
         return;
     xmlNodeSetContent(m_node, nullptr);
+    xmlUnsetProp(m_node, NotComputedAttribute);
+    if (const qsizetype at = text.indexOf(QChar(NotComputedMarker)); at >= 0) {
+        // A figure not computed: the element goes when the document is saved.
+        QString bits = text.mid(at + 1);
+        bits.truncate(16);
+        const QByteArray b = Utf8(bits);
+        xmlSetProp(m_node, NotComputedAttribute, X(b));
+        return;
+    }
     if (!text.isEmpty()) {
         const QByteArray t = Utf8(text);
         // A text node holds raw text: the serializer escapes it, so "&" stays "&".
@@ -177,6 +220,8 @@ QByteArray TXmlWriter::ToBytes(const TXmlSaveOptions& options) const
     // whenever the declaration names no encoding.
     out += options.EncodingDeclaration ? "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" : "<?xml version=\"1.0\"?>\n";
 
+    QList<TFehlenderWert> dropped;
+    DropNotComputed(reinterpret_cast<xmlNodePtr>(m_doc), dropped);
     if (xmlDocGetRootElement(m_doc)) {
         const QByteArray indent(qBound(0, options.Indent, 8), ' ');
         const char* previousIndent = xmlTreeIndentString;  // per thread in libxml2
@@ -201,6 +246,16 @@ QByteArray TXmlWriter::ToBytes(const TXmlSaveOptions& options) const
 
 void TXmlWriter::SaveToFile(const QString& fileName, const TXmlSaveOptions& options) const
 {
+    QList<TFehlenderWert> dropped;
+    DropNotComputed(reinterpret_cast<xmlNodePtr>(m_doc), dropped);
+    if (!dropped.isEmpty()) {
+        QStringList names;
+        for (const TFehlenderWert& f : dropped)
+            names << f.Text();
+        MOut(QStringLiteral("Datei \"%1\": nicht berechnete Werte sind nicht enthalten: %2")
+                 .arg(QFileInfo(fileName).fileName(), names.join(QStringLiteral("; "))),
+             moWarning);
+    }
     const QByteArray bytes = ToBytes(options);
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
@@ -210,6 +265,8 @@ void TXmlWriter::SaveToFile(const QString& fileName, const TXmlSaveOptions& opti
 
 QString FormatFixed(double value, int decimals)
 {
+    if (std::isnan(value))
+        return QString(QChar(NotComputedMarker)) + QString::number(std::bit_cast<std::uint64_t>(value), 16);
     QString text = QString::number(value, 'f', qMax(0, decimals));
     if (text.startsWith(QLatin1Char('-'))) {
         bool allZero = true;

@@ -64,7 +64,8 @@ public:
 
     QByteArray ToBytes(const TXmlSaveOptions& options = {}) const;
     // Through a temporary file in the target folder, so a failed save leaves the old file;
-    // raises EFileError with a German message.
+    // raises EFileError with a German message. Elements left out for figures not computed are
+    // named once in the message pane.
     void SaveToFile(const QString& fileName, const TXmlSaveOptions& options = {}) const;
 
 private:
@@ -72,5 +73,6 @@ private:
 };
 
 // value with exactly decimals places and the point as separator, whatever the locale says;
-// minus zero is written as zero.
+// minus zero is written as zero. A figure not computed gives no number: an element whose text
+// holds one is left out of the saved document (SaveToFile says which figures, and why).
 QString FormatFixed(double value, int decimals);

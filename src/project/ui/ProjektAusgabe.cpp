@@ -283,9 +283,16 @@ void TfrmProjekt::CreateAusgabe(const QString& fname, TAusgabeModus modus, const
     m_doc->DisableTableControls();
     AusgabeTerminated = false;
     window.show();
+    // A variant the report needs whose calculation stopped: the report is not written, and the
+    // message pane says so once, after the calculation's own error.
+    QString abbruch;
     try {
         window.SetLabel(1, S("Varianten werden berechnet..."));
         if (modus == amBericht || modus == amVorschau) {
+            QList<int> benoetigt{0, ausgabe.OutputVariante};
+            if (TMemTable& b = m_doc->PTabellen->BerichtTabelle; b.Active())
+                for (const TRowRef& r : b.Rows(rsAllRows))
+                    benoetigt << r.Value(S("Variante")).toInt();
             for (const QString& name : m_doc->VariantenListe) {
                 int nr = 0;
                 try {
@@ -300,13 +307,23 @@ void TfrmProjekt::CreateAusgabe(const QString& fname, TAusgabeModus modus, const
                 try {
                     m_doc->CalcProjekt_Navigator(nr, calcAll, true, calcLCAAll);
                 } catch (const std::exception&) {
-                    // The report then shows the variant's last results.
+                    // The calculation has said why; a variant the report needs stops it.
+                    if (abbruch.isEmpty() && m_doc->VarIsDirty[std::size_t(nr)] && benoetigt.contains(nr))
+                        abbruch = name;
                 }
             }
         }
         window.SetLabel(2, QString());
-        window.SetLabel(1, S("Ausgabe wird vorbereitet..."));
-        AusgabeTerminated = !ausgabe.Initial();
+        if (!abbruch.isEmpty()) {
+            MOut(S("Der Bericht wurde nicht erstellt: die Berechnung der Variante \"%1\" ist mit einem Fehler "
+                   "abgebrochen (siehe die Meldung davor).")
+                     .arg(abbruch),
+                 moError);
+            AusgabeTerminated = true;
+        } else {
+            window.SetLabel(1, S("Ausgabe wird vorbereitet..."));
+            AusgabeTerminated = !ausgabe.Initial();
+        }
     } catch (const EAbort&) {
         AusgabeTerminated = true;
     } catch (const std::exception& e) {

@@ -14,6 +14,7 @@
 #include "platform/db/MemTable.h"
 #include "platform/os/Errors.h"
 #include "platform/os/FormatText.h"
+#include "platform/os/Numbers.h"
 #include "platform/os/Settings.h"
 #include "platform/os/WorkerPool.h"
 #include "report/Ausgabe.h"
@@ -362,7 +363,7 @@ private:
             switch (m_modus) {
             case dmTrinkwasser:
                 u = jahr.Teil(0).Outg;
-                if (u == 0)
+                if (u == 0 || !IsComputed(u))
                     u = Erzeugerwaerme(*unit, false);
                 z3 = Wert("Qw,out = %.0n kWh/a", u);
                 break;
@@ -372,7 +373,7 @@ private:
                 break;
             case dmHeizung:
                 u = BCeDS(jahr.Teil(0)) + BCeDS(jahr.Teil(1)) + BCeDS(jahr.Teil(2));
-                if (u == 0)
+                if (u == 0 || !IsComputed(u))
                     u = Erzeugerwaerme(*unit, true);
                 z3 = Wert("Qh,out = %.0n kWh/a", u);
                 break;
@@ -573,7 +574,8 @@ private:
                 // A room heating circuit whose result set is empty: the heating chain's own
                 // year sums (heat given to the rooms, heat asked of the units).
                 const auto* h = dynamic_cast<const HeatingCircuit*>(k.Objekt);
-                if (h && aus == 0 && ein == 0) {
+                if (h && ((aus == 0 && ein == 0) || (!IsComputed(aus) && !IsComputed(ein)))) {
+                    aus = ein = 0;
                     for (int m = 0; m < 12; ++m) {
                         aus += h->EmissionInput[std::size_t(m)] - h->EmissionLoss[std::size_t(m)];
                         ein += h->Demand[std::size_t(m)];

@@ -5,6 +5,7 @@
 #include "report/Ausgabe.h"
 #include "report/sections/EEGNachweis2020.h"
 #include "report/sections/EEGNachweis71.h"
+#include "report/sections/Kurzergebnisse.h"
 
 namespace {
 
@@ -47,6 +48,8 @@ void WriteGEGNachweis(TfrmAusgabe& a, int variante, qint64 uniqueID)
     const TPCommonDaten& R = Record(p, variante);
     const TGEGParagraphen par = GEGParagraphen(o.GEGMode);
     const QString kurz = InFormat(p.strLawVersionShort);
+    // A free calculation has no allowed values and proves nothing: its lines say so.
+    const bool nachweis = kurz::NachweisGefuehrt(p);
 
     if (o.Anbau)
         a.TFastAddF(11, afsBold, S("Der Nachweis für den Anbau/Erweiterung des Gebäudes wird gemäß %s geführt.\r"),
@@ -73,7 +76,9 @@ void WriteGEGNachweis(TfrmAusgabe& a, int variante, qint64 uniqueID)
     const QString quelle = o.Anbau ? S("aus H|DT´ Referenzgebäude mit 20%% Zuschlag für Anbau/Erweiterung nach ") + kurz +
                                          S(" ") + par.AnbauHt
                                    : S("aus H|DT´ Referenzgebäude");
-    if (o.Aenderung)
+    if (!nachweis)
+        a.TAdd(S("zul. H|DT´: ") + kurz::KeinNachweisText());
+    else if (o.Aenderung)
         a.TAddF(S("zul. H|DT´ = 1,4*%.3n = %.3n W/(m²K)\n(zul. H|DT´ ") + quelle + S("\nmit 40%% Zuschlag für Umbau)"),
                 {D(R.zulHt / 1.4f), D(R.zulHt)});
     else
@@ -84,12 +89,14 @@ void WriteGEGNachweis(TfrmAusgabe& a, int variante, qint64 uniqueID)
     const float ht = htDefiniert ? R.Ht / R.AHuelle : 0.0f;
     if (!htDefiniert)
         a.TAddF(S("vorh. H|DT´ = %.2n/%.2n =\n- W/(m²K)"), {D(R.Ht), D(R.AHuelle)});
-    else if (R.zulHt > 0)
+    else if (R.zulHt > 0 && nachweis)
         a.TAddF(S("vorh. H|DT´ = %.2n/%.2n =\n%.3n W/(m²K) (%.1f %%)"),
                 {D(R.Ht), D(R.AHuelle), D(ht), FmtArg((double(ht) / double(R.zulHt) - 1.0) * 100.0)});
+    else if (!nachweis)
+        a.TAddF(S("vorh. H|DT´ = %.2n/%.2n =\n%.3n W/(m²K)"), {D(R.Ht), D(R.AHuelle), D(ht)});
     else
         a.TAddF(S("vorh. H|DT´ = %.2n/%.2n =\n%.3n W/(m²K) (- %%)"), {D(R.Ht), D(R.AHuelle), D(ht)});
-    if (htDefiniert) {
+    if (htDefiniert && nachweis) {
         a.MoveToCell(0, 3);
         a.TAddB(ht <= R.zulHt ? S("\nDer Nachweis wurde erfüllt!\n") : S("\nDer Nachweis wurde nicht erfüllt!\n"));
     }
@@ -110,29 +117,32 @@ void WriteGEGNachweis(TfrmAusgabe& a, int variante, qint64 uniqueID)
         // The reference results are reduced by the record's factor, the one the short results
         // print as well; a change of an existing building allows 1,4 times the value.
         const float f = o.Aenderung ? 1.4f : R.Ref_Qp_Faktor;
-        if (f > 0)
+        if (!nachweis)
+            a.TAdd(S("zul. q|DP: ") + kurz::KeinNachweisText() + S("\n"));
+        else if (f > 0)
             a.TAddF(S("zul. q|DP = %.1n kWh/(m²a) * %.2f = %.1n kWh/(m²a)\n"), {D(R.zulQA / f), D(f), D(R.zulQA)});
         else
             a.TAddF(S("zul. q|DP = %.1n kWh/(m²a)\n"), {D(R.zulQA)});
-        if (o.Aenderung)
-            a.TAdd(S("(Referenzgebäude nach ") + p.strLawVersion + S(" Anlage 1 mit 40% Zuschlag für Umbau)\n"));
-        else
-            a.TAdd(S("(Referenzgebäude nach ") + p.strLawVersion + S(" Anlage 1)\n"));
+        if (nachweis)
+            a.TAdd(S("(Referenzgebäude nach ") + p.strLawVersion +
+                   (o.Aenderung ? S(" Anlage 1 mit 40% Zuschlag für Umbau)\n") : S(" Anlage 1)\n")));
         a.MoveToCell(1, 6);
         const bool qpDefiniert = R.An > 0;
         const float qp = qpDefiniert ? R.Qp / R.An : 0.0f;
         if (!qpDefiniert)
             a.TAdd(S("\n\nvorh. q|DP = - kWh/(m²a)\n"));
-        else if (R.zulQA > 0)
+        else if (R.zulQA > 0 && nachweis)
             a.TAddF(S("\n\nvorh. q|DP = %.1n kWh/(m²a)\n(q|DP nachzuweisendes Gebäude: %.1f %%)\n"),
                     {D(qp), FmtArg((double(qp) / double(R.zulQA) - 1.0) * 100.0)});
+        else if (!nachweis)
+            a.TAddF(S("\n\nvorh. q|DP = %.1n kWh/(m²a)\n"), {D(qp)});
         else
             a.TAddF(S("\n\nvorh. q|DP = %.1n kWh/(m²a)\n(q|DP nachzuweisendes Gebäude: - %%)\n"), {D(qp)});
         if (qpDefiniert && R.Qp_pv > 0.01f)
             a.TAddF(S("\nIn vorh. q|DP wurde ein regenerativer Stromertrag nach ") + InFormat(p.strLawVersion) +
                         S(" von %.1n kWh/(m²a) berücksichtigt."),
                     {D(R.Qp_pv / R.An)});
-        if (qpDefiniert) {
+        if (qpDefiniert && nachweis) {
             a.MoveToCell(0, 7);
             a.TAddB(qp <= R.zulQA ? S("\nDer Nachweis wurde erfüllt!") : S("\nDer Nachweis wurde nicht erfüllt!"));
         }

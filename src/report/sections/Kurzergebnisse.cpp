@@ -9,10 +9,10 @@
 #include "model/VariantenDaten.h"
 #include "platform/os/DateTime.h"
 #include "platform/os/MOut.h"
+#include "platform/os/Version.h"
 #include "report/Ausgabe.h"
 #include "report/sections/ProjektFelder.h"
 
-#include <QCoreApplication>
 #include <QStringList>
 
 #include <numeric>
@@ -49,6 +49,14 @@ int Modus(const TProjektDokument& p)
 {
     const QVariant v = p.PTabellen ? Projektfeld(p.PTabellen->ProjektTabelle, S("Modus")) : QVariant();
     return v.isNull() ? int(p.Modus) : v.toInt();
+}
+
+bool NachweisGefuehrt(const TProjektDokument& p) { return Modus(p) != modeFree; }
+
+QString KeinNachweisText()
+{
+    return S("Es wurde kein Nachweis geführt: die freie Berechnung bildet kein Referenzgebäude und keine "
+             "zulässigen Werte.");
 }
 
 QString Programmversion(const QString& version)
@@ -218,7 +226,7 @@ void WriteKurzergebnisse(TfrmAusgabe& a, int v, qint64 uniqueID, const TKurzQuel
     // Head lines.
     const QDateTime jetzt = quellen.Jetzt ? quellen.Jetzt() : QDateTime::currentDateTime();
     a.TAdd(S("Berechnung vom ") + DateTimeToStr(jetzt) + S("\r"));
-    a.TAdd(Programmversion(quellen.Version.isEmpty() ? QCoreApplication::applicationVersion() : quellen.Version));
+    a.TAdd(Programmversion(quellen.Version.isEmpty() ? ProgramVersion() : quellen.Version));
     switch (modus) {
     case modeGEG: a.TAdd(S("Berechnungsmodus: Energieausweis und GEG-Nachweis nach GEG § 80 Abs. 1 (Neubau, Umbau)\r")); break;
     case modeFree: a.TAdd(S("Berechnungsmodus: freie Berechnung ") + p.strDINVersion + S("\r")); break;
@@ -328,11 +336,16 @@ void WriteKurzergebnisse(TfrmAusgabe& a, int v, qint64 uniqueID, const TKurzQuel
     a.TAddF(S("\tCO|D2-Emission:\t%.0n kg/a\r"), {D(r.EmCO)});
 
     // The reference results are reduced by the record's factor, the one the proof prints too.
-    const float f = r.Ref_Qp_Faktor;
-    a.TAddF(S("\tEinsparung Endenergie gegenüber Referenzgebäude:\t%.0n kWh/a\r"), {D(double(f * r.Ref_Qe - r.Qe))});
-    a.TAddF(S("\tEinsparung Primärenergie gegenüber Referenzgebäude:\t%.0n kWh/a\r"), {D(double(f * r.Ref_Qp - r.Qp))});
-    a.TAddF(S("\tEinsparung CO|D2-Emission gegenüber Referenzgebäude:\t%.0n kg/a\r"), {D(double(f * r.RefEmCO - r.EmCO))});
-    a.TAddF(S("\t(Ergebnisse des Referenzgebäudes mit Faktor %.2f abgemindert)\r"), {D(f)});
+    if (kurz::NachweisGefuehrt(p)) {
+        const float f = r.Ref_Qp_Faktor;
+        a.TAddF(S("\tEinsparung Endenergie gegenüber Referenzgebäude:\t%.0n kWh/a\r"), {D(double(f * r.Ref_Qe - r.Qe))});
+        a.TAddF(S("\tEinsparung Primärenergie gegenüber Referenzgebäude:\t%.0n kWh/a\r"), {D(double(f * r.Ref_Qp - r.Qp))});
+        a.TAddF(S("\tEinsparung CO|D2-Emission gegenüber Referenzgebäude:\t%.0n kg/a\r"),
+                {D(double(f * r.RefEmCO - r.EmCO))});
+        a.TAddF(S("\t(Ergebnisse des Referenzgebäudes mit Faktor %.2f abgemindert)\r"), {D(f)});
+    } else {
+        a.TAdd(S("\t") + kurz::KeinNachweisText() + S("\r"));
+    }
     if (v > 0) {
         a.TAddF(S("\tEinsparung Endenergie gegenüber Stammdaten:\t%.0n kWh/a\r"), {D(double(r0.Qe - r.Qe))});
         a.TAddF(S("\tEinsparung Primärenergie gegenüber Stammdaten:\t%.0n kWh/a\r"), {D(double(r0.Qp - r.Qp))});

@@ -54,6 +54,11 @@ const TPCommonDaten& Record(const TProjektDokument& doc, int variante);
 void Quotient(TfrmAusgabe& a, QString zeile, const QString& zahl, double z, double n);
 // The calculation mode of the project table, the document's when the field is missing.
 int Modus(const TProjektDokument& p);
+// Whether the mode proves anything: a free calculation forms no reference building and no
+// allowed values, so it proves nothing.
+bool NachweisGefuehrt(const TProjektDokument& p);
+// What a form prints in the place of allowed values and verdicts that no proof formed.
+QString KeinNachweisText();
 // The program line of the first three numbers of a version text.
 QString Programmversion(const QString& version);
 }  // namespace kurz

@@ -4,6 +4,7 @@
 #include "model/Projekttabellen.h"
 #include "report/Ausgabe.h"
 #include "report/sections/ProjektFelder.h"
+#include "platform/os/Numbers.h"
 #include "zones/DIN1946.h"
 
 namespace {
@@ -16,8 +17,16 @@ void WriteLueftungskonzept(TfrmAusgabe& a, int, qint64 uniqueID)
     if (!a.Projekt.PTabellen)
         return;
     TMemTable& prj = a.Projekt.PTabellen->ProjektTabelle;
-    const TDIN1946Ergebnis e = CalcDIN1946(prj);
+    TDIN1946Ergebnis e = CalcDIN1946(prj);
     auto f = [&](const char* name) { return Projektfeld(prj, S(name)); };
+    // Without the area of the dwelling the concept has nothing to work on: its air flows and
+    // factors are not computed, and read so.
+    double area = f("DIN1946_A").toDouble();
+    if (!(area > 0)) {
+        const double mark = NotComputed(S("Lüftungskonzept DIN 1946-6"), S("die Fläche der Nutzungseinheit ist nicht eingegeben"));
+        area = mark;
+        e.q_NL = e.q_FL = e.q_INF = e.f_Wind = e.f_Therm = e.e_z = mark;
+    }
     a.TAddB(S("Die nachfolgende Berechnung nach DIN 1946-6:2019-12 untersucht, ob für die Nutzungseinheit neben dem "
               "wirksamen Infiltrationsluftwechsel noch weitere lüftungstechnische Maßnahmen für den Feuchteschutz "
               "erforderlich sind.\r\r"));
@@ -44,7 +53,6 @@ void WriteLueftungskonzept(TfrmAusgabe& a, int, qint64 uniqueID)
         text.replace(QLatin1Char('%'), S("%%"));
         cell(row, text + factor, factor.isEmpty() ? TFmtArgs{} : TFmtArgs{D(value)});
     };
-    const double area = f("DIN1946_A").toDouble();
     cell(0, S("%.1n m²"), {D(area)});
     cell(1, S("%.2f m"), {D(2.5)});
     cell(2, S("%.1n m³"), {D(area * 2.5)});
@@ -66,7 +74,7 @@ void WriteLueftungskonzept(TfrmAusgabe& a, int, qint64 uniqueID)
     cell(20, S("%.1f m³/h"), {D(e.q_INF)});
     a.MoveToCell(0, 22);
     // The verdict carries the subscript marks of the inline markup.
-    QString verdict = e.str_DIN1946;
+    QString verdict = IsComputed(e.q_INF) ? e.str_DIN1946 : S("Ohne die Fläche der Nutzungseinheit ist kein Urteil möglich.");
     verdict.replace(QLatin1Char('%'), S("%%"));
     a.TAddF(verdict, {});
     a.GotoTableEnd(true);

@@ -5,10 +5,10 @@
 #include "model/Projekttabellen.h"
 #include "model/VariantenDaten.h"
 #include "platform/os/MOut.h"
+#include "platform/os/Version.h"
 #include "report/Ausgabe.h"
 #include "report/sections/ProjektFelder.h"
 
-#include <QCoreApplication>
 #include <QStringList>
 
 #include <cmath>
@@ -389,7 +389,7 @@ void WriteWohnSondernachweis(TfrmAusgabe& a, int variante, qint64 uniqueID)
         a.TAddB(S("Berechnungen gemäß ") + p.strLawVersion + S(" mit ") + p.strDINVersion + S("\r"));
     }
     a.TAddX();
-    a.TAdd(Programmversion(QCoreApplication::applicationVersion()));
+    a.TAdd(Programmversion(ProgramVersion()));
     a.TAddX();
 
     auto name = [&](const char* field) {

@@ -10,6 +10,7 @@
 #include "platform/os/Prompt.h"
 #include "platform/os/Settings.h"
 #include "platform/xml/XmlWriter.h"
+#include "platform/os/Version.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -104,7 +105,7 @@ QString RunISFPWriter(const TISFPLauf& lauf)
     QString error;
     TISFPSchreibEingabe in = lauf.Schreiben;
     if (in.SoftwareVersion.isEmpty())
-        in.SoftwareVersion = QStringLiteral(TRV_ISFP_VERSION);
+        in.SoftwareVersion = ProgramVersion();
     if (!WriteISFPProject(xml, in, &error)) {
         if (!error.isEmpty())
             ShowError(error);

@@ -676,7 +676,14 @@ void TLCARechnung::CalcLCAEnergy(int aVar)
         // Residential user electricity: 20 kWh per m² net floor area and year.
         AddEnergyProcess(aVar, zeilen, 10, 3, 20.0 * record.A_NGF);
     } else {
-        AddEnergyProcess(aVar, zeilen, 10, 2, kernel.ElectricityB62);
+        // The balance forms no electricity of module B6.2: the figure is marked as not computed,
+        // so that no requirement is judged on a sum that leaves it out.
+        if (kernel.ElectricityB62 > 0)
+            AddEnergyProcess(aVar, zeilen, 10, 2, kernel.ElectricityB62);
+        else
+            lca.fQpne_B62 = lca.fGWP_B62 =
+                NotComputed(U("LCA Modul B6.2 (Strom der Gebäudetechnik)"),
+                            U("keine Berechnungsmethode: die Energiebilanz bildet den Strom des Moduls B6.2 nicht"));
         AddEnergyProcess(aVar, zeilen, 10, 3, kernel.ElectricityB63);
     }
     AddEnergyProcess(aVar, zeilen, 10, 4, -double(kernel.PVSelfUsed));

@@ -1,5 +1,6 @@
 #include "platform/os/Errors.h"
 #include "platform/os/FormatText.h"
+#include "platform/os/Numbers.h"
 
 #include <gtest/gtest.h>
 
@@ -64,3 +65,16 @@ TEST(FormatTextTest, TheCheckedFormTellsInsteadOfRaisingAndUserTextIsNoFormat)
 }
 
 } // namespace
+
+// Every number conversion of a line shows a figure not computed as "–", never as 0, and notes it.
+TEST(FormatTextTest, AFigureNotComputedReadsAsTheDashInEveryNumberConversion)
+{
+    const double mark = NotComputed(QStringLiteral("Q_w,b"), QStringLiteral("Standardwert fehlt: Uebergabe.adb, Zeile 3"));
+    TMissingFigures seen;
+    for (const char* format : {"%.1f", "%.0n", "%g", "%e", "%8.2f"})
+        EXPECT_EQ(FormatText(QString::fromLatin1(format), {mark}).trimmed(), NotComputedText()) << format;
+    EXPECT_EQ(FormatText(QStringLiteral("%.1f kWh/a und %.1f kWh/a"), {mark, 0.0}),
+              NotComputedText() + QStringLiteral(" kWh/a und 0,0 kWh/a"));
+    ASSERT_EQ(seen.List().size(), 1);
+    EXPECT_EQ(seen.List()[0].Wert, QStringLiteral("Q_w,b"));
+}

@@ -1,5 +1,9 @@
 #include "platform/os/Numbers.h"
 
+#include <bit>
+#include <cmath>
+#include <cstdint>
+
 #include <gtest/gtest.h>
 #include <stdexcept>
 
@@ -110,4 +114,38 @@ TEST(NumberText, GroupsThousandsOnlyWhenTheSettingAsks)
     EXPECT_EQ(FormatFloatGrouped(-123.0, 0), QStringLiteral("-123"));
     EXPECT_EQ(FormatFloatGrouped(-1234.0, 0), QStringLiteral("-1.234"));
     SetThousandSeparator(QChar());
+}
+
+// A figure the program did not compute is a marked NaN: every number text shows "–", arithmetic
+// keeps the mark, and a scope collects what the texts showed; a real 0 stays "0".
+TEST(NotComputed, EveryNumberTextShowsTheDashAndTheScopeNamesTheFigure)
+{
+    const float light = NotComputed(QStringLiteral("Endenergie Beleuchtung"), QStringLiteral("keine Berechnungsmethode"));
+    const float boiler =
+        NotComputed(QStringLiteral("Erzeugerverluste"), QStringLiteral("keine Berechnungsmethode für Brennwertkessel"));
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(light),
+              std::bit_cast<std::uint32_t>(
+                  NotComputed(QStringLiteral("Endenergie Beleuchtung"), QStringLiteral("keine Berechnungsmethode"))))
+        << "the same figure and reason give the same mark";
+    EXPECT_FALSE(IsComputed(light));
+    EXPECT_TRUE(IsNotComputedMark(light));
+    EXPECT_TRUE(IsNotComputedMark(double(boiler) + 5.0)) << "the mark survives arithmetic and widening";
+    EXPECT_FALSE(IsNotComputedMark(std::nan(""))) << "a bare NaN is a failed balance, no mark";
+    EXPECT_FALSE(IsNotComputedMark(0.0));
+
+    const QString dash = NotComputedText();
+    TMissingFigures seen;
+    EXPECT_EQ(FormatFloat(light, 1), dash);
+    EXPECT_EQ(FormatFloatGrouped(light, 0), dash);
+    EXPECT_EQ(FloatToStr(light), dash);
+    EXPECT_EQ(FloatToStrRounded(double(boiler) * 2, 3), dash);
+    EXPECT_EQ(FormatFloat(0.0, 1), QStringLiteral("0,0"));
+    {
+        TMissingFigures inner;
+        EXPECT_EQ(FormatFloat(light, 2), dash);
+        EXPECT_EQ(inner.List().size(), 1);
+    }
+    ASSERT_EQ(seen.List().size(), 2);
+    EXPECT_EQ(seen.List()[0].Text(), QStringLiteral("Endenergie Beleuchtung: keine Berechnungsmethode"));
+    EXPECT_EQ(seen.List()[1].Grund, QStringLiteral("keine Berechnungsmethode für Brennwertkessel"));
 }

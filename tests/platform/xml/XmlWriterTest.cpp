@@ -2,6 +2,8 @@
 #include "platform/xml/XmlWriter.h"
 
 #include "platform/os/Errors.h"
+#include "platform/os/MOut.h"
+#include "platform/os/Numbers.h"
 
 #include <QDir>
 #include <QFile>
@@ -80,6 +82,7 @@ TEST(XmlWriter, SaveReplacesTheFileAndReportsAFolderThatIsMissing)
     TXmlWriter writer;
     writer.CreateRoot(QStringLiteral("A"));
     writer.SaveToFile(file);
+    SetMOutSink({});
     QFile f(file);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), writer.ToBytes());
@@ -100,4 +103,34 @@ TEST(XmlWriter, FormatFixedUsesThePointAndNoMinusZero)
     for (const Case& c : cases)
         EXPECT_EQ(FormatFixed(c.value, c.decimals), QString::fromLatin1(c.text)) << c.value;
     QLocale::setDefault(previous);
+}
+
+// An element whose figure was not computed is left out of the saved file, which says so once;
+// a real 0 is written.
+TEST(XmlWriter, AnElementOfAFigureNotComputedIsLeftOut)
+{
+    TXmlWriter writer;
+    TXmlElement root = writer.CreateRoot(QStringLiteral("Lager"), Ns);
+    const double mark = NotComputed(QStringLiteral("Endenergie"), QStringLiteral("keine Berechnungsmethode"));
+    root.AddElement(QStringLiteral("Endenergie")).SetText(FormatFixed(mark, 1));
+    root.AddElement(QStringLiteral("Kuehlung")).SetText(FormatFixed(0.0, 1));
+    TXmlElement replaced = root.AddElement(QStringLiteral("Flaeche"));
+    replaced.SetText(FormatFixed(mark, 0));
+    replaced.SetText(FormatFixed(12.5, 1));
+
+    QStringList messages;
+    SetMOutSink([&messages](int, const QString& line) { messages << line; });
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("lager.xml"));
+    writer.SaveToFile(file);
+    SetMOutSink({});
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    EXPECT_FALSE(bytes.contains("Endenergie")) << bytes.constData();
+    EXPECT_FALSE(bytes.contains("nicht-berechnet")) << bytes.constData();
+    EXPECT_TRUE(bytes.contains("<Kuehlung>0.0</Kuehlung>")) << bytes.constData();
+    EXPECT_TRUE(bytes.contains("<Flaeche>12.5</Flaeche>")) << bytes.constData();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains(QStringLiteral("Endenergie: keine Berechnungsmethode"))) << messages[0].toStdString();
 }

@@ -3,6 +3,7 @@
 // of a few invented processes.
 
 #include "roadmap/lca/LCARechnung.h"
+#include "platform/os/Numbers.h"
 
 #include "calc/QNGBasiswerte.h"
 #include "calc/QNGRechnung.h"
@@ -531,7 +532,8 @@ TEST_F(LCARechnung, NonResidentialBaseAmountsByClass)
         n.CalcLCAResults(0);
         EXPECT_EQ(nwg.PResultsData[0].LCADaten.fQpne_Socket, socket) << klasse;
     }
-    // No flat user electricity: B6.2 and B6.3 come from the kernel, which has none.
+    // No flat user electricity: B6.2 and B6.3 come from the kernel. It forms no B6.2, which is
+    // therefore marked as not computed, so that no requirement is judged on a sum without it.
     TMemTable etr(Q("QNGETRTabelle"));
     etr.SetFields(TReferenzTabellen::Schema(Q("QNGETRTabelle")));
     etr.Open();
@@ -540,8 +542,12 @@ TEST_F(LCARechnung, NonResidentialBaseAmountsByClass)
     nwg.PResultsData[0].A_NGF = 100;
     n.InitLCADaten(0);
     n.CalcLCAEnergy(0);
-    EXPECT_EQ(nwg.PResultsData[0].LCADaten.fQpne_B62, 0.0f);
+    EXPECT_TRUE(IsNotComputedMark(nwg.PResultsData[0].LCADaten.fQpne_B62));
+    EXPECT_TRUE(IsNotComputedMark(nwg.PResultsData[0].LCADaten.fGWP_B62));
     EXPECT_EQ(nwg.PResultsData[0].LCADaten.fQpne_B63, 0.0f);
+    n.CalcLCAResults(0);
+    EXPECT_TRUE(IsNotComputedMark(nwg.PResultsData[0].LCADaten.fGWP_Sum));
+    EXPECT_TRUE(IsNotComputedMark(nwg.PResultsData[0].LCADaten.fQpne_Sum));
 }
 
 // In the funding proof of a new building an existing layer counts as new; the hint names the

@@ -12,6 +12,7 @@
 #include "kernel/Objects.h"
 #include "model/LayerText.h"
 #include "platform/os/Errors.h"
+#include "platform/os/Numbers.h"
 #include "model/Optionen.h"
 #include "model/ProjektDokument.h"
 #include "model/Projekttabellen.h"
@@ -1029,6 +1030,9 @@ void WriteLCASummary(TfrmAusgabe& a, const TLCABerichtQuellen&, int aVariante, q
     a.MoveToCell(0, 22);
     a.TAddB(titel);
     auto urteil = [](double sum, double req) {
+        // A sum with a figure not computed is judged on nothing: it reads "–" and is listed.
+        if (!IsComputed(sum))
+            return FormatFloat(sum, 0) + Q(" (nicht beurteilt)");
         return LCAAnforderungEingehalten(sum, req) ? Q("eingehalten") : Q("nicht eingehalten");
     };
     if (l.fRequired_Qpne > 0.00001) {

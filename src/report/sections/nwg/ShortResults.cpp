@@ -7,12 +7,12 @@
 #include "model/VariantenDaten.h"
 #include "platform/os/DateTime.h"
 #include "platform/os/MOut.h"
+#include "platform/os/Version.h"
 #include "report/Ausgabe.h"
 #include "report/sections/Kurzergebnisse.h"
 #include "report/sections/ProjektFelder.h"
 #include "report/sections/nwg/Gesetzesfakten.h"
 
-#include <QCoreApplication>
 #include <QStringList>
 
 #include <cmath>
@@ -234,7 +234,7 @@ void WriteNwgKurzergebnisse(TfrmAusgabe& a, int v, const TNwgKurzQuellen& q)
 
     const QDateTime jetzt = q.Jetzt ? q.Jetzt() : QDateTime::currentDateTime();
     a.TAdd(S("Berechnung vom ") + DateTimeToStr(jetzt) + S("\r"));
-    a.TAdd(Programmversion(q.Version.isEmpty() ? QCoreApplication::applicationVersion() : q.Version));
+    a.TAdd(Programmversion(q.Version.isEmpty() ? ProgramVersion() : q.Version));
     switch (modus) {
     case modeGEG:
         a.TAdd(S("Berechnungsmodus: Energieausweis und GEG-Nachweis nach GEG § 80 Abs. 1 (Neubau, Umbau)\r"));

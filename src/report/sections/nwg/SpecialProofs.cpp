@@ -4,12 +4,12 @@
 #include "model/Projekttabellen.h"
 #include "model/VariantenDaten.h"
 #include "platform/os/MOut.h"
+#include "platform/os/Version.h"
 #include "report/Ausgabe.h"
 #include "report/WohnBaustein.h"
 #include "report/sections/ProjektFelder.h"
 #include "report/sections/Sondernachweis.h"
 
-#include <QCoreApplication>
 #include <QStringList>
 
 namespace {
@@ -134,7 +134,7 @@ void WriteNwgSondernachweis(TfrmAusgabe& a, int variante, qint64 uniqueID)
     a.InsertFormHeading(S("Sondernachweise"), variante);
     a.TAddB(S("Berechnungen gemäß ") + p.strLawVersion + S(" mit den Normen ") + p.strDINVersion + S("\r"));
     a.TAddX();
-    a.TAdd(Programmversion(QCoreApplication::applicationVersion()));
+    a.TAdd(Programmversion(ProgramVersion()));
     a.TAddX();
 
     const bool nachweis1 = !name("SonderBezeichnung").isEmpty();

@@ -13,6 +13,7 @@
 #include "model/Projekttabellen.h"
 #include "platform/db/MemTable.h"
 #include "platform/os/Helpers.h"
+#include "platform/os/Numbers.h"
 
 namespace {
 
@@ -48,12 +49,12 @@ QVariant Wert(TMemTable& t, const QString& field, const QString& keyField = {}, 
     return id == NoRow ? QVariant() : t.Store().RowRef(id).Value(field);
 }
 
+// The zone record's A_N; a record that holds none (the zone step has not run) reads as not computed.
 float ZonenAN(const TProjektDokument& doc, int variante, int id)
 {
-    if (variante < 0 || variante >= VariantCount)
-        return 0;
-    const int i = doc.FindZDatenIndex(variante, id);
-    return i < 0 ? 0.0f : doc.PPersistentData[std::size_t(variante)].ZDaten[std::size_t(i)].Z_AN;
+    const int i = variante >= 0 && variante < VariantCount ? doc.FindZDatenIndex(variante, id) : -1;
+    const float an = i < 0 ? 0.0f : doc.PPersistentData[std::size_t(variante)].ZDaten[std::size_t(i)].Z_AN;
+    return an > 0 ? an : NotComputed(Q("Bezugsfläche A_N der Zone"), Q("der Zonendatensatz der Variante enthält sie nicht"));
 }
 
 void Grundlagentabelle(TfrmAusgabe& a, const TBKZonendaten& z, TMemTable& zt, int variante, qint64 uid, int id)
@@ -71,10 +72,8 @@ void Grundlagentabelle(TfrmAusgabe& a, const TBKZonendaten& z, TMemTable& zt, in
         Zahl(a, 3, "%.1n m³ (gesonderte Ermittlung)", z.V);
     else if (luft == 2)
         Zahl(a, 3, "%.1n m³ (berechnet)", z.V);
-    if (doc.Modus == modeGEG)
-        Zahl(a, 4, "%.1n m²", ZonenAN(doc, variante, id));
-    else
-        Text(a, 1, 4, Q("-"));
+    // The zone record forms A_N in every mode (from V_e and the storey height).
+    Zahl(a, 4, "%.1n m²", ZonenAN(doc, variante, id));
     Zahl(a, 5, "%.1n m²", z.Wohnflaeche);
     Text(a, 0, 6, Q("Nettogrundfläche A|DN|DG|DF"));
     Zahl(a, 6, "%.1n m²", z.ANGF);
