@@ -1,6 +1,8 @@
 #include "calc/Ergebnispruefung.h"
 
 #include "calc/EventHandler.h"
+#include "calc/KernelLink.h"
+#include "kernel/Objects.h"
 #include "kernel/LawData.h"
 #include "model/VariantenDaten.h"
 #include "platform/os/Errors.h"
@@ -22,44 +24,98 @@ void PruefeKernelfehler(const TEventHandler* events, bool& hasPreviousCalcError)
     EKernelException::Throw(events->KernelErrorText());
 }
 
-void PruefeZahlen(TPCommonDaten& r)
+namespace {
+
+const char* const KeineZahl = "Berechnungsfehler: es werden keine sinnvollen Ergebnisse berechnet. (NAN, INF)";
+
+bool Endlich(float v) { return std::isfinite(v); }
+
+// Where the balance stopped being numbers: the first element (then its zone) whose results
+// are none, with the quantity; empty when every zone and element holds numbers.
+QString Verursacher(const k18599::DIN18599Building* b)
+{
+    if (!b)
+        return {};
+    const auto quoted = [](const char* kind, const std::string& name) {
+        return QString::fromUtf8(kind) + U(" \"") + FromKernel(name) + U("\"");
+    };
+    for (int z = 0; z < b->GetZones().Count(); ++z) {
+        const k18599::P0Zone& zone = *b->GetZones().Item(z);
+        for (int e = 0; e < zone.GetConstructionElements().Count(); ++e) {
+            const k18599::P2ConstructionElement& element = *zone.GetConstructionElements().Item(e);
+            const k18599::P2ResultsTransmissionAndSolar* t = element.GetTransmissionResults();
+            if (t && !(Endlich(t->H1()) && Endlich(t->H2())))
+                return quoted("Bauteil", element.Name()) + U(", Wärmetransferkoeffizient H");
+            const k18599::P2ResultsTransmissionAndSolar* wb = element.GetThermalBridgeResults();
+            if (wb && !Endlich(wb->HWB()))
+                return quoted("Bauteil", element.Name()) + U(", Wärmebrückenzuschlag");
+        }
+        k18599::P2ResultsZone* r = zone.GetResultsZone();
+        if (!r)
+            continue;
+        if (!Endlich(r->GetTransmission().HT()))
+            return quoted("Zone", zone.Name()) + U(", Transmissionswärmetransferkoeffizient H_T");
+        const k18599::MonthlyBalances& months = *r->GetMonthlyBalances();
+        for (int m = 0; m < months.Count(); ++m)
+            for (const k18599::DayTypeBalance* day : {&months.Item(m).GetUsageDay(), &months.Item(m).GetNonUsageDay()})
+                if (!Endlich(day->HeatingDemand()) || !Endlich(day->CoolingDemand()))
+                    return quoted("Zone", zone.Name()) + U(", Heiz- oder Kühlbedarf");
+    }
+    return {};
+}
+
+[[noreturn]] void KeineZahlen(const k18599::DIN18599Building* b, const QString& quantity)
+{
+    const QString where = Verursacher(b);
+    ECalcException::Throw(U(KeineZahl) + U(" Betroffen: ") + (where.isEmpty() ? U("Gebäude") : where) + U(" (") +
+                          quantity + U(")."));
+}
+
+}  // namespace
+
+void PruefeZahlen(TPCommonDaten& r, const k18599::DIN18599Building* b)
 {
     if (std::isfinite(r.Qp) && std::isfinite(r.Qe))
         return;
+    const QString quantity = std::isfinite(r.Qp) ? U("Endenergiebedarf Q_E") : U("Primärenergiebedarf Q_P");
     r.Qp = 0;
     r.Qe = 0;
-    ECalcException::Throw(U("Berechnungsfehler: es werden keine sinnvollen Ergebnisse berechnet. (NAN, INF)"));
+    KeineZahlen(b, quantity);
 }
 
-void PruefeErgebniszahlen(const TPCommonDaten& r)
+void PruefeErgebniszahlen(const TPCommonDaten& r, const k18599::DIN18599Building* b)
 {
     // The areas and volumes, the envelope's sums and means and the demand totals, as the end
-    // checks, the averages and the result pages take them.
-    static constexpr float TPCommonDaten::*Fields[] = {
-        &TPCommonDaten::An,          &TPCommonDaten::A_NGF,      &TPCommonDaten::A_NGF_Building,
-        &TPCommonDaten::VolNet,      &TPCommonDaten::VolBrut,    &TPCommonDaten::AHuelle,
-        &TPCommonDaten::Af,          &TPCommonDaten::ADoor,      &TPCommonDaten::Aw,
-        &TPCommonDaten::AWand,       &TPCommonDaten::ADach,      &TPCommonDaten::ABoden,
-        &TPCommonDaten::ADFF,        &TPCommonDaten::UWand,      &TPCommonDaten::UDach,
-        &TPCommonDaten::UBoden,      &TPCommonDaten::UFenster,   &TPCommonDaten::UDoor,
-        &TPCommonDaten::UDFF,        &TPCommonDaten::U_wand_m,   &TPCommonDaten::U_dach_m,
-        &TPCommonDaten::U_boden_m,   &TPCommonDaten::U_fenster_m, &TPCommonDaten::U_glas_m,
-        &TPCommonDaten::gwert_m,     &TPCommonDaten::HTWand,     &TPCommonDaten::HTDAch,
-        &TPCommonDaten::HTBoden,     &TPCommonDaten::HTFenster,  &TPCommonDaten::HTWaermebruecken,
-        &TPCommonDaten::Ht,          &TPCommonDaten::Ht_ohneWB,  &TPCommonDaten::Qp,
-        &TPCommonDaten::Qe,          &TPCommonDaten::Qh,         &TPCommonDaten::Qges,
-        &TPCommonDaten::Qhe,         &TPCommonDaten::Qtwe,       &TPCommonDaten::Qve,
-        &TPCommonDaten::Qt,          &TPCommonDaten::Qv,         &TPCommonDaten::Qs,
-        &TPCommonDaten::Qi,          &TPCommonDaten::qtw,        &TPCommonDaten::Qc,
-        &TPCommonDaten::Ql,          &TPCommonDaten::EmCO,
+    // checks, the averages and the result pages take them, each with the quantity it belongs to.
+    using TFeld = float TPCommonDaten::*;
+    static const struct {
+        std::initializer_list<TFeld> fields;
+        const char* quantity;
+    } groups[] = {
+        {{&TPCommonDaten::An, &TPCommonDaten::A_NGF, &TPCommonDaten::A_NGF_Building, &TPCommonDaten::VolNet,
+          &TPCommonDaten::VolBrut},
+         "Flächen und Volumina"},
+        {{&TPCommonDaten::AHuelle, &TPCommonDaten::Af, &TPCommonDaten::ADoor, &TPCommonDaten::Aw,
+          &TPCommonDaten::AWand, &TPCommonDaten::ADach, &TPCommonDaten::ABoden, &TPCommonDaten::ADFF,
+          &TPCommonDaten::UWand, &TPCommonDaten::UDach, &TPCommonDaten::UBoden, &TPCommonDaten::UFenster,
+          &TPCommonDaten::UDoor, &TPCommonDaten::UDFF, &TPCommonDaten::U_wand_m, &TPCommonDaten::U_dach_m,
+          &TPCommonDaten::U_boden_m, &TPCommonDaten::U_fenster_m, &TPCommonDaten::U_glas_m, &TPCommonDaten::gwert_m,
+          &TPCommonDaten::HTWand, &TPCommonDaten::HTDAch, &TPCommonDaten::HTBoden, &TPCommonDaten::HTFenster,
+          &TPCommonDaten::HTWaermebruecken, &TPCommonDaten::Ht, &TPCommonDaten::Ht_ohneWB},
+         "Gebäudehülle"},
+        {{&TPCommonDaten::Qp, &TPCommonDaten::Qe, &TPCommonDaten::Qh, &TPCommonDaten::Qges, &TPCommonDaten::Qhe,
+          &TPCommonDaten::Qtwe, &TPCommonDaten::Qve, &TPCommonDaten::Qt, &TPCommonDaten::Qv, &TPCommonDaten::Qs,
+          &TPCommonDaten::Qi, &TPCommonDaten::qtw, &TPCommonDaten::Qc, &TPCommonDaten::Ql, &TPCommonDaten::EmCO},
+         "Energiebedarf"},
     };
     // A figure marked as not computed is one; a bare NaN or an infinity is a failed balance.
     const auto usable = [](float v) { return std::isfinite(v) || IsNotComputedMark(v); };
-    bool finite = std::all_of(std::begin(Fields), std::end(Fields), [&](auto field) { return usable(r.*field); });
+    for (const auto& g : groups)
+        if (!std::all_of(g.fields.begin(), g.fields.end(), [&](TFeld field) { return usable(r.*field); }))
+            KeineZahlen(b, U(g.quantity));
     for (const TfMonthlyValues* months : {&r.Qhm, &r.Qcm, &r.Qtm, &r.Qvm, &r.Qim, &r.Qsm})
-        finite = finite && std::all_of(months->begin(), months->end(), usable);
-    if (!finite)
-        ECalcException::Throw(U("Berechnungsfehler: es werden keine sinnvollen Ergebnisse berechnet. (NAN, INF)"));
+        if (!std::all_of(months->begin(), months->end(), usable))
+            KeineZahlen(b, U("Monatsbilanz"));
 }
 
 void PruefeEinzonenmodell(float referenceFloorArea, float aBadLighting)

@@ -888,6 +888,10 @@ void TGebaeudeSchritt::CalcProjekt_Fenster(int aVar, int id)
     const TZeile e = Zeile(set.CalcFlaechenTabelle, elementId);
     const bool hasAufbau = bool(fa);
     const bool hasElement = bool(e);
+    // A file or an import can hold a window on an element that does not exist: it would go
+    // without a word and lose its area and gains.
+    if (!hasElement)
+        stop(": Das zugeordnete Bauteil existiert nicht, bitte wählen Sie für das Fenster ein zugehöriges Bauteil aus!");
 
     // A window whose element did not reach the kernel (or whose zone is missing there) only
     // gets the cost check.
@@ -904,6 +908,12 @@ void TGebaeudeSchritt::CalcProjekt_Fenster(int aVar, int id)
                                         {"Der Lichttransmissionsgrad", record.tD65}, {"Der Rahmenfaktor", record.f},
                                         {"Der Abminderungsfaktor", record.Fv}}))
         ECalcException::Throw(w + Q(": ") + QString::fromUtf8(what) + Q(" ist ungültig (keine endliche Zahl)."));
+    // A window without heat loss is no window: an empty or zero U-value would calculate clean.
+    if (record.UWert <= 0)
+        stop(f.B("UseStandardUw")
+                 ? ": Der U-Wert Uw des Fensteraufbaus ist 0, bitte geben Sie ihn im Fensteraufbau ein!"
+                 : ": Der U-Wert Uw des Fensters ist 0, bitte geben Sie ihn ein oder verwenden Sie die Fensterdaten "
+                   "des Aufbaus!");
     const int anzahl = f.I("Faktor");
     if (anzahl > FensterAnzahlMax)
         MOut(w + Q(": Die Anzahl der Fenster (%1) ist ungewöhnlich groß, bitte überprüfen!").arg(anzahl), moWarning);

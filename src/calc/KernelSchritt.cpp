@@ -68,7 +68,7 @@ void TKernelSchritt::CalcProjekt_Kernel(int aVar)
     }
     if (m_doc.Modus == modeFree)
         RueckgabeFreierModus(r);
-    PruefeZahlen(record);
+    PruefeZahlen(record, &b);
     RueckgabeNachweise(r);
     if (!elements) {
         RueckgabeStrom(r);
@@ -94,7 +94,7 @@ void TKernelSchritt::CalcProjekt_Kernel(int aVar)
         LetEventsThrough();
         RueckgabeHuelle(r);
         LetEventsThrough();
-        PruefeErgebniszahlen(record);
+        PruefeErgebniszahlen(record, &b);
         Endpruefungen(r);
     }
     Mittelwerte(r);

@@ -5,6 +5,7 @@
 #include "calc/KernelTabellen.h"
 
 #include "calc/RechenSchritte.h"
+#include "calc/Wertebereiche.h"
 #include "kernel/Events.h"
 #include "model/ProjektDokument.h"
 #include "model/Referenztabellen.h"
@@ -283,6 +284,7 @@ void TCalcPipeline::DirtySteps(int aVar, TCalcMode mode, bool bCalcBauteile, TCa
     // The variant's dirty flag follows the kernel errors of the steps this run takes: an earlier
     // run's error must not keep a scope that runs no kernel step dirty.
     m_steps.ClearKernelError();
+    PruefeWertebereiche(m_doc, aVar);
     if (bCalcBauteile) {
         m_steps.CalcBauteile(aVar);
         LetEventsThrough();

@@ -161,6 +161,7 @@ void TPipelineSchritte::CalcOekonomie(int aVar)
     TEventHandler* events = m_events ? m_events() : nullptr;
     umgebung.KernelFehler = events && events->KernelErrorFlag();
     umgebung.Umweltwaerme = UmweltwaermeAus(KernelBuilding(aVar, false).get());
+    umgebung.EigenerSchritt = true;
     ::CalcOekonomie(m_doc, aVar, umgebung);
 }
 

@@ -695,7 +695,7 @@ double TZonenLauf::EnteredFloorArea() const
 }
 
 // The volumes as the kernel takes them, in single precision: a value beyond its range is no
-// number there. An air volume above the gross volume is a slip the calculation goes on with.
+// number there. An air volume above the gross volume is no building: the air lies inside it.
 void TZonenLauf::CheckVolumes(double gross, double net) const
 {
     if (!std::isfinite(float(gross)))
@@ -703,7 +703,7 @@ void TZonenLauf::CheckVolumes(double gross, double net) const
     if (!std::isfinite(float(net)))
         Stop(Q("Das Luftvolumen ist ungültig."));
     if (gross > 0 && net > gross)
-        Warn(Q("Das Luftvolumen ist größer als das Bruttovolumen, bitte überprüfen!"));
+        Stop(Q("Das Luftvolumen ist größer als das Bruttovolumen."));
 }
 
 void TZonenLauf::TransferZoneGeometryNWG()

@@ -53,19 +53,49 @@ QString ShownValue(const TField& f)
     return f.AsString();
 }
 
+// Compared as the two stores keep them: numbers by value (the project file keeps floats in
+// single precision, the catalogue in double, so large values differ in their last digits),
+// texts without the blanks a fixed-width store pads them with, Booleans by value; empty reads
+// as 0, "" and "Nein".
 bool Differs(const TField& a, const TField& b)
 {
-    if (a.DataType() == ftFloat || b.DataType() == ftFloat) {
-        // Read as the user reads them: the shown text, an empty one as 0.
-        double x = 0, y = 0;
-        const QString ta = a.AsString(), tb = b.AsString();
-        const bool okA = ta.isEmpty() || TryStrToFloat(ta, x);
-        const bool okB = tb.isEmpty() || TryStrToFloat(tb, y);
-        if (!okA || !okB)
-            return true;
-        return std::fabs(x - y) > ShownTolerance;
+    if (IsNumericType(a.DataType()) || IsNumericType(b.DataType())) {
+        const double x = a.AsFloat(), y = b.AsFloat();
+        const double tolerance = std::max(ShownTolerance, 1e-6 * std::max(std::fabs(x), std::fabs(y)));
+        return !(std::fabs(x - y) <= tolerance);
     }
-    return ShownValue(a) != ShownValue(b);
+    if (a.DataType() == ftBoolean || b.DataType() == ftBoolean)
+        return a.AsBoolean() != b.AsBoolean();
+    return a.AsString().trimmed() != b.AsString().trimmed();
+}
+
+// The captions of the material form, by which the user knows the fields.
+QString Caption(const TField& f)
+{
+    static const struct {
+        const char* field;
+        const char* caption;
+    } captions[] = {
+        {"Dichte", "Dichte ρ [kg/m³]"},
+        {"Waermekapazitaet", "Wärmekapazität c [kJ/(kg*K)]"},
+        {"Waermeleitfaehigkeit", "Wärmeleitfähigkeit λ [W/(m*K)]"},
+        {"Diffusion min.", "µ min."},
+        {"Diffusion max.", "µ max."},
+        {"Sd (const.)", "Sd [m]"},
+        {"Sd verwenden", "konstantes Sd verwenden"},
+        {"Abkuerzung", "Abkürzung"},
+        {"Kapillar", "kapillaraktiv"},
+        {"Waermewiderstand", "Wärmedurchlasswiderstand R [m²K/W]"},
+        {"LAM verwenden", "R verwenden"},
+        {"TWD", "transparente Wärmedämmung"},
+        {"gTWD", "g-Wert der transparenten Wärmedämmung [-]"},
+        {"Beschreibung", "Beschreibung"},
+        {"Dicke", "Dicke [mm]"},
+    };
+    for (const auto& c : captions)
+        if (f.FieldName().compare(QLatin1String(c.field), Qt::CaseInsensitive) == 0)
+            return QString::fromUtf8(c.caption);
+    return f.Label();
 }
 
 QString Quoted(const QString& text)
@@ -105,7 +135,7 @@ TBSTVergleich CompareBSTRows(const TMemTable& projekt, const TMemTable& katalog)
         if (a.Tag() != 0 || a.FieldName() == NameField)
             continue;
         TBSTVergleichZeile z;
-        z.Caption = a.Label();
+        z.Caption = Caption(a);
         z.Projekt = ShownValue(a);
         if (const TField* b = katalog.FindField(a.FieldName())) {
             z.Datenbank = ShownValue(*b);
@@ -153,6 +183,9 @@ void SyncProjektBSTToDB(TProjektDokument& doc, const TBSTKatalog& katalog, IProj
     TMemTable& db = *katalog.Materials;
     // A replacement below recalculates constructions and must not move this walk.
     const QVector<TRowRef> rows = bst.Rows(rsAllRows);
+    // The materials that differ are shown together in one question after the walk.
+    std::vector<TBSTVergleich> differing;
+    std::vector<TRowId> differingRows;
     for (const TRowRef& row : rows) {
         if (!bst.GotoBookmark(row.Id()))
             continue;
@@ -162,21 +195,11 @@ void SyncProjektBSTToDB(TProjektDokument& doc, const TBSTKatalog& katalog, IProj
         if (guid.isEmpty())
             continue;
         if (db.Locate(GUIDField, guid, loCaseInsensitive)) {
-            const TBSTVergleich vergleich = CompareBSTRows(bst, db);
-            if (!vergleich.Abweichend())
-                continue;
-            if (dialoge.CompareMaterial(vergleich) != mrYes)
-                continue;
-            TPromptRequest ask;
-            ask.caption = QStringLiteral("Bestätigung");
-            ask.text = QString::fromUtf8("Soll der Baustoff aus dem Projekt den entsprechenden Eintrag in der "
-                                         "Baustoff-Datenbank überschreiben? Andere Projekte werden dann mit diesen "
-                                         "Daten berechnet.");
-            ask.type = mtConfirmation;
-            ask.buttons = mbYesNo;
-            ask.defaultAnswer = mrNo;
-            if (Prompt().Ask(ask) == mrYes)
-                CopyRecord(&bst, &db, false, QStringLiteral("E"));
+            TBSTVergleich vergleich = CompareBSTRows(bst, db);
+            if (vergleich.Abweichend()) {
+                differing.push_back(std::move(vergleich));
+                differingRows.push_back(row.Id());
+            }
             continue;
         }
         QString chosen;
@@ -198,6 +221,26 @@ void SyncProjektBSTToDB(TProjektDokument& doc, const TBSTKatalog& katalog, IProj
             for (int n : OpenVariants(doc))
                 VarChangeBST(doc, n, guid, chosen, katalog);
         }
+    }
+    if (!differing.empty() && dialoge.CompareMaterials(differing) == mrYes) {
+        TPromptRequest ask;
+        ask.caption = QStringLiteral("Bestätigung");
+        ask.text = differing.size() == 1
+                       ? QString::fromUtf8("Soll der Baustoff aus dem Projekt den entsprechenden Eintrag in der "
+                                           "Baustoff-Datenbank überschreiben? Andere Projekte werden dann mit diesen "
+                                           "Daten berechnet.")
+                       : QString::fromUtf8("Sollen die %1 Baustoffe aus dem Projekt die entsprechenden Einträge in der "
+                                           "Baustoff-Datenbank überschreiben? Andere Projekte werden dann mit diesen "
+                                           "Daten berechnet.")
+                             .arg(differing.size());
+        ask.type = mtConfirmation;
+        ask.buttons = mbYesNo;
+        ask.defaultAnswer = mrNo;
+        if (Prompt().Ask(ask) == mrYes)
+            for (const TRowId id : differingRows)
+                if (bst.GotoBookmark(id) &&
+                    db.Locate(GUIDField, bst.FieldByName(GUIDField).AsString(), loCaseInsensitive))
+                    CopyRecord(&bst, &db, false, QStringLiteral("E"));
     }
     bst.First();
 }

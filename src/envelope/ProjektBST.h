@@ -37,16 +37,19 @@ struct TBSTVergleich {
 };
 
 // Compares the current row of ProjektBST with the current catalogue row by field name, over
-// ProjektBST's fields with Tag 0 except the name (which captions both). Floats differ beyond
-// 0,0001, other values when their texts differ; Booleans read "Ja" or "Nein".
+// ProjektBST's fields with Tag 0 except the name (which captions both), each row captioned as
+// the material form captions the field. Numbers differ beyond 0,0001 (or the last digits of
+// single precision), texts when they differ without surrounding blanks; Booleans read "Ja" or
+// "Nein".
 TBSTVergleich CompareBSTRows(const TMemTable& projekt, const TMemTable& katalog);
 
 // What the material services ask of the user.
 class IProjektBSTDialoge {
 public:
     virtual ~IProjektBSTDialoge() = default;
-    // "Baustoffe vergleichen": mrYes takes the project's data, mrNo keeps the catalogue's.
-    virtual TModalResult CompareMaterial(const TBSTVergleich& vergleich) = 0;
+    // "Baustoffe vergleichen" for all materials that differ at once: mrYes takes the project's
+    // data, mrNo keeps the catalogue's.
+    virtual TModalResult CompareMaterials(const std::vector<TBSTVergleich>& vergleiche) = 0;
     // "Baustoff übernehmen oder ersetzen" for a material the catalogue lacks: mrOk takes it into
     // the catalogue, mrYes replaces it by the chosen catalogue material (chosenGUID), anything
     // else leaves it.

@@ -620,10 +620,10 @@ private:
                     if (const int id = Int(t, "ID"); id >= 2 && id <= 4)
                         EditRow(t, [&] { Set(t, "ID", id + 10); });
             if (OldPrjMode == prjDeprecated && OldPrjVersion < 1400) {
-                for (const auto& [from, to] : {std::pair{3, 5}, std::pair{2, 4}})
+                for (const std::pair<int, int> move : {std::pair{3, 5}, std::pair{2, 4}})
                     for (t.First(); !t.Eof(); t.Next())
-                        if (Int(t, "ID") == from) {
-                            EditRow(t, [&] { Set(t, "ID", to); });
+                        if (Int(t, "ID") == move.first) {
+                            EditRow(t, [&] { Set(t, "ID", move.second); });
                             break;
                         }
             }

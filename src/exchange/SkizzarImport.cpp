@@ -224,6 +224,10 @@ private:
     TProjektDokument& m_doc;
     const TSkizzarModel& m_model;
     const TMemTable* m_profiles;
+    // The usage profile of the zone being written: the one the file names, else the one it had,
+    // else the default of the project kind; the message pane says which.
+    void ChooseProfile(const QString& previous);
+    QString ProfileName(const QString& id) const;
     TPrjTables2& m_set;
     TMemTable &m_zonen, &m_flaechen, &m_fenster, &m_aufbau, &m_faufbau, &m_rooms, &m_beleuchtung;
     bool m_nwg;
@@ -612,6 +616,7 @@ void TLauf::Zones(const TSkBuilding& b, int bi)
             m_zonen.FieldByName(S("ID")).SetAsInteger(NewID());
             ++m_z.zonen;
         }
+        const QString previousProfile = m_zonen.FieldByName(S("UserProfile")).AsString();
         m_zonen.FieldByName(S("GUID")).SetAsString(uid);
         m_zonen.FieldByName(S("Bezeichnung")).SetAsString(NameOr(z.e.A("Description")));
         if (!(m_nwg && m_opt.roomImport)) {
@@ -657,11 +662,64 @@ void TLauf::Zones(const TSkBuilding& b, int bi)
             else if (h == S("1") || h == S("2"))
                 m_zonen.FieldByName(S("StaticSystem")).SetAsInteger(1);
         }
+        ChooseProfile(previousProfile);
         const int id = m_zonen.FieldByName(S("ID")).AsInteger();
         m_zonen.Post();
         if (!exists)
             m_zonenIdx->Add(uid, id);
     }
+}
+
+QString TLauf::ProfileName(const QString& id) const
+{
+    if (id == S("w01_ResidentialBuilding_EFH"))
+        return S("Einfamilienhaus");
+    if (id == S("w02_ResidentialBuilding_MFH"))
+        return S("Mehrfamilienhaus");
+    if (m_profiles && m_profiles->HasStore()) {
+        const int name = m_profiles->FieldIndex(S("strName"));
+        const int object = m_profiles->FieldIndex(S("strObjectID"));
+        for (const TRowRef& r : m_profiles->Rows(rsAllRows))
+            if (r.AsString(object) == id)
+                return r.AsString(name);
+    }
+    return id;
+}
+
+void TLauf::ChooseProfile(const QString& previous)
+{
+    TField& profile = m_zonen.FieldByName(S("UserProfile"));
+    const QString zone = S("Zone \"") + m_zonen.FieldByName(S("Bezeichnung")).AsString() + S("\": ");
+    if (!profile.AsString().isEmpty()) {
+        if (profile.AsString() != previous)
+            MOut(zone + S("Das Nutzungsprofil \"%1\" der Datei wurde übernommen.").arg(ProfileName(profile.AsString())),
+                 moHint);
+        return;
+    }
+    // Without a profile the zone would stop the calculation.
+    QString standard;
+    if (!m_nwg) {
+        const int dwellings = int(m_doc.PTabellen->ProjektTabelle.FieldByName(S("AnzWE")).AsInteger());
+        standard = dwellings >= 3 ? S("w02_ResidentialBuilding_MFH") : S("w01_ResidentialBuilding_EFH");
+    } else if (m_profiles && m_profiles->HasStore()) {
+        const int name = m_profiles->FieldIndex(S("strName"));
+        const int object = m_profiles->FieldIndex(S("strObjectID"));
+        for (const TRowRef& r : m_profiles->Rows(rsAllRows))
+            if (r.AsString(name).startsWith(S("01"))) {
+                standard = r.AsString(object);
+                break;
+            }
+    }
+    if (standard.isEmpty()) {
+        MOut(zone + S("Die Datei nennt kein bekanntes Nutzungsprofil. Bitte wählen Sie das Nutzungsprofil der Zone."),
+             moWarning);
+        return;
+    }
+    profile.SetAsString(standard);
+    MOut(zone + S("Die Datei nennt kein bekanntes Nutzungsprofil, es wurde das Nutzungsprofil \"%1\" gewählt. Bitte "
+                  "prüfen Sie die Nutzung der Zone.")
+                    .arg(ProfileName(standard)),
+         moWarning);
 }
 
 void TLauf::RoomsAndLighting(const TSkBuilding& b, int bi)

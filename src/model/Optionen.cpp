@@ -92,7 +92,7 @@ TOptions UnpackOptions(const QByteArray& packed)
 {
     if (packed.size() < PackedOptionsSize)
         EFileError::ThrowFmt(QStringLiteral("Die Projektoptionen sind unvollständig (%1 statt %2 Bytes)."),
-                             packed.size(), PackedOptionsSize);
+                             QString::number(packed.size()), QString::number(PackedOptionsSize));
     const char* p = packed.constData();
     auto flag = [p](int offset) { return p[offset] != 0; };
     TOptions o;

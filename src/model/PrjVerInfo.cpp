@@ -122,7 +122,7 @@ TPrjVerInfo UnpackPrjVerInfo(const QByteArray& packed)
 {
     if (packed.size() < PackedPrjVerInfoSize)
         EFileError::ThrowFmt(QStringLiteral("Die Versionsangaben des Projekts sind unvollständig (%1 statt %2 Bytes)."),
-                             packed.size(), PackedPrjVerInfoSize);
+                             QString::number(packed.size()), QString::number(PackedPrjVerInfoSize));
     const char* p = packed.constData();
     TPrjVerInfo info;
     info.ID = ShortString(p + 0, 40);

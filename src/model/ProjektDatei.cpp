@@ -1605,7 +1605,9 @@ bool TProjektDatei::FormCloseQuery()
     }
     if (!m_doc.Modified())
         return true;
-    switch (AskYesNoCancel(QStringLiteral("Änderungen im Projekt ") + m_doc.MeinID + QStringLiteral(" speichern?"),
+    // A project without a file goes by the name its window title gives it.
+    const QString name = m_doc.MeinID.isEmpty() ? QStringLiteral("\"Neues Projekt DIN18599\"") : m_doc.MeinID;
+    switch (AskYesNoCancel(QStringLiteral("Änderungen im Projekt ") + name + QStringLiteral(" speichern?"),
                            Caption_Bestaetigung)) {
     case mrYes:
         return Save();

@@ -20,28 +20,38 @@ QString ColumnListText(TSchemaArt art, const QString& tableName)
 
 namespace {
 
-// Entry bounds of the areas, which the column lists leave open: an area is never negative, nor
-// beyond the bounds of Schema.h.
-struct TAreaBound {
+// Entry bounds the column lists leave open: an area is never negative, nor beyond the bounds of
+// Schema.h; a count is never negative, nor more than any building holds; an orientation is one
+// of its codes; a storey height lies between the lowest and the highest storey a building has.
+struct TEntryBound {
     const char* table;
     const char* field;
+    double min;
     double max;
+    const char* caption;  // for a column the list leaves without one
 };
-constexpr TAreaBound AreaBounds[] = {
-    {"FlaechenTabelle", "Flaeche", ElementAreaMax},
-    {"FensterTabelle", "Flaeche", ElementAreaMax},
-    {"ZonenTabelle", "ANGF", ZoneFloorAreaMax},
+constexpr TEntryBound EntryBounds[] = {
+    {"FlaechenTabelle", "Flaeche", 0, ElementAreaMax, nullptr},
+    {"FensterTabelle", "Flaeche", 0, ElementAreaMax, nullptr},
+    {"ZonenTabelle", "ANGF", 0, ZoneFloorAreaMax, "Nettogrundfläche"},
+    {"FensterTabelle", "Faktor", 0, WindowCountMax, nullptr},
+    {"WbrueckenTabelle", "Anzahl", 0, ThermalBridgeCountMax, nullptr},
+    {"FlaechenTabelle", "Ausrichtung", 0, OrientationCodeMax, nullptr},
+    {"FensterTabelle", "Ausrichtung", 0, OrientationCodeMax, "Himmelsrichtung des Fensters"},
+    {"VariantenTabelle", "hg", StoreyHeightMin, StoreyHeightMax, "Geschosshöhe hg"},
 };
 
-void ApplyAreaBounds(const QString& tableName, TFieldDefs& defs)
+void ApplyEntryBounds(const QString& tableName, TFieldDefs& defs)
 {
-    for (const TAreaBound& bound : AreaBounds) {
+    for (const TEntryBound& bound : EntryBounds) {
         if (tableName != QLatin1String(bound.table))
             continue;
         const int index = defs.IndexOf(QLatin1String(bound.field));
         if (index >= 0 && !defs[index].HasRange()) {
-            defs[index].minValue = 0;
+            defs[index].minValue = bound.min;
             defs[index].maxValue = bound.max;
+            if (bound.caption && defs[index].caption.isEmpty())
+                defs[index].caption = QString::fromUtf8(bound.caption);
         }
     }
 }
@@ -60,7 +70,7 @@ TFieldDefs TableFields(const QString& tableName)
     }
     // Parsed outside the lock: a list that does not parse throws and is not cached.
     TFieldDefs defs = ParseColumnList(TableSchema(tableName));
-    ApplyAreaBounds(tableName, defs);
+    ApplyEntryBounds(tableName, defs);
     const std::lock_guard<std::mutex> lock(mutex);
     return *parsed.insert(tableName, std::move(defs));
 }

@@ -359,7 +359,15 @@ void TTabellenRegeln::RaumBeforePost(TMemTable& table)
     double exist = 0;
     double max = 0;
     // A run without valid results leaves the room "not computed": zeros would read as a met proof.
-    if (m_dienste.RunRoomSimulation(m_doc.AktiveVariante, table, exist, max)) {
+    // A room the simulation refuses is still posted with the user's entries, so the page can be
+    // left and the entries corrected later; the message says what to correct.
+    bool simulated = false;
+    try {
+        simulated = m_dienste.RunRoomSimulation(m_doc.AktiveVariante, table, exist, max);
+    } catch (const EGUIException& e) {
+        ShowError(e.Message());
+    }
+    if (simulated) {
         table.FieldByName(QStringLiteral("OverTempExist")).SetAsFloat(exist);
         table.FieldByName(QStringLiteral("OverTempMax")).SetAsFloat(max);
     } else {

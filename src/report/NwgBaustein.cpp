@@ -8,6 +8,7 @@
 #include "model/Projekttabellen.h"
 #include "model/Varianten.h"
 #include "platform/db/MemTable.h"
+#include "platform/os/Errors.h"
 #include "platform/os/MOut.h"
 #include "report/sections/Kurzergebnisse.h"
 #include "report/sections/ProjektFelder.h"
@@ -136,6 +137,9 @@ std::vector<TWohnFormular> NwgFormulare()
     const std::vector<TWohnFormular> wohn = WohnFormulare();
     auto shared = [&wohn](TOutputFlag flag) {
         const auto it = std::find_if(wohn.begin(), wohn.end(), [flag](const TWohnFormular& f) { return f.Flag == flag; });
+        if (it == wohn.end())
+            EInternException::ThrowFmt(QStringLiteral("Interner Fehler! Das Formular %1 des Wohngebäudeberichts fehlt."),
+                                       QString::number(int(flag)));
         return *it;
     };
     // Forms of the non-residential sections still to come show the catalogue's heading.

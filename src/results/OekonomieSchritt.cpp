@@ -6,6 +6,7 @@
 #include "model/Varianten.h"
 #include "model/VariantenDaten.h"
 #include "platform/db/MemTable.h"
+#include "platform/os/Errors.h"
 #include "platform/os/Helpers.h"
 #include "platform/os/MOut.h"
 #include "results/Effizienzklasse.h"
@@ -169,7 +170,19 @@ void CalcOekonomie(TProjektDokument& doc, int aVar, const TVerbrauchUmgebung& um
     LogElapsed(QString());
     doc.EVerbrauch = TEVerbrauch{};
     doc.ESVerbrauch = TESVerbrauch{};
-    CalcProjekt_OekoVerbrauch(doc, aVar, umgebung);
+    // The consumption is a step of its own: an entry it refuses leaves its figures out, never
+    // the demand. Where the consumption is the figure asked for (the consumption certificate,
+    // the report that needs it), its failure stops the run.
+    const bool consumptionOnly = doc.Modus == modeExistingBuilding && doc.Optionen.EAWVerbrauch && !doc.Optionen.EAWBedarf;
+    try {
+        CalcProjekt_OekoVerbrauch(doc, aVar, umgebung);
+    } catch (const EGUIException& e) {
+        if (!umgebung.EigenerSchritt || consumptionOnly || doc.OnVerbrauchExceptionRaise)
+            throw;
+        doc.EVerbrauch = TEVerbrauch{};
+        doc.ESVerbrauch = TESVerbrauch{};
+        MOut(Q("Die Verbrauchswerte werden nicht ausgewertet: ") + e.Message(), moError);
+    }
     if (doc.PrjMode == prjWG && doc.PTabellen) {
         TPCommonDaten& r = doc.PResultsData.at(std::size_t(aVar));
         if (r.An > 0.001f) {

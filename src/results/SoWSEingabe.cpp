@@ -5,6 +5,7 @@
 #include "platform/db/MemTable.h"
 #include "platform/os/Errors.h"
 #include "platform/os/MOut.h"
+#include "platform/os/Numbers.h"
 #include "platform/os/TextCodec.h"
 
 #include <QDir>
@@ -272,8 +273,14 @@ void TWriter::Run(const QString& folder)
 {
     if (Fl("Height") < 1.5)
         Fail(QStringLiteral(": Die Geschosshöhe muss sinnvoll eingegeben werden."));
-    if (Fl("ABrutto") < 1 || Fl("ABrutto") <= Fl("Flaeche"))
+    if (Fl("ABrutto") < 1)
         Fail(QStringLiteral(": Die Bruttofläche muss sinnvoll eingegeben werden."));
+    // The gross area holds the net area and the rising elements: name both where they clash.
+    if (Fl("ABrutto") <= Fl("Flaeche")) {
+        const TDecimalSeparatorScope comma(QLatin1Char(','));
+        Fail(QStringLiteral(": Die Bruttofläche (%1 m²) muss größer als die Nettofläche (%2 m²) sein.")
+                 .arg(FormatFloat(Fl("ABrutto"), 2), FormatFloat(Fl("Flaeche"), 2)));
+    }
     if (Fl("Flaeche") < 1)
         Fail(QStringLiteral(": Die Nettofläche muss sinnvoll eingegeben werden."));
     if (Fl("VNet") < 1.5 * Fl("Flaeche"))

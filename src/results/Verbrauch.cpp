@@ -499,6 +499,11 @@ void CalcProjekt_OekoVerbrauch(TProjektDokument& doc, int aVar, const TVerbrauch
 
         const int monate = s == 1 ? p.I("VModus4Dauer") : p.I("VModus4Dauer2");
         const bool einheiten = (s == 1 ? p.I("VerbrauchModus") : p.I("VerbrauchModus2")) == 1;
+        // Amounts in units need the carrier's heating value; without one they would become 0 kWh.
+        if (einheiten && !(katalog(c).Hi > 0))
+            Fehler(Q("Verbrauch: Für den Energieträger \"%1\" ist kein Heizwert bekannt, die Verbrauchsmengen können nicht "
+                     "in \"Einheiten\" angegeben werden. Bitte geben Sie die Verbrauchswerte in \"kWh (Heizwert Hi)\" ein.")
+                       .arg(ev.Etr[n]));
         if (wg && s == 1 && p.B("VWWAprox")) {
             if (r.Awohn < 0.0001f)
                 Fehler(Q("Die Wohnfläche ist nicht angegeben, es kann kein Warmwasserverbrauch geschätzt werden."));

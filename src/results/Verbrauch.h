@@ -68,6 +68,9 @@ struct TVerbrauchUmgebung {
     QString GebaeudetypenDatei = QStringLiteral("NWGTyp2.adb");
     bool KernelFehler = false;  // the kernel reported an error in this calculation
     float Umweltwaerme = 0;     // environmental heat of the variant's heat pumps, kWh/a
+    // The calculation's run: an entry the consumption refuses leaves its figures out with an
+    // error message, the demand's figures go on (unless the consumption is the figure asked for).
+    bool EigenerSchritt = false;
 };
 
 // The environmental heat in the kernel's result building: the annual value of the last carrier

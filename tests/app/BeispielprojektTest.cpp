@@ -25,6 +25,7 @@
 #include "platform/widgets/Ribbon.h"
 #include "platform/os/Numbers.h"
 #include "platform/widgets/DBControls.h"
+#include "platform/widgets/VerticalGrid.h"
 #include "project/ui/Projekt.h"
 #include "report/doc/BerichtDokument.h"
 #include "report/rtf/RtfWriter.h"
@@ -40,14 +41,13 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTimer>
 #include <QTime>
 
 #include <algorithm>
 #include <cstdio>
 
 #include <gtest/gtest.h>
-
-#include <algorithm>
 
 
 namespace {
@@ -866,3 +866,93 @@ TEST_F(Beispielprojekt, AReportStoppedByACalculationErrorSaysSoOnce)
     EXPECT_EQ(lines.filter(u("FEHLER")).size(), 2) << Messages().toStdString();
     EXPECT_EQ(lines.filter(u("Der Bericht wurde nicht erstellt")).size(), 1) << Messages().toStdString();
     EXPECT_FALSE(QFileInfo::exists(Root() + u("Trivelmoranda Ausgabe von Einfamilienhaus.rtf")));
+
+namespace {
+
+// The material question ("Baustoffe vergleichen") while a project opens: how often it came, the
+// materials it showed and the rows it marked; answered with the button named.
+struct TMaterialQuestions {
+    int shown = 0;
+    QStringList materials, marked;
+    QTimer timer;
+    explicit TMaterialQuestions(const char* button)
+    {
+        QObject::connect(&timer, &QTimer::timeout, [this, button] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!dialog || dialog->objectName() != u("frmBSTCompare"))
+                return;
+            ++shown;
+            const auto* grid = dialog->findChild<TVerticalGrid*>(u("GridProjekt"));
+            for (int row = 0; grid && row < grid->rowCount(); ++row) {
+                if (grid->columnSpan(row, 0) == 2)
+                    materials << grid->Caption(row);
+                else if (grid->IsBold(row))
+                    marked << grid->Caption(row);
+            }
+            dialog->findChild<QPushButton*>(u(button))->click();
+        });
+        timer.start(5);
+    }
+};
+
+TfrmProjekt* OpenCopy(TfrmMain& main, const QString& file, const QString& copy)
+{
+    QFile::remove(copy);
+    if (!QFile::copy(file, copy))
+        return nullptr;
+    return dynamic_cast<TfrmProjekt*>(main.OpenProjekt(copy));
+}
+
+}  // namespace
+
+// A saved copy of the house carries the catalogue materials its constructions use. Reopened with
+// the same catalogue it asks nothing; with two materials changed in the catalogue it asks once,
+// for both, by the fields' captions; the project's data taken over, it asks no more.
+TEST_F(Beispielprojekt, ASavedCopyComparesItsMaterialsOnceAndOnlyWhenTheyDiffer)
+{
+    Start(false);
+    TfrmProjekt* p = OpenSample(*main, Root());
+    ASSERT_NE(p, nullptr);
+    ASSERT_TRUE(p->RunCommand(u("btnProjektSave")));
+    TMemTable& bst = p->Dokument().PTabellen->ProjektBST;
+    ASSERT_GE(bst.RecordCount(), 2);
+    const QString saved = p->Dokument().MeinFile;
+    bst.First();
+    QStringList guids, names;
+    for (int i = 0; i < 2; ++i, bst.Next()) {
+        guids << bst.FieldByName(u("GUID")).AsString();
+        names << bst.FieldByName(u("Baustoff")).AsString();
+    }
+    {
+        TMaterialQuestions questions("btnDB");
+        ASSERT_NE(OpenCopy(*main, saved, Root() + u("Kopie1.prj")), nullptr);
+        EXPECT_EQ(questions.shown, 0) << questions.marked.join(u("|")).toStdString();
+    }
+
+    TMemTable& katalog = data.BSTTabelle;
+    QList<double> lambdas;
+    for (const QString& guid : guids) {
+        ASSERT_TRUE(katalog.Locate(u("GUID"), guid, loCaseInsensitive));
+        lambdas << katalog.FieldByName(u("Waermeleitfaehigkeit")).AsFloat();
+        katalog.Edit();
+        katalog.FieldByName(u("Waermeleitfaehigkeit")).SetAsFloat(lambdas.last() + 0.01);
+        katalog.Post();
+    }
+    {
+        TMaterialQuestions questions("btnProjekt");
+        prompt.Answer(mrYes);  // overwrite the catalogue's entries
+        ASSERT_NE(OpenCopy(*main, saved, Root() + u("Kopie2.prj")), nullptr);
+        EXPECT_EQ(questions.shown, 1);
+        EXPECT_EQ(questions.materials, names);
+        EXPECT_EQ(questions.marked, QStringList(2, u("Wärmeleitfähigkeit λ [W/(m*K)]")));
+    }
+    for (int i = 0; i < guids.size(); ++i) {
+        ASSERT_TRUE(katalog.Locate(u("GUID"), guids[i], loCaseInsensitive));
+        EXPECT_NEAR(katalog.FieldByName(u("Waermeleitfaehigkeit")).AsFloat(), lambdas[i], 1e-6);
+    }
+    {
+        TMaterialQuestions questions("btnDB");
+        ASSERT_NE(OpenCopy(*main, saved, Root() + u("Kopie3.prj")), nullptr);
+        EXPECT_EQ(questions.shown, 0);
+    }
+}

@@ -219,7 +219,7 @@ TEST(CreateKernelBuilding, TheGeometryChecksInTheirOrder)
     };
     for (const TCase& c : cases) {
         TGebaeudeProjekt p;
-        p.Variant(c.values);
+        p.VariantUnchecked(c.values);
         EXPECT_EQ(p.Create(), c.failure);
         if (c.failure.isEmpty()) {
             EXPECT_FLOAT_EQ(p.Building().GetGeometry().Length(), 20.0f);

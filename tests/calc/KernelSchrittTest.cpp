@@ -507,18 +507,23 @@ TEST(Ergebnispruefung, TheZoneCoverageInItsOrder)
 TEST(Ergebnispruefung, ResultsReadBackThatAreNoNumbersStop)
 {
     const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
-    const QString failure = U("calc: Berechnungsfehler: es werden keine sinnvollen Ergebnisse berechnet. (NAN, INF)");
+    // Without a building to search, the message names the building and the quantity.
+    const auto failure = [](const char* quantity) {
+        return U("calc: Berechnungsfehler: es werden keine sinnvollen Ergebnisse berechnet. (NAN, INF) Betroffen: "
+                 "Gebäude (") + U(quantity) + U(").");
+    };
     const struct {
         const char* name;
         std::function<void(TPCommonDaten&)> set;
+        const char* quantity;
     } cases[] = {
-        {"A_N", [&](TPCommonDaten& r) { r.An = nan; }},
-        {"envelope area", [&](TPCommonDaten& r) { r.AHuelle = inf; }},
-        {"wall sum", [&](TPCommonDaten& r) { r.UWand = -inf; }},
-        {"window area", [&](TPCommonDaten& r) { r.Af = nan; }},
-        {"H_T", [&](TPCommonDaten& r) { r.Ht = nan; }},
-        {"heating demand in March", [&](TPCommonDaten& r) { r.Qhm[2] = nan; }},
-        {"primary energy", [&](TPCommonDaten& r) { r.Qp = inf; }},
+        {"A_N", [&](TPCommonDaten& r) { r.An = nan; }, "Flächen und Volumina"},
+        {"envelope area", [&](TPCommonDaten& r) { r.AHuelle = inf; }, "Gebäudehülle"},
+        {"wall sum", [&](TPCommonDaten& r) { r.UWand = -inf; }, "Gebäudehülle"},
+        {"window area", [&](TPCommonDaten& r) { r.Af = nan; }, "Gebäudehülle"},
+        {"H_T", [&](TPCommonDaten& r) { r.Ht = nan; }, "Gebäudehülle"},
+        {"heating demand in March", [&](TPCommonDaten& r) { r.Qhm[2] = nan; }, "Monatsbilanz"},
+        {"primary energy", [&](TPCommonDaten& r) { r.Qp = inf; }, "Energiebedarf"},
     };
     TPCommonDaten clean;
     clean.An = 160, clean.AHuelle = 440, clean.Qp = 9000, clean.Qhm.fill(1200);
@@ -526,7 +531,7 @@ TEST(Ergebnispruefung, ResultsReadBackThatAreNoNumbersStop)
     for (const auto& c : cases) {
         TPCommonDaten r = clean;
         c.set(r);
-        EXPECT_EQ(TRechenProjekt::Failure([&] { PruefeErgebniszahlen(r); }), failure) << c.name;
+        EXPECT_EQ(TRechenProjekt::Failure([&] { PruefeErgebniszahlen(r); }), failure(c.quantity)) << c.name;
     }
 }
 
@@ -590,8 +595,8 @@ TEST(KernelSchritt, ResultsThatAreNoNumbersAreCleared)
     TSchritt p;
     TPCommonDaten& r = p.doc.PResultsData[0];
     r.Qp = 120, r.Qe = std::numeric_limits<float>::infinity();
-    EXPECT_EQ(p.Kernel(modeGEG),
-              U("calc: Berechnungsfehler: es werden keine sinnvollen Ergebnisse berechnet. (NAN, INF)"));
+    EXPECT_EQ(p.Kernel(modeGEG), U("calc: Berechnungsfehler: es werden keine sinnvollen Ergebnisse berechnet. (NAN, INF) "
+                                   "Betroffen: Gebäude (Endenergiebedarf Q_E)."));
     EXPECT_EQ(r.Qp, 0);
     EXPECT_EQ(r.Qe, 0);
 }

@@ -299,7 +299,11 @@ TEST(OekonomieSchritt, TheStepReadsTheCatalogueClimateFactors)
     p.doc.PResultsData[0].An = 100;
     TPipelineSchritte steps(p.doc, [&] { return &data; }, {});
     p.Rechne(0, 30000);
-    EXPECT_THROW(steps.CalcOekonomie(0), EGUIException);  // the third period has no factor yet
+    // The third period has no factor yet: the consumption says so, the step goes on without it.
+    EXPECT_NO_THROW(steps.CalcOekonomie(0));
+    EXPECT_EQ(p.messages.filter(Q("Die Verbrauchswerte werden nicht ausgewertet: ")).size(), 1)
+        << p.messages.join(Q("\n")).toStdString();
+    EXPECT_EQ(p.doc.EVerbrauch.KlimaF[1], 0);
     faktor(ende.addMonths(-36), 1.2);
     p.messages.clear();
     steps.CalcOekonomie(0);

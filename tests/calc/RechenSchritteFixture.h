@@ -105,6 +105,16 @@ struct TRechenProjekt {
         v.Locate(QStringLiteral("Nr"), 0);
         Set(v, values);
     }
+    // The same past the fields' checks, as a project opened read-only with its file's values
+    // holds them (a storey height outside the entry's range).
+    void VariantUnchecked(TFieldValues values)
+    {
+        TMemTable& v = doc.PTabellen->VariantenTabelle;
+        for (const auto& [name, value] : values) {
+            v.Locate(QStringLiteral("Nr"), 0);
+            Unchecked(v, name, value);
+        }
+    }
     void Projekt(TFieldValues values) { Set(doc.PTabellen->ProjektTabelle, values); }
     void Projekt2(TFieldValues values) { Set(doc.PTabellen->ProjektTabelle2, values); }
 

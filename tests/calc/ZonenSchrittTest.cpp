@@ -430,7 +430,7 @@ TEST(TransferZoneAreasWG, ReferenceAreaNetFloorAreaAndLivingArea)
     for (const TCase& c : cases) {
         TRechenProjekt p(prjWG);
         p.Projekt({{"Modus", c.modus}});
-        p.Variant({{"hg", c.hg}});
+        p.VariantUnchecked({{"hg", c.hg}});
         p.doc.Optionen.QNG_LCA = QString::fromUtf8(c.name).startsWith(QStringLiteral("QNG"));
         const int id = p.AddZone(QStringLiteral("Z"), c.zone);
         EXPECT_EQ(p.Run(), c.failure) << c.name;
@@ -489,9 +489,8 @@ TEST(CalcZones, AreasAndVolumesThatAreNoQuantityOfABuildingStopTheZone)
 
     TRechenProjekt p(prjNWG);
     p.AddZone(QStringLiteral("Z"), {{"LVolumen", 320.0}});
-    ASSERT_EQ(p.Run(), QString());
-    EXPECT_TRUE(p.HasMessage(Zone("Z", "Das Luftvolumen ist größer als das Bruttovolumen, bitte überprüfen!")))
-        << p.messages.join(u'\n').toStdString();
+    // The air lies inside the gross volume: a larger one stops the zone.
+    EXPECT_EQ(p.Run(), CalcZone("Z", "Das Luftvolumen ist größer als das Bruttovolumen."));
 }
 
 TEST(CalcZones, SupplyAirLinks)

@@ -25,9 +25,10 @@ const QString PUTZ = QStringLiteral("{putz}");
 
 class TScriptedDialoge : public IProjektBSTDialoge {
 public:
-    TModalResult CompareMaterial(const TBSTVergleich& v) override
+    TModalResult CompareMaterials(const std::vector<TBSTVergleich>& v) override
     {
-        compared.push_back(v);
+        ++questions;
+        compared.insert(compared.end(), v.begin(), v.end());
         return compareAnswer;
     }
     TModalResult ReplaceMissing(const QString& name, TMemTable&, QString& chosenGUID) override
@@ -48,6 +49,7 @@ public:
     TModalResult missingAnswer = mrCancel;
     QString replaceBy;
     TWahl wahl;
+    int questions = 0;
     std::vector<TBSTVergleich> compared;
     QStringList missing;
     QList<bool> scopes, waits;
@@ -177,13 +179,15 @@ TEST(SyncProjektBSTToDB, OnlyShownDifferencesOpenTheDialog)
     struct TCase {
         const char* field;
         QVariant value;
-        bool dialog;
+        const char* caption;  // null: no question
     } cases[] = {
-        {"Dichte", 30.00005, false},
-        {"Dichte", 30.0002, true},
-        {"Update", 7, false},  // not compared
-        {"Kapillar", true, true},
-        {"Abkuerzung", "MW", true},
+        {"Dichte", 30.00005, nullptr},
+        {"Dichte", 30.0002, "Dichte ρ [kg/m³]"},
+        {"Update", 7, nullptr},  // not compared
+        {"Kapillar", true, "kapillaraktiv"},
+        {"Abkuerzung", "MW", "Abkürzung"},
+        // As the stores keep them: a text padded with blanks is the same text.
+        {"Abkuerzung", "   ", nullptr},
     };
     for (const TCase& c : cases) {
         TProjekt p;
@@ -193,8 +197,8 @@ TEST(SyncProjektBSTToDB, OnlyShownDifferencesOpenTheDialog)
         ASSERT_TRUE(p.dialoge.compared.empty()) << "equal materials open nothing";
         p.SetBST(MW, QString::fromLatin1(c.field), c.value);
         SyncProjektBSTToDB(p.doc, p.K(), p.dialoge);
-        ASSERT_EQ(p.dialoge.compared.size(), c.dialog ? 1u : 0u) << c.field;
-        if (!c.dialog)
+        ASSERT_EQ(p.dialoge.compared.size(), c.caption ? 1u : 0u) << c.field;
+        if (!c.caption)
             continue;
         const TBSTVergleich& v = p.dialoge.compared[0];
         EXPECT_EQ(v.ProjektName, QStringLiteral("Mineralwolle"));
@@ -202,7 +206,7 @@ TEST(SyncProjektBSTToDB, OnlyShownDifferencesOpenTheDialog)
         for (const TBSTVergleichZeile& z : v.Zeilen)
             if (z.Abweichend)
                 marked << z.Caption;
-        EXPECT_EQ(marked, QStringList{QString::fromLatin1(c.field)});
+        EXPECT_EQ(marked, QStringList{QString::fromUtf8(c.caption)});
         EXPECT_TRUE(p.prompt.Asked().isEmpty());
     }
 }
@@ -216,7 +220,7 @@ TEST(SyncProjektBSTToDB, BooleansReadJaOrNein)
     SyncProjektBSTToDB(p.doc, p.K(), p.dialoge);
     ASSERT_EQ(p.dialoge.compared.size(), 1u);
     for (const TBSTVergleichZeile& z : p.dialoge.compared[0].Zeilen)
-        if (z.Caption == QStringLiteral("Kapillar")) {
+        if (z.Caption == QStringLiteral("kapillaraktiv")) {
             EXPECT_EQ(z.Projekt, QStringLiteral("Ja"));
             EXPECT_EQ(z.Datenbank, QStringLiteral("Nein"));
         }
@@ -248,6 +252,26 @@ TEST(SyncProjektBSTToDB, ProjectDataOverwriteTheCatalogueOnlyAfterTheSecondYes)
             EXPECT_EQ(p.prompt.Asked()[0].caption, QString::fromUtf8("Bestätigung"));
         }
     }
+}
+
+TEST(SyncProjektBSTToDB, AllDifferingMaterialsAreAskedOnceAndTakenOverTogether)
+{
+    TProjekt p;
+    p.Construction(0, 10, Memo({{MW, QString()}, {KS, QString()}}));
+    UpdateProjektBST(p.doc, p.katalog);
+    p.SetBST(MW, QStringLiteral("Waermeleitfaehigkeit"), 0.05);
+    p.SetBST(KS, QStringLiteral("Waermeleitfaehigkeit"), 1.1);
+    p.dialoge.compareAnswer = mrYes;
+    p.prompt.Answer(mrYes);
+    SyncProjektBSTToDB(p.doc, p.K(), p.dialoge);
+    EXPECT_EQ(p.dialoge.questions, 1);
+    ASSERT_EQ(p.dialoge.compared.size(), 2u);
+    EXPECT_EQ(p.prompt.Asked().size(), 1);
+    EXPECT_DOUBLE_EQ(p.Katalog(MW, QStringLiteral("Waermeleitfaehigkeit")), 0.05);
+    EXPECT_NEAR(p.Katalog(KS, QStringLiteral("Waermeleitfaehigkeit")), 1.1, 1e-6);
+    // Taken over, the materials no longer differ.
+    SyncProjektBSTToDB(p.doc, p.K(), p.dialoge);
+    EXPECT_EQ(p.dialoge.questions, 1);
 }
 
 TEST(SyncProjektBSTToDB, AMissingMaterialIsTakenOverOrReplacedEverywhere)

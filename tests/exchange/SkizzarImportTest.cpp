@@ -475,3 +475,53 @@ TEST(SkizzarImport, AreaSheetLinesOfPartsAndOfAFormula)
 }
 
 }  // namespace
+
+namespace {
+
+// An imported zone whose usage names no known profile takes the default of the project kind and
+// says so (it once stayed without a profile, which stopped the calculation); one the file names
+// is taken and named by its caption.
+TEST(SkizzarImport, EveryImportedZoneHasAUsageProfileAndThePaneSaysWhichAndWhy)
+{
+    const QString wall = Face(S("Type=\"wall\" Opposite=\"aussenluft\" Orientation=\"S\" Area=\"5\""));
+    TMemTable profiles;
+    profiles.SetFields(S("`strName` text 80; `strObjectID` text 80"));
+    profiles.Open();
+    for (const auto& [name, id] : {std::pair{"01 Einzelbüro", "p01"}, {"17 Sonstige Aufenthaltsräume", "p17"}}) {
+        profiles.Append();
+        profiles.FieldByName(S("strName")).SetAsString(S(name));
+        profiles.FieldByName(S("strObjectID")).SetAsString(S(id));
+        profiles.Post();
+    }
+    struct TFall {
+        const char* name;
+        TPrjMode mode;
+        const char* formOfUse;
+        const char* profile;
+        const char* line;
+    } faelle[] = {
+        {"residential, named", prjWG, "[17] Sonstige", "w01_ResidentialBuilding_EFH",
+         "Zone \"Zone z-1\": Das Nutzungsprofil \"Einfamilienhaus\" der Datei wurde übernommen."},
+        {"residential, none", prjWG, "[1]", "w01_ResidentialBuilding_EFH",
+         "Zone \"Zone z-1\": Die Datei nennt kein bekanntes Nutzungsprofil, es wurde das Nutzungsprofil "
+         "\"Einfamilienhaus\" gewählt. Bitte prüfen Sie die Nutzung der Zone."},
+        {"non-residential, named", prjNWG, "[17] Sonstige", "p17",
+         "Zone \"Zone z-1\": Das Nutzungsprofil \"17 Sonstige Aufenthaltsräume\" der Datei wurde übernommen."},
+        {"non-residential, unknown", prjNWG, "[42] Sonstige", "p01",
+         "Zone \"Zone z-1\": Die Datei nennt kein bekanntes Nutzungsprofil, es wurde das Nutzungsprofil "
+         "\"01 Einzelbüro\" gewählt. Bitte prüfen Sie die Nutzung der Zone."},
+    };
+    for (const TFall& f : faelle) {
+        TProjekt p(f.mode);
+        const char* category = f.mode == prjNWG ? "non-residential" : "residential";
+        const QByteArray model =
+            Model(Zone("z-1", wall, category)).replace("[17] Sonstige", QByteArray(f.formOfUse));
+        p.run(ReadSkizzarModelBytes(model, S("t.xml")), {}, &profiles);
+        TMemTable& zonen = p.set().CalcZonenTabelle;
+        ASSERT_TRUE(zonen.Locate(S("GUID"), S("z-1"))) << f.name;
+        EXPECT_EQ(zonen.FieldByName(S("UserProfile")).AsString(), S(f.profile)) << f.name;
+        EXPECT_EQ(p.lines.filter(S(f.line)).size(), 1) << f.name << "\n" << p.lines.join(QLatin1Char('\n')).toStdString();
+    }
+}
+
+}  // namespace

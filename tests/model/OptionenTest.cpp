@@ -1,4 +1,5 @@
 #include "model/Optionen.h"
+#include "model/PrjVerInfo.h"
 #include "platform/os/Errors.h"
 
 #include <QMap>
@@ -6,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 
 TEST(Optionen, NewRecordHasTheProjectDefaults)
 {
@@ -244,4 +246,24 @@ TEST(Optionen, PackedRecordUnpacksFromItsByteLayout)
     EXPECT_TRUE(o.Anbau);
 
     EXPECT_THROW(UnpackOptions(packed.left(49)), EFileError);
+}
+
+// A short record names both sizes (the second number once went into the first's field width).
+TEST(Optionen, ShortPackedRecordsNameTheirSizeAndTheSizeExpected)
+{
+    struct TCase {
+        std::function<void()> unpack;
+        const char* message;
+    } cases[] = {
+        {[] { UnpackOptions(QByteArray(3, '\0')); }, "Die Projektoptionen sind unvollständig (3 statt 50 Bytes)."},
+        {[] { UnpackPrjVerInfo(QByteArray()); }, "Die Versionsangaben des Projekts sind unvollständig (0 statt 151 Bytes)."},
+    };
+    for (const TCase& c : cases) {
+        try {
+            c.unpack();
+            ADD_FAILURE() << c.message;
+        } catch (const EFileError& e) {
+            EXPECT_EQ(e.Message(), QString::fromUtf8(c.message));
+        }
+    }
 }

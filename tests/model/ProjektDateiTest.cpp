@@ -1217,6 +1217,23 @@ TEST_F(ProjektDateiTest, VariantSavedAsProjectBecomesTheMasterData)
     EXPECT_EQ(RowTexts(back->PrjTabellen[0]->AufbauTabelle), RowTexts(doc->PrjTabellen[3]->AufbauTabelle));
 }
 
+// A project without a file is named in the close question as its window title names it.
+TEST_F(ProjektDateiTest, CloseQuestionNamesANewProjectAsItsWindowTitle)
+{
+    TRecordingDateiFenster fenster;
+    TProjektDateiDienste dienste;
+    dienste.fenster = &fenster;
+    auto doc = std::make_unique<TProjektDokument>(prjWG, AppPaths().TempDir, QString());
+    FillSampleProjekt(*doc, {{QStringLiteral("Stammdaten"), 0}});
+    ASSERT_TRUE(doc->MeinID.isEmpty());
+    TProjektDatei datei(*doc, dienste);
+    doc->SetModified(true);
+    prompt.Answer(mrCancel);
+    EXPECT_FALSE(datei.FormCloseQuery());
+    ASSERT_EQ(prompt.Asked().size(), 1);
+    EXPECT_EQ(prompt.Asked()[0].text, QString::fromUtf8("Änderungen im Projekt \"Neues Projekt DIN18599\" speichern?"));
+}
+
 TEST_F(ProjektDateiTest, CloseQuestionSavesDiscardsOrKeepsTheWindowOpen)
 {
     TRecordingDateiFenster fenster;

@@ -5,6 +5,7 @@
 #include "model/ProjektDokument.h"
 #include "model/TabellenRegeln.h"
 #include "platform/os/AppPaths.h"
+#include "platform/os/Errors.h"
 #include "platform/os/Prompt.h"
 
 #include <QMap>
@@ -75,6 +76,8 @@ public:
     bool RunRoomSimulation(int v, TMemTable&, double& exist, double& max) override
     {
         calls << QStringLiteral("RunRoomSimulation %1").arg(v);
+        if (!simulationRefusal.isEmpty())
+            EGUIException::Throw(simulationRefusal);
         if (!simulationOk)
             return false;
         exist = 12.5;
@@ -82,6 +85,7 @@ public:
         return true;
     }
     bool simulationOk = true;
+    QString simulationRefusal;  // the room check's refusal, thrown as the input writer does
     QStringList calls;
     double ra = 40, pa = 0, uw = 1.3, gtot = 0.5, area = 10;
     TSyncMode syncMode = symNone;

@@ -446,6 +446,17 @@ TEST(TabellenRegeln, SummerRoomsAndLightingAreasAndWindowBuildUps)
     raum.Post();
     EXPECT_TRUE(raum.FieldByName("OverTempExist").IsNull());
     EXPECT_TRUE(raum.FieldByName("OverTempMax").IsNull());
+    // A room the simulation refuses is posted with its entries and the refusal shown, so leaving
+    // the page does not run into the refusal again.
+    p.dienste.simulationRefusal = QString::fromUtf8("Raum \"Büro\": Die Bruttofläche muss sinnvoll eingegeben werden.");
+    raum.Edit();
+    raum.FieldByName("Flaeche").SetAsFloat(22);
+    raum.Post();
+    EXPECT_EQ(raum.State(), dsBrowse);
+    EXPECT_DOUBLE_EQ(raum.FieldByName("Flaeche").AsFloat(), 22);
+    EXPECT_TRUE(raum.FieldByName("OverTempExist").IsNull());
+    EXPECT_TRUE(p.prompt.AskedTexts().contains(p.dienste.simulationRefusal));
+    p.dienste.simulationRefusal.clear();
 
     p.Add(p.T().RoomTabelle, {{"ID", 400}, {"Bauteilname", "R1"}, {"Zone", 5}});
     TMemTable& licht = p.T().BeleuchtungTabelle;

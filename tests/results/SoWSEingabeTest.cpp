@@ -271,6 +271,8 @@ TEST_F(SoWSEingabe, RoomChecks)
         {"height 1,5 passes", [](TProjekt& p) { p.F("Height").SetAsFloat(1.5); }, nullptr},
         {"height below 1,5", [](TProjekt& p) { p.F("Height").SetAsFloat(1.49); }, ": Die Geschosshöhe muss sinnvoll eingegeben werden."},
         {"gross area equal to the net area", [](TProjekt& p) { p.F("ABrutto").SetAsFloat(20); },
+         ": Die Bruttofläche (20,00 m²) muss größer als die Nettofläche (20,00 m²) sein."},
+        {"no gross area", [](TProjekt& p) { p.F("ABrutto").SetAsFloat(0.5); },
          ": Die Bruttofläche muss sinnvoll eingegeben werden."},
         {"net volume 1,5 × area passes", [](TProjekt& p) { p.F("VNet").SetAsFloat(30); }, nullptr},
         {"net volume below", [](TProjekt& p) { p.F("VNet").SetAsFloat(29.9); },

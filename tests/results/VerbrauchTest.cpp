@@ -377,6 +377,10 @@ TEST(Verbrauch, TheChecksOfTheEntries)
          "Für die angegebene Verbrauchsperiode ab 01.2022 kann kein Klimakorrekturfaktor gefunden werden."},
         {"user carrier without name", [](TVerbrauchProjekt& p) { p.Projekt({{"VETR1", 14}, {"VerbrauchModus", 2}, {"sonstETR", Q("  ")}}); },
          "Für den Energieträger \"Sonstige/Kombination\" bei den Verbrauchsdaten muss eine Bezeichnung eingegeben werden."},
+        {"user carrier in units, which has no heating value",
+         [](TVerbrauchProjekt& p) { p.Projekt({{"VETR1", 14}, {"VerbrauchModus", 1}, {"sonstETR", Q("Holz und Öl")}}); },
+         "Verbrauch: Für den Energieträger \"Holz und Öl\" ist kein Heizwert bekannt, die Verbrauchsmengen können nicht "
+         "in \"Einheiten\" angegeben werden. Bitte geben Sie die Verbrauchswerte in \"kWh (Heizwert Hi)\" ein."},
         {"district heating fp below 0,2", [](TVerbrauchProjekt& p) { p.Projekt({{"VETR1", 8}, {"Sonstfp", 0.15}}); },
          "Verbrauch: Der eingetragene Primärenergiefaktor für \"Nah-/Fernwärme\" ist zu klein. Der kleinste mögliche Wert nach GEG §22 ist fp = 0,2."},
         {"renewable heating plant without fp", [](TVerbrauchProjekt& p) { p.Projekt({{"VETR1", 9}}); },

@@ -70,7 +70,7 @@ void FillGrid(TVerticalGrid& grid, const QString& name, const TBSTVergleich& v, 
 
 } // namespace
 
-TfrmBSTCompare::TfrmBSTCompare(QWidget* owner, const TBSTVergleich& vergleich) : QDialog(owner)
+TfrmBSTCompare::TfrmBSTCompare(QWidget* owner, const std::vector<TBSTVergleich>& vergleiche) : QDialog(owner)
 {
     setObjectName(QStringLiteral("frmBSTCompare"));
     setWindowTitle(QStringLiteral("Baustoffe vergleichen"));
@@ -86,8 +86,10 @@ TfrmBSTCompare::TfrmBSTCompare(QWidget* owner, const TBSTVergleich& vergleich) :
     m_gridProjekt->setObjectName(QStringLiteral("GridProjekt"));
     m_gridDB = new TVerticalGrid(this);
     m_gridDB->setObjectName(QStringLiteral("GridDB"));
-    FillGrid(*m_gridProjekt, vergleich.ProjektName, vergleich, true);
-    FillGrid(*m_gridDB, vergleich.DatenbankName, vergleich, false);
+    for (const TBSTVergleich& vergleich : vergleiche) {
+        FillGrid(*m_gridProjekt, vergleich.ProjektName, vergleich, true);
+        FillGrid(*m_gridDB, vergleich.DatenbankName, vergleich, false);
+    }
     grids->addWidget(m_gridProjekt, 1, 0);
     grids->addWidget(m_gridDB, 1, 1);
     layout->addLayout(grids);
@@ -178,9 +180,9 @@ TfrmChangeBST::TfrmChangeBST(QWidget* owner, bool ganzesProjekt, const TMemTable
     connect(cancel, &QPushButton::clicked, this, [this] { done(mrCancel); });
 }
 
-TModalResult TProjektBSTDialoge::CompareMaterial(const TBSTVergleich& vergleich)
+TModalResult TProjektBSTDialoge::CompareMaterials(const std::vector<TBSTVergleich>& vergleiche)
 {
-    TfrmBSTCompare dlg(m_owner, vergleich);
+    TfrmBSTCompare dlg(m_owner, vergleiche);
     return TModalResult(dlg.exec());
 }
 

@@ -13,11 +13,12 @@ class QPushButton;
 class TMemTable;
 class TVerticalGrid;
 
-// "Baustoffe vergleichen": result mrYes takes the project's data, mrNo the catalogue's.
+// "Baustoffe vergleichen", one category per differing material: result mrYes takes the
+// project's data, mrNo the catalogue's.
 class TfrmBSTCompare : public QDialog {
     Q_OBJECT
 public:
-    TfrmBSTCompare(QWidget* owner, const TBSTVergleich& vergleich);
+    TfrmBSTCompare(QWidget* owner, const std::vector<TBSTVergleich>& vergleiche);
     TVerticalGrid* GridProjekt() const { return m_gridProjekt; }
     TVerticalGrid* GridDB() const { return m_gridDB; }
 
@@ -56,7 +57,7 @@ private:
 class TProjektBSTDialoge : public IProjektBSTDialoge {
 public:
     explicit TProjektBSTDialoge(QWidget* owner) : m_owner(owner) {}
-    TModalResult CompareMaterial(const TBSTVergleich& vergleich) override;
+    TModalResult CompareMaterials(const std::vector<TBSTVergleich>& vergleiche) override;
     TModalResult ReplaceMissing(const QString& name, TMemTable& katalog, QString& chosenGUID) override;
     bool ChooseReplacement(bool ganzesProjekt, TMemTable& projektBST, TMemTable& katalog, TWahl& wahl) override;
     void SetWaitCursor(bool wait) override;

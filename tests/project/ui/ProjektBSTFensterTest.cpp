@@ -134,7 +134,7 @@ TEST_F(ProjektBSTFenster, SavingCarriesTheUsedMaterialsAndOpeningShowsWhatDiffer
             ASSERT_NE(grid, nullptr);
             EXPECT_EQ(grid->Caption(0), QStringLiteral("Mineralwolle"));
             for (int row = 1; row < grid->rowCount(); ++row)
-                if (grid->Caption(row) == QStringLiteral("Waermeleitfaehigkeit")) {
+                if (grid->Caption(row) == QString::fromUtf8("Wärmeleitfähigkeit λ [W/(m*K)]")) {
                     boldRed << (grid->IsBold(row) && grid->Color(row) == QColor(Qt::red));
                     values << grid->Value(row);
                 } else if (grid->IsBold(row)) {
