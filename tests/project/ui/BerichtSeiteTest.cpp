@@ -298,6 +298,8 @@ TEST_F(BerichtSeiteTest, EditingAChartOrTableRowOpensItsCatalogueAtThatEntry)
         for (const char* name : {"Erster Eintrag", "Testeintrag"}) {
             t->Append();
             t->FieldByName(S("Bezeichnung")).SetAsString(S(name));
+            for (const char* flag : {"WG18599Valid", "SValid", "VValid"})
+                t->FieldByName(S(flag)).SetValue(true);
             t->Post();
         }
     katalog.GrafikTabelle.First();
