@@ -124,18 +124,27 @@ void writeFields(TXmlElement parent, const TFieldDefs& defs, QStringList& attrib
     }
 }
 
-void writeRow(TXmlElement parent, const TFieldDefs& defs, const QStringList& attributes, const TRowRef& row)
+using TValueText = QString (*)(const TFieldDef&, const QVariant&);
+using TValueFromText = bool (*)(const TFieldDef&, const QString&, QVariant&);
+
+// The row's stored columns as attributes of r, each value in the layout's format.
+void writeRowAttributes(TXmlElement r, const TFieldDefs& defs, const QStringList& attributes, const TRowRef& row,
+                        TValueText text = valueText)
 {
-    TXmlElement r = parent.AddElement(S("Row"));
     int a = 0;
     for (int i = 0; i < defs.Count(); ++i) {
         if (defs[i].calculated)
             continue;
         const QVariant v = row.Value(i);
         if (!v.isNull())
-            r.SetAttribute(attributes[a], valueText(defs[i], v));
+            r.SetAttribute(attributes[a], text(defs[i], v));
         ++a;
     }
+}
+
+void writeRow(TXmlElement parent, const TFieldDefs& defs, const QStringList& attributes, const TRowRef& row)
+{
+    writeRowAttributes(parent.AddElement(S("Row")), defs, attributes, row);
 }
 
 TColumns readFields(const TXmlReadNode& parent, const QString& fileName)
@@ -168,14 +177,15 @@ TColumns readFields(const TXmlReadNode& parent, const QString& fileName)
     return c;
 }
 
-TImportValues readRowValues(const TXmlReadNode& row, const TColumns& c, const QString& fileName)
+TImportValues readRowValues(const TXmlReadNode& row, const TColumns& c, const QString& fileName,
+                            TValueFromText parse = valueFromText)
 {
     TImportValues values;
     for (int i = 0; i < c.Defs.Count(); ++i) {
         if (!row.HasAttribute(c.Attributes[i]))
             continue;
         QVariant v;
-        if (!valueFromText(c.Defs[i], row.Attribute(c.Attributes[i]), v))
+        if (!parse(c.Defs[i], row.Attribute(c.Attributes[i]), v))
             badPacket(fileName, S("in Zeile %1 ist der Wert des Feldes \"%2\" ungültig.").arg(row.Line()).arg(c.Defs[i].name));
         values.append({c.Defs[i].name, v});
     }
@@ -343,19 +353,6 @@ TXmlElement writePacketFields(TXmlElement parent, const TFieldDefs& defs, QStrin
     return fields;
 }
 
-void writePacketRow(TXmlElement r, const TFieldDefs& defs, const QStringList& attributes, const TRowRef& row)
-{
-    int a = 0;
-    for (int i = 0; i < defs.Count(); ++i) {
-        if (defs[i].calculated)
-            continue;
-        const QVariant v = row.Value(i);
-        if (!v.isNull())
-            r.SetAttribute(attributes[a], packetValueText(defs[i], v));
-        ++a;
-    }
-}
-
 // The columns of a packet's FIELDS; a nested field named nestedName gives the detail columns.
 // Fields of a type this program does not know are left out and named in skipped.
 TColumns readPacketFields(const TXmlReadNode& fields, const QString& fileName, const QString& nestedName,
@@ -396,20 +393,6 @@ TColumns readPacketFields(const TXmlReadNode& fields, const QString& fileName, c
     return c;
 }
 
-TImportValues readPacketRowValues(const TXmlReadNode& row, const TColumns& c, const QString& fileName)
-{
-    TImportValues values;
-    for (int i = 0; i < c.Defs.Count(); ++i) {
-        if (!row.HasAttribute(c.Attributes[i]))
-            continue;
-        QVariant v;
-        if (!packetValueFromText(c.Defs[i], row.Attribute(c.Attributes[i]), v))
-            badPacket(fileName, S("in Zeile %1 ist der Wert des Feldes \"%2\" ungültig.").arg(row.Line()).arg(c.Defs[i].name));
-        values.append({c.Defs[i].name, v});
-    }
-    return values;
-}
-
 TImportSource readDataPacket(const TXmlReadNode& root, const QString& fileName, const QString& detailsName)
 {
     const TXmlReadNode fields = root.FirstChild(S("METADATA")).FirstChild(S("FIELDS"));
@@ -430,7 +413,7 @@ TImportSource readDataPacket(const TXmlReadNode& root, const QString& fileName, 
     for (const TXmlReadNode& n : rows.Children(S("ROW"))) {
         if (++count > MaxPacketRows)
             badPacket(fileName, S("zu viele Zeilen."));
-        appendValues(*src.Rows, readPacketRowValues(n, columns, fileName));
+        appendValues(*src.Rows, readRowValues(n, columns, fileName, packetValueFromText));
         src.Details.emplace_back();
         if (!src.HasDetails)
             continue;
@@ -439,7 +422,7 @@ TImportSource readDataPacket(const TXmlReadNode& root, const QString& fileName, 
                 continue;
             if (++count > MaxPacketRows)
                 badPacket(fileName, S("zu viele Zeilen."));
-            src.Details.back().push_back(readPacketRowValues(d, nested, fileName));
+            src.Details.back().push_back(readRowValues(d, nested, fileName, packetValueFromText));
         }
     }
     src.Rows->First();
@@ -524,7 +507,7 @@ void WriteDataPacket(const TMemTable& table, const TMemTable* details, const QSt
     const QString nestedRow = details ? S("ROW") + details->Name() : QString();
     for (const TRowRef& r : table.Rows(rsAllRows)) {
         TXmlElement row = rows.AddElement(S("ROW"));
-        writePacketRow(row, defs, attrs, r);
+        writeRowAttributes(row, defs, attrs, r, packetValueText);
         if (!details || guid < 0 || r.AsString(guid).isEmpty())
             continue;
         const auto it = detailRows.constFind(r.AsString(guid).toLower());
@@ -532,7 +515,7 @@ void WriteDataPacket(const TMemTable& table, const TMemTable* details, const QSt
             continue;
         TXmlElement nested = row.AddElement(details->Name());
         for (const TRowRef& d : *it)
-            writePacketRow(nested.AddElement(nestedRow), *detailDefs, detailAttrs, d);
+            writeRowAttributes(nested.AddElement(nestedRow), *detailDefs, detailAttrs, d, packetValueText);
     }
     writer.SaveToFile(fileName);
 }

@@ -1,4 +1,4 @@
-// The command list: each command once, each with a handler or the part that builds it.
+// The command list: each command once, each with a handler, or not offered with the reason why.
 
 #include "project/Kommandos.h"
 
@@ -12,7 +12,9 @@ TEST(Kommandos, EveryCommandIsListedOnceWithAHandlerOrAnOwner)
         EXPECT_FALSE(names.contains(k.Name)) << k.Name.toStdString();
         names.insert(k.Name);
         EXPECT_FALSE(k.Caption.isEmpty()) << k.Name.toStdString();
-        EXPECT_EQ(k.Handler == khKeiner, !k.Owner.isEmpty()) << k.Name.toStdString();
+        // No command is left without its action: one this program does not contain says why.
+        EXPECT_NE(k.Handler, khKeiner) << k.Name.toStdString();
+        EXPECT_EQ(k.Handler == khNichtEnthalten, !k.Owner.isEmpty()) << k.Name.toStdString();
         EXPECT_EQ(FindKommando(k.Name), &k);
         if (k.Platz == kpMenueEintrag) {
             const TKommando* menu = FindKommando(k.Ort);
@@ -28,18 +30,21 @@ TEST(Kommandos, EveryCommandIsListedOnceWithAHandlerOrAnOwner)
     EXPECT_EQ(FindKommando(QStringLiteral("btnGibtEsNicht")), nullptr);
 }
 
-TEST(Kommandos, CommandsStillToComeNameTheirOwner)
+TEST(Kommandos, CommandsNotOfferedSayWhy)
 {
     const struct {
         const char* name;
         const char* owner;
     } cases[] = {
-        {"btnOnlineFAQ", "help and online services"},
+        {"btnTeamViewer", "remote support needs the vendor's remote-support program"},
+        {"btnIntern", "a tool of the maker's own staff"},
+        {"btnClearDBUpdates", "a tool of the maker's own staff"},
+        {"btnExportGG18599", "the calculation-data format of this export is not specified"},
     };
     for (const auto& c : cases) {
         const TKommando* k = FindKommando(QString::fromUtf8(c.name));
         ASSERT_NE(k, nullptr) << c.name;
-        EXPECT_EQ(k->Handler, khKeiner) << c.name;
+        EXPECT_EQ(k->Handler, khNichtEnthalten) << c.name;
         EXPECT_EQ(k->Owner, QString::fromUtf8(c.owner)) << c.name;
     }
     // Both "Speichern" of the ribbon run the one handler.

@@ -295,9 +295,11 @@ TEST_F(BerichtSeiteTest, EditingAChartOrTableRowOpensItsCatalogueAtThatEntry)
     TData katalog;
     katalog.Open(f);
     for (TMemTable* t : {&katalog.GrafikTabelle, &katalog.TabellenTabelle})
-        for (const char* name : {"Erster Eintrag", "Testeintrag"}) {
+        for (const QString& name : {S("Erster Eintrag"), t == &katalog.GrafikTabelle ? S("Testgrafik") : S("Testtabelle")}) {
             t->Append();
-            t->FieldByName(S("Bezeichnung")).SetAsString(S(name));
+            t->FieldByName(S("Bezeichnung")).SetAsString(name);
+            for (const char* flag : {"WG18599Valid", "SValid", "VValid"})
+                t->FieldByName(S(flag)).SetValue(true);
             t->Post();
         }
     katalog.GrafikTabelle.First();
@@ -306,12 +308,13 @@ TEST_F(BerichtSeiteTest, EditingAChartOrTableRowOpensItsCatalogueAtThatEntry)
     Show(OpenFixture("wohnhaus.prj"));
     Clear();
     seite->BuildBausteinTree();
-    ASSERT_TRUE(Children("Grafiken").contains(S("Testeintrag")));
+    ASSERT_TRUE(Children("Grafiken").contains(S("Testgrafik")));
 
     const struct {
         const char* group;
+        const char* entry;
         const char* how;  // the button, or the grid's menu entry
-    } cases[] = {{"Grafiken", "btnBerichtBearbeiten"}, {"Tabellen", "Text bearbeiten ..."}};
+    } cases[] = {{"Grafiken", "Testgrafik", "btnBerichtBearbeiten"}, {"Tabellen", "Testtabelle", "Text bearbeiten ..."}};
     for (const auto& c : cases) {
         Clear();
         QTreeWidgetItem* group = nullptr;
@@ -320,7 +323,7 @@ TEST_F(BerichtSeiteTest, EditingAChartOrTableRowOpensItsCatalogueAtThatEntry)
                 group = seite->srcList->topLevelItem(i);
         ASSERT_NE(group, nullptr);
         for (int i = 0; i < group->childCount(); ++i)
-            if (group->child(i)->text(0) == S("Testeintrag"))
+            if (group->child(i)->text(0) == S(c.entry))
                 Q_EMIT seite->srcList->itemDoubleClicked(group->child(i), 0);
         ASSERT_EQ(Rows().size(), 1);
         Select({0});
@@ -341,7 +344,7 @@ TEST_F(BerichtSeiteTest, EditingAChartOrTableRowOpensItsCatalogueAtThatEntry)
         ASSERT_NE(window, nullptr) << c.group;
         EXPECT_TRUE(window->isVisible());
         TMemTable& t = chart ? katalog.GrafikTabelle : katalog.TabellenTabelle;
-        EXPECT_EQ(t.FieldByName(S("Bezeichnung")).AsString(), S("Testeintrag")) << c.group;
+        EXPECT_EQ(t.FieldByName(S("Bezeichnung")).AsString(), S(c.entry)) << c.group;
         EXPECT_TRUE(lines.filter(S("nicht zur Verfügung")).isEmpty());
         window->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

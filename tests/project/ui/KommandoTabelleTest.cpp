@@ -71,16 +71,6 @@ TEST_F(KommandoTabelle, EveryRibbonItemAndWindowButtonIsInTheList)
     }
 }
 
-TEST_F(KommandoTabelle, NoCommandIsLeftWithoutItsAction)
-{
-    // A command this program does not contain is hidden instead; the README says why.
-    for (const TKommando& k : Kommandos()) {
-        EXPECT_NE(k.Handler, khKeiner) << k.Name.toStdString();
-        if (k.Handler == khNichtEnthalten)
-            EXPECT_FALSE(k.Owner.isEmpty()) << k.Name.toStdString();
-    }
-}
-
 TEST_F(KommandoTabelle, BuiltCommandsOpenTheirWindow)
 {
     TfrmProjekt* p = Open();

@@ -1,6 +1,7 @@
 // Typing a project in page by page through the real window: the pages of the project kind, rows
 // that are completed in their grid, buttons that answer, captions, keys and undo.
 
+#include "platform/widgets/Hilfe.h"
 #include "AppTestFolders.h"
 #include "MainTestSupport.h"
 #include "ProjektFensterSupport.h"
@@ -318,8 +319,10 @@ TEST_F(ProjektEingabe, EveryButtonOfTheWindowAnswersWhenClicked)
         TMemTable& bericht = p->Dokument().PTabellen->BerichtTabelle;
         const int berichtRows = bericht.RecordCount();
         const bool entfernen = button->objectName() == QStringLiteral("btnBerichtDelete");
+        // A help button answers with the help window at its topic.
+        delete HilfeFenster();
         const QString title = ModalTitle([button] { button->click(); });
-        const bool answered = !lines.isEmpty() || !prompt.AskedTexts().isEmpty() || !title.isEmpty() ||
+        const bool answered = !lines.isEmpty() || !prompt.AskedTexts().isEmpty() || !title.isEmpty() || HilfeFenster() ||
                               (copied && copied->RecordCount() == rows + 1) ||
                               (entfernen && bericht.RecordCount() < berichtRows) ||
                               (sonderLoeschen && projekt.FieldByName(sonderName).IsNull());
