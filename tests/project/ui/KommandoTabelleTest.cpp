@@ -3,6 +3,8 @@
 // their window.
 
 #include "ProjektFensterSupport.h"
+
+#include "platform/widgets/DBControls.h"
 #include "platform/os/MOut.h"
 #include "platform/os/Prompt.h"
 #include "platform/widgets/Ribbon.h"
@@ -64,6 +66,9 @@ TEST_F(KommandoTabelle, EveryRibbonItemAndWindowButtonIsInTheList)
             EXPECT_NE(Action(k.Name), nullptr) << k.Name.toStdString();
     }
     for (QPushButton* button : p->findChildren<QPushButton*>()) {
+        // A bound control drawn as a button edits its field; it is no command.
+        if (dynamic_cast<TDBControl*>(button))
+            continue;
         const TKommando* k = FindKommando(button->objectName());
         ASSERT_NE(k, nullptr) << button->objectName().toStdString();
         EXPECT_EQ(k->Platz, kpProjektFenster) << button->objectName().toStdString();

@@ -13,6 +13,7 @@
 #include "platform/os/Prompt.h"
 #include "platform/os/Settings.h"
 #include "platform/widgets/DBGrid.h"
+#include "platform/widgets/DBControls.h"
 #include "platform/widgets/DBNavigator.h"
 #include "platform/widgets/Ribbon.h"
 #include "project/Kommandos.h"
@@ -290,6 +291,9 @@ TEST_F(ProjektEingabe, EveryButtonOfTheWindowAnswersWhenClicked)
             continue;
         // A record navigator answers with the cursor or the table's state, not with a message.
         if (qobject_cast<TDBNavigator*>(button->parentWidget()))
+            continue;
+        // A bound control drawn as a button (a choice of several) answers with its field.
+        if (dynamic_cast<TDBControl*>(button))
             continue;
         lines.clear();
         prompt.Clear();
