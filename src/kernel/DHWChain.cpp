@@ -11,8 +11,10 @@
 #include "kernel/HeatGenerators.h"
 #include "kernel/Objects.h"
 #include "kernel/SystemsChain.h"
+#include "kernel/ZoneParts.h"
 
 #include <cmath>
+#include <map>
 
 namespace k18599 {
 
@@ -239,24 +241,6 @@ const Generator* HeatingSupplierOf(const GenerationUnit& unit, const BuildingSys
     return nullptr;
 }
 
-// A unit's figures to the zones it serves, each by its share of what the unit's circuits ask:
-// its own pipes' losses and pumps, its stores, what its generators and the sun deliver and draw.
-void AddZoneParts(SystemsChainState& state, const std::map<std::string, double>& zoneHeat, double asked,
-                  double ownPipes, const PartMonths& part, const MonthSeries& ownAuxiliary)
-{
-    for (const auto& [zone, heat] : zoneHeat) {
-        const double share = asked > 0 ? heat / asked : 0.0;
-        SystemsChainState::ZoneProcess& z = state.ZoneDHW[zone];
-        z.D += share * ownPipes;
-        z.S += share * Annual(part.S);
-        z.Outg += share * Annual(part.Outg);
-        z.Reg += share * Annual(part.Reg);
-        z.G += share * Annual(part.G);
-        z.F += share * Annual(part.F);
-        z.Aux += share * Annual(ownAuxiliary);
-    }
-}
-
 }  // namespace
 
 void CalculateDHWChain(DIN18599Building& building, const BuildingSystems& systems, const MethodParameters& parameters,
@@ -404,7 +388,7 @@ void CalculateDHWChain(DIN18599Building& building, const BuildingSystems& system
                 throw KernelError("Die TW-Erzeugungseinheit \"" + unit->Name() +
                                   "\" hat keinen Erzeuger, der den Wärmebedarf deckt.");
             SetEnergyPart(unit->EnergyResults, 0, part, auxiliary);
-            AddZoneParts(state, zoneHeat, asked, ownPipes, part, own);
+            AddUnitToZones(state.ZoneDHW, zoneHeat, asked, ownPipes, Annual(own), part);
             continue;
         }
         const double share = 1.0 / double(generators.size());
@@ -428,7 +412,7 @@ void CalculateDHWChain(DIN18599Building& building, const BuildingSystems& system
         }
         part.Total = part.F;
         SetEnergyPart(unit->EnergyResults, 0, part, auxiliary);
-        AddZoneParts(state, zoneHeat, asked, ownPipes, part, own);
+        AddUnitToZones(state.ZoneDHW, zoneHeat, asked, ownPipes, Annual(own), part);
     }
 }
 

@@ -19,6 +19,7 @@
 #include "kernel/Heating.h"
 #include "kernel/Objects.h"
 #include "kernel/SystemsChain.h"
+#include "kernel/ZoneParts.h"
 
 #include <algorithm>
 #include <cmath>
@@ -391,17 +392,7 @@ void CalculateUnit(const HeatingUnit& u, const BuildingSystems& systems, const M
     }
     SetEnergyPart(u.EnergyResults, 0, part, auxiliary);
 
-    const double all = Annual(supplied);
-    for (const auto& [zone, heatOfZone] : zoneHeat) {
-        const double share = all > 0 ? heatOfZone / all : 0.0;
-        SystemsChainState::ZoneProcess& z = state.ZoneHeating[zone];
-        z.D += share * ownPipes;
-        z.S += share * Annual(part.S);
-        z.Outg += share * Annual(part.Outg);
-        z.G += share * Annual(part.G);
-        z.F += share * Annual(part.F);
-        z.Aux += share * ownPumps;
-    }
+    AddUnitToZones(state.ZoneHeating, zoneHeat, Annual(supplied), ownPipes, ownPumps, part);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "kernel/Heating.h"
 #include "kernel/Systems.h"
 #include "kernel/Ventilation.h"
+#include "kernel/ZoneParts.h"
 
 #include <cmath>
 
@@ -92,6 +93,23 @@ void SetEnergyPart(ComponentEnergyResults& r, int part, const PartMonths& energi
     for (int k = 0; k < 9; ++k)
         *fields[k] = float(sums[k]);
     r.Year.Auxiliary.at(i) = float(auxSum);
+}
+
+void AddUnitToZones(std::map<std::string, SystemsChainState::ZoneProcess>& zones,
+                    const std::map<std::string, double>& zoneHeat, double asked, double ownPipes,
+                    double ownAuxiliary, const PartMonths& part)
+{
+    for (const auto& [zone, heat] : zoneHeat) {
+        const double share = asked > 0 ? heat / asked : 0.0;
+        SystemsChainState::ZoneProcess& z = zones[zone];
+        z.D += share * ownPipes;
+        z.S += share * Annual(part.S);
+        z.Outg += share * Annual(part.Outg);
+        z.Reg += share * Annual(part.Reg);
+        z.G += share * Annual(part.G);
+        z.F += share * Annual(part.F);
+        z.Aux += share * ownAuxiliary;
+    }
 }
 
 std::string MissingStandardValues(const std::string& key, const std::string& file)

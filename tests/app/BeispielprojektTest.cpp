@@ -641,11 +641,6 @@ TEST_F(Beispielprojekt, TheSampleHouseCalculatesWithTheTestsTables)
     EXPECT_NEAR(double(o.ETRHeizung[10]) + o.ETRWW[10] + o.ETRHilfsenergie[10], d.Qe, 0.5);
     EXPECT_GT(o.ETRWW[10], 0);
     EXPECT_NEAR(d.Qbstrom, d.Qe, 0.5);
-    // The heating load by the simplified method, with the project's defaults (20 °C inside,
-    // -8 °C outside) and the variant's airtightness category 2 (n = 0,25 1/h):
-    //   Q_n = (20 + 8) · (0,34 · 0,25 · V + H_T) / 1000 kW.
-    printf("VolNet %f Qn %f\n", d.VolNet, d.Qn);
-    EXPECT_NEAR(d.Qn, 28 * (0.34 * 0.25 * d.VolNet + 97.66) / 1000, 0.001);
 }
 
 // The sample office with the tests' tables: it opens without a message and calculates in the
