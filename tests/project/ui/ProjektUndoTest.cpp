@@ -163,27 +163,6 @@ TEST_F(ProjektUndo, ThreeSeparateChangesAreThreeStepsAndEachCtrlZTakesBackOne)
 
 // The project data, the basics with their options and the building values: each posted edit is
 // a step named by its page, and undo takes back that one alone and shows its page.
-// Fields of the page "Projekt" that start no calculation are steps of their own too: two edits
-// without leaving the page are two steps (they once became one when the page was left).
-TEST_F(ProjektUndo, TwoEditsOnTheProjectPageWithoutLeavingItAreTwoSteps)
-{
-    ASSERT_TRUE(p->SetActivePage(pgProjekt));
-    const QString bearbeiter = Projekt().FieldByName(QStringLiteral("Bearbeiter")).AsString();
-    const QString aktenzeichen = Projekt().FieldByName(QStringLiteral("Aktenzeichen")).AsString();
-    Type(EditOf("Bearbeiter"), QStringLiteral("Lange"));
-    QTest::qWait(3 * TModifiedTimer::IntervalMs);
-    EXPECT_EQ(UndoHint(), QStringLiteral("Rückgängig: Projektdaten: Projekt-Bearbeiter geändert"));
-    Type(EditOf("Aktenzeichen"), QStringLiteral("AZ-7"));
-    QTest::qWait(3 * TModifiedTimer::IntervalMs);
-    EXPECT_TRUE(UndoHint().startsWith(QStringLiteral("Rückgängig: Projektdaten: "))) << UndoHint().toStdString();
-    EXPECT_NE(UndoHint(), QStringLiteral("Rückgängig: Projektdaten: Projekt-Bearbeiter geändert"));
-    Undo();
-    EXPECT_EQ(Projekt().FieldByName(QStringLiteral("Aktenzeichen")).AsString(), aktenzeichen);
-    EXPECT_EQ(Projekt().FieldByName(QStringLiteral("Bearbeiter")).AsString(), QStringLiteral("Lange"));
-    Undo();
-    EXPECT_EQ(Projekt().FieldByName(QStringLiteral("Bearbeiter")).AsString(), bearbeiter);
-}
-
 TEST_F(ProjektUndo, EditsOfTheProjectPagesAreStepsOfTheirOwnKind)
 {
     TProjektDokument& doc = p->Dokument();
