@@ -89,7 +89,11 @@ bool IsBlank(const std::string& text)
 
 QString ComposeKernelText(const k18599::EventArgument& argument)
 {
-    QString text = FromKernel(argument.Source) + QStringLiteral(": ") + FromKernel(argument.MessageText);
+    // The kernel names the object that reports by its class; the user knows it by what it is.
+    QString source = FromKernel(argument.Source);
+    if (source == QLatin1String("DIN18599Building"))
+        source = QStringLiteral("Gebäude");
+    QString text = source + QStringLiteral(": ") + FromKernel(argument.MessageText);
     if (!argument.Details.empty() && argument.Details != argument.MessageText)
         text += QStringLiteral(" (") + FromKernel(argument.Details) + QLatin1Char(')');
     return text;

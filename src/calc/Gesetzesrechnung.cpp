@@ -268,6 +268,20 @@ std::shared_ptr<k18599::DIN18599Building> TKernelGesetzesRechner::Call(const TRe
     if (!w)
         ECalcException::Throw(U("Der Rechenkern für ") + name +
                               U(" ist nicht geladen, die Berechnung ist nicht möglich."));
+    try {
+        return callKernel(call, b, w, name);
+    } catch (const EKernelException& e) {
+        const QString rules = U("Referenzgebäude nach ") + name + U(",");
+        if (LawVersion.isEmpty() || LawVersion == name || !e.Message().contains(rules))
+            throw;
+        EKernelException::Throw(QString(e.Message()).replace(rules, U("Referenzgebäude nach ") + LawVersion + U(",")));
+    }
+}
+
+std::shared_ptr<k18599::DIN18599Building> TKernelGesetzesRechner::callKernel(const TRechenAufruf& call,
+                                                                             k18599::DIN18599Building& b,
+                                                                             k18599::KernelWrapper* w, const QString& name)
+{
     return KernelCall([&]() -> std::shared_ptr<k18599::DIN18599Building> {
         switch (call.Rechnung) {
         case TRechnung::Ground: w->CalculateHeatTransferToGroundDIN13370(b); return nullptr;

@@ -14,6 +14,7 @@
 
 namespace k18599 {
 class DIN18599Building;
+class KernelWrapper;
 }
 class TKernelWrappers;
 
@@ -103,7 +104,13 @@ public:
     std::shared_ptr<k18599::DIN18599Building> Call(const TRechenAufruf& call,
                                                    k18599::DIN18599Building& building) override;
 
+    // The project's law version (strLawVersion): a law version that takes the reference rules
+    // of another is named in the kernel's messages as itself.
+    QString LawVersion;
+
 private:
+    std::shared_ptr<k18599::DIN18599Building> callKernel(const TRechenAufruf& call, k18599::DIN18599Building& b,
+                                                         k18599::KernelWrapper* w, const QString& name);
     TKernelWrappers& m_kernel;
 };
 

@@ -106,6 +106,7 @@ void TPipelineSchritte::CalcProjekt_Kernel(int aVar)
     if (VorKernelrechnung)
         VorKernelrechnung(aVar);
     TKernelGesetzesRechner rechner(*kernel);
+    rechner.LawVersion = m_doc.strLawVersion;
     const TKernelSchrittDokumentFenster page(m_doc);
     TKernelSchritt step(m_doc, Gebaeude, rechner, m_events ? m_events() : nullptr,
                         KernelFenster ? *KernelFenster : page);

@@ -7,6 +7,8 @@
 #include "platform/xml/SafeXmlReader.h"
 
 #include <QHash>
+#include <exception>
+#include <vector>
 
 namespace {
 
@@ -156,6 +158,25 @@ TFotoZaehler FotoImport(TProjektDokument& doc, const QString& fileName, const TS
             }
         }
     } ende{doc};
+
+    // A value the file gives in no readable form stops the import with its message: the row it
+    // was writing goes back, so the tables are left in a state the window can go on with.
+    struct TOffeneZeilen {
+        std::vector<TMemTable*> tables;
+        int exceptions = std::uncaught_exceptions();
+        ~TOffeneZeilen()
+        {
+            if (std::uncaught_exceptions() <= exceptions)
+                return;
+            for (TMemTable* t : tables)
+                if (t->State() == dsEdit || t->State() == dsInsert) {
+                    try {
+                        t->Cancel();
+                    } catch (...) {
+                    }
+                }
+        }
+    } offen{{&zonen, &flaechen, &fenster, &doc.PTabellen->ProjektTabelle, &doc.PTabellen->VariantenTabelle}};
 
     Header(doc, root);
     const bool replace = optionen.replace;

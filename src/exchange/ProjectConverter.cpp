@@ -1084,12 +1084,41 @@ QString ConvertLegacyProjectFile(const QString& fileName, TPrjMode targetMode, c
     QSaveFile file(target);
     if (!file.open(QIODevice::WriteOnly) || file.write(zip) != zip.size() || !file.commit())
         EFileError::ThrowFmt(S("Die konvertierte Projektdatei \"%1\" kann nicht geschrieben werden."), target);
-    // One copy of the old file; the copy of the first conversion stays. A failing copy (no
-    // backup folder) does not stop the conversion.
-    const QString copy = AppPaths().BackPath + QFileInfo(fileName).fileName() + S(".old");
-    if (!QFileInfo::exists(copy))
-        QFile::copy(fileName, copy);
+    KeepOldOriginal(fileName);
     return target;
+}
+
+QString KeepOldOriginal(const QString& fileName)
+{
+    QFile original(fileName);
+    const QByteArray bytes = original.open(QIODevice::ReadOnly) ? original.readAll() : QByteArray();
+    const auto sameBytes = [&bytes](const QString& name) {
+        QFile f(name);
+        return f.open(QIODevice::ReadOnly) && f.size() == bytes.size() && f.readAll() == bytes;
+    };
+    // An old file of the same name from another folder (or changed since) gets a name of its
+    // own: a copy of another original must never stand for this one.
+    const auto keepIn = [&](const QString& stem) -> QString {
+        for (int n = 1; n < 1000; ++n) {
+            const QString name = n == 1 ? stem + S(".old") : stem + S(" (%1).old").arg(n);
+            if (QFileInfo::exists(name)) {
+                if (sameBytes(name))
+                    return name;
+                continue;
+            }
+            return QFile::copy(fileName, name) ? name : QString();
+        }
+        return QString();
+    };
+    QString kept = keepIn(AppPaths().BackPath + QFileInfo(fileName).fileName());
+    // Without a usable backup folder the copy stays beside the original.
+    if (kept.isEmpty())
+        kept = keepIn(QFileInfo(fileName).absoluteFilePath());
+    if (kept.isEmpty())
+        MOut(S("Projekt öffnen: Von der alten Projektdatei \"%1\" konnte keine Sicherungskopie angelegt werden.")
+                 .arg(QDir::toNativeSeparators(fileName)),
+             moWarning);
+    return kept;
 }
 
 bool TLegacyProjectService::Probe(const QString& fileName, QByteArray& ver, QByteArray& config)

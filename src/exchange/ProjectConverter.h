@@ -49,10 +49,15 @@ QByteArray ConvertLegacyProject(const ILegacyContainer& container, TPrjMode targ
                                 const TLegacyBuildUpServices& services = {});
 
 // The file flow: converts the old file into "<TempDir>converter.prj" and returns that path; the
-// old file is copied once to "<BackPath><file name>.old" (an existing copy stays). A failure
-// leaves neither the converted file nor a new ".old" copy and throws.
+// old file is kept by KeepOldOriginal (a copy of the same bytes stays, none is replaced). A
+// failure leaves neither the converted file nor a new ".old" copy and throws.
 QString ConvertLegacyProjectFile(const QString& fileName, TPrjMode targetMode,
                                  const TLegacyBuildUpServices& services = {});
+// Keeps a copy of an old project file before its first save writes the new format over it: in
+// the backup folder as "<name>.old", under "<name> (2).old" and so on when a copy of another
+// original has that name, beside the original when the backup folder takes none. The copy's
+// name; empty (and a warning) when no copy could be made.
+QString KeepOldOriginal(const QString& fileName);
 
 // The project opener's service for old containers: probes files of the test container and
 // converts them; a failed conversion shows its message and gives an empty name.

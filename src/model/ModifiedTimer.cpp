@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <exception>
+#include <utility>
 
 namespace {
 
@@ -33,11 +34,16 @@ TModifiedTimer::TModifiedTimer(TProjektDokument& doc, IProjektSeiten& seiten) : 
     QObject::connect(&m_timer, &QTimer::timeout, [this] { ModifiedTimerTimer(); });
 }
 
-void TModifiedTimer::Start()
+void TModifiedTimer::Start(bool calculate)
 {
-    // A running wait is not restarted; the tick uses the scope of the last event.
-    if (!m_timer.isActive())
+    // A running wait is not restarted; the tick uses the scope of the last event and calculates
+    // when any of its edits asks for it.
+    if (!m_timer.isActive()) {
+        m_postOnly = !calculate;
         m_timer.start();
+    } else if (calculate) {
+        m_postOnly = false;
+    }
 }
 
 void TModifiedTimer::ModifiedEvent(const TModifiedSender* sender)
@@ -104,8 +110,7 @@ void TModifiedTimer::ModifiedEvent(const TModifiedSender* sender)
             break;
         default: break;
         }
-        if (startsCalc)
-            Start();
+        Start(startsCalc);
     }
     if (Editing(projekt2))
         m_doc.SetModified(true);
@@ -117,8 +122,7 @@ void TModifiedTimer::ModifiedEvent(const TModifiedSender* sender)
             varianten.FieldByName(QStringLiteral("DKategorie")).SetAsInteger(m_seiten.ControlItemIndex(QStringLiteral("dbcbDKategorie")) + 1);
             SetFloatText(varianten.FieldByName(QStringLiteral("n50")), m_seiten.ControlText(QStringLiteral("dbedtN50")));
         }
-        if (startsCalc)
-            Start();
+        Start(startsCalc);
     }
 }
 
@@ -127,11 +131,14 @@ void TModifiedTimer::ModifiedTimerTimer()
     // The tick may come after another project's window became the active one.
     const TMOutOwner owner(&m_doc);
     m_timer.stop();
+    const bool postOnly = std::exchange(m_postOnly, false);
     if (m_doc.CalcRunning || m_doc.NoModifiedTimer)
         return;
     // A refused post has shown its message already; any other failure would go unseen in a tick.
     try {
         m_doc.PostAllTables();
+        if (postOnly)
+            return;
         m_doc.VarIsDirty.fill(true);
         m_doc.CalcProjekt_Navigator(m_doc.AktiveVariante, ModifiedTimer_CalcMode, false, ModifiedTimer_CalcLCAMode);
     } catch (const EAbort&) {

@@ -51,10 +51,15 @@ public:
     TCalcMode ModifiedTimer_CalcMode = calcAll;
     TCalcLCAMode ModifiedTimer_CalcLCAMode = calcLCAAll;
 
+    // The tick only posts (an edit that starts no calculation): each such edit is its own
+    // undo step, as the edits that calculate are.
+    bool PostOnly() const { return m_postOnly; }
+
 private:
-    void Start();
+    void Start(bool calculate = true);
 
     TProjektDokument& m_doc;
     IProjektSeiten& m_seiten;
     QTimer m_timer;
+    bool m_postOnly = false;
 };

@@ -360,11 +360,29 @@ void TfrmAusgabe::CreateBericht()
     m_attached = 0;  // the document opened on the master data
     if (Projekt.VarIsDirty[0])
         recalc(0, false);
+    AbgelehnteBausteine.clear();
     for (const auto& [bezeichnung, variante, id] : berichtZeilen())
         OutputBaustein(bezeichnung, variante, id);
+    writeSkippedBlocks();
     if (InhaltUsed)
         InsertInhaltsverzeichnis();
     fontPass();
+}
+
+void TfrmAusgabe::writeSkippedBlocks()
+{
+    // A block that cannot be written leaves the others standing: the report says which it left
+    // out and why, at its end and once in the message pane.
+    if (AbgelehnteBausteine.isEmpty())
+        return;
+    GotoDocEnd();
+    TAddB(Q("Nicht ausgegebene Bausteine:\r"));
+    for (const QString& line : std::as_const(AbgelehnteBausteine))
+        TAdd(Q("- ") + line + Q("\r"));
+    MOut(Q("Bericht: %1 Baustein(e) wurden nicht ausgegeben (siehe Ende des Berichts): ")
+             .arg(AbgelehnteBausteine.size()) +
+             AbgelehnteBausteine.join(Q(" ")),
+         moHint);
 }
 
 void TfrmAusgabe::OutputBaustein(const QString& bezeichnung, int v, qint64 id)

@@ -116,6 +116,9 @@ public:
     bool LastPageBreak = false;
     QStringList Inhalt;  // "heading=bookmark"
     bool InhaltUsed = false;
+    // The blocks a report leaves out (not valid for their variant or mode, not found), with
+    // their reasons; listed at the end of the document and once in the message pane.
+    QStringList AbgelehnteBausteine;
     // The table of contents is built from the document's "Heading 1" outline (the office
     // back-ends, which keep no bookmarks of their own), not from Inhalt.
     bool InhaltAusGliederung = false;
@@ -246,6 +249,7 @@ public:
     void SetFragmentBlocks(int first, int last) { m_fragmentFirst = first; m_fragmentLast = last; }
 
 private:
+    void writeSkippedBlocks();
     void run();
     // The definition's rows to write, in order: (name, variant, ID).
     QList<std::tuple<QString, int, qint64>> berichtZeilen();

@@ -53,9 +53,11 @@ bool IsInsertableFile(const QString& path)
     return info.exists() && info.isFile() && (suffix == QLatin1String("rtf") || suffix == QLatin1String("txt"));
 }
 
-bool Refuse(bool showMessages, const QString& text)
+bool Refuse(bool showMessages, const QString& text, QStringList* collected = nullptr)
 {
-    if (showMessages)
+    if (showMessages && collected)
+        collected->append(text);
+    else if (showMessages)
         MOut(text, moHint);
     return false;
 }
@@ -111,6 +113,7 @@ bool IsResult18599Valid(TPrjMode prjMode, const TRowRef& row)
 bool GetData(const TBausteinKontext& k, const QString& entry, TBausteinDaten& out, int vari, bool showMessages)
 {
     out = TBausteinDaten();
+    const auto Refuse = [&k](bool show, const QString& text) { return ::Refuse(show, text, k.Abgelehnt); };
 
     // 1. Text modules.
     if (const TRowRef row = Find(k.Bausteine, QStringLiteral("Baustein"), entry); row.IsValid()) {

@@ -7,6 +7,7 @@
 #include "model/PrjTypes.h"
 
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 class TMemTable;
@@ -63,6 +64,10 @@ struct TBausteinKontext {
     TPrjMode PrjMode = prjWG;
     TBerechnungsModus Modus = modeGEG;
     bool EAWBedarf = false;
+    // A report run's list of the blocks it leaves out: with it, GetData's refusals go there
+    // instead of one hint each, and the run lists them at the end of the document and once in
+    // the message pane.
+    QStringList* Abgelehnt = nullptr;
 
     // The catalogues of the data module (TxtPath from its folders).
     static TBausteinKontext Of(TData& data, const TMemTable* bericht, TPrjMode prjMode,

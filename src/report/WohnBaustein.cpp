@@ -155,7 +155,9 @@ void TWohnBausteinWriter::OutputBaustein(TfrmAusgabe& a, const QString& name, in
         QString outer;
         ~TNameScope() { a.AktuellerBaustein = outer; }
     } nameScope{a, std::exchange(a.AktuellerBaustein, name)};
-    const TBausteinKontext k = m_kontext();
+    TBausteinKontext k = m_kontext();
+    if (a.AusgabeModus == amBericht)
+        k.Abgelehnt = &a.AbgelehnteBausteine;
     TBausteinDaten d;
     if (!GetData(k, name, d, variante, true))
         return;

@@ -175,9 +175,12 @@ void TypischerVerbrauch(TProjektDokument& doc, int aVar, const TFelder& p, const
             if (!bau.isEmpty() && !besch.isEmpty())
                 tipps = true;
         }
-        for (const char* f : {"VTipp1", "VTipp2", "VTippA", "VTippB", "VTippC", "VTippD", "VTippE"})
-            if (!p.S(f).isEmpty())
+        // The selectors' "(keine)" is no recommendation: it is what stands until one is chosen.
+        for (const char* f : {"VTipp1", "VTipp2", "VTippA", "VTippB", "VTippC", "VTippD", "VTippE"}) {
+            const QString tipp = p.S(f).trimmed();
+            if (!tipp.isEmpty() && tipp != QStringLiteral("(keine)"))
                 tipps = true;
+        }
         if (tipps)
             r.bHasModTipps = true;
     }

@@ -571,7 +571,7 @@ TEST_F(MainWindow, TheKernelStartsSilentlyAndItsEventsReachTheMessagePaneThrough
     building->AddZone("z_4", "Büro");
     kernel->m_KernelNavigator2018->CalculateForDIN18599Ver2018(*building);
     EXPECT_EQ(main->MessagePane()->toPlainText(),
-              QStringLiteral("WARNUNG: DIN18599Building: Die Zone (\"unbekannte Zone\") hat keine Bauteile."));
+              QString::fromUtf8("WARNUNG: Gebäude: Die Zone (\"unbekannte Zone\") hat keine Bauteile."));
 }
 
 // With the kernel loaded a calculation of a project puts its zones and its envelope into the
@@ -660,9 +660,11 @@ TEST_F(MainWindow, ACalculationCarriesTheEnvelopeIntoTheKernel)
     EXPECT_FLOAT_EQ(doc.PResultsData[0].HTFenster, 2.2f);
     // The kernel step follows. The proof forms its reference building from the shipped rows of
     // the law, the balances run with the user's wind shielding, and the proof stops at the
-    // reference systems, which this program cannot calculate; the variant stays dirty.
-    EXPECT_EQ(lines.last(), QString::fromUtf8("FEHLER: Die Berechnung von Brennwertkesseln (Referenzgebäude nach GEG "
-                                              "2024, Anlage 1 Nr. 6) nach DIN V 18599-5 ist in diesem Programm nicht "
+    // reference systems, which this program cannot calculate; the variant stays dirty. The stop
+    // names the project's law version, which takes the reference rules of GEG 2024.
+    ASSERT_EQ(doc.strLawVersion, QStringLiteral("GModG 2026"));
+    EXPECT_EQ(lines.last(), QString::fromUtf8("FEHLER: Die Berechnung von Brennwertkesseln (Referenzgebäude nach GModG "
+                                              "2026, Anlage 1 Nr. 6) nach DIN V 18599-5 ist in diesem Programm nicht "
                                               "enthalten."))
         << lines.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(doc.VarIsDirty[0]);

@@ -126,6 +126,8 @@ TEST(KernelText, DetailsAreAppendedUnlessEmptyOrEqualToTheText)
 {
     EXPECT_EQ(ComposeKernelText({"Quelle", "Text", "", "x"}), QStringLiteral("Quelle: Text"));
     EXPECT_EQ(ComposeKernelText({"Quelle", "Text", "Text", "x"}), QStringLiteral("Quelle: Text"));
+    // The building reports as what the user knows, not by the kernel's class.
+    EXPECT_EQ(ComposeKernelText({"DIN18599Building", "Text", "", "x"}), QString::fromUtf8("Gebäude: Text"));
     EXPECT_EQ(ComposeKernelText({"Quelle", "Text", "mehr", "x"}), QStringLiteral("Quelle: Text (mehr)"));
     EXPECT_EQ(KernelMessageCategory(QStringLiteral("P2_Calculator_Warning_0021")),
               QStringLiteral("P2_Calculator_Warning"));

@@ -97,15 +97,17 @@ TEST(PipelineGleichheit, AProofKeepsTheReferenceBuildingItsCalculatorFormed)
     EXPECT_NEAR(p.Demand(), 15821.35, 0.1);  // the reference balance
     EXPECT_GT(std::fabs(reference->GetNetEnergyResults().Heating().Annual() - p.Demand()), 100.0);
 
-    // Without the test's stand-in for the reference systems the proof stops at them.
+    // Without the test's stand-in for the reference systems the proof stops at them, naming the
+    // project's law version (which takes the reference rules of GEG 2024).
     auto noSystems = std::make_shared<k18599::MethodParameters>(*p.kernel->m_GEG24->GetMethodParameters());
     noSystems->ReferenceSystems = nullptr;
     p.kernel->m_GEG24->SetMethodParameters(noSystems);
     p.messages.clear();
     p.Run(calcAll);
     EXPECT_EQ(p.messages.filter(Q("FEHLER")),
-              QStringList{QString::fromUtf8("3FEHLER: Die Berechnung von Brennwertkesseln (Referenzgebäude nach GEG 2024, "
-                                            "Anlage 1 Nr. 6) nach DIN V 18599-5 ist in diesem Programm nicht enthalten.")})
+              QStringList{QString::fromUtf8("3FEHLER: Die Berechnung von Brennwertkesseln (Referenzgebäude nach ") +
+                          p.doc.strLawVersion +
+                          QString::fromUtf8(", Anlage 1 Nr. 6) nach DIN V 18599-5 ist in diesem Programm nicht enthalten.")})
         << p.messages.join(Q("\n")).toStdString();
     EXPECT_EQ(p.schritte->Gebaeude.m_RefBuilding[0], nullptr);
 

@@ -9,6 +9,8 @@
 #include "platform/os/Errors.h"
 #include "report/Ausgabe.h"
 
+#include "model/Optionen.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -395,6 +397,20 @@ TEST_F(ResidentialForm, Edition3HasFivePagesAndDraftHeadsWithoutRegistration)
     EXPECT_EQ(Count(Page(1), TPageItem::Watermark), 0);
 }
 
+// A project under the building modernisation act names that act and its date on the law line.
+TEST_F(ResidentialForm, TheLawLineNamesTheProjectsLawVersion)
+{
+    d.LawVersion = 6;
+    Draw(3);
+    EXPECT_TRUE(FindText(Page(1), Q("gemäß dem Gebäudemodernisierungsgesetz (GModG) vom")));
+    EXPECT_TRUE(FindText(Page(1), LawTextsOf(6)->strLawDate));
+    EXPECT_FALSE(FindText(Page(1), Q("16.10.2023")));
+    d.LawVersion = 5;
+    Draw(3);
+    EXPECT_TRUE(FindText(Page(1), Q("gemäß den §§ 79 ff. des Gebäudeenergiegesetz (GEG) vom")));
+    EXPECT_TRUE(FindText(Page(1), Q("16.10.2023")));
+}
+
 TEST_F(ResidentialForm, CarrierListsOfPageOne)
 {
     d.HeatingCarrierUsed[6] = d.HeatingCarrierUsed[9] = d.HeatingCarrierUsed[14] = true;
@@ -660,9 +676,11 @@ TEST_F(ResidentialForm, TheReportTakesThePagesAsVectorsWhoseRastersAreThePagePng
     for (int i = 0; i < 5; ++i)
         EXPECT_EQ(pictures[i].Raster(), own[i]) << "page " << i + 1;
 
-    // Not compared: the first page as SVG for a person to look at.
-    const QString folder = QDir::temp().filePath(QStringLiteral("trivelmoranda-energieausweis"));
-    QDir().mkpath(folder);
+    // Not compared: the first page as SVG for a person to look at, in a folder of this test's.
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    dir.setAutoRemove(qEnvironmentVariableIsEmpty("TRV_KEEP_LOOK"));
+    const QString folder = dir.path();
     QFile f(folder + QStringLiteral("/wg3-seite1.svg"));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(pictures[0].vector.Svg());
@@ -670,21 +688,25 @@ TEST_F(ResidentialForm, TheReportTakesThePagesAsVectorsWhoseRastersAreThePagePng
 
 TEST_F(ResidentialForm, PagesAreWrittenForALook)
 {
-    // Not compared: one PNG of each page of both editions for a person to look at.
+    // One PNG of each page of both editions for a person to look at (kept with TRV_KEEP_LOOK set),
+    // in a folder of this test's; the pages carry the building's fields and the bill's values.
     d.EAWVerbrauch = true;
     d.Results.EVK = 95;
     d.Results.EVKP = 110;
     d.Consumption[0] = TConsumptionSlot{Q("Erdgas"), 1, QDate(2021, 1, 1), QDate(2021, 12, 31), 12000, 10000, 2000, 0, 1.05, 1.1, 0, 0, 0};
-    const QString folder = QDir::temp().filePath(QStringLiteral("trivelmoranda-energieausweis"));
-    QDir().mkpath(folder);
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    dir.setAutoRemove(qEnvironmentVariableIsEmpty("TRV_KEEP_LOOK"));
+    const QString folder = dir.path();
     for (int edition : {2, 3}) {
         draft = edition == 2;
         TCertificateRun run;
         run.Page.ResPath = Res;
         run.Draft = draft;
-        int n = 0;
+        QList<QList<TPageItem>> logs;
         run.AfterPage = [&](TCertificatePage& p) {
-            QFile f(QStringLiteral("%1/wg%2-seite%3.png").arg(folder).arg(edition).arg(++n));
+            logs << p.Log;
+            QFile f(QStringLiteral("%1/wg%2-seite%3.png").arg(folder).arg(edition).arg(logs.size()));
             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
             f.write(p.ReportGraphicStream);
             EXPECT_EQ(QImage::fromData(p.ReportGraphicStream).width(), edition == 3 ? 2067 : 2008);
@@ -693,7 +715,12 @@ TEST_F(ResidentialForm, PagesAreWrittenForALook)
             WriteCertificateResidential3(run, d);
         else
             WriteCertificateResidential2(run, d);
-        EXPECT_EQ(n, 5);
+        ASSERT_EQ(logs.size(), 5);
+        EXPECT_TRUE(FindText(logs[0], d.Gebaeudetyp)) << edition;
+        EXPECT_TRUE(FindText(logs[0], QString::number(d.Baujahr))) << edition;
+        EXPECT_EQ(FindText(logs[0], d.RegNr) != nullptr, !draft) << edition;
+        EXPECT_TRUE(FindText(logs[0], edition == 3 ? Q("16.10.2023") : Q("28.07.2022")) || edition == 2) << edition;
+        EXPECT_TRUE(FindText(logs[2], Q("Erdgas"))) << edition;
     }
 }
 

@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QImage>
 
 #include <cmath>
@@ -552,20 +553,24 @@ TEST_F(NonResidentialForm, DemandNoticeChartTopAndGrid)
 
 TEST_F(NonResidentialConsumption, PagesAreWrittenForALook)
 {
-    // Not compared: one PNG of each page, demand and consumption with both notices, for a
-    // person to look at.
+    // One PNG of each page, demand and consumption with both notices, for a person to look at
+    // (kept with TRV_KEEP_LOOK set), in a folder of this test's; the pages carry the building's
+    // fields.
     d.EAWBedarf = true;
     d.AushangpflichtNWG = true;
     d.Diagram = {90000, 10000, 20000, 0, 5000, 110000, 12000, 25000, 8000, 6000, 130000, 14000, 45000, 14000, 11000};
-    const QString folder = QDir::temp().filePath(QStringLiteral("trivelmoranda-energieausweis"));
-    QDir().mkpath(folder);
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    dir.setAutoRemove(qEnvironmentVariableIsEmpty("TRV_KEEP_LOOK"));
+    const QString folder = dir.path();
     for (const int edition : {3, 2}) {
         d.LawVersion = edition == 3 ? 5 : 4;
         TCertificateRun run;
         run.Page.ResPath = Res;
-        int n = 0;
+        QList<QList<TPageItem>> logs;
         run.AfterPage = [&](TCertificatePage& p) {
-            QFile f(QStringLiteral("%1/nwg%2-seite%3.png").arg(folder).arg(edition).arg(++n));
+            logs << p.Log;
+            QFile f(QStringLiteral("%1/nwg%2-seite%3.png").arg(folder).arg(edition).arg(logs.size()));
             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
             f.write(p.ReportGraphicStream);
             EXPECT_EQ(QImage::fromData(p.ReportGraphicStream).width(), edition == 3 ? 2067 : 2008);
@@ -574,7 +579,9 @@ TEST_F(NonResidentialConsumption, PagesAreWrittenForALook)
             WriteCertificateNonResidential3(run, d);
         else
             WriteCertificateNonResidential2(run, d);
-        EXPECT_EQ(n, 7);
+        ASSERT_EQ(logs.size(), 7);
+        EXPECT_TRUE(TextAt(logs[0], edition == 3 ? Q("16.10.2023") : Q("28.07.2022"))) << edition;
+        EXPECT_TRUE(TextAt(logs[0], QString::number(d.Baujahr))) << edition;
     }
 }
 

@@ -385,6 +385,27 @@ TEST_F(ProjectConverterTest, TheFileFlowKeepsTheFirstOldCopyAndLeavesNothingOnFa
     LoadMember(p.ProjektTabelle, bytes(target), S("Project1.csv"));
     EXPECT_EQ(p.ProjektTabelle.FieldByName(S("IDCounter")).AsInteger(), 900);  // overwritten
 
+    // An old project of the same name from another folder gets a copy of its own; converting
+    // it again keeps that one.
+    const QString other = AppPaths().TempDir + S("anderswo/");
+    ASSERT_TRUE(QDir().mkpath(other));
+    {
+        QFile f(other + S("Altbau.prj"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(WriteTestLegacyContainer(With(OldProject(2400, prjWG), S("PRJ"), QByteArray("\"ID\"\r\n7\r\n"))));
+    }
+    const auto copiesOf = [&](const QByteArray& original) {
+        int n = 0;
+        for (const QFileInfo& fi : QDir(AppPaths().BackPath).entryInfoList({S("Altbau.prj*.old")}, QDir::Files))
+            n += bytes(fi.absoluteFilePath()) == original ? 1 : 0;
+        return n;
+    };
+    EXPECT_EQ(service.Convert(other + S("Altbau.prj"), prjWG), target);
+    EXPECT_EQ(service.Convert(other + S("Altbau.prj"), prjWG), target);
+    EXPECT_EQ(bytes(copy), first);
+    EXPECT_EQ(copiesOf(bytes(other + S("Altbau.prj"))), 1);
+    EXPECT_EQ(copiesOf(first), 1);
+
     // The opener's probe: the records of a test container; a damaged one gives empty records.
     QByteArray ver, config;
     EXPECT_TRUE(service.Probe(file, ver, config));

@@ -56,8 +56,9 @@ TEST(ModifiedTimer, TheSendersTagChoosesTheScope)
         TCalcLCAMode lca;
     };
     const TCase cases[] = {
-        {0, "", true, false, false, calcAll, calcLCAAll},
-        {3, "01067", true, false, false, calcAll, calcLCAAll},  // the client's postcode
+        // Fields that start no calculation are posted on their own (one undo step each).
+        {0, "", true, false, true, calcAll, calcLCAAll},
+        {3, "01067", true, false, true, calcAll, calcLCAAll},  // the client's postcode
         {2, "01067", true, false, true, calcOeko, calcLCANone},
         {2, "99999", true, false, true, calcAll, calcLCAAll},
         {1, "", true, false, true, calcOeko, calcLCANone},
@@ -77,6 +78,7 @@ TEST(ModifiedTimer, TheSendersTagChoosesTheScope)
         const TModifiedSender sender{c.tag, QStringLiteral("ctl")};
         p.timer.ModifiedEvent(&sender);
         EXPECT_EQ(p.timer.IsActive(), c.starts) << c.tag << " " << c.plz;
+        EXPECT_EQ(p.timer.PostOnly(), c.starts && (c.tag == 0 || c.tag == 3)) << c.tag;
         EXPECT_EQ(p.timer.ModifiedTimer_CalcMode, c.mode) << c.tag << " " << c.plz;
         EXPECT_EQ(p.timer.ModifiedTimer_CalcLCAMode, c.lca) << c.tag;
         EXPECT_EQ(p.doc.Modified(), c.projektEdit || c.variantEdit) << c.tag;
@@ -177,5 +179,23 @@ TEST(ModifiedTimer, ATickDuringARunningCalculationDoesNothing)
         EXPECT_TRUE(p.calc.runs.isEmpty());
         EXPECT_FALSE(p.doc.VarIsDirty[1]);
         EXPECT_EQ(p.doc.PTabellen->ProjektTabelle.State(), dsEdit);
+    }
+}
+
+// An edit that starts no calculation is posted by the tick, which then calculates nothing; an
+// edit that calculates within the same wait makes the tick calculate.
+TEST(ModifiedTimer, TheTickOfEditsThatStartNoCalculationOnlyPosts)
+{
+    for (const bool alsoCalculating : {false, true}) {
+        TTimerProjekt p;
+        TMemTable& projekt = p.doc.PTabellen->ProjektTabelle;
+        projekt.Edit();
+        const TModifiedSender text{0, "Bearbeiter"}, rate{1, "Kapitalzins"};
+        p.timer.ModifiedEvent(&text);
+        if (alsoCalculating)
+            p.timer.ModifiedEvent(&rate);
+        p.timer.ModifiedTimerTimer();
+        EXPECT_EQ(projekt.State(), dsBrowse);
+        EXPECT_EQ(p.calc.runs.size(), alsoCalculating ? 1 : 0);
     }
 }

@@ -335,6 +335,33 @@ TEST_F(WohnBausteinTest, TheWorkedReportWithContentsPageBreaksAndMemo)
     EXPECT_TRUE(marked);
 }
 
+// A form not valid where it stands leaves the other blocks standing; the report lists it with its
+// reason at its end, and the message pane says so once.
+TEST_F(WohnBausteinTest, AnInvalidFormIsSkippedAndListedAtTheEnd)
+{
+    kat.Form("Nur Varianten", ofKurz, "Nur Varianten", {{"GNum", 1}, {"SValid", false}});
+    ClearDefinition();
+    AddRow(S("Einleitung"), 0, 1, 0);
+    AddRow(S("Nur Varianten"), 0, 2, 0);
+    AddRow(S("Schluss"), 0, 3, 0);
+    Settings().SetValue(eixSaveOutput, true);
+    TfrmAusgabe a(amBericht, *doc, QString(), Prefix, outWP, 0);
+    Run(a);
+    const QString reason =
+        S("Formular \"Nur Varianten\": Das Formular ist in den Stammdaten nicht gültig und wird nicht ausgegeben.");
+    EXPECT_EQ(lines, QStringList{S("HINWEIS: Bericht: 1 Baustein(e) wurden nicht ausgegeben (siehe Ende des Berichts): ") +
+                                 reason})
+        << lines.join(S("\n")).toStdString();
+    TBerichtDokument back;
+    ASSERT_TRUE(LoadRtfDocument(a.OutputFile(), back));
+    const QString text = back.PlainText();
+    EXPECT_TRUE(text.contains(S("Einleitung-Text"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(S("Schluss"))) << text.toStdString();
+    const qsizetype list = text.indexOf(S("Nicht ausgegebene Bausteine:"));
+    ASSERT_GE(list, 0) << text.toStdString();
+    EXPECT_GT(text.indexOf(reason), list);
+}
+
 TEST_F(WohnBausteinTest, PageBreakRulesFormatOverrideAndOfficeLines)
 {
     // Einleitung (break after), Kurzergebnisse (break before: none, one is there), Bauteile

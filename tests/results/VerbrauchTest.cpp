@@ -673,3 +673,28 @@ TEST(VerbrauchNWG, NoInfiniteValuesFromAZeroPeriodOrArea)
 }
 
 }  // namespace
+
+namespace {
+
+// The recommendations flag of an existing building counts chosen recommendations: the selectors'
+// "(keine)", which stands until one is chosen, is none.
+TEST(Verbrauch, TheRecommendationsFlagIgnoresTheSelectorsNone)
+{
+    struct TFall {
+        const char* tipp;
+        bool flag;
+    } faelle[] = {{"(keine)", false}, {"", false}, {"Variante 1", true}};
+    for (const TFall& f : faelle) {
+        TVerbrauchProjekt p;
+        p.Oel();
+        p.doc.Modus = modeExistingBuilding;
+        p.basis.bHasModTipps = false;
+        for (const char* field : {"VTipp1", "VTipp2", "VTippA", "VTippB", "VTippC", "VTippD", "VTippE"})
+            p.Projekt({{field, Q("(keine)")}});
+        p.Projekt({{"VTippB", QString::fromUtf8(f.tipp)}});
+        p.Rechne();
+        EXPECT_EQ(p.R().bHasModTipps, f.flag) << f.tipp;
+    }
+}
+
+}  // namespace

@@ -118,7 +118,7 @@ private:
         }
         T(Q("ENERGIEAUSWEIS"), TitleFont, 5, 5);
         T(Q("für Nichtwohngebäude"), HeadingFont, 112, 10.4);
-        m_page.DrawLegalBasisLine(Q("16.10.2023"));
+        m_page.DrawLegalBasisLine(Q("16.10.2023"), d.LawVersion);
         static const char* const titles[] = {"", "", "Berechneter Energiebedarf des Gebäudes", "Erfasster Energieverbrauch des Gebäudes",
                                              "Empfehlungen des Ausstellers", "Erläuterungen", "Anlage"};
         if (kind == 1 || kind >= 7)

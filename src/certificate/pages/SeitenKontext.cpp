@@ -1,5 +1,7 @@
 #include "certificate/pages/SeitenKontext.h"
 
+#include "model/Optionen.h"
+
 #include "platform/os/AppPaths.h"
 #include "platform/os/DateTime.h"
 #include "platform/os/Errors.h"
@@ -523,12 +525,16 @@ void TCertificatePage::DrawPhoto(const QImage& photo, double top, double bottom,
 
 // --- Shared blocks -------------------------------------------------------------------------
 
-void TCertificatePage::DrawLegalBasisLine(const QString& formDate)
+void TCertificatePage::DrawLegalBasisLine(const QString& formDate, int lawVersion)
 {
     GreyField(870, 147, 1070, 184);
-    DrawFormString(Q("gemäß den §§ 79 ff. des Gebäudeenergiegesetz (GEG) vom"), LineFont, {5, 15.5});
+    const std::optional<TLawTexts> law = LawTextsOf(lawVersion);
+    const bool modernisationAct = law && law->strLawVersionShort == QLatin1String("GModG");
+    DrawFormString(modernisationAct ? Q("gemäß dem Gebäudemodernisierungsgesetz (GModG) vom")
+                                    : Q("gemäß den §§ 79 ff. des Gebäudeenergiegesetz (GEG) vom"),
+                   LineFont, {5, 15.5});
     DrawFormString(QStringLiteral("1"), FootnoteFont, {85.8, 15.3});
-    DrawFormString(formDate, LineFont, {88, 15.5});
+    DrawFormString(modernisationAct ? law->strLawDate : formDate, LineFont, {88, 15.5});
 }
 
 void TCertificatePage::DrawIssuerBlock(bool lower, const QDate& issueDate, const TIssuer& issuer)

@@ -153,7 +153,9 @@ public:
     void DrawPhoto(const QImage& photo, double top, double bottom, double left, double right);
 
     // --- Shared blocks ----------------------------------------------------------------------
-    void DrawLegalBasisLine(const QString& formDate);
+    // lawVersion (TOptions.GEGMode): a project under the building modernisation act names that
+    // act and its date instead of the energy act's line with the form's date.
+    void DrawLegalBasisLine(const QString& formDate, int lawVersion = 0);
     struct TIssuer {
         QString Vorname, Name, Beruf, Firma, Strasse, Plz, Ort;
         QString SignFile, LogoFile;  // setting values: used only for an existing ".png"

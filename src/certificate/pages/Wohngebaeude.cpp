@@ -102,7 +102,8 @@ private:
         T(QString::number(n), HeadingFont, 164.2, 25.7);
         T(Q("ENERGIEAUSWEIS"), TitleFont, 5, 5);
         T(Q("für Wohngebäude"), HeadingFont, 112, 10.4);
-        m_page.DrawLegalBasisLine(ed3() ? Q("16.10.2023") : d.LawVersion == 3 ? Q("08.08.2020") : Q("28.07.2022"));
+        m_page.DrawLegalBasisLine(ed3() ? Q("16.10.2023") : d.LawVersion == 3 ? Q("08.08.2020") : Q("28.07.2022"),
+                                  d.LawVersion);
         static const char* const titles[] = {"", "", "Berechneter Energiebedarf des Gebäudes", "Erfasster Energieverbrauch des Gebäudes",
                                              "Empfehlungen des Ausstellers", "Erläuterungen", "Anlage"};
         if (n == 1)

@@ -40,10 +40,39 @@ bool DeclaresEntities(xmlDocPtr doc)
 
 QString MB(qint64 bytes) { return QString::number(double(bytes) / (1024.0 * 1024.0), 'f', 0); }
 
+// The user's words for the library's common reasons; the library's own text otherwise.
+QString GermanReason(int code, const QString& message)
+{
+    switch (code) {
+    case XML_ERR_DOCUMENT_EMPTY: return QStringLiteral("Die Datei ist leer");
+    case XML_ERR_DOCUMENT_END:
+    case XML_ERR_EXTRA_CONTENT: return QStringLiteral("Nach dem Wurzelelement folgt weiterer Inhalt");
+    case XML_ERR_TAG_NOT_FINISHED:
+    case XML_ERR_LTSLASH_REQUIRED:
+    case XML_ERR_GT_REQUIRED: return QStringLiteral("Die Datei ist unvollständig (abgeschnitten), ein Element ist nicht geschlossen");
+    case XML_ERR_TAG_NAME_MISMATCH: return QStringLiteral("Start- und Ende-Tag eines Elements passen nicht zusammen");
+    case XML_ERR_INVALID_CHAR:
+    case XML_ERR_INVALID_ENCODING:
+    case XML_ERR_UNSUPPORTED_ENCODING:
+        return QStringLiteral("Die Datei enthält Zeichen, die nicht zu ihrer Zeichenkodierung passen");
+    case XML_ERR_UNDECLARED_ENTITY:
+    case XML_WAR_UNDECLARED_ENTITY:
+    case XML_ERR_ENTITY_LOOP:
+    case XML_ERR_ENTITY_BOUNDARY:
+    case XML_ERR_ENTITY_PROCESSING:
+    case XML_ERR_EXT_ENTITY_STANDALONE:
+        return QStringLiteral("Die Datei verwendet eine Entität, solche Verweise werden nicht gelesen");
+    default:
+        return message.isEmpty() ? QString() : QStringLiteral("Die Datei ist kein gültiges XML-Dokument (%1)").arg(message);
+    }
+}
+
 }  // namespace
 
-xmlDocPtr ParseXmlSafely(const QByteArray& bytes, QString& reason, int& line)
+xmlDocPtr ParseXmlSafely(const QByteArray& bytes, QString& reason, int& line, int* column)
 {
+    if (column)
+        *column = 0;
     TXmlErrorScope errors;
     xmlParserCtxtPtr ctxt = xmlNewParserCtxt();
     if (!ctxt) {
@@ -55,6 +84,8 @@ xmlDocPtr ParseXmlSafely(const QByteArray& bytes, QString& reason, int& line)
     const bool wellFormed = ctxt->wellFormed;
     QString ctxtMessage = FromX(reinterpret_cast<const xmlChar*>(ctxt->lastError.message)).trimmed();
     const int ctxtLine = ctxt->lastError.line;
+    const int ctxtCode = ctxt->lastError.code;
+    const int ctxtColumn = ctxt->lastError.int2;
     xmlFreeParserCtxt(ctxt);
     if (doc && wellFormed) {
         if (!DeclaresEntities(doc))
@@ -66,8 +97,10 @@ xmlDocPtr ParseXmlSafely(const QByteArray& bytes, QString& reason, int& line)
     }
     if (doc)
         xmlFreeDoc(doc);
-    reason = errors.HasError() ? errors.Message() : ctxtMessage;
+    reason = errors.HasError() ? GermanReason(errors.Code(), errors.Message()) : GermanReason(ctxtCode, ctxtMessage);
     line = errors.HasError() ? errors.Line() : ctxtLine;
+    if (column)
+        *column = errors.HasError() ? errors.Column() : ctxtColumn;
     if (reason.isEmpty())
         reason = QStringLiteral("Die Datei ist kein XML-Dokument");
     return nullptr;
@@ -191,10 +224,13 @@ TSafeXmlDocument TSafeXmlDocument::ReadBytes(const QByteArray& bytes, const QStr
         EFileError::ThrowFmt(QStringLiteral("Die Datei \"%1\" ist größer als %2 MB und wird nicht gelesen."),
                              displayName, MB(maxBytes));
     QString reason;
-    int line = 0;
-    xmlDocPtr doc = ParseXmlSafely(bytes, reason, line);
+    int line = 0, column = 0;
+    xmlDocPtr doc = ParseXmlSafely(bytes, reason, line, &column);
     if (!doc && line < 0)
         EFileError::ThrowFmt(QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden: %2."), displayName, reason);
+    if (!doc && column > 0)
+        EFileError::ThrowFmt(QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden: %2 (Zeile %3, Spalte %4)."),
+                             displayName, reason, QString::number(line), QString::number(column));
     if (!doc)
         EFileError::ThrowFmt(QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden: %2 (Zeile %3)."), displayName,
                              reason, QString::number(line));

@@ -77,5 +77,7 @@ private:
 double ParseXmlNumber(const QString& text, const QString& element, int line);
 
 // The parse behind ReadBytes, for the validator: the document or nullptr with reason and line
-// (-1 where the reason has no line).
-_xmlDoc* ParseXmlSafely(const QByteArray& bytes, QString& reason, int& line);
+// (-1 where the reason has no line) and, where the parser gives one, the column. The common
+// reasons (a file cut short, tags that do not match, bad encoding, an entity refused, content
+// after the root) read in German; others keep the library's text after a German sentence.
+_xmlDoc* ParseXmlSafely(const QByteArray& bytes, QString& reason, int& line, int* column = nullptr);

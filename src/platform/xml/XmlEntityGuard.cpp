@@ -75,4 +75,7 @@ void TXmlErrorScope::Record(const _xmlError* error)
     m_has = true;
     m_message = QString::fromUtf8(error->message ? error->message : "").trimmed();
     m_line = error->line;
+    // The parser keeps the column in its second number.
+    m_column = error->domain == XML_FROM_PARSER ? error->int2 : 0;
+    m_code = error->code;
 }

@@ -37,6 +37,8 @@ public:
     bool HasError() const { return m_has; }
     const QString& Message() const { return m_message; }
     int Line() const { return m_line; }
+    int Column() const { return m_column; }  // 0 where the library gives none
+    int Code() const { return m_code; }       // the library's error number
     void Record(const _xmlError* error);
 
 private:
@@ -45,4 +47,6 @@ private:
     bool m_has = false;
     QString m_message;
     int m_line = 0;
+    int m_column = 0;
+    int m_code = 0;
 };

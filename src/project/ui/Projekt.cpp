@@ -62,6 +62,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QAbstractSpinBox>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QShortcut>
@@ -2006,6 +2007,23 @@ bool TfrmProjekt::eventFilter(QObject* watched, QEvent* event)
         return false;
     }
     if (type == QEvent::Wheel) {
+        // In a scrolled panel the wheel scrolls the panel: a selector or a number field takes
+        // it only while it has the focus, so scrolling past one never changes its value.
+        if (auto* w = qobject_cast<QWidget*>(watched)) {
+            QWidget* control = qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractSpinBox*>(w) ? w : nullptr;
+            if (!control && qobject_cast<QAbstractSpinBox*>(w->parentWidget()))
+                control = w->parentWidget();  // the line edit inside a spin box
+            if (control && !control->hasFocus())
+                for (QScrollArea* box : std::as_const(m_scrollBoxes))
+                    if (box->isAncestorOf(control)) {
+                        const int delta = static_cast<QWheelEvent*>(event)->angleDelta().y();
+                        if (delta != 0) {
+                            QScrollBar* bar = box->verticalScrollBar();
+                            bar->setValue(bar->value() + (delta < 0 ? WheelStep : -WheelStep));
+                        }
+                        return true;
+                    }
+        }
         for (QScrollArea* box : std::as_const(m_scrollBoxes))
             if (watched == box->viewport()) {
                 auto* wheel = static_cast<QWheelEvent*>(event);

@@ -157,7 +157,8 @@ void TfrmBVariablen::done(int result)
             store.WriteInteger(Section, QStringLiteral("ColW%1").arg(c), Grid->columnWidth(c));
         store.EndUpdate();
     }
-    if (cbVorgabe->isChecked() && !VorgabeDatei.isEmpty()) {
+    // "Abbruch" writes no default.
+    if (result == QDialog::Accepted && cbVorgabe->isChecked() && !VorgabeDatei.isEmpty()) {
         QDir().mkpath(QFileInfo(VorgabeDatei).absolutePath());
         QSaveFile f(VorgabeDatei);
         if (f.open(QIODevice::WriteOnly)) {

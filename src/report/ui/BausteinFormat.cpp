@@ -49,7 +49,8 @@ void TfrmBausteinFormat::done(int result)
 {
     Format = FormatErgebnis(cbInhalt->isChecked(), cbNeuVor->isChecked(), cbNeuNach->isChecked(),
                             cbUeberschrift->isChecked());
-    if (cbVorgabe->isChecked() && Typ == icText)
+    // "Abbruch" changes nothing, the default included.
+    if (result == QDialog::Accepted && cbVorgabe->isChecked() && Typ == icText)
         writeDefault();
     QDialog::done(result);
 }

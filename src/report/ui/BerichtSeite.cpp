@@ -527,9 +527,9 @@ void TBerichtSeite::FormatBerichtBaustein()
     TData* data = m_u.Katalog ? m_u.Katalog() : nullptr;
     TfrmBausteinFormat dialog(this, d.Filename, d.Typ, StartFormat(t->FieldByName(S("Format")).Value(), d.Format),
                               data ? &data->BausteinTabelle : nullptr);
-    doc->SetModified(true);
     if (dialog.exec() != QDialog::Accepted)
         return;
+    doc->SetModified(true);
     TryDataAction([&] {
         if (!t->GotoBookmark(row))
             return;

@@ -18,6 +18,7 @@
 #include "project/ui/SelectName.h"
 
 #include <QAction>
+#include <QFile>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -208,6 +209,32 @@ TEST_F(SkizzarImportFenster, ThePhotoSurveyImportsFromBothRibbonEntries)
     EXPECT_EQ(prompt.AskedTexts(),
               QStringList{S("Das Importieren von QIV Snapvera bei existierenden Varianten ist nicht mehr möglich.")});
     doc.VariantenListe.removeLast();
+}
+
+// A survey written with decimal points: the import shows its one message and the command ends
+// cleanly (a second error once escaped it); the project stays usable.
+TEST_F(SkizzarImportFenster, APhotoSurveyWithDecimalPointsShowsOneMessageAndTheCommandEnds)
+{
+    auto* p = dynamic_cast<TfrmProjekt*>(main->NewProjekt(prjWG));
+    ASSERT_NE(p, nullptr);
+    TProjektDokument& doc = p->Dokument();
+    QFile source(QStringLiteral(TRV_FIXTURE_DIR "snapvera/foto.xml"));
+    ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+    const QString file = Root() + S("punkt.xml");
+    QFile target(file);
+    ASSERT_TRUE(target.open(QIODevice::WriteOnly));
+    target.write(source.readAll().replace("=\"12,5\"", "=\"12.5\"").replace("=\"1,5\"", "=\"1.5\""));
+    target.close();
+    p->ChooseFotoFile = [&file] { return file; };
+    prompt.Clear();
+    Import("btnImportFoto", [](TfrmImportAuswahl* form) { form->btnOK->click(); });
+    ASSERT_TRUE(formShown);
+    ASSERT_EQ(prompt.Asked().size(), 1) << prompt.AskedTexts().join(S("|")).toStdString();
+    EXPECT_EQ(prompt.Asked()[0].caption, S("Fehler"));
+    for (TMemTable* t : {&doc.PrjTabellen[0]->CalcZonenTabelle, &doc.PrjTabellen[0]->CalcFlaechenTabelle,
+                         &doc.PrjTabellen[0]->CalcFensterTabelle, &doc.PTabellen->ProjektTabelle})
+        EXPECT_EQ(t->State(), dsBrowse) << t->Name().toStdString();
+    EXPECT_NO_THROW(doc.PostAllTables());
 }
 
 TEST_F(SkizzarImportFenster, TheThermalBridgeListImportsIntoTheActiveVariantOnceThereAreElements)

@@ -4,6 +4,7 @@
 #include "platform/os/Errors.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -89,7 +90,35 @@ TEST(SafeXmlReader, RefusesFilesAboveTheCapAndBrokenFiles)
         FAIL();
     } catch (const EFileError& e) {
         EXPECT_TRUE(e.Message().startsWith(QStringLiteral("Die Datei \"kaputt.xml\" kann nicht gelesen werden: ")));
-        EXPECT_TRUE(e.Message().endsWith(QStringLiteral("(Zeile 2)."))) << e.Message().toStdString();
+        EXPECT_TRUE(e.Message().endsWith(QStringLiteral("(Zeile 2, Spalte 8)."))) << e.Message().toStdString();
+    }
+}
+
+// The library's common reasons read in German, with line and column.
+TEST(SafeXmlReader, TheCommonReasonsReadInGermanWithLineAndColumn)
+{
+    const struct {
+        QByteArray bytes;
+        const char* reason;
+    } cases[] = {
+        {"<a>\n<b></a>", "Start- und Ende-Tag eines Elements passen nicht zusammen"},
+        {"<a>\n<b>text", "Die Datei ist unvollständig (abgeschnitten), ein Element ist nicht geschlossen"},
+        {"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<a>\xff\xfe</a>",
+         "Die Datei enthält Zeichen, die nicht zu ihrer Zeichenkodierung passen"},
+        {"<a>\n&e;</a>", "Die Datei verwendet eine Entität, solche Verweise werden nicht gelesen"},
+        {"<a/>\n<b/>", "Nach dem Wurzelelement folgt weiterer Inhalt"},
+        {"", "Die Datei ist leer"},
+    };
+    const QRegularExpression place(QStringLiteral(" \\(Zeile \\d+(, Spalte \\d+)?\\)\\.$"));
+    for (const auto& c : cases) {
+        try {
+            TSafeXmlDocument::ReadBytes(c.bytes, QStringLiteral("t.xml"));
+            ADD_FAILURE() << c.reason;
+        } catch (const EFileError& e) {
+            const QString head = QStringLiteral("Die Datei \"t.xml\" kann nicht gelesen werden: ") + QString::fromUtf8(c.reason);
+            EXPECT_TRUE(e.Message().startsWith(head)) << e.Message().toStdString();
+            EXPECT_TRUE(e.Message().contains(place)) << e.Message().toStdString();
+        }
     }
 }
 

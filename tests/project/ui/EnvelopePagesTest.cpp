@@ -443,7 +443,7 @@ TEST_F(EnvelopePages, AreasTypedNegativeOrBeyondAnyBuildingAreRefused)
     const TAreaCase cases[] = {
         {pgBauteile, 1, "dbceFlaechenFlaeche", &TPrjTables2::FlaechenTabelle, "Flaeche", "Fläche des Bauteils", "1000000"},
         {pgFenster, 1, "dbceFensterFlaeche", &TPrjTables2::FensterTabelle, "Flaeche", "Fläche des Fensters", "1000000"},
-        {pgZonen, -1, "dbceZoneANGF", &TPrjTables2::ZonenTabelle, "ANGF", "ANGF", "10000000"},
+        {pgZonen, -1, "dbceZoneANGF", &TPrjTables2::ZonenTabelle, "ANGF", "Nettogrundfläche", "10000000"},
     };
     TfrmProjekt* p = Open();
     ASSERT_NE(p, nullptr);

@@ -42,6 +42,9 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QWheelEvent>
 #include <QSplitter>
 #include <QSet>
 #include <QTabWidget>
@@ -1185,3 +1188,46 @@ TEST_F(ProjektFenster, TheGridLayoutIsStoredInTheProjectWhenTheSettingIsOn)
         QCoreApplication::processEvents();
     }
 }
+
+namespace {
+
+// In a scrolled panel the wheel over a selector scrolls the panel and leaves the selector's value;
+// with the focus the selector takes the wheel (a sun-protection kind once changed unseen).
+TEST_F(ProjektFenster, TheWheelScrollsAPanelAndChangesASelectorOnlyWithItsFocus)
+{
+    TfrmProjekt* p = Open("wohnhaus.prj", QStringLiteral("Haus"));
+    ASSERT_NE(p, nullptr);
+    main->show();
+    main->activateWindow();
+    QApplication::setActiveWindow(main.get());
+    ASSERT_TRUE(p->SetActivePage(pgGrundlagen));
+    auto* box = p->findChild<QScrollArea*>(QStringLiteral("cxScrollBoxGrundlagen"));
+    ASSERT_NE(box, nullptr);
+    QComboBox* combo = nullptr;
+    for (QComboBox* c : box->findChildren<QComboBox*>())
+        if (c->isEnabled() && c->count() > 2 && c->currentIndex() >= 0 && c->currentIndex() + 1 < c->count()) {
+            combo = c;
+            break;
+        }
+    ASSERT_NE(combo, nullptr);
+    box->resize(box->width(), 120);  // something to scroll
+    QApplication::processEvents();
+    const auto wheel = [combo] {
+        const QPointF at(combo->width() / 2.0, combo->height() / 2.0);
+        QWheelEvent down(at, combo->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                         Qt::NoScrollPhase, false);
+        QApplication::sendEvent(combo, &down);
+    };
+    p->setFocus();
+    const int index = combo->currentIndex();
+    const int scrolled = box->verticalScrollBar()->value();
+    wheel();
+    EXPECT_EQ(combo->currentIndex(), index) << combo->objectName().toStdString();
+    EXPECT_GE(box->verticalScrollBar()->value(), scrolled);
+    combo->setFocus();
+    ASSERT_TRUE(combo->hasFocus());
+    wheel();
+    EXPECT_NE(combo->currentIndex(), index) << combo->objectName().toStdString();
+}
+
+}  // namespace

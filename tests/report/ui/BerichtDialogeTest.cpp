@@ -95,18 +95,21 @@ TEST_F(KatalogTest, TheFormatDialogDropsThePageNumberBitsAndStoresTheTextDefault
         EXPECT_FALSE(d.cbUeberschrift->isEnabled()) << int(typ);
     }
     {
-        // The default goes into the text module's catalogue row, also on "Abbruch".
-        TfrmBausteinFormat d(nullptr, txt + Q("einleitung.rtf"), icText, 0, &data.BausteinTabelle);
-        d.cbNeuNach->setChecked(true);
-        d.cbUeberschrift->setChecked(true);
-        d.cbVorgabe->setChecked(true);
-        d.findChild<QPushButton*>(Q("btnAbbruch"))->click();
-        EXPECT_EQ(d.result(), int(QDialog::Rejected));
-        EXPECT_EQ(d.Format, bfNewafter | bfHeadline);
+        // "Abbruch" changes nothing, not even with "als Vorgabe speichern" ticked; OK stores the
+        // default in the text module's catalogue row.
         TMemTable& t = data.BausteinTabelle;
-        EXPECT_TRUE(t.FieldByName(Q("Newafter")).AsBoolean());
-        EXPECT_TRUE(t.FieldByName(Q("Headline")).AsBoolean());
-        EXPECT_FALSE(t.FieldByName(Q("Linecont")).AsBoolean());
+        for (const char* button : {"btnAbbruch", "btnOK"}) {
+            TfrmBausteinFormat d(nullptr, txt + Q("einleitung.rtf"), icText, 0, &data.BausteinTabelle);
+            d.cbNeuNach->setChecked(true);
+            d.cbUeberschrift->setChecked(true);
+            d.cbVorgabe->setChecked(true);
+            d.findChild<QPushButton*>(QString::fromLatin1(button))->click();
+            const bool ok = QLatin1String(button) == QLatin1String("btnOK");
+            EXPECT_EQ(d.result(), int(ok ? QDialog::Accepted : QDialog::Rejected));
+            EXPECT_EQ(t.FieldByName(Q("Newafter")).AsBoolean(), ok) << button;
+            EXPECT_EQ(t.FieldByName(Q("Headline")).AsBoolean(), ok) << button;
+            EXPECT_FALSE(t.FieldByName(Q("Linecont")).AsBoolean());
+        }
     }
 }
 
@@ -148,6 +151,14 @@ TEST_F(KatalogTest, UserVariablesKeepTwentyRowsAndTheLinesBeyond)
     d.Grid->setColumnWidth(1, 222);
     d.cbVorgabe->setChecked(true);
     d.VorgabeDatei = dir.path() + Q("/config/bvvor3.adb");
+    {
+        // "Abbruch" writes no default.
+        TfrmBVariablen cancelled;
+        cancelled.cbVorgabe->setChecked(true);
+        cancelled.VorgabeDatei = d.VorgabeDatei;
+        cancelled.findChild<QPushButton*>(Q("btnAbbruch"))->click();
+        EXPECT_FALSE(QFileInfo::exists(d.VorgabeDatei));
+    }
     d.findChild<QPushButton*>(Q("btnOK"))->click();
     EXPECT_EQ(d.Grid->item(2, 2)->text(), Q("3,5"));
     EXPECT_EQ(TSettingsStore().ReadInteger(Q("BVariablen"), Q("ColW1"), 0), 222);
