@@ -77,8 +77,10 @@ QList<TEAWPruefung> EAWPruefungen(const TProjektDokument& doc, const TMemTable* 
     const TPCommonDaten& r = doc.PResultsData[std::size_t(doc.AktiveVariante)];
     const QString law = doc.strLawVersion;
 
-    if (BeispielwerteInVerwendung())
-        return BeispielwerteVerweigerung(Q("Der Energieausweis"));
+    if (BeispielwerteInVerwendung()) {
+        refuse({}, BeispielwerteVerweigerung(Q("Der Energieausweis")));
+        return out;
+    }
     if (modus == modeFree)
         refuse({}, Q("In der \"freien Berechnung\" kann kein Energieausweis erstellt werden."));
     if (modus == modeGEGElements || modus == modeElementsKfW)
