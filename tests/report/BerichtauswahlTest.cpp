@@ -225,13 +225,19 @@ TEST_F(BerichtauswahlTest, DefaultsGoIntoTheUsersFolderAndAreReadFirst)
     vorgaben.SeiteAktiv = [&page] { return page; };
     vorgaben.VorgabeGespeichert = [&unticked] { ++unticked; };
     vorgaben.VorgabeSpeichern = true;
+    // The shipped default of the resource folder is never written.
+    const auto shipped = [] {
+        QFile f(AppPaths().ResPath + S("bervor3.sel"));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QByteArray before = shipped();
     vorgaben.SaveBerichtVorgabe(*doc);  // another page is shown: nothing
     EXPECT_FALSE(QFile::exists(BerichtVorgabeZiel(0)));
     page = true;
     vorgaben.SaveBerichtVorgabe(*doc);
     EXPECT_EQ(BerichtVorgabeZiel(0), AppPaths().UserConfigPath + S("bervor3.sel"));
     EXPECT_TRUE(QFile::exists(BerichtVorgabeZiel(0)));
-    EXPECT_FALSE(QFile::exists(AppPaths().ResPath + S("bervor3.sel")));
+    EXPECT_EQ(shipped(), before);
     EXPECT_FALSE(vorgaben.VorgabeSpeichern);
     EXPECT_EQ(unticked, 1);
     EXPECT_EQ(BerichtVorgabeQuelle(S("bervor3.sel")), BerichtVorgabeZiel(0));
