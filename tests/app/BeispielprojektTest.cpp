@@ -21,9 +21,9 @@
 #include "platform/db/MemTable.h"
 #include "platform/os/AppPaths.h"
 #include "platform/os/MOut.h"
+#include "platform/os/Numbers.h"
 #include "platform/os/Settings.h"
 #include "platform/widgets/Ribbon.h"
-#include "platform/os/Numbers.h"
 #include "platform/widgets/DBControls.h"
 #include "platform/widgets/VerticalGrid.h"
 #include "project/ui/Projekt.h"
@@ -40,14 +40,16 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
-#include <QTest>
 #include <QTimer>
+#include <QTest>
 #include <QTime>
 
 #include <algorithm>
 #include <cstdio>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 
 namespace {
@@ -746,13 +748,16 @@ QList<double> Zahlen(const QString& line)
     }
     return values;
 }
+
 }  // namespace
+
 // The report of every residential form of the catalogue, written on the calculated house with
 // the real report command into rich text: a value line reads 0 only where its figure is a real 0
 // of this house (no cooling, no doors, no photovoltaics, no air handling, no pumps, no unheated
 // space, no economic inputs), every figure not computed reads "–" and is named, with why, in the
 // document's closing list and once in the message pane.
 TEST_F(Beispielprojekt, TheSampleHousesReportPrintsNoFigureAsZeroThatWasNotComputed)
+{
     Start(true);
     TfrmProjekt* p = OpenSample(*main, Root());
     ASSERT_NE(p, nullptr);
@@ -764,10 +769,12 @@ TEST_F(Beispielprojekt, TheSampleHousesReportPrintsNoFigureAsZeroThatWasNotCompu
     variante.Post();
     Calculate(*p);
     ASSERT_FALSE(p->Dokument().VarIsDirty[0]) << Messages().toStdString();
+
     TMemTable& bericht = p->Dokument().PTabellen->BerichtTabelle;
     while (!bericht.IsEmpty()) {
         bericht.First();
         bericht.Delete();
+    }
     qint64 id = 9000;
     int forms = 0;
     for (const TRowRef& r : data.FormTabelle.Store().AllRows()) {
@@ -780,6 +787,7 @@ TEST_F(Beispielprojekt, TheSampleHousesReportPrintsNoFigureAsZeroThatWasNotCompu
         bericht.FieldByName(u("SortOrder")).SetAsInteger(forms++);
         bericht.FieldByName(u("VarFilter")).SetAsInteger(0);
         bericht.Post();
+    }
     EXPECT_EQ(forms, 49);
     Settings().SetValue(eixSaveOutput, true);
     main->ClearMessages();
@@ -790,6 +798,7 @@ TEST_F(Beispielprojekt, TheSampleHousesReportPrintsNoFigureAsZeroThatWasNotCompu
     ASSERT_TRUE(LoadRtfDocument(rtf, d));
     const QString text = d.PlainText();
     const QStringList lines = text.split(QLatin1Char('\n'));
+
     // The real zeros of this house, by the start of their line's label.
     static const char* const realZeros[] = {
         "Wärmeübergangswiderstand außen Rse",  // the slab on ground
@@ -814,11 +823,14 @@ TEST_F(Beispielprojekt, TheSampleHousesReportPrintsNoFigureAsZeroThatWasNotCompu
     for (const QString& line : lines) {
         const QList<double> values = Zahlen(line);
         if (values.isEmpty() || !std::all_of(values.begin(), values.end(), [](double v) { return v == 0; }))
+            continue;
         const QString label = line.trimmed();
         if (std::none_of(std::begin(realZeros), std::end(realZeros),
                          [&](const char* z) { return label.startsWith(u(z)); }))
             zero << line;
+    }
     EXPECT_EQ(zero, QStringList()) << zero.join(u("\n")).toStdString();
+
     // The figures that are not computed read "–", and the closing list names each with why.
     const QString dash = NotComputedText();
     EXPECT_TRUE(text.contains(u("Nutzenergieabgabe an die Zone Qh,b:\t") + dash)) << text.toStdString();
@@ -834,6 +846,7 @@ TEST_F(Beispielprojekt, TheSampleHousesReportPrintsNoFigureAsZeroThatWasNotCompu
     for (const QString& entry : closing)
         if (!entry.trimmed().isEmpty())
             EXPECT_TRUE(pane[0].contains(entry.trimmed())) << entry.toStdString();
+
     // Q_w,b is the hot-water stage's, not 0 beside its final energy; the zone shows the law's A_N.
     const QStringList qwb = lines.filter(u("Nutzenergiebedarf Warmwasser Qw,b"));
     ASSERT_FALSE(qwb.isEmpty());
@@ -843,12 +856,18 @@ TEST_F(Beispielprojekt, TheSampleHousesReportPrintsNoFigureAsZeroThatWasNotCompu
     // A free calculation proves nothing, and says so.
     EXPECT_FALSE(text.contains(u("Der Nachweis wurde nicht erfüllt")));
     EXPECT_FALSE(text.contains(u("abgemindert")));
+}
+
 // A report whose variant does not calculate (the shipped tables stop at a figure without a
 // source) is not written: the message pane holds the calculation's error once and says once
 // that no report was written.
 TEST_F(Beispielprojekt, AReportStoppedByACalculationErrorSaysSoOnce)
+{
     Start(false);
+    TfrmProjekt* p = OpenSample(*main, Root());
+    ASSERT_NE(p, nullptr);
     p->Dokument().VarIsDirty[0] = true;
+    TMemTable& bericht = p->Dokument().PTabellen->BerichtTabelle;
     bericht.Append();
     bericht.FieldByName(u("ID")).SetAsLargeInt(9001);
     bericht.FieldByName(u("Bezeichnung")).SetAsString(u("Kurzergebnisse"));
@@ -856,11 +875,15 @@ TEST_F(Beispielprojekt, AReportStoppedByACalculationErrorSaysSoOnce)
     bericht.FieldByName(u("SortOrder")).SetAsInteger(1);
     bericht.FieldByName(u("VarFilter")).SetAsInteger(0);
     bericht.Post();
+    Settings().SetValue(eixSaveOutput, true);
+    main->ClearMessages();
+    main->Ribbon()->Action(u("btnAuswertungBericht"))->trigger();
     EXPECT_TRUE(p->LastAusgabeFile().isEmpty());
     const QStringList lines = Messages().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     EXPECT_EQ(lines.filter(u("FEHLER")).size(), 2) << Messages().toStdString();
     EXPECT_EQ(lines.filter(u("Der Bericht wurde nicht erstellt")).size(), 1) << Messages().toStdString();
     EXPECT_FALSE(QFileInfo::exists(Root() + u("Trivelmoranda Ausgabe von Einfamilienhaus.rtf")));
+}
 
 namespace {
 
