@@ -11,6 +11,7 @@
 
 #include <QString>
 #include <cmath>
+#include <algorithm>
 #include <numeric>
 
 namespace {
@@ -280,6 +281,11 @@ TBKUebergabewerte TBKObjekt::Uebergabewerte() const
 {
     const k18599::TransferResults& t = as<k18599::Emission>("Uebergabewerte").Results;
     TBKUebergabewerte r;
+    const auto zero = [](float v) { return v == 0; };
+    // A transfer the chain has not run (no calculation yet, or a chain that does not hand its
+    // transfers over) keeps the marks of the record.
+    if (std::all_of(t.Delivered.begin(), t.Delivered.end(), zero) && std::all_of(t.Losses.begin(), t.Losses.end(), zero))
+        return r;
     r.Abgabe = float(std::accumulate(t.Delivered.begin(), t.Delivered.end(), 0.0));
     r.Verlust = float(std::accumulate(t.Losses.begin(), t.Losses.end(), 0.0));
     return r;

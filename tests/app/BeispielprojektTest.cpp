@@ -813,7 +813,10 @@ TEST_F(Beispielprojekt, TheSampleHousesReportPrintsNoFigureAsZeroThatWasNotCompu
         "Primärenergiebedarf Lüftung", "Endenergiebedarf Lüftung", "Hilfsenergiebedarf Lüftung",
         "(nach Bedarfsdeckung)\tWärmeerzeugung WLA",  // window ventilation, no air handling
         "Hilfsenergie:\tHilfsenergiebedarf gesamt", "Hilfsenergiebedarf Heizung", "Hilfsenergiebedarf Warmwasser",
+        "Hilfsenergiebedarf TW-Kreis Ww", "Hilfsenergiebedarf Ww", "Hilfsenergiebedarf Wh",
         // direct-electric heating and hot water: no pumps
+        "Nutzenergiebedarf RLT", "Erzeugernutzwärme RLT", "Nutzenergiebedarf Absorptionskältemaschine",
+        "Erzeugernutzwärme Absorptionskältemaschine",  // no air handling, no absorption chiller
         "Primärenergieanteil regenerativer Strom", "durch regenerativ erzeugten Strom", "Deckungsanteil regenerativer",
         "ins Netz eingespeister", "gesamte angerechnete Primärenergie aus regenerativ",  // no photovoltaics
         // Inputs of the ground and of the zone's boundary conditions the house leaves at their default.
@@ -833,13 +836,14 @@ TEST_F(Beispielprojekt, TheSampleHousesReportPrintsNoFigureAsZeroThatWasNotCompu
 
     // The figures that are not computed read "–", and the closing list names each with why.
     const QString dash = NotComputedText();
-    EXPECT_TRUE(text.contains(u("Nutzenergieabgabe an die Zone Qh,b:\t") + dash)) << text.toStdString();
+    // The chain hands the transfer's heat over; its temperature swing it does not form.
+    EXPECT_FALSE(text.contains(u("Nutzenergieabgabe an die Zone Qh,b:\t") + dash)) << text.toStdString();
+    EXPECT_TRUE(text.contains(u("Durch alle Verluste verursachte Temperaturschwankung Δϑce:\t") + dash))
+        << text.toStdString();
     const int list = int(lines.indexOf(u("Nicht berechnete Werte")));
     ASSERT_GE(list, 0);
     const QStringList closing = lines.mid(list + 2);
-    for (const char* figure : {"Ergebnisse der Heiz-, Warmwasser- und Lüftungskreise und Erzeugungseinheiten: ",
-                               "Ergebnisse der Übergabe: ",
-                               "Werte des Nutzungsprofils der Zone: "})
+    for (const char* figure : {"Ergebnisse der Übergabe: ", "Warmwasserbedarf nach Nutzungsprofil: "})
         EXPECT_EQ(closing.filter(u(figure)).size(), 1) << figure << "\n" << closing.join(u("\n")).toStdString();
     const QStringList pane = Messages().split(QLatin1Char('\n')).filter(u("Nicht berechnete Werte im Dokument: "));
     ASSERT_EQ(pane.size(), 1) << Messages().toStdString();

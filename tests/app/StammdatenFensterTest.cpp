@@ -77,6 +77,14 @@ protected:
         variante.FieldByName(u("Ewind")).SetAsFloat(0.07);
         variante.FieldByName(u("Fwind")).SetAsFloat(15);
         variante.Post();
+        // The sample's zone carries a profile of its own; here it takes the catalogue's residential
+        // profile, whose figures ship empty.
+        TMemTable& zonen = p->Dokument().PrjTabellen[0]->ZonenTabelle;
+        for (zonen.First(); !zonen.Eof(); zonen.Next()) {
+            zonen.Edit();
+            zonen.FieldByName(u("UseUserProfile")).SetAsBoolean(false);
+            zonen.Post();
+        }
         return p;
     }
     void Calculate(TfrmProjekt& p)
