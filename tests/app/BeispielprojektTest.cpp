@@ -113,7 +113,8 @@ public:
                              [&row](const k18599::BalanceConstantRow& have) { return have.Key == row.Key; }))
                 p->BalanceConstants.push_back(row);
         // The shipped non-residential usage profiles (IWU) beside the tests' residential row.
-        for (const k18599::UsageProfileRow& row : LoadKernelTables(QStringLiteral(TRV_SOURCE_RESOURCE_DIR "kernel/"))->Profiles)
+        const auto shipped = LoadKernelTables(QStringLiteral(TRV_SOURCE_RESOURCE_DIR "kernel/"));
+        for (const k18599::UsageProfileRow& row : shipped->Profiles)
             if (!row.Residential)
                 p->Profiles.push_back(row);
         for (k18599::KernelWrapper* w : std::initializer_list<k18599::KernelWrapper*>{

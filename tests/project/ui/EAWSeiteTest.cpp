@@ -82,6 +82,7 @@ protected:
     // none of the certificate's own data.
     void Open(const char* fixture = "wohnhaus.prj")
     {
+        calc.Doc = nullptr;  // an earlier window's document may be gone
         p = OpenFixture(fixture);
         ASSERT_NE(p, nullptr);
         TProjektDokument& doc = p->Dokument();
@@ -249,8 +250,10 @@ TEST_F(EAWSeiteTest, EveryControlWritesItsFieldAndKeepsItAfterSaveAndReopen)
     p->Dokument().SetModified(false);
     p->parentWidget()->close();
     QApplication::processEvents();
+    calc.Doc = nullptr;  // the closed window's document is gone
     p = dynamic_cast<TfrmProjekt*>(main->OpenProjekt(file));
     ASSERT_NE(p, nullptr);
+    calc.Doc = &p->Dokument();
     for (const Case& c : cases) {
         const TField& f = c.second ? F2(c.field) : F(c.field);
         EXPECT_TRUE(same(f, c.value)) << c.field << " after reopening: " << f.AsString().toStdString();
