@@ -7,13 +7,7 @@
 #include "platform/os/Settings.h"
 #include "platform/widgets/DBControls.h"
 #include "platform/widgets/DBGrid.h"
-#include "platform/widgets/DBNavigator.h"
-#include "platform/widgets/DataSource.h"
-#include "platform/widgets/FormPlacement.h"
-#include "platform/widgets/PrintPreview.h"
-#include "platform/widgets/ui/LexTree.h"
 
-#include <QCloseEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -25,15 +19,6 @@
 namespace {
 
 QString S(const char* text) { return QString::fromUtf8(text); }
-QString layoutPath() { return AppPaths().UserConfigPath + QStringLiteral("dbbaustoff.ini"); }
-const QString kSection = QStringLiteral("BaustoffDB");
-
-QString editName(const QString& field)
-{
-    QString name = field;
-    name.remove(QLatin1Char(' ')).remove(QLatin1Char('.')).remove(QLatin1Char('(')).remove(QLatin1Char(')'));
-    return QStringLiteral("dbedt") + name;
-}
 
 }  // namespace
 
@@ -50,58 +35,39 @@ void EnableMaterialEdits(QWidget& form, const TBaustoffEingaben& eingaben)
 }
 
 TfrmBaustoffDB::TfrmBaustoffDB(QWidget* owner, TData& data)
-    : QWidget(owner, Qt::Window), m_data(data), m_table(data.BSTTabelle), m_lca(data.BSTLCATabelle)
+    : TKatalogFenster(owner, data, data.BSTTabelle, "frmBaustoffDB", "Baustoffe"), m_lca(data.BSTLCATabelle)
 {
-    setObjectName(QStringLiteral("frmBaustoffDB"));
-    setWindowTitle(S("Baustoffe"));
-    m_source = new TDataSource(&m_table, this);
+    m_layoutDatei = AppPaths().UserConfigPath + QStringLiteral("dbbaustoff.ini");
+    m_abschnitt = QStringLiteral("BaustoffDB");
+    m_druckTitel = S("Baustoff-Datenbank");
     m_lcaSource = new TDataSource(&m_lca, this);
     m_qngSource = new TDataSource(&m_data.QNGMaterialTabelle, this);
     const TMemTable& types = m_data.BSTTypTabelle;
+    m_suche = {S("Baustoff"), QStringLiteral("Baustoff"), [&types] { return FensterTypRoots(types); },
+               QStringLiteral("Kategorie"), QStringLiteral("Waermeleitfaehigkeit"), QString()};
 
-    Grid = new TDBGrid(this);
-    Grid->setObjectName(QStringLiteral("Grid"));
     TGridColumn kategorie(QStringLiteral("Kategorie"), QStringLiteral("Kategorie"), -1, false);
     kategorie.itemSource = [&types] { return TypItems(types); };
     TGridColumn typ(QStringLiteral("Typ"), QStringLiteral("Typ"), -1, false);
     typ.items = {{0, S("eigener Baustoff")}, {1, S("QIV (alt)")}, {2, S("QIV (2023)")}};
-    Grid->SetColumns({TGridColumn(QStringLiteral("Baustoff"), QStringLiteral("Baustoff"), -1, false),
-                      TGridColumn(QStringLiteral("Abkuerzung"), S("Abkürzung"), -1, false),
-                      TGridColumn(QStringLiteral("Waermeleitfaehigkeit"), S("λ [W/(m*K)]"), -1, false),
-                      TGridColumn(QStringLiteral("Dichte"), S("ρ [kg/m³]"), -1, false), kategorie,
-                      TGridColumn(QStringLiteral("ThermRelevant"), S("nicht rel."), -1, false),
-                      TGridColumn(QStringLiteral("IsImported"), S("Import"), -1, false), typ});
-    Grid->SetReadOnly(true);
-    Grid->SetDataSource(m_source);
-    Grid->RestoreLayout(layoutPath());
+    TDBGrid* grid = NeueListe(this, "Grid", {TGridColumn(QStringLiteral("Baustoff"), QStringLiteral("Baustoff"), -1, false),
+                                             TGridColumn(QStringLiteral("Abkuerzung"), S("Abkürzung"), -1, false),
+                                             TGridColumn(QStringLiteral("Waermeleitfaehigkeit"), S("λ [W/(m*K)]"), -1, false),
+                                             TGridColumn(QStringLiteral("Dichte"), S("ρ [kg/m³]"), -1, false), kategorie,
+                                             TGridColumn(QStringLiteral("ThermRelevant"), S("nicht rel."), -1, false),
+                                             TGridColumn(QStringLiteral("IsImported"), S("Import"), -1, false), typ});
+    ListeWiederherstellen();
 
     auto* detail = new QWidget(this);
     auto* form = new QFormLayout(detail);
-    auto edit = [this, detail, form](const char* field, const char* caption, const char* hint = "") {
-        auto* e = new TDBEdit(detail);
-        e->setObjectName(editName(S(field)));
-        e->Bind(m_source, S(field));
+    auto edit = [this, form](const char* field, const char* caption, const char* hint = "") {
+        TDBEdit* e = Feld(form, field, caption);
         e->setToolTip(S(hint));
-        form->addRow(S(caption), e);
         return e;
     };
-    auto check = [this, detail, form](const char* field, const char* caption, const char* name) {
-        auto* box = new TDBCheckBox(S(caption), detail);
-        box->setObjectName(S(name));
-        box->Bind(m_source, S(field));
-        form->addRow(box);
+    auto check = [this, form](const char* field, const char* caption, const char* name) {
+        TDBCheckBox* box = Schalter(form, field, caption, name);
         connect(box, &QCheckBox::clicked, this, &TfrmBaustoffDB::UpdateDependentEdits);
-        return box;
-    };
-    auto combo = [this, detail, form](const char* field, const char* caption, const char* name,
-                                      const QVector<QPair<QVariant, QString>>& items) {
-        auto* c = new TDBComboBox(detail);
-        c->setObjectName(S(name));
-        for (const auto& [value, text] : items)
-            c->AddItem(text, value);
-        c->Bind(m_source, S(field));
-        form->addRow(S(caption), c);
-        return c;
     };
     dbedtBaustoff = edit("Baustoff", "&Baustoff", "Baustoff-Name");
     edit("Abkuerzung", "&Abkürzung", "Abkürzung  für Bauteilnamen");
@@ -116,12 +82,12 @@ TfrmBaustoffDB::TfrmBaustoffDB(QWidget* owner, TData& data)
     edit("Sd (const.)", "S&d [m]");
     check("TWD", "transparente WäDä", "dbcbTWD");
     edit("gTWD", "&g [-]");
-    combo("Kategorie", "&Kategorie", "dbcbKategorie", TypItems(types));
+    Auswahl(form, "Kategorie", "&Kategorie", "dbcbKategorie", TypItems(types));
     edit("Beschreibung", "Be&schreibung");
     QVector<QPair<QVariant, QString>> hatches;
     for (int i = 0; i <= 8; ++i)
         hatches.append({i, QString::number(i)});
-    combo("Schraffur", "Schra&ffur", "dbcbSchraffur", hatches);
+    Auswahl(form, "Schraffur", "Schra&ffur", "dbcbSchraffur", hatches);
     QVector<QPair<QVariant, QString>> norms;
     {
         const TMemTable& normTable = m_data.BSTNormTabelle;
@@ -130,13 +96,13 @@ TfrmBaustoffDB::TfrmBaustoffDB(QWidget* owner, TData& data)
             for (const TRowRef& r : normTable.Rows(rsAllRows))
                 norms.append({r.AsInteger(nr), r.AsString(name)});
     }
-    combo("Norm", "&Norm", "dbcbNorm", norms);
+    Auswahl(form, "Norm", "&Norm", "dbcbNorm", norms);
     edit("Color", "Farbe");
     edit("Dicke", "&Dicke [mm]", "Standard-Dicke des Baustoffes in Bauteilen\r\n(optional)");
     check("ThermRelevant", "Baustoff thermisch nicht relevant", "dbcbThermRelevant");
     check("NoLCAData", "keine LCA Daten erforderlich", "dbcbNoLCAData");
     check("IsImported", "Baustoff aus Projekt importiert", "dbcbIsImported");
-    combo("Typ", "Typ", "dbcbTyp", {{0, S("eigener Baustoff")}, {1, S("QIV (alt)")}, {2, S("QIV (2023)")}});
+    Auswahl(form, "Typ", "Typ", "dbcbTyp", {{0, S("eigener Baustoff")}, {1, S("QIV (alt)")}, {2, S("QIV (2023)")}});
 
     // One tab per life-cycle data version; the material's row of that version below it.
     auto* lcaBox = new QWidget(this);
@@ -187,29 +153,22 @@ TfrmBaustoffDB::TfrmBaustoffDB(QWidget* owner, TData& data)
     rightLayout->addWidget(detail);
     rightLayout->addWidget(lcaBox);
     auto* split = new QSplitter(this);
-    split->addWidget(Grid);
+    split->addWidget(grid);
     split->addWidget(right);
     split->setStretchFactor(0, 2);
 
-    auto button = [this](const char* name, const char* caption) {
-        auto* b = new QPushButton(S(caption), this);
-        b->setObjectName(S(name));
-        return b;
-    };
-    btnSuchen = button("btnSuchen", "Suchen");
-    btnKopieren = button("btnKopieren", "Kopieren");
-    btnDrucken = button("btnDrucken", "Drucken");
-    btnSchliessen = button("btnSchliessen", "Schließen");
-    connect(btnSuchen, &QPushButton::clicked, this, &TfrmBaustoffDB::SuchenClick);
+    btnSuchen = Knopf("btnSuchen", "Suchen");
+    btnKopieren = Knopf("btnKopieren", "Kopieren");
+    btnDrucken = Knopf("btnDrucken", "Drucken");
+    btnSchliessen = Knopf("btnSchliessen", "Schließen");
+    connect(btnSuchen, &QPushButton::clicked, this, &TfrmBaustoffDB::btnSuchenClick);
     connect(btnKopieren, &QPushButton::clicked, this, &TfrmBaustoffDB::KopierenClick);
-    connect(btnDrucken, &QPushButton::clicked, this, &TfrmBaustoffDB::DruckenClick);
+    connect(btnDrucken, &QPushButton::clicked, this, &TfrmBaustoffDB::btnDruckenClick);
     connect(btnSchliessen, &QPushButton::clicked, this, &QWidget::close);
-    Navigator = new TDBNavigator(this);
-    Navigator->setObjectName(QStringLiteral("DBNavigator"));
-    Navigator->SetDataSource(m_source);
-    connect(Navigator, &TDBNavigator::buttonClicked, this, [this](int, int) { dbedtBaustoff->setFocus(); });
+    TDBNavigator* navigator = NeuerNavigator("DBNavigator");
+    connect(navigator, &TDBNavigator::buttonClicked, this, [this](int, int) { dbedtBaustoff->setFocus(); });
     auto* bar = new QHBoxLayout;
-    bar->addWidget(Navigator);
+    bar->addWidget(navigator);
     for (QPushButton* b : {btnSuchen, btnKopieren, btnDrucken})
         bar->addWidget(b);
     bar->addStretch();
@@ -220,12 +179,7 @@ TfrmBaustoffDB::TfrmBaustoffDB(QWidget* owner, TData& data)
     layout->addLayout(bar);
 
     // The catalogue tables' handlers while the window is open.
-    m_oldBeforeInsert = m_table.Events.BeforeInsert;
-    m_table.Events.BeforeInsert = [this](TMemTable& t) {
-        if (m_oldBeforeInsert)
-            m_oldBeforeInsert(t);
-        dbedtBaustoff->setFocus();
-    };
+    FokusBeimEinfuegen(dbedtBaustoff);
     m_oldAfterPost = m_table.Events.AfterPost;
     m_table.Events.AfterPost = [this](TMemTable& t) { MaterialAfterPost(t); };
     m_oldLCANewRecord = m_lca.Events.OnNewRecord;
@@ -240,27 +194,26 @@ TfrmBaustoffDB::TfrmBaustoffDB(QWidget* owner, TData& data)
         if (material && material->IsNull() && guid)
             material->SetAsString(guid->AsString());
     };
-    connect(m_source, &TDataSource::dataChanged, this, [this](int) { UpdateDependentEdits(); });
+    connect(&m_source, &TDataSource::dataChanged, this, [this](int) { UpdateDependentEdits(); });
 
     VersionChange(tcVersion->currentIndex());
     UpdateDependentEdits();
     if (m_table.Active())
         m_table.First();
-    resize(1100, 700);
-    RestoreFormPlacement(*this, kSection);
+    PlatzWiederherstellen(1100, 700);
 }
 
-TfrmBaustoffDB::~TfrmBaustoffDB() { FormClose(); }
+TfrmBaustoffDB::~TfrmBaustoffDB() { KatalogSchliessen(); }
 
 void TfrmBaustoffDB::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     // FormActivate: the striped rows of the setting.
     const bool striped = Settings().Value(eixStriped).toBool();
-    QPalette p = Grid->palette();
+    QPalette p = Grid()->palette();
     p.setColor(QPalette::AlternateBase, striped ? QColor(0xF0, 0xFB, 0xFF) : QColor(Qt::white));
-    Grid->setPalette(p);
-    Grid->setAlternatingRowColors(true);
+    Grid()->setPalette(p);
+    Grid()->setAlternatingRowColors(true);
 }
 
 void TfrmBaustoffDB::VersionChange(int tabIndex)
@@ -304,38 +257,15 @@ void TfrmBaustoffDB::MaterialAfterPost(TMemTable& table)
             twin->Open();
 }
 
-void TfrmBaustoffDB::SuchenClick()
-{
-    if (!m_table.Active())
-        return;
-    TfrmLexTree tree(this);
-    tree.setWindowTitle(S("Baustoff"));
-    tree.RootStrings = FensterTypRoots(m_data.BSTTypTabelle);
-    tree.InputDataSet = &m_table;
-    tree.RootFieldName = QStringLiteral("Kategorie");
-    tree.SearchFieldName = QStringLiteral("Baustoff");
-    tree.DisplayFieldName = QStringLiteral("Waermeleitfaehigkeit");
-    tree.exec();
-}
-
 void TfrmBaustoffDB::KopierenClick()
 {
     if (!m_table.Active() || (m_table.IsEmpty() && m_table.State() == dsBrowse))
         return;
-    const QString name = m_table.FieldByName(QStringLiteral("Baustoff")).AsString() + QStringLiteral(" (Kopie)");
-    if (TryDataAction([this] { m_data.DoubleRecord(&m_table, true, true); }))
-        m_table.Locate(QStringLiteral("Baustoff"), name);
-    else if (m_table.State() == dsInsert)
-        m_table.Cancel();
+    KopieAnlegen(true, true, QStringLiteral("Baustoff"));
 }
 
-void TfrmBaustoffDB::DruckenClick() { ShowPrintPreview(this, *Grid, S("Baustoff-Datenbank")); }
-
-void TfrmBaustoffDB::FormClose()
+void TfrmBaustoffDB::AenderungenUebernehmen()
 {
-    if (m_closed)
-        return;
-    m_closed = true;
     // An edit still in the controls goes into its field first.
     for (TDBEdit* e : findChildren<TDBEdit*>())
         if (e->hasFocus())
@@ -344,20 +274,14 @@ void TfrmBaustoffDB::FormClose()
         TryDataAction([this] { m_lca.Post(); });
     if (m_table.Modified())
         TryDataAction([this] { m_table.Post(); });
-    else if (m_table.State() == dsEdit || m_table.State() == dsInsert)
+    else if (Bearbeitet())
         m_table.Cancel();
-    m_table.Events.BeforeInsert = m_oldBeforeInsert;
-    m_table.Events.AfterPost = m_oldAfterPost;
-    m_lca.Events.OnNewRecord = m_oldLCANewRecord;
-    if (m_lca.HasStore()) {
-        m_lca.SetFilterPredicate({});
-    }
-    Grid->SaveLayout(layoutPath());
-    SaveFormPlacement(*this, kSection);
 }
 
-void TfrmBaustoffDB::closeEvent(QCloseEvent* event)
+void TfrmBaustoffDB::Loslassen()
 {
-    FormClose();
-    QWidget::closeEvent(event);
+    m_table.Events.AfterPost = m_oldAfterPost;
+    m_lca.Events.OnNewRecord = m_oldLCANewRecord;
+    if (m_lca.HasStore())
+        m_lca.SetFilterPredicate({});
 }

@@ -5,36 +5,27 @@
 // on the catalogue tables and gives the ones it replaced back when it closes.
 
 #include "envelope/Baustoffe.h"
-#include "platform/db/MemTable.h"
-
-#include <QWidget>
+#include "model/ui/KatalogFenster.h"
 
 class QPushButton;
 class QTabBar;
-class TData;
-class TDataSource;
-class TDBEdit;
-class TDBGrid;
 class TDBLookupComboBox;
-class TDBNavigator;
 
 // Opens or closes the edits of a material form (edits bound to the material fields, with their
 // captions) under the three switches.
 void EnableMaterialEdits(QWidget& form, const TBaustoffEingaben& eingaben);
 
-class TfrmBaustoffDB : public QWidget {
+class TfrmBaustoffDB : public TKatalogFenster<QWidget> {
     Q_OBJECT
 public:
     // A top-level window of its own; owner: the main window, which finds it again.
     TfrmBaustoffDB(QWidget* owner, TData& data);
     ~TfrmBaustoffDB() override;
 
-    TDBGrid* Grid = nullptr;
     QTabBar* tcVersion = nullptr;
     TDBEdit* dbedtBaustoff = nullptr;
     TDBLookupComboBox* dblcbLCAUUID = nullptr;   // primary process
     TDBLookupComboBox* dblcbLCAUUID2 = nullptr;  // secondary process
-    TDBNavigator* Navigator = nullptr;
     QPushButton* btnSuchen = nullptr;
     QPushButton* btnKopieren = nullptr;
     QPushButton* btnDrucken = nullptr;
@@ -46,27 +37,21 @@ public:
     // The process choice of the primary (1) or secondary (2) combo has written its GUID.
     void ProzessGewaehlt(int prozess);
     void UpdateDependentEdits();
-    void SuchenClick();
     void KopierenClick();
-    void DruckenClick();
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
+    // The edit still in the controls and the material's life-cycle row go in first.
+    void AenderungenUebernehmen() override;
+    void Loslassen() override;
 
 private:
     void MaterialAfterPost(TMemTable& table);
-    void FormClose();
 
-    TData& m_data;
-    TMemTable& m_table;
     TMemTable& m_lca;
-    TDataSource* m_source = nullptr;
     TDataSource* m_lcaSource = nullptr;
     TDataSource* m_qngSource = nullptr;
-    TDataSetNotify m_oldBeforeInsert;
     TDataSetNotify m_oldAfterPost;
     TDataSetNotify m_oldLCANewRecord;
     int m_versionNr = 0;
-    bool m_closed = false;
 };

@@ -9,12 +9,7 @@
 #include "platform/os/Prompt.h"
 #include "platform/widgets/DBControls.h"
 #include "platform/widgets/DBGrid.h"
-#include "platform/widgets/DataSource.h"
-#include "platform/widgets/FormPlacement.h"
-#include "platform/widgets/PrintPreview.h"
-#include "platform/widgets/ui/LexTree.h"
 
-#include <QCloseEvent>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QFileDialog>
@@ -32,75 +27,52 @@
 namespace {
 
 QString S(const char* text) { return QString::fromUtf8(text); }
-QString layoutPath() { return AppPaths().UserConfigPath + QStringLiteral("dbwb.dat"); }
-const QString kSection = QStringLiteral("WBDB");
 
 }  // namespace
 
 TfrmWBDB::TfrmWBDB(QWidget* owner, TData& data, TMode mode)
-    : QDialog(owner, Qt::Window), Mode(mode), m_data(data), m_table(data.WBTabelle)
+    : TKatalogFenster(owner, data, data.WBTabelle, "frmWBDB", "Wärmebrücken-Datenbank"), Mode(mode)
 {
-    setObjectName(QStringLiteral("frmWBDB"));
-    setWindowTitle(S("Wärmebrücken-Datenbank"));
     if (Mode == mdAuswahl)
         setWindowFlag(Qt::WindowMinimizeButtonHint, false);
-    m_source = new TDataSource(&m_table, this);
-
-    Grid = new TDBGrid(this);
-    Grid->setObjectName(QStringLiteral("Grid"));
-    TGridColumn typ(QStringLiteral("Typ"), QStringLiteral("Kategorie"), -1, false);
+    m_layoutDatei = AppPaths().UserConfigPath + QStringLiteral("dbwb.dat");
+    m_abschnitt = QStringLiteral("WBDB");
     const TMemTable& types = m_data.WBTypTabelle;
+    // The thermal-bridge categories have the columns of the window categories.
+    m_suche = {S("Wärmebrücke"), QStringLiteral("Bezeichnung"), [&types] { return FensterTypRoots(types); },
+               QStringLiteral("Typ"), QStringLiteral("Bezeichnung"), QStringLiteral("Bezeichnung")};
+
+    TGridColumn typ(QStringLiteral("Typ"), QStringLiteral("Kategorie"), -1, false);
     typ.itemSource = [&types] { return TypItems(types); };
-    Grid->SetColumns({TGridColumn(QStringLiteral("Bezeichnung"), QStringLiteral("Bezeichnung"), -1, false),
-                      TGridColumn(QStringLiteral("Bezeichnung2"), QStringLiteral("Bezeichnung 2"), -1, false), typ,
-                      TGridColumn(QStringLiteral("Psi22"), S("Ψ"), -1, false)});
-    Grid->SetReadOnly(true);
-    Grid->SetDataSource(m_source);
-    Grid->RestoreLayout(layoutPath());
+    TDBGrid* grid = NeueListe(this, "Grid", {TGridColumn(QStringLiteral("Bezeichnung"), QStringLiteral("Bezeichnung"), -1, false),
+                                             TGridColumn(QStringLiteral("Bezeichnung2"), QStringLiteral("Bezeichnung 2"), -1, false),
+                                             typ, TGridColumn(QStringLiteral("Psi22"), S("Ψ"), -1, false)});
+    ListeWiederherstellen();
 
     auto* detail = new QWidget(this);
     auto* form = new QFormLayout(detail);
-    auto edit = [this, detail](const char* field) {
-        auto* e = new TDBEdit(detail);
-        e->setObjectName(QStringLiteral("dbedt") + S(field));
-        e->SetDataSource(m_source);
-        e->SetDataField(S(field));
-        return e;
-    };
-    dbedtBezeichnung = edit("Bezeichnung");
-    form->addRow(S("Bezeichnung"), dbedtBezeichnung);
-    form->addRow(S("Bezeichnung 2"), edit("Bezeichnung2"));
-    auto* kategorie = new TDBComboBox(detail);
-    kategorie->setObjectName(QStringLiteral("dbcbTyp"));
-    for (const auto& [value, text] : TypItems(types))
-        kategorie->AddItem(text, value);
-    kategorie->SetDataSource(m_source);
-    kategorie->SetDataField(QStringLiteral("Typ"));
-    form->addRow(S("Kategorie"), kategorie);
+    dbedtBezeichnung = Feld(form, "Bezeichnung", "Bezeichnung");
+    Feld(form, "Bezeichnung2", "Bezeichnung 2");
+    Auswahl(form, "Typ", "Kategorie", "dbcbTyp", TypItems(types));
 
     // The 3 × 3 table: the columns are parameter 1 (Y), the rows parameter 2 (X).
     auto* table = new QGridLayout;
-    table->addWidget(edit("YText"), 0, 1, 1, 3);
-    table->addWidget(edit("XText"), 2, 0);
+    table->addWidget(NeuesFeld(detail, "YText"), 0, 1, 1, 3);
+    table->addWidget(NeuesFeld(detail, "XText"), 2, 0);
     for (int j = 1; j <= 3; ++j)
-        table->addWidget(edit(QStringLiteral("Y%1").arg(j).toUtf8().constData()), 1, j);
+        table->addWidget(NeuesFeld(detail, QStringLiteral("Y%1").arg(j).toUtf8().constData()), 1, j);
     for (int i = 1; i <= 3; ++i) {
-        table->addWidget(edit(QStringLiteral("X%1").arg(i).toUtf8().constData()), i + 1 + (i > 1 ? 1 : 0), 0);
+        table->addWidget(NeuesFeld(detail, QStringLiteral("X%1").arg(i).toUtf8().constData()), i + 1 + (i > 1 ? 1 : 0), 0);
         for (int j = 1; j <= 3; ++j) {
             const QString name = QStringLiteral("Psi%1%2").arg(i).arg(j);
-            TDBEdit* cell = edit(name.toUtf8().constData());
-            cell->setObjectName(QStringLiteral("edt%1%2").arg(i).arg(j));
+            TDBEdit* cell = NeuesFeld(detail, name.toUtf8().constData(), QStringLiteral("edt%1%2").arg(i).arg(j).toUtf8().constData());
             cell->installEventFilter(this);
             PsiCells.insert(name, cell);
             table->addWidget(cell, i + 1 + (i > 1 ? 1 : 0), j);
         }
     }
     form->addRow(S("Ψ-Werte [W/(mK)]"), table);
-    auto* beschreibung = new TDBMemo(detail);
-    beschreibung->setObjectName(QStringLiteral("dbmemoBeschreibung"));
-    beschreibung->SetDataSource(m_source);
-    beschreibung->SetDataField(QStringLiteral("Beschreibung"));
-    form->addRow(S("Beschreibung"), beschreibung);
+    Notiz(form, "Beschreibung", "Beschreibung", "dbmemoBeschreibung");
     imgBild = new QLabel(detail);
     imgBild->setObjectName(QStringLiteral("imgBild"));
     imgBild->setMinimumSize(160, 160);
@@ -108,11 +80,9 @@ TfrmWBDB::TfrmWBDB(QWidget* owner, TData& data, TMode mode)
     form->addRow(S("Bild"), imgBild);
     cbStretch = new TDBCheckBox(S("Größe anpassen"), detail);
     cbStretch->setObjectName(QStringLiteral("cbStretch"));
-    cbStretch->SetDataSource(m_source);
-    cbStretch->SetDataField(QStringLiteral("StretchImage"));
+    cbStretch->Bind(&m_source, QStringLiteral("StretchImage"));
     connect(cbStretch, &QCheckBox::toggled, this, [this] { ShowBild(); });
-    btnBildLaden = new QPushButton(S("Bild laden"), detail);
-    btnBildLaden->setObjectName(QStringLiteral("btnBildLaden"));
+    btnBildLaden = Knopf("btnBildLaden", "Bild laden", detail);
     connect(btnBildLaden, &QPushButton::clicked, this, &TfrmWBDB::btnBildLadenClick);
     auto* bildBar = new QHBoxLayout;
     bildBar->addWidget(cbStretch);
@@ -120,21 +90,16 @@ TfrmWBDB::TfrmWBDB(QWidget* owner, TData& data, TMode mode)
     form->addRow(QString(), bildBar);
 
     auto* split = new QSplitter(this);
-    split->addWidget(Grid);
+    split->addWidget(grid);
     split->addWidget(detail);
     split->setStretchFactor(0, 2);
 
-    auto button = [this](const char* name, const char* caption) {
-        auto* b = new QPushButton(S(caption), this);
-        b->setObjectName(S(name));
-        return b;
-    };
-    btnSuchen = button("btnSuchen", "Suchen");
-    btnInterpol = button("btnInterpol", "Interpolieren");
-    btnDrucken = button("btnDrucken", "Drucken");
-    btnOstravin = button("btnOstravin", "Ostravindel");
-    btnOK = button("btnOK", "OK");
-    btnAbbruch = button("btnAbbruch", "Abbruch");
+    btnSuchen = Knopf("btnSuchen", "Suchen");
+    btnInterpol = Knopf("btnInterpol", "Interpolieren");
+    btnDrucken = Knopf("btnDrucken", "Drucken");
+    btnOstravin = Knopf("btnOstravin", "Ostravindel");
+    btnOK = Knopf("btnOK", "OK");
+    btnAbbruch = Knopf("btnAbbruch", "Abbruch");
     if (Mode == mdKatalog) {
         btnInterpol->setText(S("Kopieren"));
         btnInterpol->setToolTip(S("Wärmebrücke in der Datenbank kopieren"));
@@ -154,7 +119,7 @@ TfrmWBDB::TfrmWBDB(QWidget* owner, TData& data, TMode mode)
     btnOK->setVisible(Mode == mdAuswahl);
     btnAbbruch->setVisible(Mode == mdAuswahl);
     if (Mode == mdKatalog) {
-        auto* schliessen = button("btnSchliessen", "Schließen");
+        QPushButton* schliessen = Knopf("btnSchliessen", "Schließen");
         connect(schliessen, &QPushButton::clicked, this, &QWidget::close);
         bar->addWidget(schliessen);
     }
@@ -164,26 +129,16 @@ TfrmWBDB::TfrmWBDB(QWidget* owner, TData& data, TMode mode)
     layout->addLayout(bar);
 
     // A new detail starts with its name.
-    m_oldBeforeInsert = m_table.Events.BeforeInsert;
-    m_table.Events.BeforeInsert = [this](TMemTable& t) {
-        if (m_oldBeforeInsert)
-            m_oldBeforeInsert(t);
-        dbedtBezeichnung->setFocus();
-    };
-    connect(m_source, &TDataSource::dataChanged, this, [this](int field) {
+    FokusBeimEinfuegen(dbedtBezeichnung);
+    connect(&m_source, &TDataSource::dataChanged, this, [this](int field) {
         if (field < 0 || m_table.FieldIndex(QStringLiteral("Bild")) == field)
             ShowBild();
     });
-    resize(1000, 650);
-    RestoreFormPlacement(*this, kSection);
+    PlatzWiederherstellen(1000, 650);
     ShowBild();
 }
 
-TfrmWBDB::~TfrmWBDB()
-{
-    FormClose();
-    delete m_source;
-}
+TfrmWBDB::~TfrmWBDB() { KatalogSchliessen(); }
 
 bool TfrmWBDB::eventFilter(QObject* watched, QEvent* event)
 {
@@ -210,7 +165,7 @@ void TfrmWBDB::PsiCellClick(const QString& field)
 void TfrmWBDB::ShowBild()
 {
     QPixmap picture;
-    const TField* bild = m_table.Active() && !m_table.IsEmpty() ? m_table.FindField(QStringLiteral("Bild")) : nullptr;
+    const TField* bild = HatZeile() ? m_table.FindField(QStringLiteral("Bild")) : nullptr;
     if (bild && !bild->IsNull())
         picture.loadFromData(bild->AsBytes());
     imgBild->setScaledContents(cbStretch->isChecked());
@@ -219,7 +174,7 @@ void TfrmWBDB::ShowBild()
 
 void TfrmWBDB::btnBildLadenClick()
 {
-    if (!m_table.Active() || m_table.IsEmpty())
+    if (!HatZeile())
         return;
     const QString name = QFileDialog::getOpenFileName(this, S("Bild laden"), QString(),
                                                       S("Bilder (*.png *.jpg *.jpeg *.bmp)"));
@@ -240,14 +195,10 @@ void TfrmWBDB::btnBildLadenClick()
 
 void TfrmWBDB::btnInterpolClick()
 {
-    if (!m_table.Active() || m_table.IsEmpty())
+    if (!HatZeile())
         return;
     if (Mode == mdKatalog) {
-        const QString name = m_table.FieldByName(QStringLiteral("Bezeichnung")).AsString() + QStringLiteral(" (Kopie)");
-        if (TryDataAction([this] { m_data.DoubleRecord(&m_table, true, true); }))
-            m_table.Locate(QStringLiteral("Bezeichnung"), name);
-        else if (m_table.State() == dsInsert)
-            m_table.Cancel();
+        KopieAnlegen(true, true, QStringLiteral("Bezeichnung"));
         return;
     }
     TfrmInterpol dialog(this, m_table);
@@ -257,24 +208,6 @@ void TfrmWBDB::btnInterpolClick()
     accept();
 }
 
-void TfrmWBDB::btnSuchenClick()
-{
-    if (!m_table.Active())
-        return;
-    TfrmLexTree tree(this);
-    tree.setWindowTitle(S("Wärmebrücke"));
-    // The thermal-bridge categories have the columns of the window categories.
-    tree.RootStrings = FensterTypRoots(m_data.WBTypTabelle);
-    tree.InputDataSet = &m_table;
-    tree.RootFieldName = QStringLiteral("Typ");
-    tree.SearchFieldName = QStringLiteral("Bezeichnung");
-    tree.DisplayFieldName = QStringLiteral("Bezeichnung");
-    tree.DisplayHeaderName = QStringLiteral("Bezeichnung");
-    tree.exec();
-}
-
-void TfrmWBDB::btnDruckenClick() { ShowPrintPreview(this, *Grid, S("Wärmebrücken-Datenbank")); }
-
 void TfrmWBDB::btnOstravinClick()
 {
     // The product exists only for another platform: no server can be made here, and the window
@@ -282,28 +215,10 @@ void TfrmWBDB::btnOstravinClick()
     ShowError(WBServerNichtInstalliertText());
 }
 
-void TfrmWBDB::FormClose()
-{
-    if (m_closed)
-        return;
-    m_closed = true;
-    if (m_table.State() == dsEdit || m_table.State() == dsInsert)
-        TryDataAction([this] { m_table.Post(); });
-    m_table.Events.BeforeInsert = m_oldBeforeInsert;
-    Grid->SaveLayout(layoutPath());
-    SaveFormPlacement(*this, kSection);
-}
-
 void TfrmWBDB::done(int result)
 {
-    FormClose();
+    KatalogSchliessen();
     QDialog::done(result);
-}
-
-void TfrmWBDB::closeEvent(QCloseEvent* event)
-{
-    FormClose();
-    QDialog::closeEvent(event);
 }
 
 // --- TfrmInterpol ---------------------------------------------------------------------------

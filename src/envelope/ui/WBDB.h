@@ -5,7 +5,7 @@
 // on a detail's 3 × 3 table and the choice among the product's thermal bridges.
 
 #include "envelope/Waermebruecken.h"
-#include "platform/db/MemTable.h"
+#include "model/ui/KatalogFenster.h"
 
 #include <QDialog>
 #include <QMap>
@@ -14,13 +14,10 @@ class QLabel;
 class QListWidget;
 class QPushButton;
 class QSlider;
-class TData;
-class TDataSource;
 class TDBCheckBox;
 class TDBEdit;
-class TDBGrid;
 
-class TfrmWBDB : public QDialog {
+class TfrmWBDB : public TKatalogFenster<QDialog> {
     Q_OBJECT
 public:
     enum TMode : unsigned short { mdKatalog = 0, mdAuswahl = 1 };
@@ -32,7 +29,6 @@ public:
     QString TakeField;     // the psi field last clicked
     float TakeValue = 0;   // the psi to hand over
 
-    TDBGrid* Grid = nullptr;
     TDBEdit* dbedtBezeichnung = nullptr;
     QMap<QString, TDBEdit*> PsiCells;  // edt11 … edt33 by their field
     QLabel* imgBild = nullptr;
@@ -47,25 +43,15 @@ public:
 
     void PsiCellClick(const QString& field);
     void btnInterpolClick();
-    void btnSuchenClick();
-    void btnDruckenClick();
     void btnOstravinClick();
     void btnBildLadenClick();
 
 protected:
-    void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void done(int result) override;
 
 private:
     void ShowBild();
-    void FormClose();
-
-    TData& m_data;
-    TMemTable& m_table;
-    TDataSource* m_source = nullptr;
-    TDataSetNotify m_oldBeforeInsert;
-    bool m_closed = false;
 };
 
 class TfrmInterpol : public QDialog {
