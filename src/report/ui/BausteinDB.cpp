@@ -1,15 +1,12 @@
 #include "report/ui/BausteinDB.h"
 
+#include "model/datenmodul.h"
 #include "platform/os/AppPaths.h"
 #include "platform/os/Prompt.h"
 #include "platform/widgets/DBControls.h"
 #include "platform/widgets/DBGrid.h"
-#include "platform/widgets/DBNavigator.h"
-#include "platform/widgets/FormPlacement.h"
-#include "platform/widgets/ui/LexSuch.h"
 #include "report/ui/Editor.h"
 
-#include <QCloseEvent>
 #include <QDir>
 #include <QEvent>
 #include <QFile>
@@ -28,17 +25,6 @@ namespace {
 
 QString S(const char* text) { return QString::fromUtf8(text); }
 
-TDBCheckBox* Check(QFormLayout* form, TDataSource* source, const char* field, const char* caption, const char* name)
-{
-    auto* box = new TDBCheckBox(S(caption), form->parentWidget());
-    box->setObjectName(S(name));
-    box->Bind(source, S(field));
-    form->addRow(box);
-    return box;
-}
-
-bool Editing(const TMemTable& t) { return t.State() == dsEdit || t.State() == dsInsert; }
-
 }  // namespace
 
 bool BausteinDateiZeichen(const QString& typed)
@@ -55,11 +41,13 @@ bool BausteinDateiZeichen(const QString& typed)
 }
 
 TfrmBausteinDB::TfrmBausteinDB(QWidget* parent, TData& data)
-    : QWidget(parent, Qt::Window), m_data(data), m_table(data.BausteinTabelle), m_source(&data.BausteinTabelle)
+    : TKatalogFenster(parent, data, data.BausteinTabelle, "frmBausteinDB", "Textbausteine")
 {
     setAttribute(Qt::WA_DeleteOnClose);
-    setObjectName(S("frmBausteinDB"));
-    setWindowTitle(S("Textbausteine"));
+    m_layoutDatei = LayoutFile();
+    m_abschnitt = QStringLiteral("Baustein");
+    m_suche = {S("Textbaustein:"), QStringLiteral("Baustein"), {}, {}, {}, {}};
+    m_postenBeimVerlassen = true;
     ChooseFile = [this](const QString& folder, const QString& current) {
         QFileDialog dialog(this, S("Textbaustein auswählen"), folder + current);
         dialog.setNameFilters({S("RichTextFormat-Dateien (*.rtf)"), S("Textdateien (*.txt)")});
@@ -72,22 +60,14 @@ TfrmBausteinDB::TfrmBausteinDB(QWidget* parent, TData& data)
     auto* layout = new QVBoxLayout(this);
 
     auto* bar = new QHBoxLayout;
-    m_navigator = new TDBNavigator(this);
-    m_navigator->setObjectName(S("DBNavigator1"));
-    m_navigator->SetDataSource(&m_source);
-    for (auto b : {TDBNavigator::nbFirst, TDBNavigator::nbPrior, TDBNavigator::nbNext, TDBNavigator::nbLast})
-        if (QToolButton* button = m_navigator->Button(b))
-            button->setVisible(false);
-    bar->addWidget(m_navigator);
-    auto* search = new QPushButton(S("Suchen"), this);
-    search->setObjectName(S("btnSuchen"));
+    bar->addWidget(NeuerNavigator("DBNavigator1", {TDBNavigator::nbFirst, TDBNavigator::nbPrior, TDBNavigator::nbNext,
+                                                   TDBNavigator::nbLast}));
+    QPushButton* search = Knopf("btnSuchen", "Suchen");
     bar->addWidget(search);
-    auto* copy = new QPushButton(S("Kopieren"), this);
-    copy->setObjectName(S("btnKopieren"));
+    QPushButton* copy = Knopf("btnKopieren", "Kopieren");
     copy->setToolTip(S("Textbaustein kopieren"));
     bar->addWidget(copy);
-    auto* edit = new QPushButton(S("Bearbeiten"), this);
-    edit->setObjectName(S("btnBearbeiten"));
+    QPushButton* edit = Knopf("btnBearbeiten", "Bearbeiten");
     bar->addWidget(edit);
     bar->addStretch();
     layout->addLayout(bar);
@@ -100,9 +80,7 @@ TfrmBausteinDB::TfrmBausteinDB(QWidget* parent, TData& data)
         auto* row = new QWidget(details);
         auto* rl = new QHBoxLayout(row);
         rl->setContentsMargins(0, 0, 0, 0);
-        auto* e = new TDBEdit(row);
-        e->setObjectName(S(name));
-        e->Bind(&m_source, S(field));
+        TDBEdit* e = NeuesFeld(row, field, name);
         rl->addWidget(e, 1);
         QToolButton* b = nullptr;
         if (button) {
@@ -119,46 +97,34 @@ TfrmBausteinDB::TfrmBausteinDB(QWidget* parent, TData& data)
     auto [datei, dateiButton] = editRow("Filename", "Dateiname", "dbedtFilename", "Dateinamen des Textbausteins auswählen", "btnDatei");
     m_datei = datei;
     editRow("Content", "Eintrag im Inhaltsverzeichnis", "dbedtContent", nullptr, nullptr);
-    auto* comment = new TDBMemo(details);
-    comment->setObjectName(S("dbmComment"));
-    comment->Bind(&m_source, S("Comment"));
-    comment->setMaximumHeight(60);
-    form->addRow(S("Kommentar"), comment);
-    Check(form, &m_source, "Newbefore", "Neue Seite &VOR Baustein", "dbcbNewbefore");
-    Check(form, &m_source, "Newafter", "Neue Seite &NACH Baustein", "dbcbNewafter");
-    Check(form, &m_source, "Linecont", "in Inhaltsverzeichnis aufnehmen", "dbcbLinecont");
-    Check(form, &m_source, "SValid", "Baustein gilt für Stammdaten", "dbcbSValid");
-    Check(form, &m_source, "VValid", "Baustein gilt für Varianten", "dbcbVValid");
-    Check(form, &m_source, "18599Valid", "Baustein gilt für NWG DIN 18599", "dbcb18599Valid");
-    Check(form, &m_source, "WG18599Valid", "Baustein gilt für WG DIN 18599", "dbcbWG18599Valid");
-    Check(form, &m_source, "TBValid", "Baustein im Editor einfügbar", "dbcbTBValid");
-    Check(form, &m_source, "BUseForiSFP", "Baustein für iSFP verwenden", "dbcbBUseForiSFP");
-    m_update = Check(form, &m_source, "Update", "Update sperren", "dbcbUpdate");
-    m_update->SetValues(1, 0);
+    Notiz(form, "Comment", "Kommentar", "dbmComment")->setMaximumHeight(60);
+    Schalter(form, "Newbefore", "Neue Seite &VOR Baustein", "dbcbNewbefore");
+    Schalter(form, "Newafter", "Neue Seite &NACH Baustein", "dbcbNewafter");
+    Schalter(form, "Linecont", "in Inhaltsverzeichnis aufnehmen", "dbcbLinecont");
+    Schalter(form, "SValid", "Baustein gilt für Stammdaten", "dbcbSValid");
+    Schalter(form, "VValid", "Baustein gilt für Varianten", "dbcbVValid");
+    Schalter(form, "18599Valid", "Baustein gilt für NWG DIN 18599", "dbcb18599Valid");
+    Schalter(form, "WG18599Valid", "Baustein gilt für WG DIN 18599", "dbcbWG18599Valid");
+    Schalter(form, "TBValid", "Baustein im Editor einfügbar", "dbcbTBValid");
+    Schalter(form, "BUseForiSFP", "Baustein für iSFP verwenden", "dbcbBUseForiSFP");
+    form->addRow(NeueUpdateSperre(details, "dbcbUpdate"));
 
     auto* listBox = new QWidget(splitter);
     auto* ll = new QVBoxLayout(listBox);
     ll->setContentsMargins(0, 0, 0, 0);
-    m_grid = new TDBGrid(listBox);
-    m_grid->setObjectName(S("cxGridBausteinDBTableView"));
-    m_grid->SetDataSource(&m_source);
-    m_grid->SetColumns({{S("Baustein"), S("Textbaustein Name")},
-                        {S("Content"), S("Eintrag im Inhaltsverzeichnis")},
-                        {S("Filename"), S("Dateiname")}});
-    m_grid->SetReadOnly(true);
-    m_grid->setAlternatingRowColors(true);
-    m_grid->setColumnWidth(0, 240);
-    ll->addWidget(m_grid, 1);
-    m_footer = new QLabel(listBox);
-    m_footer->setObjectName(S("lblFooter"));
-    ll->addWidget(m_footer);
+    TDBGrid* list = NeueListe(listBox, "cxGridBausteinDBTableView",
+                              {{S("Baustein"), S("Textbaustein Name")},
+                               {S("Content"), S("Eintrag im Inhaltsverzeichnis")},
+                               {S("Filename"), S("Dateiname")}});
+    list->setAlternatingRowColors(true);
+    list->setColumnWidth(0, 240);
+    ll->addWidget(list, 1);
+    ll->addWidget(NeueFusszeile(listBox, "lblFooter", [](int n) { return QString::number(n) + S(" Textbausteine"); }));
     splitter->addWidget(details);
     splitter->addWidget(listBox);
     splitter->setStretchFactor(1, 1);
     layout->addWidget(splitter, 1);
-
-    m_grid->RestoreLayout(LayoutFile());
-    RestoreFormPlacement(*this, S("Baustein"));
+    ListeWiederherstellen();
 
     m_datei->installEventFilter(this);
     connect(search, &QPushButton::clicked, this, &TfrmBausteinDB::btnSuchenClick);
@@ -166,14 +132,8 @@ TfrmBausteinDB::TfrmBausteinDB(QWidget* parent, TData& data)
     connect(copy, &QPushButton::clicked, this, &TfrmBausteinDB::btnKopierenClick);
     connect(nameButton, &QToolButton::clicked, this, &TfrmBausteinDB::btnBearbeitenClick);
     connect(dateiButton, &QToolButton::clicked, this, &TfrmBausteinDB::btnDateiClick);
-    connect(m_update, &QCheckBox::clicked, this, &TfrmBausteinDB::cbUpdateClick);
-    connect(&m_source, &TDataSource::dataSetChanged, this, &TfrmBausteinDB::updateFooter);
-    connect(&m_source, &TDataSource::stateChanged, this, &TfrmBausteinDB::updateFooter);
-    updateFooter();
-    resize(700, 760);
+    PlatzWiederherstellen(700, 760);
 }
-
-TfrmBausteinDB::~TfrmBausteinDB() = default;
 
 QString TfrmBausteinDB::LayoutFile() { return AppPaths().UserConfigPath + S("dbbaustein.dat"); }
 
@@ -183,12 +143,6 @@ QString TfrmBausteinDB::txtPath() const
     if (!path.isEmpty() && !path.endsWith(QLatin1Char('/')))
         path += QLatin1Char('/');
     return path;
-}
-
-void TfrmBausteinDB::updateFooter()
-{
-    const int n = m_table.Active() ? m_table.RecordCount() : 0;
-    m_footer->setText(QString::number(n) + S(" Textbausteine"));
 }
 
 bool TfrmBausteinDB::eventFilter(QObject* watched, QEvent* event)
@@ -205,7 +159,7 @@ bool TfrmBausteinDB::eventFilter(QObject* watched, QEvent* event)
 void TfrmBausteinDB::setFilename(const QString& name)
 {
     TryDataAction([&] {
-        if (!Editing(m_table))
+        if (!Bearbeitet())
             m_table.Edit();
         m_table.FieldByName(S("Filename")).SetAsString(name);
     });
@@ -245,7 +199,7 @@ void TfrmBausteinDB::btnDateiClick()
 
 void TfrmBausteinDB::DateinameExit()
 {
-    if (!m_table.Active() || m_table.IsEmpty())
+    if (!HatZeile())
         return;
     m_datei->Commit();
     const QString name = m_table.FieldByName(S("Filename")).AsString();
@@ -258,7 +212,7 @@ void TfrmBausteinDB::DateinameExit()
 
 void TfrmBausteinDB::btnBearbeitenClick()
 {
-    if (!m_table.Active() || (m_table.IsEmpty() && !Editing(m_table)))
+    if (!m_table.Active() || (m_table.IsEmpty() && !Bearbeitet()))
         return;
     try {
         if (m_table.FieldByName(S("Filename")).AsString().isEmpty())
@@ -272,7 +226,7 @@ void TfrmBausteinDB::btnBearbeitenClick()
             ShowError(S("Kann Datei nicht bearbeiten."));
             return;
         }
-        if (Editing(m_table) && !TryDataAction([this] { m_table.Post(); }))
+        if (Bearbeitet() && !TryDataAction([this] { m_table.Post(); }))
             return;
         auto* editor = new TfrmEditor(this, name);
         editor->setAttribute(Qt::WA_DeleteOnClose);
@@ -293,7 +247,7 @@ void TfrmBausteinDB::btnBearbeitenClick()
 
 void TfrmBausteinDB::btnKopierenClick()
 {
-    if (!m_table.Active() || m_table.IsEmpty())
+    if (!HatZeile())
         return;
     // The copy shares the text file until the user gives it one of its own; its name is new.
     TryDataAction([this] {
@@ -303,46 +257,4 @@ void TfrmBausteinDB::btnKopierenClick()
         name.SetAsString(name.AsString() + S(" (Kopie)"));
         m_table.Post();
     });
-}
-
-void TfrmBausteinDB::btnSuchenClick()
-{
-    TfrmLexSuch search(this);
-    search.LexikonTabelle = &m_table;
-    search.LexikonFeld = S("Baustein");
-    search.EintragLabel->setText(S("Textbaustein:"));
-    search.exec();
-}
-
-void TfrmBausteinDB::cbUpdateClick()
-{
-    TryDataAction([this] {
-        if (!Editing(m_table))
-            return;
-        m_data.DetachBeforePost(m_table);
-        m_table.Post();
-    });
-}
-
-void TfrmBausteinDB::FormDeactivate()
-{
-    TryDataAction([this] {
-        if (Editing(m_table))
-            m_table.Post();
-    });
-}
-
-void TfrmBausteinDB::changeEvent(QEvent* event)
-{
-    if (event->type() == QEvent::ActivationChange && !isActiveWindow())
-        FormDeactivate();
-    QWidget::changeEvent(event);
-}
-
-void TfrmBausteinDB::closeEvent(QCloseEvent* event)
-{
-    FormDeactivate();
-    m_grid->SaveLayout(LayoutFile());
-    SaveFormPlacement(*this, S("Baustein"));
-    QWidget::closeEvent(event);
 }

@@ -4,35 +4,23 @@
 // where it may be used). A top-level window of its own that frees itself when closed and posts
 // a pending row edit when it loses the focus.
 
-#include "model/datenmodul.h"
-#include "platform/widgets/DataSource.h"
+#include "model/ui/KatalogFenster.h"
 
 #include <QString>
-#include <QWidget>
 #include <functional>
-
-class QLabel;
-class TDBCheckBox;
-class TDBEdit;
-class TDBGrid;
-class TDBNavigator;
 
 // Whether a key typed into the file name is kept: letters, digits, umlauts, "ß", "%&'(-._",
 // backspace, tab and return.
 bool BausteinDateiZeichen(const QString& typed);
 
-class TfrmBausteinDB : public QWidget {
+class TfrmBausteinDB : public TKatalogFenster<QWidget> {
     Q_OBJECT
 public:
     TfrmBausteinDB(QWidget* parent, TData& data);
-    ~TfrmBausteinDB() override;
 
     // The file the user chose in the open dialog; tests set their own. Empty: cancelled.
     std::function<QString(const QString& folder, const QString& current)> ChooseFile;
 
-    TDBGrid* Grid() const { return m_grid; }
-    TDBNavigator* Navigator() const { return m_navigator; }
-    QLabel* Footer() const { return m_footer; }
     TDBEdit* DateiEdit() const { return m_datei; }
     // The button of "Dateiname": choosing a file directly in the text folder.
     void btnDateiClick();
@@ -42,29 +30,15 @@ public:
     void btnBearbeitenClick();
     // "Kopieren": a new row with the current one's values and the name with " (Kopie)".
     void btnKopierenClick();
-    void btnSuchenClick();
-    // "Update sperren": the box's own value is stored as it is, without the catalogue's mark.
-    void cbUpdateClick();
-    void FormDeactivate();
     static QString LayoutFile();
 
 protected:
-    void closeEvent(QCloseEvent* event) override;
-    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QString txtPath() const;
     void setFilename(const QString& name);
     bool ensureFile(const QString& name);
-    void updateFooter();
 
-    TData& m_data;
-    TMemTable& m_table;
-    TDataSource m_source;
-    TDBGrid* m_grid = nullptr;
-    TDBNavigator* m_navigator = nullptr;
-    QLabel* m_footer = nullptr;
     TDBEdit* m_datei = nullptr;
-    TDBCheckBox* m_update = nullptr;
 };

@@ -6,14 +6,10 @@
 #include "platform/os/Prompt.h"
 #include "platform/os/Settings.h"
 #include "platform/widgets/DBControls.h"
-#include "platform/widgets/DBNavigator.h"
-#include "platform/widgets/FormPlacement.h"
-#include "platform/widgets/ui/LexSuch.h"
 #include "report/Benutzertabelle.h"
 #include "report/WertTabellen.h"
 #include "report/ui/EditorDokument.h"
 
-#include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -60,32 +56,28 @@ QStringList TfrmTabellenDB::SampleRows(int rowKind, QString& heading)
 }
 
 TfrmTabellenDB::TfrmTabellenDB(QWidget* parent, TData& data)
-    : QWidget(parent, Qt::Window), m_data(data), m_table(data.TabellenTabelle), m_source(&data.TabellenTabelle),
+    : TKatalogFenster(parent, data, data.TabellenTabelle, "frmTabellenDB", "Datenbank Tabellen"),
       m_werteSource(&data.TabellenWerteTabelle)
 {
     StandardTabelle = &data.StandardTabellenTabelle;
     setAttribute(Qt::WA_DeleteOnClose);
-    setObjectName(S("frmTabellenDB"));
-    setWindowTitle(S("Datenbank Tabellen"));
+    m_abschnitt = S("TabllenDB");
+    m_suche = {S("Tabelle:"), S("Bezeichnung"), {}, {}, {}, {}};
+    m_postenBeimVerlassen = true;
     auto* layout = new QVBoxLayout(this);
 
     auto* bar = new QHBoxLayout;
-    m_navigator = new TDBNavigator(this);
-    m_navigator->setObjectName(S("DBNavigator1"));
-    m_navigator->SetDataSource(&m_source);
-    bar->addWidget(m_navigator);
+    bar->addWidget(NeuerNavigator("DBNavigator1"));
     QPushButton* buttons[3];
     const char* const captions[] = {"Suchen", "Kopieren", "Standard"};
     const char* const names[] = {"btnSuchen", "btnKopieren", "btnStandard"};
     for (int i = 0; i < 3; ++i) {
-        buttons[i] = new QPushButton(S(captions[i]), this);
-        buttons[i]->setObjectName(S(names[i]));
+        buttons[i] = Knopf(names[i], captions[i]);
         bar->addWidget(buttons[i]);
     }
     m_standard = buttons[2];
     // The maker's maintenance of the shipped rows: only with the debug switch.
-    m_standardSichern = new QPushButton(S("Standard sichern"), this);
-    m_standardSichern->setObjectName(S("btnStandardSichern"));
+    m_standardSichern = Knopf("btnStandardSichern", "Standard sichern");
     m_standardSichern->setVisible(Settings().SwitchDebug());
     bar->addWidget(m_standardSichern);
     bar->addStretch();
@@ -111,11 +103,7 @@ TfrmTabellenDB::TfrmTabellenDB(QWidget* parent, TData& data)
         m_zeilen->AddItem(TabellenZeilenName(k), k);
     m_zeilen->Bind(&m_source, S("Column1"));
     form->addWidget(m_zeilen, row, 1);
-    auto* update = new TDBCheckBox(S("Update sperren"), this);
-    update->setObjectName(S("DBCheckBox10"));
-    update->Bind(&m_source, S("Update"));
-    update->SetValues(1, 0);
-    form->addWidget(update, row++, 3);
+    form->addWidget(NeueUpdateSperre(this, "DBCheckBox10"), row++, 3);
     form->addWidget(new QLabel(S("Sortierung nach Spalte"), this), row, 0);
     auto* sort = new TDBComboBox(this);
     sort->setObjectName(S("dbcbSortColumn"));
@@ -200,18 +188,11 @@ TfrmTabellenDB::TfrmTabellenDB(QWidget* parent, TData& data)
     layout->addLayout(foot);
 
     auto* flags = new QGridLayout;
-    const auto check = [this, flags](const char* field, const char* caption, const char* name, int r, int c) {
-        auto* box = new TDBCheckBox(S(caption), this);
-        box->setObjectName(S(name));
-        box->Bind(&m_source, S(field));
-        flags->addWidget(box, r, c);
-        return box;
-    };
-    check("SValid", "Tabelle gilt für Stammdaten", "dbcbSValid", 0, 0);
-    check("VValid", "Tabelle gilt für Varianten", "dbcbVValid", 0, 1);
-    check("18599Valid", "Tabelle gilt für NWG DIN 18599", "dbcbnwg18599", 1, 0);
-    check("WG18599Valid", "Tabelle gilt für WG DIN 18599", "dbcbwg18599", 1, 1);
-    check("Headline", "Tabelle im Inhaltsverzeichnis aufnehmen", "DBCheckBox1", 2, 0);
+    Schalter(flags, "SValid", "Tabelle gilt für Stammdaten", "dbcbSValid", 0, 0);
+    Schalter(flags, "VValid", "Tabelle gilt für Varianten", "dbcbVValid", 0, 1);
+    Schalter(flags, "18599Valid", "Tabelle gilt für NWG DIN 18599", "dbcbnwg18599", 1, 0);
+    Schalter(flags, "WG18599Valid", "Tabelle gilt für WG DIN 18599", "dbcbwg18599", 1, 1);
+    Schalter(flags, "Headline", "Tabelle im Inhaltsverzeichnis aufnehmen", "DBCheckBox1", 2, 0);
     layout->addLayout(flags);
 
     layout->addWidget(new QLabel(S("Vorschau"), this));
@@ -225,14 +206,6 @@ TfrmTabellenDB::TfrmTabellenDB(QWidget* parent, TData& data)
     connect(buttons[1], &QPushButton::clicked, this, &TfrmTabellenDB::btnKopierenClick);
     connect(buttons[2], &QPushButton::clicked, this, &TfrmTabellenDB::btnStandardClick);
     connect(m_standardSichern, &QPushButton::clicked, this, &TfrmTabellenDB::btnStandardSichernClick);
-    connect(update, &QCheckBox::clicked, this, [this] {
-        TryDataAction([this] {
-            if (!editing())
-                return;
-            m_data.DetachBeforePost(m_table);
-            m_table.Post();
-        });
-    });
     connect(m_zeilen, &QComboBox::activated, this, [this] {
         UpdateValueBoxes();
         postAndPreview();
@@ -247,7 +220,7 @@ TfrmTabellenDB::TfrmTabellenDB(QWidget* parent, TData& data)
         connect(e, &QLineEdit::editingFinished, this, [this] {
             TryDataAction([this] {
                 // A heading entered first takes the name as the table's title.
-                if (editing() && m_table.FieldByName(S("Ueberschrift")).AsString().isEmpty())
+                if (Bearbeitet() && m_table.FieldByName(S("Ueberschrift")).AsString().isEmpty())
                     m_table.FieldByName(S("Ueberschrift")).SetAsString(m_table.FieldByName(S("Bezeichnung")).AsString());
             });
             postAndPreview();
@@ -256,25 +229,18 @@ TfrmTabellenDB::TfrmTabellenDB(QWidget* parent, TData& data)
     connect(&m_source, &TDataSource::afterScroll, this, &TfrmTabellenDB::rowChanged);
     connect(&m_source, &TDataSource::dataSetChanged, this, &TfrmTabellenDB::rowChanged);
 
-    resize(820, 900);
-    RestoreFormPlacement(*this, S("TabllenDB"));
+    PlatzWiederherstellen(820, 900);
     rowChanged();
 }
 
-TfrmTabellenDB::~TfrmTabellenDB()
-{
-    for (QObject* o : findChildren<QObject*>())
-        QObject::disconnect(o, nullptr, this, nullptr);
-    QObject::disconnect(&m_source, nullptr, this, nullptr);
-    m_data.TabellenWerteTabelle.SetFilterPredicate({});
-}
+TfrmTabellenDB::~TfrmTabellenDB() { m_data.TabellenWerteTabelle.SetFilterPredicate({}); }
 
-bool TfrmTabellenDB::fixed() const
-{
-    return m_table.Active() && !m_table.IsEmpty() && m_table.FieldByName(S("Fix")).AsBoolean();
-}
+void TfrmTabellenDB::Loslassen() { m_data.TabellenWerteTabelle.SetFilterPredicate({}); }
 
-bool TfrmTabellenDB::editing() const { return m_table.State() == dsEdit || m_table.State() == dsInsert; }
+bool TfrmTabellenDB::PostenErlaubt() const
+{
+    return TabellenNameErlaubt(m_table.FieldByName(S("Bezeichnung")).AsString());
+}
 
 int TfrmTabellenDB::rowKind() const
 {
@@ -287,7 +253,7 @@ void TfrmTabellenDB::rowChanged()
 {
     if (m_noDataChange)
         return;
-    const bool fix = fixed();
+    const bool fix = Mitgeliefert();
     for (QWidget* w : std::initializer_list<QWidget*>{m_bezeichnung, m_ueberschrift, m_zeilen})
         w->setEnabled(!fix);
     m_standard->setEnabled(fix);
@@ -309,7 +275,7 @@ void TfrmTabellenDB::checkName()
     // "=" breaks the report selection's "name=value" lines, "[" and "]" the placeholders.
     ShowError(S("Der Name einer Tabelle darf die Zeichen \"=\", \"[\" und \"]\" nicht enthalten."));
     TryDataAction([this] {
-        if (!editing())
+        if (!Bearbeitet())
             m_table.Edit();
         m_table.FieldByName(S("Bezeichnung")).SetAsString(m_lastName);
     });
@@ -328,10 +294,7 @@ void TfrmTabellenDB::UpdateValueBoxes()
 
 void TfrmTabellenDB::postAndPreview()
 {
-    TryDataAction([this] {
-        if (editing() && TabellenNameErlaubt(m_table.FieldByName(S("Bezeichnung")).AsString()))
-            m_table.Post();
-    });
+    FormDeactivate();
     BuildPreview();
 }
 
@@ -369,71 +332,27 @@ void TfrmTabellenDB::BuildPreview()
 
 void TfrmTabellenDB::btnKopierenClick()
 {
-    TryDataAction([this] {
-        m_data.DoubleRecord(&m_table, true, false);
-        if (m_table.FieldByName(S("Fix")).AsBoolean()) {
-            m_table.Edit();
-            m_table.FieldByName(S("Fix")).SetAsBoolean(false);
-            m_table.Post();
-        }
-    });
+    KopieOhneFix();
     rowChanged();
 }
 
 void TfrmTabellenDB::btnStandardClick()
 {
-    TryDataAction([this] {
-        if (editing())
-            m_table.Post();
-        if (!StandardTabelle || !StandardTabelle->Active())
-            return;
-        if (!StandardTabelle->Locate(S("Bezeichnung"), m_table.FieldByName(S("Bezeichnung")).AsString()))
-            return;
-        CopyRecord(StandardTabelle, &m_table, false, S("E"));
-    });
+    StandardZurueckholen();
     rowChanged();
 }
 
 void TfrmTabellenDB::btnStandardSichernClick()
 {
-    if (!fixed())
+    if (!Mitgeliefert())
         return;
     TryDataAction([this] { m_data.StandardSichern(m_table); });
     rowChanged();
 }
 
-void TfrmTabellenDB::btnSuchenClick()
-{
-    TfrmLexSuch search(this);
-    search.LexikonTabelle = &m_table;
-    search.LexikonFeld = S("Bezeichnung");
-    search.EintragLabel->setText(S("Tabelle:"));
-    search.exec();
-}
-
-void TfrmTabellenDB::FormDeactivate()
-{
-    TryDataAction([this] {
-        if (editing() && TabellenNameErlaubt(m_table.FieldByName(S("Bezeichnung")).AsString()))
-            m_table.Post();
-    });
-}
-
 void TfrmTabellenDB::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::ActivationChange) {
-        if (!isActiveWindow())
-            FormDeactivate();
-        else
-            rowChanged();
-    }
-    QWidget::changeEvent(event);
-}
-
-void TfrmTabellenDB::closeEvent(QCloseEvent* event)
-{
-    FormDeactivate();
-    m_data.TabellenWerteTabelle.SetFilterPredicate({});
-    SaveFormPlacement(*this, S("TabllenDB"));
-    QWidget::closeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        rowChanged();
+    TKatalogFenster::changeEvent(event);
 }

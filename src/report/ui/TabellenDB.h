@@ -5,9 +5,7 @@
 // when it closes and posts a pending row edit when it loses the focus.
 
 #include "model/datenmodul.h"
-#include "platform/widgets/DataSource.h"
-
-#include <QWidget>
+#include "model/ui/KatalogFenster.h"
 
 #include <array>
 #include <memory>
@@ -18,23 +16,20 @@ class TDBCheckBox;
 class TDBComboBox;
 class TDBEdit;
 class TDBLookupComboBox;
-class TDBNavigator;
 class TProjektDokument;
 
-class TfrmTabellenDB : public QWidget {
+class TfrmTabellenDB : public TKatalogFenster<QWidget> {
     Q_OBJECT
 public:
     TfrmTabellenDB(QWidget* parent, TData& data);
     ~TfrmTabellenDB() override;
 
-    TDBNavigator* Navigator() const { return m_navigator; }
     TDBLookupComboBox* ValueBox(int column) const { return m_werte[std::size_t(column)]; }  // 2 … 7
     TDBComboBox* Zeilenart() const { return m_zeilen; }
     TDBEdit* Bezeichnung() const { return m_bezeichnung; }
     QTextBrowser* Preview() const { return m_view; }
     QPushButton* StandardButton() const { return m_standard; }
     QPushButton* StandardSichernButton() const { return m_standardSichern; }
-    TMemTable* StandardTabelle = nullptr;
 
     void UpdateValueBoxes();
     void BuildPreview();
@@ -43,28 +38,22 @@ public:
     // "Standard sichern" (shown with the debug switch, for shipped rows): the current row
     // becomes the standard row of its name.
     void btnStandardSichernClick();
-    void btnSuchenClick();
-    void FormDeactivate();
     // The sample labels of the first column: heading and six rows.
     static QStringList SampleRows(int rowKind, QString& heading);
 
 protected:
-    void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void Loslassen() override;
+    // A name the report selection cannot read is not posted.
+    bool PostenErlaubt() const override;
 
 private:
     void rowChanged();
     void checkName();
-    bool fixed() const;
-    bool editing() const;
     int rowKind() const;
     void postAndPreview();
 
-    TData& m_data;
-    TMemTable& m_table;
-    TDataSource m_source;
     TDataSource m_werteSource;
-    TDBNavigator* m_navigator = nullptr;
     TDBEdit* m_bezeichnung = nullptr;
     TDBEdit* m_ueberschrift = nullptr;
     TDBComboBox* m_zeilen = nullptr;

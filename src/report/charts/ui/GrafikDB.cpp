@@ -5,15 +5,11 @@
 #include "platform/os/Prompt.h"
 #include "platform/os/Settings.h"
 #include "platform/widgets/DBControls.h"
-#include "platform/widgets/DBNavigator.h"
-#include "platform/widgets/FormPlacement.h"
-#include "platform/widgets/ui/LexSuch.h"
 #include "report/charts/DrawGrafik.h"
 #include "report/charts/ui/ChartRenderer.h"
 
 #include <QChart>
 #include <QChartView>
-#include <QCloseEvent>
 #include <QColorDialog>
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -46,31 +42,25 @@ const char* const kKindFlags[] = {"Einzel", "Monatlich", "Reihe", "Nutzung"};
 }  // namespace
 
 TfrmGrafikDB::TfrmGrafikDB(QWidget* parent, TData& data)
-    : QWidget(parent, Qt::Window), m_data(data), m_table(data.GrafikTabelle), m_source(&data.GrafikTabelle),
+    : TKatalogFenster(parent, data, data.GrafikTabelle, "frmGrafikDB", "Datenbank Grafiken"),
       m_werteSource(&data.GrafikwerteTabelle)
 {
     StandardTabelle = &data.StandardGrafikenTabelle;
     setAttribute(Qt::WA_DeleteOnClose);
-    setObjectName(S("frmGrafikDB"));
-    setWindowTitle(S("Datenbank Grafiken"));
+    m_abschnitt = S("GrafikDB");
+    m_suche = {S("Grafik:"), S("Bezeichnung"), {}, {}, {}, {}};
+    m_postenBeimVerlassen = true;
     setMinimumSize(560, 778);
     setMaximumSize(971, 1045);
     auto* layout = new QVBoxLayout(this);
 
     auto* bar = new QHBoxLayout;
-    m_navigator = new TDBNavigator(this);
-    m_navigator->setObjectName(S("DBNavigator1"));
-    m_navigator->SetDataSource(&m_source);
-    for (auto b : {TDBNavigator::nbFirst, TDBNavigator::nbLast})
-        if (QToolButton* button = m_navigator->Button(b))
-            button->setVisible(false);
-    bar->addWidget(m_navigator);
+    bar->addWidget(NeuerNavigator("DBNavigator1", {TDBNavigator::nbFirst, TDBNavigator::nbLast}));
     QPushButton* buttons[4];
     const char* const captions[] = {"Suchen", "Kopieren", "Bearbeiten", "Standard"};
     const char* const names[] = {"btnSuchen", "btnKopieren", "btnWorkOnChart", "btnStandard"};
     for (int i = 0; i < 4; ++i) {
-        buttons[i] = new QPushButton(S(captions[i]), this);
-        buttons[i]->setObjectName(S(names[i]));
+        buttons[i] = Knopf(names[i], captions[i]);
         bar->addWidget(buttons[i]);
     }
     m_standard = buttons[3];
@@ -85,10 +75,7 @@ TfrmGrafikDB::TfrmGrafikDB(QWidget* parent, TData& data)
     m_bezeichnung->setToolTip(S("Bezeichung der Grafik, wie diese in der Berichtauswahl erscheint"));
     m_bezeichnung->Bind(&m_source, S("Bezeichnung"));
     form->addWidget(m_bezeichnung, row, 1, 1, 2);
-    m_update = new TDBCheckBox(S("Update sperren"), this);
-    m_update->setObjectName(S("DBCheckBox10"));
-    m_update->Bind(&m_source, S("Update"));
-    m_update->SetValues(1, 0);
+    m_update = NeueUpdateSperre(this, "DBCheckBox10");
     form->addWidget(m_update, row++, 3);
     form->addWidget(new QLabel(S("Überschrift"), this), row, 0);
     m_ueberschrift = new TDBEdit(this);
@@ -166,19 +153,12 @@ TfrmGrafikDB::TfrmGrafikDB(QWidget* parent, TData& data)
     layout->addWidget(values);
 
     auto* flags = new QGridLayout;
-    const auto check = [this, flags](const char* field, const char* caption, const char* name, int r, int c) {
-        auto* box = new TDBCheckBox(S(caption), this);
-        box->setObjectName(S(name));
-        box->Bind(&m_source, S(field));
-        flags->addWidget(box, r, c);
-        return box;
-    };
-    m_oneSerie = check("OneSerie", "nur eine Serie verwenden", "dbcbOneSerie", 0, 0);
-    check("SValid", "Grafik gilt für Stammdaten", "dbcbSValid", 1, 0);
-    check("VValid", "Grafik gilt für Varianten", "dbcbVValid", 1, 1);
-    check("18599Valid", "Grafik gilt für NWG DIN 18599", "dbcbnwg18599", 2, 0);
-    check("WG18599Valid", "Grafik gilt für WG DIN 18599", "dbcbwg18599", 2, 1);
-    check("Headline", "Grafik im Inhaltsverzeichnis aufnehmen", "DBCheckBox1", 0, 1);
+    m_oneSerie = Schalter(flags, "OneSerie", "nur eine Serie verwenden", "dbcbOneSerie", 0, 0);
+    Schalter(flags, "SValid", "Grafik gilt für Stammdaten", "dbcbSValid", 1, 0);
+    Schalter(flags, "VValid", "Grafik gilt für Varianten", "dbcbVValid", 1, 1);
+    Schalter(flags, "18599Valid", "Grafik gilt für NWG DIN 18599", "dbcbnwg18599", 2, 0);
+    Schalter(flags, "WG18599Valid", "Grafik gilt für WG DIN 18599", "dbcbwg18599", 2, 1);
+    Schalter(flags, "Headline", "Grafik im Inhaltsverzeichnis aufnehmen", "DBCheckBox1", 0, 1);
     layout->addLayout(flags);
 
     layout->addWidget(new QLabel(S("Vorschau"), this));
@@ -196,7 +176,6 @@ TfrmGrafikDB::TfrmGrafikDB(QWidget* parent, TData& data)
     connect(buttons[3], &QPushButton::clicked, this, &TfrmGrafikDB::btnStandardClick);
     connect(down, &QToolButton::clicked, this, [this] { spbtnHoehe(false); });
     connect(up, &QToolButton::clicked, this, [this] { spbtnHoehe(true); });
-    connect(m_update, &QCheckBox::clicked, this, &TfrmGrafikDB::DBCheckBox10Click);
     connect(m_wertetyp, &QComboBox::activated, this, &TfrmGrafikDB::dbcbWertetypChange);
     connect(m_vartyp, &QComboBox::activated, this, &TfrmGrafikDB::dbcbVartypChange);
     connect(m_oneSerie, &QCheckBox::clicked, this, [this] {
@@ -217,26 +196,13 @@ TfrmGrafikDB::TfrmGrafikDB(QWidget* parent, TData& data)
     });
     connect(&m_source, &TDataSource::stateChanged, this, &TfrmGrafikDB::rowChanged);
 
-    resize(764, 798);
-    RestoreFormPlacement(*this, S("GrafikDB"));
+    PlatzWiederherstellen(764, 798);
     rowChanged();
 }
 
-TfrmGrafikDB::~TfrmGrafikDB()
-{
-    // The controls tell of their last changes while they go; the window no longer listens.
-    for (QObject* o : findChildren<QObject*>())
-        QObject::disconnect(o, nullptr, this, nullptr);
-    QObject::disconnect(&m_source, nullptr, this, nullptr);
-    m_data.GrafikwerteTabelle.SetFilterPredicate({});
-}
+TfrmGrafikDB::~TfrmGrafikDB() { m_data.GrafikwerteTabelle.SetFilterPredicate({}); }
 
-bool TfrmGrafikDB::fixed() const
-{
-    return m_table.Active() && !m_table.IsEmpty() && m_table.FieldByName(S("Fix")).AsBoolean();
-}
-
-bool TfrmGrafikDB::editing() const { return m_table.State() == dsEdit || m_table.State() == dsInsert; }
+void TfrmGrafikDB::Loslassen() { m_data.GrafikwerteTabelle.SetFilterPredicate({}); }
 
 int TfrmGrafikDB::kind() const
 {
@@ -250,13 +216,13 @@ int TfrmGrafikDB::comparison() const
 
 void TfrmGrafikDB::edit()
 {
-    if (!editing())
+    if (!Bearbeitet())
         m_table.Edit();
 }
 
 void TfrmGrafikDB::rowChanged()
 {
-    const bool fix = fixed();
+    const bool fix = Mitgeliefert();
     for (QWidget* w : std::initializer_list<QWidget*>{m_bezeichnung, m_ueberschrift, m_wertetyp, m_vartyp, m_oneSerie})
         w->setEnabled(!fix);
     for (TDBCheckBox* n : m_neg)
@@ -265,7 +231,7 @@ void TfrmGrafikDB::rowChanged()
     UpdateValueBoxes();
     UpdateOneSerie();
     const TRowId current = m_table.Active() ? m_table.CurrentRowId() : NoRow;
-    if (current != m_shownRow || !editing()) {
+    if (current != m_shownRow || !Bearbeitet()) {
         m_shownRow = current;
         if (!m_storing)
             loadPreview();
@@ -275,7 +241,7 @@ void TfrmGrafikDB::rowChanged()
 void TfrmGrafikDB::UpdateValueBoxes()
 {
     const int k = kind();
-    const bool fix = fixed();
+    const bool fix = Mitgeliefert();
     if (k >= 1 && k <= 4) {
         const QString flag = S(kKindFlags[k - 1]);
         m_data.GrafikwerteTabelle.SetFilterPredicate(
@@ -299,7 +265,7 @@ void TfrmGrafikDB::UpdateValueBoxes()
     }
 }
 
-void TfrmGrafikDB::UpdateOneSerie() { m_oneSerie->setEnabled(!fixed() && kind() == 1 && comparison() == 1); }
+void TfrmGrafikDB::UpdateOneSerie() { m_oneSerie->setEnabled(!Mitgeliefert() && kind() == 1 && comparison() == 1); }
 
 void TfrmGrafikDB::dblcbWClick()
 {
@@ -327,7 +293,7 @@ void TfrmGrafikDB::dblcbWClick()
 
 void TfrmGrafikDB::dbcbWertetypChange()
 {
-    if (!editing())
+    if (!Bearbeitet())
         return;
     TryDataAction([this] {
         TField& w1 = m_table.FieldByName(S("Wert1"));
@@ -345,7 +311,7 @@ void TfrmGrafikDB::dbcbWertetypChange()
 
 void TfrmGrafikDB::dbcbVartypChange()
 {
-    if (!editing())
+    if (!Bearbeitet())
         return;
     if (kind() >= 2 && comparison() >= 2)
         TryDataAction([this] {
@@ -450,7 +416,7 @@ void TfrmGrafikDB::BuildPreview()
 
 void TfrmGrafikDB::StoreChart()
 {
-    if (!m_table.Active() || m_table.IsEmpty() || fixed())
+    if (!m_table.Active() || m_table.IsEmpty() || Mitgeliefert())
         return;
     m_storing = true;
     TryDataAction([this] {
@@ -492,7 +458,7 @@ void TfrmGrafikDB::showPreview()
 
 void TfrmGrafikDB::spbtnHoehe(bool up)
 {
-    if (!m_table.Active() || m_table.IsEmpty() || fixed())
+    if (!m_table.Active() || m_table.IsEmpty() || Mitgeliefert())
         return;
     TryDataAction([this, up] {
         const double h = m_table.FieldByName(S("Hoehe")).AsFloat();
@@ -507,38 +473,20 @@ void TfrmGrafikDB::spbtnHoehe(bool up)
 
 void TfrmGrafikDB::btnKopierenClick()
 {
-    TryDataAction([this] {
-        m_data.DoubleRecord(&m_table, true, false);
-        if (m_table.FieldByName(S("Fix")).AsBoolean()) {
-            m_table.Edit();
-            m_table.FieldByName(S("Fix")).SetAsBoolean(false);
-            m_table.Post();
-        }
-    });
+    KopieOhneFix();
     rowChanged();
 }
 
 void TfrmGrafikDB::btnStandardClick()
 {
-    TryDataAction([this] {
-        if (editing())
-            m_table.Post();
-        if (!StandardTabelle)
-            return;
-        TMemTable& standard = *StandardTabelle;
-        if (!standard.Active())
-            return;
-        if (!standard.Locate(S("Bezeichnung"), m_table.FieldByName(S("Bezeichnung")).AsString()))
-            return;
-        CopyRecord(&standard, &m_table, false, S("E"));
-    });
+    StandardZurueckholen();
     rowChanged();
     loadPreview();
 }
 
 void TfrmGrafikDB::btnWorkOnChartClick()
 {
-    if (!m_table.Active() || m_table.IsEmpty() || fixed())
+    if (!m_table.Active() || m_table.IsEmpty() || Mitgeliefert())
         return;
     TfrmGrafikEditor editor(this, m_preview);
     if (editor.exec() != QDialog::Accepted)
@@ -546,48 +494,6 @@ void TfrmGrafikDB::btnWorkOnChartClick()
     m_preview = editor.Result();
     showPreview();
     StoreChart();
-}
-
-void TfrmGrafikDB::btnSuchenClick()
-{
-    TfrmLexSuch search(this);
-    search.LexikonTabelle = &m_table;
-    search.LexikonFeld = S("Bezeichnung");
-    search.EintragLabel->setText(S("Grafik:"));
-    search.exec();
-}
-
-void TfrmGrafikDB::DBCheckBox10Click()
-{
-    TryDataAction([this] {
-        if (!editing())
-            return;
-        m_data.DetachBeforePost(m_table);
-        m_table.Post();
-    });
-}
-
-void TfrmGrafikDB::FormDeactivate()
-{
-    TryDataAction([this] {
-        if (editing())
-            m_table.Post();
-    });
-}
-
-void TfrmGrafikDB::changeEvent(QEvent* event)
-{
-    if (event->type() == QEvent::ActivationChange && !isActiveWindow())
-        FormDeactivate();
-    QWidget::changeEvent(event);
-}
-
-void TfrmGrafikDB::closeEvent(QCloseEvent* event)
-{
-    FormDeactivate();
-    m_data.GrafikwerteTabelle.SetFilterPredicate({});
-    SaveFormPlacement(*this, S("GrafikDB"));
-    QWidget::closeEvent(event);
 }
 
 // --- The chart editor ----------------------------------------------------------------------------

@@ -6,11 +6,10 @@
 // pending row edit when it loses the focus.
 
 #include "model/datenmodul.h"
-#include "platform/widgets/DataSource.h"
+#include "model/ui/KatalogFenster.h"
 #include "report/charts/ChartTemplate.h"
 
 #include <QDialog>
-#include <QWidget>
 
 #include <array>
 
@@ -25,16 +24,14 @@ class TDBCheckBox;
 class TDBComboBox;
 class TDBEdit;
 class TDBLookupComboBox;
-class TDBNavigator;
 
-class TfrmGrafikDB : public QWidget {
+class TfrmGrafikDB : public TKatalogFenster<QWidget> {
     Q_OBJECT
 public:
     // A top-level window; parent (the main window) only finds it again.
     TfrmGrafikDB(QWidget* parent, TData& data);
     ~TfrmGrafikDB() override;
 
-    TDBNavigator* Navigator() const { return m_navigator; }
     TDBLookupComboBox* ValueBox(int n) const { return m_werte[std::size_t(n - 1)]; }  // 1 … 9
     TDBComboBox* Wertetyp() const { return m_wertetyp; }
     TDBComboBox* Vartyp() const { return m_vartyp; }
@@ -42,8 +39,6 @@ public:
     TDBEdit* Bezeichnung() const { return m_bezeichnung; }
     QChartView* Preview() const { return m_view; }
     QPushButton* StandardButton() const { return m_standard; }
-    // Where "Standard" finds the shipped template: the standard catalogue.
-    TMemTable* StandardTabelle = nullptr;
     // The preview as it is stored in ChartData.
     const TChartTemplate& PreviewTemplate() const { return m_preview; }
 
@@ -58,33 +53,23 @@ public:
     void btnKopierenClick();
     void btnStandardClick();
     void btnWorkOnChartClick();
-    void btnSuchenClick();
-    void DBCheckBox10Click();
     void spbtnHoehe(bool up);
-    void FormDeactivate();
     // The sample points of the preview for a kind of values (1 … 4).
     static void AddPreviewSeries(TChartTemplate& chart, int kind, int index, double factor, bool clear,
                                  const QString& title, const QString& label, int count);
 
 protected:
-    void closeEvent(QCloseEvent* event) override;
-    void changeEvent(QEvent* event) override;
+    void Loslassen() override;
 
 private:
     void rowChanged();
     void loadPreview();
     void showPreview();
-    bool fixed() const;
-    bool editing() const;
     int kind() const;
     int comparison() const;
     void edit();
 
-    TData& m_data;
-    TMemTable& m_table;
-    TDataSource m_source;
     TDataSource m_werteSource;
-    TDBNavigator* m_navigator = nullptr;
     TDBEdit* m_bezeichnung = nullptr;
     TDBEdit* m_ueberschrift = nullptr;
     TDBEdit* m_hoehe = nullptr;
