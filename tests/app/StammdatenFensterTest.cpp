@@ -17,6 +17,7 @@
 #include "model/datenmodul.h"
 #include "platform/widgets/DBControls.h"
 #include "platform/widgets/DBGrid.h"
+#include "platform/widgets/Hilfe.h"
 #include "project/LiveErgebnisse.h"
 #include "project/ui/Projekt.h"
 #include "roadmap/isfp/ISFPExport.h"
@@ -234,12 +235,16 @@ TEST_F(StammdatenFenster, ReachedFromTheSettingsAndEditedInTheGridWithUnitsInThe
     ASSERT_NE(settings, nullptr);
     auto* button = settings->findChild<QPushButton*>(u("btnStammdaten"));
     ASSERT_NE(button, nullptr);
-    QTimer::singleShot(0, [] {
+    QString helpKey;
+    QTimer::singleShot(0, [&helpKey] {
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->objectName() == u("frmStammdaten") && w->isVisible())
+            if (w->objectName() == u("frmStammdaten") && w->isVisible()) {
+                helpKey = HelpKeyOf(w);
                 static_cast<QDialog*>(w)->accept();
+            }
     });
     button->click();
+    EXPECT_EQ(helpKey, u("Standardwerte"));  // F1 opens the window's own help page
     // The stop message's link opens it too.
     bool opened = false;
     QTimer::singleShot(0, [&opened] {

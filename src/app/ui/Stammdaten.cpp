@@ -46,6 +46,7 @@ TfrmStammdaten::TfrmStammdaten(QWidget* parent) : QDialog(parent, Qt::Window)
 {
     setObjectName(S("frmStammdaten"));
     setWindowTitle(S("Standardwerte und Stammdaten"));
+    setProperty("HelpKey", QStringLiteral("Standardwerte"));
     resize(1100, 600);
     m_dateien.SetFields(S("`Datei` text 100; `Titel` text 120 \"Titel\"; `Dokumentiert` text 250 \"Dokumentiert\"; "
                           "`Zustand` text 30 \"Zustand\"; `Zeilen` int \"Zeilen\"; `Fehlend` text 500 \"Fehlende Werte der letzten Berechnung\""));
