@@ -356,15 +356,15 @@ const QHash<QString, int>& KatalogTags()
 }
 
 // One kind of catalogue window: its class and how the main window makes one.
-struct TKatalogFenster {
+struct TKatalogArt {
     int Tag;
     const QMetaObject* Klasse;
     std::function<QWidget*(TfrmMain& main, TData& data)> Neu;
 };
 
-const std::vector<TKatalogFenster>& KatalogFenster()
+const std::vector<TKatalogArt>& KatalogFenster()
 {
-    static const std::vector<TKatalogFenster> kinds = {
+    static const std::vector<TKatalogArt> kinds = {
         {1, &TfrmBaustoffDB::staticMetaObject,
          [](TfrmMain& main, TData& data) -> QWidget* { return new TfrmBaustoffDB(&main, data); }},
         {2, &TfrmBauteilDB::staticMetaObject,
@@ -746,7 +746,7 @@ void TfrmMain::OpenCatalogueWindow(const QString& command) { OpenDBClick(Katalog
 void TfrmMain::OpenDBClick(int tag)
 {
     const auto& kinds = KatalogFenster();
-    const auto kind = std::find_if(kinds.begin(), kinds.end(), [tag](const TKatalogFenster& k) { return k.Tag == tag; });
+    const auto kind = std::find_if(kinds.begin(), kinds.end(), [tag](const TKatalogArt& k) { return k.Tag == tag; });
     if (kind == kinds.end())
         return;
     bool open = false;
