@@ -203,7 +203,7 @@ TfrmBaustoffDB::TfrmBaustoffDB(QWidget* owner, TData& data)
     PlatzWiederherstellen(1100, 700);
 }
 
-TfrmBaustoffDB::~TfrmBaustoffDB() { KatalogSchliessen(); }
+TfrmBaustoffDB::~TfrmBaustoffDB() { FormClose(); }
 
 void TfrmBaustoffDB::showEvent(QShowEvent* event)
 {

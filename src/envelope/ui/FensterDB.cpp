@@ -96,7 +96,7 @@ TfrmFensterDB::TfrmFensterDB(QWidget* owner, TData& data)
     FensterDataSourceDataChange();
 }
 
-TfrmFensterDB::~TfrmFensterDB() { KatalogSchliessen(); }
+TfrmFensterDB::~TfrmFensterDB() { FormClose(); }
 
 void TfrmFensterDB::FensterDataSourceDataChange()
 {

@@ -138,7 +138,7 @@ TfrmWBDB::TfrmWBDB(QWidget* owner, TData& data, TMode mode)
     ShowBild();
 }
 
-TfrmWBDB::~TfrmWBDB() { KatalogSchliessen(); }
+TfrmWBDB::~TfrmWBDB() { FormClose(); }
 
 bool TfrmWBDB::eventFilter(QObject* watched, QEvent* event)
 {
@@ -217,7 +217,7 @@ void TfrmWBDB::btnOstravinClick()
 
 void TfrmWBDB::done(int result)
 {
-    KatalogSchliessen();
+    FormClose();
     QDialog::done(result);
 }
 

@@ -313,7 +313,7 @@ void TKatalogFenster<TFenster>::DBCheckBox10Click()
 }
 
 template <class TFenster>
-void TKatalogFenster<TFenster>::KatalogSchliessen()
+void TKatalogFenster<TFenster>::FormClose()
 {
     if (m_geschlossen)
         return;
@@ -330,7 +330,7 @@ void TKatalogFenster<TFenster>::KatalogSchliessen()
 template <class TFenster>
 void TKatalogFenster<TFenster>::closeEvent(QCloseEvent* event)
 {
-    KatalogSchliessen();
+    FormClose();
     TFenster::closeEvent(event);
 }
 

@@ -110,7 +110,9 @@ protected:
     void StandardZurueckholen();
 
     // Closing, once: the pending edit, the tables' handlers back, the list layout and the place.
-    void KatalogSchliessen();
+    // A window that also closes by being destroyed calls it from its own destructor, while its
+    // rules can still run.
+    void FormClose();
     // The pending edits on closing; the default posts a pending row edit.
     virtual void AenderungenUebernehmen() { FormDeactivate(); }
     // What the window puts back on its tables when it closes (handlers, filters).
