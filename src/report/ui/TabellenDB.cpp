@@ -233,7 +233,7 @@ TfrmTabellenDB::TfrmTabellenDB(QWidget* parent, TData& data)
     rowChanged();
 }
 
-TfrmTabellenDB::~TfrmTabellenDB() { m_data.TabellenWerteTabelle.SetFilterPredicate({}); }
+TfrmTabellenDB::~TfrmTabellenDB() { Loslassen(); }
 
 void TfrmTabellenDB::Loslassen() { m_data.TabellenWerteTabelle.SetFilterPredicate({}); }
 
@@ -244,7 +244,7 @@ bool TfrmTabellenDB::PostenErlaubt() const
 
 int TfrmTabellenDB::rowKind() const
 {
-    if (!m_table.Active() || m_table.IsEmpty() || m_table.FieldByName(S("Column1")).IsNull())
+    if (!HatZeile() || m_table.FieldByName(S("Column1")).IsNull())
         return -1;
     return int(m_table.FieldByName(S("Column1")).AsInteger());
 }
@@ -258,14 +258,14 @@ void TfrmTabellenDB::rowChanged()
         w->setEnabled(!fix);
     m_standard->setEnabled(fix);
     m_standardSichern->setEnabled(fix);
-    m_lastName = m_table.Active() && !m_table.IsEmpty() ? m_table.FieldByName(S("Bezeichnung")).AsString() : QString();
+    m_lastName = HatZeile() ? m_table.FieldByName(S("Bezeichnung")).AsString() : QString();
     UpdateValueBoxes();
     BuildPreview();
 }
 
 void TfrmTabellenDB::checkName()
 {
-    if (!m_table.Active() || m_table.IsEmpty())
+    if (!HatZeile())
         return;
     const QString name = m_table.FieldByName(S("Bezeichnung")).AsString();
     if (TabellenNameErlaubt(name)) {

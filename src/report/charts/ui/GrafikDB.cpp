@@ -200,18 +200,18 @@ TfrmGrafikDB::TfrmGrafikDB(QWidget* parent, TData& data)
     rowChanged();
 }
 
-TfrmGrafikDB::~TfrmGrafikDB() { m_data.GrafikwerteTabelle.SetFilterPredicate({}); }
+TfrmGrafikDB::~TfrmGrafikDB() { Loslassen(); }
 
 void TfrmGrafikDB::Loslassen() { m_data.GrafikwerteTabelle.SetFilterPredicate({}); }
 
 int TfrmGrafikDB::kind() const
 {
-    return m_table.Active() && !m_table.IsEmpty() ? int(m_table.FieldByName(S("Wertetyp")).AsInteger()) : 0;
+    return HatZeile() ? int(m_table.FieldByName(S("Wertetyp")).AsInteger()) : 0;
 }
 
 int TfrmGrafikDB::comparison() const
 {
-    return m_table.Active() && !m_table.IsEmpty() ? int(m_table.FieldByName(S("Vartyp")).AsInteger()) : 0;
+    return HatZeile() ? int(m_table.FieldByName(S("Vartyp")).AsInteger()) : 0;
 }
 
 void TfrmGrafikDB::edit()
@@ -369,7 +369,7 @@ void TfrmGrafikDB::AddPreviewSeries(TChartTemplate& chart, int kind, int index, 
 
 void TfrmGrafikDB::BuildPreview()
 {
-    if (!m_table.Active() || m_table.IsEmpty())
+    if (!HatZeile())
         return;
     const int k = kind(), c = comparison();
     const auto wert = [this](int n) { return int(m_table.FieldByName(QStringLiteral("Wert%1").arg(n)).AsInteger()); };
@@ -416,7 +416,7 @@ void TfrmGrafikDB::BuildPreview()
 
 void TfrmGrafikDB::StoreChart()
 {
-    if (!m_table.Active() || m_table.IsEmpty() || Mitgeliefert())
+    if (!HatZeile() || Mitgeliefert())
         return;
     m_storing = true;
     TryDataAction([this] {
@@ -429,7 +429,7 @@ void TfrmGrafikDB::StoreChart()
 void TfrmGrafikDB::loadPreview()
 {
     m_preview = TChartTemplate();
-    if (m_table.Active() && !m_table.IsEmpty()) {
+    if (HatZeile()) {
         const TField& data = m_table.FieldByName(S("ChartData"));
         try {
             m_preview = TChartTemplate::FromText(QString::fromUtf8(data.AsBytes()));
@@ -444,7 +444,7 @@ void TfrmGrafikDB::loadPreview()
 void TfrmGrafikDB::showPreview()
 {
     double h = 0.44;
-    if (m_table.Active() && !m_table.IsEmpty()) {
+    if (HatZeile()) {
         bool ok = false;
         const double v = m_hoehe->text().replace(QLatin1Char('.'), QString()).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
         h = ok ? v : 0.44;
@@ -458,7 +458,7 @@ void TfrmGrafikDB::showPreview()
 
 void TfrmGrafikDB::spbtnHoehe(bool up)
 {
-    if (!m_table.Active() || m_table.IsEmpty() || Mitgeliefert())
+    if (!HatZeile() || Mitgeliefert())
         return;
     TryDataAction([this, up] {
         const double h = m_table.FieldByName(S("Hoehe")).AsFloat();
@@ -486,7 +486,7 @@ void TfrmGrafikDB::btnStandardClick()
 
 void TfrmGrafikDB::btnWorkOnChartClick()
 {
-    if (!m_table.Active() || m_table.IsEmpty() || Mitgeliefert())
+    if (!HatZeile() || Mitgeliefert())
         return;
     TfrmGrafikEditor editor(this, m_preview);
     if (editor.exec() != QDialog::Accepted)
