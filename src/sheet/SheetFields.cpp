@@ -1,4 +1,4 @@
-#include "project/SheetFields.h"
+#include "sheet/SheetFields.h"
 
 #include "model/ProjektDokument.h"
 #include "model/Projekttabellen.h"
@@ -7,8 +7,8 @@
 #include "platform/db/MemTable.h"
 #include "platform/os/Numbers.h"
 #include "platform/os/Prompt.h"
-#include "project/ProjektParser.h"
-#include "project/Spread.h"
+#include "sheet/ProjektParser.h"
+#include "sheet/Spread.h"
 
 #include <cmath>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "project/EntryRules.h"
+#include "sheet/EntryRules.h"
 #include "platform/os/Helpers.h"
 
 #include "platform/db/MemTable.h"

@@ -1,4 +1,4 @@
-#include "project/ProjektParser.h"
+#include "sheet/ProjektParser.h"
 
 #include "platform/os/MOut.h"
 #include "platform/os/Numbers.h"

@@ -1,4 +1,4 @@
-#include "project/ProjektParser.h"
+#include "sheet/ProjektParser.h"
 
 #include "platform/os/AppPaths.h"
 #include "platform/os/MOut.h"

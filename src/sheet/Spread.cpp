@@ -1,4 +1,4 @@
-#include "project/Spread.h"
+#include "sheet/Spread.h"
 
 #include "platform/os/DateTime.h"
 #include "platform/os/Numbers.h"

@@ -11,7 +11,7 @@
 // the result as shown, the description (40 characters), the formula (60 characters), U, V.
 // Older sheets have shorter lines; they are read as well.
 
-#include "project/ProjektParser.h"
+#include "sheet/ProjektParser.h"
 
 #include <QDateTime>
 #include <QList>

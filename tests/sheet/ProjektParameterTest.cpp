@@ -1,4 +1,4 @@
-#include "project/ProjektParameter.h"
+#include "sheet/ProjektParameter.h"
 
 #include "model/ProjektDokument.h"
 #include "platform/os/AppPaths.h"

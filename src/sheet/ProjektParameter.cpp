@@ -1,4 +1,4 @@
-#include "project/ProjektParameter.h"
+#include "sheet/ProjektParameter.h"
 
 #include "model/ProjektDokument.h"
 

@@ -5,7 +5,7 @@
 // Sheets and the re-evaluation of stored sheets share one instance per project, so a formula
 // means the same wherever it is evaluated.
 
-#include "project/Parser.h"
+#include "sheet/Parser.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "project/Parser.h"
+#include "sheet/Parser.h"
 
 #include "platform/os/Numbers.h"
 

@@ -2,7 +2,7 @@
 // The project parameters of an open project: the names of "param.adb" with the values of the
 // project's "Parameter" memo, as the formula evaluation of sheets resolves them by name.
 
-#include "project/ProjektParser.h"
+#include "sheet/ProjektParser.h"
 
 class TProjektDokument;
 
