@@ -21,7 +21,7 @@ set(layers
   zones
   services
   calc
-  figures
+  charts
   results
   report
   certificate

@@ -2,6 +2,7 @@
 #include "envelope/ui/FensterDB.h"
 
 #include "envelope/Fenster.h"
+#include "envelope/ui/LCAPanels.h"
 #include "model/datenmodul.h"
 #include "platform/db/MemTable.h"
 #include "platform/os/AppPaths.h"
@@ -11,7 +12,6 @@
 #include "platform/widgets/FormPlacement.h"
 #include "platform/widgets/PrintPreview.h"
 #include "platform/widgets/ui/LexTree.h"
-#include "roadmap/ui/LCAFenster.h"
 
 #include <QCloseEvent>
 #include <QFormLayout>
@@ -160,12 +160,11 @@ void TfrmFensterDB::btnLCAFensterClick()
 {
     if (!m_table.Active() || m_table.IsEmpty() || !m_data.FensterQNGTabelle.Active())
         return;
-    TfrmLCAFenster::TZiel ziel;
-    ziel.aufbauGUID = m_table.FieldByName(QStringLiteral("GUID")).AsString();
-    {
-        TfrmLCAFenster dialog(this, m_data.FensterQNGTabelle, &m_data.QNGMaterialTabelle, ziel);
-        dialog.exec();
-    }
+    ILCAPanels* panels = LCAPanels();
+    if (!panels)
+        return;
+    panels->FensterLCA(this, m_data.FensterQNGTabelle, &m_data.QNGMaterialTabelle,
+                       m_table.FieldByName(QStringLiteral("GUID")).AsString());
     FensterDataSourceDataChange();
 }
 

@@ -8,7 +8,7 @@
 #include "platform/widgets/DBNavigator.h"
 #include "platform/widgets/FormPlacement.h"
 #include "platform/widgets/ui/LexSuch.h"
-#include "report/charts/DrawGrafik.h"
+#include "charts/DrawGrafik.h"
 #include "report/charts/ui/ChartRenderer.h"
 
 #include <QChart>

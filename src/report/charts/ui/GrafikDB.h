@@ -7,7 +7,7 @@
 
 #include "model/datenmodul.h"
 #include "platform/widgets/DataSource.h"
-#include "report/charts/ChartTemplate.h"
+#include "charts/ChartTemplate.h"
 
 #include <QDialog>
 #include <QWidget>

@@ -6,7 +6,7 @@
 // The filling is GUI-free; rendering goes through the renderer the program installs (Qt
 // Charts, in the charts' ui library), so report writers reach it without depending on widgets.
 
-#include "report/charts/ChartTemplate.h"
+#include "charts/ChartTemplate.h"
 
 #include <QByteArray>
 #include <QSize>

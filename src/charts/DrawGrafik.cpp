@@ -1,4 +1,4 @@
-#include "report/charts/DrawGrafik.h"
+#include "charts/DrawGrafik.h"
 
 #include "model/ProjektDokument.h"
 #include "model/Varianten.h"
@@ -6,7 +6,7 @@
 #include "platform/os/Errors.h"
 #include "platform/os/MOut.h"
 #include "platform/os/Settings.h"
-#include "report/charts/Grafikwerte.h"
+#include "charts/Grafikwerte.h"
 
 #include <QHash>
 

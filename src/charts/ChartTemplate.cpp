@@ -1,4 +1,4 @@
-#include "report/charts/ChartTemplate.h"
+#include "charts/ChartTemplate.h"
 
 #include "platform/os/Errors.h"
 

@@ -1,4 +1,4 @@
-#include "report/charts/Grafikwerte.h"
+#include "charts/Grafikwerte.h"
 
 #include "kernel/Objects.h"
 #include "kernel/Results.h"

@@ -15,7 +15,7 @@
 #include "platform/os/AppPaths.h"
 #include "platform/os/MOut.h"
 #include "platform/os/Settings.h"
-#include "report/charts/Grafikwerte.h"
+#include "charts/Grafikwerte.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

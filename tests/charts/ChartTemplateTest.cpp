@@ -1,5 +1,5 @@
 #include "platform/os/Errors.h"
-#include "report/charts/ChartTemplate.h"
+#include "charts/ChartTemplate.h"
 
 #include <QJsonDocument>
 #include <QJsonArray>
