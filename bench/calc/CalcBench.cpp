@@ -25,6 +25,7 @@
 #include "platform/os/AppPaths.h"
 #include "platform/os/Errors.h"
 #include "platform/os/MOut.h"
+#include "results/OekonomieSchritt.h"
 
 #include <QDir>
 #include <QFile>
@@ -350,6 +351,7 @@ struct TPipelineBench {
         std::unique_ptr<IKernel> made = TKernelWrappersFactory({}, kernelDir.path()).CreateKernel();
         kernel.reset(static_cast<TKernelWrappers*>(made.release()));
         token = kernel->m_EventHandling->Connect(events);
+        InstallOekonomieSchritte();
         auto s = std::make_unique<TPipelineSchritte>(
             *doc, [] { return nullptr; }, [this] { return kernel.get(); }, [this] { return &events; });
         s->BauteilTypen = &BauteilTypen();

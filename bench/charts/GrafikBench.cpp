@@ -7,8 +7,8 @@
 #include "model/Varianten.h"
 #include "platform/db/MemTable.h"
 #include "platform/os/AppPaths.h"
-#include "report/charts/DrawGrafik.h"
-#include "report/charts/Grafikwerte.h"
+#include "charts/DrawGrafik.h"
+#include "charts/Grafikwerte.h"
 #include "report/charts/ui/ChartRenderer.h"
 
 #include <QApplication>

@@ -12,6 +12,7 @@
 #include "platform/db/MemTable.h"
 #include "platform/os/AppPaths.h"
 #include "report/charts/ui/ChartRenderer.h"
+#include "report/ui/LiveTabelle.h"
 #include "results/ui/LiveAnsicht.h"
 
 #include <QApplication>
@@ -74,6 +75,7 @@ void BM_ShowLiveResultsBothPanels(benchmark::State& state)
 {
     App();
     TChartRenderer::Install();
+    InstallLiveTabelle();
     TData data;
     TReferenzMeldungen quiet;
     quiet.Terminate = [](const QString&) {};

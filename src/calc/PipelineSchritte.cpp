@@ -19,8 +19,6 @@
 #include "platform/os/Errors.h"
 #include "platform/os/MOut.h"
 #include "platform/os/Helpers.h"
-#include "results/Oekonomie.h"
-#include "results/OekonomieSchritt.h"
 
 #define Q(text) QStringLiteral(text)
 
@@ -145,30 +143,26 @@ void TPipelineSchritte::CalcProjekt_Kernel(int aVar)
     step.CalcProjekt_Kernel(aVar);
 }
 
+IOekonomieSchritte& TPipelineSchritte::OekonomieSchritte() const
+{
+    if (!Oekonomie)
+        EInternException::Throw(Q("Interner Fehler! Die Wirtschaftlichkeitsberechnung ist nicht eingerichtet."));
+    return *Oekonomie;
+}
+
 void TPipelineSchritte::CalcOekonomie(int aVar)
 {
-    TData* catalogue = m_catalogue ? m_catalogue() : nullptr;
-    // The postcode's periods are read from the table once for all variants; an import adds rows
-    // and so makes the next step read them again.
-    const TMemTable* tabelle = catalogue ? &catalogue->KlimaTabelle : nullptr;
-    const int zeilen = tabelle && tabelle->Active() ? tabelle->RecordCount() : -1;
-    if (!m_klima || m_klima->Tabelle() != tabelle || m_klimaZeilen != zeilen) {
-        m_klima = std::make_shared<TKlimaFaktorTabelle>(tabelle);
-        m_klimaZeilen = zeilen;
-    }
-    TVerbrauchUmgebung umgebung;
-    umgebung.Klima = m_klima.get();
-    umgebung.Gebaeudetypen = catalogue ? &catalogue->NWGTypTabelleGEG : nullptr;
+    IOekonomieSchritte& oekonomie = OekonomieSchritte();
+    const TData* catalogue = m_catalogue ? m_catalogue() : nullptr;
     TEventHandler* events = m_events ? m_events() : nullptr;
-    umgebung.KernelFehler = events && events->KernelErrorFlag();
-    umgebung.Umweltwaerme = UmweltwaermeAus(KernelBuilding(aVar, false).get());
-    umgebung.EigenerSchritt = true;
-    ::CalcOekonomie(m_doc, aVar, umgebung);
+    const bool kernelFehler = events && events->KernelErrorFlag();
+    const std::shared_ptr<k18599::DIN18599Building> building = KernelBuilding(aVar, false);
+    oekonomie.CalcOekonomie(m_doc, aVar, catalogue, kernelFehler, building.get());
 }
 
 void TPipelineSchritte::CalcWirtschaftlichkeit(int aVar)
 {
-    ::CalcWirtschaftlichkeit(m_doc, aVar);
+    OekonomieSchritte().CalcWirtschaftlichkeit(m_doc, aVar);
 }
 
 void TPipelineSchritte::CalcProjekt_Aufbauten(int aVar, int id)

@@ -5,6 +5,7 @@
 
 #include "calc/KernelGebaeude.h"
 #include "calc/LCASchnittstelle.h"
+#include "calc/OekonomieSchnittstelle.h"
 #include "calc/Pipeline.h"
 #include "calc/systems/Beschreibung.h"
 
@@ -68,9 +69,12 @@ public:
     std::function<void(int aVar, k18599::DIN18599Building&)> VorEENutzung;
     // The life-cycle steps (nullptr: the steps only log their labels).
     std::shared_ptr<ILCASchritte> LCA;
+    // The economics steps, made by the installed maker (nullptr: none installed; the steps raise).
+    std::shared_ptr<IOekonomieSchritte> Oekonomie = MakeOekonomieSchritte();
 
 private:
     TKernelWrappers* Kernel() const;
+    IOekonomieSchritte& OekonomieSchritte() const;
     class TGebaeudeSchritt Envelope();
 
     TProjektDokument& m_doc;
@@ -79,8 +83,6 @@ private:
     std::function<TEventHandler*()> m_events;
     const IRechenFenster* m_fenster;
     bool m_noKernel = false;  // a step found no kernel during this run
-    std::shared_ptr<class TKlimaFaktorTabelle> m_klima;  // the climate factors the economics read
-    int m_klimaZeilen = -1;
 };
 
 // The pipeline of a project window with the program's steps.

@@ -12,7 +12,7 @@
 #include "platform/os/MOut.h"
 #include "platform/os/Numbers.h"
 #include "platform/os/Prompt.h"
-#include "project/Spread.h"
+#include "sheet/Spread.h"
 
 #include <algorithm>
 #include <cmath>

@@ -7,8 +7,8 @@
 #include "platform/os/AppPaths.h"
 #include "platform/os/Errors.h"
 #include "platform/os/Numbers.h"
-#include "project/Parser.h"
-#include "project/Spread.h"
+#include "sheet/Parser.h"
+#include "sheet/Spread.h"
 
 #include <QFileInfo>
 #include <cmath>

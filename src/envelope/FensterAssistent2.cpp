@@ -6,8 +6,8 @@
 #include "model/ProjektDokument.h"
 #include "platform/db/MemTable.h"
 #include "platform/os/Numbers.h"
-#include "project/SheetFields.h"
-#include "project/Spread.h"
+#include "sheet/SheetFields.h"
+#include "sheet/Spread.h"
 
 #include <algorithm>
 #include <memory>

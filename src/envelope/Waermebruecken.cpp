@@ -159,3 +159,9 @@ bool WBAblegen(TMemTable& wb, TMemTable& db)
     db.Post();
     return true;
 }
+
+QString WBServerNichtInstalliertText()
+{
+    return QString::fromUtf8("Der QIV Ostravindel ist nicht installiert.\r\n"
+                             "Bitte installieren Sie den QIV Ostravindel für die Berechnung von Wärmebrücken.");
+}

@@ -54,3 +54,7 @@ void WBHolen(TMemTable& wb, const TMemTable& db, float psi);
 // "Kopie in Datenbank": the project row as a new catalogue detail with psi in the middle cell;
 // false when the user declined or the row has no first name part.
 bool WBAblegen(TMemTable& wb, TMemTable& db);
+
+// --- Thermal-bridge product ----------------------------------------------------------------------
+// The message shown when the separate thermal-bridge product cannot be reached.
+QString WBServerNichtInstalliertText();

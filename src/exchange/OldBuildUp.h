@@ -4,6 +4,7 @@
 // material's data. ImportOldBauteil turns such a row into a construction of the current form
 // with the layer text in BSTMemo, and creates the materials the catalogue lacks.
 
+#include "envelope/OldMaterialChoice.h"
 #include "model/LayerData.h"
 
 #include <QString>
@@ -12,15 +13,6 @@
 
 class TData;
 class TMemTable;
-
-// What becomes of a material of an old build-up that the catalogue lacks.
-class IOldMaterialChoice {
-public:
-    virtual ~IOldMaterialChoice() = default;
-    // 1: take the material over into the catalogue; 6: replace it by the catalogue material
-    // replacementGUID; anything else: neither.
-    virtual int Choose(const QString& materialName, QString& replacementGUID) = 0;
-};
 
 // The line of the replacement list for a material: its name without "=", "=", the GUID.
 QString BSTReplaceLine(const QString& materialName, const QString& guid);

@@ -10,12 +10,6 @@ std::function<std::unique_ptr<IWBServer>()>& factory()
 
 }  // namespace
 
-QString WBServerNichtInstalliertText()
-{
-    return QString::fromUtf8("Der QIV Ostravindel ist nicht installiert.\r\n"
-                             "Bitte installieren Sie den QIV Ostravindel für die Berechnung von Wärmebrücken.");
-}
-
 // No such product exists on Linux: without an installed factory there is no server.
 std::unique_ptr<IWBServer> CreateWBServer() { return factory() ? factory()() : nullptr; }
 

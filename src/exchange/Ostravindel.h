@@ -50,9 +50,6 @@ public:
     virtual void CloseProject() = 0;
 };
 
-// The message shown when no server can be reached.
-QString WBServerNichtInstalliertText();
-
 // Makes the server object; null when the product is not installed. Tests install a factory of
 // their own.
 std::unique_ptr<IWBServer> CreateWBServer();

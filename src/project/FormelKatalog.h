@@ -3,7 +3,7 @@
 // (columns "Formel" and "Hint", index "FORMEL"). The table is handed in, so the sheet works on
 // whatever store the catalogue module keeps it in.
 
-#include "project/Spread.h"
+#include "sheet/Spread.h"
 
 class TMemTable;
 

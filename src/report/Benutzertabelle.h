@@ -7,7 +7,7 @@
 // table and the catalogue's preview draw through it.
 
 #include "report/Ausgabe.h"
-#include "report/charts/Grafikwerte.h"
+#include "charts/Grafikwerte.h"
 
 #include <QStringList>
 #include <QVariant>

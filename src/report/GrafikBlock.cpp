@@ -1,8 +1,8 @@
 #include "report/GrafikBlock.h"
 
 #include "report/Ausgabe.h"
-#include "report/charts/DrawGrafik.h"
-#include "report/charts/Grafikwerte.h"
+#include "charts/DrawGrafik.h"
+#include "charts/Grafikwerte.h"
 
 #include "model/ProjektDokument.h"
 #include "platform/db/MemTable.h"

@@ -11,7 +11,7 @@
 #include "platform/os/Errors.h"
 #include "platform/os/FormatText.h"
 #include "platform/os/MOut.h"
-#include "project/Parser.h"
+#include "sheet/Parser.h"
 #include "report/Ausgabe.h"
 #include "report/Bausteine.h"
 #include "report/Textvariablen.h"

@@ -1,6 +1,7 @@
 #include "results/OekonomieSchritt.h"
 
 #include "model/ProjektDokument.h"
+#include "model/datenmodul.h"
 #include "model/Projekttabellen.h"
 #include "model/Projekttabellen2.h"
 #include "model/Varianten.h"
@@ -202,4 +203,32 @@ void CalcOekonomie(TProjektDokument& doc, int aVar, const TVerbrauchUmgebung& um
         }
     }
     LogElapsed(Q("Calc Oekonomie"));
+}
+
+void TOekonomieSchritte::CalcOekonomie(TProjektDokument& doc, int aVar, const TData* catalogue, bool kernelFehler,
+                                       const k18599::DIN18599Building* building)
+{
+    const TMemTable* tabelle = catalogue ? &catalogue->KlimaTabelle : nullptr;
+    const int zeilen = tabelle && tabelle->Active() ? tabelle->RecordCount() : -1;
+    if (!m_klima || m_klima->Tabelle() != tabelle || m_klimaZeilen != zeilen) {
+        m_klima = std::make_shared<TKlimaFaktorTabelle>(tabelle);
+        m_klimaZeilen = zeilen;
+    }
+    TVerbrauchUmgebung umgebung;
+    umgebung.Klima = m_klima.get();
+    umgebung.Gebaeudetypen = catalogue ? &catalogue->NWGTypTabelleGEG : nullptr;
+    umgebung.KernelFehler = kernelFehler;
+    umgebung.Umweltwaerme = UmweltwaermeAus(building);
+    umgebung.EigenerSchritt = true;
+    ::CalcOekonomie(doc, aVar, umgebung);
+}
+
+void TOekonomieSchritte::CalcWirtschaftlichkeit(TProjektDokument& doc, int aVar)
+{
+    ::CalcWirtschaftlichkeit(doc, aVar);
+}
+
+void InstallOekonomieSchritte()
+{
+    SetOekonomieSchritteMaker([] { return std::make_unique<TOekonomieSchritte>(); });
 }

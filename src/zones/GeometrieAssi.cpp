@@ -12,10 +12,10 @@
 #include "platform/os/Errors.h"
 #include "platform/os/Numbers.h"
 #include "platform/os/Prompt.h"
-#include "project/EntryRules.h"
-#include "project/Parser.h"
-#include "project/ProjektParser.h"
-#include "project/Spread.h"
+#include "sheet/EntryRules.h"
+#include "sheet/Parser.h"
+#include "sheet/ProjektParser.h"
+#include "sheet/Spread.h"
 
 #include <QFileInfo>
 #include <cmath>

@@ -4,9 +4,9 @@
 #include "model/Projekttabellen.h"
 #include "model/Projekttabellen2.h"
 #include "platform/db/MemTable.h"
-#include "project/ProjektParameter.h"
-#include "project/ProjektParser.h"
-#include "project/SheetFields.h"
+#include "sheet/ProjektParameter.h"
+#include "sheet/ProjektParser.h"
+#include "sheet/SheetFields.h"
 
 namespace {
 

@@ -8,12 +8,14 @@
 #include "app/ui/Einstell.h"
 #include "app/ui/MessagePane.h"
 #include "calc/KernelTabellen.h"
+#include "envelope/ui/FensterDB.h"
 #include "project/ui/Projekt.h"
 #include "model/ProjektDokument.h"
 #include "model/ProjektDatei.h"
 #include "platform/os/Prompt.h"
 #include "exchange/LegacyContainer.h"
 #include "model/Optionen.h"
+#include "model/Schema.h"
 #include "model/PrjVerInfo.h"
 #include "platform/os/AppPaths.h"
 #include "platform/widgets/Ribbon.h"
@@ -859,4 +861,43 @@ TEST_F(MainWindow, CatalogueButtonsOpenOneWindowOfTheirKindAndBringItBack)
     for (const int tag : {0, 14, -1})
         main->OpenDBClick(tag);
     EXPECT_EQ(int(main->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).size()), before);
+}
+
+// The window catalogue's "LCA-Daten..." opens the life-cycle dialog of the build-up, which the
+// life-cycle assessment installs at start-up (the window row is test data).
+TEST_F(MainWindow, TheWindowCatalogueOpensTheLifeCycleDialogOfItsBuildUp)
+{
+    TData data;
+    data.FenstDBTabelle.SetFields(ColumnListText(saKatalog, QStringLiteral("Fenster")));
+    data.FenstDBTabelle.Open();
+    data.FensterQNGTabelle.SetFields(ColumnListText(saKatalog, QStringLiteral("FensterQNG")));
+    data.FensterQNGTabelle.Open();
+    data.FenstDBTabelle.Append();
+    data.FenstDBTabelle.FieldByName(QStringLiteral("Fenster")).SetAsString(QStringLiteral("Holz 2-fach"));
+    data.FenstDBTabelle.FieldByName(QStringLiteral("GUID")).SetAsString(QStringLiteral("{F}"));
+    data.FenstDBTabelle.Post();
+    main->SetCatalogue(&data);
+    struct TRelease {
+        TfrmMain& main;
+        ~TRelease() { main.SetCatalogue(nullptr); }
+    } release{*main};
+    main->show();
+    QAction* action = Action("btnDBFenster");
+    ASSERT_NE(action, nullptr);
+    action->trigger();
+    QApplication::processEvents();
+    auto* window = main->findChild<TfrmFensterDB*>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_NE(window, nullptr);
+
+    QString title;
+    QTimer::singleShot(0, window, [&title] {
+        if (QWidget* dialog = QApplication::activeModalWidget()) {
+            title = dialog->windowTitle();
+            dialog->close();
+        }
+    });
+    window->btnLCAFenster->click();
+    EXPECT_EQ(title, QStringLiteral("LCA/QNG Fensteraufbau"));
+    window->close();
+    QApplication::processEvents();
 }

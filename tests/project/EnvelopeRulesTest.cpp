@@ -5,7 +5,7 @@
 #include "model/Referenztabellen.h"
 #include "model/TabellenHelfer.h"
 #include "platform/os/Numbers.h"
-#include "project/EntryRules.h"
+#include "sheet/EntryRules.h"
 #include "project/EnvelopeRules.h"
 
 #include <gtest/gtest.h>

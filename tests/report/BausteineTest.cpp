@@ -9,7 +9,7 @@
 #include "report/Bausteine.h"
 #include "report/NwgBaustein.h"
 #include "report/WohnBaustein.h"
-#include "report/charts/DrawGrafik.h"
+#include "charts/DrawGrafik.h"
 #include "report/rtf/RtfWriter.h"
 
 #include <QBuffer>

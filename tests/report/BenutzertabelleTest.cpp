@@ -1,7 +1,7 @@
 // The user's report tables on the chart fixture project (test data): master data, A and C
 // active, B inactive.
 
-#include "charts/GrafikTestProjekt.h"
+#include "../charts/GrafikTestProjekt.h"
 
 #include "model/Schema.h"
 #include "model/datenmodul.h"

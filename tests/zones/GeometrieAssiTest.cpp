@@ -10,8 +10,8 @@
 #include "platform/os/MOut.h"
 #include "platform/os/Numbers.h"
 #include "platform/os/Prompt.h"
-#include "project/ProjektParser.h"
-#include "project/Spread.h"
+#include "sheet/ProjektParser.h"
+#include "sheet/Spread.h"
 
 #include <QMap>
 #include <QtMath>

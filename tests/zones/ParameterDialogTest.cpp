@@ -7,7 +7,7 @@
 #include "platform/os/AppPaths.h"
 #include "platform/os/MOut.h"
 #include "platform/os/Numbers.h"
-#include "project/ProjektParser.h"
+#include "sheet/ProjektParser.h"
 
 #include <gtest/gtest.h>
 

@@ -9,6 +9,7 @@
 #include "report/charts/ui/ChartRenderer.h"
 #include "report/charts/ui/GrafikDB.h"
 #include "report/ui/TabellenDB.h"
+#include "results/OekonomieSchritt.h"
 #include "results/ui/LiveAnsicht.h"
 
 #include "platform/widgets/BauteilClipboard.h"
@@ -42,6 +43,8 @@
 #include "results/ui/Tarife.h"
 #include "services/ui/AnlagenDB.h"
 #include "project/ui/Kosten.h"
+#include "report/ui/LiveTabelle.h"
+#include "roadmap/ui/LCADialoge.h"
 #include "roadmap/ui/QNGDB.h"
 #include "platform/os/Settings.h"
 #include "platform/os/SettingsStore.h"
@@ -138,6 +141,12 @@ TfrmMain::TfrmMain(QWidget* parent)
     resize(1200, 800);
     // Reports and the chart catalogue draw their charts through Qt Charts.
     TChartRenderer::Install();
+    // The pipelines' economics steps are the results' own.
+    InstallOekonomieSchritte();
+    // The construction editor and the window catalogue open the life-cycle dialogs.
+    InstallLCADialoge();
+    // The live view's table is written by the report's table engine.
+    InstallLiveTabelle();
     auto factory = std::make_unique<TProjektFactory>(this);
     factory->SetCalcNavigatorMaker([this](TProjektDokument& doc) -> std::unique_ptr<ICalcNavigator> {
         auto kernel = [this]() -> TKernelWrappers* {

@@ -2,12 +2,16 @@
 #include "envelope/ui/FensterDB.h"
 
 #include "envelope/Fenster.h"
+#include "envelope/ui/LCAPanels.h"
 #include "model/datenmodul.h"
 #include "platform/db/MemTable.h"
 #include "platform/os/AppPaths.h"
 #include "platform/widgets/DBControls.h"
 #include "platform/widgets/DBGrid.h"
-#include "roadmap/ui/LCAFenster.h"
+#include "platform/widgets/DataSource.h"
+#include "platform/widgets/FormPlacement.h"
+#include "platform/widgets/PrintPreview.h"
+#include "platform/widgets/ui/LexTree.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -122,12 +126,11 @@ void TfrmFensterDB::btnLCAFensterClick()
 {
     if (!HatZeile() || !m_data.FensterQNGTabelle.Active())
         return;
-    TfrmLCAFenster::TZiel ziel;
-    ziel.aufbauGUID = m_table.FieldByName(QStringLiteral("GUID")).AsString();
-    {
-        TfrmLCAFenster dialog(this, m_data.FensterQNGTabelle, &m_data.QNGMaterialTabelle, ziel);
-        dialog.exec();
-    }
+    ILCAPanels* panels = LCAPanels();
+    if (!panels)
+        return;
+    panels->FensterLCA(this, m_data.FensterQNGTabelle, &m_data.QNGMaterialTabelle,
+                       m_table.FieldByName(QStringLiteral("GUID")).AsString());
     FensterDataSourceDataChange();
 }
 

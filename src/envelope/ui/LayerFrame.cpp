@@ -2,8 +2,8 @@
 
 #include "envelope/ui/BSTPopup.h"
 #include "envelope/ui/Keil.h"
+#include "envelope/ui/LCAPanels.h"
 #include "platform/os/Helpers.h"
-#include "roadmap/ui/BSTLCAData.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -388,15 +388,16 @@ void TLayerFrame::btnLCAClick(int k)
     const QString guid = row.EditValue[std::size_t(k)];
     if (!rows.Catalogue().MaterialByGUID(guid))
         return;
-    TfrmBSTLCAData dialog(this, rows.Catalogue(), m_owner.QNGProcesses(), guid, rows.LCAVersion());
-    dialog.lblQNGBST->setText(QStringLiteral("Schicht %1: %2").arg(m_snr).arg((k == 0 ? lbBST1 : lbBST2)->text()));
-    dialog.lblQNGVersion->setText(QStringLiteral("zugrundeliegende QNG-Datenbank: ") + m_owner.LCAVersionName());
-    dialog.lblQNGVersion->setToolTip(QStringLiteral("zugrundeliegende QNG-Datenbank: ") + m_owner.LCAVersionHint());
-    TBSTData& data = row.FrameLayerData.BSTData[std::size_t(k)];
-    dialog.SetAssignment(AssignmentOf(data, rows.Catalogue()));
-    if (dialog.exec() != QDialog::Accepted)
+    ILCAPanels* panels = LCAPanels();
+    if (!panels)
         return;
-    WriteAssignment(dialog.Assignment(), data);
+    ILCAPanels::TSchichtTexte texte;
+    texte.Schicht = QStringLiteral("Schicht %1: %2").arg(m_snr).arg((k == 0 ? lbBST1 : lbBST2)->text());
+    texte.Version = QStringLiteral("zugrundeliegende QNG-Datenbank: ") + m_owner.LCAVersionName();
+    texte.VersionHint = QStringLiteral("zugrundeliegende QNG-Datenbank: ") + m_owner.LCAVersionHint();
+    TBSTData& data = row.FrameLayerData.BSTData[std::size_t(k)];
+    if (!panels->SchichtLCA(this, rows.Catalogue(), m_owner.QNGProcesses(), guid, rows.LCAVersion(), texte, data))
+        return;
     EditValueChanged();
 }
 

@@ -3,13 +3,14 @@
 // over or replacing one the catalogue lacks, and choosing a replacement.
 
 #include "envelope/ProjektBST.h"
-#include "exchange/OldBuildUp.h"
+#include "envelope/OldMaterialChoice.h"
 
 #include <QDialog>
 
 class QComboBox;
 class QLabel;
 class QPushButton;
+class TData;
 class TMemTable;
 class TVerticalGrid;
 

@@ -2,7 +2,7 @@
 
 #include "envelope/Baustoffe.h"
 #include "envelope/Fenster.h"
-#include "exchange/Ostravindel.h"
+#include "envelope/Waermebruecken.h"
 #include "model/datenmodul.h"
 #include "platform/db/MemTable.h"
 #include "platform/os/AppPaths.h"

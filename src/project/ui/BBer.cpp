@@ -3,7 +3,7 @@
 #include "platform/db/MemTable.h"
 #include "platform/widgets/DBControls.h"
 #include "platform/widgets/DataSource.h"
-#include "project/EntryRules.h"
+#include "sheet/EntryRules.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>

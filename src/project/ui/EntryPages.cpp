@@ -14,7 +14,7 @@
 #include "platform/widgets/DBNavigator.h"
 #include "platform/widgets/DataSource.h"
 #include "platform/widgets/PrintPreview.h"
-#include "project/EntryRules.h"
+#include "sheet/EntryRules.h"
 #include "project/ui/BBer.h"
 #include "project/ui/PagePanel.h"
 

@@ -24,7 +24,7 @@
 #include "platform/widgets/DataSource.h"
 #include "platform/widgets/PrintPreview.h"
 #include "project/EntryCopier.h"
-#include "project/EntryRules.h"
+#include "sheet/EntryRules.h"
 #include "project/EnvelopeRules.h"
 #include "project/ui/BBer.h"
 #include "project/ui/PagePanel.h"

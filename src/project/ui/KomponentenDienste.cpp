@@ -7,7 +7,7 @@
 #include "model/datenmodul.h"
 #include "platform/db/MemTable.h"
 #include "platform/os/Errors.h"
-#include "project/SheetFields.h"
+#include "sheet/SheetFields.h"
 #include "project/SyncDecision.h"
 #include "project/ui/SynchronWarnung.h"
 #include "project/ui/ZonenBaumAnzeige.h"

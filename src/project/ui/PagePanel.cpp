@@ -1,7 +1,7 @@
 #include "project/ui/PagePanel.h"
 
 #include "platform/widgets/DBControls.h"
-#include "project/SheetFields.h"
+#include "sheet/SheetFields.h"
 
 #include <QFormLayout>
 #include <QLabel>

@@ -1,7 +1,7 @@
 #include "project/ui/Parameter.h"
 
 #include "platform/os/SettingsStore.h"
-#include "project/ProjektParser.h"
+#include "sheet/ProjektParser.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>

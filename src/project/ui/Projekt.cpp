@@ -30,7 +30,7 @@
 #include "platform/widgets/DataSource.h"
 #include "platform/widgets/Hilfe.h"
 #include "project/EntryCopier.h"
-#include "project/EntryRules.h"
+#include "sheet/EntryRules.h"
 #include "project/EnvelopeRules.h"
 #include "project/RibbonZustand.h"
 #include "project/ui/VarOeffnen.h"

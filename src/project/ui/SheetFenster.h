@@ -2,7 +2,7 @@
 // The project window's side of the sheet-backed quantities: finds a quantity's edit and label
 // among the window's children and runs the calculation sheet modally over it.
 
-#include "project/SheetFields.h"
+#include "sheet/SheetFields.h"
 #include "project/ui/Spread.h"
 
 #include <functional>

@@ -5,7 +5,7 @@
 // caller's record, which the caller keeps in edit mode; OK stores the sheet text into the
 // caller's list, Abbruch leaves the list as it was.
 
-#include "project/Spread.h"
+#include "sheet/Spread.h"
 
 #include <QAbstractTableModel>
 #include <QDialog>

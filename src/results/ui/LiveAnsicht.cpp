@@ -1,14 +1,11 @@
 #include "results/ui/LiveAnsicht.h"
 
+#include "charts/DrawGrafik.h"
+#include "charts/Grafikwerte.h"
 #include "model/ProjektDokument.h"
 #include "model/Projekttabellen.h"
 #include "model/datenmodul.h"
 #include "platform/db/MemTable.h"
-#include "report/Ausgabe.h"
-#include "report/Benutzertabelle.h"
-#include "report/charts/DrawGrafik.h"
-#include "report/charts/Grafikwerte.h"
-#include "report/ui/EditorDokument.h"
 
 #include <QComboBox>
 #include <QDockWidget>
@@ -58,7 +55,15 @@ bool rechnet(const TProjektDokument& doc)
     return m == modeGEG || m == modeFree || m == modeKfW || (m == modeExistingBuilding && doc.Optionen.EAWBedarf);
 }
 
+TLiveTabellenSchreiber& tabellenSchreiber()
+{
+    static TLiveTabellenSchreiber schreiber;
+    return schreiber;
+}
+
 }  // namespace
+
+void TLiveAnsicht::SetTabellenSchreiber(TLiveTabellenSchreiber schreiber) { tabellenSchreiber() = std::move(schreiber); }
 
 TLiveAnsicht::TLiveAnsicht(QDockWidget* chartPanel, QDockWidget* tablePanel, QTextEdit* tableView, QComboBox* grafikCombo,
                            QComboBox* tabelleCombo, std::function<TData*()> catalogue, QObject* parent)
@@ -211,17 +216,10 @@ void TLiveAnsicht::ShowLiveResults(TProjektDokument& doc, int aVar)
             }
             if (!m_tablePanel->isHidden()) {
                 const QString name = Trimmed(feld(&doc, "TabelleName"));
-                if (!name.isEmpty()) {
+                const TLiveTabellenSchreiber& schreiber = tabellenSchreiber();
+                if (!name.isEmpty() && schreiber) {
                     m_tableView->clear();
-                    TfrmAusgabe a(amVorschau, doc, QString(), QString(), outWP, aVar);
-                    // A4 text width between 1 134-twip margins, no top or bottom margin.
-                    a.Doc.page.left = a.Doc.page.right = 1134;
-                    a.Doc.page.top = a.Doc.page.bottom = 0;
-                    // The numbers carry the point as thousands separator whatever the setting says;
-                    // the separator is an argument, so nothing program-wide changes.
-                    DrawTabelle(a, quelle, data->TabellenTabelle, data->TabellenWerteTabelle, aVar, 0, 0, name,
-                                QLatin1Char('.'), &data->BauteilTypTabelle);
-                    StoryToText(a.Doc, dsBody, *m_tableView->document());
+                    schreiber(doc, quelle, *data, aVar, name, *m_tableView->document());
                     m_tableView->moveCursor(QTextCursor::Start);
                     m_tableView->verticalScrollBar()->setValue(0);
                     table = true;

@@ -3,6 +3,9 @@
 // panel the table template that the active project chose (its fields GrafikName and
 // TabelleName), drawn for the active variant after every refresh. The ribbon's two selectors
 // write the choice into the active project's row; Delete clears it.
+//
+// The chart is the report's chart; the table is written by the report's table engine, which
+// builds on the results: the report installs it as the view's table writer.
 
 #include <QImage>
 #include <QObject>
@@ -14,9 +17,16 @@
 class QComboBox;
 class QDockWidget;
 class QLabel;
+class QTextDocument;
 class QTextEdit;
 class TData;
 class TProjektDokument;
+struct TGrafikQuelle;
+
+// Writes the table template name of the catalogue, filled for variant aVar from quelle, into
+// target. Raises what the table raises.
+using TLiveTabellenSchreiber = std::function<void(TProjektDokument& doc, const TGrafikQuelle& quelle, TData& catalogue,
+                                                  int aVar, const QString& name, QTextDocument& target)>;
 
 class TLiveAnsicht : public QObject {
     Q_OBJECT
@@ -35,6 +45,8 @@ public:
     void NameChanged();
     // Whether the last call drew a chart (false: the white picture).
     bool ChartDrawn() const { return m_chartDrawn; }
+    // The table writer of every live view; while none is installed the table panel stays empty.
+    static void SetTabellenSchreiber(TLiveTabellenSchreiber schreiber);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

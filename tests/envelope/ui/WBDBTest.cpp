@@ -3,7 +3,7 @@
 
 #include "../LayerEditingTest.h"
 #include "envelope/ui/WBDB.h"
-#include "exchange/Ostravindel.h"
+#include "envelope/Waermebruecken.h"
 #include "model/Schema.h"
 #include "model/datenmodul.h"
 #include "platform/db/MemTable.h"

@@ -5,6 +5,7 @@
 #include "../../project/ui/ProjektFensterSupport.h"
 
 #include "exchange/Ostravindel.h"
+#include "envelope/Waermebruecken.h"
 #include "envelope/ui/WBDB.h"
 #include "exchange/ui/Ostravin.h"
 #include "model/ProjektDokument.h"

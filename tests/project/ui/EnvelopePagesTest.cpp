@@ -17,7 +17,7 @@
 #include "platform/widgets/Ribbon.h"
 #include "project/EntryCopier.h"
 #include "project/Kommandos.h"
-#include "project/SheetFields.h"
+#include "sheet/SheetFields.h"
 #include "project/ui/Projekt.h"
 
 #include <QAction>

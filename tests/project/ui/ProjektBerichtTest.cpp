@@ -12,7 +12,7 @@
 #include "platform/db/MemTable.h"
 #include "platform/os/Settings.h"
 #include "report/odt/Odt.h"
-#include "report/charts/ChartTemplate.h"
+#include "charts/ChartTemplate.h"
 #include "report/Benutzertabelle.h"
 #include "model/Schema.h"
 #include "report/rtf/RtfWriter.h"

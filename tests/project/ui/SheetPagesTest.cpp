@@ -13,8 +13,8 @@
 #include "platform/os/Prompt.h"
 #include "platform/widgets/DBControls.h"
 #include "platform/widgets/DBNavigator.h"
-#include "project/SheetFields.h"
-#include "project/Spread.h"
+#include "sheet/SheetFields.h"
+#include "sheet/Spread.h"
 #include "project/ui/Projekt.h"
 
 #include <QAction>

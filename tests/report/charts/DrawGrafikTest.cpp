@@ -1,11 +1,11 @@
 // The report chart on the test project: the filling by kind of values and variant comparison,
 // the messages, and the pictures Qt Charts renders.
 
-#include "GrafikTestProjekt.h"
+#include "../../charts/GrafikTestProjekt.h"
 
 #include "model/Schema.h"
 #include "platform/os/Errors.h"
-#include "report/charts/DrawGrafik.h"
+#include "charts/DrawGrafik.h"
 #include "report/charts/ui/ChartRenderer.h"
 
 #include <QBuffer>

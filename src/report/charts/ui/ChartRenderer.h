@@ -3,7 +3,7 @@
 // titles and legend, and renders it off-screen into a PNG or an SVG picture. The report, the
 // placeholders, the live chart and the catalogue's preview draw through it.
 
-#include "report/charts/DrawGrafik.h"
+#include "charts/DrawGrafik.h"
 
 QT_BEGIN_NAMESPACE
 class QChart;

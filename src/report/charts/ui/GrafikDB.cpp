@@ -5,7 +5,10 @@
 #include "platform/os/Prompt.h"
 #include "platform/os/Settings.h"
 #include "platform/widgets/DBControls.h"
-#include "report/charts/DrawGrafik.h"
+#include "charts/DrawGrafik.h"
+#include "platform/widgets/DBNavigator.h"
+#include "platform/widgets/FormPlacement.h"
+#include "platform/widgets/ui/LexSuch.h"
 #include "report/charts/ui/ChartRenderer.h"
 
 #include <QChart>

@@ -7,7 +7,8 @@
 
 #include "model/datenmodul.h"
 #include "model/ui/KatalogFenster.h"
-#include "report/charts/ChartTemplate.h"
+#include "charts/ChartTemplate.h"
+#include "platform/widgets/DataSource.h"
 
 #include <QDialog>
 

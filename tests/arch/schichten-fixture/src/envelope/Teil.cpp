@@ -1,0 +1,2 @@
+#include "model/Ok.h"
+#include "project/Sheet.h"

@@ -1,0 +1,2 @@
+#include "envelope/Teil.h"
+#include "model/Ok.h"

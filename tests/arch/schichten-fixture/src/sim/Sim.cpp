@@ -1,0 +1,2 @@
+#include "platform/os/Ok.h"
+#include "model/Nein.h"
