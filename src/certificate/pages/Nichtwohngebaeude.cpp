@@ -3,6 +3,7 @@
 
 #include "certificate/pages/Energieausweis.h"
 #include "certificate/pages/Formtext.h"
+#include "certificate/pages/Formularrahmen.h"
 
 #include "platform/os/DateTime.h"
 
@@ -24,14 +25,16 @@ long long RoundEven(double v) { return static_cast<long long>(std::nearbyint(v))
 
 int Clamp1300(long long p) { return int(std::clamp<long long>(p, 0, 1300)); }
 
-class TNichtwohnFormular3 {
+class TNichtwohnFormular3 : public TFormularRahmen {
 public:
-    TNichtwohnFormular3(TCertificateRun& run, TCertificatePageData& d) : m_run(run), m_page(run.Page), d(d) {}
+    TNichtwohnFormular3(TCertificateRun& run, TCertificatePageData& d)
+        : TFormularRahmen(run, d, {"NWG", "für Nichtwohngebäude", 3, Q("16.10.2023"), true})
+    {
+    }
 
     void Run()
     {
-        m_text = LoadCertificateFormText(m_page.ResPath, TFormTextFile::NonResidential3);
-        m_issue = d.IssueDate.isValid() ? d.IssueDate : QDate::currentDate();
+        Beginne(TFormTextFile::NonResidential3);
         for (int n = 1; n <= 5; ++n)
             page(n);
         if (m_annex || !d.EAWEEText.trimmed().isEmpty())
@@ -45,49 +48,10 @@ public:
     }
 
 private:
-    const TPCommonDaten& r() const { return d.Results; }
-    bool area() const { return r().An > 0; }
+    void page(int n) { Seite(n, 17500, n == 2 ? 27000 : 26500); }
 
-    double T(const QString& text, TCertificateFont font, double x, double y, int flags = 0, bool checked = false,
-             const QString& suffix = QString())
+    void Inhalt(int n) override
     {
-        return m_page.DrawFormString(text, font, {x, y}, flags, checked, suffix);
-    }
-    void Box(const QString& text, double x, double y, bool checked, TCertificateFont font = BodyFont, const QString& suffix = QString())
-    {
-        T(text, font, x, y, csfCheckBox, checked, suffix);
-    }
-    void Footnote(const QString& mark, double markX, double textX, double y, const QString& text)
-    {
-        T(mark, FootnoteFont, markX, y);
-        m_page.DrawFormText(text, BodyFont, QRectF(textX, y, 163, 10));
-    }
-    void Rules(std::initializer_list<double> ys, double x1, double x2)
-    {
-        for (double y : ys)
-            m_page.DrawRule(x1, y, x2, y);
-    }
-    void Columns(std::initializer_list<double> xs, double y1, double y2)
-    {
-        for (double x : xs)
-            m_page.DrawRule(x, y1, x, y2);
-    }
-
-    void page(int n)
-    {
-        static const char* const names[] = {"",
-                                            "Energieausweis NWG Seite 1",
-                                            "Energieausweis NWG Seite 2",
-                                            "Energieausweis NWG Seite 3",
-                                            "Energieausweis NWG Seite 4",
-                                            "Energieausweis NWG Seite 5",
-                                            "Energieausweis NWG Anlage",
-                                            "Energieausweis NWG Aushang 1",
-                                            "Energieausweis NWG Aushang 2"};
-        if (m_run.BeforePage)
-            m_run.BeforePage(Q(names[n]));
-        m_page.BeginCertificatePage(17500, n == 2 ? 27000 : 26500);
-        header(n);
         switch (n) {
         case 1: page1(); break;
         case 2: page2(); break;
@@ -98,43 +62,6 @@ private:
         case 7: demandNotice(); break;
         default: consumptionNotice(); break;
         }
-        m_page.EndCertificatePage(m_run.Draft);
-        if (m_run.AfterPage)
-            m_run.AfterPage(m_page);
-    }
-
-    // DrawNonResidential3PageHeader
-    void header(int kind)
-    {
-        m_page.OutlineRoundBox(5, 5, 1695, 200, Qt::white);
-        if (kind <= 6) {
-            m_page.RoundBox(5, 230, 1565, 320, FormFill, FormFill);
-            m_page.CircleBox(1605, 230, 1695, 320);
-            T(QString::number(kind), HeadingFont, 164.2, 25.7);
-        } else {
-            m_page.RoundBox(5, 230, 1415, 320, FormFill, FormFill);
-            m_page.RoundBox(1450, 230, 1695, 320, FormFill, FormFill);
-            T(Q("Aushang"), HeadingFont, 148, 25.6);
-        }
-        T(Q("ENERGIEAUSWEIS"), TitleFont, 5, 5);
-        T(Q("für Nichtwohngebäude"), HeadingFont, 112, 10.4);
-        m_page.DrawLegalBasisLine(Q("16.10.2023"), d.LawVersion);
-        static const char* const titles[] = {"", "", "Berechneter Energiebedarf des Gebäudes", "Erfasster Energieverbrauch des Gebäudes",
-                                             "Empfehlungen des Ausstellers", "Erläuterungen", "Anlage"};
-        if (kind == 1 || kind >= 7)
-            T(Q("Gültig bis: ") + DateToStr(ValidUntil(m_issue)), LineBoldFont, 3, 26.6);
-        else
-            T(Q(titles[kind]), HeadingFont, 3, 25.7);
-        if (kind == 5)
-            return;
-        const bool notice = kind >= 7;
-        T(Q("Registriernummer:"), LineBoldFont, notice ? 81.5 : 97, 26.6);
-        if (notice)
-            m_page.GreyField(1085, 259, 1395, 296);
-        else
-            m_page.GreyField(1240, 259, 1550, 296);
-        if (!m_run.Draft)
-            T(d.RegNr, LineFont, notice ? 124 : 139.5, 26.6, csfCentre);
     }
 
     // --- Carrier lists and building section ------------------------------------------------
@@ -142,13 +69,7 @@ private:
     void buildingSection(int kind)
     {
         const bool full = kind == 1;
-        const double s = full ? 0 : 13;
-        const double L = full ? 104.5 : 96;
-        const double E = full ? 96 : 113;
-        m_page.RoundBox(5, 350, 544, full ? 1324 : 1064, FormFill, FormFill);
-        m_page.CanvasLine(544, 355, 544, full ? 1322 : 1062, FormFill, 12);
-        m_page.FillBox(1332, 420, 1695, full ? 850 : 720, FormFill);
-        m_page.DrawFormSection(5, 350, 1695, full ? 1330 : 1070, Q("Gebäude"));
+        GebaeudeFlaechen(544, 1332, full);
         if (full) {
             m_page.DrawRule(55.1, 42, 55.1, 132.6);
             m_page.DrawRule(132.9, 42, 132.9, 85.5);
@@ -166,84 +87,23 @@ private:
         Rules({42}, 1, 169.1);
         Rules({50.5, 59, 63.5}, 1, 132.9);
 
-        auto label = [&](const char* text, double y, const char* mark) {
-            T(Q(text), BodyFont, 3, y, 0, false, full ? Q(mark) : QString());
-        };
-        T(Q("Gebäudefoto"), BodyFont, 144, 60);
-        T(Q("(freiwillig)"), BodyFont, 146, 64);
-        QImage photo = d.Photo;
-        if (!photo.isNull() && photo.width() > 1000)
-            photo = photo.scaled(1000, int(RoundEven(photo.height() / (photo.width() / 1000.0))), Qt::IgnoreAspectRatio,
-                                 Qt::SmoothTransformation);
-        m_page.DrawPhoto(photo, 42, 85.5 - s, 132.9, 169);
-
-        label("Hauptnutzung/Gebäudekategorie", 43.5, "");
-        m_page.DrawFormText(r().strGebaeudetyp, BodyFont, QRectF(57, 43, 74, 8));
-        label("Adresse", 52, "");
-        T(d.Strasse, BodyFont, 57, 52);
-        T(d.Plz + QLatin1Char(' ') + d.Ort, BodyFont, 57, 55.5);
-        label("Gebäudeteil", 60.5, "2");
-        T(d.Gebaeudeteil, BodyFont, 57, 60.5);
-        label("Baujahr Gebäude", 65, "3");
-        T(d.BJGebaeude.trimmed().isEmpty() ? QString::number(d.Baujahr) : d.BJGebaeude.trimmed(), BodyFont, 57, 65);
-        if (full) {
-            label("Baujahr Wärmeerzeuger", 74.25, "3, 4");
-            T(d.BjWaermeerzeuger.trimmed().isEmpty() ? QString::number(d.BjAnlage) : d.BjWaermeerzeuger.trimmed(), BodyFont, 57,
-              74.25);
-        }
-        label("Nettogrundfläche", 82.5 - s, "5");
-        T(FormatN(r().An, 0) + Q(" m²"), BodyFont, 57, 82.5 - s);
-        label("Wesentliche Energieträger für Heizung", 87 - s, "3");
-        T(HeatingCarrierList(d), BodyFont, 57, 87 - s);
-        label("Wesentliche Energieträger für Warmwasser", 91.5 - s, "3");
-        T(NonResidentialHotWaterCarrierList(), BodyFont, 57, 91.5 - s);
-        label("Erneuerbare Energien", E - s, "3");
-        T(Q("Art: "), BodyFont, 57, E - s);
-        T(r().strRegEnergieArt, BodyFont, 57, E + 3.5 - s);
-        T(Q("Verwendung: "), BodyFont, 112, E - s);
-        T(r().strRegEnergieVerwendung, BodyFont, 112, E + 3.5 - s);
-        label("Art der Lüftung", L - s, "3");
-        Box(Q("Fensterlüftung"), 60, L - s, d.Lueftungskonzept & 1);
-        Box(Q("Schachtlüftung"), 60, L + 3.5 - s, d.Lueftungskonzept & 2);
-        Box(Q("Lüftungsanlage mit Wärmerückgewinnung"), 100, L - s, d.Lueftungskonzept & 8);
-        Box(Q("Lüftungsanlage ohne Wärmerückgewinnung"), 100, L + 3.5 - s, d.Lueftungskonzept & 4);
-        label("Art der Kühlung", L + 8.5 - s, "3");
-        Box(Q("Passive Kühlung"), 60, L + 8.5 - s, r().bPassiveCooling);
-        Box(Q("Gelieferte Kälte"), 60, L + 12 - s, r().bDistrictCooling);
-        Box(Q("Kühlung aus Strom"), 100, L + 8.5 - s, r().bElectricCooling || d.VStromK);
-        const bool heatCooling = r().bAbsorptionCooling || d.HeatConsumption.EVerbrauchK[1] > 0.001f ||
-                                 d.HeatConsumption.EVerbrauchK[2] > 0.001f;
-        Box(Q("Kühlung aus Wärme"), 100, L + 12 - s, heatCooling);
-        if (!full)
-            return;
-        label("Inspektionspflichtige Klimaanlagen", 121.5, "6");
-        T(Q("Anzahl: ") + (d.AnzKlima > 0 ? QString::number(d.AnzKlima) : Q("keine")), BodyFont, 57, 121.5);
-        T(Q("Nächstes Fälligkeitsdatum der Inspektion: ") + (d.AnzKlima > 0 ? DateToStr(d.KlimaInspectionDate) : QString()),
-          BodyFont, 85, 121.5);
-        T(Q("Anlass der Ausstellung"), BodyFont, 3, 126);
-        T(Q("des Energieausweises"), BodyFont, 3, 129.5);
-        Box(Q("Neubau"), 60, 126, d.Anlass == 1);
-        Box(Q("Vermietung/Verkauf"), 60, 129.5, d.Anlass == 3);
-        Box(Q("Modernisierung"), 100, 126, d.Anlass == 2);
-        T(Q("(Änderung/Erweiterung)"), BodyFont, 100, 129.5);
-        Box(Q("Aushangpflicht"), 138, 126, d.Anlass == 5 || d.AushangpflichtNWG);
-        Box(Q("Sonstiges (freiwillig)"), 138, 129.5, d.Anlass == 4);
-    }
-
-    // The non-residential hot-water list knows no decentral electricity entry.
-    QString NonResidentialHotWaterCarrierList() const
-    {
-        TCertificatePageData copy = d;
-        copy.VWWDezentral = false;
-        return HotWaterCarrierList(copy);
+        TGebaeudezeilen zeilen;
+        zeilen.Wohngebaeude = false;
+        zeilen.Voll = full;
+        zeilen.Versatz = full ? 0 : 13;
+        zeilen.ErneuerbarY = full ? 96 : 113;
+        zeilen.LueftungY = full ? 104.5 : 96;
+        zeilen.Marken = full ? TGebaeudezeilen::MarkeAmText : TGebaeudezeilen::KeineMarken;
+        zeilen.FotoLinks = 132.9;
+        zeilen.FotoGeradeRunden = true;
+        Gebaeudezeilen(zeilen);
     }
 
     // --- Page 1 -------------------------------------------------------------------------------
     void page1()
     {
         buildingSection(1);
-        m_page.DrawFormSection(5, 1360, 1695, 1900, Q("Hinweise zu den Angaben über die energetische Qualität des Gebäudes"));
-        m_page.DrawFormSection(5, 1930, 1695, 2130, Q("Hinweise zur Verwendung des Energieausweises"));
+        Hinweisabschnitte();
         const QString notes[] = {
             Q("Datum des angewendeten GEG, gegebenenfalls des angewendeten Änderungsgesetzes zum GEG"),
             Q("nur im Fall des §79 Absatz 2 Satz 2 GEG einzutragen"),
@@ -255,21 +115,7 @@ private:
         const double ys[] = {242.5, 245.8, 249.1, 252.4, 255.7, 259};
         for (int i = 0; i < 6; ++i)
             Footnote(QString::number(i + 1), 1.9, 3, ys[i], notes[i]);
-        m_page.DrawJustifiedFormText(m_text, 0, 2, BodyFont, 3, 166, 145, BodyBoldFont);
-        m_page.DrawCheckBox(d.IsDemandCertificate(), 6.1, 155.9, 2.6);
-        m_page.DrawJustifiedFormText(m_text, 3, 6, BodyFont, 6, 166, 155.6, BodyBoldFont);
-        m_page.DrawCheckBox(d.IsConsumptionCertificate(), 6.1, 169.8, 2.6);
-        m_page.DrawJustifiedFormText(m_text, 7, 8, BodyFont, 6, 166, 169.5, BodyBoldFont);
-        T(Q("Datenerhebung Bedarf/Verbrauch durch"), BodyFont, 3, 179);
-        Box(Q("Eigentümer"), 87, 179, d.Erhebung == 1 || d.Erhebung == 3);
-        Box(Q("Aussteller"), 125, 179, d.Erhebung == 2 || d.Erhebung == 3);
-        Box(Q("Dem Energieausweis sind zusätzliche Informationen zur energetischen Qualität beigefügt (freiwillige Angabe)."), 6,
-            184.5, false);
-        m_page.DrawFormText(Q("Energieausweise dienen ausschließlich der Information. Die Angaben im Energieausweis beziehen sich auf das "
-                              "gesamte Gebäude oder den oben bezeichneten Gebäudeteil. Der Energieausweis ist lediglich dafür gedacht, "
-                              "einen überschlägigen Vergleich von Gebäuden zu ermöglichen."),
-                            BodyFont, QRectF(3, 202, 162, 14));
-        m_page.DrawIssuerBlock(false, m_issue, d.Issuer);
+        Seite1Erhebung(2, 6, 8, 155.9, 155.6, 169.8, 169.5);
     }
 
     // --- Scales -------------------------------------------------------------------------------
@@ -771,68 +617,10 @@ private:
     }
 
     // --- Pages 4 and 5 ------------------------------------------------------------------------
-    void page4()
-    {
-        m_page.FillBox(5, 485, 1695, 805, FormFill);
-        m_page.DrawFormSection(5, 350, 1695, 1880, Q("Empfehlungen zur kostengünstigen Modernisierung"));
-        Rules({42, 48, 54, 81, 168, 175}, 1, 169.1);
-        Columns({8, 39, 106, 136}, 54, 161);
-        Columns({121, 152}, 59, 161);
-        Columns({72}, 175, 187.6);
-        for (int n = 1; n <= 5; ++n) {
-            m_page.DrawRule(1, 81 + 16 * n, 169.1, 81 + 16 * n);
-            m_page.DrawCheckBox(false, 116, 67 + 16 * n, 3.2);
-            m_page.DrawCheckBox(false, 130.5, 67 + 16 * n, 3.2);
-        }
-        T(Q("Maßnahmen zur kostengünstigen Verbesserung der Energieeffizienz sind"), LineFont, 3, 44);
-        Box(Q("möglich"), 122, 44, false, LineFont);
-        Box(Q("nicht möglich"), 149, 44, false, LineFont);
-        T(Q("Empfohlene Modernisierungsmaßnahmen"), LineFont, 3, 50);
-        T(Q("Nr."), BodyFont, 3, 65);
-        const std::pair<const char*, QRectF> heads[] = {
-            {"Bau- oder\nAnlagenteile", {10, 63, 28, 8}},
-            {"Maßnahmenbeschreibung in\neinzelnen Schritten", {40, 63, 65, 8}},
-            {"empfohlen", {107, 55, 28, 4}},
-            {"(freiwillige Angaben)", {137, 55, 31, 4}},
-            {"in Zu-\nsammen-\nhang mit\ngrößerer\nModerni-\nsierung", {107, 61, 13, 20}},
-            {"als\nEinzel-\nmaß-\nnahme", {122, 61, 13, 20}},
-            {"geschätzte\nAmortisa-\ntionszeit", {137, 61, 14, 20}},
-            {"geschätzte\nKosten pro\neingesparte\nKilowatt-\nstunde\nEndenergie", {153, 61, 15, 20}},
-        };
-        for (const auto& [text, rect] : heads)
-            m_page.DrawFormText(Q(text), BodyFont, rect, Qt::AlignHCenter);
-        Box(Q("weitere Einträge in Anlage"), 9, 163.5, false);
-        T(Q("Hinweis:"), BodyBoldFont, 3, 170.5);
-        T(Q("Modernisierungsempfehlungen für das Gebäude dienen lediglich der Information."), BodyFont, 17, 169);
-        T(Q("Sie sind nur kurz gefasste Hinweise und kein Ersatz für eine Energieberatung."), BodyFont, 17, 172);
-        T(Q("Genauere Angaben zu den Empfehlungen sind"), BodyFont, 3, 178.5);
-        T(Q("erhältlich bei/unter:"), BodyFont, 3, 181.5);
-        m_page.DrawFormText(d.EAWMemo2.trimmed(), BodyFont, QRectF(74, 176, 96, 19));
-        m_page.DrawFormSection(5, 1910, 1695, 2410, Q("Ergänzende Erläuterungen zu den Angaben im Energieausweis"));
-        T(Q("(Angaben freiwillig)"), BodyFont, 141, 194.5);
-        m_page.DrawFormText(d.EAWMemo.trimmed(), BodyFont, QRectF(3, 200, 163, 39));
-        Footnote(QStringLiteral("1"), 1.9, 3, 242.5, Q("siehe Fußnote 1 auf Seite 1 des Energieausweises"));
-        if (d.Modus == modeExistingBuilding) {
-            for (int i = 0; i < d.Empfehlungen.size() && i < 5; ++i) {
-                const TModZeile& z = d.Empfehlungen[i];
-                m_page.DrawRecommendationRow(i + 1, z.Bauteil, z.Beschreibung, RecommendationYearsText(z.Amortisation),
-                                             RecommendationCostText(z.Kosten), z.Kombi, 16);
-            }
-        }
-        // The question is answered by the list's length whatever the mode.
-        if (!d.Empfehlungen.isEmpty())
-            m_page.DrawCheckCross(122, 44, 3.2);
-        else
-            m_page.DrawCheckCross(149, 44, 3.2);
-    }
+    // The question is answered by the list's length whatever the mode.
+    void page4() { Empfehlungsseite({187.6, true}); }
 
-    void page5()
-    {
-        m_page.OutlineRoundBox(5, 350, 1695, 2410, Qt::white);
-        m_page.DrawJustifiedFormText(m_text, 24, 89, CondensedBodyFont, 3, 83, 37, CondensedBodyBoldFont);
-        m_page.DrawJustifiedFormText(m_text, 90, 150, CondensedBodyFont, 86, 167, 37, CondensedBodyBoldFont);
-        Footnote(QStringLiteral("1"), 1.9, 3, 242.5, Q("siehe Fußnote 1 auf Seite 1 des Energieausweises"));
-    }
+    void page5() { Erlaeuterungsseite(24, 89, 90, 150); }
 
     // --- Annex --------------------------------------------------------------------------------
     void annex()
@@ -851,46 +639,8 @@ private:
         m_page.DrawFormSection(5, 910, 1695, 1250, Q("Endenergiebedarf"));
         carrierHeads(-18, true);
         m_page.DrawFormSection(5, 1280, 1695, 2090, Q("Angaben zur Nutzung erneuerbarer Energien"));
-        Box(Q("Erfüllung der 65%-EE-Regel auf Grundlage einer Berechnung im Einzelfall nach § 71 Absatz 2 GEG:"), 6, 137, false);
-        Box(Q("Nutzung bei Anlagen, für die die 65%-EE-Regel nicht gilt:"), 6, 174, false, BodyFont, QStringLiteral("6"));
-        m_page.DrawRule(3, 140, 166, 140);
-        Columns({3, 62, 121, 136, 151, 166}, 140, 172);
-        for (double y = 148; y <= 172 + 1e-9; y += 4)
-            m_page.DrawRule(3, y, 166, y);
-        T(Q("Art der Anlage"), BodyFont, 5, 140.5);
-        T(Q("Art der erneuerbaren Energie"), BodyFont, 64, 140.5);
-        T(Q("Anteil Wär-"), BodyFont, 123, 140.5);
-        T(Q("mebereit-"), BodyFont, 123, 143);
-        T(Q("stellung"), BodyFont, 123, 145.5, 0, false, QStringLiteral("3"));
-        T(Q("Anteil EE"), BodyFont, 138, 140.5, 0, false, QStringLiteral("4"));
-        T(Q("der Einzel-"), BodyFont, 138, 143);
-        T(Q("anlage"), BodyFont, 138, 145.5);
-        T(Q("Anteil EE"), BodyFont, 153, 140.5, 0, false, QStringLiteral("4"));
-        T(Q("aller"), BodyFont, 153, 143);
-        T(Q("Anlagen"), BodyFont, 153, 145.5, 0, false, QStringLiteral("5"));
-        m_page.DrawRule(3, 177, 136, 177);
-        Columns({3, 62, 121, 136}, 177, 207);
-        for (double y = 183; y <= 207 + 1e-9; y += 4)
-            m_page.DrawRule(3, y, 136, y);
-        T(Q("Art der Anlage"), BodyFont, 5, 177.5);
-        T(Q("Art der erneuerbaren Energie"), BodyFont, 64, 177.5);
-        T(Q("Anteil EE"), BodyFont, 123, 177.5, 0, false, QStringLiteral("7"));
-        m_page.DrawFormSection(5, 2120, 1695, 2410, Q("Ergänzende Erläuterungen zur Nutzung erneuerbarer Energien"));
-        T(Q("(Angaben freiwillig)"), BodyFont, 141, 215.5);
-        m_page.DrawFormText(d.EAWEEText.trimmed(), BodyFont, QRectF(3, 221, 163, 22));
-        const std::tuple<const char*, double, double, double, const char*> notes[] = {
-            {"1", 1.9, 3, 242.5, "siehe Fußnote 1 auf Seite 1 des Energieausweises"},
-            {"2", 1.9, 3, 245.8, "nur Hilfsenergiebedarf"},
-            {"3", 1.9, 3, 249.2, "Anteil der Einzelanlage an der Wärmebereitstellung aller Anlagen"},
-            {"4", 1.9, 3, 252.5, "Anteil EE an der Wärmebereitstellung der Einzelanlage/aller Anlagen"},
-            {"5", 1.9, 3, 255.8, "nur bei eimen gemeinsamen Nachweis mit mehreren Anlagen"},
-            {"6", 88.4, 89.5, 242.5, "Anlage, die vor dem 1. Januar 2024 zum Zweck der Inbetriebnahme in"},
-            {"7", 88.4, 89.5, 252.5, "Anteil EE an der Wärmebereitstellung oder dem Wärme-/Kälteenergiebedarf"},
-        };
-        for (const auto& [mark, mx, tx, y, text] : notes)
-            Footnote(Q(mark), mx, tx, y, Q(text));
-        m_page.DrawFormText(Q("einem Gebäude eingebaut oder aufgestellt worden sind oder einer"), BodyFont, QRectF(89.5, 245.8, 163, 10));
-        m_page.DrawFormText(Q("Übergangsregelung unterfallen, gemäß Berechnung im Einzelfall"), BodyFont, QRectF(89.5, 249.2, 163, 10));
+        EETabellen(93, false, false);
+        EEErlaeuterungen(2120, 215.5, QRectF(3, 221, 163, 22));
 
         if ((d.Modus == modeGEG || d.Modus == modeFree || (d.Modus == modeExistingBuilding && d.EAWBedarf)) && area()) {
             const QList<TCarrierRow> rows = carrierRows();
@@ -1052,12 +802,6 @@ private:
         m_page.DrawAdvertScaleMarker(p, top, caption, value);
     }
 
-    TCertificateRun& m_run;
-    TCertificatePage& m_page;
-    TCertificatePageData& d;
-    QStringList m_text;
-    QDate m_issue;
-    bool m_annex = false;
     bool m_hotWaterIncluded = false, m_coolingIncluded = false;
 };
 
