@@ -381,3 +381,68 @@ void TFormularRahmen::EEErlaeuterungen(int abschnittOben, double hinweisY, const
     m_page.DrawFormText(Q("einem Gebäude eingebaut oder aufgestellt worden sind oder einer"), BodyFont, QRectF(89.5, 245.8, 163, 10));
     m_page.DrawFormText(Q("Übergangsregelung unterfallen, gemäß Berechnung im Einzelfall"), BodyFont, QRectF(89.5, 249.2, 163, 10));
 }
+
+QList<TFormularRahmen::TTraegerzeile> TFormularRahmen::Traegerzeilen() const
+{
+    QList<TTraegerzeile> rows;
+    for (int i = 0; i < d.KernelCarriers.size(); ++i) {
+        const TKernelCarrier& c = d.KernelCarriers[i];
+        if (!(c.Total > 0.001))
+            continue;
+        QString name = i < d.KernelCarrierNames.size() ? d.KernelCarrierNames[i] : QString();
+        // Case matters: a kernel name "Elekt…" keeps its own text.
+        if (name.startsWith(QLatin1String("elekt")))
+            name = Q("Strom");
+        else if (name.startsWith(QLatin1String("Nah")) || name.startsWith(QLatin1String("Fern")))
+            name = d.EAWFernwaerme.isEmpty() ? Q("Fernwärme") : d.EAWFernwaerme;
+        rows.append({name, c});
+    }
+    return rows;
+}
+
+void TFormularRahmen::Traegerzeile(const TTraegerzeile& zeile, double y)
+{
+    const double an = r().An;
+    T(zeile.Name, BodyFont, 3, y);
+    const TKernelCarrier& c = zeile.Traeger;
+    const double values[] = {c.Heating, c.DHW, c.Lighting, c.Ventilation, c.Cooling, c.Total};
+    const double xs[] = {53, 75, 100, 119, 144, 166};
+    for (int k = 0; k < 6; ++k)
+        T(FormatN(values[k] / an, 1), BodyFont, xs[k], y, csfRight);
+}
+
+void TFormularRahmen::Zonenzeile(const TCertificateZone& zone, int z, double nummerX, double nameX, double y)
+{
+    T(QString::number(z + 1), BodyFont, nummerX, y);
+    T(zone.Name, BodyFont, nameX, y);
+    T(FormatF(zone.Area, 1), BodyFont, 139, y);
+    if (area())
+        T(FormatF(zone.Area / r().An * 100, 1), BodyFont, 156, y);
+}
+
+void TFormularRahmen::Aufteilungslegende()
+{
+    const std::pair<const char*, QColor> legend[] = {
+        {"Kühlung einschließlich Befeuchtung", QColor(0, 204, 255)}, {"Lüftung", QColor(210, 210, 210)},
+        {"Eingebaute Beleuchtung", QColor(255, 255, 0)}, {"Warmwasser", QColor(204, 204, 255)}, {"Heizung", QColor(255, 51, 0)},
+    };
+    for (int i = 0; i < 5; ++i) {
+        const int top = 1740 + 90 * i;
+        m_page.ColourBox(1040, top, 1640, top + 70, legend[i].second, 10);
+        T(Q(legend[i].first), BodyFont, 134, 177 + 9 * i, csfCentre);
+    }
+}
+
+void TFormularRahmen::Aufteilungsbalken(int mitteX, double top, const double* v)
+{
+    const double h = 400.0 / top;
+    const double sums[] = {v[0] + v[1] + v[2] + v[3] + v[4], v[0] + v[1] + v[2] + v[3], v[0] + v[1] + v[2], v[0] + v[1], v[0]};
+    static const QColor colours[] = {QColor(0, 204, 255), QColor(210, 210, 210), QColor(255, 255, 0), QColor(204, 204, 255),
+                                     QColor(255, 51, 0)};
+    for (int i = 0; i < 5; ++i) {
+        if (!(sums[i] > 0))
+            continue;  // an empty segment has no height
+        m_page.ColourBox(mitteX - 50, int(static_cast<long long>(std::nearbyint(2160 - h * sums[i]))), mitteX + 50, 2160,
+                         colours[i]);
+    }
+}

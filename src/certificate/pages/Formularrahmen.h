@@ -106,6 +106,22 @@ protected:
     // The free explanations on renewable energy and the annex footnotes.
     void EEErlaeuterungen(int abschnittOben, double hinweisY, const QRectF& textFeld);
 
+    // --- Non-residential forms -------------------------------------------------------------
+    // The carriers of the kernel's results that count (total above 0.001), with their names.
+    struct TTraegerzeile {
+        QString Name;
+        TKernelCarrier Traeger;
+    };
+    QList<TTraegerzeile> Traegerzeilen() const;
+    // A carrier's row: the per-area demands of the five services and the total.
+    void Traegerzeile(const TTraegerzeile& zeile, double y);
+    // A zone's row: number, name, area and its share of the net floor area.
+    void Zonenzeile(const TCertificateZone& zone, int z, double nummerX, double nameX, double y);
+    // The colours and names of the five services of the notice's bar chart.
+    void Aufteilungslegende();
+    // One bar of the chart: the five services stacked from the bottom at 216 mm, 40 mm for top.
+    void Aufteilungsbalken(int mitteX, double top, const double* v);
+
     TCertificateRun& m_run;
     TCertificatePage& m_page;
     TCertificatePageData& d;

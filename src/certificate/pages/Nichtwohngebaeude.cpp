@@ -130,37 +130,6 @@ private:
         T(QString::number(M), ValueFont, 147, y);
     }
 
-    // The carriers of the kernel's results that count (total above 0.001), with their names.
-    struct TCarrierRow {
-        QString name;
-        TKernelCarrier c;
-    };
-    QList<TCarrierRow> carrierRows() const
-    {
-        QList<TCarrierRow> rows;
-        for (int i = 0; i < d.KernelCarriers.size(); ++i) {
-            const TKernelCarrier& c = d.KernelCarriers[i];
-            if (!(c.Total > 0.001))
-                continue;
-            QString name = i < d.KernelCarrierNames.size() ? d.KernelCarrierNames[i] : QString();
-            // Case matters: a kernel name "Elekt…" keeps its own text.
-            if (name.startsWith(QLatin1String("elekt")))
-                name = Q("Strom");
-            else if (name.startsWith(QLatin1String("Nah")) || name.startsWith(QLatin1String("Fern")))
-                name = d.EAWFernwaerme.isEmpty() ? Q("Fernwärme") : d.EAWFernwaerme;
-            rows.append({name, c});
-        }
-        return rows;
-    }
-    void carrierRow(const TCarrierRow& row, double y)
-    {
-        const double an = r().An;
-        T(row.name, BodyFont, 3, y);
-        const double values[] = {row.c.Heating, row.c.DHW, row.c.Lighting, row.c.Ventilation, row.c.Cooling, row.c.Total};
-        const double xs[] = {53, 75, 100, 119, 144, 166};
-        for (int k = 0; k < 6; ++k)
-            T(FormatN(values[k] / an, 1), BodyFont, xs[k], y, csfRight);
-    }
     // Page 2 marks the ventilation head with "³" in the text, the annex with the footnote mark "2".
     void carrierHeads(double dy, bool annex)
     {
@@ -267,10 +236,10 @@ private:
                         pv += m;
                 T(FormatN(std::max(0.0, (r().Qe - r().Qbstrom + pv) / r().An), 1) + Q(" kWh/(m²a)"), ValueFont, 166, 142.2, csfRight);
                 T(FormatN(std::max(0.0, (r().Qbstrom - pv) / r().An), 1) + Q(" kWh/(m²a)"), ValueFont, 166, 148.6, csfRight);
-                const QList<TCarrierRow> rows = carrierRows();
+                const QList<TTraegerzeile> rows = Traegerzeilen();
                 for (int k = 0; k < rows.size(); ++k) {
                     if (k < 2)
-                        carrierRow(rows[k], 129 + 4 * k);
+                        Traegerzeile(rows[k], 129 + 4 * k);
                     else if (k <= 13)
                         moreCarriers = m_annex = true;
                 }
@@ -280,7 +249,7 @@ private:
                 if (zone.Unconditioned)
                     continue;
                 if (z < 6)
-                    zoneRow(zone, z, 88.7, 95, 169.5 + 4 * z);
+                    Zonenzeile(zone, z, 88.7, 95, 169.5 + 4 * z);
                 else if (z <= 19)
                     moreZones = m_annex = true;
                 ++z;
@@ -344,14 +313,6 @@ private:
         T(second, LineFont, x, textY + 3.5, flags);
     }
 
-    void zoneRow(const TCertificateZone& zone, int z, double numberX, double nameX, double y)
-    {
-        T(QString::number(z + 1), BodyFont, numberX, y);
-        T(zone.Name, BodyFont, nameX, y);
-        T(FormatF(zone.Area, 1), BodyFont, 139, y);
-        if (area())
-            T(FormatF(zone.Area / r().An * 100, 1), BodyFont, 156, y);
-    }
 
     void renewableFrame()
     {
@@ -643,16 +604,16 @@ private:
         EEErlaeuterungen(2120, 215.5, QRectF(3, 221, 163, 22));
 
         if ((d.Modus == modeGEG || d.Modus == modeFree || (d.Modus == modeExistingBuilding && d.EAWBedarf)) && area()) {
-            const QList<TCarrierRow> rows = carrierRows();
+            const QList<TTraegerzeile> rows = Traegerzeilen();
             for (int k = 2; k <= 5 && k < rows.size(); ++k)
-                carrierRow(rows[k], 110 + 4 * (k - 2));
+                Traegerzeile(rows[k], 110 + 4 * (k - 2));
         }
         int z = 0;
         for (const TCertificateZone& zone : d.Zones) {
             if (zone.Unconditioned)
                 continue;
             if (z >= 6 && z <= 16)
-                zoneRow(zone, z, 3, 11, 48.5 + 4 * (z - 6));
+                Zonenzeile(zone, z, 3, 11, 48.5 + 4 * (z - 6));
             ++z;
         }
         // Only the rows the annex tables hold: six in each.
@@ -677,20 +638,6 @@ private:
     }
 
     // --- Notice pages -------------------------------------------------------------------------
-    // DrawEnergySplitBar: the five services stacked from the bottom at 216 mm, 40 mm for the top.
-    void splitBar(int centreX, double top, const double* v)
-    {
-        const double h = 400.0 / top;
-        const double sums[] = {v[0] + v[1] + v[2] + v[3] + v[4], v[0] + v[1] + v[2] + v[3], v[0] + v[1] + v[2], v[0] + v[1], v[0]};
-        static const QColor colours[] = {QColor(0, 204, 255), QColor(210, 210, 210), QColor(255, 255, 0), QColor(204, 204, 255),
-                                         QColor(255, 51, 0)};
-        for (int i = 0; i < 5; ++i) {
-            if (!(sums[i] > 0))
-                continue;  // an empty segment has no height
-            m_page.ColourBox(centreX - 50, int(RoundEven(2160 - h * sums[i])), centreX + 50, 2160, colours[i]);
-        }
-    }
-
     void demandNotice()
     {
         buildingSection(6);
@@ -701,15 +648,7 @@ private:
         const bool values = area();
         m_page.DrawGreenhouseGasEmissions(119, values ? r().EmCO / r().An / (d.IsConsumptionCertificate() && d.EVFaktor > 0 ? d.EVFaktor : 1) : 0);
         m_page.DrawPngImage(Q("BMP/skala1.png"), 1330, 150, 200, 1350, Qt::white);
-        const std::pair<const char*, QColor> legend[] = {
-            {"Kühlung einschließlich Befeuchtung", QColor(0, 204, 255)}, {"Lüftung", QColor(210, 210, 210)},
-            {"Eingebaute Beleuchtung", QColor(255, 255, 0)}, {"Warmwasser", QColor(204, 204, 255)}, {"Heizung", QColor(255, 51, 0)},
-        };
-        for (int i = 0; i < 5; ++i) {
-            const int top = 1740 + 90 * i;
-            m_page.ColourBox(1040, top, 1640, top + 70, legend[i].second, 10);
-            T(Q(legend[i].first), BodyFont, 134, 177 + 9 * i, csfCentre);
-        }
+        Aufteilungslegende();
         Footnote(QStringLiteral("1"), 3.9, 5, 250.5, Q("Datum des angewendeten GEG, gegebenenfalls des angewendeten Änderungsgesetzes zum GEG"));
         m_page.DrawIssuerBlock(true, m_issue, d.Issuer);
 
@@ -749,9 +688,9 @@ private:
         T(Q("Nutzenergie"), BodyFont, 24, 217, csfCentre);
         T(Q("Endenergie"), BodyFont, 51, 217, csfCentre);
         T(Q("Primärenergie"), BodyFont, 80, 217, csfCentre);
-        splitBar(240, top, v);
-        splitBar(510, top, v + 5);
-        splitBar(800, top, v + 10);
+        Aufteilungsbalken(240, top, v);
+        Aufteilungsbalken(510, top, v + 5);
+        Aufteilungsbalken(800, top, v + 10);
     }
 
     void consumptionNotice()

@@ -197,34 +197,6 @@ private:
     }
 
     // --- Page 2 and the annex -------------------------------------------------------------------
-    struct TCarrierRow {
-        QString name;
-        TKernelCarrier c;
-    };
-    QList<TCarrierRow> carrierRows() const
-    {
-        QList<TCarrierRow> rows;
-        for (int i = 0; i < d.KernelCarriers.size(); ++i) {
-            const TKernelCarrier& c = d.KernelCarriers[i];
-            if (!(c.Total > 0.001))
-                continue;
-            QString name = i < d.KernelCarrierNames.size() ? d.KernelCarrierNames[i] : QString();
-            if (name.startsWith(QLatin1String("elekt")))
-                name = Q("Strom");
-            else if (name.startsWith(QLatin1String("Nah")) || name.startsWith(QLatin1String("Fern")))
-                name = d.EAWFernwaerme.isEmpty() ? Q("Fernwärme") : d.EAWFernwaerme;
-            rows.append({name, c});
-        }
-        return rows;
-    }
-    void carrierRow(const TCarrierRow& row, double y)
-    {
-        T(row.name, BodyFont, 3, y);
-        const double values[] = {row.c.Heating, row.c.DHW, row.c.Lighting, row.c.Ventilation, row.c.Cooling, row.c.Total};
-        const double xs[] = {53, 75, 100, 119, 144, 166};
-        for (int k = 0; k < 6; ++k)
-            T(FormatN(values[k] / r().An, 1), BodyFont, xs[k], y, csfRight);
-    }
     QList<const TCertificateZone*> conditionedZones() const
     {
         QList<const TCertificateZone*> zones;
@@ -232,14 +204,6 @@ private:
             if (!z.Unconditioned)
                 zones << &z;
         return zones;
-    }
-    void zoneRow(const TCertificateZone& zone, int n, double numberX, double nameX, double y)
-    {
-        T(QString::number(n + 1), BodyFont, numberX, y);
-        T(zone.Name, BodyFont, nameX, y);
-        T(FormatF(zone.Area, 1), BodyFont, 139, y);
-        if (area())
-            T(FormatF(zone.Area / r().An * 100, 1), BodyFont, 156, y);
     }
     void carrierHeads(double y0, double y1, double y2, double y3)
     {
@@ -351,10 +315,10 @@ private:
                 placeholders();
             }
             if (area()) {
-                const QList<TCarrierRow> rows = carrierRows();
+                const QList<TTraegerzeile> rows = Traegerzeilen();
                 for (int n = 0; n < rows.size(); ++n) {
                     if (n < 4)
-                        carrierRow(rows[n], 129 + 4 * n);
+                        Traegerzeile(rows[n], 129 + 4 * n);
                     else if (n <= 13)
                         m_annex = true;
                 }
@@ -362,7 +326,7 @@ private:
             const QList<const TCertificateZone*> zones = conditionedZones();
             for (int n = 0; n < zones.size(); ++n) {
                 if (n < 7)
-                    zoneRow(*zones[n], n, 88.7, 95, 173.5 + 4 * n);
+                    Zonenzeile(*zones[n], n, 88.7, 95, 173.5 + 4 * n);
                 else if (n <= 19)
                     m_annex = true;
             }
@@ -464,13 +428,13 @@ private:
         T(QStringLiteral("4"), FootnoteFont, 54, 174.9);
         T(QStringLiteral("5"), FootnoteFont, 115.5, 111.8);
         if (area()) {
-            const QList<TCarrierRow> rows = carrierRows();
+            const QList<TTraegerzeile> rows = Traegerzeilen();
             for (int n = 4; n <= 13 && n < rows.size(); ++n)
-                carrierRow(rows[n], 118 + 4 * (n - 4));
+                Traegerzeile(rows[n], 118 + 4 * (n - 4));
         }
         const QList<const TCertificateZone*> zones = conditionedZones();
         for (int n = 7; n <= 18 && n < zones.size(); ++n)
-            zoneRow(*zones[n], n, 3, 11, 48.5 + 4 * (n - 7));
+            Zonenzeile(*zones[n], n, 3, 11, 48.5 + 4 * (n - 7));
     }
 
     // --- Page 3 -------------------------------------------------------------------------------
@@ -646,16 +610,6 @@ private:
     void page5() { Erlaeuterungsseite(24, 84, 85, 142); }
 
     // --- Notice pages -------------------------------------------------------------------------
-    void splitBar(int centreX, int top, const double* v)
-    {
-        const double h = 400.0 / top;
-        const double sums[] = {v[0] + v[1] + v[2] + v[3] + v[4], v[0] + v[1] + v[2] + v[3], v[0] + v[1] + v[2], v[0] + v[1], v[0]};
-        static const QColor colours[] = {QColor(0, 204, 255), QColor(210, 210, 210), QColor(255, 255, 0), QColor(204, 204, 255),
-                                         QColor(255, 51, 0)};
-        for (int i = 0; i < 5; ++i)
-            if (sums[i] > 0)
-                m_page.ColourBox(centreX - 50, int(RoundEven(2160 - h * sums[i])), centreX + 50, 2160, colours[i]);
-    }
 
     void demandNotice()
     {
@@ -667,14 +621,7 @@ private:
         const double f = d.IsConsumptionCertificate() ? d.EVFaktor : 1;
         m_page.DrawGreenhouseGasEmissions(119, area() && f > 0 ? r().EmCO / r().An / f : 0);
         scalePicture(DemandNotice);
-        const std::pair<const char*, QColor> legend[] = {
-            {"Kühlung einschließlich Befeuchtung", QColor(0, 204, 255)}, {"Lüftung", QColor(210, 210, 210)},
-            {"Eingebaute Beleuchtung", QColor(255, 255, 0)}, {"Warmwasser", QColor(204, 204, 255)}, {"Heizung", QColor(255, 51, 0)},
-        };
-        for (int i = 0; i < 5; ++i) {
-            m_page.ColourBox(1040, 1740 + 90 * i, 1640, 1810 + 90 * i, legend[i].second, 10);
-            T(Q(legend[i].first), BodyFont, 134, 177 + 9 * i, csfCentre);
-        }
+        Aufteilungslegende();
         Footnote(QStringLiteral("1"), 3.9, 5, 250.5, Q("Datum des angewendeten GEG, gegebenenfalls des angewendeten Änderungsgesetzes zum GEG"));
         m_page.DrawIssuerBlock(true, m_issue, d.Issuer);
         if (area())
@@ -698,9 +645,9 @@ private:
         T(Q("Nutzenergie"), BodyFont, 24, 217, csfCentre);
         T(Q("Endenergie"), BodyFont, 51, 217, csfCentre);
         T(Q("Primärenergie"), BodyFont, 80, 217, csfCentre);
-        splitBar(240, top, v);
-        splitBar(510, top, v + 5);
-        splitBar(800, top, v + 10);
+        Aufteilungsbalken(240, top, v);
+        Aufteilungsbalken(510, top, v + 5);
+        Aufteilungsbalken(800, top, v + 10);
     }
 
     void consumptionNotice()
