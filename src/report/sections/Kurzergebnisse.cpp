@@ -44,12 +44,6 @@ double Feld(const TProjektDokument& p, const char* name)
 
 namespace kurz {
 
-const TPCommonDaten& Record(const TProjektDokument& doc, int variante)
-{
-    static const TPCommonDaten empty;
-    return variante >= 0 && variante < VariantCount ? doc.PResultsData[std::size_t(variante)] : empty;
-}
-
 void Quotient(TfrmAusgabe& a, QString zeile, const QString& zahl, double z, double n)
 {
     if (n > 0)
@@ -72,21 +66,10 @@ QString KeinNachweisText()
              "zulässigen Werte.");
 }
 
-QString Programmversion(const QString& version)
-{
-    const QStringList teile = version.split(QLatin1Char('.'));
-    int n[3] = {0, 0, 0};
-    for (int i = 0; i < 3 && i < teile.size(); ++i)
-        n[i] = teile[i].toInt();
-    return S("QIV Trivelmoranda Version %1.%2.%3\r").arg(n[0]).arg(n[1]).arg(n[2]);
-}
-
 }  // namespace kurz
 
 using kurz::Modus;
-using kurz::Programmversion;
 using kurz::Quotient;
-using kurz::Record;
 
 TKurzEnergien KurzEnergien(k18599::DIN18599Building* b, float creditedHeating, float creditedDHW)
 {
@@ -223,7 +206,7 @@ void WriteNwgReferenzZusammenfassung(TfrmAusgabe& a, int variante)
 void WriteNwgReferenzergebnisse(TfrmAusgabe& a, int v, bool kurz, const TNwgEnergien& x)
 {
     const TProjektDokument& p = a.Projekt;
-    const TPCommonDaten& r = Record(p, v);
+    const TPCommonDaten& r = Ergebnisdaten(p, v);
     if (kurz) {
         a.TAddX();
         a.TAddB(S("Ergebnisse für das Referenzgebäude nach ") + p.strLawVersion + S(":\r"));
@@ -384,7 +367,7 @@ void Kopfzeilen(TfrmAusgabe& a, int modus, bool nwg, const TKurzQuellen& q)
     const TOptions& o = p.Optionen;
     const QDateTime jetzt = q.Jetzt ? q.Jetzt() : QDateTime::currentDateTime();
     a.TAdd(S("Berechnung vom ") + DateTimeToStr(jetzt) + S("\r"));
-    a.TAdd(Programmversion(q.Version.isEmpty() ? ProgramVersion() : q.Version));
+    a.TAdd(Programmzeile(q.Version.isEmpty() ? ProgramVersion() : q.Version));
     switch (modus) {
     case modeGEG:
         a.TAdd(S("Berechnungsmodus: Energieausweis und GEG-Nachweis nach GEG § 80 Abs. 1 (Neubau, Umbau)\r"));
@@ -615,7 +598,7 @@ void EinsparungenStammdaten(TfrmAusgabe& a, int v, const TPCommonDaten& r)
 {
     if (v <= 0)
         return;
-    const TPCommonDaten& r0 = Record(a.Projekt, 0);
+    const TPCommonDaten& r0 = Ergebnisdaten(a.Projekt, 0);
     a.TAddF(S("\tEinsparung Endenergie gegenüber Stammdaten:\t%.0n kWh/a\r"), {D(double(T(r0.Qe) - T(r.Qe)))});
     a.TAddF(S("\tEinsparung Primärenergie gegenüber Stammdaten:\t%.0n kWh/a\r"), {D(double(T(r0.Qp) - T(r.Qp)))});
     a.TAddF(S("\tEinsparung CO|D2-Emission gegenüber Stammdaten:\t%.0n kg/a\r"), {D(double(T(r0.EmCO) - T(r.EmCO)))});
@@ -693,7 +676,7 @@ void WriteKurzergebnisse(TfrmAusgabe& a, int v, qint64, TPrjMode art, const TKur
              moHint);
         return;
     }
-    const TPCommonDaten& r = Record(p, v);
+    const TPCommonDaten& r = Ergebnisdaten(p, v);
     auto nwgEnergien = [&](bool ref) {
         return q.Energien ? q.Energien(v, ref) : NwgEnergien(Rechengebaeude(p, q, v, ref).get());
     };

@@ -86,8 +86,6 @@ void WriteNwgReferenzZusammenfassung(TfrmAusgabe& a, int variante);
 
 // The economic basis of the short results ("Ökonomie:"), only with a service life of the measure.
 namespace kurz {
-// The variant's result record; an empty one outside the variants.
-const TPCommonDaten& Record(const TProjektDokument& doc, int variante);
 // A quotient whose divisor may be 0 prints "-" in place of the number; "#" in the line is the number.
 void Quotient(TfrmAusgabe& a, QString zeile, const QString& zahl, double z, double n);
 // The calculation mode of the project table, the document's when the field is missing.
@@ -97,8 +95,6 @@ int Modus(const TProjektDokument& p);
 bool NachweisGefuehrt(const TProjektDokument& p);
 // What a form prints in the place of allowed values and verdicts that no proof formed.
 QString KeinNachweisText();
-// The program line of the first three numbers of a version text.
-QString Programmversion(const QString& version);
 }  // namespace kurz
 
 void WriteKurzOekonomie(TfrmAusgabe& a, int variante);

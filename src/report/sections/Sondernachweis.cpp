@@ -19,12 +19,6 @@ namespace {
 QString S(const char* text) { return QString::fromUtf8(text); }
 TFmtArg D(double v) { return FmtArg(v); }
 
-const TPCommonDaten& Record(const TProjektDokument& doc, int variante)
-{
-    static const TPCommonDaten empty;
-    return variante >= 0 && variante < VariantCount ? doc.PResultsData[std::size_t(variante)] : empty;
-}
-
 bool Gesetz2023(int gegMode) { return gegMode == 4 || gegMode == 5 || gegMode == 6; }
 
 // Bold formatted text; the arguments (user names too) are written as they are.
@@ -49,15 +43,6 @@ void Pruefe(TfrmAusgabe& a, double ist, double c, bool& erfuellt)
         }
     }
     a.TAddX();
-}
-
-QString Programmversion(const QString& version)
-{
-    const QStringList teile = version.split(QLatin1Char('.'));
-    int n[3] = {0, 0, 0};
-    for (int i = 0; i < 3 && i < teile.size(); ++i)
-        n[i] = teile[i].toInt();
-    return S("(QIV Trivelmoranda Version %1.%2.%3)\r").arg(n[0]).arg(n[1]).arg(n[2]);
 }
 
 // The mean U-values of one temperature class (normally heated: grenzen 0..3, low heated 4..7).
@@ -137,7 +122,7 @@ void Gemeinsam(TSondernachweisWerte& w, const TPCommonDaten& R)
 std::vector<TSondernachweisWerte> BenannteSondernachweise(const TProjektDokument& p, int variante, qint64 uniqueID)
 {
     std::vector<TSondernachweisWerte> liste;
-    const TPCommonDaten& R = Record(p, variante);
+    const TPCommonDaten& R = Ergebnisdaten(p, variante);
     if (!p.PTabellen || R.An <= 0.00001f || R.AHuelle <= 0.00001f)
         return liste;
     TMemTable& t = p.PTabellen->ProjektTabelle;
@@ -172,7 +157,7 @@ std::vector<TSondernachweisWerte> BenannteSondernachweise(const TProjektDokument
 std::vector<TSondernachweisWerte> NwgSondernachweise(const TProjektDokument& p, int variante, qint64 uniqueID)
 {
     std::vector<TSondernachweisWerte> liste = BenannteSondernachweise(p, variante, uniqueID);
-    const TPCommonDaten& R = Record(p, variante);
+    const TPCommonDaten& R = Ergebnisdaten(p, variante);
     if (!p.PTabellen || R.An <= 0.00001f || R.AHuelle <= 0.00001f)
         return liste;
     TMemTable& t = p.PTabellen->ProjektTabelle;
@@ -221,7 +206,7 @@ void WriteSondernachweis(TfrmAusgabe& a, int variante, const TSondernachweisWert
 {
     const TProjektDokument& p = a.Projekt;
     const TOptions& o = p.Optionen;
-    const TPCommonDaten& R = Record(p, variante);
+    const TPCommonDaten& R = Ergebnisdaten(p, variante);
     const qint64 uid = w.Tabelle;
     bool erfuellt = true;
 
@@ -306,7 +291,7 @@ void WriteSondernachweis(TfrmAusgabe& a, int variante, const TSondernachweisWert
         a.TAddF(S("Einsparung CO|D2-Emission gegenüber Referenzgebäude:\t%.0n kg/a\r"), {D(f * R.RefEmCO - R.EmCO)});
         a.TAddF(S("(Ergebnisse des Referenzgebäudes mit Faktor %.2f abgemindert)\r"), {D(f)});
         if (variante > 0) {
-            const TPCommonDaten& M = Record(p, 0);
+            const TPCommonDaten& M = Ergebnisdaten(p, 0);
             a.TAddF(S("Einsparung Endenergie gegenüber Stammdaten:\t%.0n kWh/a\r"), {D(double(M.Qe) - R.Qe)});
             a.TAddF(S("Einsparung Primärenergie gegenüber Stammdaten:\t%.0n kWh/a\r"), {D(double(M.Qp) - R.Qp)});
             a.TAddF(S("Einsparung CO|D2-Emission gegenüber Stammdaten:\t%.0n kg/a\r"), {D(double(M.EmCO) - R.EmCO)});
@@ -384,7 +369,7 @@ void WriteSondernachweis(TfrmAusgabe& a, int variante, const TSondernachweisWert
 std::vector<TSondernachweisWerte> WohnSondernachweise(const TProjektDokument& p, int variante, qint64 uniqueID)
 {
     std::vector<TSondernachweisWerte> liste = BenannteSondernachweise(p, variante, uniqueID);
-    const TPCommonDaten& R = Record(p, variante);
+    const TPCommonDaten& R = Ergebnisdaten(p, variante);
     if (!p.PTabellen || R.An <= 0.00001f || R.AHuelle <= 0.00001f)
         return liste;
     for (TSondernachweisWerte& w : liste)
@@ -419,7 +404,7 @@ void Vorspann(TfrmAusgabe& a, int variante)
 {
     const TProjektDokument& p = a.Projekt;
     const TOptions& o = p.Optionen;
-    const TPCommonDaten& R = Record(p, variante);
+    const TPCommonDaten& R = Ergebnisdaten(p, variante);
     a.SetTabStops({14.0}, {tkLeft});
     if (R.Qp_pv > 0.001f) {
         a.TAddB(S("Bei der Berechnung wurde regenerativer Strom berücksichtigt:\r"));
@@ -451,7 +436,7 @@ void Vorspann(TfrmAusgabe& a, int variante)
                "berechnet wurde."),
              moHint);
     } else {
-        const TPCommonDaten& M = Record(p, 0);
+        const TPCommonDaten& M = Ergebnisdaten(p, 0);
         a.TAddB(S("Einsparungen gegenüber den Stammdaten:\r"));
         einsparung(double(M.Qe) - R.Qe, double(M.Qp) - R.Qp, double(M.EmCO) - R.EmCO);
     }
@@ -480,7 +465,7 @@ void WriteSondernachweise(TfrmAusgabe& a, int variante, qint64 uniqueID, TPrjMod
         a.TAddB(S("Berechnungen gemäß ") + p.strLawVersion + S(" mit ") + p.strDINVersion + S("\r"));
     }
     a.TAddX();
-    a.TAdd(Programmversion(ProgramVersion()));
+    a.TAdd(Programmzeile(ProgramVersion(), true));
     a.TAddX();
 
     auto name = [&](const char* field) {

@@ -19,12 +19,6 @@ TFmtArg D(double v) { return FmtArg(v); }
 // A user text that becomes part of a format: its "%" must print as it stands.
 QString InFormat(QString text) { return text.replace(QLatin1Char('%'), QStringLiteral("%%")); }
 
-const TPCommonDaten& Record(const TProjektDokument& doc, int variante)
-{
-    static const TPCommonDaten empty;
-    return variante >= 0 && variante < VariantCount ? doc.PResultsData[std::size_t(variante)] : empty;
-}
-
 const char* const Gruppennamen[4] = {"opake Außenbauteile:\n", "transparente Außenbauteile:\n", "Vorhangfassaden:\n",
                                      "Oberlichtsysteme:\n"};
 
@@ -109,7 +103,7 @@ void WriteNwgGEGNachweis(TfrmAusgabe& a, int variante, qint64 uniqueID, const TN
 {
     const TProjektDokument& p = a.Projekt;
     const TOptions& o = p.Optionen;
-    const TPCommonDaten& R = Record(p, variante);
+    const TPCommonDaten& R = Ergebnisdaten(p, variante);
     const QString law = InFormat(p.strLawVersion);
     const bool oeffentlich = p.PTabellen && Projektfeld(p.PTabellen->ProjektTabelle, S("PublicBuilding")).toBool();
 
