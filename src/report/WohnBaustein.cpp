@@ -80,7 +80,7 @@ std::vector<TWohnFormular> WohnFormulare()
         {ofVarBeschr, none, WriteVarBeschr},
         {ofInhalt, none, WriteInhalt},
         {ofZonen, Q("Berechnungen der einzelnen Zonen"), {}},
-        {ofEnertext, Q("Übersicht der Anlagentechnik %DIN"), WriteEnertext},
+        {ofEnertext, Q("Übersicht der Anlagentechnik %DIN"), [](TfrmAusgabe& a, int v, qint64 id) { WriteEnertext(a, v, id); }},
         {ofOekonomie, Q("Übersicht der ökonomischen Grundlagen"), {}},
         {ofZonentext, Q("Übersicht der Grundlagen der Zonen"), {}},
         {ofBauteilaufbau, Q("Übersicht über die Bauteilaufbauten"), {}},
