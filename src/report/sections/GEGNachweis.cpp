@@ -144,7 +144,12 @@ void WriteGEGNachweis(TfrmAusgabe& a, int variante, qint64 uniqueID)
     }
     a.GotoTableEnd(true);
 
-    switch (GEGErneuerbarNachweis(p)) {
+    WriteErneuerbarNachweis(a, variante, uniqueID, GEGErneuerbarNachweis(p));
+}
+
+void WriteErneuerbarNachweis(TfrmAusgabe& a, int variante, qint64 uniqueID, int nachweis)
+{
+    switch (nachweis) {
     case 71:
         WriteRenewableEnergyProof71(a, variante, uniqueID);
         a.ReplaceTextFormulas(variante, a.BausteinName);

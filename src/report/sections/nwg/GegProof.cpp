@@ -6,8 +6,7 @@
 #include "model/Projekttabellen.h"
 #include "model/VariantenDaten.h"
 #include "report/Ausgabe.h"
-#include "report/sections/EEGNachweis2020.h"
-#include "report/sections/EEGNachweis71.h"
+#include "report/sections/GEGNachweis.h"
 #include "report/sections/ProjektFelder.h"
 #include "report/sections/nwg/Gesetzesfakten.h"
 
@@ -179,15 +178,5 @@ void WriteNwgGEGNachweis(TfrmAusgabe& a, int variante, qint64 uniqueID, const TN
             a.DeleteRow(1);
     a.GotoTableEnd(true);
 
-    switch (NwgErneuerbarNachweis(o.GEGMode, o.Anbau, o.Aenderung, oeffentlich)) {
-    case 71:
-        WriteRenewableEnergyProof71(a, variante, uniqueID);
-        a.ReplaceTextFormulas(variante, a.BausteinName);
-        break;
-    case 2020:
-        WriteRenewableEnergyProof(a, variante, uniqueID);
-        a.ReplaceTextFormulas(variante, a.BausteinName);
-        break;
-    default: break;
-    }
+    WriteErneuerbarNachweis(a, variante, uniqueID, NwgErneuerbarNachweis(o.GEGMode, o.Anbau, o.Aenderung, oeffentlich));
 }
