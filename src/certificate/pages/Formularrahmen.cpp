@@ -364,6 +364,69 @@ void TFormularRahmen::EETabellen(double dy, bool regel, bool ohneRegel)
     T(Q("Anteil EE"), BodyFont, 123, 84.5 + dy, 0, false, QStringLiteral("7"));
 }
 
+void TFormularRahmen::EERegelBlock(double dy, int ersteMarke, TCertificateFont verbindungSchrift)
+{
+    const TPCommonDaten& res = r();
+    const QString verwendung = res.strRegEnergieVerwendung.toUpper();
+    auto marke = [ersteMarke](int k) { return QString::number(ersteMarke + k); };
+    T(Q("Nutzung erneuerbarer Energien³:"), BodyBoldFont, 3, 149.5 + dy);
+    T(Q("für Heizung"), BodyFont, 46, 149.5 + dy, csfCheckCircle, verwendung.contains(QLatin1String("HEIZUNG")));
+    T(Q("für Warmwasser"), BodyFont, 63, 149.5 + dy, csfCheckCircle, verwendung.contains(QLatin1String("TW")));
+    T(Q("Nutzung zur Erfüllung der 65%-EE-Regel gemäß § 71 Absatz 1 in"), BodyBoldFont, 6, 152.5 + dy, csfCheckBox,
+      res.b65EERequired);
+    T(Q("Verbindung mit Absatz 2 oder 3 GEG"), verbindungSchrift, 6, 155.5 + dy);
+    T(Q("Erfüllung der 65%-EE-Regel durch pauschale Erfüllungsoptionen"), BodyFont, 9, 158.5 + dy, csfCheckBox | csfUnderline,
+      res.b65EERequired && res.i65EEPauschaleErfuellung != 0);
+    T(Q("nach § 71 Absatz 1,3,4 und 5 in Verbindung mit § 71b bis h GEG³"), BodyFont, 9, 161.5 + dy, csfUnderline);
+    const std::pair<const char*, int> options[] = {
+        {"Hausübergabestation (Wärmenetz) (§ 71b)", 1 << 2}, {"Wärmepumpe (§ 71c)", 1 << 3},
+        {"Stromdirektheizung (§ 71d)", 1 << 4}, {"Solarthermische Anlage (§ 71e)", 1 << 5},
+        {"Heizungsanlage für Biomasse oder Wasserstoff/-derivate (§ 71f,g)", (1 << 6) | (1 << 10)},
+        {"Wärmepumpen-Hybridheizung (§ 71h)", 1 << 7}, {"Solarthermie-Hybridheizung (§ 71h)", 1 << 8},
+        {"Dezentrale, elektrische Warmwasserbereitung (§ 71 Absatz 5)", 1 << 9},
+    };
+    for (int i = 0; i < 8; ++i)
+        T(Q(options[i].first), SmallFont, 12, 165 + dy + 2.5 * i, csfCheckCircle,
+          (res.i65EEPauschaleErfuellung & options[i].second) != 0);
+    T(Q("Erfüllung der 65%-EE-Regel auf Grundlage einer Berechnung im"), BodyFont, 9, 186.5 + dy, csfCheckBox | csfUnderline,
+      res.b65EERequired && res.i65EEPauschaleErfuellung == 0);
+    T(Q("Einzelfall nach § 71 Absatz 2 GEG:"), BodyFont, 9, 189.5 + dy, csfUnderline);
+    T(Q("Art der erneuerbaren Energie:"), SmallBoldFont, 9, 197.5 + dy);
+    T(Q("Anteil Wär-"), SmallBoldFont, 46.5, 192.5 + dy);
+    T(Q("mebereit-"), SmallBoldFont, 46.5, 195 + dy);
+    T(Q("stellung:"), SmallBoldFont, 46.5, 197.5 + dy, 0, false, marke(0));
+    T(Q("Anteil EE"), SmallBoldFont, 58.5, 192.5 + dy, 0, false, marke(1));
+    T(Q("der Einzel-"), SmallBoldFont, 58.5, 195 + dy);
+    T(Q("anlage:"), SmallBoldFont, 58.5, 197.5 + dy);
+    T(Q("Anteil EE"), SmallBoldFont, 70.5, 192.5 + dy, 0, false, marke(1));
+    T(Q("aller"), SmallBoldFont, 70.5, 195 + dy);
+    T(Q("Anlagen:"), SmallBoldFont, 70.5, 197.5 + dy, 0, false, marke(2));
+    T(Q("Summe:"), SmallBoldFont, 58.5, 210 + dy, 0, false, marke(3));
+    T(Q("Nutzung bei Anlagen, für die die 65%-EE-Regel nicht gilt:"), BodyBoldFont, 6, 215 + dy, csfCheckBox,
+      !res.b65EERequired && !res.strRegEnergieVerwendung.isEmpty(), marke(4));
+    T(Q("Art der erneuerbaren Energie:"), SmallBoldFont, 6, 218.5 + dy);
+    T(Q("Anteil EE:"), SmallBoldFont, 70.5, 218.5 + dy, 0, false, marke(5));
+    T(Q("Summe:"), SmallBoldFont, 58.5, 231 + dy, 0, false, marke(3));
+    const int d10 = int(std::lround(dy * 10));
+    m_page.LightField(30, 2000 + d10, 455, 2080 + d10);
+    m_page.LightField(465, 2000 + d10, 575, 2080 + d10);
+    m_page.LightField(585, 2000 + d10, 695, 2080 + d10);
+    m_page.LightField(705, 2000 + d10, 815, 2120 + d10);
+    m_page.LightField(30, 2210 + d10, 695, 2290 + d10);
+    m_page.LightField(705, 2210 + d10, 815, 2330 + d10);
+    for (int y : {2040, 2080}) {
+        m_page.CanvasLine(30, y + d10, 455, y + d10, Qt::black, 1);
+        m_page.CanvasLine(465, y + d10, 575, y + d10, Qt::black, 1);
+        m_page.CanvasLine(585, y + d10, 695, y + d10, Qt::black, 1);
+    }
+    for (int y : {2040, 2080, 2120})
+        m_page.CanvasLine(705, y + d10, 815, y + d10, Qt::black, 1);
+    for (int y : {2250, 2290})
+        m_page.CanvasLine(30, y + d10, 695, y + d10, Qt::black, 1);
+    for (int y : {2250, 2290, 2330})
+        m_page.CanvasLine(705, y + d10, 815, y + d10, Qt::black, 1);
+}
+
 void TFormularRahmen::EEErlaeuterungen(int abschnittOben, double hinweisY, const QRectF& textFeld)
 {
     m_page.DrawFormSection(5, abschnittOben, 1695, 2410, Q("Ergänzende Erläuterungen zur Nutzung erneuerbarer Energien"));

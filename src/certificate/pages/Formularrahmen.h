@@ -10,6 +10,7 @@
 #include "certificate/pages/Seitendaten.h"
 
 #include <QDate>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -103,6 +104,11 @@ protected:
     // The two tables on renewable energy of an annex, dy mm below the residential one's place,
     // with the boxes of the 65 % rule and of the systems it does not apply to.
     void EETabellen(double dy, bool regel, bool ohneRegel);
+    // The renewable-energy block of the demand page: the uses, the 65 % rule with its flat-rate
+    // options and the calculation in the individual case, the systems it does not apply to, with
+    // their input fields; dy mm below the residential form's place, footnote marks from
+    // ersteMarke on.
+    void EERegelBlock(double dy, int ersteMarke, TCertificateFont verbindungSchrift);
     // The free explanations on renewable energy and the annex footnotes.
     void EEErlaeuterungen(int abschnittOben, double hinweisY, const QRectF& textFeld);
 

@@ -316,62 +316,8 @@ private:
 
     void renewableFrame()
     {
-        const TPCommonDaten& res = r();
-        const QString verwendung = res.strRegEnergieVerwendung.toUpper();
         m_page.DrawFormSection(5, 1570, 835, 2550, Q("Angaben zur Nutzung erneuerbarer Energien"), ValueFont);
-        T(Q("Nutzung erneuerbarer Energien³:"), BodyBoldFont, 3, 165.5);
-        T(Q("für Heizung"), BodyFont, 46, 165.5, csfCheckCircle, verwendung.contains(QLatin1String("HEIZUNG")));
-        T(Q("für Warmwasser"), BodyFont, 63, 165.5, csfCheckCircle, verwendung.contains(QLatin1String("TW")));
-        T(Q("Nutzung zur Erfüllung der 65%-EE-Regel gemäß § 71 Absatz 1 in"), BodyBoldFont, 6, 168.5, csfCheckBox, res.b65EERequired);
-        T(Q("Verbindung mit Absatz 2 oder 3 GEG"), BodyFont, 6, 171.5);
-        T(Q("Erfüllung der 65%-EE-Regel durch pauschale Erfüllungsoptionen"), BodyFont, 9, 174.5, csfCheckBox | csfUnderline,
-          res.b65EERequired && res.i65EEPauschaleErfuellung != 0);
-        T(Q("nach § 71 Absatz 1,3,4 und 5 in Verbindung mit § 71b bis h GEG³"), BodyFont, 9, 177.5, csfUnderline);
-        const std::pair<const char*, int> options[] = {
-            {"Hausübergabestation (Wärmenetz) (§ 71b)", 1 << 2}, {"Wärmepumpe (§ 71c)", 1 << 3},
-            {"Stromdirektheizung (§ 71d)", 1 << 4}, {"Solarthermische Anlage (§ 71e)", 1 << 5},
-            {"Heizungsanlage für Biomasse oder Wasserstoff/-derivate (§ 71f,g)", (1 << 6) | (1 << 10)},
-            {"Wärmepumpen-Hybridheizung (§ 71h)", 1 << 7}, {"Solarthermie-Hybridheizung (§ 71h)", 1 << 8},
-            {"Dezentrale, elektrische Warmwasserbereitung (§ 71 Absatz 5)", 1 << 9},
-        };
-        for (int i = 0; i < 8; ++i)
-            T(Q(options[i].first), SmallFont, 12, 181 + 2.5 * i, csfCheckCircle, (res.i65EEPauschaleErfuellung & options[i].second) != 0);
-        T(Q("Erfüllung der 65%-EE-Regel auf Grundlage einer Berechnung im"), BodyFont, 9, 202.5, csfCheckBox | csfUnderline,
-          res.b65EERequired && res.i65EEPauschaleErfuellung == 0);
-        T(Q("Einzelfall nach § 71 Absatz 2 GEG:"), BodyFont, 9, 205.5, csfUnderline);
-        T(Q("Art der erneuerbaren Energie:"), SmallBoldFont, 9, 213.5);
-        T(Q("Anteil Wär-"), SmallBoldFont, 46.5, 208.5);
-        T(Q("mebereit-"), SmallBoldFont, 46.5, 211);
-        T(Q("stellung:"), SmallBoldFont, 46.5, 213.5, 0, false, QStringLiteral("6"));
-        T(Q("Anteil EE"), SmallBoldFont, 58.5, 208.5, 0, false, QStringLiteral("7"));
-        T(Q("der Einzel-"), SmallBoldFont, 58.5, 211);
-        T(Q("anlage:"), SmallBoldFont, 58.5, 213.5);
-        T(Q("Anteil EE"), SmallBoldFont, 70.5, 208.5, 0, false, QStringLiteral("7"));
-        T(Q("aller"), SmallBoldFont, 70.5, 211);
-        T(Q("Anlagen:"), SmallBoldFont, 70.5, 213.5, 0, false, QStringLiteral("8"));
-        T(Q("Summe:"), SmallBoldFont, 58.5, 226, 0, false, QStringLiteral("9"));
-        T(Q("Nutzung bei Anlagen, für die die 65%-EE-Regel nicht gilt:"), BodyBoldFont, 6, 231, csfCheckBox,
-          !res.b65EERequired && !res.strRegEnergieVerwendung.isEmpty(), QStringLiteral("10"));
-        T(Q("Art der erneuerbaren Energie:"), SmallBoldFont, 6, 234.5);
-        T(Q("Anteil EE:"), SmallBoldFont, 70.5, 234.5, 0, false, QStringLiteral("11"));
-        T(Q("Summe:"), SmallBoldFont, 58.5, 247, 0, false, QStringLiteral("9"));
-        m_page.LightField(30, 2160, 455, 2240);
-        m_page.LightField(465, 2160, 575, 2240);
-        m_page.LightField(585, 2160, 695, 2240);
-        m_page.LightField(705, 2160, 815, 2280);
-        m_page.LightField(30, 2370, 695, 2450);
-        m_page.LightField(705, 2370, 815, 2490);
-        for (int y : {2200, 2240}) {
-            m_page.CanvasLine(30, y, 455, y, Qt::black, 1);
-            m_page.CanvasLine(465, y, 575, y, Qt::black, 1);
-            m_page.CanvasLine(585, y, 695, y, Qt::black, 1);
-        }
-        for (int y : {2200, 2240, 2280})
-            m_page.CanvasLine(705, y, 815, y, Qt::black, 1);
-        for (int y : {2410, 2450})
-            m_page.CanvasLine(30, y, 695, y, Qt::black, 1);
-        for (int y : {2410, 2450, 2490})
-            m_page.CanvasLine(705, y, 815, y, Qt::black, 1);
+        EERegelBlock(16, 6, BodyFont);
         const std::tuple<const char*, double, double, double, const char*> notes[] = {
             {"1", 1.9, 3, 256.5, "siehe Fußnote 1 auf Seite 1 des Energieausweises"},
             {"2", 1.9, 3, 259.8, "nur bei Neubau sowie bei Modernisierung im Fall des § 80 Absatz 2 GEG"},

@@ -320,60 +320,7 @@ private:
         m_page.DrawCheckCross(90.8, 104, 2.6);
 
         const TPCommonDaten& r = d.Results;
-        const QString verwendung = r.strRegEnergieVerwendung.toUpper();
-        T(Q("Nutzung erneuerbarer Energien³:"), BodyBoldFont, 3, 149.5);
-        T(Q("für Heizung"), BodyFont, 46, 149.5, csfCheckCircle, verwendung.contains(QLatin1String("HEIZUNG")));
-        T(Q("für Warmwasser"), BodyFont, 63, 149.5, csfCheckCircle, verwendung.contains(QLatin1String("TW")));
-        T(Q("Nutzung zur Erfüllung der 65%-EE-Regel gemäß § 71 Absatz 1 in"), BodyBoldFont, 6, 152.5, csfCheckBox, r.b65EERequired);
-        T(Q("Verbindung mit Absatz 2 oder 3 GEG"), BodyBoldFont, 6, 155.5);
-        T(Q("Erfüllung der 65%-EE-Regel durch pauschale Erfüllungsoptionen"), BodyFont, 9, 158.5, csfCheckBox | csfUnderline,
-          r.b65EERequired && r.i65EEPauschaleErfuellung > 0);
-        T(Q("nach § 71 Absatz 1,3,4 und 5 in Verbindung mit § 71b bis h GEG³"), BodyFont, 9, 161.5, csfUnderline);
-        T(Q("Erfüllung der 65%-EE-Regel auf Grundlage einer Berechnung im"), BodyFont, 9, 186.5, csfCheckBox | csfUnderline,
-          r.b65EERequired && r.i65EEPauschaleErfuellung == 0);
-        T(Q("Einzelfall nach § 71 Absatz 2 GEG:"), BodyFont, 9, 189.5, csfUnderline);
-        T(Q("Art der erneuerbaren Energie:"), SmallBoldFont, 9, 197.5);
-        T(Q("Anteil Wär-"), SmallBoldFont, 46.5, 192.5);
-        T(Q("mebereit-"), SmallBoldFont, 46.5, 195);
-        T(Q("stellung:"), SmallBoldFont, 46.5, 197.5, 0, false, QStringLiteral("5"));
-        T(Q("Anteil EE"), SmallBoldFont, 58.5, 192.5, 0, false, QStringLiteral("6"));
-        T(Q("der Einzel-"), SmallBoldFont, 58.5, 195);
-        T(Q("anlage:"), SmallBoldFont, 58.5, 197.5);
-        T(Q("Anteil EE"), SmallBoldFont, 70.5, 192.5, 0, false, QStringLiteral("6"));
-        T(Q("aller"), SmallBoldFont, 70.5, 195);
-        T(Q("Anlagen:"), SmallBoldFont, 70.5, 197.5, 0, false, QStringLiteral("7"));
-        T(Q("Summe:"), SmallBoldFont, 58.5, 210, 0, false, QStringLiteral("8"));
-        T(Q("Nutzung bei Anlagen, für die die 65%-EE-Regel nicht gilt:"), BodyBoldFont, 6, 215, csfCheckBox,
-          !r.b65EERequired && !r.strRegEnergieVerwendung.isEmpty(), QStringLiteral("9"));
-        T(Q("Art der erneuerbaren Energie:"), SmallBoldFont, 6, 218.5);
-        T(Q("Anteil EE:"), SmallBoldFont, 70.5, 218.5, 0, false, QStringLiteral("10"));
-        T(Q("Summe:"), SmallBoldFont, 58.5, 231, 0, false, QStringLiteral("8"));
-        const std::pair<const char*, int> options[] = {
-            {"Hausübergabestation (Wärmenetz) (§ 71b)", 1 << 2}, {"Wärmepumpe (§ 71c)", 1 << 3},
-            {"Stromdirektheizung (§ 71d)", 1 << 4}, {"Solarthermische Anlage (§ 71e)", 1 << 5},
-            {"Heizungsanlage für Biomasse oder Wasserstoff/-derivate (§ 71f,g)", (1 << 6) | (1 << 10)},
-            {"Wärmepumpen-Hybridheizung (§ 71h)", 1 << 7}, {"Solarthermie-Hybridheizung (§ 71h)", 1 << 8},
-            {"Dezentrale, elektrische Warmwasserbereitung (§ 71 Absatz 5)", 1 << 9},
-        };
-        for (int i = 0; i < 8; ++i)
-            T(Q(options[i].first), SmallFont, 12, 165 + 2.5 * i, csfCheckCircle, (r.i65EEPauschaleErfuellung & options[i].second) != 0);
-        m_page.LightField(30, 2000, 455, 2080);
-        m_page.LightField(465, 2000, 575, 2080);
-        m_page.LightField(585, 2000, 695, 2080);
-        m_page.LightField(705, 2000, 815, 2120);
-        m_page.LightField(30, 2210, 695, 2290);
-        m_page.LightField(705, 2210, 815, 2330);
-        for (int y : {2040, 2080}) {
-            m_page.CanvasLine(30, y, 455, y, Qt::black, 1);
-            m_page.CanvasLine(465, y, 575, y, Qt::black, 1);
-            m_page.CanvasLine(585, y, 695, y, Qt::black, 1);
-        }
-        for (int y : {2040, 2080, 2120})
-            m_page.CanvasLine(705, y, 815, y, Qt::black, 1);
-        for (int y : {2250, 2290})
-            m_page.CanvasLine(30, y, 695, y, Qt::black, 1);
-        for (int y : {2250, 2290, 2330})
-            m_page.CanvasLine(705, y, 815, y, Qt::black, 1);
+        EERegelBlock(0, 5, BodyBoldFont);
         m_page.DrawJustifiedFormText(m_text, 8, 14, BodyFont, 89.5, 167, 215.7, BodyBoldFont);
         const std::tuple<const char*, double, double, const char*> notes[] = {
             {"1", 1.9, 240.5, "siehe Fußnote 1 auf Seite 1 des Energieausweises"},
