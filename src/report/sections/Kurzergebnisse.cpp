@@ -71,26 +71,39 @@ QString KeinNachweisText()
 using kurz::Modus;
 using kurz::Quotient;
 
+namespace {
+
+// The primary and final energies by use that both forms read alike.
+template <class E>
+void Verwendungen(k18599::DIN18599Building& b, E& e)
+{
+    k18599::PrimaryEnergyResults& p = b.GetPrimaryEnergyResults();
+    e.P_total = p.Total();
+    e.P_heat = p.GetByUse().Heating();
+    e.P_cool = p.GetByUse().Cooling();
+    e.P_dhw = p.GetByUse().DHW();
+    k18599::FinalEnergyResults& f = b.GetEnergyResults().GetFinalEnergy();
+    k18599::FinalEnergyByUse& u = f.GetByUse();
+    k18599::AuxiliaryResults& aux = u.GetAuxiliary();
+    e.F_total = f.Total();
+    e.F_heat_aux = u.Heating1() + u.Heating2() + u.Heating3() + aux.Heating();
+    e.F_cool_aux = u.Cooling() + aux.Cooling();
+    e.F_dhw = u.DHW();
+}
+
+}  // namespace
+
 TKurzEnergien KurzEnergien(k18599::DIN18599Building* b, float creditedHeating, float creditedDHW)
 {
     TKurzEnergien e;
     if (!b)
         return e;
-    k18599::PrimaryEnergyResults& p = b->GetPrimaryEnergyResults();
-    e.P_total = p.Total();
-    e.P_heat = p.GetByUse().Heating();
-    e.P_cool = p.GetByUse().Cooling();
-    e.P_dhw = p.GetByUse().DHW();
-    e.P_ventaux = p.GetByUse().Ventilation();
+    Verwendungen(*b, e);
+    e.P_ventaux = b->GetPrimaryEnergyResults().GetByUse().Ventilation();
 
-    k18599::FinalEnergyResults& f = b->GetEnergyResults().GetFinalEnergy();
-    k18599::FinalEnergyByUse& u = f.GetByUse();
+    k18599::FinalEnergyByUse& u = b->GetEnergyResults().GetFinalEnergy().GetByUse();
     k18599::AuxiliaryResults& aux = u.GetAuxiliary();
     k18599::AirHandlingResults& rlt = b->GetAirHandlingResults();
-    e.F_total = f.Total();
-    e.F_heat_aux = u.Heating1() + u.Heating2() + u.Heating3() + aux.Heating();
-    e.F_cool_aux = u.Cooling() + aux.Cooling();
-    e.F_dhw = u.DHW();
     e.F_gen_heat = u.Heating1();
     e.F_gen_ahu = u.Heating2();
     e.F_gen_cool1 = u.Cooling();
@@ -134,22 +147,14 @@ TNwgEnergien NwgEnergien(k18599::DIN18599Building* b)
     TNwgEnergien e;
     if (!b)
         return e;
+    Verwendungen(*b, e);
     k18599::PrimaryEnergyResults& p = b->GetPrimaryEnergyResults();
-    e.P_total = p.Total();
-    e.P_heat = p.GetByUse().Heating();
-    e.P_cool = p.GetByUse().Cooling();
-    e.P_dhw = p.GetByUse().DHW();
     e.P_light = p.GetByUse().Lighting();
     e.P_vent = p.GetByUse().Ventilation();
 
-    k18599::FinalEnergyResults& f = b->GetEnergyResults().GetFinalEnergy();
-    k18599::FinalEnergyByUse& u = f.GetByUse();
+    k18599::FinalEnergyByUse& u = b->GetEnergyResults().GetFinalEnergy().GetByUse();
     k18599::AuxiliaryResults& aux = u.GetAuxiliary();
     k18599::AirHandlingResults& rlt = b->GetAirHandlingResults();
-    e.F_total = f.Total();
-    e.F_heat_aux = u.Heating1() + u.Heating2() + u.Heating3() + aux.Heating();
-    e.F_cool_aux = u.Cooling() + aux.Cooling();
-    e.F_dhw = u.DHW();
     e.F_light = u.Lighting();
     e.F_vent = u.Ventilation();
     // The kernel has no absorption chillers and no steam humidification: those items stay 0.
