@@ -509,3 +509,55 @@ void TFormularRahmen::Aufteilungsbalken(int mitteX, double top, const double* v)
                          colours[i]);
     }
 }
+
+void TFormularRahmen::Waermeverbrauchszeile(int i, double y)
+{
+    const TEVerbrauch& e = d.HeatConsumption;
+    const std::size_t k = std::size_t(i);
+    auto cell = [this, y](const QString& text, double x, double w) {
+        m_page.DrawFormText(text, BodyFont, QRectF(x, y, w, 3), Qt::AlignHCenter);
+    };
+    m_page.DrawFormText(e.Etr[k].left(60), BodyFont, QRectF(32.5, y, 33, 3));
+    cell(e.VonDate[k].toString(QStringLiteral("dd.MM.yyyy")), 0, 16);
+    cell(e.BisDate[k].toString(QStringLiteral("dd.MM.yyyy")), 16, 16);
+    cell(FormatN(e.EVfp[k], 2), 65, 10);
+    if (e.NoKEVerbrauchG[k] > 0.001f)
+        cell(FormatN(e.NoKEVerbrauchG[k], 0), 75, 17);
+    if (e.EVerbrauchWW[k] > 0.001f) {
+        cell(FormatN(e.EVerbrauchWW[k], 0), 92, 17);
+        m_warmwasserEnthalten = true;
+    }
+    if (e.EVerbrauchK[k] > 0.001f) {
+        cell(FormatN(e.EVerbrauchK[k], 0), 109, 17);
+        m_kuehlungEnthalten = true;
+    }
+    if (e.NoKEVerbrauchH[k] > 0.001f)
+        cell(FormatN(e.NoKEVerbrauchH[k], 0), 126, 17);
+    if (e.KlimaF[k] > 0.001f)
+        cell(FormatF(e.KlimaF[k], 2), 143, 10);
+}
+
+void TFormularRahmen::Stromverbrauchszeile(int j, double y)
+{
+    const TESVerbrauch& e = d.PowerConsumption;
+    const std::size_t k = std::size_t(j);
+    auto cell = [this, y](const QString& text, double x, double w) {
+        m_page.DrawFormText(text, BodyFont, QRectF(x, y, w, 3), Qt::AlignHCenter);
+    };
+    m_page.DrawFormText(e.fleers[k] >= 0 ? Q("Strom") : Q("Leerstandszuschlag Strom"), BodyFont, QRectF(32.5, y, 33, 3));
+    cell(e.VonDate[k].toString(QStringLiteral("dd.MM.yyyy")), 0, 16);
+    cell(e.BisDate[k].toString(QStringLiteral("dd.MM.yyyy")), 16, 16);
+    cell(FormatN(d.ElectricityFp, 2), 65, 10);
+    if (e.ESVerbrauchK[k] > 0)
+        cell(FormatN(e.ESVerbrauchK[k], 0), 109, 17);
+    cell(FormatN(e.ESVerbrauch[k], 0), 153, 17);
+}
+
+void TFormularRahmen::Vergleichswertfussnote(double markX, double textX, double y)
+{
+    Footnote(QStringLiteral("2"), markX, textX, y,
+             Q("Gemeinsam vom Bundesministerium für Wirtschaft und Energie und vom Bundesministerium des Innern, für Bau und Heimat "
+               "bekanntgemacht im"));
+    m_page.DrawFormText(Q("Bundesanzeiger (§ 85 Absatz 3 Nummer 6 GEG); veröffentlicht auch unter ") + Q(ComparisonValuesAddress),
+                        BodyFont, QRectF(textX, y + 3.3, 163, 10));
+}

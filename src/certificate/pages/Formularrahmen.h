@@ -127,6 +127,13 @@ protected:
     void Aufteilungslegende();
     // One bar of the chart: the five services stacked from the bottom at 216 mm, 40 mm for top.
     void Aufteilungsbalken(int mitteX, double top, const double* v);
+    // A row of the heat consumption (entry i) and of the electricity consumption (entry j) at y;
+    // a heat row with hot water or cooling marks them as included.
+    void Waermeverbrauchszeile(int i, double y);
+    void Stromverbrauchszeile(int j, double y);
+    // The footnote on the published comparison values, its mark at markX and its text from textX.
+    void Vergleichswertfussnote(double markX, double textX, double y);
+    bool m_warmwasserEnthalten = false, m_kuehlungEnthalten = false;
 
     TCertificateRun& m_run;
     TCertificatePage& m_page;

@@ -353,56 +353,8 @@ private:
     }
 
     // DrawHeatConsumptionRow
-    void heatRow(int i, double y)
-    {
-        TEVerbrauch& e = d.HeatConsumption;
-        auto cell = [this, y](const QString& text, double x, double w) {
-            m_page.DrawFormText(text, BodyFont, QRectF(x, y, w, 3), Qt::AlignHCenter);
-        };
-        m_page.DrawFormText(e.Etr[std::size_t(i)].left(60), BodyFont, QRectF(32.5, y, 33, 3));
-        cell(e.VonDate[std::size_t(i)].toString(QStringLiteral("dd.MM.yyyy")), 0, 16);
-        cell(e.BisDate[std::size_t(i)].toString(QStringLiteral("dd.MM.yyyy")), 16, 16);
-        cell(FormatN(e.EVfp[std::size_t(i)], 2), 65, 10);
-        if (e.NoKEVerbrauchG[std::size_t(i)] > 0.001f)
-            cell(FormatN(e.NoKEVerbrauchG[std::size_t(i)], 0), 75, 17);
-        if (e.EVerbrauchWW[std::size_t(i)] > 0.001f) {
-            cell(FormatN(e.EVerbrauchWW[std::size_t(i)], 0), 92, 17);
-            m_hotWaterIncluded = true;
-        }
-        if (e.EVerbrauchK[std::size_t(i)] > 0.001f) {
-            cell(FormatN(e.EVerbrauchK[std::size_t(i)], 0), 109, 17);
-            m_coolingIncluded = true;
-        }
-        if (e.NoKEVerbrauchH[std::size_t(i)] > 0.001f)
-            cell(FormatN(e.NoKEVerbrauchH[std::size_t(i)], 0), 126, 17);
-        if (e.KlimaF[std::size_t(i)] > 0.001f)
-            cell(FormatF(e.KlimaF[std::size_t(i)], 2), 143, 10);
-    }
 
-    // DrawPowerConsumptionRow
-    void powerRow(int j, double y)
-    {
-        const TESVerbrauch& e = d.PowerConsumption;
-        auto cell = [this, y](const QString& text, double x, double w) {
-            m_page.DrawFormText(text, BodyFont, QRectF(x, y, w, 3), Qt::AlignHCenter);
-        };
-        m_page.DrawFormText(e.fleers[std::size_t(j)] >= 0 ? Q("Strom") : Q("Leerstandszuschlag Strom"), BodyFont, QRectF(32.5, y, 33, 3));
-        cell(e.VonDate[std::size_t(j)].toString(QStringLiteral("dd.MM.yyyy")), 0, 16);
-        cell(e.BisDate[std::size_t(j)].toString(QStringLiteral("dd.MM.yyyy")), 16, 16);
-        cell(FormatN(d.ElectricityFp, 2), 65, 10);
-        if (e.ESVerbrauchK[std::size_t(j)] > 0)
-            cell(FormatN(e.ESVerbrauchK[std::size_t(j)], 0), 109, 17);
-        cell(FormatN(e.ESVerbrauch[std::size_t(j)], 0), 153, 17);
-    }
 
-    void comparisonFootnote(double y)
-    {
-        Footnote(QStringLiteral("2"), 1.9, 3, y,
-                 Q("Gemeinsam vom Bundesministerium für Wirtschaft und Energie und vom Bundesministerium des Innern, für Bau und Heimat "
-                   "bekanntgemacht im"));
-        m_page.DrawFormText(Q("Bundesanzeiger (§ 85 Absatz 3 Nummer 6 GEG); veröffentlicht auch unter ") + Q(ComparisonValuesAddress),
-                            BodyFont, QRectF(3, y + 3.3, 163, 10));
-    }
 
     void electricityUses(double labelY, double boxY, bool tick)
     {
@@ -466,7 +418,7 @@ private:
         head(72, {{"Wärme", 220.5}});
         head(84, {{"Strom", 220.5}});
         Footnote(QStringLiteral("1"), 1.9, 3, 246.5, Q("siehe Fußnote 1 auf Seite 1 des Energieausweises"));
-        comparisonFootnote(249.8);
+        Vergleichswertfussnote(1.9, 3, 249.8);
         Footnote(QStringLiteral("3"), 1.9, 3, 256.4, Q("gegebenenfalls auch Leerstandszuschläge in kWh"));
         m_page.DrawPngImage(Q("BMP/skala1.png"), 1330, 150, 200, 580, Qt::white);
         m_page.DrawPngImage(Q("BMP/skala1.png"), 1330, 150, 200, 1050, Qt::white);
@@ -494,7 +446,7 @@ private:
                     const bool isVacancy = d.HeatConsumption.Etr[std::size_t(i)] == vacancy;
                     if (isVacancy)
                         d.HeatConsumption.KlimaF[std::size_t(i)] = 0;
-                    heatRow(i, 163 + 4 * rows);
+                    Waermeverbrauchszeile(i, 163 + 4 * rows);
                     if (isVacancy) {
                         ++rows;
                         m_page.DrawFormText(Q("(witterungsbereinigt)"), BodyFont, QRectF(32.5, 163 + 4 * rows, 33, 3));
@@ -507,16 +459,16 @@ private:
                 if (!(d.PowerConsumption.ESVerbrauch[std::size_t(j)] > 0.01f))
                     continue;
                 if (rows < 6) {
-                    powerRow(j, 163 + 4 * rows);
+                    Stromverbrauchszeile(j, 163 + 4 * rows);
                     m_page.DrawRule(1, 162.1 + 4 * (rows + 1), 169.1, 162.1 + 4 * (rows + 1));
                 }
                 ++rows;
             }
             T(FormatN(res.EVKP, 1) + Q(" kWh/(m²a)"), ValueFont, 166, 192.1, csfRight);
             T(FormatN(area() ? res.EVCO2 / res.An : 0, 1) + Q(" kg/(m²a)"), ValueFont, 166, 198.5, csfRight);
-            if (m_hotWaterIncluded)
+            if (m_warmwasserEnthalten)
                 m_page.DrawCheckCross(6.2, 75.5, 3.2);
-            if (m_coolingIncluded)
+            if (m_kuehlungEnthalten)
                 m_page.DrawCheckCross(6.2, 79.5, 3.2);
         }
         for (int i = rows + 1; i <= 6; ++i)
@@ -654,13 +606,13 @@ private:
         T(FormatN(area() ? r().EVCO2 / r().An : 0, 1) + Q(" kg/(m²a)"), ValueFont, 166, 215.5, csfRight);
         m_page.DrawRule(1, 213.9, 169.1, 213.9);
         m_page.DrawFormSection(5, 1100, 1695, 2210, Q("Endenergieverbrauch"));
-        Box(Q("Warmwasser enthalten"), 6.2, 148.5, m_hotWaterIncluded, LineFont);
-        Box(Q("Kühlung enthalten"), 6.2, 152.5, m_coolingIncluded, LineFont);
+        Box(Q("Warmwasser enthalten"), 6.2, 148.5, m_warmwasserEnthalten, LineFont);
+        Box(Q("Kühlung enthalten"), 6.2, 152.5, m_kuehlungEnthalten, LineFont);
         electricityUses(197.5, 202, true);
         m_page.DrawPngImage(Q("BMP/skala1.png"), 1330, 150, 200, 1310, Qt::white);
         m_page.DrawPngImage(Q("BMP/skala1.png"), 1330, 150, 200, 1710, Qt::white);
         Footnote(QStringLiteral("1"), 1.9, 3, 250.5, Q("Datum des angewendeten GEG, gegebenenfalls des angewendeten Änderungsgesetzes zum GEG"));
-        comparisonFootnote(253.8);
+        Vergleichswertfussnote(1.9, 3, 253.8);
         m_page.DrawIssuerBlock(true, m_issue, d.Issuer);
 
         noticeConsumptionScale(r().VEVK[0], r().EVK, 1310, 137.1, 1460, 148.5, Q("für Heizung und Warmwasser²"),
@@ -686,8 +638,6 @@ private:
         const int p = value > double(10 * step) ? 1300 : Clamp1300(RoundEven(1330.0 / double(M) * value));
         m_page.DrawAdvertScaleMarker(p, top, caption, value);
     }
-
-    bool m_hotWaterIncluded = false, m_coolingIncluded = false;
 };
 
 } // namespace

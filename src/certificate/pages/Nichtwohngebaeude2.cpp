@@ -438,47 +438,6 @@ private:
     }
 
     // --- Page 3 -------------------------------------------------------------------------------
-    void heatRow(int i, double y)
-    {
-        TEVerbrauch& e = d.HeatConsumption;
-        const std::size_t k = std::size_t(i);
-        auto cell = [this, y](const QString& text, double x, double w) {
-            m_page.DrawFormText(text, BodyFont, QRectF(x, y, w, 3), Qt::AlignHCenter);
-        };
-        m_page.DrawFormText(e.Etr[k].left(60), BodyFont, QRectF(32.5, y, 33, 3));
-        cell(e.VonDate[k].toString(QStringLiteral("dd.MM.yyyy")), 0, 16);
-        cell(e.BisDate[k].toString(QStringLiteral("dd.MM.yyyy")), 16, 16);
-        cell(FormatN(e.EVfp[k], 2), 65, 10);
-        if (e.NoKEVerbrauchG[k] > 0.001f)
-            cell(FormatN(e.NoKEVerbrauchG[k], 0), 75, 17);
-        if (e.EVerbrauchWW[k] > 0.001f) {
-            cell(FormatN(e.EVerbrauchWW[k], 0), 92, 17);
-            m_hotWaterIncluded = true;
-        }
-        if (e.EVerbrauchK[k] > 0.001f) {
-            cell(FormatN(e.EVerbrauchK[k], 0), 109, 17);
-            m_coolingIncluded = true;
-        }
-        if (e.NoKEVerbrauchH[k] > 0.001f)
-            cell(FormatN(e.NoKEVerbrauchH[k], 0), 126, 17);
-        if (e.KlimaF[k] > 0.001f)
-            cell(FormatF(e.KlimaF[k], 2), 143, 10);
-    }
-    void powerRow(int j, double y)
-    {
-        const TESVerbrauch& e = d.PowerConsumption;
-        const std::size_t k = std::size_t(j);
-        auto cell = [this, y](const QString& text, double x, double w) {
-            m_page.DrawFormText(text, BodyFont, QRectF(x, y, w, 3), Qt::AlignHCenter);
-        };
-        m_page.DrawFormText(e.fleers[k] >= 0 ? Q("Strom") : Q("Leerstandszuschlag Strom"), BodyFont, QRectF(32.5, y, 33, 3));
-        cell(e.VonDate[k].toString(QStringLiteral("dd.MM.yyyy")), 0, 16);
-        cell(e.BisDate[k].toString(QStringLiteral("dd.MM.yyyy")), 16, 16);
-        cell(FormatN(d.ElectricityFp, 2), 65, 10);
-        if (e.ESVerbrauchK[k] > 0)
-            cell(FormatN(e.ESVerbrauchK[k], 0), 109, 17);
-        cell(FormatN(e.ESVerbrauch[k], 0), 153, 17);
-    }
     void electricityUses(double labelY, double boxY)
     {
         T(Q("Der Wert enthält den Stromverbrauch für"), LineBoldFont, 3, labelY);
@@ -494,14 +453,6 @@ private:
         for (const auto& [on, x] : uses)
             if (on)
                 m_page.DrawCheckCross(x, y, 3.2);
-    }
-    void comparisonFootnotes(double y)
-    {
-        Footnote(QStringLiteral("2"), 3.9, 5, y,
-             Q("Gemeinsam vom Bundesministerium für Wirtschaft und Energie und vom Bundesministerium des Innern, für Bau und Heimat "
-               "bekanntgemacht im"));
-        m_page.DrawFormText(Q("Bundesanzeiger (§ 85 Absatz 3 Nummer 6 GEG); veröffentlicht auch unter ") + Q(ComparisonValuesAddress),
-                            BodyFont, QRectF(5, y + 3.3, 163, 10));
     }
 
     void page3()
@@ -546,7 +497,7 @@ private:
         CentredHead(75, {{"Wärme", 224}});
         CentredHead(85, {{"Strom", 224}});
         Footnote(QStringLiteral("1"), 3.9, 5, 242.5, Q("siehe Fußnote 1 auf Seite 1 des Energieausweises"));
-        comparisonFootnotes(245.8);
+        Vergleichswertfussnote(3.9, 5, 245.8);
         Footnote(QStringLiteral("3"), 3.9, 5, 252.4, Q("gegebenenfalls auch Leerstandszuschläge in kWh"));
         scalePicture(HeatPage3);
         scalePicture(PowerPage3);
@@ -573,7 +524,7 @@ private:
                 const bool isVacancy = d.HeatConsumption.Etr[std::size_t(k)] == vacancy;
                 if (isVacancy)
                     d.HeatConsumption.KlimaF[std::size_t(k)] = 0;
-                heatRow(k, 166.6 + 4 * n);
+                Waermeverbrauchszeile(k, 166.6 + 4 * n);
                 if (isVacancy) {
                     ++n;
                     m_page.DrawFormText(Q("(witterungsbereinigt)"), BodyFont, QRectF(32.5, 166.6 + 4 * n, 33, 3));
@@ -586,7 +537,7 @@ private:
             if (!(d.PowerConsumption.ESVerbrauch[std::size_t(k)] > 0.01f))
                 continue;
             if (n < 6) {
-                powerRow(k, 166.6 + 4 * n);
+                Stromverbrauchszeile(k, 166.6 + 4 * n);
                 if (n < 5)
                     m_page.DrawRule(1, 166.1 + 4 * (n + 1), 169.1, 166.1 + 4 * (n + 1));
             }
@@ -598,9 +549,9 @@ private:
         if (area())
             T(FormatN(r().EVCO2 / r().An, 1) + Q(" kg/(m²a)"), ValueFont, 166, 198.5, csfRight);
         electricityCrosses(138);
-        if (m_hotWaterIncluded)
+        if (m_warmwasserEnthalten)
             m_page.DrawCheckCross(6.2, 75.5, 3.2);
-        if (m_coolingIncluded)
+        if (m_kuehlungEnthalten)
             m_page.DrawCheckCross(6.2, 79.5, 3.2);
     }
 
@@ -675,13 +626,11 @@ private:
         Footnote(QStringLiteral("1"), 3.9, 5, 250.5, Q("Datum des angewendeten GEG, gegebenenfalls des angewendeten Änderungsgesetzes zum GEG"));
         m_page.DrawIssuerBlock(true, m_issue, d.Issuer);
         electricityCrosses(202);
-        if (m_hotWaterIncluded)
+        if (m_warmwasserEnthalten)
             m_page.DrawCheckCross(6.2, 148.5, 3.2);
-        if (m_coolingIncluded)
+        if (m_kuehlungEnthalten)
             m_page.DrawCheckCross(6.2, 152.5, 3.2);
     }
-
-    bool m_hotWaterIncluded = false, m_coolingIncluded = false;
 };
 
 } // namespace
