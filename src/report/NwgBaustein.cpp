@@ -10,14 +10,13 @@
 #include "platform/db/MemTable.h"
 #include "platform/os/Errors.h"
 #include "platform/os/MOut.h"
+#include "report/sections/Bauteilnachweis.h"
 #include "report/sections/Kurzergebnisse.h"
-#include "report/sections/ProjektFelder.h"
 #include "report/sections/nwg/GegProof.h"
 #include "report/sections/nwg/ParameterText.h"
-#include "report/sections/nwg/ShortResults.h"
-#include "report/sections/nwg/SpecialProofs.h"
-#include "report/sections/Bauteilnachweis.h"
+#include "report/sections/ProjektFelder.h"
 #include "report/sections/PVStrom.h"
+#include "report/sections/Sondernachweis.h"
 #include "report/figures/Skalen.h"
 
 #include <QBuffer>
@@ -165,7 +164,7 @@ std::vector<TWohnFormular> NwgFormulare()
         Heading(ofFenster, Q("Bauphysikalische Berechnungen der Fenster")),
         Heading(ofInvest, Q("Übersicht der Investitionen")),
         {ofSommer, none, WriteSommer},
-        {ofKurz, none, [](TfrmAusgabe& a, int v, qint64 id) { WriteNwgKurzergebnisse(a, v, id); }},
+        {ofKurz, none, [](TfrmAusgabe& a, int v, qint64 id) { WriteKurzergebnisse(a, v, id, prjNWG); }},
         {ofVarKurz, none, WriteVarKurz},
         Heading(ofWBText, Q("Übersicht der Wärmebrücken")),
         {ofNutzBedarf, none, WriteNutzBedarf},
@@ -178,7 +177,7 @@ std::vector<TWohnFormular> NwgFormulare()
              NotBuilt("Referenzgebäude");
              WriteNwgReferenzZusammenfassung(a, v);
          }},
-        {ofSondernachweis, none, WriteNwgSondernachweis},
+        {ofSondernachweis, none, [](TfrmAusgabe& a, int v, qint64 id) { WriteSondernachweise(a, v, id, prjNWG); }},
         {ofPVStrom, none, WriteNwgPVStrom},
         // The systems diagrams are one figure for both reports.
         shared(ofTechChartH), shared(ofTechChartTW), shared(ofTechChartL), shared(ofTechChartK),

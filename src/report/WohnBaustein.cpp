@@ -80,7 +80,7 @@ std::vector<TWohnFormular> WohnFormulare()
         {ofVarBeschr, none, WriteVarBeschr},
         {ofInhalt, none, WriteInhalt},
         {ofZonen, Q("Berechnungen der einzelnen Zonen"), {}},
-        {ofEnertext, Q("Übersicht der Anlagentechnik %DIN"), WriteEnertext},
+        {ofEnertext, Q("Übersicht der Anlagentechnik %DIN"), [](TfrmAusgabe& a, int v, qint64 id) { WriteEnertext(a, v, id); }},
         {ofOekonomie, Q("Übersicht der ökonomischen Grundlagen"), {}},
         {ofZonentext, Q("Übersicht der Grundlagen der Zonen"), {}},
         {ofBauteilaufbau, Q("Übersicht über die Bauteilaufbauten"), {}},
@@ -92,12 +92,12 @@ std::vector<TWohnFormular> WohnFormulare()
         {ofInvest, Q("Übersicht der Investitionen"), {}},
         {ofSommer, Q("Nachweis des sommerlichen Wärmeschutzes"), {}},
         // The short results write their heading after the refusal of a consumption-based certificate.
-        {ofKurz, none, [](TfrmAusgabe& a, int v, qint64 id) { WriteKurzergebnisse(a, v, id); }},
+        {ofKurz, none, [](TfrmAusgabe& a, int v, qint64 id) { WriteKurzergebnisse(a, v, id, prjWG); }},
         {ofVarKurz, Q("Kurzbeschreibung der Massnahme"), WriteKurzbeschreibung},
         {ofWBText, Q("Übersicht der Wärmebrücken"), {}},
         {ofRefBerechnung, Q("Berechnung des Referenzgebäudes"), {}},
         // The special proofs write their heading after the refusal of the mode.
-        {ofSondernachweis, none, WriteWohnSondernachweis},
+        {ofSondernachweis, none, [](TfrmAusgabe& a, int v, qint64 id) { WriteSondernachweise(a, v, id, prjWG); }},
         {ofPVStrom, Q("Strom aus erneuerbaren Energien gemäß %GEG"), [](TfrmAusgabe& a, int v, qint64 id) { WritePVStrom(a, v, id); }},
         {ofTechChartH, none, [](TfrmAusgabe& a, int v, qint64) { WriteTechChart(a, dmHeizung, v); }},
         {ofTechChartTW, none, [](TfrmAusgabe& a, int v, qint64) { WriteTechChart(a, dmTrinkwasser, v); }},

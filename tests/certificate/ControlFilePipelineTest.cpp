@@ -2,16 +2,22 @@
 // box with a heating chain and a hot-water unit calculated through the whole pipeline (the
 // kernel's standard tables filled by the test), then WriteControlFileOf over the kernel building
 // the pipeline keeps. The systems transfer leaves one record per generator, also after a second
-// run, and the file passes the test schema.
+// run, and the file passes the test schema. A consumption certificate of the box takes the kind
+// and use of renewable energy from the certificate's own entries to the form and the file.
 //
-// The project rows and the certificate's settings are test data.
+// The project rows, the consumption and the certificate's settings are test data.
 
 #include "BoxPipelineFixture.h"
 
 #include "calc/KernelTabellen.h"
 #include "certificate/ControlFileDokument.h"
+#include "certificate/pages/Energieausweis.h"
+#include "model/Referenztabellen.h"
 #include "platform/os/Settings.h"
 #include "platform/xml/SafeXmlReader.h"
+#include "results/Oekonomie.h"
+#include "results/OekonomieSchritt.h"
+#include "results/Verbrauch.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -138,4 +144,103 @@ TEST(ControlFilePipeline, ResidentialDemandAfterARealCalculation)
     ASSERT_GT(an, 0);
     EXPECT_EQ(power.FirstChild(Q("Endenergiebedarf-Energietraeger-Gesamtgebaeude-spezifisch")).Text(),
               QString::number(results.Item(0)->GetByUse().Total() / an, 'f', 2));
+}
+
+namespace {
+
+// Every postcode has the climate factor 1.1 (invented).
+class TKlimaEins : public IKlimaFaktoren {
+public:
+    bool HatPostleitzahl(int) const override { return true; }
+    std::optional<double> Faktor(int, const QString&) const override { return 1.1; }
+};
+
+// The text the form draws with its left end at x on the baseline y (mm), or nothing.
+const TPageItem* TextAt(const QList<TPageItem>& log, const QString& text, double x, double y)
+{
+    for (const TPageItem& i : log)
+        if (i.kind == TPageItem::Text && i.text == text && std::abs(i.rect.left() - x) < 1 && std::abs(i.rect.bottom() - y) < 3)
+            return &i;
+    return nullptr;
+}
+
+}  // namespace
+
+TEST(ControlFilePipeline, ConsumptionCertificateCarriesTheRenewableEntriesOfTheCertificatePage)
+{
+    TBoxPipeline p;
+    const TEnergietraegerFeld saved = Energietraeger();
+    Energietraeger()[1] = {Q("Heizöl EL"), {}, Q("l"), 1.1, 1.06, 10.0, 310};
+    p.doc.Modus = modeExistingBuilding;
+    p.doc.Optionen.GEGMode = 6;
+    p.doc.Optionen.EAWBedarf = false;
+    p.doc.Optionen.EAWVerbrauch = true;
+    p.Projekt({{"Modus", int(modeExistingBuilding)}, {"Baujahr", 1990}, {"BjAnlage", 2004}, {"AnzWE", 1},
+               {"Gebaeudetyp", Q("Einfamilienhaus")}, {"PLZ", Q("10115")},
+               {"Ort", Q("Berlin")}, {"Anlass", 3}, {"EAW_Date_Jur", QDate(2024, 1, 1)},
+               {"EAWErneuerbareEnergie", Q("Solarthermie")}, {"EAWErneuerbareVerwendung", Q("Warmwasser")},
+               {"VETR1", 1}, {"VStart1", QDate(2021, 1, 1)}, {"VModus4Dauer", 36}, {"VGes1", 9000},
+               {"VerbrauchModus", 1}, {"VWWAprox", true}});
+    TMemTable& t = p.doc.PTabellen->ProjektTabelle;
+    TProjektDokument::KbmEdit(t);
+    t.FieldByName(QString::fromUtf8("Straße")).SetAsString(Q("Chausseestr. 1"));
+    t.Post();
+    p.Run();
+    const TPCommonDaten& r = p.doc.PResultsData[0];
+    ASSERT_EQ(r.strRegEnergieArt, Q("Solarthermie")) << p.messages.join(Q("\n")).toStdString();
+    ASSERT_EQ(r.strRegEnergieVerwendung, Q("Warmwasser"));
+
+    // The consumption evaluation of the economics step, over the recorded oil and the areas of the
+    // evaluation's own tests.
+    p.doc.PResultsData[0].An = 150;
+    p.doc.PResultsData[0].Awohn = 120;
+    CalcWirtschaftlichkeit(p.doc, 0);
+    p.doc.OekoDaten[0].ETRHeizung[1] = 36000;
+    p.doc.OekoDaten[0].ETRHeizungUsed[1] = true;
+    p.doc.OekoDaten[0].ETRWWUsed[1] = true;
+    TKlimaEins klima;
+    TVerbrauchUmgebung umgebung;
+    umgebung.Heute = [] { return QDate(2024, 6, 15); };
+    umgebung.Klima = &klima;
+    CalcOekonomie(p.doc, 0, umgebung);
+
+    // Page 1 of the form: kind and use below their captions of the renewable-energy row.
+    TCertificatePageData page = CertificatePageDataOf(p.doc, 0, {});
+    TCertificateRun run;
+    run.Page.ResPath = QStringLiteral(TRV_SOURCE_RESOURCE_DIR);
+    run.Page.DeferRaster = true;
+    QList<TPageItem> first;
+    run.AfterPage = [&first](TCertificatePage& done) {
+        if (first.isEmpty())
+            first = done.Log;
+    };
+    WriteCertificateResidential3(run, page);
+    ASSERT_FALSE(first.isEmpty());
+    EXPECT_NE(TextAt(first, Q("Art: "), 57, 96), nullptr);
+    EXPECT_NE(TextAt(first, Q("Solarthermie"), 57, 99.5), nullptr);
+    EXPECT_NE(TextAt(first, Q("Verwendung: "), 112, 96), nullptr);
+    EXPECT_NE(TextAt(first, Q("Warmwasser"), 112, 99.5), nullptr);
+
+    // The control file: the same two entries in the building's data, valid against the test schema.
+    QTemporaryDir temp;
+    p.doc.TempDir = temp.path();
+    Settings().SetValue(eixEAWSchemaAdresse, Q("https://schema.example.test/schema/"));
+    QStringList lines;
+    SetMOutSink([&lines](int level, const QString& line) { lines << QString::number(level) + QLatin1Char(' ') + line; });
+    const TControlFileResult result = WriteControlFileOf(p.doc, 0, {}, {}, Q("noch nicht beantragt"));
+    SetMOutSink(nullptr);
+    Settings().SetValue(eixEAWSchemaAdresse, QString());
+    Energietraeger() = saved;
+    ASSERT_TRUE(result.Written) << lines.join(Q("\n")).toStdString();
+    const QString file = temp.filePath(Q("EAW.xml"));
+    const TXmlValidation v =
+        ValidateXmlWithSchema(file, Q(TRV_FIXTURE_DIR "schemas/Kontrolldatei-Test-GEG-2024.xsd"),
+                              Q("https://schema.example.test/schema/Kontrollsystem-GEG-2024_V1_0.xsd"));
+    EXPECT_EQ(v.Result, TXmlValidity::Valid) << v.Reason.toStdString();
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const TSafeXmlDocument xml = TSafeXmlDocument::ReadBytes(f.readAll(), Q("Kontrolldatei"));
+    const TXmlReadNode daten = xml.Root().FirstChild(Q("Energieausweis-Daten"));
+    EXPECT_EQ(daten.FirstChild(Q("Erneuerbare-Art")).Text(), Q("Solarthermie"));
+    EXPECT_EQ(daten.FirstChild(Q("Erneuerbare-Verwendung")).Text(), Q("Warmwasser"));
 }

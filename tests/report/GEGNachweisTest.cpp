@@ -460,7 +460,7 @@ protected:
     void Kurz(int variante = 0)
     {
         TfrmAusgabe& x = Ausgabe(variante);
-        WriteKurzergebnisse(x, variante, 77, quellen);
+        WriteKurzergebnisse(x, variante, 77, prjWG, quellen);
     }
     int Count(const QString& what) const { return int(Text().count(what)); }
     // The same in the variant's part, before the reference building's results.

@@ -16,7 +16,7 @@
 #include "platform/os/MOut.h"
 #include "report/NwgBaustein.h"
 #include "report/sections/nwg/SystemsCalculation.h"
-#include "report/sections/nwg/SystemsOverview.h"
+#include "report/sections/Anlagenuebersicht.h"
 #include "report/sections/nwg/ZoneBasics.h"
 
 namespace {
@@ -383,17 +383,17 @@ TEST_F(NwgAnlagenTest, SolarWithoutItsRowAndFailedLookUps)
 // a number passed over with a hint.
 TEST_F(NwgAnlagenTest, SystemsOverview)
 {
-    EXPECT_EQ(MarkerID(S("@:T;E;003;57")), 57);
+    EXPECT_EQ(Kennungsnummer(S("@:T;E;003;57")), 57);
     // A role code of two characters, none, or a signed kind: the ID still follows the third ";".
-    EXPECT_EQ(MarkerID(S("@:H;EW;003;119")), 119);
-    EXPECT_EQ(MarkerID(S("@:H;;003;119")), 119);
-    EXPECT_EQ(MarkerID(S("@:H;E;-003;119")), 119);
-    EXPECT_FALSE(MarkerID(S("@:T;E;57")));
-    EXPECT_FALSE(MarkerID(S("@:T;E;003;5x")));
-    EXPECT_FALSE(MarkerID(S("@:T;E;003;")));
-    EXPECT_FALSE(MarkerID(S("@:T;E;003; 5")));
+    EXPECT_EQ(Kennungsnummer(S("@:H;EW;003;119")), 119);
+    EXPECT_EQ(Kennungsnummer(S("@:H;;003;119")), 119);
+    EXPECT_EQ(Kennungsnummer(S("@:H;E;-003;119")), 119);
+    EXPECT_FALSE(Kennungsnummer(S("@:T;E;57")));
+    EXPECT_FALSE(Kennungsnummer(S("@:T;E;003;5x")));
+    EXPECT_FALSE(Kennungsnummer(S("@:T;E;003;")));
+    EXPECT_FALSE(Kennungsnummer(S("@:T;E;003; 5")));
 
-    WriteSystemsOverview(*a, 0, TBerechnungsListen{});
+    WriteAnlagenuebersicht(*a, 0, TBerechnungsListen{}, prjNWG);
     QStringList z = Zeilen();
     EXPECT_EQ(z.count(S("Keine Eintragungen!")), 5);
     EXPECT_EQ(z.mid(1).filter(S("**")).size(), 5);
@@ -402,7 +402,7 @@ TEST_F(NwgAnlagenTest, SystemsOverview)
     TBerechnungsListen l;
     l.TWBerechnung = QStringList{S("#FKessel 1"), S("@:T;E;003;999"), S("@:T;E;003;")};
     l.HBerechnung = QStringList{S("@:H;E;003;998")};
-    WriteSystemsOverview(*a, 0, l);
+    WriteAnlagenuebersicht(*a, 0, l, prjNWG);
     z = Zeilen();
     const int tw = z.indexOf(S("**Warmwasser"));
     ASSERT_GE(tw, 0);
@@ -431,7 +431,7 @@ TEST_F(NwgAnlagenTest, SystemsOverviewMarksTheValuesTheUserDidNotEnter)
     nav.Standardwerte = std::array<float, 12>{0.9f, 0.8f};
     TBerechnungsListen l;
     l.LBerechnung = QStringList{S("#FLuft-Übergabe: Zuluft"), S("@:L;E;003;990051")};
-    WriteSystemsOverview(*a, 0, l);
+    WriteAnlagenuebersicht(*a, 0, l, prjNWG);
     const QStringList z = Zeilen();
     const int kopf = z.indexOf(S("**Luft-Übergabe: Zuluft"));
     ASSERT_GE(kopf, 0) << z.join('\n').toStdString();

@@ -6,11 +6,11 @@
 
 #include "model/Projekttabellen.h"
 #include "model/VariantenDaten.h"
+#include "report/sections/Kurzergebnisse.h"
 #include "report/sections/nwg/GegProof.h"
 #include "report/sections/nwg/Gesetzesfakten.h"
 #include "report/sections/nwg/ParameterText.h"
-#include "report/sections/nwg/ShortResults.h"
-#include "report/sections/nwg/SpecialProofs.h"
+#include "report/sections/Sondernachweis.h"
 
 namespace {
 
@@ -339,14 +339,14 @@ TEST_F(NwgNachweisTest, SpecialProofsModesNamesSavingsAndPV)
     // Refused outside the two modes: only the hint.
     doc->Modus = modeFree;
     lines.clear();
-    WriteNwgSondernachweis(Ausgabe(), 0, 77);
+    WriteSondernachweise(Ausgabe(), 0, 77, prjNWG);
     EXPECT_FALSE(Text().contains(S("Sondernachweise")));
     EXPECT_TRUE(lines.join(QLatin1Char('\n')).contains(S("Formular \"Sondernachweise\" ist in diesem Berechnungsmodus nicht möglich.")));
 
     doc->Modus = modeGEG;
     SetField(p, "SonderBezeichnung", S("   "));
     SetField(p, "SonderBezeichnung2", S(""));
-    WriteNwgSondernachweis(Ausgabe(), 0, 77);
+    WriteSondernachweise(Ausgabe(), 0, 77, prjNWG);
     EXPECT_TRUE(Text().contains(S("Es werden keine Sondernachweise geführt.")));
     EXPECT_FALSE(Text().contains(S("Einsparungen")));
 
@@ -361,7 +361,7 @@ TEST_F(NwgNachweisTest, SpecialProofsModesNamesSavingsAndPV)
     } savings[] = {{4, "(55%-Werte)", "22.000 kWh/a"}, {3, "(75%-Werte)", "62.000 kWh/a"}, {7, "(75%-Werte)", "62.000 kWh/a"}};
     for (const auto& c : savings) {
         Law(c.law);
-        WriteNwgSondernachweis(Ausgabe(), 0, 77);
+        WriteSondernachweise(Ausgabe(), 0, 77, prjNWG);
         EXPECT_TRUE(Text().contains(S("Einsparungen gegenüber dem Referenzgebäude: ") + S(c.kopf))) << c.law;
         EXPECT_TRUE(Text().contains(S("Primärenergie Qp:\t") + S(c.zeile))) << Text().toStdString();
     }
@@ -370,18 +370,18 @@ TEST_F(NwgNachweisTest, SpecialProofsModesNamesSavingsAndPV)
     R().Qp_pv = 5000;
     R().PV_GrossTotalArea = 120;
     R().PV_TotalNominalPower = 20000;
-    WriteNwgSondernachweis(Ausgabe(), 0, 77);
+    WriteSondernachweise(Ausgabe(), 0, 77, prjNWG);
     EXPECT_TRUE(Text().contains(S("Peakleistung/Nennleistung der PV-Anlagen\t20,00 kW")));
     EXPECT_FALSE(Text().contains(S("Deckungsanteil")));
     R().bRegEnergyMonthly = true;
     R().AnteilPV = 0.25f;
-    WriteNwgSondernachweis(Ausgabe(), 0, 77);
+    WriteSondernachweise(Ausgabe(), 0, 77, prjNWG);
     EXPECT_TRUE(Text().contains(S("Deckungsanteil regenerativ erzeugter Strom am Bedarf:\t25,0 %")));
     // The covered demand: the deduction divided by the factor of grid electricity it was formed with.
     EXPECT_TRUE(Text().contains(S("durch regenerative Erzeugung gedeckter Strombedarf (Endenergie):\t2.778 kWh/a")))
         << Text().toStdString();
     R().Qp_pv = 0.001f;
-    WriteNwgSondernachweis(Ausgabe(), 0, 77);
+    WriteSondernachweise(Ausgabe(), 0, 77, prjNWG);
     EXPECT_FALSE(Text().contains(S("regenerativer Strom berücksichtigt")));
 
     // A change of a building: the block's variant decides, not the window's active variant.
@@ -390,16 +390,16 @@ TEST_F(NwgNachweisTest, SpecialProofsModesNamesSavingsAndPV)
     R(1) = R(0);
     R(1).Qp = 100000;
     lines.clear();
-    WriteNwgSondernachweis(Ausgabe(0), 0, 77);
+    WriteSondernachweise(Ausgabe(0), 0, 77, prjNWG);
     EXPECT_FALSE(Text().contains(S("Einsparungen gegenüber den Stammdaten")));
     EXPECT_TRUE(lines.join(QLatin1Char('\n')).contains(S("da der Bestand nicht berechnet wurde")));
-    WriteNwgSondernachweis(Ausgabe(1), 1, 77);
+    WriteSondernachweise(Ausgabe(1), 1, 77, prjNWG);
     EXPECT_TRUE(Text().contains(S("Einsparungen gegenüber den Stammdaten:")));
     EXPECT_TRUE(Text().contains(S("50.000 kWh/a")));
 
     // No areas: no proofs.
     R(0).An = 0;
-    WriteNwgSondernachweis(Ausgabe(0), 0, 77);
+    WriteSondernachweise(Ausgabe(0), 0, 77, prjNWG);
     EXPECT_TRUE(Text().contains(S("Es liegen keine Ergebnisse für den Sondernachweis vor.")));
 }
 
@@ -449,7 +449,7 @@ TEST_F(NwgNachweisTest, BEGLevelProofInTheFundingMode)
     R().Qp = 84;
     R().zulQp = 160;
     R().KfWNWGStatus = 3;
-    WriteNwgSondernachweis(Ausgabe(), 0, 77);
+    WriteSondernachweise(Ausgabe(), 0, 77, prjNWG);
     EXPECT_TRUE(Text().contains(S("Effizienzgebäude 55")));
 }
 
@@ -482,12 +482,12 @@ protected:
     }
     QString Kurz(int variante = 0)
     {
-        TNwgKurzQuellen q;
+        TKurzQuellen q;
         q.Jetzt = [] { return QDateTime(QDate(2026, 3, 1), QTime(10, 0)); };
         q.Version = S("3.1.4");
         q.Energien = [this](int, bool r) { return r ? ref : eigen; };
         q.Umwelt = [this](int) { return umwelt; };
-        WriteNwgKurzergebnisse(Ausgabe(variante), variante, q);
+        WriteKurzergebnisse(Ausgabe(variante), variante, 0, prjNWG, q);
         return Text();
     }
 };

@@ -3,6 +3,7 @@
 
 #include "certificate/pages/Energieausweis.h"
 #include "certificate/pages/Formtext.h"
+#include "certificate/pages/Formularrahmen.h"
 
 #include "platform/os/DateTime.h"
 
@@ -24,14 +25,16 @@ long long RoundEven(double v) { return static_cast<long long>(std::nearbyint(v))
 
 int Clamp1300(long long p) { return int(std::clamp<long long>(p, 0, 1300)); }
 
-class TNichtwohnFormular3 {
+class TNichtwohnFormular3 : public TFormularRahmen {
 public:
-    TNichtwohnFormular3(TCertificateRun& run, TCertificatePageData& d) : m_run(run), m_page(run.Page), d(d) {}
+    TNichtwohnFormular3(TCertificateRun& run, TCertificatePageData& d)
+        : TFormularRahmen(run, d, {"NWG", "für Nichtwohngebäude", 3, Q("16.10.2023"), true})
+    {
+    }
 
     void Run()
     {
-        m_text = LoadCertificateFormText(m_page.ResPath, TFormTextFile::NonResidential3);
-        m_issue = d.IssueDate.isValid() ? d.IssueDate : QDate::currentDate();
+        Beginne(TFormTextFile::NonResidential3);
         for (int n = 1; n <= 5; ++n)
             page(n);
         if (m_annex || !d.EAWEEText.trimmed().isEmpty())
@@ -45,49 +48,10 @@ public:
     }
 
 private:
-    const TPCommonDaten& r() const { return d.Results; }
-    bool area() const { return r().An > 0; }
+    void page(int n) { Seite(n, 17500, n == 2 ? 27000 : 26500); }
 
-    double T(const QString& text, TCertificateFont font, double x, double y, int flags = 0, bool checked = false,
-             const QString& suffix = QString())
+    void Inhalt(int n) override
     {
-        return m_page.DrawFormString(text, font, {x, y}, flags, checked, suffix);
-    }
-    void Box(const QString& text, double x, double y, bool checked, TCertificateFont font = BodyFont, const QString& suffix = QString())
-    {
-        T(text, font, x, y, csfCheckBox, checked, suffix);
-    }
-    void Footnote(const QString& mark, double markX, double textX, double y, const QString& text)
-    {
-        T(mark, FootnoteFont, markX, y);
-        m_page.DrawFormText(text, BodyFont, QRectF(textX, y, 163, 10));
-    }
-    void Rules(std::initializer_list<double> ys, double x1, double x2)
-    {
-        for (double y : ys)
-            m_page.DrawRule(x1, y, x2, y);
-    }
-    void Columns(std::initializer_list<double> xs, double y1, double y2)
-    {
-        for (double x : xs)
-            m_page.DrawRule(x, y1, x, y2);
-    }
-
-    void page(int n)
-    {
-        static const char* const names[] = {"",
-                                            "Energieausweis NWG Seite 1",
-                                            "Energieausweis NWG Seite 2",
-                                            "Energieausweis NWG Seite 3",
-                                            "Energieausweis NWG Seite 4",
-                                            "Energieausweis NWG Seite 5",
-                                            "Energieausweis NWG Anlage",
-                                            "Energieausweis NWG Aushang 1",
-                                            "Energieausweis NWG Aushang 2"};
-        if (m_run.BeforePage)
-            m_run.BeforePage(Q(names[n]));
-        m_page.BeginCertificatePage(17500, n == 2 ? 27000 : 26500);
-        header(n);
         switch (n) {
         case 1: page1(); break;
         case 2: page2(); break;
@@ -98,43 +62,6 @@ private:
         case 7: demandNotice(); break;
         default: consumptionNotice(); break;
         }
-        m_page.EndCertificatePage(m_run.Draft);
-        if (m_run.AfterPage)
-            m_run.AfterPage(m_page);
-    }
-
-    // DrawNonResidential3PageHeader
-    void header(int kind)
-    {
-        m_page.OutlineRoundBox(5, 5, 1695, 200, Qt::white);
-        if (kind <= 6) {
-            m_page.RoundBox(5, 230, 1565, 320, FormFill, FormFill);
-            m_page.CircleBox(1605, 230, 1695, 320);
-            T(QString::number(kind), HeadingFont, 164.2, 25.7);
-        } else {
-            m_page.RoundBox(5, 230, 1415, 320, FormFill, FormFill);
-            m_page.RoundBox(1450, 230, 1695, 320, FormFill, FormFill);
-            T(Q("Aushang"), HeadingFont, 148, 25.6);
-        }
-        T(Q("ENERGIEAUSWEIS"), TitleFont, 5, 5);
-        T(Q("für Nichtwohngebäude"), HeadingFont, 112, 10.4);
-        m_page.DrawLegalBasisLine(Q("16.10.2023"), d.LawVersion);
-        static const char* const titles[] = {"", "", "Berechneter Energiebedarf des Gebäudes", "Erfasster Energieverbrauch des Gebäudes",
-                                             "Empfehlungen des Ausstellers", "Erläuterungen", "Anlage"};
-        if (kind == 1 || kind >= 7)
-            T(Q("Gültig bis: ") + DateToStr(ValidUntil(m_issue)), LineBoldFont, 3, 26.6);
-        else
-            T(Q(titles[kind]), HeadingFont, 3, 25.7);
-        if (kind == 5)
-            return;
-        const bool notice = kind >= 7;
-        T(Q("Registriernummer:"), LineBoldFont, notice ? 81.5 : 97, 26.6);
-        if (notice)
-            m_page.GreyField(1085, 259, 1395, 296);
-        else
-            m_page.GreyField(1240, 259, 1550, 296);
-        if (!m_run.Draft)
-            T(d.RegNr, LineFont, notice ? 124 : 139.5, 26.6, csfCentre);
     }
 
     // --- Carrier lists and building section ------------------------------------------------
@@ -142,13 +69,7 @@ private:
     void buildingSection(int kind)
     {
         const bool full = kind == 1;
-        const double s = full ? 0 : 13;
-        const double L = full ? 104.5 : 96;
-        const double E = full ? 96 : 113;
-        m_page.RoundBox(5, 350, 544, full ? 1324 : 1064, FormFill, FormFill);
-        m_page.CanvasLine(544, 355, 544, full ? 1322 : 1062, FormFill, 12);
-        m_page.FillBox(1332, 420, 1695, full ? 850 : 720, FormFill);
-        m_page.DrawFormSection(5, 350, 1695, full ? 1330 : 1070, Q("Gebäude"));
+        GebaeudeFlaechen(544, 1332, full);
         if (full) {
             m_page.DrawRule(55.1, 42, 55.1, 132.6);
             m_page.DrawRule(132.9, 42, 132.9, 85.5);
@@ -166,84 +87,23 @@ private:
         Rules({42}, 1, 169.1);
         Rules({50.5, 59, 63.5}, 1, 132.9);
 
-        auto label = [&](const char* text, double y, const char* mark) {
-            T(Q(text), BodyFont, 3, y, 0, false, full ? Q(mark) : QString());
-        };
-        T(Q("Gebäudefoto"), BodyFont, 144, 60);
-        T(Q("(freiwillig)"), BodyFont, 146, 64);
-        QImage photo = d.Photo;
-        if (!photo.isNull() && photo.width() > 1000)
-            photo = photo.scaled(1000, int(RoundEven(photo.height() / (photo.width() / 1000.0))), Qt::IgnoreAspectRatio,
-                                 Qt::SmoothTransformation);
-        m_page.DrawPhoto(photo, 42, 85.5 - s, 132.9, 169);
-
-        label("Hauptnutzung/Gebäudekategorie", 43.5, "");
-        m_page.DrawFormText(r().strGebaeudetyp, BodyFont, QRectF(57, 43, 74, 8));
-        label("Adresse", 52, "");
-        T(d.Strasse, BodyFont, 57, 52);
-        T(d.Plz + QLatin1Char(' ') + d.Ort, BodyFont, 57, 55.5);
-        label("Gebäudeteil", 60.5, "2");
-        T(d.Gebaeudeteil, BodyFont, 57, 60.5);
-        label("Baujahr Gebäude", 65, "3");
-        T(d.BJGebaeude.trimmed().isEmpty() ? QString::number(d.Baujahr) : d.BJGebaeude.trimmed(), BodyFont, 57, 65);
-        if (full) {
-            label("Baujahr Wärmeerzeuger", 74.25, "3, 4");
-            T(d.BjWaermeerzeuger.trimmed().isEmpty() ? QString::number(d.BjAnlage) : d.BjWaermeerzeuger.trimmed(), BodyFont, 57,
-              74.25);
-        }
-        label("Nettogrundfläche", 82.5 - s, "5");
-        T(FormatN(r().An, 0) + Q(" m²"), BodyFont, 57, 82.5 - s);
-        label("Wesentliche Energieträger für Heizung", 87 - s, "3");
-        T(HeatingCarrierList(d), BodyFont, 57, 87 - s);
-        label("Wesentliche Energieträger für Warmwasser", 91.5 - s, "3");
-        T(NonResidentialHotWaterCarrierList(), BodyFont, 57, 91.5 - s);
-        label("Erneuerbare Energien", E - s, "3");
-        T(Q("Art: "), BodyFont, 57, E - s);
-        T(r().strRegEnergieArt, BodyFont, 57, E + 3.5 - s);
-        T(Q("Verwendung: "), BodyFont, 112, E - s);
-        T(r().strRegEnergieVerwendung, BodyFont, 112, E + 3.5 - s);
-        label("Art der Lüftung", L - s, "3");
-        Box(Q("Fensterlüftung"), 60, L - s, d.Lueftungskonzept & 1);
-        Box(Q("Schachtlüftung"), 60, L + 3.5 - s, d.Lueftungskonzept & 2);
-        Box(Q("Lüftungsanlage mit Wärmerückgewinnung"), 100, L - s, d.Lueftungskonzept & 8);
-        Box(Q("Lüftungsanlage ohne Wärmerückgewinnung"), 100, L + 3.5 - s, d.Lueftungskonzept & 4);
-        label("Art der Kühlung", L + 8.5 - s, "3");
-        Box(Q("Passive Kühlung"), 60, L + 8.5 - s, r().bPassiveCooling);
-        Box(Q("Gelieferte Kälte"), 60, L + 12 - s, r().bDistrictCooling);
-        Box(Q("Kühlung aus Strom"), 100, L + 8.5 - s, r().bElectricCooling || d.VStromK);
-        const bool heatCooling = r().bAbsorptionCooling || d.HeatConsumption.EVerbrauchK[1] > 0.001f ||
-                                 d.HeatConsumption.EVerbrauchK[2] > 0.001f;
-        Box(Q("Kühlung aus Wärme"), 100, L + 12 - s, heatCooling);
-        if (!full)
-            return;
-        label("Inspektionspflichtige Klimaanlagen", 121.5, "6");
-        T(Q("Anzahl: ") + (d.AnzKlima > 0 ? QString::number(d.AnzKlima) : Q("keine")), BodyFont, 57, 121.5);
-        T(Q("Nächstes Fälligkeitsdatum der Inspektion: ") + (d.AnzKlima > 0 ? DateToStr(d.KlimaInspectionDate) : QString()),
-          BodyFont, 85, 121.5);
-        T(Q("Anlass der Ausstellung"), BodyFont, 3, 126);
-        T(Q("des Energieausweises"), BodyFont, 3, 129.5);
-        Box(Q("Neubau"), 60, 126, d.Anlass == 1);
-        Box(Q("Vermietung/Verkauf"), 60, 129.5, d.Anlass == 3);
-        Box(Q("Modernisierung"), 100, 126, d.Anlass == 2);
-        T(Q("(Änderung/Erweiterung)"), BodyFont, 100, 129.5);
-        Box(Q("Aushangpflicht"), 138, 126, d.Anlass == 5 || d.AushangpflichtNWG);
-        Box(Q("Sonstiges (freiwillig)"), 138, 129.5, d.Anlass == 4);
-    }
-
-    // The non-residential hot-water list knows no decentral electricity entry.
-    QString NonResidentialHotWaterCarrierList() const
-    {
-        TCertificatePageData copy = d;
-        copy.VWWDezentral = false;
-        return HotWaterCarrierList(copy);
+        TGebaeudezeilen zeilen;
+        zeilen.Wohngebaeude = false;
+        zeilen.Voll = full;
+        zeilen.Versatz = full ? 0 : 13;
+        zeilen.ErneuerbarY = full ? 96 : 113;
+        zeilen.LueftungY = full ? 104.5 : 96;
+        zeilen.Marken = full ? TGebaeudezeilen::MarkeAmText : TGebaeudezeilen::KeineMarken;
+        zeilen.FotoLinks = 132.9;
+        zeilen.FotoGeradeRunden = true;
+        Gebaeudezeilen(zeilen);
     }
 
     // --- Page 1 -------------------------------------------------------------------------------
     void page1()
     {
         buildingSection(1);
-        m_page.DrawFormSection(5, 1360, 1695, 1900, Q("Hinweise zu den Angaben über die energetische Qualität des Gebäudes"));
-        m_page.DrawFormSection(5, 1930, 1695, 2130, Q("Hinweise zur Verwendung des Energieausweises"));
+        Hinweisabschnitte();
         const QString notes[] = {
             Q("Datum des angewendeten GEG, gegebenenfalls des angewendeten Änderungsgesetzes zum GEG"),
             Q("nur im Fall des §79 Absatz 2 Satz 2 GEG einzutragen"),
@@ -255,21 +115,7 @@ private:
         const double ys[] = {242.5, 245.8, 249.1, 252.4, 255.7, 259};
         for (int i = 0; i < 6; ++i)
             Footnote(QString::number(i + 1), 1.9, 3, ys[i], notes[i]);
-        m_page.DrawJustifiedFormText(m_text, 0, 2, BodyFont, 3, 166, 145, BodyBoldFont);
-        m_page.DrawCheckBox(d.IsDemandCertificate(), 6.1, 155.9, 2.6);
-        m_page.DrawJustifiedFormText(m_text, 3, 6, BodyFont, 6, 166, 155.6, BodyBoldFont);
-        m_page.DrawCheckBox(d.IsConsumptionCertificate(), 6.1, 169.8, 2.6);
-        m_page.DrawJustifiedFormText(m_text, 7, 8, BodyFont, 6, 166, 169.5, BodyBoldFont);
-        T(Q("Datenerhebung Bedarf/Verbrauch durch"), BodyFont, 3, 179);
-        Box(Q("Eigentümer"), 87, 179, d.Erhebung == 1 || d.Erhebung == 3);
-        Box(Q("Aussteller"), 125, 179, d.Erhebung == 2 || d.Erhebung == 3);
-        Box(Q("Dem Energieausweis sind zusätzliche Informationen zur energetischen Qualität beigefügt (freiwillige Angabe)."), 6,
-            184.5, false);
-        m_page.DrawFormText(Q("Energieausweise dienen ausschließlich der Information. Die Angaben im Energieausweis beziehen sich auf das "
-                              "gesamte Gebäude oder den oben bezeichneten Gebäudeteil. Der Energieausweis ist lediglich dafür gedacht, "
-                              "einen überschlägigen Vergleich von Gebäuden zu ermöglichen."),
-                            BodyFont, QRectF(3, 202, 162, 14));
-        m_page.DrawIssuerBlock(false, m_issue, d.Issuer);
+        Seite1Erhebung(2, 6, 8, 155.9, 155.6, 169.8, 169.5);
     }
 
     // --- Scales -------------------------------------------------------------------------------
@@ -284,37 +130,6 @@ private:
         T(QString::number(M), ValueFont, 147, y);
     }
 
-    // The carriers of the kernel's results that count (total above 0.001), with their names.
-    struct TCarrierRow {
-        QString name;
-        TKernelCarrier c;
-    };
-    QList<TCarrierRow> carrierRows() const
-    {
-        QList<TCarrierRow> rows;
-        for (int i = 0; i < d.KernelCarriers.size(); ++i) {
-            const TKernelCarrier& c = d.KernelCarriers[i];
-            if (!(c.Total > 0.001))
-                continue;
-            QString name = i < d.KernelCarrierNames.size() ? d.KernelCarrierNames[i] : QString();
-            // Case matters: a kernel name "Elekt…" keeps its own text.
-            if (name.startsWith(QLatin1String("elekt")))
-                name = Q("Strom");
-            else if (name.startsWith(QLatin1String("Nah")) || name.startsWith(QLatin1String("Fern")))
-                name = d.EAWFernwaerme.isEmpty() ? Q("Fernwärme") : d.EAWFernwaerme;
-            rows.append({name, c});
-        }
-        return rows;
-    }
-    void carrierRow(const TCarrierRow& row, double y)
-    {
-        const double an = r().An;
-        T(row.name, BodyFont, 3, y);
-        const double values[] = {row.c.Heating, row.c.DHW, row.c.Lighting, row.c.Ventilation, row.c.Cooling, row.c.Total};
-        const double xs[] = {53, 75, 100, 119, 144, 166};
-        for (int k = 0; k < 6; ++k)
-            T(FormatN(values[k] / an, 1), BodyFont, xs[k], y, csfRight);
-    }
     // Page 2 marks the ventilation head with "³" in the text, the annex with the footnote mark "2".
     void carrierHeads(double dy, bool annex)
     {
@@ -421,10 +236,10 @@ private:
                         pv += m;
                 T(FormatN(std::max(0.0, (r().Qe - r().Qbstrom + pv) / r().An), 1) + Q(" kWh/(m²a)"), ValueFont, 166, 142.2, csfRight);
                 T(FormatN(std::max(0.0, (r().Qbstrom - pv) / r().An), 1) + Q(" kWh/(m²a)"), ValueFont, 166, 148.6, csfRight);
-                const QList<TCarrierRow> rows = carrierRows();
+                const QList<TTraegerzeile> rows = Traegerzeilen();
                 for (int k = 0; k < rows.size(); ++k) {
                     if (k < 2)
-                        carrierRow(rows[k], 129 + 4 * k);
+                        Traegerzeile(rows[k], 129 + 4 * k);
                     else if (k <= 13)
                         moreCarriers = m_annex = true;
                 }
@@ -434,7 +249,7 @@ private:
                 if (zone.Unconditioned)
                     continue;
                 if (z < 6)
-                    zoneRow(zone, z, 88.7, 95, 169.5 + 4 * z);
+                    Zonenzeile(zone, z, 88.7, 95, 169.5 + 4 * z);
                 else if (z <= 19)
                     moreZones = m_annex = true;
                 ++z;
@@ -498,73 +313,11 @@ private:
         T(second, LineFont, x, textY + 3.5, flags);
     }
 
-    void zoneRow(const TCertificateZone& zone, int z, double numberX, double nameX, double y)
-    {
-        T(QString::number(z + 1), BodyFont, numberX, y);
-        T(zone.Name, BodyFont, nameX, y);
-        T(FormatF(zone.Area, 1), BodyFont, 139, y);
-        if (area())
-            T(FormatF(zone.Area / r().An * 100, 1), BodyFont, 156, y);
-    }
 
     void renewableFrame()
     {
-        const TPCommonDaten& res = r();
-        const QString verwendung = res.strRegEnergieVerwendung.toUpper();
         m_page.DrawFormSection(5, 1570, 835, 2550, Q("Angaben zur Nutzung erneuerbarer Energien"), ValueFont);
-        T(Q("Nutzung erneuerbarer Energien³:"), BodyBoldFont, 3, 165.5);
-        T(Q("für Heizung"), BodyFont, 46, 165.5, csfCheckCircle, verwendung.contains(QLatin1String("HEIZUNG")));
-        T(Q("für Warmwasser"), BodyFont, 63, 165.5, csfCheckCircle, verwendung.contains(QLatin1String("TW")));
-        T(Q("Nutzung zur Erfüllung der 65%-EE-Regel gemäß § 71 Absatz 1 in"), BodyBoldFont, 6, 168.5, csfCheckBox, res.b65EERequired);
-        T(Q("Verbindung mit Absatz 2 oder 3 GEG"), BodyFont, 6, 171.5);
-        T(Q("Erfüllung der 65%-EE-Regel durch pauschale Erfüllungsoptionen"), BodyFont, 9, 174.5, csfCheckBox | csfUnderline,
-          res.b65EERequired && res.i65EEPauschaleErfuellung != 0);
-        T(Q("nach § 71 Absatz 1,3,4 und 5 in Verbindung mit § 71b bis h GEG³"), BodyFont, 9, 177.5, csfUnderline);
-        const std::pair<const char*, int> options[] = {
-            {"Hausübergabestation (Wärmenetz) (§ 71b)", 1 << 2}, {"Wärmepumpe (§ 71c)", 1 << 3},
-            {"Stromdirektheizung (§ 71d)", 1 << 4}, {"Solarthermische Anlage (§ 71e)", 1 << 5},
-            {"Heizungsanlage für Biomasse oder Wasserstoff/-derivate (§ 71f,g)", (1 << 6) | (1 << 10)},
-            {"Wärmepumpen-Hybridheizung (§ 71h)", 1 << 7}, {"Solarthermie-Hybridheizung (§ 71h)", 1 << 8},
-            {"Dezentrale, elektrische Warmwasserbereitung (§ 71 Absatz 5)", 1 << 9},
-        };
-        for (int i = 0; i < 8; ++i)
-            T(Q(options[i].first), SmallFont, 12, 181 + 2.5 * i, csfCheckCircle, (res.i65EEPauschaleErfuellung & options[i].second) != 0);
-        T(Q("Erfüllung der 65%-EE-Regel auf Grundlage einer Berechnung im"), BodyFont, 9, 202.5, csfCheckBox | csfUnderline,
-          res.b65EERequired && res.i65EEPauschaleErfuellung == 0);
-        T(Q("Einzelfall nach § 71 Absatz 2 GEG:"), BodyFont, 9, 205.5, csfUnderline);
-        T(Q("Art der erneuerbaren Energie:"), SmallBoldFont, 9, 213.5);
-        T(Q("Anteil Wär-"), SmallBoldFont, 46.5, 208.5);
-        T(Q("mebereit-"), SmallBoldFont, 46.5, 211);
-        T(Q("stellung:"), SmallBoldFont, 46.5, 213.5, 0, false, QStringLiteral("6"));
-        T(Q("Anteil EE"), SmallBoldFont, 58.5, 208.5, 0, false, QStringLiteral("7"));
-        T(Q("der Einzel-"), SmallBoldFont, 58.5, 211);
-        T(Q("anlage:"), SmallBoldFont, 58.5, 213.5);
-        T(Q("Anteil EE"), SmallBoldFont, 70.5, 208.5, 0, false, QStringLiteral("7"));
-        T(Q("aller"), SmallBoldFont, 70.5, 211);
-        T(Q("Anlagen:"), SmallBoldFont, 70.5, 213.5, 0, false, QStringLiteral("8"));
-        T(Q("Summe:"), SmallBoldFont, 58.5, 226, 0, false, QStringLiteral("9"));
-        T(Q("Nutzung bei Anlagen, für die die 65%-EE-Regel nicht gilt:"), BodyBoldFont, 6, 231, csfCheckBox,
-          !res.b65EERequired && !res.strRegEnergieVerwendung.isEmpty(), QStringLiteral("10"));
-        T(Q("Art der erneuerbaren Energie:"), SmallBoldFont, 6, 234.5);
-        T(Q("Anteil EE:"), SmallBoldFont, 70.5, 234.5, 0, false, QStringLiteral("11"));
-        T(Q("Summe:"), SmallBoldFont, 58.5, 247, 0, false, QStringLiteral("9"));
-        m_page.LightField(30, 2160, 455, 2240);
-        m_page.LightField(465, 2160, 575, 2240);
-        m_page.LightField(585, 2160, 695, 2240);
-        m_page.LightField(705, 2160, 815, 2280);
-        m_page.LightField(30, 2370, 695, 2450);
-        m_page.LightField(705, 2370, 815, 2490);
-        for (int y : {2200, 2240}) {
-            m_page.CanvasLine(30, y, 455, y, Qt::black, 1);
-            m_page.CanvasLine(465, y, 575, y, Qt::black, 1);
-            m_page.CanvasLine(585, y, 695, y, Qt::black, 1);
-        }
-        for (int y : {2200, 2240, 2280})
-            m_page.CanvasLine(705, y, 815, y, Qt::black, 1);
-        for (int y : {2410, 2450})
-            m_page.CanvasLine(30, y, 695, y, Qt::black, 1);
-        for (int y : {2410, 2450, 2490})
-            m_page.CanvasLine(705, y, 815, y, Qt::black, 1);
+        EERegelBlock(16, 6, BodyFont);
         const std::tuple<const char*, double, double, double, const char*> notes[] = {
             {"1", 1.9, 3, 256.5, "siehe Fußnote 1 auf Seite 1 des Energieausweises"},
             {"2", 1.9, 3, 259.8, "nur bei Neubau sowie bei Modernisierung im Fall des § 80 Absatz 2 GEG"},
@@ -600,56 +353,8 @@ private:
     }
 
     // DrawHeatConsumptionRow
-    void heatRow(int i, double y)
-    {
-        TEVerbrauch& e = d.HeatConsumption;
-        auto cell = [this, y](const QString& text, double x, double w) {
-            m_page.DrawFormText(text, BodyFont, QRectF(x, y, w, 3), Qt::AlignHCenter);
-        };
-        m_page.DrawFormText(e.Etr[std::size_t(i)].left(60), BodyFont, QRectF(32.5, y, 33, 3));
-        cell(e.VonDate[std::size_t(i)].toString(QStringLiteral("dd.MM.yyyy")), 0, 16);
-        cell(e.BisDate[std::size_t(i)].toString(QStringLiteral("dd.MM.yyyy")), 16, 16);
-        cell(FormatN(e.EVfp[std::size_t(i)], 2), 65, 10);
-        if (e.NoKEVerbrauchG[std::size_t(i)] > 0.001f)
-            cell(FormatN(e.NoKEVerbrauchG[std::size_t(i)], 0), 75, 17);
-        if (e.EVerbrauchWW[std::size_t(i)] > 0.001f) {
-            cell(FormatN(e.EVerbrauchWW[std::size_t(i)], 0), 92, 17);
-            m_hotWaterIncluded = true;
-        }
-        if (e.EVerbrauchK[std::size_t(i)] > 0.001f) {
-            cell(FormatN(e.EVerbrauchK[std::size_t(i)], 0), 109, 17);
-            m_coolingIncluded = true;
-        }
-        if (e.NoKEVerbrauchH[std::size_t(i)] > 0.001f)
-            cell(FormatN(e.NoKEVerbrauchH[std::size_t(i)], 0), 126, 17);
-        if (e.KlimaF[std::size_t(i)] > 0.001f)
-            cell(FormatF(e.KlimaF[std::size_t(i)], 2), 143, 10);
-    }
 
-    // DrawPowerConsumptionRow
-    void powerRow(int j, double y)
-    {
-        const TESVerbrauch& e = d.PowerConsumption;
-        auto cell = [this, y](const QString& text, double x, double w) {
-            m_page.DrawFormText(text, BodyFont, QRectF(x, y, w, 3), Qt::AlignHCenter);
-        };
-        m_page.DrawFormText(e.fleers[std::size_t(j)] >= 0 ? Q("Strom") : Q("Leerstandszuschlag Strom"), BodyFont, QRectF(32.5, y, 33, 3));
-        cell(e.VonDate[std::size_t(j)].toString(QStringLiteral("dd.MM.yyyy")), 0, 16);
-        cell(e.BisDate[std::size_t(j)].toString(QStringLiteral("dd.MM.yyyy")), 16, 16);
-        cell(FormatN(d.ElectricityFp, 2), 65, 10);
-        if (e.ESVerbrauchK[std::size_t(j)] > 0)
-            cell(FormatN(e.ESVerbrauchK[std::size_t(j)], 0), 109, 17);
-        cell(FormatN(e.ESVerbrauch[std::size_t(j)], 0), 153, 17);
-    }
 
-    void comparisonFootnote(double y)
-    {
-        Footnote(QStringLiteral("2"), 1.9, 3, y,
-                 Q("Gemeinsam vom Bundesministerium für Wirtschaft und Energie und vom Bundesministerium des Innern, für Bau und Heimat "
-                   "bekanntgemacht im"));
-        m_page.DrawFormText(Q("Bundesanzeiger (§ 85 Absatz 3 Nummer 6 GEG); veröffentlicht auch unter ") + Q(ComparisonValuesAddress),
-                            BodyFont, QRectF(3, y + 3.3, 163, 10));
-    }
 
     void electricityUses(double labelY, double boxY, bool tick)
     {
@@ -713,7 +418,7 @@ private:
         head(72, {{"Wärme", 220.5}});
         head(84, {{"Strom", 220.5}});
         Footnote(QStringLiteral("1"), 1.9, 3, 246.5, Q("siehe Fußnote 1 auf Seite 1 des Energieausweises"));
-        comparisonFootnote(249.8);
+        Vergleichswertfussnote(1.9, 3, 249.8);
         Footnote(QStringLiteral("3"), 1.9, 3, 256.4, Q("gegebenenfalls auch Leerstandszuschläge in kWh"));
         m_page.DrawPngImage(Q("BMP/skala1.png"), 1330, 150, 200, 580, Qt::white);
         m_page.DrawPngImage(Q("BMP/skala1.png"), 1330, 150, 200, 1050, Qt::white);
@@ -741,7 +446,7 @@ private:
                     const bool isVacancy = d.HeatConsumption.Etr[std::size_t(i)] == vacancy;
                     if (isVacancy)
                         d.HeatConsumption.KlimaF[std::size_t(i)] = 0;
-                    heatRow(i, 163 + 4 * rows);
+                    Waermeverbrauchszeile(i, 163 + 4 * rows);
                     if (isVacancy) {
                         ++rows;
                         m_page.DrawFormText(Q("(witterungsbereinigt)"), BodyFont, QRectF(32.5, 163 + 4 * rows, 33, 3));
@@ -754,16 +459,16 @@ private:
                 if (!(d.PowerConsumption.ESVerbrauch[std::size_t(j)] > 0.01f))
                     continue;
                 if (rows < 6) {
-                    powerRow(j, 163 + 4 * rows);
+                    Stromverbrauchszeile(j, 163 + 4 * rows);
                     m_page.DrawRule(1, 162.1 + 4 * (rows + 1), 169.1, 162.1 + 4 * (rows + 1));
                 }
                 ++rows;
             }
             T(FormatN(res.EVKP, 1) + Q(" kWh/(m²a)"), ValueFont, 166, 192.1, csfRight);
             T(FormatN(area() ? res.EVCO2 / res.An : 0, 1) + Q(" kg/(m²a)"), ValueFont, 166, 198.5, csfRight);
-            if (m_hotWaterIncluded)
+            if (m_warmwasserEnthalten)
                 m_page.DrawCheckCross(6.2, 75.5, 3.2);
-            if (m_coolingIncluded)
+            if (m_kuehlungEnthalten)
                 m_page.DrawCheckCross(6.2, 79.5, 3.2);
         }
         for (int i = rows + 1; i <= 6; ++i)
@@ -771,68 +476,10 @@ private:
     }
 
     // --- Pages 4 and 5 ------------------------------------------------------------------------
-    void page4()
-    {
-        m_page.FillBox(5, 485, 1695, 805, FormFill);
-        m_page.DrawFormSection(5, 350, 1695, 1880, Q("Empfehlungen zur kostengünstigen Modernisierung"));
-        Rules({42, 48, 54, 81, 168, 175}, 1, 169.1);
-        Columns({8, 39, 106, 136}, 54, 161);
-        Columns({121, 152}, 59, 161);
-        Columns({72}, 175, 187.6);
-        for (int n = 1; n <= 5; ++n) {
-            m_page.DrawRule(1, 81 + 16 * n, 169.1, 81 + 16 * n);
-            m_page.DrawCheckBox(false, 116, 67 + 16 * n, 3.2);
-            m_page.DrawCheckBox(false, 130.5, 67 + 16 * n, 3.2);
-        }
-        T(Q("Maßnahmen zur kostengünstigen Verbesserung der Energieeffizienz sind"), LineFont, 3, 44);
-        Box(Q("möglich"), 122, 44, false, LineFont);
-        Box(Q("nicht möglich"), 149, 44, false, LineFont);
-        T(Q("Empfohlene Modernisierungsmaßnahmen"), LineFont, 3, 50);
-        T(Q("Nr."), BodyFont, 3, 65);
-        const std::pair<const char*, QRectF> heads[] = {
-            {"Bau- oder\nAnlagenteile", {10, 63, 28, 8}},
-            {"Maßnahmenbeschreibung in\neinzelnen Schritten", {40, 63, 65, 8}},
-            {"empfohlen", {107, 55, 28, 4}},
-            {"(freiwillige Angaben)", {137, 55, 31, 4}},
-            {"in Zu-\nsammen-\nhang mit\ngrößerer\nModerni-\nsierung", {107, 61, 13, 20}},
-            {"als\nEinzel-\nmaß-\nnahme", {122, 61, 13, 20}},
-            {"geschätzte\nAmortisa-\ntionszeit", {137, 61, 14, 20}},
-            {"geschätzte\nKosten pro\neingesparte\nKilowatt-\nstunde\nEndenergie", {153, 61, 15, 20}},
-        };
-        for (const auto& [text, rect] : heads)
-            m_page.DrawFormText(Q(text), BodyFont, rect, Qt::AlignHCenter);
-        Box(Q("weitere Einträge in Anlage"), 9, 163.5, false);
-        T(Q("Hinweis:"), BodyBoldFont, 3, 170.5);
-        T(Q("Modernisierungsempfehlungen für das Gebäude dienen lediglich der Information."), BodyFont, 17, 169);
-        T(Q("Sie sind nur kurz gefasste Hinweise und kein Ersatz für eine Energieberatung."), BodyFont, 17, 172);
-        T(Q("Genauere Angaben zu den Empfehlungen sind"), BodyFont, 3, 178.5);
-        T(Q("erhältlich bei/unter:"), BodyFont, 3, 181.5);
-        m_page.DrawFormText(d.EAWMemo2.trimmed(), BodyFont, QRectF(74, 176, 96, 19));
-        m_page.DrawFormSection(5, 1910, 1695, 2410, Q("Ergänzende Erläuterungen zu den Angaben im Energieausweis"));
-        T(Q("(Angaben freiwillig)"), BodyFont, 141, 194.5);
-        m_page.DrawFormText(d.EAWMemo.trimmed(), BodyFont, QRectF(3, 200, 163, 39));
-        Footnote(QStringLiteral("1"), 1.9, 3, 242.5, Q("siehe Fußnote 1 auf Seite 1 des Energieausweises"));
-        if (d.Modus == modeExistingBuilding) {
-            for (int i = 0; i < d.Empfehlungen.size() && i < 5; ++i) {
-                const TModZeile& z = d.Empfehlungen[i];
-                m_page.DrawRecommendationRow(i + 1, z.Bauteil, z.Beschreibung, RecommendationYearsText(z.Amortisation),
-                                             RecommendationCostText(z.Kosten), z.Kombi, 16);
-            }
-        }
-        // The question is answered by the list's length whatever the mode.
-        if (!d.Empfehlungen.isEmpty())
-            m_page.DrawCheckCross(122, 44, 3.2);
-        else
-            m_page.DrawCheckCross(149, 44, 3.2);
-    }
+    // The question is answered by the list's length whatever the mode.
+    void page4() { Empfehlungsseite({187.6, true}); }
 
-    void page5()
-    {
-        m_page.OutlineRoundBox(5, 350, 1695, 2410, Qt::white);
-        m_page.DrawJustifiedFormText(m_text, 24, 89, CondensedBodyFont, 3, 83, 37, CondensedBodyBoldFont);
-        m_page.DrawJustifiedFormText(m_text, 90, 150, CondensedBodyFont, 86, 167, 37, CondensedBodyBoldFont);
-        Footnote(QStringLiteral("1"), 1.9, 3, 242.5, Q("siehe Fußnote 1 auf Seite 1 des Energieausweises"));
-    }
+    void page5() { Erlaeuterungsseite(24, 89, 90, 150); }
 
     // --- Annex --------------------------------------------------------------------------------
     void annex()
@@ -851,58 +498,20 @@ private:
         m_page.DrawFormSection(5, 910, 1695, 1250, Q("Endenergiebedarf"));
         carrierHeads(-18, true);
         m_page.DrawFormSection(5, 1280, 1695, 2090, Q("Angaben zur Nutzung erneuerbarer Energien"));
-        Box(Q("Erfüllung der 65%-EE-Regel auf Grundlage einer Berechnung im Einzelfall nach § 71 Absatz 2 GEG:"), 6, 137, false);
-        Box(Q("Nutzung bei Anlagen, für die die 65%-EE-Regel nicht gilt:"), 6, 174, false, BodyFont, QStringLiteral("6"));
-        m_page.DrawRule(3, 140, 166, 140);
-        Columns({3, 62, 121, 136, 151, 166}, 140, 172);
-        for (double y = 148; y <= 172 + 1e-9; y += 4)
-            m_page.DrawRule(3, y, 166, y);
-        T(Q("Art der Anlage"), BodyFont, 5, 140.5);
-        T(Q("Art der erneuerbaren Energie"), BodyFont, 64, 140.5);
-        T(Q("Anteil Wär-"), BodyFont, 123, 140.5);
-        T(Q("mebereit-"), BodyFont, 123, 143);
-        T(Q("stellung"), BodyFont, 123, 145.5, 0, false, QStringLiteral("3"));
-        T(Q("Anteil EE"), BodyFont, 138, 140.5, 0, false, QStringLiteral("4"));
-        T(Q("der Einzel-"), BodyFont, 138, 143);
-        T(Q("anlage"), BodyFont, 138, 145.5);
-        T(Q("Anteil EE"), BodyFont, 153, 140.5, 0, false, QStringLiteral("4"));
-        T(Q("aller"), BodyFont, 153, 143);
-        T(Q("Anlagen"), BodyFont, 153, 145.5, 0, false, QStringLiteral("5"));
-        m_page.DrawRule(3, 177, 136, 177);
-        Columns({3, 62, 121, 136}, 177, 207);
-        for (double y = 183; y <= 207 + 1e-9; y += 4)
-            m_page.DrawRule(3, y, 136, y);
-        T(Q("Art der Anlage"), BodyFont, 5, 177.5);
-        T(Q("Art der erneuerbaren Energie"), BodyFont, 64, 177.5);
-        T(Q("Anteil EE"), BodyFont, 123, 177.5, 0, false, QStringLiteral("7"));
-        m_page.DrawFormSection(5, 2120, 1695, 2410, Q("Ergänzende Erläuterungen zur Nutzung erneuerbarer Energien"));
-        T(Q("(Angaben freiwillig)"), BodyFont, 141, 215.5);
-        m_page.DrawFormText(d.EAWEEText.trimmed(), BodyFont, QRectF(3, 221, 163, 22));
-        const std::tuple<const char*, double, double, double, const char*> notes[] = {
-            {"1", 1.9, 3, 242.5, "siehe Fußnote 1 auf Seite 1 des Energieausweises"},
-            {"2", 1.9, 3, 245.8, "nur Hilfsenergiebedarf"},
-            {"3", 1.9, 3, 249.2, "Anteil der Einzelanlage an der Wärmebereitstellung aller Anlagen"},
-            {"4", 1.9, 3, 252.5, "Anteil EE an der Wärmebereitstellung der Einzelanlage/aller Anlagen"},
-            {"5", 1.9, 3, 255.8, "nur bei eimen gemeinsamen Nachweis mit mehreren Anlagen"},
-            {"6", 88.4, 89.5, 242.5, "Anlage, die vor dem 1. Januar 2024 zum Zweck der Inbetriebnahme in"},
-            {"7", 88.4, 89.5, 252.5, "Anteil EE an der Wärmebereitstellung oder dem Wärme-/Kälteenergiebedarf"},
-        };
-        for (const auto& [mark, mx, tx, y, text] : notes)
-            Footnote(Q(mark), mx, tx, y, Q(text));
-        m_page.DrawFormText(Q("einem Gebäude eingebaut oder aufgestellt worden sind oder einer"), BodyFont, QRectF(89.5, 245.8, 163, 10));
-        m_page.DrawFormText(Q("Übergangsregelung unterfallen, gemäß Berechnung im Einzelfall"), BodyFont, QRectF(89.5, 249.2, 163, 10));
+        EETabellen(93, false, false);
+        EEErlaeuterungen(2120, 215.5, QRectF(3, 221, 163, 22));
 
         if ((d.Modus == modeGEG || d.Modus == modeFree || (d.Modus == modeExistingBuilding && d.EAWBedarf)) && area()) {
-            const QList<TCarrierRow> rows = carrierRows();
+            const QList<TTraegerzeile> rows = Traegerzeilen();
             for (int k = 2; k <= 5 && k < rows.size(); ++k)
-                carrierRow(rows[k], 110 + 4 * (k - 2));
+                Traegerzeile(rows[k], 110 + 4 * (k - 2));
         }
         int z = 0;
         for (const TCertificateZone& zone : d.Zones) {
             if (zone.Unconditioned)
                 continue;
             if (z >= 6 && z <= 16)
-                zoneRow(zone, z, 3, 11, 48.5 + 4 * (z - 6));
+                Zonenzeile(zone, z, 3, 11, 48.5 + 4 * (z - 6));
             ++z;
         }
         // Only the rows the annex tables hold: six in each.
@@ -927,20 +536,6 @@ private:
     }
 
     // --- Notice pages -------------------------------------------------------------------------
-    // DrawEnergySplitBar: the five services stacked from the bottom at 216 mm, 40 mm for the top.
-    void splitBar(int centreX, double top, const double* v)
-    {
-        const double h = 400.0 / top;
-        const double sums[] = {v[0] + v[1] + v[2] + v[3] + v[4], v[0] + v[1] + v[2] + v[3], v[0] + v[1] + v[2], v[0] + v[1], v[0]};
-        static const QColor colours[] = {QColor(0, 204, 255), QColor(210, 210, 210), QColor(255, 255, 0), QColor(204, 204, 255),
-                                         QColor(255, 51, 0)};
-        for (int i = 0; i < 5; ++i) {
-            if (!(sums[i] > 0))
-                continue;  // an empty segment has no height
-            m_page.ColourBox(centreX - 50, int(RoundEven(2160 - h * sums[i])), centreX + 50, 2160, colours[i]);
-        }
-    }
-
     void demandNotice()
     {
         buildingSection(6);
@@ -951,15 +546,7 @@ private:
         const bool values = area();
         m_page.DrawGreenhouseGasEmissions(119, values ? r().EmCO / r().An / (d.IsConsumptionCertificate() && d.EVFaktor > 0 ? d.EVFaktor : 1) : 0);
         m_page.DrawPngImage(Q("BMP/skala1.png"), 1330, 150, 200, 1350, Qt::white);
-        const std::pair<const char*, QColor> legend[] = {
-            {"Kühlung einschließlich Befeuchtung", QColor(0, 204, 255)}, {"Lüftung", QColor(210, 210, 210)},
-            {"Eingebaute Beleuchtung", QColor(255, 255, 0)}, {"Warmwasser", QColor(204, 204, 255)}, {"Heizung", QColor(255, 51, 0)},
-        };
-        for (int i = 0; i < 5; ++i) {
-            const int top = 1740 + 90 * i;
-            m_page.ColourBox(1040, top, 1640, top + 70, legend[i].second, 10);
-            T(Q(legend[i].first), BodyFont, 134, 177 + 9 * i, csfCentre);
-        }
+        Aufteilungslegende();
         Footnote(QStringLiteral("1"), 3.9, 5, 250.5, Q("Datum des angewendeten GEG, gegebenenfalls des angewendeten Änderungsgesetzes zum GEG"));
         m_page.DrawIssuerBlock(true, m_issue, d.Issuer);
 
@@ -999,9 +586,9 @@ private:
         T(Q("Nutzenergie"), BodyFont, 24, 217, csfCentre);
         T(Q("Endenergie"), BodyFont, 51, 217, csfCentre);
         T(Q("Primärenergie"), BodyFont, 80, 217, csfCentre);
-        splitBar(240, top, v);
-        splitBar(510, top, v + 5);
-        splitBar(800, top, v + 10);
+        Aufteilungsbalken(240, top, v);
+        Aufteilungsbalken(510, top, v + 5);
+        Aufteilungsbalken(800, top, v + 10);
     }
 
     void consumptionNotice()
@@ -1019,13 +606,13 @@ private:
         T(FormatN(area() ? r().EVCO2 / r().An : 0, 1) + Q(" kg/(m²a)"), ValueFont, 166, 215.5, csfRight);
         m_page.DrawRule(1, 213.9, 169.1, 213.9);
         m_page.DrawFormSection(5, 1100, 1695, 2210, Q("Endenergieverbrauch"));
-        Box(Q("Warmwasser enthalten"), 6.2, 148.5, m_hotWaterIncluded, LineFont);
-        Box(Q("Kühlung enthalten"), 6.2, 152.5, m_coolingIncluded, LineFont);
+        Box(Q("Warmwasser enthalten"), 6.2, 148.5, m_warmwasserEnthalten, LineFont);
+        Box(Q("Kühlung enthalten"), 6.2, 152.5, m_kuehlungEnthalten, LineFont);
         electricityUses(197.5, 202, true);
         m_page.DrawPngImage(Q("BMP/skala1.png"), 1330, 150, 200, 1310, Qt::white);
         m_page.DrawPngImage(Q("BMP/skala1.png"), 1330, 150, 200, 1710, Qt::white);
         Footnote(QStringLiteral("1"), 1.9, 3, 250.5, Q("Datum des angewendeten GEG, gegebenenfalls des angewendeten Änderungsgesetzes zum GEG"));
-        comparisonFootnote(253.8);
+        Vergleichswertfussnote(1.9, 3, 253.8);
         m_page.DrawIssuerBlock(true, m_issue, d.Issuer);
 
         noticeConsumptionScale(r().VEVK[0], r().EVK, 1310, 137.1, 1460, 148.5, Q("für Heizung und Warmwasser²"),
@@ -1051,14 +638,6 @@ private:
         const int p = value > double(10 * step) ? 1300 : Clamp1300(RoundEven(1330.0 / double(M) * value));
         m_page.DrawAdvertScaleMarker(p, top, caption, value);
     }
-
-    TCertificateRun& m_run;
-    TCertificatePage& m_page;
-    TCertificatePageData& d;
-    QStringList m_text;
-    QDate m_issue;
-    bool m_annex = false;
-    bool m_hotWaterIncluded = false, m_coolingIncluded = false;
 };
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include "certificate/pages/Energieausweis.h"
 #include "certificate/pages/Formtext.h"
+#include "certificate/pages/Formularrahmen.h"
 
 #include "platform/os/DateTime.h"
 #include "platform/os/MOut.h"
@@ -34,14 +35,17 @@ constexpr TScale2 PowerPage3{105, 111.1, 120, 122.5, 126.5, 93.8, LineFont, 100.
 constexpr TScale2 HeatNotice{131, 137.1, 146, 148.5, 152.5, 119.8, LineFont, 126.7, 123, 119, 5};
 constexpr TScale2 PowerNotice{171, 177.1, 186, 188.5, 192.5, 159.8, LineFont, 166.7, 163, 159, 5};
 
-class TNichtwohnFormular2 {
+class TNichtwohnFormular2 : public TFormularRahmen {
 public:
-    TNichtwohnFormular2(TCertificateRun& run, TCertificatePageData& d) : m_run(run), m_page(run.Page), d(d) {}
+    TNichtwohnFormular2(TCertificateRun& run, TCertificatePageData& d)
+        : TFormularRahmen(run, d,
+                          {"NWG", "für Nichtwohngebäude", 2, d.LawVersion == 3 ? Q("08.08.2020") : Q("28.07.2022"), false})
+    {
+    }
 
     void Run()
     {
-        m_text = LoadCertificateFormText(m_page.ResPath, TFormTextFile::NonResidential2);
-        m_issue = d.IssueDate.isValid() ? d.IssueDate : QDate::currentDate();
+        Beginne(TFormTextFile::NonResidential2);
         for (int n = 1; n <= 5; ++n)
             page(n);
         if (m_annex)
@@ -55,53 +59,16 @@ public:
     }
 
 private:
-    const TPCommonDaten& r() const { return d.Results; }
-    bool area() const { return r().An > 0; }
-
-    double T(const QString& text, TCertificateFont font, double x, double y, int flags = 0, bool checked = false)
-    {
-        return m_page.DrawFormString(text, font, {x, y}, flags, checked);
-    }
-    void Box(const QString& text, double x, double y, bool checked, TCertificateFont font = BodyFont)
-    {
-        T(text, font, x, y, csfCheckBox, checked);
-    }
-    void Note(const QString& mark, double markX, double textX, double y, const QString& text)
-    {
-        T(mark, FootnoteFont, markX, y);
-        m_page.DrawFormText(text, BodyFont, QRectF(textX, y, 163, 10));
-    }
-    void Rules(std::initializer_list<double> ys, double x1, double x2)
-    {
-        for (double y : ys)
-            m_page.DrawRule(x1, y, x2, y);
-    }
-    void Columns(std::initializer_list<double> xs, double y1, double y2)
-    {
-        for (double x : xs)
-            m_page.DrawRule(x, y1, x, y2);
-    }
     void CentredHead(double x, std::initializer_list<std::pair<const char*, double>> lines)
     {
         for (const auto& [text, y] : lines)
             T(Q(text), BodyFont, x, y, csfCentre);
     }
 
-    void page(int n)
+    void page(int n) { Seite(n, 17000, 26000); }
+
+    void Inhalt(int n) override
     {
-        static const char* const names[] = {"",
-                                            "Energieausweis NWG Seite 1",
-                                            "Energieausweis NWG Seite 2",
-                                            "Energieausweis NWG Seite 3",
-                                            "Energieausweis NWG Seite 4",
-                                            "Energieausweis NWG Seite 5",
-                                            "Energieausweis NWG Anlage",
-                                            "Energieausweis NWG Aushang 1",
-                                            "Energieausweis NWG Aushang 2"};
-        if (m_run.BeforePage)
-            m_run.BeforePage(Q(names[n]));
-        m_page.BeginCertificatePage(17000, 26000);
-        header(n);
         switch (n) {
         case 1: page1(); break;
         case 2: page2(); break;
@@ -112,50 +79,13 @@ private:
         case 7: demandNotice(); break;
         default: consumptionNotice(); break;
         }
-        m_page.EndCertificatePage(m_run.Draft);
-        if (m_run.AfterPage)
-            m_run.AfterPage(m_page);
-    }
-
-    // DrawNonResidential2PageHeader
-    void header(int kind)
-    {
-        m_page.OutlineRoundBox(5, 5, 1695, 200, Qt::white);
-        if (kind <= 6) {
-            m_page.RoundBox(5, 230, 1565, 320, FormFill, FormFill);
-            m_page.CircleBox(1605, 230, 1695, 320);
-            T(QString::number(kind), HeadingFont, 164.2, 25.7);
-        } else {
-            m_page.RoundBox(5, 230, 1415, 320, FormFill, FormFill);
-            m_page.RoundBox(1450, 230, 1695, 320, FormFill, FormFill);
-            T(Q("Aushang"), HeadingFont, 148, 25.6);
-        }
-        T(Q("ENERGIEAUSWEIS"), TitleFont, 5, 5);
-        T(Q("für Nichtwohngebäude"), HeadingFont, 112, 10.4);
-        m_page.DrawLegalBasisLine(d.LawVersion == 3 ? Q("08.08.2020") : Q("28.07.2022"));
-        static const char* const titles[] = {"", "", "Berechneter Energiebedarf des Gebäudes", "Erfasster Energieverbrauch des Gebäudes",
-                                             "Empfehlungen des Ausstellers", "Erläuterungen", "Anlage"};
-        if (kind == 1 || kind >= 7)
-            T(Q("Gültig bis: ") + DateToStr(ValidUntil(m_issue)), LineBoldFont, 3, 26.6);
-        else
-            T(Q(titles[kind]), HeadingFont, 3, 25.7);
-        if (kind == 5)
-            return;
-        const bool notice = kind >= 7;
-        T(Q("Registriernummer"), LineBoldFont, notice ? 80 : 95.5, 26.6);
-        if (!m_run.Draft)
-            T(d.RegNr, LineBoldFont, notice ? 111 : 126, 26.6);
     }
 
     // DrawNonResidential2BuildingSection: kind 1 the page-1 layout, others the notice layout.
     void buildingSection(int kind)
     {
         const bool full = kind == 1;
-        const double s = full ? 0 : 13;
-        m_page.RoundBox(5, 350, 545, full ? 1324 : 1064, FormFill, FormFill);
-        m_page.CanvasLine(545, 355, 545, full ? 1322 : 1062, FormFill, 12);
-        m_page.FillBox(1332, 420, 1695, full ? 850 : 720, FormFill);
-        m_page.DrawFormSection(5, 350, 1695, full ? 1330 : 1070, Q("Gebäude"));
+        GebaeudeFlaechen(545, 1332, full);
         Rules({42}, 1, 169.1);
         if (full) {
             Rules({50.5, 59, 63.5, 72.25, 81}, 1, 133);
@@ -171,66 +101,14 @@ private:
             m_page.DrawRule(133, 42, 133, 72.5);
             m_page.DrawRule(110, 81.5, 110, 90);
         }
-        T(Q("Gebäudefoto"), BodyFont, 144, 60);
-        T(Q("(freiwillig)"), BodyFont, 146, 64);
-        QImage photo = d.Photo;
-        if (!photo.isNull() && photo.width() > 1000)
-            photo = photo.scaled(1000, int(RoundEven(photo.height() / (photo.width() / 1000.0))), Qt::IgnoreAspectRatio,
-                                 Qt::SmoothTransformation);
-        m_page.DrawPhoto(photo, 42, 85.5 - s, 133, 168.8);
-
-        T(Q("Hauptnutzung/Gebäudekategorie"), BodyFont, 3, 43.5);
-        m_page.DrawFormText(r().strGebaeudetyp, BodyFont, QRectF(57, 43, 74, 8));
-        T(Q("Adresse"), BodyFont, 3, 52);
-        T(d.Strasse, BodyFont, 57, 52);
-        T(d.Plz + QLatin1Char(' ') + d.Ort, BodyFont, 57, 55.5);
-        T(Q("Gebäudeteil"), BodyFont, 3, 60.5);
-        T(d.Gebaeudeteil, BodyFont, 57, 60.5);
-        T(Q("Baujahr Gebäude"), BodyFont, 3, 65);
-        T(d.BJGebaeude.trimmed().isEmpty() ? QString::number(d.Baujahr) : d.BJGebaeude.trimmed(), BodyFont, 57, 65);
-        if (full) {
-            T(Q("Baujahr Wärmeerzeuger"), BodyFont, 3, 74.25);
-            T(d.BjWaermeerzeuger.trimmed().isEmpty() ? QString::number(d.BjAnlage) : d.BjWaermeerzeuger.trimmed(), BodyFont, 57,
-              74.25);
-        }
-        T(Q("Nettogrundfläche"), BodyFont, 3, 82.5 - s);
-        T(FormatN(r().An, 0) + Q(" m²"), BodyFont, 57, 82.5 - s);
-        T(Q("Wesentliche Energieträger für Heizung"), BodyFont, 3, 87 - s);
-        T(HeatingCarrierList(d), BodyFont, 57, 87 - s);
-        T(Q("Wesentliche Energieträger für Warmwasser"), BodyFont, 3, 91.5 - s);
-        TCertificatePageData copy = d;
-        copy.VWWDezentral = false;
-        T(HotWaterCarrierList(copy), BodyFont, 57, 91.5 - s);
-        T(Q("Erneuerbare Energien"), BodyFont, 3, 96 - s);
-        T(Q("Art: "), BodyFont, 57, 96 - s);
-        T(r().strRegEnergieArt, BodyFont, 57, 99.5 - s);
-        T(Q("Verwendung: "), BodyFont, 112, 96 - s);
-        T(r().strRegEnergieVerwendung, BodyFont, 112, 99.5 - s);
-        T(Q("Art der Lüftung"), BodyFont, 3, 104.5 - s);
-        Box(Q("Fensterlüftung"), 60, 104.5 - s, d.Lueftungskonzept & 1);
-        Box(Q("Schachtlüftung"), 60, 108 - s, d.Lueftungskonzept & 2);
-        Box(Q("Lüftungsanlage mit Wärmerückgewinnung"), 100, 104.5 - s, d.Lueftungskonzept & 8);
-        Box(Q("Lüftungsanlage ohne Wärmerückgewinnung"), 100, 108 - s, d.Lueftungskonzept & 4);
-        T(Q("Art der Kühlung"), BodyFont, 3, 113 - s);
-        Box(Q("Passive Kühlung"), 60, 113 - s, r().bPassiveCooling);
-        Box(Q("Gelieferte Kälte"), 60, 116.5 - s, r().bDistrictCooling);
-        Box(Q("Kühlung aus Strom"), 100, 113 - s, r().bElectricCooling || d.VStromK);
-        Box(Q("Kühlung aus Wärme"), 100, 116.5 - s,
-            r().bAbsorptionCooling || d.HeatConsumption.EVerbrauchK[1] > 0.001f || d.HeatConsumption.EVerbrauchK[2] > 0.001f);
-        if (!full)
-            return;
-        T(Q("Inspektionspflichtige Klimaanlagen"), BodyFont, 3, 121.5);
-        T(Q("Anzahl: ") + (d.AnzKlima > 0 ? QString::number(d.AnzKlima) : Q("keine")), BodyFont, 57, 121.5);
-        T(Q("Nächstes Fälligkeitsdatum der Inspektion: ") + (d.AnzKlima > 0 ? DateToStr(d.KlimaInspectionDate) : QString()),
-          BodyFont, 85, 121.5);
-        T(Q("Anlass der Ausstellung"), BodyFont, 3, 126);
-        T(Q("des Energieausweises"), BodyFont, 3, 129.5);
-        Box(Q("Neubau"), 60, 126, d.Anlass == 1);
-        Box(Q("Vermietung/Verkauf"), 60, 129.5, d.Anlass == 3);
-        Box(Q("Modernisierung"), 100, 126, d.Anlass == 2);
-        T(Q("(Änderung/Erweiterung)"), BodyFont, 100, 129.5);
-        Box(Q("Aushangpflicht"), 138, 126, d.Anlass == 5 || d.AushangpflichtNWG);
-        Box(Q("Sonstiges (freiwillig)"), 138, 129.5, d.Anlass == 4);
+        TGebaeudezeilen zeilen;
+        zeilen.Wohngebaeude = false;
+        zeilen.Voll = full;
+        zeilen.Versatz = full ? 0 : 13;
+        zeilen.Marken = full ? TGebaeudezeilen::MarkeAmOrt : TGebaeudezeilen::KeineMarken;
+        zeilen.FotoRechts = 168.8;
+        zeilen.FotoGeradeRunden = true;
+        Gebaeudezeilen(zeilen);
     }
 
     // --- DrawNonResidential2Scale -------------------------------------------------------------
@@ -307,66 +185,18 @@ private:
     void page1()
     {
         buildingSection(1);
-        m_page.DrawFormSection(5, 1360, 1695, 1900, Q("Hinweise zu den Angaben über die energetische Qualität des Gebäudes"));
-        m_page.DrawFormSection(5, 1930, 1695, 2130, Q("Hinweise zur Verwendung des Energieausweises"));
-        Note(QStringLiteral("1"), 3.9, 5, 242.5, Q("Datum des angewendeten GEG, gegebenenfalls des angewendeten Änderungsgesetzes"));
-        Note(QStringLiteral("2"), 3.9, 5, 245.8, Q("nur im Fall des §79 Absatz 2 Satz 2 GEG einzutragen"));
-        Note(QStringLiteral("3"), 3.9, 5, 249.1, Q("Mehrfachangaben möglich"));
-        Note(QStringLiteral("4"), 43.8, 45, 249.1, Q("bei Wärmenetzen Baujahr der Übergabestation"));
-        Note(QStringLiteral("5"), 3.9, 5, 252.4,
+        Hinweisabschnitte();
+        Footnote(QStringLiteral("1"), 3.9, 5, 242.5, Q("Datum des angewendeten GEG, gegebenenfalls des angewendeten Änderungsgesetzes"));
+        Footnote(QStringLiteral("2"), 3.9, 5, 245.8, Q("nur im Fall des §79 Absatz 2 Satz 2 GEG einzutragen"));
+        Footnote(QStringLiteral("3"), 3.9, 5, 249.1, Q("Mehrfachangaben möglich"));
+        Footnote(QStringLiteral("4"), 43.8, 45, 249.1, Q("bei Wärmenetzen Baujahr der Übergabestation"));
+        Footnote(QStringLiteral("5"), 3.9, 5, 252.4,
              Q("Nettogrundfläche ist im Sinne des ") + d.LawVersionShort + Q(" ausschließlich der beheizte/gekühlte Teil der Nettogrundfläche"));
-        Note(QStringLiteral("6"), 3.9, 5, 255.7, Q("Klimaanlagen oder kombinierte Lüftungs- und Klimaanlagen im Sinne des §74 GEG"));
-        const std::tuple<const char*, double, double> marks[] = {{"2", 17, 60.5},   {"3", 22.7, 65},  {"3, 4", 30.5, 74.25},
-                                                                 {"5", 22, 82.5},   {"3", 46.2, 87},  {"3", 51.5, 91.5},
-                                                                 {"3", 19.7, 104.5}, {"3", 20.6, 113}, {"6", 41.4, 121.5}};
-        for (const auto& [mark, x, y] : marks)
-            T(Q(mark), FootnoteFont, x, y);
-        m_page.DrawJustifiedFormText(m_text, 0, 2, BodyFont, 3, 166, 145, BodyBoldFont);
-        m_page.DrawCheckBox(d.IsDemandCertificate(), 6.1, 155.9, 2.6);
-        m_page.DrawJustifiedFormText(m_text, 3, 6, BodyFont, 6, 166, 155.6, BodyBoldFont);
-        m_page.DrawCheckBox(d.IsConsumptionCertificate(), 6.1, 169.8, 2.6);
-        m_page.DrawJustifiedFormText(m_text, 7, 8, BodyFont, 6, 166, 169.5, BodyBoldFont);
-        T(Q("Datenerhebung Bedarf/Verbrauch durch"), BodyFont, 3, 179);
-        Box(Q("Eigentümer"), 87, 179, d.Erhebung == 1 || d.Erhebung == 3);
-        Box(Q("Aussteller"), 125, 179, d.Erhebung == 2 || d.Erhebung == 3);
-        Box(Q("Dem Energieausweis sind zusätzliche Informationen zur energetischen Qualität beigefügt (freiwillige Angabe)."), 6,
-            184.5, false);
-        m_page.DrawFormText(Q("Energieausweise dienen ausschließlich der Information. Die Angaben im Energieausweis beziehen sich auf das "
-                              "gesamte Gebäude oder den oben bezeichneten Gebäudeteil. Der Energieausweis ist lediglich dafür gedacht, "
-                              "einen überschlägigen Vergleich von Gebäuden zu ermöglichen."),
-                            BodyFont, QRectF(3, 202, 162, 14));
-        m_page.DrawIssuerBlock(false, m_issue, d.Issuer);
+        Footnote(QStringLiteral("6"), 3.9, 5, 255.7, Q("Klimaanlagen oder kombinierte Lüftungs- und Klimaanlagen im Sinne des §74 GEG"));
+        Seite1Erhebung(2, 6, 8, 155.9, 155.6, 169.8, 169.5);
     }
 
     // --- Page 2 and the annex -------------------------------------------------------------------
-    struct TCarrierRow {
-        QString name;
-        TKernelCarrier c;
-    };
-    QList<TCarrierRow> carrierRows() const
-    {
-        QList<TCarrierRow> rows;
-        for (int i = 0; i < d.KernelCarriers.size(); ++i) {
-            const TKernelCarrier& c = d.KernelCarriers[i];
-            if (!(c.Total > 0.001))
-                continue;
-            QString name = i < d.KernelCarrierNames.size() ? d.KernelCarrierNames[i] : QString();
-            if (name.startsWith(QLatin1String("elekt")))
-                name = Q("Strom");
-            else if (name.startsWith(QLatin1String("Nah")) || name.startsWith(QLatin1String("Fern")))
-                name = d.EAWFernwaerme.isEmpty() ? Q("Fernwärme") : d.EAWFernwaerme;
-            rows.append({name, c});
-        }
-        return rows;
-    }
-    void carrierRow(const TCarrierRow& row, double y)
-    {
-        T(row.name, BodyFont, 3, y);
-        const double values[] = {row.c.Heating, row.c.DHW, row.c.Lighting, row.c.Ventilation, row.c.Cooling, row.c.Total};
-        const double xs[] = {53, 75, 100, 119, 144, 166};
-        for (int k = 0; k < 6; ++k)
-            T(FormatN(values[k] / r().An, 1), BodyFont, xs[k], y, csfRight);
-    }
     QList<const TCertificateZone*> conditionedZones() const
     {
         QList<const TCertificateZone*> zones;
@@ -374,14 +204,6 @@ private:
             if (!z.Unconditioned)
                 zones << &z;
         return zones;
-    }
-    void zoneRow(const TCertificateZone& zone, int n, double numberX, double nameX, double y)
-    {
-        T(QString::number(n + 1), BodyFont, numberX, y);
-        T(zone.Name, BodyFont, nameX, y);
-        T(FormatF(zone.Area, 1), BodyFont, 139, y);
-        if (area())
-            T(FormatF(zone.Area / r().An * 100, 1), BodyFont, 156, y);
     }
     void carrierHeads(double y0, double y1, double y2, double y3)
     {
@@ -457,12 +279,12 @@ private:
         Box(Q("Bei grundlegender Renovierung eines öffentlichen Gebäudes:"), 7, 234,
             d.Modus == modeGEG && d.PublicBuilding && d.Aenderung);
         T(Q("Die Anforderungen des § 52 Absatz 1 GEG sind eingehalten."), BodyFont, 7, 237);
-        Note(QStringLiteral("1"), 3.9, 5, 242.5, Q("siehe Fußnote 1 auf Seite 1 des Energieausweises"));
-        Note(QStringLiteral("4"), 90.9, 92, 242.5, Q("nur bei Neubau"));
-        Note(QStringLiteral("2"), 3.9, 5, 245.8, Q("nur bei Neubau sowie bei Modernisierung im Fall des § 80 Absatz 2 GEG"));
-        Note(QStringLiteral("5"), 90.9, 92, 245.8, Q("nur bei grundlegender Renovierung eines öffentlichen Gebäudes"));
+        Footnote(QStringLiteral("1"), 3.9, 5, 242.5, Q("siehe Fußnote 1 auf Seite 1 des Energieausweises"));
+        Footnote(QStringLiteral("4"), 90.9, 92, 242.5, Q("nur bei Neubau"));
+        Footnote(QStringLiteral("2"), 3.9, 5, 245.8, Q("nur bei Neubau sowie bei Modernisierung im Fall des § 80 Absatz 2 GEG"));
+        Footnote(QStringLiteral("5"), 90.9, 92, 245.8, Q("nur bei grundlegender Renovierung eines öffentlichen Gebäudes"));
         m_page.DrawFormText(Q("nach § 52 Absatz 1 GEG"), BodyFont, QRectF(92, 249.1, 163, 10));
-        Note(QStringLiteral("3"), 3.9, 5, 249.1, Q("nur Hilfsenergiebedarf"));
+        Footnote(QStringLiteral("3"), 3.9, 5, 249.1, Q("nur Hilfsenergiebedarf"));
         T(QStringLiteral("4"), BodyFont, 79.8, 162.5);
         T(QStringLiteral("4"), BodyFont, 51, 195.3);
         T(QStringLiteral("5"), FootnoteFont, 74, 236.8);
@@ -493,10 +315,10 @@ private:
                 placeholders();
             }
             if (area()) {
-                const QList<TCarrierRow> rows = carrierRows();
+                const QList<TTraegerzeile> rows = Traegerzeilen();
                 for (int n = 0; n < rows.size(); ++n) {
                     if (n < 4)
-                        carrierRow(rows[n], 129 + 4 * n);
+                        Traegerzeile(rows[n], 129 + 4 * n);
                     else if (n <= 13)
                         m_annex = true;
                 }
@@ -504,7 +326,7 @@ private:
             const QList<const TCertificateZone*> zones = conditionedZones();
             for (int n = 0; n < zones.size(); ++n) {
                 if (n < 7)
-                    zoneRow(*zones[n], n, 88.7, 95, 173.5 + 4 * n);
+                    Zonenzeile(*zones[n], n, 88.7, 95, 173.5 + 4 * n);
                 else if (n <= 19)
                     m_annex = true;
             }
@@ -599,64 +421,23 @@ private:
         };
         for (const auto& [text, x, y] : heads)
             T(Q(text), BodyFont, x, y);
-        Note(QStringLiteral("1"), 3.9, 5, 242.5, Q("siehe Fußnote 1 auf Seite 1 des Energieausweises"));
-        Note(QStringLiteral("2"), 67.9, 69, 242.5, Q("siehe Fußnote 2 auf Seite 1 des Energieausweises"));
-        Note(QStringLiteral("5"), 138.9, 140, 242.5, Q("nur Hilfsenergiebedarf"));
-        Note(QStringLiteral("4"), 3.9, 5, 245.8, Q("gegebenenfalls auch Leerstandszuschläge in kWh"));
+        Footnote(QStringLiteral("1"), 3.9, 5, 242.5, Q("siehe Fußnote 1 auf Seite 1 des Energieausweises"));
+        Footnote(QStringLiteral("2"), 67.9, 69, 242.5, Q("siehe Fußnote 2 auf Seite 1 des Energieausweises"));
+        Footnote(QStringLiteral("5"), 138.9, 140, 242.5, Q("nur Hilfsenergiebedarf"));
+        Footnote(QStringLiteral("4"), 3.9, 5, 245.8, Q("gegebenenfalls auch Leerstandszuschläge in kWh"));
         T(QStringLiteral("4"), FootnoteFont, 54, 174.9);
         T(QStringLiteral("5"), FootnoteFont, 115.5, 111.8);
         if (area()) {
-            const QList<TCarrierRow> rows = carrierRows();
+            const QList<TTraegerzeile> rows = Traegerzeilen();
             for (int n = 4; n <= 13 && n < rows.size(); ++n)
-                carrierRow(rows[n], 118 + 4 * (n - 4));
+                Traegerzeile(rows[n], 118 + 4 * (n - 4));
         }
         const QList<const TCertificateZone*> zones = conditionedZones();
         for (int n = 7; n <= 18 && n < zones.size(); ++n)
-            zoneRow(*zones[n], n, 3, 11, 48.5 + 4 * (n - 7));
+            Zonenzeile(*zones[n], n, 3, 11, 48.5 + 4 * (n - 7));
     }
 
     // --- Page 3 -------------------------------------------------------------------------------
-    void heatRow(int i, double y)
-    {
-        TEVerbrauch& e = d.HeatConsumption;
-        const std::size_t k = std::size_t(i);
-        auto cell = [this, y](const QString& text, double x, double w) {
-            m_page.DrawFormText(text, BodyFont, QRectF(x, y, w, 3), Qt::AlignHCenter);
-        };
-        m_page.DrawFormText(e.Etr[k].left(60), BodyFont, QRectF(32.5, y, 33, 3));
-        cell(e.VonDate[k].toString(QStringLiteral("dd.MM.yyyy")), 0, 16);
-        cell(e.BisDate[k].toString(QStringLiteral("dd.MM.yyyy")), 16, 16);
-        cell(FormatN(e.EVfp[k], 2), 65, 10);
-        if (e.NoKEVerbrauchG[k] > 0.001f)
-            cell(FormatN(e.NoKEVerbrauchG[k], 0), 75, 17);
-        if (e.EVerbrauchWW[k] > 0.001f) {
-            cell(FormatN(e.EVerbrauchWW[k], 0), 92, 17);
-            m_hotWaterIncluded = true;
-        }
-        if (e.EVerbrauchK[k] > 0.001f) {
-            cell(FormatN(e.EVerbrauchK[k], 0), 109, 17);
-            m_coolingIncluded = true;
-        }
-        if (e.NoKEVerbrauchH[k] > 0.001f)
-            cell(FormatN(e.NoKEVerbrauchH[k], 0), 126, 17);
-        if (e.KlimaF[k] > 0.001f)
-            cell(FormatF(e.KlimaF[k], 2), 143, 10);
-    }
-    void powerRow(int j, double y)
-    {
-        const TESVerbrauch& e = d.PowerConsumption;
-        const std::size_t k = std::size_t(j);
-        auto cell = [this, y](const QString& text, double x, double w) {
-            m_page.DrawFormText(text, BodyFont, QRectF(x, y, w, 3), Qt::AlignHCenter);
-        };
-        m_page.DrawFormText(e.fleers[k] >= 0 ? Q("Strom") : Q("Leerstandszuschlag Strom"), BodyFont, QRectF(32.5, y, 33, 3));
-        cell(e.VonDate[k].toString(QStringLiteral("dd.MM.yyyy")), 0, 16);
-        cell(e.BisDate[k].toString(QStringLiteral("dd.MM.yyyy")), 16, 16);
-        cell(FormatN(d.ElectricityFp, 2), 65, 10);
-        if (e.ESVerbrauchK[k] > 0)
-            cell(FormatN(e.ESVerbrauchK[k], 0), 109, 17);
-        cell(FormatN(e.ESVerbrauch[k], 0), 153, 17);
-    }
     void electricityUses(double labelY, double boxY)
     {
         T(Q("Der Wert enthält den Stromverbrauch für"), LineBoldFont, 3, labelY);
@@ -672,14 +453,6 @@ private:
         for (const auto& [on, x] : uses)
             if (on)
                 m_page.DrawCheckCross(x, y, 3.2);
-    }
-    void comparisonFootnotes(double y)
-    {
-        Note(QStringLiteral("2"), 3.9, 5, y,
-             Q("Gemeinsam vom Bundesministerium für Wirtschaft und Energie und vom Bundesministerium des Innern, für Bau und Heimat "
-               "bekanntgemacht im"));
-        m_page.DrawFormText(Q("Bundesanzeiger (§ 85 Absatz 3 Nummer 6 GEG); veröffentlicht auch unter ") + Q(ComparisonValuesAddress),
-                            BodyFont, QRectF(5, y + 3.3, 163, 10));
     }
 
     void page3()
@@ -723,9 +496,9 @@ private:
         CentredHead(80, {{"Vergleichswerte²", 216}, {"[kWh/m²]", 219.5}});
         CentredHead(75, {{"Wärme", 224}});
         CentredHead(85, {{"Strom", 224}});
-        Note(QStringLiteral("1"), 3.9, 5, 242.5, Q("siehe Fußnote 1 auf Seite 1 des Energieausweises"));
-        comparisonFootnotes(245.8);
-        Note(QStringLiteral("3"), 3.9, 5, 252.4, Q("gegebenenfalls auch Leerstandszuschläge in kWh"));
+        Footnote(QStringLiteral("1"), 3.9, 5, 242.5, Q("siehe Fußnote 1 auf Seite 1 des Energieausweises"));
+        Vergleichswertfussnote(3.9, 5, 245.8);
+        Footnote(QStringLiteral("3"), 3.9, 5, 252.4, Q("gegebenenfalls auch Leerstandszuschläge in kWh"));
         scalePicture(HeatPage3);
         scalePicture(PowerPage3);
         if (!d.IsConsumptionCertificate())
@@ -751,7 +524,7 @@ private:
                 const bool isVacancy = d.HeatConsumption.Etr[std::size_t(k)] == vacancy;
                 if (isVacancy)
                     d.HeatConsumption.KlimaF[std::size_t(k)] = 0;
-                heatRow(k, 166.6 + 4 * n);
+                Waermeverbrauchszeile(k, 166.6 + 4 * n);
                 if (isVacancy) {
                     ++n;
                     m_page.DrawFormText(Q("(witterungsbereinigt)"), BodyFont, QRectF(32.5, 166.6 + 4 * n, 33, 3));
@@ -764,7 +537,7 @@ private:
             if (!(d.PowerConsumption.ESVerbrauch[std::size_t(k)] > 0.01f))
                 continue;
             if (n < 6) {
-                powerRow(k, 166.6 + 4 * n);
+                Stromverbrauchszeile(k, 166.6 + 4 * n);
                 if (n < 5)
                     m_page.DrawRule(1, 166.1 + 4 * (n + 1), 169.1, 166.1 + 4 * (n + 1));
             }
@@ -776,85 +549,18 @@ private:
         if (area())
             T(FormatN(r().EVCO2 / r().An, 1) + Q(" kg/(m²a)"), ValueFont, 166, 198.5, csfRight);
         electricityCrosses(138);
-        if (m_hotWaterIncluded)
+        if (m_warmwasserEnthalten)
             m_page.DrawCheckCross(6.2, 75.5, 3.2);
-        if (m_coolingIncluded)
+        if (m_kuehlungEnthalten)
             m_page.DrawCheckCross(6.2, 79.5, 3.2);
     }
 
     // --- Pages 4 and 5 ------------------------------------------------------------------------
-    void page4()
-    {
-        m_page.FillBox(5, 485, 1695, 805, FormFill);
-        m_page.DrawFormSection(5, 350, 1695, 1880, Q("Empfehlungen zur kostengünstigen Modernisierung"));
-        Rules({42, 48, 54}, 1, 169.1);
-        Columns({8, 39, 106, 136}, 54, 161);
-        Columns({121, 152}, 59, 161);
-        Rules({81, 168, 175}, 1, 169.1);
-        Columns({72}, 175, 187.6);
-        for (int i = 1; i <= 8; ++i) {
-            m_page.DrawRule(1, 81 + 10 * i, 169.1, 81 + 10 * i);
-            m_page.DrawCheckBox(false, 116, 73 + 10 * i, 3.2);
-            m_page.DrawCheckBox(false, 130.5, 73 + 10 * i, 3.2);
-        }
-        T(Q("Maßnahmen zur kostengünstigen Verbesserung der Energieeffizienz sind"), LineFont, 3, 44);
-        Box(Q("möglich"), 122, 44, false, LineFont);
-        Box(Q("nicht möglich"), 149, 44, false, LineFont);
-        T(Q("Empfohlene Modernisierungsmaßnahmen"), LineFont, 3, 50);
-        T(Q("Nr."), BodyFont, 3, 65);
-        const std::pair<const char*, QRectF> heads[] = {
-            {"Bau- oder\nAnlagenteile", {10, 63, 28, 8}},
-            {"Maßnahmenbeschreibung in\neinzelnen Schritten", {40, 63, 65, 8}},
-            {"empfohlen", {107, 55, 28, 4}},
-            {"(freiwillige Angaben)", {137, 55, 31, 4}},
-            {"in Zu-\nsammen-\nhang mit\ngrößerer\nModerni-\nsierung", {107, 61, 13, 20}},
-            {"als\nEinzel-\nmaß-\nnahme", {122, 61, 13, 20}},
-            {"geschätzte\nAmortisa-\ntionszeit", {137, 61, 14, 20}},
-            {"geschätzte\nKosten pro\neingesparte\nKilowatt-\nstunde\nEndenergie", {153, 61, 15, 20}},
-        };
-        for (const auto& [text, rect] : heads)
-            m_page.DrawFormText(Q(text), BodyFont, rect, Qt::AlignHCenter);
-        m_page.DrawCheckBox(false, 6, 163.5, 3.2);
-        T(Q("weitere Einträge in Anlage"), LineFont, 11, 163.5);
-        T(Q("Hinweis:"), BodyFont, 3, 169);
-        T(Q("Modernisierungsempfehlungen für das Gebäude dienen lediglich der Information."), BodyFont, 19, 169);
-        T(Q("Sie sind nur kurz gefasste Hinweise und kein Ersatz für eine Energieberatung."), BodyFont, 19, 172);
-        T(Q("Genauere Angaben zu den Empfehlungen sind"), LineFont, 3, 177.5);
-        T(Q("erhältlich bei/unter:"), LineFont, 3, 181.5);
-        m_page.DrawFormText(d.EAWMemo2.trimmed(), BodyFont, QRectF(74, 176, 96, 19));
-        m_page.DrawFormSection(5, 1910, 1695, 2410, Q("Ergänzende Erläuterungen zu den Angaben im Energieausweis"));
-        T(Q("(Angaben freiwillig)"), BodyFont, 141, 194.5);
-        m_page.DrawFormText(d.EAWMemo.trimmed(), BodyFont, QRectF(3, 200, 163, 39));
-        Note(QStringLiteral("1"), 3.9, 5, 242.5, Q("siehe Fußnote 1 auf Seite 1 des Energieausweises"));
-        if (d.Modus == modeExistingBuilding) {
-            for (int i = 0; i < d.Empfehlungen.size() && i < 8; ++i) {
-                const TModZeile& z = d.Empfehlungen[i];
-                m_page.DrawRecommendationRow(i + 1, z.Bauteil, z.Beschreibung, RecommendationYearsText(z.Amortisation),
-                                             RecommendationCostText(z.Kosten), z.Kombi, 10);
-            }
-        }
-        m_page.DrawCheckCross(d.Empfehlungen.isEmpty() ? 149 : 122, 44, 3.2);
-    }
+    void page4() { Empfehlungsseite({187.6, true}); }
 
-    void page5()
-    {
-        m_page.OutlineRoundBox(5, 350, 1695, 2410, Qt::white);
-        m_page.DrawJustifiedFormText(m_text, 24, 84, CondensedFont, 3, 83, 39, CondensedBoldFont);
-        m_page.DrawJustifiedFormText(m_text, 85, 142, CondensedFont, 86, 167, 39, CondensedBoldFont);
-        Note(QStringLiteral("1"), 3.9, 5, 242.5, Q("siehe Fußnote 1 auf Seite 1 des Energieausweises"));
-    }
+    void page5() { Erlaeuterungsseite(24, 84, 85, 142); }
 
     // --- Notice pages -------------------------------------------------------------------------
-    void splitBar(int centreX, int top, const double* v)
-    {
-        const double h = 400.0 / top;
-        const double sums[] = {v[0] + v[1] + v[2] + v[3] + v[4], v[0] + v[1] + v[2] + v[3], v[0] + v[1] + v[2], v[0] + v[1], v[0]};
-        static const QColor colours[] = {QColor(0, 204, 255), QColor(210, 210, 210), QColor(255, 255, 0), QColor(204, 204, 255),
-                                         QColor(255, 51, 0)};
-        for (int i = 0; i < 5; ++i)
-            if (sums[i] > 0)
-                m_page.ColourBox(centreX - 50, int(RoundEven(2160 - h * sums[i])), centreX + 50, 2160, colours[i]);
-    }
 
     void demandNotice()
     {
@@ -866,15 +572,8 @@ private:
         const double f = d.IsConsumptionCertificate() ? d.EVFaktor : 1;
         m_page.DrawGreenhouseGasEmissions(119, area() && f > 0 ? r().EmCO / r().An / f : 0);
         scalePicture(DemandNotice);
-        const std::pair<const char*, QColor> legend[] = {
-            {"Kühlung einschließlich Befeuchtung", QColor(0, 204, 255)}, {"Lüftung", QColor(210, 210, 210)},
-            {"Eingebaute Beleuchtung", QColor(255, 255, 0)}, {"Warmwasser", QColor(204, 204, 255)}, {"Heizung", QColor(255, 51, 0)},
-        };
-        for (int i = 0; i < 5; ++i) {
-            m_page.ColourBox(1040, 1740 + 90 * i, 1640, 1810 + 90 * i, legend[i].second, 10);
-            T(Q(legend[i].first), BodyFont, 134, 177 + 9 * i, csfCentre);
-        }
-        Note(QStringLiteral("1"), 3.9, 5, 250.5, Q("Datum des angewendeten GEG, gegebenenfalls des angewendeten Änderungsgesetzes zum GEG"));
+        Aufteilungslegende();
+        Footnote(QStringLiteral("1"), 3.9, 5, 250.5, Q("Datum des angewendeten GEG, gegebenenfalls des angewendeten Änderungsgesetzes zum GEG"));
         m_page.DrawIssuerBlock(true, m_issue, d.Issuer);
         if (area())
             demandScale(DemandNotice);
@@ -897,9 +596,9 @@ private:
         T(Q("Nutzenergie"), BodyFont, 24, 217, csfCentre);
         T(Q("Endenergie"), BodyFont, 51, 217, csfCentre);
         T(Q("Primärenergie"), BodyFont, 80, 217, csfCentre);
-        splitBar(240, top, v);
-        splitBar(510, top, v + 5);
-        splitBar(800, top, v + 10);
+        Aufteilungsbalken(240, top, v);
+        Aufteilungsbalken(510, top, v + 5);
+        Aufteilungsbalken(800, top, v + 10);
     }
 
     void consumptionNotice()
@@ -924,22 +623,14 @@ private:
         scalePicture(PowerNotice);
         consumptionScale(HeatNotice, true, Q("³"));
         consumptionScale(PowerNotice, false, Q("³"));
-        Note(QStringLiteral("1"), 3.9, 5, 250.5, Q("Datum des angewendeten GEG, gegebenenfalls des angewendeten Änderungsgesetzes zum GEG"));
+        Footnote(QStringLiteral("1"), 3.9, 5, 250.5, Q("Datum des angewendeten GEG, gegebenenfalls des angewendeten Änderungsgesetzes zum GEG"));
         m_page.DrawIssuerBlock(true, m_issue, d.Issuer);
         electricityCrosses(202);
-        if (m_hotWaterIncluded)
+        if (m_warmwasserEnthalten)
             m_page.DrawCheckCross(6.2, 148.5, 3.2);
-        if (m_coolingIncluded)
+        if (m_kuehlungEnthalten)
             m_page.DrawCheckCross(6.2, 152.5, 3.2);
     }
-
-    TCertificateRun& m_run;
-    TCertificatePage& m_page;
-    TCertificatePageData& d;
-    QStringList m_text;
-    QDate m_issue;
-    bool m_annex = false;
-    bool m_hotWaterIncluded = false, m_coolingIncluded = false;
 };
 
 } // namespace

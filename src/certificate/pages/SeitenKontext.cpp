@@ -334,26 +334,22 @@ void TCertificatePage::DrawCheckCross(double x, double y, double s)
     DrawMarkLine(x - s, top + 0.6 * s, x - 0.4 * s, top);
 }
 
-void TCertificatePage::DrawRule(double x1, double y1, double x2, double y2)
+void TCertificatePage::drawLine(double x1, double y1, double x2, double y2, const QColor& colour, double widthMm)
 {
-    m_painter->setPen(QPen(RuleColour, RuleWidth * U, Qt::SolidLine, Qt::FlatCap));
+    m_painter->setPen(QPen(colour, widthMm * U, Qt::SolidLine, Qt::FlatCap));
     m_painter->drawLine(QPointF(x1 * U, y1 * U), QPointF(x2 * U, y2 * U));
     TPageItem item;
     item.kind = TPageItem::Line;
     item.line = QLineF(x1, y1, x2, y2);
-    item.colour = RuleColour;
+    item.colour = colour;
     log(item);
 }
 
+void TCertificatePage::DrawRule(double x1, double y1, double x2, double y2) { drawLine(x1, y1, x2, y2, RuleColour, RuleWidth); }
+
 void TCertificatePage::DrawMarkLine(double x1, double y1, double x2, double y2)
 {
-    m_painter->setPen(QPen(Qt::black, MarkWidth * U, Qt::SolidLine, Qt::FlatCap));
-    m_painter->drawLine(QPointF(x1 * U, y1 * U), QPointF(x2 * U, y2 * U));
-    TPageItem item;
-    item.kind = TPageItem::Line;
-    item.line = QLineF(x1, y1, x2, y2);
-    item.colour = Qt::black;
-    log(item);
+    drawLine(x1, y1, x2, y2, Qt::black, MarkWidth);
 }
 
 void TCertificatePage::DrawOutlineLine(double x1, double y1, double x2, double y2)
@@ -364,40 +360,28 @@ void TCertificatePage::DrawOutlineLine(double x1, double y1, double x2, double y
 
 // --- Canvas --------------------------------------------------------------------------------
 
-void TCertificatePage::FillBox(int left, int top, int right, int bottom, const QColor& colour)
+void TCertificatePage::logShape(TPageItem::Kind kind, int left, int top, int right, int bottom, const QColor& colour)
 {
-    m_painter->setPen(QPen(colour, CanvasPenTenths * ScaleY));
-    m_painter->setBrush(colour);
-    m_painter->drawRect(canvasRect(left, top, right, bottom));
     TPageItem item;
-    item.kind = TPageItem::Box;
+    item.kind = kind;
     item.rect = QRectF(QPointF(left / 10.0, top / 10.0), QPointF(right / 10.0, bottom / 10.0));
     item.colour = colour;
     log(item);
 }
 
-void TCertificatePage::GreyField(int left, int top, int right, int bottom)
+void TCertificatePage::FillBox(int left, int top, int right, int bottom, const QColor& colour)
 {
-    m_painter->setPen(QPen(FormGrey, 1 * ScaleY));
-    m_painter->setBrush(FormGrey);
+    m_painter->setPen(QPen(colour, CanvasPenTenths * ScaleY));
+    m_painter->setBrush(colour);
     m_painter->drawRect(canvasRect(left, top, right, bottom));
-    TPageItem item;
-    item.kind = TPageItem::Box;
-    item.rect = QRectF(QPointF(left / 10.0, top / 10.0), QPointF(right / 10.0, bottom / 10.0));
-    item.colour = FormGrey;
-    log(item);
+    logShape(TPageItem::Box, left, top, right, bottom, colour);
 }
+
+void TCertificatePage::GreyField(int left, int top, int right, int bottom) { ColourBox(left, top, right, bottom, FormGrey); }
 
 void TCertificatePage::LightField(int left, int top, int right, int bottom)
 {
-    m_painter->setPen(QPen(FormLightFill, 1 * ScaleY));
-    m_painter->setBrush(FormLightFill);
-    m_painter->drawRect(canvasRect(left, top, right, bottom));
-    TPageItem item;
-    item.kind = TPageItem::Box;
-    item.rect = QRectF(QPointF(left / 10.0, top / 10.0), QPointF(right / 10.0, bottom / 10.0));
-    item.colour = FormLightFill;
-    log(item);
+    ColourBox(left, top, right, bottom, FormLightFill);
 }
 
 void TCertificatePage::ColourBox(int left, int top, int right, int bottom, const QColor& colour, int corner)
@@ -408,11 +392,7 @@ void TCertificatePage::ColourBox(int left, int top, int right, int bottom, const
         m_painter->drawRoundedRect(canvasRect(left, top, right, bottom), corner / 2.0 * ScaleX, corner / 2.0 * ScaleY);
     else
         m_painter->drawRect(canvasRect(left, top, right, bottom));
-    TPageItem item;
-    item.kind = corner > 0 ? TPageItem::RoundBox : TPageItem::Box;
-    item.rect = QRectF(QPointF(left / 10.0, top / 10.0), QPointF(right / 10.0, bottom / 10.0));
-    item.colour = colour;
-    log(item);
+    logShape(corner > 0 ? TPageItem::RoundBox : TPageItem::Box, left, top, right, bottom, colour);
 }
 
 void TCertificatePage::RoundBox(int left, int top, int right, int bottom, const QColor& pen, const QColor& brush)
@@ -424,11 +404,7 @@ void TCertificatePage::RoundBox(int left, int top, int right, int bottom, const 
         m_painter->setBrush(Qt::NoBrush);
     // The corner ellipse of 55 x 55 tenths.
     m_painter->drawRoundedRect(canvasRect(left, top, right, bottom), 27.5 * ScaleX, 27.5 * ScaleY);
-    TPageItem item;
-    item.kind = TPageItem::RoundBox;
-    item.rect = QRectF(QPointF(left / 10.0, top / 10.0), QPointF(right / 10.0, bottom / 10.0));
-    item.colour = brush.isValid() ? brush : pen;
-    log(item);
+    logShape(TPageItem::RoundBox, left, top, right, bottom, brush.isValid() ? brush : pen);
 }
 
 void TCertificatePage::OutlineRoundBox(int left, int top, int right, int bottom, const QColor& brush)
@@ -441,11 +417,7 @@ void TCertificatePage::CircleBox(int left, int top, int right, int bottom)
     m_painter->setPen(QPen(FormOutline, CanvasPenTenths * ScaleY));
     m_painter->setBrush(FormFill);
     m_painter->drawEllipse(canvasRect(left, top, right, bottom));
-    TPageItem item;
-    item.kind = TPageItem::Ellipse;
-    item.rect = QRectF(QPointF(left / 10.0, top / 10.0), QPointF(right / 10.0, bottom / 10.0));
-    item.colour = FormFill;
-    log(item);
+    logShape(TPageItem::Ellipse, left, top, right, bottom, FormFill);
 }
 
 void TCertificatePage::CanvasLine(int x1, int y1, int x2, int y2, const QColor& colour, double widthTenths)

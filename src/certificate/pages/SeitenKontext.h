@@ -174,6 +174,10 @@ public:
 
 private:
     void log(TPageItem item) { Log.append(std::move(item)); }
+    // The log entry of a canvas shape (0.1 mm).
+    void logShape(TPageItem::Kind kind, int left, int top, int right, int bottom, const QColor& colour);
+    // A line in mm with a flat cap.
+    void drawLine(double x1, double y1, double x2, double y2, const QColor& colour, double widthMm);
     int cx(double tenths) const;
     int cy(double tenths) const;
     QRect canvasRect(int left, int top, int right, int bottom) const;

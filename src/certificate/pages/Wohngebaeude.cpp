@@ -3,6 +3,7 @@
 
 #include "certificate/pages/Energieausweis.h"
 #include "certificate/pages/Formtext.h"
+#include "certificate/pages/Formularrahmen.h"
 
 #include "platform/os/DateTime.h"
 
@@ -37,50 +38,43 @@ bool PerArea(double value, double divisor, double& out)
     return true;
 }
 
-class TWohnFormular {
+TFormularart Wohnformular(const TCertificatePageData& d, int edition)
+{
+    return {"WG", "für Wohngebäude", edition,
+            edition == 3 ? Q("16.10.2023") : d.LawVersion == 3 ? Q("08.08.2020") : Q("28.07.2022"), true};
+}
+
+class TWohnFormular : public TFormularRahmen {
 public:
     TWohnFormular(TCertificateRun& run, TCertificatePageData& d, int edition)
-        : m_run(run), m_page(run.Page), d(d), m_edition(edition)
+        : TFormularRahmen(run, d, Wohnformular(d, edition))
     {
     }
 
     void Run()
     {
-        m_text = LoadCertificateFormText(m_page.ResPath, m_edition == 3 ? TFormTextFile::Residential3 : TFormTextFile::Residential2);
-        m_issue = d.IssueDate.isValid() ? d.IssueDate : QDate::currentDate();
+        Beginne(ed3() ? TFormTextFile::Residential3 : TFormTextFile::Residential2);
         for (int n = 1; n <= 5; ++n)
             page(n);
-        if (m_edition == 3 && (m_annex || !d.EAWEEText.trimmed().isEmpty()))
+        if (ed3() && (m_annex || !d.EAWEEText.trimmed().isEmpty()))
             page(6);
     }
 
 private:
-    bool ed3() const { return m_edition == 3; }
     double fx() const { return ed3() ? 1.9 : 3.9; }  // x of the footnote marks
     double fnx() const { return ed3() ? 3 : 5; }     // x of the footnote texts
 
-    double T(const QString& text, TCertificateFont font, double x, double y, int flags = 0, bool checked = false,
-             const QString& suffix = QString())
-    {
-        return m_page.DrawFormString(text, font, {x, y}, flags, checked, suffix);
-    }
-    void Box(const QString& text, double x, double y, bool checked, TCertificateFont font = BodyFont)
-    {
-        T(text, font, x, y, csfCheckBox, checked);
-    }
+    using TFormularRahmen::Footnote;
+    // A footnote whose text stands as far from its mark as on the edition's first page.
     void Footnote(const QString& mark, double x, double y, const QString& text)
     {
-        T(mark, FootnoteFont, x, y);
-        m_page.DrawFormText(text, BodyFont, QRectF(x + (fnx() - fx()), y, 163, 10));
+        TFormularRahmen::Footnote(mark, x, x + (fnx() - fx()), y, text);
     }
 
-    void page(int n)
+    void page(int n) { Seite(n, ed3() ? 17500 : 17000, ed3() ? 26500 : 26000); }
+
+    void Inhalt(int n) override
     {
-        const QString name = n == 6 ? Q("Energieausweis WG Anlage") : Q("Energieausweis WG Seite %1").arg(n);
-        if (m_run.BeforePage)
-            m_run.BeforePage(name);
-        m_page.BeginCertificatePage(ed3() ? 17500 : 17000, ed3() ? 26500 : 26000);
-        header(n);
         switch (n) {
         case 1: page1(); break;
         case 2: page2(); break;
@@ -88,39 +82,6 @@ private:
         case 4: page4(); break;
         case 5: page5(); break;
         default: annex(); break;
-        }
-        m_page.EndCertificatePage(m_run.Draft);
-        if (m_run.AfterPage)
-            m_run.AfterPage(m_page);
-    }
-
-    void header(int n)
-    {
-        m_page.OutlineRoundBox(5, 5, 1695, 200, Qt::white);
-        m_page.RoundBox(5, 230, 1565, 320, FormFill, FormFill);
-        m_page.CircleBox(1605, 230, 1695, 320);
-        T(QString::number(n), HeadingFont, 164.2, 25.7);
-        T(Q("ENERGIEAUSWEIS"), TitleFont, 5, 5);
-        T(Q("für Wohngebäude"), HeadingFont, 112, 10.4);
-        m_page.DrawLegalBasisLine(ed3() ? Q("16.10.2023") : d.LawVersion == 3 ? Q("08.08.2020") : Q("28.07.2022"),
-                                  d.LawVersion);
-        static const char* const titles[] = {"", "", "Berechneter Energiebedarf des Gebäudes", "Erfasster Energieverbrauch des Gebäudes",
-                                             "Empfehlungen des Ausstellers", "Erläuterungen", "Anlage"};
-        if (n == 1)
-            T(Q("Gültig bis: ") + DateToStr(ValidUntil(m_issue)), LineBoldFont, 3, 26.6);
-        else
-            T(Q(titles[n]), HeadingFont, 3, 25.7);
-        if (n == 5)
-            return;
-        if (ed3()) {
-            T(Q("Registriernummer:"), LineBoldFont, 97, 26.6);
-            m_page.GreyField(1240, 259, 1550, 296);
-            if (!m_run.Draft)
-                T(d.RegNr, LineFont, 139.5, 26.6, csfCentre);
-        } else {
-            T(Q("Registriernummer"), LineBoldFont, 95.5, 26.6);
-            if (!m_run.Draft)
-                T(d.RegNr, LineBoldFont, 126, 26.6);
         }
     }
 
@@ -162,10 +123,7 @@ private:
     // --- Page 1 -------------------------------------------------------------------------------
     void page1()
     {
-        m_page.RoundBox(5, 350, 545, 1324, FormFill, FormFill);
-        m_page.CanvasLine(545, 355, 545, 1322, FormFill, 12);
-        m_page.FillBox(ed3() ? 1333 : 1330, 420, 1695, ed3() ? 850 : 850, FormFill);
-        m_page.DrawFormSection(5, 350, 1695, 1330, Q("Gebäude"));
+        GebaeudeFlaechen(545, ed3() ? 1333 : 1330, true);
         const double vx = ed3() ? 55.1 : 55;
         m_page.DrawRule(vx, 42, vx, ed3() ? 132.6 : 132.7);
         for (double y : {42.0, 85.5, 90.0, 94.5, 103.0, 111.5, 120.0, 124.5})
@@ -176,88 +134,12 @@ private:
         m_page.DrawRule(74, 81, 74, 85.5);
         m_page.DrawRule(110, 94.5, 110, 103);
         m_page.DrawRule(83, 120, 83, 124.5);
-        T(Q("Gebäudefoto"), BodyFont, 144, 60);
-        T(Q("(freiwillig)"), BodyFont, 146, 64);
-        QImage photo = d.Photo;
-        if (!photo.isNull() && photo.width() > 1000)
-            photo = photo.scaled(1000, int(std::lround(photo.height() / (photo.width() / 1000.0))), Qt::IgnoreAspectRatio,
-                                 Qt::SmoothTransformation);
-        m_page.DrawPhoto(photo, 42, 85.5, 133, 169);
+        TGebaeudezeilen zeilen;
+        zeilen.Marken = ed3() ? TGebaeudezeilen::MarkeAmText : TGebaeudezeilen::MarkeAmOrt;
+        Gebaeudezeilen(zeilen);
 
-        // Labels with their footnote marks: edition 3 as suffixes, edition 2 at fixed places.
-        auto label = [this](const char* text, double y, const char* mark, double markX) {
-            if (ed3()) {
-                T(Q(text), BodyFont, 3, y, 0, false, Q(mark));
-            } else {
-                T(Q(text), BodyFont, 3, y);
-                if (*mark && markX > 0)  // edition 2 marks only some labels
-                    T(Q(mark), FootnoteFont, markX, y);
-            }
-        };
-        label("Gebäudetyp", 43.5, "", 0);
-        T(d.Gebaeudetyp, BodyFont, 57, 43.5);
-        label("Adresse", 52, "", 0);
-        T(d.Strasse, BodyFont, 57, 52);
-        T(d.Plz + QLatin1Char(' ') + d.Ort, BodyFont, 57, 55.5);
-        label("Gebäudeteil", 60.5, "2", 17);
-        T(d.Gebaeudeteil, BodyFont, 57, 60.5);
-        label("Baujahr Gebäude", 65, "3", 22.7);
-        T(d.BJGebaeude.trimmed().isEmpty() ? QString::number(d.Baujahr) : d.BJGebaeude.trimmed(), BodyFont, 57, 65);
-        label("Baujahr Wärmeerzeuger", 69.5, "3, 4", 30.5);
-        T(d.BjWaermeerzeuger.trimmed().isEmpty() ? QString::number(d.BjAnlage) : d.BjWaermeerzeuger.trimmed(), BodyFont, 57, 69.5);
-        label(ed3() ? "Anzahl der Wohnungen" : "Anzahl Wohnungen", 78, "", 0);
-        T(QString::number(d.AnzWE), BodyFont, 57, 78);
-        label("Gebäudenutzfläche (An)", 82.5, "", 0);
-        T(FormatN(d.Results.An, 0) + Q(" m²"), BodyFont, 57, 82.5);
-        Box(Q("nach § 82 GEG aus Wohnfläche ermittelt"), 79, 82.5, d.Results.bANausAwohn);
-        label("Wesentliche Energieträger für Heizung", 87, "3", 46.2);
-        T(HeatingCarrierList(d), BodyFont, 57, 87);
-        label("Wesentliche Energieträger für Warmwasser", 91.5, "3", 51.5);
-        T(HotWaterCarrierList(d), BodyFont, 57, 91.5);
-        label("Erneuerbare Energien", 96, "3", 0);
-        T(Q("Art: "), BodyFont, 57, 96);
-        T(d.Results.strRegEnergieArt, BodyFont, 57, 99.5);
-        T(Q("Verwendung: "), BodyFont, 112, 96);
-        T(d.Results.strRegEnergieVerwendung, BodyFont, 112, 99.5);
-        label("Art der Lüftung", 104.5, "3", 19.7);
-        Box(Q("Fensterlüftung"), 60, 104.5, d.Lueftungskonzept & 1);
-        Box(Q("Schachtlüftung"), 60, 108, d.Lueftungskonzept & 2);
-        Box(Q("Lüftungsanlage mit Wärmerückgewinnung"), 100, 104.5, d.Lueftungskonzept & 8);
-        Box(Q("Lüftungsanlage ohne Wärmerückgewinnung"), 100, 108, d.Lueftungskonzept & 4);
-        label("Art der Kühlung", 113, "3", 20.6);
-        Box(Q("Passive Kühlung"), 60, 113, d.Results.bPassiveCooling);
-        Box(Q("Gelieferte Kälte"), 60, 116.5, d.Results.bDistrictCooling);
-        Box(Q("Kühlung aus Strom"), 100, 113, d.Results.bElectricCooling);
-        Box(Q("Kühlung aus Wärme"), 100, 116.5, d.Results.bAbsorptionCooling);
-        label("Inspektionspflichtige Klimaanlagen", 121.5, "5", 41.4);
-        T(Q("Anzahl: ") + (d.AnzKlima > 0 ? QString::number(d.AnzKlima) : Q("keine")), BodyFont, 57, 121.5);
-        T(Q("Nächstes Fälligkeitsdatum der Inspektion: ") + (d.AnzKlima > 0 ? DateToStr(d.KlimaInspectionDate) : QString()),
-          BodyFont, 85, 121.5);
-        T(Q("Anlass der Ausstellung"), BodyFont, 3, 126);
-        T(Q("des Energieausweises"), BodyFont, 3, 129.5);
-        Box(Q("Neubau"), 60, 126, d.Anlass == 1);
-        Box(Q("Vermietung/Verkauf"), 60, 129.5, d.Anlass == 3);
-        Box(Q("Modernisierung"), 100, 126, d.Anlass == 2);
-        T(Q("(Änderung/Erweiterung)"), BodyFont, 100, 129.5);
-        Box(Q("Sonstiges (freiwillig)"), 138, 126, d.Anlass == 4);
-
-        m_page.DrawFormSection(5, 1360, 1695, 1900, Q("Hinweise zu den Angaben über die energetische Qualität des Gebäudes"));
-        m_page.DrawFormSection(5, 1930, 1695, 2130, Q("Hinweise zur Verwendung des Energieausweises"));
-        m_page.DrawJustifiedFormText(m_text, 0, 3, BodyFont, 3, 166, 145, BodyBoldFont);
-        m_page.DrawCheckBox(d.IsDemandCertificate(), 6.1, 158.9, 2.6);
-        m_page.DrawJustifiedFormText(m_text, 4, 5, BodyFont, 6, 166, 158.6, BodyBoldFont);
-        m_page.DrawCheckBox(d.IsConsumptionCertificate(), 6.1, 167.9, 2.6);
-        m_page.DrawJustifiedFormText(m_text, 6, 7, BodyFont, 6, 166, 167.6, BodyBoldFont);
-        T(Q("Datenerhebung Bedarf/Verbrauch durch"), BodyFont, 3, 179);
-        Box(Q("Eigentümer"), 87, 179, d.Erhebung == 1 || d.Erhebung == 3);
-        Box(Q("Aussteller"), 125, 179, d.Erhebung == 2 || d.Erhebung == 3);
-        Box(Q("Dem Energieausweis sind zusätzliche Informationen zur energetischen Qualität beigefügt (freiwillige Angabe)."), 6,
-            184.5, false);
-        m_page.DrawFormText(Q("Energieausweise dienen ausschließlich der Information. Die Angaben im Energieausweis beziehen sich auf das "
-                              "gesamte Gebäude oder den oben bezeichneten Gebäudeteil. Der Energieausweis ist lediglich dafür gedacht, "
-                              "einen überschlägigen Vergleich von Gebäuden zu ermöglichen."),
-                            BodyFont, QRectF(3, 202, 162, 14));
-        m_page.DrawIssuerBlock(false, m_issue, d.Issuer);
+        Hinweisabschnitte();
+        Seite1Erhebung(3, 5, 7, 158.9, 158.6, 167.9, 167.6);
         if (ed3()) {
             const char* const notes[] = {"Datum des angewendeten GEG, gegebenenfalls des angewendeten Änderungsgesetzes zum GEG",
                                          "nur im Fall des §79 Absatz 2 Satz 2 GEG einzutragen", "Mehrfachangaben möglich",
@@ -438,60 +320,7 @@ private:
         m_page.DrawCheckCross(90.8, 104, 2.6);
 
         const TPCommonDaten& r = d.Results;
-        const QString verwendung = r.strRegEnergieVerwendung.toUpper();
-        T(Q("Nutzung erneuerbarer Energien³:"), BodyBoldFont, 3, 149.5);
-        T(Q("für Heizung"), BodyFont, 46, 149.5, csfCheckCircle, verwendung.contains(QLatin1String("HEIZUNG")));
-        T(Q("für Warmwasser"), BodyFont, 63, 149.5, csfCheckCircle, verwendung.contains(QLatin1String("TW")));
-        T(Q("Nutzung zur Erfüllung der 65%-EE-Regel gemäß § 71 Absatz 1 in"), BodyBoldFont, 6, 152.5, csfCheckBox, r.b65EERequired);
-        T(Q("Verbindung mit Absatz 2 oder 3 GEG"), BodyBoldFont, 6, 155.5);
-        T(Q("Erfüllung der 65%-EE-Regel durch pauschale Erfüllungsoptionen"), BodyFont, 9, 158.5, csfCheckBox | csfUnderline,
-          r.b65EERequired && r.i65EEPauschaleErfuellung > 0);
-        T(Q("nach § 71 Absatz 1,3,4 und 5 in Verbindung mit § 71b bis h GEG³"), BodyFont, 9, 161.5, csfUnderline);
-        T(Q("Erfüllung der 65%-EE-Regel auf Grundlage einer Berechnung im"), BodyFont, 9, 186.5, csfCheckBox | csfUnderline,
-          r.b65EERequired && r.i65EEPauschaleErfuellung == 0);
-        T(Q("Einzelfall nach § 71 Absatz 2 GEG:"), BodyFont, 9, 189.5, csfUnderline);
-        T(Q("Art der erneuerbaren Energie:"), SmallBoldFont, 9, 197.5);
-        T(Q("Anteil Wär-"), SmallBoldFont, 46.5, 192.5);
-        T(Q("mebereit-"), SmallBoldFont, 46.5, 195);
-        T(Q("stellung:"), SmallBoldFont, 46.5, 197.5, 0, false, QStringLiteral("5"));
-        T(Q("Anteil EE"), SmallBoldFont, 58.5, 192.5, 0, false, QStringLiteral("6"));
-        T(Q("der Einzel-"), SmallBoldFont, 58.5, 195);
-        T(Q("anlage:"), SmallBoldFont, 58.5, 197.5);
-        T(Q("Anteil EE"), SmallBoldFont, 70.5, 192.5, 0, false, QStringLiteral("6"));
-        T(Q("aller"), SmallBoldFont, 70.5, 195);
-        T(Q("Anlagen:"), SmallBoldFont, 70.5, 197.5, 0, false, QStringLiteral("7"));
-        T(Q("Summe:"), SmallBoldFont, 58.5, 210, 0, false, QStringLiteral("8"));
-        T(Q("Nutzung bei Anlagen, für die die 65%-EE-Regel nicht gilt:"), BodyBoldFont, 6, 215, csfCheckBox,
-          !r.b65EERequired && !r.strRegEnergieVerwendung.isEmpty(), QStringLiteral("9"));
-        T(Q("Art der erneuerbaren Energie:"), SmallBoldFont, 6, 218.5);
-        T(Q("Anteil EE:"), SmallBoldFont, 70.5, 218.5, 0, false, QStringLiteral("10"));
-        T(Q("Summe:"), SmallBoldFont, 58.5, 231, 0, false, QStringLiteral("8"));
-        const std::pair<const char*, int> options[] = {
-            {"Hausübergabestation (Wärmenetz) (§ 71b)", 1 << 2}, {"Wärmepumpe (§ 71c)", 1 << 3},
-            {"Stromdirektheizung (§ 71d)", 1 << 4}, {"Solarthermische Anlage (§ 71e)", 1 << 5},
-            {"Heizungsanlage für Biomasse oder Wasserstoff/-derivate (§ 71f,g)", (1 << 6) | (1 << 10)},
-            {"Wärmepumpen-Hybridheizung (§ 71h)", 1 << 7}, {"Solarthermie-Hybridheizung (§ 71h)", 1 << 8},
-            {"Dezentrale, elektrische Warmwasserbereitung (§ 71 Absatz 5)", 1 << 9},
-        };
-        for (int i = 0; i < 8; ++i)
-            T(Q(options[i].first), SmallFont, 12, 165 + 2.5 * i, csfCheckCircle, (r.i65EEPauschaleErfuellung & options[i].second) != 0);
-        m_page.LightField(30, 2000, 455, 2080);
-        m_page.LightField(465, 2000, 575, 2080);
-        m_page.LightField(585, 2000, 695, 2080);
-        m_page.LightField(705, 2000, 815, 2120);
-        m_page.LightField(30, 2210, 695, 2290);
-        m_page.LightField(705, 2210, 815, 2330);
-        for (int y : {2040, 2080}) {
-            m_page.CanvasLine(30, y, 455, y, Qt::black, 1);
-            m_page.CanvasLine(465, y, 575, y, Qt::black, 1);
-            m_page.CanvasLine(585, y, 695, y, Qt::black, 1);
-        }
-        for (int y : {2040, 2080, 2120})
-            m_page.CanvasLine(705, y, 815, y, Qt::black, 1);
-        for (int y : {2250, 2290})
-            m_page.CanvasLine(30, y, 695, y, Qt::black, 1);
-        for (int y : {2250, 2290, 2330})
-            m_page.CanvasLine(705, y, 815, y, Qt::black, 1);
+        EERegelBlock(0, 5, BodyBoldFont);
         m_page.DrawJustifiedFormText(m_text, 8, 14, BodyFont, 89.5, 167, 215.7, BodyBoldFont);
         const std::tuple<const char*, double, double, const char*> notes[] = {
             {"1", 1.9, 240.5, "siehe Fußnote 1 auf Seite 1 des Energieausweises"},
@@ -669,96 +498,16 @@ private:
     }
 
     // --- Page 4 -------------------------------------------------------------------------------
-    void page4()
-    {
-        const int rows = ed3() ? 5 : 8;
-        const double rowHeight = ed3() ? 16 : 10;
-        if (ed3())
-            m_page.FillBox(5, 485, 1695, 805, FormFill);
-        else
-            m_page.FillBox(5, 485, 1695, 805, FormFill);
-        m_page.DrawFormSection(5, 350, 1695, 1880, Q("Empfehlungen zur kostengünstigen Modernisierung"));
-        for (double y : {42.0, 48.0, 54.0, 81.0, 168.0, 175.0})
-            m_page.DrawRule(1, y, 169.1, y);
-        for (double x : {8.0, 39.0, 106.0, 136.0})
-            m_page.DrawRule(x, 54, x, 161);
-        for (double x : {121.0, 152.0})
-            m_page.DrawRule(x, 59, x, 161);
-        m_page.DrawRule(72, 175, 72, 187.8);
-        for (int n = 1; n <= rows; ++n) {
-            const double y = 81 + rowHeight * n;
-            m_page.DrawRule(1, y, 169.1, y);
-            const double by = ed3() ? 67 + 16 * n : 73 + 10 * n;
-            m_page.DrawCheckBox(false, 116, by, 3.2);
-            m_page.DrawCheckBox(false, 130.5, by, 3.2);
-        }
-        T(Q("Maßnahmen zur kostengünstigen Verbesserung der Energieeffizienz sind"), LineFont, 3, 44);
-        Box(Q("möglich"), 122, 44, false, LineFont);
-        Box(Q("nicht möglich"), 149, 44, false, LineFont);
-        T(Q("Empfohlene Modernisierungsmaßnahmen"), LineFont, 3, 50);
-        T(Q("Nr."), BodyFont, 3, 65);
-        const std::pair<const char*, QRectF> heads[] = {
-            {"Bau- oder\r\nAnlagenteile", {10, 63, 28, 8}},
-            {"Maßnahmenbeschreibung in\r\neinzelnen Schritten", {40, 63, 65, 8}},
-            {"empfohlen", {107, 55, 28, 4}},
-            {"(freiwillige Angaben)", {137, 55, 31, 4}},
-            {"in Zu-\r\nsammen-\r\nhang mit\r\ngrößerer\r\nModerni-\r\nsierung", {107, 61, 13, 20}},
-            {"als\r\nEinzel-\r\nmaß-\r\nnahme", {122, 61, 13, 20}},
-            {"geschätzte\r\nAmortisa-\r\ntionszeit", {137, 61, 14, 20}},
-            {"geschätzte\r\nKosten pro\r\neingesparte\r\nKilowatt-\r\nstunde\r\nEndenergie", {153, 61, 15, 20}},
-        };
-        for (const auto& [text, rect] : heads)
-            m_page.DrawFormText(Q(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")), BodyFont, rect, Qt::AlignHCenter);
-        if (ed3()) {
-            Box(Q("weitere Einträge in Anlage"), 9, 163.5, false);
-            T(Q("Hinweis:"), BodyBoldFont, 3, 170.5);
-            T(Q("Modernisierungsempfehlungen für das Gebäude dienen lediglich der Information."), BodyFont, 17, 169);
-            T(Q("Sie sind nur kurz gefasste Hinweise und kein Ersatz für eine Energieberatung."), BodyFont, 17, 172);
-            T(Q("Genauere Angaben zu den Empfehlungen sind"), BodyFont, 3, 178.5);
-            T(Q("erhältlich bei/unter:"), BodyFont, 3, 181.5);
-        } else {
-            m_page.DrawCheckBox(false, 6, 163.5, 3.2);
-            T(Q("weitere Einträge in Anlage"), LineFont, 11, 163.5);
-            T(Q("Hinweis:"), BodyFont, 3, 169);
-            T(Q("Modernisierungsempfehlungen für das Gebäude dienen lediglich der Information."), BodyFont, 19, 169);
-            T(Q("Sie sind nur kurz gefasste Hinweise und kein Ersatz für eine Energieberatung."), BodyFont, 19, 172);
-            T(Q("Genauere Angaben zu den Empfehlungen sind"), LineFont, 3, 177.5);
-            T(Q("erhältlich bei/unter:"), LineFont, 3, 181.5);
-        }
-        m_page.DrawFormText(d.EAWMemo2.trimmed(), BodyFont, QRectF(74, 176, 96, 19));
-        m_page.DrawFormSection(5, 1910, 1695, 2410, Q("Ergänzende Erläuterungen zu den Angaben im Energieausweis"));
-        T(Q("(Angaben freiwillig)"), BodyFont, 141, 194.5);
-        m_page.DrawFormText(d.EAWMemo.trimmed(), BodyFont, QRectF(3, 200, 163, 39));
-        Footnote(QStringLiteral("1"), fx(), 242.5, Q("siehe Fußnote 1 auf Seite 1 des Energieausweises"));
-
-        if (d.Modus == modeExistingBuilding) {
-            for (int i = 0; i < d.Empfehlungen.size() && i < rows; ++i) {
-                const TModZeile& z = d.Empfehlungen[i];
-                m_page.DrawRecommendationRow(i + 1, z.Bauteil, z.Beschreibung, RecommendationYearsText(z.Amortisation),
-                                             RecommendationCostText(z.Kosten), z.Kombi, rowHeight);
-            }
-        }
-        // Edition 2 crosses the question for every mode; edition 3 only for an existing building.
-        if (!ed3() || d.Modus == modeExistingBuilding) {
-            if (!d.Empfehlungen.isEmpty())
-                m_page.DrawCheckCross(122, 44, 3.2);
-            else
-                m_page.DrawCheckCross(149, 44, 3.2);
-        }
-    }
+    // Edition 2 crosses the question for every mode; edition 3 only for an existing building.
+    void page4() { Empfehlungsseite({187.8, !ed3()}); }
 
     // --- Page 5 -------------------------------------------------------------------------------
     void page5()
     {
-        m_page.OutlineRoundBox(5, 350, 1695, ed3() ? 2410 : 2410, Qt::white);
-        if (ed3()) {
-            m_page.DrawJustifiedFormText(m_text, 28, 93, CondensedBodyFont, 3, 83, 37, CondensedBodyBoldFont);
-            m_page.DrawJustifiedFormText(m_text, 94, 150, CondensedBodyFont, 86, 167, 37, CondensedBodyBoldFont);
-        } else {
-            m_page.DrawJustifiedFormText(m_text, 28, 83, CondensedFont, 3, 83, 39, CondensedBoldFont);
-            m_page.DrawJustifiedFormText(m_text, 84, 143, CondensedFont, 86, 167, 39, CondensedBoldFont);
-        }
-        Footnote(QStringLiteral("1"), fx(), 242.5, Q("siehe Fußnote 1 auf Seite 1 des Energieausweises"));
+        if (ed3())
+            Erlaeuterungsseite(28, 93, 94, 150);
+        else
+            Erlaeuterungsseite(28, 83, 84, 143);
     }
 
     // --- Annex (edition 3) --------------------------------------------------------------------
@@ -766,52 +515,8 @@ private:
     {
         const TPCommonDaten& r = d.Results;
         m_page.DrawFormSection(5, 350, 1695, 1160, Q("Angaben zur Nutzung erneuerbarer Energien"));
-        Box(Q("Erfüllung der 65%-EE-Regel auf Grundlage einer Berechnung im Einzelfall nach § 71 Absatz 2 GEG:"), 6, 44,
-            r.b65EERequired);
-        T(Q("Nutzung bei Anlagen, für die die 65%-EE-Regel nicht gilt:"), BodyFont, 6, 81, csfCheckBox,
-          !r.b65EERequired && !r.strRegEnergieVerwendung.isEmpty(), QStringLiteral("6"));
-        m_page.DrawRule(3, 47, 166, 47);
-        for (int k = 0; k <= 6; ++k)
-            m_page.DrawRule(3, 55 + 4 * k, 166, 55 + 4 * k);
-        for (double x : {3.0, 62.0, 121.0, 136.0, 151.0, 166.0})
-            m_page.DrawRule(x, 47, x, 79);
-        T(Q("Art der Anlage"), BodyFont, 5, 47.5);
-        T(Q("Art der erneuerbaren Energie"), BodyFont, 64, 47.5);
-        T(Q("Anteil Wär-"), BodyFont, 123, 47.5);
-        T(Q("mebereit-"), BodyFont, 123, 50);
-        T(Q("stellung"), BodyFont, 123, 52.5, 0, false, QStringLiteral("3"));
-        T(Q("Anteil EE"), BodyFont, 138, 47.5, 0, false, QStringLiteral("4"));
-        T(Q("der Einzel-"), BodyFont, 138, 50);
-        T(Q("anlage"), BodyFont, 138, 52.5);
-        T(Q("Anteil EE"), BodyFont, 153, 47.5, 0, false, QStringLiteral("4"));
-        T(Q("aller"), BodyFont, 153, 50);
-        T(Q("Anlagen"), BodyFont, 153, 52.5, 0, false, QStringLiteral("5"));
-        m_page.DrawRule(3, 84, 136, 84);
-        for (int k = 0; k <= 6; ++k)
-            m_page.DrawRule(3, 90 + 4 * k, 136, 90 + 4 * k);
-        for (double x : {3.0, 62.0, 121.0, 136.0})
-            m_page.DrawRule(x, 84, x, 114);
-        T(Q("Art der Anlage"), BodyFont, 5, 84.5);
-        T(Q("Art der erneuerbaren Energie"), BodyFont, 64, 84.5);
-        T(Q("Anteil EE"), BodyFont, 123, 84.5, 0, false, QStringLiteral("7"));
-        m_page.DrawFormSection(5, 1190, 1695, 2410, Q("Ergänzende Erläuterungen zur Nutzung erneuerbarer Energien"));
-        T(Q("(Angaben freiwillig)"), BodyFont, 141, 122.5);
-        m_page.DrawFormText(d.EAWEEText.trimmed(), BodyFont, QRectF(3, 128, 163, 21));
-        const std::tuple<const char*, double, double, double, const char*> notes[] = {
-            {"1", 1.9, 3, 242.5, "siehe Fußnote 1 auf Seite 1 des Energieausweises"},
-            {"2", 1.9, 3, 245.8, "nur Hilfsenergiebedarf"},
-            {"3", 1.9, 3, 249.2, "Anteil der Einzelanlage an der Wärmebereitstellung aller Anlagen"},
-            {"4", 1.9, 3, 252.5, "Anteil EE an der Wärmebereitstellung der Einzelanlage/aller Anlagen"},
-            {"5", 1.9, 3, 255.8, "nur bei eimen gemeinsamen Nachweis mit mehreren Anlagen"},
-            {"6", 88.4, 89.5, 242.5, "Anlage, die vor dem 1. Januar 2024 zum Zweck der Inbetriebnahme in"},
-            {"7", 88.4, 89.5, 252.5, "Anteil EE an der Wärmebereitstellung oder dem Wärme-/Kälteenergiebedarf"},
-        };
-        for (const auto& [mark, mx, tx, y, text] : notes) {
-            T(Q(mark), FootnoteFont, mx, y);
-            m_page.DrawFormText(Q(text), BodyFont, QRectF(tx, y, 163, 10));
-        }
-        m_page.DrawFormText(Q("einem Gebäude eingebaut oder aufgestellt worden sind oder einer"), BodyFont, QRectF(89.5, 245.8, 163, 10));
-        m_page.DrawFormText(Q("Übergangsregelung unterfallen, gemäß Berechnung im Einzelfall"), BodyFont, QRectF(89.5, 249.2, 163, 10));
+        EETabellen(0, r.b65EERequired, !r.b65EERequired && !r.strRegEnergieVerwendung.isEmpty());
+        EEErlaeuterungen(1190, 122.5, QRectF(3, 128, 163, 21));
 
         int n = 0;
         for (int k = 0; k < 10; ++k) {
@@ -836,14 +541,6 @@ private:
             ++n;
         }
     }
-
-    TCertificateRun& m_run;
-    TCertificatePage& m_page;
-    TCertificatePageData& d;
-    int m_edition;
-    QStringList m_text;
-    QDate m_issue;
-    bool m_annex = false;
 };
 
 } // namespace

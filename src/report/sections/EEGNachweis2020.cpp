@@ -15,12 +15,6 @@ namespace {
 QString S(const char* text) { return QString::fromUtf8(text); }
 TFmtArg D(double v) { return FmtArg(v); }
 
-const TPCommonDaten& Record(const TProjektDokument& doc, int variante)
-{
-    static const TPCommonDaten empty;
-    return variante >= 0 && variante < VariantCount ? doc.PResultsData[std::size_t(variante)] : empty;
-}
-
 struct TFelder {
     bool NoEEG = false, Oeffentlich = false;
     int AnzWE = 1, EEI1 = 0, EEI2 = 0, EEI5 = 0, EEI8 = 0, EEI9 = 0;
@@ -172,7 +166,7 @@ void WriteRenewableEnergyProof(TfrmAusgabe& a, int variante, qint64 uniqueID)
 void WriteRenewableEnergyProof(TfrmAusgabe& a, int variante, qint64 uniqueID, const TMittlereUWerte& gruppen)
 {
     const TProjektDokument& p = a.Projekt;
-    const TPCommonDaten& r = Record(p, variante);
+    const TPCommonDaten& r = Ergebnisdaten(p, variante);
     const TFelder f = Felder(p, variante);
     const bool nwg = p.PrjMode == prjNWG;
 

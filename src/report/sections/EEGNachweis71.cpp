@@ -12,12 +12,6 @@ namespace {
 QString S(const char* text) { return QString::fromUtf8(text); }
 TFmtArg D(double v) { return FmtArg(v); }
 
-const TPCommonDaten& Record(const TProjektDokument& doc, int variante)
-{
-    static const TPCommonDaten empty;
-    return variante >= 0 && variante < VariantCount ? doc.PResultsData[std::size_t(variante)] : empty;
-}
-
 }  // namespace
 
 const std::array<const char*, 11> GEG71LangNamen = {
@@ -64,7 +58,7 @@ bool GEG71Erfuellt(double anteil)
 void WriteRenewableEnergyProof71(TfrmAusgabe& a, int variante, qint64 uniqueID)
 {
     const TProjektDokument& p = a.Projekt;
-    const TPCommonDaten& r = Record(p, variante);
+    const TPCommonDaten& r = Ergebnisdaten(p, variante);
     const QString uid = QString::number(uniqueID);
     const QString nichtErfuellt = S("Der Nachweis von 65% erneuerbarer Energie ist somit nicht erfüllt.\r");
 

@@ -6,6 +6,7 @@
 #include "report/sections/EEGNachweis2020.h"
 #include "report/sections/EEGNachweis71.h"
 #include "report/sections/Kurzergebnisse.h"
+#include "report/sections/ProjektFelder.h"
 
 namespace {
 
@@ -15,12 +16,6 @@ QString S(const char* text) { return QString::fromUtf8(text); }
 QString InFormat(QString text) { return text.replace(QLatin1Char('%'), QStringLiteral("%%")); }
 
 TFmtArg D(float v) { return FmtArg(double(v)); }
-
-const TPCommonDaten& Record(const TProjektDokument& doc, int variante)
-{
-    static const TPCommonDaten empty;
-    return variante >= 0 && variante < VariantCount ? doc.PResultsData[std::size_t(variante)] : empty;
-}
 
 }  // namespace
 
@@ -45,7 +40,7 @@ void WriteGEGNachweis(TfrmAusgabe& a, int variante, qint64 uniqueID)
 {
     const TProjektDokument& p = a.Projekt;
     const TOptions& o = p.Optionen;
-    const TPCommonDaten& R = Record(p, variante);
+    const TPCommonDaten& R = Ergebnisdaten(p, variante);
     const TGEGParagraphen par = GEGParagraphen(o.GEGMode);
     const QString kurz = InFormat(p.strLawVersionShort);
     // A free calculation has no allowed values and proves nothing: its lines say so.
@@ -149,7 +144,12 @@ void WriteGEGNachweis(TfrmAusgabe& a, int variante, qint64 uniqueID)
     }
     a.GotoTableEnd(true);
 
-    switch (GEGErneuerbarNachweis(p)) {
+    WriteErneuerbarNachweis(a, variante, uniqueID, GEGErneuerbarNachweis(p));
+}
+
+void WriteErneuerbarNachweis(TfrmAusgabe& a, int variante, qint64 uniqueID, int nachweis)
+{
+    switch (nachweis) {
     case 71:
         WriteRenewableEnergyProof71(a, variante, uniqueID);
         a.ReplaceTextFormulas(variante, a.BausteinName);

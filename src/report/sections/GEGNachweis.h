@@ -21,5 +21,9 @@ TGEGParagraphen GEGParagraphen(int gegMode);
 // 71 the 65 % rule of § 71.
 int GEGErneuerbarNachweis(const TProjektDokument& doc);
 
+// The renewable-energy proof after the table of either report (0: none, 71, 2020 as above),
+// with the text formulas of the block.
+void WriteErneuerbarNachweis(TfrmAusgabe& a, int variante, qint64 uniqueID, int nachweis);
+
 // The form ofGEG after its heading.
 void WriteGEGNachweis(TfrmAusgabe& a, int variante, qint64 uniqueID);

@@ -5,17 +5,12 @@
 #include "model/VariantenDaten.h"
 #include "platform/os/MOut.h"
 #include "report/Ausgabe.h"
+#include "report/sections/ProjektFelder.h"
 
 namespace {
 
 QString S(const char* text) { return QString::fromUtf8(text); }
 TFmtArg D(double v) { return FmtArg(v); }
-
-const TPCommonDaten& Record(const TProjektDokument& doc, int variante)
-{
-    static const TPCommonDaten empty;
-    return variante >= 0 && variante < VariantCount ? doc.PResultsData[std::size_t(variante)] : empty;
-}
 
 const char* const Norm = "2018-09";
 
@@ -39,7 +34,7 @@ std::optional<double> PVMindestleistungWG(double an, int geschosse)
 void WritePVStrom(TfrmAusgabe& a, int variante, qint64 uniqueID, std::optional<double> nwgGrenze)
 {
     const TProjektDokument& p = a.Projekt;
-    const TPCommonDaten& R = Record(p, variante);
+    const TPCommonDaten& R = Ergebnisdaten(p, variante);
     const bool nwg = p.PrjMode == prjNWG;
     // Values end at 15 cm, their units start at 15,15 cm.
     a.SetTabStops({15.0, 15.15}, {tkRight, tkLeft});

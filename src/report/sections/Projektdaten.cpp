@@ -25,12 +25,6 @@ namespace {
 QString S(const char* text) { return QString::fromUtf8(text); }
 TFmtArg D(double v) { return FmtArg(v); }
 
-const TPCommonDaten& Record(const TProjektDokument& doc, int variante)
-{
-    static const TPCommonDaten empty;
-    return variante >= 0 && variante < VariantCount ? doc.PResultsData[std::size_t(variante)] : empty;
-}
-
 void WriteKlimaFormular(TfrmAusgabe& a, int variante, qint64 uniqueID)
 {
     if (a.Projekt.Modus != modeFree)
@@ -129,7 +123,7 @@ void WriteProjektdaten(TfrmAusgabe& a, int variante, qint64)
         a.TAdd(S("- Das Gebäude ist ein Wohngebäude\r"));
         if (p.Optionen.Aenderung)
             a.TAdd(S("- Wegen Änderung eines Gebäudes werden um 40% erhöhte zulässige Werte angesetzt\r"));
-        const TPCommonDaten& r = Record(p, variante);
+        const TPCommonDaten& r = Ergebnisdaten(p, variante);
         if (r.Qp_pv > 0.01f) {
             QString lawFmt = law;
             lawFmt.replace(QLatin1Char('%'), S("%%"));

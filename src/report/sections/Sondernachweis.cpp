@@ -8,6 +8,7 @@
 #include "platform/os/Version.h"
 #include "report/Ausgabe.h"
 #include "report/sections/ProjektFelder.h"
+#include "report/sections/nwg/GegProof.h"
 
 #include <QStringList>
 
@@ -17,12 +18,6 @@ namespace {
 
 QString S(const char* text) { return QString::fromUtf8(text); }
 TFmtArg D(double v) { return FmtArg(v); }
-
-const TPCommonDaten& Record(const TProjektDokument& doc, int variante)
-{
-    static const TPCommonDaten empty;
-    return variante >= 0 && variante < VariantCount ? doc.PResultsData[std::size_t(variante)] : empty;
-}
 
 bool Gesetz2023(int gegMode) { return gegMode == 4 || gegMode == 5 || gegMode == 6; }
 
@@ -48,15 +43,6 @@ void Pruefe(TfrmAusgabe& a, double ist, double c, bool& erfuellt)
         }
     }
     a.TAddX();
-}
-
-QString Programmversion(const QString& version)
-{
-    const QStringList teile = version.split(QLatin1Char('.'));
-    int n[3] = {0, 0, 0};
-    for (int i = 0; i < 3 && i < teile.size(); ++i)
-        n[i] = teile[i].toInt();
-    return S("(QIV Trivelmoranda Version %1.%2.%3)\r").arg(n[0]).arg(n[1]).arg(n[2]);
 }
 
 // The mean U-values of one temperature class (normally heated: grenzen 0..3, low heated 4..7).
@@ -106,6 +92,93 @@ void MittlereU(TfrmAusgabe& a, int variante, qint64 uid, const TNwgUKlasse& k, c
 
 }  // namespace
 
+TBEGStufe BEGStufe(double ratio, int status)
+{
+    TBEGStufe s{S("Effizienzgebäude Denkmal"), 160, {}};
+    if (ratio <= 0.7001 && status >= 1)
+        s = {S("Effizienzgebäude 70"), 70, {0.26, 1.4, 1.4, 2.4, 0.32, 1.7, 1.7, 2.8}};
+    if (ratio <= 0.5501 && status >= 2)
+        s = {S("Effizienzgebäude 55"), 55, {0.22, 1.2, 1.2, 2.0, 0.28, 1.5, 1.5, 2.5}};
+    if (ratio <= 0.4001 && status >= 3)
+        s = {S("Effizienzgebäude 40"), 40, {0.18, 1.0, 1.0, 1.6, 0.24, 1.3, 1.3, 2.0}};
+    return s;
+}
+
+namespace {
+
+// The values every proof of the variant shares.
+void Gemeinsam(TSondernachweisWerte& w, const TPCommonDaten& R)
+{
+    w.GEGErfuellt = R.NachweisGEG;
+    w.Ht = double(R.Ht) / double(R.AHuelle);
+    w.HtRef = double(R.RefHt) / double(R.AHuelle);
+    w.zulHtNeubau = R.zulHtNeubau;
+    w.qp = double(R.Qp) / double(R.An);
+    w.zulQANeubau = R.zulQANeubau;
+}
+
+}  // namespace
+
+std::vector<TSondernachweisWerte> BenannteSondernachweise(const TProjektDokument& p, int variante, qint64 uniqueID)
+{
+    std::vector<TSondernachweisWerte> liste;
+    const TPCommonDaten& R = Ergebnisdaten(p, variante);
+    if (!p.PTabellen || R.An <= 0.00001f || R.AHuelle <= 0.00001f)
+        return liste;
+    TMemTable& t = p.PTabellen->ProjektTabelle;
+    auto b = [&t](const QString& f) { return Projektfeld(t, f).toBool(); };
+    auto d = [&t](const QString& f) { return Projektfeld(t, f).toDouble(); };
+    for (int n = 1; n <= 2; ++n) {
+        const QString name = Projektfeld(t, n == 1 ? S("SonderBezeichnung") : S("SonderBezeichnung2")).toString().trimmed();
+        if (name.isEmpty())
+            continue;
+        const QString x = n == 1 ? QString() : S("2");
+        TSondernachweisWerte w;
+        w.Tabelle = n == 1 ? uniqueID : uniqueID + 9999;
+        w.Name = name;
+        w.OhneGEG = b(S("SonderNoEnEV") + x);
+        w.HtGesetzt = b(S("SonderHt") + x);
+        w.QpGesetzt = b(S("SonderQp") + x);
+        w.HtReferenz = b(S("SonderHtRef") + x);
+        w.HtMax = d(S("SonderHtMax") + x);
+        w.HtProzent = d(S("SonderHtEnEV") + x);
+        w.QpMax = d(S("SonderQpMax") + x);
+        w.QpProzent = d(S("SonderQpEnEV") + x);
+        w.EEKlasse = b(S("SonderKfW") + x) && b(S("SonderEE") + x);
+        w.UMittelGesetzt = b(S("SonderUmean") + x);
+        for (int i = 0; i < 8; ++i)
+            w.UMax[std::size_t(i)] = d(QStringLiteral("SonderU%1%2").arg(n).arg(i + 1));
+        Gemeinsam(w, R);
+        liste.push_back(w);
+    }
+    return liste;
+}
+
+std::vector<TSondernachweisWerte> NwgSondernachweise(const TProjektDokument& p, int variante, qint64 uniqueID)
+{
+    std::vector<TSondernachweisWerte> liste = BenannteSondernachweise(p, variante, uniqueID);
+    const TPCommonDaten& R = Ergebnisdaten(p, variante);
+    if (!p.PTabellen || R.An <= 0.00001f || R.AHuelle <= 0.00001f)
+        return liste;
+    TMemTable& t = p.PTabellen->ProjektTabelle;
+    const QString name1 = Projektfeld(t, S("SonderBezeichnung")).toString().trimmed();
+    const QString name2 = Projektfeld(t, S("SonderBezeichnung2")).toString().trimmed();
+    if (p.Modus == modeKfW && name1.isEmpty() && name2.isEmpty()) {
+        const TBEGStufe s = BEGStufe(R.zulQp > 0 ? double(R.Qp) / double(R.zulQp) : 1e9, R.KfWNWGStatus);
+        TSondernachweisWerte w;
+        w.Tabelle = uniqueID + 9999;
+        w.Name = s.Name;
+        w.QpGesetzt = true;
+        w.QpProzent = s.Prozent;
+        w.EEKlasse = p.Optionen.KfW_EE;
+        w.UMittelGesetzt = true;
+        w.UMax = s.UMax;
+        Gemeinsam(w, R);
+        liste.push_back(w);
+    }
+    return liste;
+}
+
 TEffizienzhaus Effizienzhausklasse(double q, double h)
 {
     TEffizienzhaus e{S("Effizienzhaus Denkmal"), 0, 160, false};
@@ -133,7 +206,7 @@ void WriteSondernachweis(TfrmAusgabe& a, int variante, const TSondernachweisWert
 {
     const TProjektDokument& p = a.Projekt;
     const TOptions& o = p.Optionen;
-    const TPCommonDaten& R = Record(p, variante);
+    const TPCommonDaten& R = Ergebnisdaten(p, variante);
     const qint64 uid = w.Tabelle;
     bool erfuellt = true;
 
@@ -218,7 +291,7 @@ void WriteSondernachweis(TfrmAusgabe& a, int variante, const TSondernachweisWert
         a.TAddF(S("Einsparung CO|D2-Emission gegenüber Referenzgebäude:\t%.0n kg/a\r"), {D(f * R.RefEmCO - R.EmCO)});
         a.TAddF(S("(Ergebnisse des Referenzgebäudes mit Faktor %.2f abgemindert)\r"), {D(f)});
         if (variante > 0) {
-            const TPCommonDaten& M = Record(p, 0);
+            const TPCommonDaten& M = Ergebnisdaten(p, 0);
             a.TAddF(S("Einsparung Endenergie gegenüber Stammdaten:\t%.0n kWh/a\r"), {D(double(M.Qe) - R.Qe)});
             a.TAddF(S("Einsparung Primärenergie gegenüber Stammdaten:\t%.0n kWh/a\r"), {D(double(M.Qp) - R.Qp)});
             a.TAddF(S("Einsparung CO|D2-Emission gegenüber Stammdaten:\t%.0n kg/a\r"), {D(double(M.EmCO) - R.EmCO)});
@@ -296,7 +369,7 @@ void WriteSondernachweis(TfrmAusgabe& a, int variante, const TSondernachweisWert
 std::vector<TSondernachweisWerte> WohnSondernachweise(const TProjektDokument& p, int variante, qint64 uniqueID)
 {
     std::vector<TSondernachweisWerte> liste = BenannteSondernachweise(p, variante, uniqueID);
-    const TPCommonDaten& R = Record(p, variante);
+    const TPCommonDaten& R = Ergebnisdaten(p, variante);
     if (!p.PTabellen || R.An <= 0.00001f || R.AHuelle <= 0.00001f)
         return liste;
     for (TSondernachweisWerte& w : liste)
@@ -313,27 +386,25 @@ std::vector<TSondernachweisWerte> WohnSondernachweise(const TProjektDokument& p,
     w.Tabelle = uniqueID + 9999;
     w.Name = e.Name;
     w.OhneGEG = e.HtProzent == 0;
-    w.GEGErfuellt = R.NachweisGEG;
     w.HtGesetzt = e.KlasseGefunden;
     w.QpGesetzt = true;
     w.HtReferenz = true;
-    w.Ht = double(R.Ht) / double(R.AHuelle);
-    w.HtRef = double(R.RefHt) / double(R.AHuelle);
     w.HtProzent = e.HtProzent;
-    w.zulHtNeubau = R.zulHtNeubau;
-    w.qp = double(R.Qp) / double(R.An);
     w.QpProzent = e.QpProzent;
-    w.zulQANeubau = R.zulQANeubau;
     w.EEKlasse = true;
+    Gemeinsam(w, R);
     liste.push_back(w);
     return liste;
 }
 
-void WriteSonderVorspann(TfrmAusgabe& a, int variante)
+namespace {
+
+// The renewable electricity and the savings before the proofs.
+void Vorspann(TfrmAusgabe& a, int variante)
 {
     const TProjektDokument& p = a.Projekt;
     const TOptions& o = p.Optionen;
-    const TPCommonDaten& R = Record(p, variante);
+    const TPCommonDaten& R = Ergebnisdaten(p, variante);
     a.SetTabStops({14.0}, {tkLeft});
     if (R.Qp_pv > 0.001f) {
         a.TAddB(S("Bei der Berechnung wurde regenerativer Strom berücksichtigt:\r"));
@@ -365,21 +436,26 @@ void WriteSonderVorspann(TfrmAusgabe& a, int variante)
                "berechnet wurde."),
              moHint);
     } else {
-        const TPCommonDaten& M = Record(p, 0);
+        const TPCommonDaten& M = Ergebnisdaten(p, 0);
         a.TAddB(S("Einsparungen gegenüber den Stammdaten:\r"));
         einsparung(double(M.Qe) - R.Qe, double(M.Qp) - R.Qp, double(M.EmCO) - R.EmCO);
     }
 }
 
-void WriteWohnSondernachweis(TfrmAusgabe& a, int variante, qint64 uniqueID)
+}  // namespace
+
+void WriteSondernachweise(TfrmAusgabe& a, int variante, qint64 uniqueID, TPrjMode art)
 {
     const TProjektDokument& p = a.Projekt;
+    const bool nwg = art == prjNWG;
     if (p.Modus != modeGEG && p.Modus != modeKfW) {
         MOut(S("Formular \"Sondernachweise\" ist in diesem Berechnungsmodus nicht möglich."), moHint);
         return;
     }
     a.InsertFormHeading(S("Sondernachweise"), variante);
-    if (p.Modus == modeKfW) {
+    if (nwg) {
+        a.TAddB(S("Berechnungen gemäß ") + p.strLawVersion + S(" mit den Normen ") + p.strDINVersion + S("\r"));
+    } else if (p.Modus == modeKfW) {
         a.TAddB(S("Berechnungen gemäß ") + p.strLawVersion
                 + S(" und technischen Regeln des BEG und der KfW zur Berechnung eines BEG-Effizienzhauses mit der Norm ")
                 + p.strDINVersion + S(".\r"));
@@ -389,7 +465,7 @@ void WriteWohnSondernachweis(TfrmAusgabe& a, int variante, qint64 uniqueID)
         a.TAddB(S("Berechnungen gemäß ") + p.strLawVersion + S(" mit ") + p.strDINVersion + S("\r"));
     }
     a.TAddX();
-    a.TAdd(Programmversion(ProgramVersion()));
+    a.TAdd(Programmzeile(ProgramVersion(), true));
     a.TAddX();
 
     auto name = [&](const char* field) {
@@ -397,19 +473,27 @@ void WriteWohnSondernachweis(TfrmAusgabe& a, int variante, qint64 uniqueID)
     };
     const bool nachweis1 = !name("SonderBezeichnung").isEmpty();
     const bool nachweis2 = !name("SonderBezeichnung2").isEmpty();
-    const bool eh = p.Modus == modeKfW && !nachweis1 && !nachweis2;
-    if (!nachweis1 && !nachweis2 && !eh) {
+    const bool stufe = p.Modus == modeKfW && !nachweis1 && !nachweis2;
+    if (!nachweis1 && !nachweis2 && !stufe) {
         a.TAdd(S("Es werden keine Sondernachweise geführt.\r"));
         a.TAddX();
         return;
     }
-    WriteSonderVorspann(a, variante);
-    const std::vector<TSondernachweisWerte> nachweise = WohnSondernachweise(p, variante, uniqueID);
+    Vorspann(a, variante);
+    const std::vector<TSondernachweisWerte> nachweise =
+        nwg ? NwgSondernachweise(p, variante, uniqueID) : WohnSondernachweise(p, variante, uniqueID);
     if (nachweise.empty()) {
         a.TAdd(S("Es liegen keine Ergebnisse für den Sondernachweis vor.\r"));
         a.TAddX();
         return;
     }
-    for (const TSondernachweisWerte& w : nachweise)
-        WriteSondernachweis(a, variante, w);
+    // A non-residential proof may limit the mean U-values of the envelope.
+    if (nwg) {
+        const TNwgMittlereU u = NwgMittlereU(a, variante);
+        for (const TSondernachweisWerte& w : nachweise)
+            WriteSondernachweis(a, variante, w, &u);
+    } else {
+        for (const TSondernachweisWerte& w : nachweise)
+            WriteSondernachweis(a, variante, w);
+    }
 }

@@ -6,8 +6,7 @@
 #include "model/Projekttabellen.h"
 #include "model/VariantenDaten.h"
 #include "report/Ausgabe.h"
-#include "report/sections/EEGNachweis2020.h"
-#include "report/sections/EEGNachweis71.h"
+#include "report/sections/GEGNachweis.h"
 #include "report/sections/ProjektFelder.h"
 #include "report/sections/nwg/Gesetzesfakten.h"
 
@@ -18,12 +17,6 @@ TFmtArg D(double v) { return FmtArg(v); }
 
 // A user text that becomes part of a format: its "%" must print as it stands.
 QString InFormat(QString text) { return text.replace(QLatin1Char('%'), QStringLiteral("%%")); }
-
-const TPCommonDaten& Record(const TProjektDokument& doc, int variante)
-{
-    static const TPCommonDaten empty;
-    return variante >= 0 && variante < VariantCount ? doc.PResultsData[std::size_t(variante)] : empty;
-}
 
 const char* const Gruppennamen[4] = {"opake Außenbauteile:\n", "transparente Außenbauteile:\n", "Vorhangfassaden:\n",
                                      "Oberlichtsysteme:\n"};
@@ -109,7 +102,7 @@ void WriteNwgGEGNachweis(TfrmAusgabe& a, int variante, qint64 uniqueID, const TN
 {
     const TProjektDokument& p = a.Projekt;
     const TOptions& o = p.Optionen;
-    const TPCommonDaten& R = Record(p, variante);
+    const TPCommonDaten& R = Ergebnisdaten(p, variante);
     const QString law = InFormat(p.strLawVersion);
     const bool oeffentlich = p.PTabellen && Projektfeld(p.PTabellen->ProjektTabelle, S("PublicBuilding")).toBool();
 
@@ -185,15 +178,5 @@ void WriteNwgGEGNachweis(TfrmAusgabe& a, int variante, qint64 uniqueID, const TN
             a.DeleteRow(1);
     a.GotoTableEnd(true);
 
-    switch (NwgErneuerbarNachweis(o.GEGMode, o.Anbau, o.Aenderung, oeffentlich)) {
-    case 71:
-        WriteRenewableEnergyProof71(a, variante, uniqueID);
-        a.ReplaceTextFormulas(variante, a.BausteinName);
-        break;
-    case 2020:
-        WriteRenewableEnergyProof(a, variante, uniqueID);
-        a.ReplaceTextFormulas(variante, a.BausteinName);
-        break;
-    default: break;
-    }
+    WriteErneuerbarNachweis(a, variante, uniqueID, NwgErneuerbarNachweis(o.GEGMode, o.Anbau, o.Aenderung, oeffentlich));
 }

@@ -1,5 +1,5 @@
+#include "report/sections/Anlagenuebersicht.h"
 #include "report/sections/nwg/SystemsCalculation.h"
-#include "report/sections/nwg/SystemsOverview.h"
 #include "report/sections/nwg/ZoneBasics.h"
 
 #include "report/WohnBaustein.h"
@@ -27,7 +27,7 @@ void RegisterNwgFormulare(TWohnBausteinWriter& writer)
             f.Heading = QString::fromUtf8("Berechnung der Anlage nach %DIN");
             f.Write = [](TfrmAusgabe& a, int v, qint64 id) { WriteSystemsCalculation(a, v, id); };
         } else if (f.Flag == ofEnertext) {
-            f.Write = [](TfrmAusgabe& a, int v, qint64 id) { WriteSystemsOverview(a, v, id); };
+            f.Write = [](TfrmAusgabe& a, int v, qint64 id) { WriteEnertext(a, v, id, prjNWG); };
         } else if (f.Flag == ofRefBerechnung) {
             f.Heading.clear();
             f.Write = WriteReferenceCalculation;

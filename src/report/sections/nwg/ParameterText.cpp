@@ -14,12 +14,6 @@ QString S(const char* text) { return QString::fromUtf8(text); }
 TFmtArg D(double v) { return FmtArg(v); }
 QString InFormat(QString text) { return text.replace(QLatin1Char('%'), QStringLiteral("%%")); }
 
-const TPCommonDaten& Record(const TProjektDokument& doc, int variante)
-{
-    static const TPCommonDaten empty;
-    return variante >= 0 && variante < VariantCount ? doc.PResultsData[std::size_t(variante)] : empty;
-}
-
 }  // namespace
 
 double BiogasPrimaerenergiefaktor(double aBiogas) { return 0.8 * (1.0 - aBiogas / 100.0) + 0.3; }
@@ -55,7 +49,7 @@ void WriteNwgParameterText(TfrmAusgabe& a, int variante, const TNwgKernelParamet
 {
     const TProjektDokument& p = a.Projekt;
     const TOptions& o = p.Optionen;
-    const TPCommonDaten& R = Record(p, variante);
+    const TPCommonDaten& R = Ergebnisdaten(p, variante);
     auto var = [&](const char* name) {
         return p.PTabellen ? Projektfeld(p.PTabellen->VariantenTabelle, S(name), S("Nr"), variante) : QVariant();
     };

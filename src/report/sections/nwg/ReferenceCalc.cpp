@@ -4,7 +4,7 @@
 #include "report/sections/nwg/ZoneBasics.h"
 
 #include "report/sections/nwg/ReferenceSystems.h"
-#include "report/sections/nwg/ShortResults.h"
+#include "report/sections/Kurzergebnisse.h"
 #include "report/sections/nwg/ZoneLoop.h"
 
 #include "model/ProjektDokument.h"

@@ -17,7 +17,6 @@
 #include "platform/db/MemTable.h"
 #include "platform/os/Helpers.h"
 #include "platform/os/MOut.h"
-#include "platform/os/Settings.h"
 #include "report/Ausgabe.h"
 #include "report/Rechenblatt.h"
 #include "report/sections/zonen/ZonenTabellen.h"
@@ -360,13 +359,6 @@ void WriteZoneBasicsOverview(TfrmAusgabe& a, int variante, qint64 blockId)
         }
         static const char* zone[3] = {"ZVE", "ZVL", "ZAN"};
         Rechenblaetter(k, zone);
-        if (Settings().Bool(eixZoneNewPage)) {
-            a.InsertPageBreak();
-            a.LastPageBreak = true;
-        } else {
-            a.TAddX();
-            a.TAddX();
-        }
-        a.IncGauge(10000 / std::max(1, a.BGaugeInc));
+        ZonenEnde(a);
     });
 }

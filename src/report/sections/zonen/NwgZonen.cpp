@@ -48,88 +48,6 @@ QString Name(const char* prefix, qint64 blockId, const QString& ident)
     return Q(prefix) + QString::number(blockId) + QLatin1Char('_') + ident;
 }
 
-// The windows of an element below its row: "enthaltene Fenster:" first, then name, area and U.
-int Fensterzeilen(TfrmAusgabe& a, const TBKBauteil& e, int r, float& flaeche)
-{
-    for (std::size_t j = 0; j < e.Fenster.size(); ++j) {
-        if (j == 0) {
-            Text(a, 0, r, Q("   enthaltene Fenster:"));
-            a.InsertRow(++r);
-        }
-        const TBKFenster& f = e.Fenster[j];
-        Text(a, 0, r, Q("   ") + S(f.Name));
-        Zahl(a, 2, r, "%.2n", f.Flaeche);
-        Zahl(a, 3, r, "%.3n", f.U);
-        flaeche += f.Flaeche;
-        a.InsertRow(++r);
-    }
-    return r;
-}
-
-void ErdreichTabelle(const TZonenLauf& l, const TBKZonendaten& z, qint64 blockId)
-{
-    TfrmAusgabe& a = l.Ausgabe;
-    FragmentTabelle(a, Q("zbbt1anwg"), Q("ZBBT1ax"), Name("ZBBT1a_", blockId, S(z.ID)));
-    float flaeche = 0, h = 0;
-    int r = 3;
-    for (const TBKBauteil& e : z.Bauteile_) {
-        if (!e.Erdreich)
-            continue;
-        const std::optional<QString> rand = Randtext(l, e, l.Referenz ? rrReferenz : rrErdreich);
-        if (!rand)
-            continue;
-        Text(a, 0, r, S(e.Name));
-        Text(a, 1, r, *rand);
-        Zahl(a, 2, r, "%.2n", e.Flaeche);
-        flaeche += e.Flaeche;
-        // An element of area 0 has no specific value: "-" rather than a quotient that is no number.
-        a.MoveToCell(3, r);
-        TAddWert(a, Q("%.3n"), Quotient(e.HErdreich, e.Flaeche));
-        Zahl(a, 4, r, "%.2n", e.HErdreich);
-        h += e.HErdreich;
-        a.InsertRow(++r);
-        if (l.Referenz)
-            r = Fensterzeilen(a, e, r, flaeche);
-    }
-    Gesamt(a, r, {{2, flaeche}, {4, h}});
-}
-
-void FensterTabelle(const TZonenLauf& l, const TBKZonendaten& z, qint64 blockId)
-{
-    TfrmAusgabe& a = l.Ausgabe;
-    FragmentTabelle(a, Q("zbbt2nwg"), Q("ZBBT2x"), Name("ZBBT2_", blockId, S(z.ID)));
-    float summe = 0;
-    int r = 3;
-    for (const TBKBauteil& e : z.Bauteile_) {
-        if (!l.Referenz && !e.Solar)
-            continue;
-        const std::optional<QString> rand = Randtext(l, e, l.Referenz ? rrReferenz : rrSolar);
-        if (!rand)
-            continue;
-        for (const TBKFenster& f : e.Fenster) {
-            Text(a, 0, r, S(f.Name));
-            Text(a, 1, r, *rand);
-            Zahl(a, 2, r, "%.2n", double(f.Flaeche) * f.FF);
-            Zahl(a, 3, r, "%.2n", f.G);
-            if (f.Sonnenschutz)
-                Zahl(a, 4, r, "%.2n", f.GTot);
-            Zahl(a, 5, r, "%.2n", f.FV);
-            Zahl(a, 6, r, "%.2n", f.G2);
-            // Q_S = 0.024 × A × f × F × Σ d_m × I_m on the element's orientation and tilt; the
-            // sum over the months and the table's sum are single precision, each term added in
-            // turn.
-            float strahlung = 0;
-            for (std::size_t m = 0; m < 12; ++m)
-                strahlung = float(double(strahlung) + double(Monatstage[m]) * f.Strahlung[m]);
-            const double qs = 0.024 * f.Flaeche * f.FF * f.GEff * strahlung;
-            Zahl(a, 7, r, "%.0n", qs);
-            summe += float(qs);
-            a.InsertRow(++r);
-        }
-    }
-    Gesamt(a, r, {{7, summe}}, "%.0n");
-}
-
 void Koeffiziententabelle(const TZonenLauf& l, const TBKZonendaten& z, qint64 blockId, bool nutzung)
 {
     TfrmAusgabe& a = l.Ausgabe;
@@ -304,9 +222,9 @@ void WriteZoneTransmissionTables(const TZonenLauf& l, const TBKZonendaten& z, qi
     if (markiert) {
         if (!hinweis.isEmpty())
             a.TAdd(hinweis);
-        ErdreichTabelle(l, z, blockId);
+        WriteErdreichtabelle(l, z, {Name("ZBBT1a_", blockId, S(z.ID)), true});
     }
-    FensterTabelle(l, z, blockId);
+    WriteSolartabelle(l, z, {Name("ZBBT2_", blockId, S(z.ID)), true});
 }
 
 void WriteZoneHeatTransferSummary(const TZonenLauf& l, const TBKZonendaten& z, qint64 blockId)

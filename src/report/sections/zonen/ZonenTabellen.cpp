@@ -56,7 +56,33 @@ QString ZonenName(TMemTable& t, int id)
     return row == NoRow ? QString() : t.Store().RowRef(row).Value(QStringLiteral("Bezeichnung")).toString();
 }
 
+// The windows of an element below its row: "enthaltene Fenster:" first, then name, area and,
+// where asked, U; their areas are added to flaeche.
+template <typename Z>
+int Fensterzeilen(TfrmAusgabe& a, const TBKBauteil& e, int r, Z& flaeche, bool mitU)
+{
+    for (std::size_t j = 0; j < e.Fenster.size(); ++j) {
+        if (j == 0) {
+            Text(a, 0, r, Q("   enthaltene Fenster:"));
+            a.InsertRow(++r);
+        }
+        const TBKFenster& f = e.Fenster[j];
+        Text(a, 0, r, Q("   ") + S(f.Name));
+        Zahl(a, 2, r, "%.2n", f.Flaeche);
+        if (mitU)
+            Zahl(a, 3, r, "%.3n", f.U);
+        flaeche += f.Flaeche;
+        a.InsertRow(++r);
+    }
+    return r;
+}
+
 }  // namespace
+
+int Fensterzeilen(TfrmAusgabe& a, const TBKBauteil& e, int r, float& flaeche)
+{
+    return Fensterzeilen<float>(a, e, r, flaeche, true);
+}
 
 TBKZonen ZonenDesGebaeudes(TfrmAusgabe& a, int variante, bool referenz)
 {
@@ -157,18 +183,7 @@ TBauteilTabellen WriteTransmissionstabelle(const TZonenLauf& l, const TBKZonenda
             out.HSumme += double(e.Fx) * e.H;
         }
         a.InsertRow(++r);
-        for (std::size_t i = 0; i < e.Fenster.size(); ++i) {
-            if (i == 0) {
-                Text(a, 0, r, Q("   enthaltene Fenster:"));
-                a.InsertRow(++r);
-            }
-            const TBKFenster& f = e.Fenster[i];
-            Text(a, 0, r, Q("   ") + S(f.Name));
-            Zahl(a, 2, r, "%.2n", f.Flaeche);
-            flaeche += f.Flaeche;
-            Zahl(a, 3, r, "%.3n", f.U);
-            a.InsertRow(++r);
-        }
+        r = Fensterzeilen(a, e, r, flaeche, true);
     }
     // The reference building takes the surcharge on the area of the written rows.
     const double awb = l.Referenz ? flaeche : z.AWB;
@@ -186,11 +201,15 @@ TBauteilTabellen WriteTransmissionstabelle(const TZonenLauf& l, const TBKZonenda
     return out;
 }
 
-double WriteErdreichtabelle(const TZonenLauf& l, const TBKZonendaten& z)
+namespace {
+
+// The ground table; Z is the precision its sums are counted in.
+template <typename Z>
+Z Erdreichtabelle(const TZonenLauf& l, const TBKZonendaten& z, const TZonentabelle& t)
 {
     TfrmAusgabe& a = l.Ausgabe;
-    FragmentTabelle(a, Q("zbbt1anwg"), Q("ZBBT1ax"), Q("ZBBT1a_%1_%2").arg(l.UniqueID).arg(S(z.Name)));
-    double flaeche = 0, h = 0;
+    FragmentTabelle(a, Q("zbbt1anwg"), Q("ZBBT1ax"), t.Name);
+    Z flaeche = 0, h = 0;
     int r = 3;
     for (const TBKBauteil& e : z.Bauteile_) {
         if (!e.Erdreich)
@@ -202,32 +221,25 @@ double WriteErdreichtabelle(const TZonenLauf& l, const TBKZonendaten& z)
         Text(a, 1, r, *rand);
         Zahl(a, 2, r, "%.2n", e.Flaeche);
         flaeche += e.Flaeche;
+        // An element of area 0 has no specific value: "-" rather than a quotient that is no number.
         Quotientzelle(a, 3, r, "%.3n", e.HErdreich, e.Flaeche);
         Zahl(a, 4, r, "%.2n", e.HErdreich);
         h += e.HErdreich;
         a.InsertRow(++r);
-        if (!l.Referenz)
-            continue;
-        for (std::size_t i = 0; i < e.Fenster.size(); ++i) {
-            if (i == 0) {
-                Text(a, 0, r, Q("   enthaltene Fenster:"));
-                a.InsertRow(++r);
-            }
-            Text(a, 0, r, Q("   ") + S(e.Fenster[i].Name));
-            Zahl(a, 2, r, "%.2n", e.Fenster[i].Flaeche);
-            flaeche += e.Fenster[i].Flaeche;
-            a.InsertRow(++r);
-        }
+        if (l.Referenz)
+            r = Fensterzeilen(a, e, r, flaeche, t.Nichtwohngebaeude);
     }
     Gesamtzeile(a, r, 2, flaeche, 4, h);
     return h;
 }
 
-void WriteSolartabelle(const TZonenLauf& l, const TBKZonendaten& z)
+// The solar table; Z is the precision its sums are counted in.
+template <typename Z>
+void Solartabelle(const TZonenLauf& l, const TBKZonendaten& z, const TZonentabelle& t)
 {
     TfrmAusgabe& a = l.Ausgabe;
-    FragmentTabelle(a, Q("zbbt2nwg"), Q("ZBBT2x"), Q("ZBBT2_%1_%2").arg(l.UniqueID).arg(S(z.Name)));
-    double summe = 0;
+    FragmentTabelle(a, Q("zbbt2nwg"), Q("ZBBT2x"), t.Name);
+    Z summe = 0;
     int r = 3;
     for (const TBKBauteil& e : z.Bauteile_) {
         if (!l.Referenz && !e.Solar)
@@ -240,20 +252,47 @@ void WriteSolartabelle(const TZonenLauf& l, const TBKZonendaten& z)
             Text(a, 1, r, *rand);
             Zahl(a, 2, r, "%.2n", double(f.Flaeche) * f.FF);
             Zahl(a, 3, r, "%.2n", f.G);
-            if (!l.Referenz && f.Sonnenschutz)
+            if ((t.Nichtwohngebaeude || !l.Referenz) && f.Sonnenschutz)
                 Zahl(a, 4, r, "%.2n", f.GTot);
             Zahl(a, 5, r, "%.2n", f.FV);
             Zahl(a, 6, r, "%.2n", f.G2);
-            double strahlung = 0;
-            for (int m = 0; m < 12; ++m)
-                strahlung += double(Monatstage[std::size_t(m)]) * f.Strahlung[std::size_t(m)];
+            // Q_S = 0.024 × A × f × F × Σ d_m × I_m on the element's orientation and tilt, each
+            // month's term added in turn.
+            Z strahlung = 0;
+            for (std::size_t m = 0; m < 12; ++m)
+                strahlung = Z(double(strahlung) + double(Monatstage[m]) * f.Strahlung[m]);
             const double qs = 0.024 * f.Flaeche * f.FF * f.GEff * strahlung;
             Zahl(a, 7, r, "%.0n", qs);
-            summe += qs;
+            summe += Z(qs);
             a.InsertRow(++r);
         }
     }
     Gesamtzeile(a, r, -1, 0, 7, summe);
+}
+
+}  // namespace
+
+double WriteErdreichtabelle(const TZonenLauf& l, const TBKZonendaten& z, const TZonentabelle& t)
+{
+    return t.Nichtwohngebaeude ? Erdreichtabelle<float>(l, z, t) : Erdreichtabelle<double>(l, z, t);
+}
+
+double WriteErdreichtabelle(const TZonenLauf& l, const TBKZonendaten& z)
+{
+    return WriteErdreichtabelle(l, z, {Q("ZBBT1a_%1_%2").arg(l.UniqueID).arg(S(z.Name))});
+}
+
+void WriteSolartabelle(const TZonenLauf& l, const TBKZonendaten& z, const TZonentabelle& t)
+{
+    if (t.Nichtwohngebaeude)
+        Solartabelle<float>(l, z, t);
+    else
+        Solartabelle<double>(l, z, t);
+}
+
+void WriteSolartabelle(const TZonenLauf& l, const TBKZonendaten& z)
+{
+    WriteSolartabelle(l, z, {Q("ZBBT2_%1_%2").arg(l.UniqueID).arg(S(z.Name))});
 }
 
 void WriteUnkonditioniert(const TZonenLauf& l, const TBKZonendaten& z, int id)

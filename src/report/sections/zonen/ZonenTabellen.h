@@ -47,8 +47,20 @@ struct TBauteilTabellen {
     bool ErdreichFaellig = false;
 };
 TBauteilTabellen WriteTransmissionstabelle(const TZonenLauf& l, const TBKZonendaten& z);
+// The ground and solar tables, named as the residential report names them.
 double WriteErdreichtabelle(const TZonenLauf& l, const TBKZonendaten& z);
 void WriteSolartabelle(const TZonenLauf& l, const TBKZonendaten& z);
+// The same tables under another name. The non-residential tables count their sums in single
+// precision, list the windows' U below the reference building's ground elements and the sun
+// protection of its windows too.
+struct TZonentabelle {
+    QString Name;
+    bool Nichtwohngebaeude = false;
+};
+double WriteErdreichtabelle(const TZonenLauf& l, const TBKZonendaten& z, const TZonentabelle& t);
+void WriteSolartabelle(const TZonenLauf& l, const TBKZonendaten& z, const TZonentabelle& t);
+// The windows of an element below its row (name, area, U); their areas are added to flaeche.
+int Fensterzeilen(TfrmAusgabe& a, const TBKBauteil& e, int r, float& flaeche);
 void WriteUnkonditioniert(const TZonenLauf& l, const TBKZonendaten& z, int id);
 void WriteKoeffizienten(const TZonenLauf& l, const TBKZonendaten& z, const QString& name);
 void WriteBilanz(const TZonenLauf& l, const TBKZonendaten& z, int id, bool kuehlung);
