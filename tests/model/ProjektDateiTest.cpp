@@ -1616,3 +1616,21 @@ TEST_F(ProjektDateiTest, WriteFixtures)
     schule->MeinFile = target + QStringLiteral("/schule.prj");
     ASSERT_TRUE(TProjektDatei(*schule).SaveProjektFile());
 }
+
+// Writes the project file TRV_REWRITE_FIXTURE names again as the program writes it (after its
+// entries were changed outside the program, e.g. by tests/fixtures/projects/schule_eingaben.py).
+TEST_F(ProjektDateiTest, RewriteFixture)
+{
+    const QString file = qEnvironmentVariable("TRV_REWRITE_FIXTURE");
+    if (file.isEmpty())
+        GTEST_SKIP() << "TRV_REWRITE_FIXTURE is not set";
+    const QByteArray original = FileBytes(file);
+    ASSERT_FALSE(original.isEmpty());
+    TPrjVerInfo info;
+    ReadPrjVerInfoXml(ReadMember(original, QStringLiteral("PrjVerInfo.xml")), info);
+    auto doc = Read(info.Mode, original);
+    const QByteArray again = TProjektDatei(*doc).BuildProjektZIPStream();
+    QFile out(file);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    ASSERT_EQ(out.write(again), again.size());
+}
