@@ -18,9 +18,16 @@
 #include "platform/widgets/DBControls.h"
 #include "platform/widgets/DBGrid.h"
 #include "project/LiveErgebnisse.h"
+#include "platform/os/AppPaths.h"
+#include "platform/os/Numbers.h"
+#include "platform/os/Settings.h"
+#include "platform/widgets/Ribbon.h"
 #include "project/ui/Projekt.h"
+#include "report/doc/BerichtDokument.h"
+#include "report/rtf/RtfWriter.h"
 #include "roadmap/isfp/ISFPExport.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QFile>
@@ -251,6 +258,73 @@ TEST_F(StammdatenFenster, ReachedFromTheSettingsAndEditedInTheGridWithUnitsInThe
     });
     Q_EMIT main->MessagePane()->WerteEintragen();
     EXPECT_TRUE(opened);
+}
+
+// The sample office on a fresh machine: it opens without a message, "Beispielwerte laden" fills
+// the empty data files in one step, it calculates in the free mode with the program's own kernel
+// and writes its default report, whose every page carries the stamp. Its lighting has no method
+// here: the report shows it as not computed and names it in the closing list.
+TEST_F(StammdatenFenster, TheSampleOfficeCalculatesOnTheExampleValuesAndItsReportIsStamped)
+{
+    ASSERT_TRUE(AppPaths().InstallTextModules());
+    const QString file = Root() + u("Bürogebäude.prj");
+    QFile::remove(file);
+    ASSERT_TRUE(QFile::copy(u(TRV_SOURCE_RESOURCE_DIR "Projekte/Bürogebäude.prj"), file));
+    QFile(file).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    main->ClearMessages();
+    auto* p = dynamic_cast<TfrmProjekt*>(main->OpenProjekt(file));
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(prompt.AskedTexts(), QStringList());
+    EXPECT_FALSE(Messages().contains(u("Projekt öffnen"))) << Messages().toStdString();
+    EXPECT_EQ(p->Dokument().Modus, modeFree);
+
+    // The calculation that follows the opening stops at the first value the shipped data lack and
+    // leads to the values window.
+    EXPECT_TRUE(QTest::qWaitFor([this] { return Messages().contains(kWerteEintragen); }, 5000)) << Messages().toStdString();
+    TfrmStammdaten w(main.get());
+    prompt.Answer(mrYes);
+    w.BeispielwerteLadenClick();
+    ASSERT_TRUE(BeispielwerteInVerwendung());
+    Calculate(*p);
+    ASSERT_FALSE(p->Dokument().VarIsDirty[0]) << Messages().toStdString();
+    EXPECT_FALSE(Messages().contains(u("FEHLER"))) << Messages().toStdString();
+
+    // The envelope is the entries' (as with the tests' tables); the balance is the shipped
+    // climate's with the example rows, pinned as it is.
+    const TPCommonDaten& d = p->Dokument().PResultsData[0];
+    EXPECT_NEAR(d.AHuelle, 402, 0.01);
+    EXPECT_NEAR(d.An, 86 + 30, 1e-3);
+    EXPECT_NEAR(d.Ht, 94.30, 0.01);
+    EXPECT_NEAR(d.Qh, 7265.3, 0.5);
+    EXPECT_NEAR(d.Qe, 8421.8, 0.5);
+    EXPECT_NEAR(d.Qp, 1.8 * d.Qe, 0.5);
+
+    // "Bericht erzeugen" writes the default selection, stamped on every page.
+    ASSERT_GE(p->Dokument().PTabellen->CalcBerichtTabelle.RecordCount(), 5);
+    Settings().SetValue(eixSaveOutput, true);
+    main->ClearMessages();
+    const qsizetype asked = prompt.AskedTexts().size();
+    main->Ribbon()->Action(u("btnAuswertungBericht"))->trigger();
+    const QString rtf = p->LastAusgabeFile();
+    ASSERT_FALSE(rtf.isEmpty()) << Messages().toStdString();
+    EXPECT_EQ(prompt.AskedTexts().size(), asked) << prompt.AskedTexts().join(u("\n")).toStdString();
+    TBerichtDokument report;
+    ASSERT_TRUE(LoadRtfDocument(rtf, report));
+    EXPECT_TRUE(report.PlainText(dsHeader).contains(kBeispielStempel)) << report.PlainText(dsHeader).toStdString();
+    const QString text = report.PlainText();
+    EXPECT_TRUE(text.contains(u("Beispielprojekt des Programms: ein eingeschossiges Bürogebäude")));
+    const QString dash = NotComputedText();
+    for (const char* line : {"Endenergiebedarf Beleuchtung Ql,f\t", "Primärenergiebedarf Beleuchtung Ql,p\t",
+                             "Nutzenergiebedarf Beleuchtung Ql,b\t"})
+        EXPECT_TRUE(text.contains(u(line) + dash + u(" kWh/a"))) << line;
+    EXPECT_TRUE(text.contains(u("Büro|5.163|0|430|") + dash)) << text.toStdString();
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    const int list = int(lines.indexOf(u("Nicht berechnete Werte")));
+    ASSERT_GE(list, 0);
+    for (const char* entry : {"Beleuchtung (Nutz-, End- und Primärenergie): keine Berechnungsmethode für die Beleuchtung",
+                              "Beleuchtung der Zone \"Büro\": keine Berechnungsmethode für die Beleuchtung",
+                              "Beleuchtung der Zone \"Flur\": keine Berechnungsmethode für die Beleuchtung"})
+        EXPECT_TRUE(lines.mid(list).contains(u(entry))) << entry;
 }
 
 } // namespace
