@@ -1,7 +1,8 @@
 // The sample school of the tests (tests/fixtures/projects/schule.prj), a new non-residential
 // building under GModG 2026, calculated in the real main window with the tests' kernel tables:
-// it opens, calculates without a message and gives the figures pinned here. Its entries are
-// invented for the tests (tests/fixtures/projects/schule_eingaben.py says which).
+// it opens, calculates without a message and gives the figures pinned here; its demand
+// certificate's control file says why it is not written. Its entries are invented for the tests
+// (tests/fixtures/projects/schule_eingaben.py says which).
 
 #include "../calc/T1Kernel.h"
 #include "../project/ui/ProjektFensterSupport.h"
@@ -10,6 +11,8 @@
 #include "app/ui/MessagePane.h"
 #include "model/ProjektDokument.h"
 #include "model/Projekttabellen.h"
+#include "platform/widgets/DBCheckControls.h"
+#include "platform/widgets/DBControls.h"
 #include "project/ui/Projekt.h"
 
 #include <QApplication>
@@ -95,6 +98,83 @@ TEST_F(Schule, TheSampleSchoolCalculatesWithTheTestsTables)
     const TOekoDaten& o = doc.OekoDaten[0];
     EXPECT_NEAR(o.ETRHeizung[10], d.Qe, 0.5);
     EXPECT_EQ(o.ETRWW[10], 0);
+}
+
+// The control file of the school, its certificate's own data entered on the page
+// "Energieausweis" and its results from the real calculation.
+class SchulKontrolldatei : public Schule {
+protected:
+    TfrmProjekt* p = nullptr;
+
+    template <class T>
+    T* C(const char* name)
+    {
+        T* w = p->findChild<T*>(u(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    void Type(const char* name, const QString& text)
+    {
+        TDBEdit* e = C<TDBEdit>(name);
+        e->setText(text);
+        Q_EMIT e->textEdited(text);  // as typing does
+        ASSERT_TRUE(e->Commit()) << name;
+    }
+    void Choose(const char* name, const QVariant& stored)
+    {
+        TDBComboBox* c = C<TDBComboBox>(name);
+        const int i = c->IndexOfValue(stored);
+        ASSERT_GE(i, 0) << name << " " << stored.toString().toStdString();
+        c->setCurrentIndex(i);
+        Q_EMIT c->activated(i);
+    }
+    void Tick(const char* name, bool on)
+    {
+        TDBCheckBox* b = C<TDBCheckBox>(name);
+        if (b->isChecked() != on)
+            b->click();
+    }
+    void FillThroughThePage()
+    {
+        ASSERT_TRUE(p->SetActivePage(pgEnergieausweis));
+        Choose("dbcbAnlass", 1);
+        Type("dbedtEAWStrasse", u("Chausseestr. 1"));
+        Type("dbedtEAWPLZ", u("10115"));
+        Type("dbedtEAWOrt", u("Berlin"));
+        Type("dbedtEAWBaujahr", u("2026"));
+        Type("dbedtEAWBjAnlage", u("2026"));
+        Choose("dbcbErhebung", 3);
+        Tick("dbcbAushangpflichtNWG", true);
+    }
+};
+
+// The school's certificate data entered on the page and its demand figures from the real
+// calculation: the control file of a non-residential demand certificate must give every zone's
+// and the building's lighting energy, which the program has no method for. It is refused with
+// the figure and why, and no file is left behind.
+TEST_F(SchulKontrolldatei, TheDemandControlFileOfTheSchoolIsRefusedWhileItsLightingIsNotComputed)
+{
+    p = Open();
+    ASSERT_NE(p, nullptr);
+    TProjektDokument& doc = p->Dokument();
+    FillThroughThePage();
+    // The category is chosen with "Gebäudetyp" on the page "Gebäude": "21" schools.
+    TMemTable& t = doc.PTabellen->ProjektTabelle;
+    TProjektDokument::KbmEdit(t);
+    t.FieldByName(u("Gebaeudetyp")).SetAsString(u("21"));
+    t.Post();
+    doc.VarIsDirty[0] = true;
+    doc.CalcProjekt_Navigator(0, calcAll, false, calcLCANone);
+    ASSERT_FALSE(doc.VarIsDirty[0]) << Messages().toStdString();
+    main->ClearMessages();
+    const QString file = p->EAWTempDir() + u("EAW.xml");
+    QFile::remove(file);
+    EXPECT_FALSE(p->CreateEAWKontrolldatei(u("BY-2026-999999999"), true, true));
+    const QStringList lines = Messages().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    EXPECT_EQ(lines.filter(u("Die Kontrolldatei wird nicht geschrieben, weil ein Wert nicht berechnet wurde: "
+                             "Beleuchtung")).size(), 1)
+        << Messages().toStdString();
+    EXPECT_FALSE(QFile::exists(file));
 }
 
 }  // namespace
