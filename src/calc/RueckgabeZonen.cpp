@@ -424,6 +424,17 @@ void RueckgabeFreierModus(TRueckgabe& r)
     d.BRI_Building = g.GrossVolume();
     d.VolBrut = g.ResidentialGrossVolume();
     d.VolNet = g.ResidentialNetVolume();
+    if (r.doc.PrjMode == prjNWG) {
+        // A non-residential building has no residential volumes: its conditioned zones' own.
+        double brutto = 0, netto = 0;
+        for (const auto& zone : r.building.GetZones())
+            if (zone->Conditioned()) {
+                brutto += zone->GetGeometry().GrossVolume();
+                netto += zone->GetGeometry().NetVolume();
+            }
+        d.VolBrut = float(brutto);
+        d.VolNet = float(netto);
+    }
     d.AHuelle = r.building.GetResultsBuilding().EnvelopeArea();
     d.Awohn = g.ResidentialLivingArea();
     d.zulHt = d.zulHtNeubau = d.zulQA = d.zulQANeubau = d.zulQV = 0;

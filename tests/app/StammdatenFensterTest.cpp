@@ -271,13 +271,13 @@ TEST_F(StammdatenFenster, EachSampleCalculatesOnTheExampleValuesAndItsDefaultRep
     struct Sample {
         const char* file;
         const char* description;
-        double area, an, ht, qh, qe;
+        double area, volume, an, ht, qh, qe;
         bool office;
     };
     const Sample samples[] = {
-        {"Einfamilienhaus.prj", "Beispielprojekt des Programms: ein freistehendes Einfamilienhaus", 392.12,
+        {"Einfamilienhaus.prj", "Beispielprojekt des Programms: ein freistehendes Einfamilienhaus", 392.12, 517.35,
          0.32 * 517.35, 97.66, 9595.0, 12378.5, false},
-        {"Bürogebäude.prj", "Beispielprojekt des Programms: ein eingeschossiges Bürogebäude", 402, 86 + 30, 94.30,
+        {"Bürogebäude.prj", "Beispielprojekt des Programms: ein eingeschossiges Bürogebäude", 402, 288 + 108, 86 + 30, 94.30,
          7265.3, 8421.8, true},
     };
     ASSERT_TRUE(AppPaths().InstallTextModules());
@@ -311,6 +311,7 @@ TEST_F(StammdatenFenster, EachSampleCalculatesOnTheExampleValuesAndItsDefaultRep
         EXPECT_FALSE(Messages().contains(u("FEHLER"))) << Messages().toStdString();
         const TPCommonDaten& d = p->Dokument().PResultsData[0];
         EXPECT_NEAR(d.AHuelle, s.area, 0.01);
+        EXPECT_NEAR(d.VolBrut, s.volume, 0.01);
         EXPECT_NEAR(d.An, s.an, 0.01);
         EXPECT_NEAR(d.Ht, s.ht, 0.01);
         EXPECT_NEAR(d.Qh, s.qh, 0.5);
@@ -336,6 +337,9 @@ TEST_F(StammdatenFenster, EachSampleCalculatesOnTheExampleValuesAndItsDefaultRep
                                      "Nutzenergiebedarf Beleuchtung Ql,b\t"})
                 EXPECT_TRUE(text.contains(u(line) + dash + u(" kWh/a"))) << line;
             EXPECT_TRUE(text.contains(u("Büro|5.163|0|430|") + dash)) << text.toStdString();
+            // The free calculation's volumes are the conditioned zones' (not the residential 0).
+            EXPECT_TRUE(text.contains(u("\tkonditioniertes Volumen Ve\t396 m³"))) << text.toStdString();
+            EXPECT_TRUE(text.contains(u("\tLuftvolumen V\t319 m³"))) << text.toStdString();
             const QStringList lines = text.split(QLatin1Char('\n'));
             const int list = int(lines.indexOf(u("Nicht berechnete Werte")));
             ASSERT_GE(list, 0);
