@@ -1601,7 +1601,8 @@ TEST_F(ProjektDateiTest, FixturesReadAndWriteAgainWithEqualTableMembers)
     }
 }
 
-// Writes the fixtures again when TRV_WRITE_FIXTURES names the fixture folder.
+// Writes the fixtures again when TRV_WRITE_FIXTURES names the fixture folder. schule.prj then
+// takes the entries it calculates with from tests/fixtures/projects/schule_eingaben.py.
 TEST_F(ProjektDateiTest, WriteFixtures)
 {
     const QString target = qEnvironmentVariable("TRV_WRITE_FIXTURES");
