@@ -63,6 +63,8 @@ void TKernelSchritt::CalcProjekt_Kernel(int aVar)
         b.SetSystems(m_gebaeude.m_Systems.at(std::size_t(aVar)));
         calculate(aVar, b);
         LetEventsThrough();
+        if (m_doc.PrjMode == prjNWG)
+            BeleuchtungNichtBerechnet(b);
         reference = m_gebaeude.m_RefBuilding.at(std::size_t(aVar)).get();
         r.reference = reference;
     }

@@ -1,6 +1,7 @@
 #include "calc/RueckgabeZonen.h"
 
 #include "calc/GEGErgebnisse.h"
+#include "calc/KernelLink.h"
 #include "calc/KernelSchritt.h"
 #include "calc/Pipeline.h"
 #include "calc/RechenSchritte.h"
@@ -423,6 +424,17 @@ void RueckgabeFreierModus(TRueckgabe& r)
     d.BRI_Building = g.GrossVolume();
     d.VolBrut = g.ResidentialGrossVolume();
     d.VolNet = g.ResidentialNetVolume();
+    if (r.doc.PrjMode == prjNWG) {
+        // A non-residential building has no residential volumes: its conditioned zones' own.
+        double brutto = 0, netto = 0;
+        for (const auto& zone : r.building.GetZones())
+            if (zone->Conditioned()) {
+                brutto += zone->GetGeometry().GrossVolume();
+                netto += zone->GetGeometry().NetVolume();
+            }
+        d.VolBrut = float(brutto);
+        d.VolNet = float(netto);
+    }
     d.AHuelle = r.building.GetResultsBuilding().EnvelopeArea();
     d.Awohn = g.ResidentialLivingArea();
     d.zulHt = d.zulHtNeubau = d.zulQA = d.zulQANeubau = d.zulQV = 0;
@@ -575,5 +587,53 @@ void RueckgabeZonen(TRueckgabe& r)
             inside = 20;
         const double outside = p.ProjektTabelle.FieldByName(Q("OutsideTemp")).AsFloat();
         d.Qn = float((inside - outside) * (0.34 * LuftwechselNachKategorie(kategorie) * d.VolNet + d.Ht) / 1000.0);
+    }
+}
+
+void BeleuchtungNichtBerechnet(k18599::DIN18599Building& building)
+{
+    bool zone = false;
+    for (const auto& z : building.GetZones()) {
+        k18599::LightingResults* l = z->GetLightingResults();
+        if (!l || l->FinalEnergy() != 0 || l->NetEnergy() != 0)
+            continue;
+        zone = true;
+        const float mark = NotComputed(U("Beleuchtung der Zone \"%1\"").arg(FromKernel(z->GetName())),
+                                       U("keine Berechnungsmethode für die Beleuchtung"));
+        l->SetFinalEnergy(mark);
+        l->SetNetEnergy(mark);
+        if (k18599::DetailResults* d = z->GetDetailResults())
+            for (int balance = 0; balance < k18599::DetailBalanceCount; ++balance) {
+                k18599::MonthlyValues& v = d->Of(k18599::DetailBalance(balance), k18599::duLighting);
+                for (int m = 0; m < 12; ++m)
+                    v.SetMonth(m, mark);
+                v.SetAnnual(mark);
+            }
+    }
+    if (!zone)
+        return;
+    const float mark =
+        NotComputed(U("Beleuchtung (Nutz-, End- und Primärenergie)"), U("keine Berechnungsmethode für die Beleuchtung"));
+    k18599::NetEnergyResults& net = building.GetNetEnergyResults();
+    k18599::FinalEnergyByUse& final = building.GetEnergyResults().GetFinalEnergy().GetByUse();
+    k18599::PrimaryEnergyByUse& primary = building.GetPrimaryEnergyResults().GetByUse();
+    if (net.Lighting() == 0)
+        net.SetLighting(mark);
+    if (final.Lighting() == 0)
+        final.SetLighting(mark);
+    if (primary.Lighting() == 0)
+        primary.SetLighting(mark);
+    for (const auto& carrier : building.GetEnergyResults().GetEnergyCarriers())
+        if (carrier->GetByUse().Lighting() == 0)
+            carrier->GetByUse().SetLighting(mark);
+    for (const auto& line : building.GetResultsGEG().GetNonResidential().CarrierLines())
+        if (line->Lighting() == 0)
+            line->SetLighting(mark);
+    k18599::DetailResults& d = building.GetDetailResults();
+    for (int balance = 0; balance < k18599::DetailBalanceCount; ++balance) {
+        k18599::MonthlyValues& v = d.Of(k18599::DetailBalance(balance), k18599::duLighting);
+        for (int m = 0; m < 12; ++m)
+            v.SetMonth(m, mark);
+        v.SetAnnual(mark);
     }
 }

@@ -10,6 +10,7 @@
 // Einfamilienhaus.prj is that file).
 
 #include "../calc/T1Kernel.h"
+#include "BeispielKernel.h"
 #include "../project/ui/ProjektFensterSupport.h"
 #include "app/ui/Main.h"
 #include "app/ui/MessagePane.h"
@@ -93,38 +94,6 @@ const char* const kWall = "Außenwand Kalksandstein 17,5 cm mit WDVS 16 cm EPS 0
 const char* const kRoof = "Steildach Zwischensparrendämmung 24 cm Mineralwolle 035";
 const char* const kSlab = "Bodenplatte Stahlbeton mit 12 cm XPS unterseitig";
 const char* const kWindow = "Kunststofffenster, 3-Scheiben-Wärmeschutzverglasung, Warme Kante";
-
-// The tests' kernel tables (T1) with the hot-water rows of the tests' fixture folder.
-class TBeispielKernelFactory : public IKernelFactory {
-public:
-    std::unique_ptr<IKernel> CreateKernel() override
-    {
-        std::unique_ptr<IKernel> made = TKernelWrappersFactory().CreateKernel();
-        auto* k = static_cast<TKernelWrappers*>(made.get());
-        const auto p = T1AlsReferenzklima();
-        const auto dhw = LoadKernelTables(QStringLiteral(TRV_FIXTURE_DIR "kernel/tww/"));
-        p->DHWDemand = dhw->DHWDemand;
-        p->DHWStorage = dhw->DHWStorage;
-        // The balance constants of the tests' fixture tables that T1 lacks (those of
-        // non-residential zones among them).
-        const auto fixture = LoadKernelTables(QStringLiteral(TRV_FIXTURE_DIR "kernel/"));
-        for (const k18599::BalanceConstantRow& row : fixture->BalanceConstants)
-            if (std::none_of(p->BalanceConstants.begin(), p->BalanceConstants.end(),
-                             [&row](const k18599::BalanceConstantRow& have) { return have.Key == row.Key; }))
-                p->BalanceConstants.push_back(row);
-        // The shipped non-residential usage profiles (IWU) beside the tests' residential row.
-        const auto shipped = LoadKernelTables(QStringLiteral(TRV_SOURCE_RESOURCE_DIR "kernel/"));
-        for (const k18599::UsageProfileRow& row : shipped->Profiles)
-            if (!row.Residential)
-                p->Profiles.push_back(row);
-        for (k18599::KernelWrapper* w : std::initializer_list<k18599::KernelWrapper*>{
-                 k->m_KernelNavigator.get(), k->m_KernelNavigator2018.get(), k->m_KernelNavigator2025.get(),
-                 k->m_GEG20.get(), k->m_GEG23.get(), k->m_GEG24.get(), k->m_BEG23LCA.get()})
-            if (w)
-                w->SetMethodParameters(p);
-        return made;
-    }
-};
 
 class Beispielprojekt : public TMainWindowTest {
 protected:

@@ -19,9 +19,16 @@
 #include "platform/widgets/DBGrid.h"
 #include "platform/widgets/Hilfe.h"
 #include "project/LiveErgebnisse.h"
+#include "platform/os/AppPaths.h"
+#include "platform/os/Numbers.h"
+#include "platform/os/Settings.h"
+#include "platform/widgets/Ribbon.h"
 #include "project/ui/Projekt.h"
+#include "report/doc/BerichtDokument.h"
+#include "report/rtf/RtfWriter.h"
 #include "roadmap/isfp/ISFPExport.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QFile>
@@ -256,6 +263,101 @@ TEST_F(StammdatenFenster, ReachedFromTheSettingsAndEditedInTheGridWithUnitsInThe
     });
     Q_EMIT main->MessagePane()->WerteEintragen();
     EXPECT_TRUE(opened);
+}
+
+// Each sample on a fresh machine: it opens without a message, "Beispielwerte laden" fills the
+// empty data files in one step, it calculates in the free mode with the program's own kernel and
+// writes its default report, whose every page carries the stamp. The envelope figures are the
+// entries' (as with the tests' tables); the balance is the shipped climate's with the example
+// rows, pinned as it is. The office's lighting has no method here: the report shows it as not
+// computed and names it in the closing list.
+TEST_F(StammdatenFenster, EachSampleCalculatesOnTheExampleValuesAndItsDefaultReportIsStamped)
+{
+    struct Sample {
+        const char* file;
+        const char* description;
+        double area, volume, an, ht, qh, qe;
+        bool office;
+    };
+    const Sample samples[] = {
+        {"Einfamilienhaus.prj", "Beispielprojekt des Programms: ein freistehendes Einfamilienhaus", 392.12, 517.35,
+         0.32 * 517.35, 97.66, 9595.0, 12378.5, false},
+        {"Bürogebäude.prj", "Beispielprojekt des Programms: ein eingeschossiges Bürogebäude", 402, 288 + 108, 86 + 30, 94.30,
+         7265.3, 8421.8, true},
+    };
+    ASSERT_TRUE(AppPaths().InstallTextModules());
+    Settings().SetValue(eixSaveOutput, true);
+    for (const Sample& s : samples) {
+        SCOPED_TRACE(s.file);
+        const QString file = Root() + u(s.file);
+        QFile::remove(file);
+        ASSERT_TRUE(QFile::copy(u(TRV_SOURCE_RESOURCE_DIR "Projekte/") + u(s.file), file));
+        QFile(file).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        main->ClearMessages();
+        prompt.Clear();
+        auto* p = dynamic_cast<TfrmProjekt*>(main->OpenProjekt(file));
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(prompt.AskedTexts(), QStringList());
+        EXPECT_FALSE(Messages().contains(u("Projekt öffnen"))) << Messages().toStdString();
+        EXPECT_EQ(p->Dokument().Modus, modeFree);
+
+        if (!BeispielwerteInVerwendung()) {
+            // The calculation that follows the opening stops at the first value the shipped data
+            // lack and leads to the values window, which loads the example values in one step.
+            EXPECT_TRUE(QTest::qWaitFor([this] { return Messages().contains(kWerteEintragen); }, 5000))
+                << Messages().toStdString();
+            TfrmStammdaten w(main.get());
+            prompt.Answer(mrYes);
+            w.BeispielwerteLadenClick();
+            ASSERT_TRUE(BeispielwerteInVerwendung());
+        }
+        Calculate(*p);
+        ASSERT_FALSE(p->Dokument().VarIsDirty[0]) << Messages().toStdString();
+        EXPECT_FALSE(Messages().contains(u("FEHLER"))) << Messages().toStdString();
+        const TPCommonDaten& d = p->Dokument().PResultsData[0];
+        EXPECT_NEAR(d.AHuelle, s.area, 0.01);
+        EXPECT_NEAR(d.VolBrut, s.volume, 0.01);
+        EXPECT_NEAR(d.An, s.an, 0.01);
+        EXPECT_NEAR(d.Ht, s.ht, 0.01);
+        EXPECT_NEAR(d.Qh, s.qh, 0.5);
+        EXPECT_NEAR(d.Qe, s.qe, 0.5);
+        EXPECT_NEAR(d.Qp, 1.8 * d.Qe, 0.5);
+
+        // "Bericht erzeugen" writes the default selection without a question, stamped on every page.
+        ASSERT_GE(p->Dokument().PTabellen->CalcBerichtTabelle.RecordCount(), 5);
+        main->ClearMessages();
+        const qsizetype asked = prompt.AskedTexts().size();
+        main->Ribbon()->Action(u("btnAuswertungBericht"))->trigger();
+        const QString rtf = p->LastAusgabeFile();
+        ASSERT_FALSE(rtf.isEmpty()) << Messages().toStdString();
+        EXPECT_EQ(prompt.AskedTexts().size(), asked) << prompt.AskedTexts().join(u("\n")).toStdString();
+        TBerichtDokument report;
+        ASSERT_TRUE(LoadRtfDocument(rtf, report));
+        EXPECT_TRUE(report.PlainText(dsHeader).contains(kBeispielStempel)) << report.PlainText(dsHeader).toStdString();
+        const QString text = report.PlainText();
+        EXPECT_TRUE(text.contains(u(s.description)));
+        if (s.office) {
+            const QString dash = NotComputedText();
+            for (const char* line : {"Endenergiebedarf Beleuchtung Ql,f\t", "Primärenergiebedarf Beleuchtung Ql,p\t",
+                                     "Nutzenergiebedarf Beleuchtung Ql,b\t"})
+                EXPECT_TRUE(text.contains(u(line) + dash + u(" kWh/a"))) << line;
+            EXPECT_TRUE(text.contains(u("Büro|5.163|0|430|") + dash)) << text.toStdString();
+            // The free calculation's volumes are the conditioned zones' (not the residential 0).
+            EXPECT_TRUE(text.contains(u("\tkonditioniertes Volumen Ve\t396 m³"))) << text.toStdString();
+            EXPECT_TRUE(text.contains(u("\tLuftvolumen V\t319 m³"))) << text.toStdString();
+            const QStringList lines = text.split(QLatin1Char('\n'));
+            const int list = int(lines.indexOf(u("Nicht berechnete Werte")));
+            ASSERT_GE(list, 0);
+            for (const char* entry :
+                 {"Beleuchtung (Nutz-, End- und Primärenergie): keine Berechnungsmethode für die Beleuchtung",
+                  "Beleuchtung der Zone \"Büro\": keine Berechnungsmethode für die Beleuchtung",
+                  "Beleuchtung der Zone \"Flur\": keine Berechnungsmethode für die Beleuchtung"})
+                EXPECT_TRUE(lines.mid(list).contains(u(entry))) << entry;
+        }
+        p->Dokument().SetModified(false);
+        p->parentWidget()->close();
+        QApplication::processEvents();
+    }
 }
 
 } // namespace

@@ -1601,7 +1601,8 @@ TEST_F(ProjektDateiTest, FixturesReadAndWriteAgainWithEqualTableMembers)
     }
 }
 
-// Writes the fixtures again when TRV_WRITE_FIXTURES names the fixture folder.
+// Writes the fixtures again when TRV_WRITE_FIXTURES names the fixture folder. schule.prj then
+// takes the entries it calculates with from tests/fixtures/projects/schule_eingaben.py.
 TEST_F(ProjektDateiTest, WriteFixtures)
 {
     const QString target = qEnvironmentVariable("TRV_WRITE_FIXTURES");
@@ -1615,4 +1616,22 @@ TEST_F(ProjektDateiTest, WriteFixtures)
     auto schule = Sample(prjNWG, {{QStringLiteral("Stammdaten"), 0}, {QStringLiteral("Sanierung"), 1}});
     schule->MeinFile = target + QStringLiteral("/schule.prj");
     ASSERT_TRUE(TProjektDatei(*schule).SaveProjektFile());
+}
+
+// Writes the project file TRV_REWRITE_FIXTURE names again as the program writes it (after its
+// entries were changed outside the program, e.g. by tests/fixtures/projects/schule_eingaben.py).
+TEST_F(ProjektDateiTest, RewriteFixture)
+{
+    const QString file = qEnvironmentVariable("TRV_REWRITE_FIXTURE");
+    if (file.isEmpty())
+        GTEST_SKIP() << "TRV_REWRITE_FIXTURE is not set";
+    const QByteArray original = FileBytes(file);
+    ASSERT_FALSE(original.isEmpty());
+    TPrjVerInfo info;
+    ReadPrjVerInfoXml(ReadMember(original, QStringLiteral("PrjVerInfo.xml")), info);
+    auto doc = Read(info.Mode, original);
+    const QByteArray again = TProjektDatei(*doc).BuildProjektZIPStream();
+    QFile out(file);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    ASSERT_EQ(out.write(again), again.size());
 }

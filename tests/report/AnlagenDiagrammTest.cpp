@@ -678,7 +678,9 @@ void Golden(const char* projekt, const char* golden)
 }
 
 // The four diagrams of the sample house's and the sample school's own systems rows and zones
-// over the tests' kernel data, against the dumps that were read and frozen.
+// over the tests' kernel data, against the dumps that were read and frozen. The school's dump was
+// frozen again when its master data got real entries (direct-electric heating of its three zones
+// instead of synthetic rows), so that it calculates.
 TEST(AnlagenDiagrammProben, GoldenDumpOfTheSampleHouse) { Golden("wohnhaus.prj", "AnlagenDiagrammWohnhaus.txt"); }
 TEST(AnlagenDiagrammProben, GoldenDumpOfTheSampleSchool) { Golden("schule.prj", "AnlagenDiagrammSchule.txt"); }
 

@@ -993,8 +993,10 @@ TEST_F(TextvariablenTest, SystemsOverviewOfTheSampleProjects)
         TTransferCalc transfer(d);
         d.SetCalcNavigator(&transfer);
         d.strDINVersion = S("DIN V 18599:2018-09");
-        // The sample projects keep no systems of their own: the master data get a plant (test data)
-        // on their first zone, hot water through the heating boiler for the house.
+        // The master data get a plant (test data) on their first zone, hot water through the heating
+        // boiler for the house; the school's own direct-electric heating of its three zones (the
+        // entries it was given so that it calculates) stays beside it, so its part of the copy
+        // describes both.
         ASSERT_TRUE(d.PrjTabellen[0]);
         TMemTable& energie = d.PrjTabellen[0]->EnergieTabelle;
         auto row = [&energie](int id, int typ, int funktion, int subTyp, const char* bezeichnung,

@@ -507,6 +507,9 @@ TEST_F(NwgBerichtTest, TheSystemsCalculationAndOverviewPrintForTheSchool)
     AddRow(QStringLiteral("Anlagenberechnung"), 1);
     AddRow(QString::fromUtf8("Übersicht Anlagentechnik"), 2);
     TMemTable& energie = p->Dokument().PrjTabellen[0]->EnergieTabelle;
+    // The school's heating circuit and its generation unit go with their rows.
+    prompt.Answer(mrYes);
+    prompt.Answer(mrYes);
     energie.First();
     while (!energie.IsEmpty())
         energie.Delete();
