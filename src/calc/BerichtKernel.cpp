@@ -99,42 +99,34 @@ float NichtUebergeben(const char* figure)
 
 namespace {
 
-bool Geschrieben(const k18599::EnergyResultSet& set)
+// The figures of a set that no stage formed, marked as not computed.
+void MarkUnformed(k18599::EnergyResultSet& set, const k18599::ComponentEnergyResults& results, float mark)
 {
-    for (const k18599::EnergyPartResults& p : set.Parts)
-        for (float v : {p.B, p.Ce, p.D, p.S, p.Outg, p.G, p.Reg, p.F, p.Total})
-            if (v != 0)
-                return true;
-    for (float v : set.Auxiliary)
-        if (v != 0)
-            return true;
-    return false;
-}
-
-// Every figure of the set as not computed.
-k18599::EnergyResultSet NichtBerechnet()
-{
-    const float mark = NichtUebergeben("Ergebnisse der Heiz-, Warmwasser- und Lüftungskreise und Erzeugungseinheiten");
-    k18599::EnergyResultSet set;
-    for (k18599::EnergyPartResults& p : set.Parts)
-        p = {mark, mark, mark, mark, mark, mark, mark, mark, mark};
-    set.Auxiliary.fill(mark);
-    return set;
+    for (std::size_t i = 0; i < set.Parts.size(); ++i) {
+        k18599::EnergyPartResults& p = set.Parts[i];
+        float* fields[] = {&p.B, &p.Ce, &p.D, &p.S, &p.Outg, &p.G, &p.Reg, &p.F, &p.Total};
+        const unsigned unformed = results.PartFormed[i] ? results.FieldsNotFormed[i] : ~0u;
+        for (unsigned k = 0; k < 9; ++k)
+            if (unformed & (1u << k))
+                *fields[k] = mark;
+        if (!results.AuxiliaryFormed[i])
+            set.Auxiliary[i] = mark;
+    }
 }
 
 }  // namespace
 
-TBKErgebnisse::TBKErgebnisse(const k18599::ComponentEnergyResults& results) : m_jahr(results.Year)
+TBKErgebnisse::TBKErgebnisse(const k18599::ComponentEnergyResults& results)
 {
-    bool written = Geschrieben(results.Year);
+    const float mark = NotComputed(Q("Ergebnisse der Heiz-, Warmwasser-, Kälte- und Lüftungskreise und Erzeugungseinheiten"),
+                                   Q("der Rechenkern berechnet diese Werte nicht"));
+    k18599::EnergyResultSet year = results.Year;
+    MarkUnformed(year, results, mark);
+    m_jahr = TBKErgebnissatz(year);
     for (std::size_t i = 0; i < 12; ++i) {
-        m_monate[i] = TBKErgebnissatz(results.Months[i]);
-        written = written || Geschrieben(results.Months[i]);
-    }
-    if (!written) {
-        const TBKErgebnissatz none(NichtBerechnet());
-        m_jahr = none;
-        m_monate.fill(none);
+        k18599::EnergyResultSet month = results.Months[i];
+        MarkUnformed(month, results, mark);
+        m_monate[i] = TBKErgebnissatz(month);
     }
 }
 
@@ -281,10 +273,9 @@ TBKUebergabewerte TBKObjekt::Uebergabewerte() const
 {
     const k18599::TransferResults& t = as<k18599::Emission>("Uebergabewerte").Results;
     TBKUebergabewerte r;
-    const auto zero = [](float v) { return v == 0; };
-    // A transfer the chain has not run (no calculation yet, or a chain that does not hand its
-    // transfers over) keeps the marks of the record.
-    if (std::all_of(t.Delivered.begin(), t.Delivered.end(), zero) && std::all_of(t.Losses.begin(), t.Losses.end(), zero))
+    // A transfer no stage formed (no calculation yet, or a chain that does not form its
+    // transfers) keeps the marks of the record.
+    if (!t.Formed)
         return r;
     r.Abgabe = float(std::accumulate(t.Delivered.begin(), t.Delivered.end(), 0.0));
     r.Verlust = float(std::accumulate(t.Losses.begin(), t.Losses.end(), 0.0));

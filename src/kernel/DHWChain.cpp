@@ -266,6 +266,7 @@ void CalculateDHWChain(DIN18599Building& building, const BuildingSystems& system
         for (const auto& item : circuit->Emissions)
             if (const auto* emission = dynamic_cast<const DHWEmission*>(item.get())) {
                 emission->Results = {};
+                emission->Results.Formed = true;
                 for (const DHWZoneShare& share : emission->Zones) {
                     const auto demand = state.DHWDemand.find(share.Zone);
                     if (demand == state.DHWDemand.end())

@@ -93,6 +93,33 @@ void SetEnergyPart(ComponentEnergyResults& r, int part, const PartMonths& energi
     for (int k = 0; k < 9; ++k)
         *fields[k] = float(sums[k]);
     r.Year.Auxiliary.at(i) = float(auxSum);
+    r.PartFormed.at(i) = true;
+    r.AuxiliaryFormed.at(i) = true;
+}
+
+void SetAuxiliaryPart(ComponentEnergyResults& r, int index, const MonthSeries& auxiliary)
+{
+    const std::size_t i = std::size_t(index);
+    double sum = 0;
+    for (std::size_t m = 0; m < 12; ++m) {
+        r.Months[m].Auxiliary.at(i) = float(auxiliary[m]);
+        sum += auxiliary[m];
+    }
+    r.Year.Auxiliary.at(i) = float(sum);
+    r.AuxiliaryFormed.at(i) = true;
+}
+
+void SetNoPart(ComponentEnergyResults& r, int part)
+{
+    const std::size_t i = std::size_t(part);
+    r.Year.Parts.at(i) = {};
+    r.Year.Auxiliary.at(i) = 0;
+    for (EnergyResultSet& month : r.Months) {
+        month.Parts.at(i) = {};
+        month.Auxiliary.at(i) = 0;
+    }
+    r.PartFormed.at(i) = true;
+    r.AuxiliaryFormed.at(i) = true;
 }
 
 void AddUnitToZones(std::map<std::string, SystemsChainState::ZoneProcess>& zones,

@@ -115,6 +115,11 @@ struct PartMonths {
 // every year value is the sum of its months.
 void SetEnergyPart(ComponentEnergyResults& results, int part, const PartMonths& energies,
                    const MonthSeries& auxiliary);
+// Writes one auxiliary energy alone (a stage that forms the electricity of a component but not
+// its energies).
+void SetAuxiliaryPart(ComponentEnergyResults& results, int index, const MonthSeries& auxiliary);
+// A part the component cannot have (a radiator circuit's air handling): formed, all 0.
+void SetNoPart(ComponentEnergyResults& results, int part);
 
 // The text of a missing standard value.
 std::string MissingStandardValues(const std::string& key, const std::string& file);
