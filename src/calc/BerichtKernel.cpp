@@ -289,10 +289,20 @@ TBKTWVerteilungswerte TBKObjekt::TWVerteilungswerte() const
     r.Dezentral = short(d.DecentralSupply);
     r.Zirkulation = short(d.CirculationKind);
     r.Laufzeit = d.RunningTime.Get();
-    r.Spreizung = d.Circulation.TemperatureSpread;
-    r.NutzungOhne = d.Circulation.UseTimeWithout;
-    r.NutzungMit = d.Circulation.UseTimeWith;
-    r.Auslegungsverlust = d.Circulation.DesignHeatLoss;
+    // The chain takes the network's losses from its pipes at the mean water temperature and the
+    // daily run time; spread and use times are no part of its method.
+    if (d.Circulation.SpreadFormed) {
+        r.Spreizung = d.Circulation.TemperatureSpread;
+        r.NutzungOhne = d.Circulation.UseTimeWithout;
+        r.NutzungMit = d.Circulation.UseTimeWith;
+    } else {
+        r.Spreizung = r.NutzungOhne = r.NutzungMit = NotComputed(
+            Q("Spreizung und Nutzungszeiten der Zirkulation"),
+            Q("keine Berechnungsmethode: die Verteilverluste werden aus den Leitungen und der Laufzeit berechnet"));
+    }
+    r.Auslegungsverlust = std::isnan(d.Circulation.DesignHeatLoss)
+                              ? NichtUebergeben("Auslegungswärmeverlust des Zirkulationsnetzes")
+                              : d.Circulation.DesignHeatLoss;
     return r;
 }
 
@@ -352,7 +362,13 @@ TBKFrischwasserwerte TBKObjekt::Frischwasserwerte() const
 
 namespace {
 
-TBKMonatswert Figure(const k18599::MonthlyFigure& f) { return TBKMonatswert(f.Months, f.Year); }
+// Twelve months and the year of a figure no stage forms.
+TBKMonatswert Unformed(const QString& figure, const QString& reason)
+{
+    std::array<float, 12> months;
+    months.fill(NotComputed(figure, reason));
+    return TBKMonatswert(months, months[0]);
+}
 
 }  // namespace
 
@@ -376,27 +392,31 @@ TBKWaermepumpenwerte TBKObjekt::Waermepumpenwerte() const
     } else {
         Unsupported(g.ID(), "Waermepumpenwerte");
     }
+    const k18599::HeatPumpResults& e = g.HeatPumpFigures;
+    TBKMonatswert* figures[] = {&r.SPFHeizung, &r.SPFTW, &r.DeckungHeizung, &r.DeckungTW, &r.WPHeizung, &r.WPTW,
+                                &r.ZusatzHeizung, &r.ZusatzTW, &r.EndenergieHeizung, &r.EndenergieTW, &r.StromHeizung,
+                                &r.StromTW, &r.UmweltHeizung, &r.UmweltTW, &r.Hilfsenergie, &r.FaktorC, &r.FaktorP,
+                                &r.FaktorPInt};
+    if (!e.Formed) {
+        // The heating and hot-water chains stop at a heat pump for want of its part-load
+        // method's standard values: its operation is never a result.
+        const QString figure = Q("Betriebswerte der Wärmepumpe");
+        const QString reason = Q("keine Berechnungsmethode: es fehlen die Standardwerte des Teillastverfahrens");
+        r.WaermeHeizung = r.WaermeTW = NotComputed(figure, reason);
+        const TBKMonatswert none = Unformed(figure, reason);
+        for (TBKMonatswert* f : figures)
+            *f = none;
+        return r;
+    }
     r.WaermeHeizung = g.Results.HeatingHeat;
     r.WaermeTW = g.Results.DHWHeat;
-    const k18599::HeatPumpResults& e = g.HeatPumpFigures;
-    r.SPFHeizung = Figure(e.SPFHeating);
-    r.SPFTW = Figure(e.SPFDHW);
-    r.DeckungHeizung = Figure(e.ShareHeating);
-    r.DeckungTW = Figure(e.ShareDHW);
-    r.WPHeizung = Figure(e.HeatPumpHeating);
-    r.WPTW = Figure(e.HeatPumpDHW);
-    r.ZusatzHeizung = Figure(e.BackupHeating);
-    r.ZusatzTW = Figure(e.BackupDHW);
-    r.EndenergieHeizung = Figure(e.FinalHeating);
-    r.EndenergieTW = Figure(e.FinalDHW);
-    r.StromHeizung = Figure(e.ElectricityHeating);
-    r.StromTW = Figure(e.ElectricityDHW);
-    r.UmweltHeizung = Figure(e.AmbientHeating);
-    r.UmweltTW = Figure(e.AmbientDHW);
-    r.Hilfsenergie = Figure(e.Auxiliary);
-    r.FaktorC = Figure(e.FactorC);
-    r.FaktorP = Figure(e.FactorP);
-    r.FaktorPInt = Figure(e.FactorPInt);
+    const k18599::MonthlyFigure* formed[] = {&e.SPFHeating,      &e.SPFDHW,        &e.ShareHeating,      &e.ShareDHW,
+                                             &e.HeatPumpHeating, &e.HeatPumpDHW,   &e.BackupHeating,     &e.BackupDHW,
+                                             &e.FinalHeating,    &e.FinalDHW,      &e.ElectricityHeating, &e.ElectricityDHW,
+                                             &e.AmbientHeating,  &e.AmbientDHW,    &e.Auxiliary,         &e.FactorC,
+                                             &e.FactorP,         &e.FactorPInt};
+    for (std::size_t i = 0; i < std::size(figures); ++i)
+        *figures[i] = TBKMonatswert(formed[i]->Months, formed[i]->Year);
     return r;
 }
 
@@ -551,8 +571,12 @@ TBKPVwerte TBKObjekt::PVwerte() const
     r.Systemleistungsfaktor = pv.PerformanceFactor;
     const float peak = pv.NominalPeakPower();
     r.Peakkoeffizient = std::isfinite(peak) && pv.ModuleArea > 0 ? peak / pv.ModuleArea : 0.0f;
-    r.Einstrahlung = TBKMonatswert(pv.Irradiation);
-    r.Verschattung = TBKMonatswert(pv.ShadingFactor, 0.0f);
+    // A given yield takes no irradiation; the kernel forms the yield without shading.
+    r.Einstrahlung = pv.MonthlyYield() ? Unformed(Q("Einstrahlung auf die PV-Module"), Q("der Ertrag ist vorgegeben"))
+                                       : TBKMonatswert(pv.Irradiation);
+    r.Verschattung = pv.ShadingFormed ? TBKMonatswert(pv.ShadingFactor, 0.0f)
+                                      : Unformed(Q("Verschattung der PV-Anlage"),
+                                                 Q("keine Berechnungsmethode: der Ertrag wird ohne Verschattung berechnet"));
     r.Ertrag = TBKMonatswert(pv.Yield);
     return r;
 }

@@ -181,8 +181,9 @@ struct MonthlyFigure {
 // factors, the shares of the heat covered by the heat pump (0 to 1), the heat of the heat pump
 // and of the backup heater, the final energy, the heat pump's electricity and the ambient heat
 // it used for heating and for hot water, its auxiliary energy W_g, and the monthly operating
-// factors F_C, F_P and F_P,int. No stage computes them yet.
+// factors F_C, F_P and F_P,int. No stage computes them yet: Formed says when one has.
 struct HeatPumpResults {
+    bool Formed = false;
     MonthlyFigure SPFHeating, SPFDHW;
     MonthlyFigure ShareHeating, ShareDHW;
     MonthlyFigure HeatPumpHeating, HeatPumpDHW, BackupHeating, BackupDHW;

@@ -153,6 +153,8 @@ void ClearDistributions(const SystemList<Distribution>& distributions)
             pipe->Results = {};
         for (const auto& pump : d->Pumps)
             pump->Results = {};
+        if (const auto* dhw = dynamic_cast<const DHWDistribution*>(d.get()))
+            dhw->Circulation = {};
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include "calc/BerichtKernel.h"
 #include "calc/KernelTabellen.h"
+#include "platform/os/Numbers.h"
 #include "kernel/Balance.h"
 #include "kernel/DHW.h"
 #include "kernel/Heating.h"
@@ -442,6 +443,12 @@ TEST(SystemPipeline, TheResultSetsOfCircuitsAndUnitsAreTheChainsOwnFigures)
         EXPECT_NEAR(u.F, u.Outg - u.Reg, 1e-3) << m;
     }
     EXPECT_NEAR(dhwPump->AuxiliaryEnergy, wk.Jahr().Hilfsenergie(0), 0.01);
+    // The circulation network's design heat loss is its pipe's at the mean water temperature;
+    // spread and use times are no part of the chain's method.
+    const TBKTWVerteilungswerte circulation =
+        view.TWKreis("circDHW_10").Verteilung(s.FindDHWCircuit("circDHW_10")->Distributions.Item(0)->ID()).TWVerteilungswerte();
+    EXPECT_NEAR(circulation.Auslegungsverlust, 0.3 * 20 * (55 - 10), 1e-3);
+    EXPECT_TRUE(IsNotComputedMark(circulation.Spreizung));
     EXPECT_NEAR(we.Jahr().Teil(0).Reg, solar->AnnualDHWYield, 0.01);
     EXPECT_NEAR(solar->AnnualDHWCoverage, solar->AnnualDHWYield / we.Jahr().Teil(0).Outg, 1e-5);
     ExpectYearIsSumOfMonths(wk, "TW-Kreis");
