@@ -176,6 +176,7 @@ void CalculateCoolingChain(DIN18599Building& building, const BuildingSystems& sy
         std::array<PartMonths, 3> Parts{};
         std::array<MonthSeries, 3> Auxiliary{};
         MonthSeries Cold{};
+        std::map<std::string, double> Zones;  // the cold each zone asks of the unit in the year
     };
     std::map<std::string, UnitMonths> units;
 
@@ -188,6 +189,7 @@ void CalculateCoolingChain(DIN18599Building& building, const BuildingSystems& sy
             PartMonths part;
             MonthSeries auxiliary{};
             MonthSeries cold{};
+            std::map<std::string, double> zones;  // the cold each zone takes in the year
             for (const auto& e : circuit->Emissions) {
                 const auto* emission = dynamic_cast<const CoolingEmission*>(e.get());
                 if (!emission)
@@ -205,6 +207,7 @@ void CalculateCoolingChain(DIN18599Building& building, const BuildingSystems& sy
                         continue;
                     AddScaled(cold, demand->second, double(share) * (1 + loss));
                     AddScaled(part.B, demand->second, double(share));
+                    zones[zone] += double(share) * (1 + loss) * Sum(demand->second);
                     AddScaled(part.Ce, demand->second, double(share) * loss);
                     for (std::size_t m = 0; m < 12; ++m) {
                         emission->Results.Delivered[m] += float(double(share) * demand->second[m]);
@@ -212,6 +215,7 @@ void CalculateCoolingChain(DIN18599Building& building, const BuildingSystems& sy
                     }
                 }
             }
+            const ZoneWeightScope weights(state, ZoneShares(zones));
             for (const auto& d : circuit->Distributions) {
                 const double loss = standards.Get("Verteilung", Key({CircuitCode(*circuit)}));
                 const MonthSeries before = cold;
@@ -233,6 +237,8 @@ void CalculateCoolingChain(DIN18599Building& building, const BuildingSystems& sy
                     UnitMonths& u = units[link.Unit];
                     const double f = double(link.Fraction);
                     AddScaled(u.Cold, cold, f);
+                    for (const auto& [zone, kWh] : zones)
+                        u.Zones[zone] += f * kWh;
                     for (int i : {WholePart, kind}) {
                         PartMonths& p = u.Parts[std::size_t(i)];
                         AddScaled(p.B, part.B, f);
@@ -256,6 +262,8 @@ void CalculateCoolingChain(DIN18599Building& building, const BuildingSystems& sy
             continue;
         }
         UnitMonths& u = found->second;
+        // The unit's pumps and generators draw for the zones in their shares of its cold.
+        const ZoneWeightScope weights(state, ZoneShares(u.Zones));
         MonthSeries cold = u.Cold;
         MonthSeries storage{}, pumps{};
         const auto* unit = dynamic_cast<const CoolingUnit*>(item.get());

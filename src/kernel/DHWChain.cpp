@@ -286,6 +286,7 @@ void CalculateDHWChain(DIN18599Building& building, const BuildingSystems& system
                 }
             }
         for (const auto& distribution : circuit->Distributions) {
+            const ZoneWeightScope weights(state, ZoneShares(c.Zones));
             const DistributionMonths d = DistributionLosses(*distribution, systems, parameters, electricity, floorArea, state);
             for (std::size_t m = 0; m < MonthCount; ++m) {
                 c.D[m] += d.Losses[m];
@@ -327,6 +328,8 @@ void CalculateDHWChain(DIN18599Building& building, const BuildingSystems& system
                     for (const auto& [zone, need] : c->second.Zones)
                         zoneHeat[zone] += b > 0 ? link.Fraction * all * need / b : 0.0;
                 }
+        // The unit's pumps and generators draw for the zones in their shares of what it is asked.
+        const ZoneWeightScope weights(state, ZoneShares(zoneHeat));
         for (const auto& distribution : unit->Distributions) {
             const DistributionMonths d = DistributionLosses(*distribution, systems, parameters, electricity, floorArea, state);
             for (std::size_t m = 0; m < MonthCount; ++m) {

@@ -243,7 +243,11 @@ void CalculateCircuit(const DIN18599Building& building, const HeatingCircuit& c,
     c.Demand = c.EmissionInput;
     c.PipeLoss = {};
     c.PumpElectricity = {};
+    std::map<std::string, double> taken;
+    for (const auto& [zone, given] : zones)
+        taken[zone] = given.first + given.second;
     if (c.Distributions.Count()) {
+        const ZoneWeightScope weights(state, ZoneShares(taken));
         const DistributionMonths d = DistributionLosses(*c.Distributions.Item(0), {c.FlowTemperature, c.ReturnTemperature},
                                                         Running(c.EmissionInput), systems, p, electricity, state);
         c.PipeLoss = d.Losses;
@@ -339,6 +343,8 @@ void CalculateUnit(const HeatingUnit& u, const BuildingSystems& systems, const M
         for (const auto& [zone, share] : c->ZoneShares)
             zoneHeat[zone] += f * share * Annual(c->Demand);
     }
+    // The unit's pumps and generators draw for the zones in their shares of what it is asked.
+    const ZoneWeightScope weights(state, ZoneShares(zoneHeat));
     double ownPipes = 0, ownPumps = 0;
     const std::array<bool, 12> running = Running(supplied);
     HeatingMonths heat = supplied;

@@ -19,6 +19,8 @@ void SystemsChainState::ClearPassOutputs()
     AuxiliaryElectricity = {};
     ZoneHeating.clear();
     ZoneDHW.clear();
+    ZoneDraws.clear();
+    ZoneWeights.clear();
     ElectricityProduced = {};
     ElectricityCredited = {};
 }
@@ -27,6 +29,8 @@ void SystemsChainState::AddFinal(const std::string& carrier, EnergyUse use, int 
 {
     FinalEnergy[carrier].at(std::size_t(month)) += kWh;
     ByUse[carrier].Of(use, false).at(std::size_t(month)) += kWh;
+    for (const auto& [zone, weight] : ZoneWeights)
+        ZoneDraws[zone][carrier].Of(use, false).at(std::size_t(month)) += weight * kWh;
 }
 
 void SystemsChainState::AddAuxiliary(const std::string& carrier, EnergyUse use, int month, double kWh)
@@ -34,6 +38,20 @@ void SystemsChainState::AddAuxiliary(const std::string& carrier, EnergyUse use, 
     FinalEnergy[carrier].at(std::size_t(month)) += kWh;
     ByUse[carrier].Of(use, true).at(std::size_t(month)) += kWh;
     AuxiliaryElectricity.at(std::size_t(month)) += kWh;
+    for (const auto& [zone, weight] : ZoneWeights)
+        ZoneDraws[zone][carrier].Of(use, true).at(std::size_t(month)) += weight * kWh;
+}
+
+std::map<std::string, double> ZoneShares(const std::map<std::string, double>& taken)
+{
+    double all = 0;
+    for (const auto& [zone, kWh] : taken)
+        all += kWh;
+    std::map<std::string, double> shares;
+    if (all > 0)
+        for (const auto& [zone, kWh] : taken)
+            shares[zone] = kWh / all;
+    return shares;
 }
 
 void SystemsChainState::AddGain(const std::string& zone, int month, double kWh)

@@ -109,6 +109,13 @@ void CalculateVentilationFans(DIN18599Building& building, const BuildingSystems&
     std::map<std::string, MonthSeries> unitFans;
     for (const auto& circuit : systems.ResidentialAirCircuits) {
         MonthSeries drawn{};
+        // The fans draw for the zones the circuit's emissions ventilate, in their shares.
+        std::map<std::string, double> ventilated;
+        for (const auto& emission : circuit->Emissions)
+            if (const auto* air = dynamic_cast<const AirEmission*>(emission.get()))
+                for (const AirZoneLink& link : air->Zones())
+                    ventilated[link.Zone] += double(link.Share);
+        const ZoneWeightScope weights(state, ZoneShares(ventilated));
         bool allYear = false;
         ForEachUnitOf(systems, *circuit, [&](const ResidentialVentilationUnit& unit, double) {
             allYear = allYear || unit.YearRoundOperation() == 2;
