@@ -204,7 +204,11 @@ TBKAuslegung TBKObjekt::Auslegung() const
     // The circuits of a heating coil or an absorption chiller keep no design temperatures.
     if (Art() == bkHeizkreis && !dynamic_cast<const k18599::HeatingCircuit*>(m_object)) {
         (void)as<k18599::Circuit>("Auslegung");
-        return {};
+        TBKAuslegung a;
+        a.Vorlauf = a.Ruecklauf = NotComputed(Q("Auslegungstemperaturen der Kreise von RLT-Heizregistern und "
+                                                 "Absorptionskältemaschinen"),
+                                              Q("keine Berechnungsmethode: der Rechenkern bildet diese Kreise nicht"));
+        return a;
     }
     const auto& c = as<k18599::HeatingCircuit>("Auslegung");
     TBKAuslegung a;

@@ -190,8 +190,9 @@ TEST_F(AnlagenWertzeilenTest, ValueLinesUnderTheirSubHeadings)
         S("Primärenergiefaktor fp\t1,80"),
         S("**Heizung"),
         S("**Heizung Heizkreis für RLT-Erzeugungseinheit: Register"),
-        S("Vorlauftemperatur Heizmedium bei Auslegungsbedingungen ϑVA:\t0 °C"),
-        S("Rücklauftemperatur Heizmedium bei Auslegungsbedingungen ϑRA:\t0 °C"),
+        // The kernel forms no air-handling coil's circuit: its design temperatures read "–".
+        S("Vorlauftemperatur Heizmedium bei Auslegungsbedingungen ϑVA:\t– °C"),
+        S("Rücklauftemperatur Heizmedium bei Auslegungsbedingungen ϑRA:\t– °C"),
         S("Nutzenergiebedarf Qh,b:\t4.200 kWh/a"),
         S("Hilfsenergiebedarf Wh:\t35 kWh/a"),
         S("**Heizkreis für Absorptionskältemaschine: AKM"),
