@@ -99,42 +99,34 @@ float NichtUebergeben(const char* figure)
 
 namespace {
 
-bool Geschrieben(const k18599::EnergyResultSet& set)
+// The figures of a set that no stage formed, marked as not computed.
+void MarkUnformed(k18599::EnergyResultSet& set, const k18599::ComponentEnergyResults& results, float mark)
 {
-    for (const k18599::EnergyPartResults& p : set.Parts)
-        for (float v : {p.B, p.Ce, p.D, p.S, p.Outg, p.G, p.Reg, p.F, p.Total})
-            if (v != 0)
-                return true;
-    for (float v : set.Auxiliary)
-        if (v != 0)
-            return true;
-    return false;
-}
-
-// Every figure of the set as not computed.
-k18599::EnergyResultSet NichtBerechnet()
-{
-    const float mark = NichtUebergeben("Ergebnisse der Heiz-, Warmwasser- und Lüftungskreise und Erzeugungseinheiten");
-    k18599::EnergyResultSet set;
-    for (k18599::EnergyPartResults& p : set.Parts)
-        p = {mark, mark, mark, mark, mark, mark, mark, mark, mark};
-    set.Auxiliary.fill(mark);
-    return set;
+    for (std::size_t i = 0; i < set.Parts.size(); ++i) {
+        k18599::EnergyPartResults& p = set.Parts[i];
+        float* fields[] = {&p.B, &p.Ce, &p.D, &p.S, &p.Outg, &p.G, &p.Reg, &p.F, &p.Total};
+        const unsigned unformed = results.PartFormed[i] ? results.FieldsNotFormed[i] : ~0u;
+        for (unsigned k = 0; k < 9; ++k)
+            if (unformed & (1u << k))
+                *fields[k] = mark;
+        if (!results.AuxiliaryFormed[i])
+            set.Auxiliary[i] = mark;
+    }
 }
 
 }  // namespace
 
-TBKErgebnisse::TBKErgebnisse(const k18599::ComponentEnergyResults& results) : m_jahr(results.Year)
+TBKErgebnisse::TBKErgebnisse(const k18599::ComponentEnergyResults& results)
 {
-    bool written = Geschrieben(results.Year);
+    const float mark = NotComputed(Q("Ergebnisse der Heiz-, Warmwasser-, Kälte- und Lüftungskreise und Erzeugungseinheiten"),
+                                   Q("der Rechenkern berechnet diese Werte nicht"));
+    k18599::EnergyResultSet year = results.Year;
+    MarkUnformed(year, results, mark);
+    m_jahr = TBKErgebnissatz(year);
     for (std::size_t i = 0; i < 12; ++i) {
-        m_monate[i] = TBKErgebnissatz(results.Months[i]);
-        written = written || Geschrieben(results.Months[i]);
-    }
-    if (!written) {
-        const TBKErgebnissatz none(NichtBerechnet());
-        m_jahr = none;
-        m_monate.fill(none);
+        k18599::EnergyResultSet month = results.Months[i];
+        MarkUnformed(month, results, mark);
+        m_monate[i] = TBKErgebnissatz(month);
     }
 }
 
@@ -212,7 +204,11 @@ TBKAuslegung TBKObjekt::Auslegung() const
     // The circuits of a heating coil or an absorption chiller keep no design temperatures.
     if (Art() == bkHeizkreis && !dynamic_cast<const k18599::HeatingCircuit*>(m_object)) {
         (void)as<k18599::Circuit>("Auslegung");
-        return {};
+        TBKAuslegung a;
+        a.Vorlauf = a.Ruecklauf = NotComputed(Q("Auslegungstemperaturen der Kreise von RLT-Heizregistern und "
+                                                 "Absorptionskältemaschinen"),
+                                              Q("keine Berechnungsmethode: der Rechenkern bildet diese Kreise nicht"));
+        return a;
     }
     const auto& c = as<k18599::HeatingCircuit>("Auslegung");
     TBKAuslegung a;
@@ -281,10 +277,9 @@ TBKUebergabewerte TBKObjekt::Uebergabewerte() const
 {
     const k18599::TransferResults& t = as<k18599::Emission>("Uebergabewerte").Results;
     TBKUebergabewerte r;
-    const auto zero = [](float v) { return v == 0; };
-    // A transfer the chain has not run (no calculation yet, or a chain that does not hand its
-    // transfers over) keeps the marks of the record.
-    if (std::all_of(t.Delivered.begin(), t.Delivered.end(), zero) && std::all_of(t.Losses.begin(), t.Losses.end(), zero))
+    // A transfer no stage formed (no calculation yet, or a chain that does not form its
+    // transfers) keeps the marks of the record.
+    if (!t.Formed)
         return r;
     r.Abgabe = float(std::accumulate(t.Delivered.begin(), t.Delivered.end(), 0.0));
     r.Verlust = float(std::accumulate(t.Losses.begin(), t.Losses.end(), 0.0));
@@ -298,10 +293,20 @@ TBKTWVerteilungswerte TBKObjekt::TWVerteilungswerte() const
     r.Dezentral = short(d.DecentralSupply);
     r.Zirkulation = short(d.CirculationKind);
     r.Laufzeit = d.RunningTime.Get();
-    r.Spreizung = d.Circulation.TemperatureSpread;
-    r.NutzungOhne = d.Circulation.UseTimeWithout;
-    r.NutzungMit = d.Circulation.UseTimeWith;
-    r.Auslegungsverlust = d.Circulation.DesignHeatLoss;
+    // The chain takes the network's losses from its pipes at the mean water temperature and the
+    // daily run time; spread and use times are no part of its method.
+    if (d.Circulation.SpreadFormed) {
+        r.Spreizung = d.Circulation.TemperatureSpread;
+        r.NutzungOhne = d.Circulation.UseTimeWithout;
+        r.NutzungMit = d.Circulation.UseTimeWith;
+    } else {
+        r.Spreizung = r.NutzungOhne = r.NutzungMit = NotComputed(
+            Q("Spreizung und Nutzungszeiten der Zirkulation"),
+            Q("keine Berechnungsmethode: die Verteilverluste werden aus den Leitungen und der Laufzeit berechnet"));
+    }
+    r.Auslegungsverlust = std::isnan(d.Circulation.DesignHeatLoss)
+                              ? NichtUebergeben("Auslegungswärmeverlust des Zirkulationsnetzes")
+                              : d.Circulation.DesignHeatLoss;
     return r;
 }
 
@@ -361,7 +366,13 @@ TBKFrischwasserwerte TBKObjekt::Frischwasserwerte() const
 
 namespace {
 
-TBKMonatswert Figure(const k18599::MonthlyFigure& f) { return TBKMonatswert(f.Months, f.Year); }
+// Twelve months and the year of a figure no stage forms.
+TBKMonatswert Unformed(const QString& figure, const QString& reason)
+{
+    std::array<float, 12> months;
+    months.fill(NotComputed(figure, reason));
+    return TBKMonatswert(months, months[0]);
+}
 
 }  // namespace
 
@@ -385,27 +396,31 @@ TBKWaermepumpenwerte TBKObjekt::Waermepumpenwerte() const
     } else {
         Unsupported(g.ID(), "Waermepumpenwerte");
     }
+    const k18599::HeatPumpResults& e = g.HeatPumpFigures;
+    TBKMonatswert* figures[] = {&r.SPFHeizung, &r.SPFTW, &r.DeckungHeizung, &r.DeckungTW, &r.WPHeizung, &r.WPTW,
+                                &r.ZusatzHeizung, &r.ZusatzTW, &r.EndenergieHeizung, &r.EndenergieTW, &r.StromHeizung,
+                                &r.StromTW, &r.UmweltHeizung, &r.UmweltTW, &r.Hilfsenergie, &r.FaktorC, &r.FaktorP,
+                                &r.FaktorPInt};
+    if (!e.Formed) {
+        // The heating and hot-water chains stop at a heat pump for want of its part-load
+        // method's standard values: its operation is never a result.
+        const QString figure = Q("Betriebswerte der Wärmepumpe");
+        const QString reason = Q("keine Berechnungsmethode: es fehlen die Standardwerte des Teillastverfahrens");
+        r.WaermeHeizung = r.WaermeTW = NotComputed(figure, reason);
+        const TBKMonatswert none = Unformed(figure, reason);
+        for (TBKMonatswert* f : figures)
+            *f = none;
+        return r;
+    }
     r.WaermeHeizung = g.Results.HeatingHeat;
     r.WaermeTW = g.Results.DHWHeat;
-    const k18599::HeatPumpResults& e = g.HeatPumpFigures;
-    r.SPFHeizung = Figure(e.SPFHeating);
-    r.SPFTW = Figure(e.SPFDHW);
-    r.DeckungHeizung = Figure(e.ShareHeating);
-    r.DeckungTW = Figure(e.ShareDHW);
-    r.WPHeizung = Figure(e.HeatPumpHeating);
-    r.WPTW = Figure(e.HeatPumpDHW);
-    r.ZusatzHeizung = Figure(e.BackupHeating);
-    r.ZusatzTW = Figure(e.BackupDHW);
-    r.EndenergieHeizung = Figure(e.FinalHeating);
-    r.EndenergieTW = Figure(e.FinalDHW);
-    r.StromHeizung = Figure(e.ElectricityHeating);
-    r.StromTW = Figure(e.ElectricityDHW);
-    r.UmweltHeizung = Figure(e.AmbientHeating);
-    r.UmweltTW = Figure(e.AmbientDHW);
-    r.Hilfsenergie = Figure(e.Auxiliary);
-    r.FaktorC = Figure(e.FactorC);
-    r.FaktorP = Figure(e.FactorP);
-    r.FaktorPInt = Figure(e.FactorPInt);
+    const k18599::MonthlyFigure* formed[] = {&e.SPFHeating,      &e.SPFDHW,        &e.ShareHeating,      &e.ShareDHW,
+                                             &e.HeatPumpHeating, &e.HeatPumpDHW,   &e.BackupHeating,     &e.BackupDHW,
+                                             &e.FinalHeating,    &e.FinalDHW,      &e.ElectricityHeating, &e.ElectricityDHW,
+                                             &e.AmbientHeating,  &e.AmbientDHW,    &e.Auxiliary,         &e.FactorC,
+                                             &e.FactorP,         &e.FactorPInt};
+    for (std::size_t i = 0; i < std::size(figures); ++i)
+        *figures[i] = TBKMonatswert(formed[i]->Months, formed[i]->Year);
     return r;
 }
 
@@ -560,8 +575,12 @@ TBKPVwerte TBKObjekt::PVwerte() const
     r.Systemleistungsfaktor = pv.PerformanceFactor;
     const float peak = pv.NominalPeakPower();
     r.Peakkoeffizient = std::isfinite(peak) && pv.ModuleArea > 0 ? peak / pv.ModuleArea : 0.0f;
-    r.Einstrahlung = TBKMonatswert(pv.Irradiation);
-    r.Verschattung = TBKMonatswert(pv.ShadingFactor, 0.0f);
+    // A given yield takes no irradiation; the kernel forms the yield without shading.
+    r.Einstrahlung = pv.MonthlyYield() ? Unformed(Q("Einstrahlung auf die PV-Module"), Q("der Ertrag ist vorgegeben"))
+                                       : TBKMonatswert(pv.Irradiation);
+    r.Verschattung = pv.ShadingFormed ? TBKMonatswert(pv.ShadingFactor, 0.0f)
+                                      : Unformed(Q("Verschattung der PV-Anlage"),
+                                                 Q("keine Berechnungsmethode: der Ertrag wird ohne Verschattung berechnet"));
     r.Ertrag = TBKMonatswert(pv.Yield);
     return r;
 }

@@ -83,9 +83,9 @@ private:
     k18599::EnergyResultSet m_set;
 };
 
-// The results of a circuit or unit: the year and the twelve months, January first. A set the
-// calculation never wrote (every energy 0, as the chains clear it) is not computed: its figures
-// read as not computed, each with why, until a chain fills the set.
+// The results of a circuit or unit: the year and the twelve months, January first. What the
+// kernel's stages formed reads as they formed it, a 0 included; a part, an auxiliary energy or a
+// single energy no stage formed reads as not computed, with why.
 class TBKErgebnisse {
 public:
     TBKErgebnisse() = default;

@@ -24,6 +24,10 @@ TBKTagesbilanz Tag(const DayTypeBalance& d, bool kuehlung)
     for (float s : t.Senken) t.SenkenGesamt += s;
     for (float s : t.Quellen) t.QuellenGesamt += s;
     t.Gamma = t.SenkenGesamt != 0 ? t.QuellenGesamt / t.SenkenGesamt : 0.0f;
+    t.Parameter2 = kuehlung ? d.CoolingUtilisationParameter() : d.UtilisationParameter();
+    t.Dritte = NotComputed(Q("dritte Energie der Tagesbilanz"),
+                           Q("keine Berechnungsmethode: die Tagesbilanz des Rechenkerns bildet den Bedarf allein aus "
+                             "Wärmesenken und Wärmequellen"));
     t.Eta = kuehlung ? d.CoolingUtilisationFactor() : d.UtilisationFactor();
     t.Bedarf = kuehlung ? d.CoolingDemand() : d.HeatingDemand();
     return t;

@@ -62,8 +62,11 @@ struct TBKTagesbilanz {
     // Sources in the kernel's order: internal, solar, and two the kernel does not keep (0).
     std::array<float, 4> Quellen{};
     float QuellenGesamt = 0;
+    // The third energy of the day balance: the kernel's balance forms the demand from its sinks
+    // and sources alone and has none, so it reads as not computed.
+    float Dritte = 0;
     float Gamma = 0;       // sources / sinks (0 without sinks)
-    float Parameter2 = 0;  // the numerical parameter a: not kept (0)
+    float Parameter2 = 0;  // the numerical parameter a of the utilisation factor
     float Eta = 0;
     float Bedarf = 0;      // Q_h,b or Q_c,b per day
 };

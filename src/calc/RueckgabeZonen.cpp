@@ -355,8 +355,9 @@ void AddProcesses(TPCommonDaten& d, k18599::P0Zone& zone, bool nwg)
     Addiere(d.RLT_Procs.aux, aux(h, 2));
 }
 
-// The air-change factor of the residential heat load by airtightness category.
-double LuftwechselNachKategorie(int kategorie)
+}  // namespace
+
+double HeizlastLuftwechsel(int kategorie)
 {
     switch (kategorie) {
     case 3:
@@ -368,7 +369,7 @@ double LuftwechselNachKategorie(int kategorie)
     }
 }
 
-}  // namespace
+int HeizlastInnentemperatur(int t) { return t < 12 ? 20 : t; }
 
 int KernelIdNummer(const QString& id)
 {
@@ -582,11 +583,9 @@ void RueckgabeZonen(TRueckgabe& r)
         // Once with the final H_T, so a zone after the last heated one counts as well.
         const TPrjTables& p = *r.doc.PTabellen;
         const int kategorie = p.VariantenLookup.FieldByName(Q("DKategorie")).AsInteger();
-        int inside = p.ProjektTabelle.FieldByName(Q("WGInsideTemp")).AsInteger();
-        if (inside < 12)
-            inside = 20;
+        const int inside = HeizlastInnentemperatur(p.ProjektTabelle.FieldByName(Q("WGInsideTemp")).AsInteger());
         const double outside = p.ProjektTabelle.FieldByName(Q("OutsideTemp")).AsFloat();
-        d.Qn = float((inside - outside) * (0.34 * LuftwechselNachKategorie(kategorie) * d.VolNet + d.Ht) / 1000.0);
+        d.Qn = float((inside - outside) * (0.34 * HeizlastLuftwechsel(kategorie) * d.VolNet + d.Ht) / 1000.0);
     }
 }
 

@@ -24,3 +24,8 @@ bool PlainInteger(std::string_view text, int& value);
 // Whether every character of the text is printable ASCII other than the space: its characters
 // are its bytes, and trimming leaves it as it is.
 bool PlainAscii(std::string_view text);
+
+// The residential heating load's air change at the design outdoor temperature by airtightness
+// category (1/h), and the interior temperature it takes (below 12 °C the default 20 °C).
+double HeizlastLuftwechsel(int kategorie);
+int HeizlastInnentemperatur(int wgInsideTemp);

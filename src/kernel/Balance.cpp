@@ -296,6 +296,8 @@ MonthOutcome BalanceMonth(const MonthInput& in)
     const double sinks = out.QT + out.QV + out.QSsink;
     const double sources = out.QS + out.QI;
     out.gamma = sinks > 0 ? sources / sinks : 0.0;
+    if (!std::isnan(in.a0))
+        out.a = UtilisationParameterA(in.a0, in.tau0, in.tau);
     if (in.thetaE >= in.thetaI || sinks <= 0)
         return out;  // no heating: η and Q_h,b stay 0
     out.eta = UtilisationFactor(out.gamma, in.tau, in.a0, in.tau0);
@@ -473,6 +475,8 @@ ZoneHeatingOutcome CalculateZoneHeating(DIN18599Building& building, P0Zone& zone
         DayTypeBalance& day = balances.Item(m).GetUsageDay();
         day.SetMonthlyTotals(float(out.QI), float(out.QS), float(out.QSsink), float(out.QV), float(out.QT), float(days));
         day.SetUtilisationFactor(float(out.eta));
+        day.SetUtilisationParameter(float(out.a));
+        day.SetHeatingDemand(DayTypeBalance::PerDay(float(out.Qhb), float(days)));
         day.SetVentilationCoefficient(float(hv));
         day.SetInfiltrationAirChange(float(air.Infiltration));
         day.SetInfiltrationCoefficient(float(VentilationCoefficient(volume, air.Infiltration)));

@@ -148,6 +148,7 @@ struct MonthInput {
 struct MonthOutcome {
     double QT = 0, QV = 0, QSsink = 0, QS = 0, QI = 0;
     double gamma = 0, eta = 0, Qhb = 0;
+    double a = 0;  // the numerical parameter of the utilisation factor (0 without a0)
 };
 MonthOutcome BalanceMonth(const MonthInput& in);
 

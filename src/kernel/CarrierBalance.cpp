@@ -184,53 +184,103 @@ void StoreGEGCarrierLines(DIN18599Building& building, bool residential)
     }
 }
 
+namespace {
+
+// Use and auxiliary energy of each carrier use, and the detail row they go to.
+struct DetailTarget {
+    int use;
+    bool auxiliary;
+    DetailUse row;
+};
+constexpr DetailTarget DetailTargets[] = {
+    {Heating, false, duHeating},        {DHW, false, duDHW},          {Cooling, false, duCooling},
+    {Ventilation, true, duVentilation}, {Heating, true, duAuxHeating}, {DHW, true, duAuxDHW},
+    {Cooling, true, duAuxCooling},      {Cooling, true, duAuxCoolingStatic},
+};
+
+// Final and primary energy by detail row, month by month.
+struct DetailSums {
+    std::array<std::array<double, 12>, DetailUseCount> Final{}, Primary{};
+
+    // One carrier's months: month(use, auxiliary, m) in kWh.
+    template <typename Months>
+    void Add(double fp, const Months& month)
+    {
+        for (const DetailTarget& t : DetailTargets)
+            for (int m = 0; m < 12; ++m) {
+                const double kWh = month(t.use, t.auxiliary, m);
+                Final[std::size_t(t.row)][std::size_t(m)] += kWh;
+                Primary[std::size_t(t.row)][std::size_t(m)] += fp * kWh;
+            }
+    }
+    // The final and primary rows that hold anything.
+    void Store(DetailResults& detail) const
+    {
+        for (int row = 0; row < DetailUseCount; ++row) {
+            const std::array<double, 12>& f = Final[std::size_t(row)];
+            const std::array<double, 12>& p = Primary[std::size_t(row)];
+            if (YearOf(f) == 0 && YearOf(p) == 0)
+                continue;
+            SetMonths(detail.Of(dbFinal, DetailUse(row)), f);
+            SetMonths(detail.Of(dbFinalIn, DetailUse(row)), f);
+            SetMonths(detail.Of(dbPrimary, DetailUse(row)), p);
+        }
+    }
+};
+
+}  // namespace
+
 void StoreDetailResults(DIN18599Building& building)
 {
     BuildingResults& results = building.Results();
     DetailResults detail;
     detail.Of(dbUseful, duHeating) = results.NetEnergy.Heating();
     detail.Of(dbUseful, duCooling) = results.NetEnergy.Cooling(0);
-    // Use and auxiliary energy of each carrier use, and the row they go to.
-    struct Target {
-        int use;
-        bool auxiliary;
-        DetailUse row;
-    };
-    static constexpr Target targets[] = {
-        {Heating, false, duHeating},     {DHW, false, duDHW},          {Cooling, false, duCooling},
-        {Ventilation, true, duVentilation}, {Heating, true, duAuxHeating}, {DHW, true, duAuxDHW},
-        {Cooling, true, duAuxCooling},   {Cooling, true, duAuxCoolingStatic},
-    };
-    std::array<std::array<double, 13>, DetailUseCount> final{}, primary{};
+    DetailSums sums;
     for (const auto& carrier : results.Energy.GetEnergyCarriers()) {
-        const double fp = carrier->PrimaryEnergyFactor();
-        for (const Target& t : targets) {
-            CarrierUseMonths& months = carrier->GetUseMonths(t.use);
-            const MonthlyValues& values = t.auxiliary ? months.Auxiliary() : months.Final();
-            for (int m = 0; m < 12; ++m) {
-                final[std::size_t(t.row)][std::size_t(m)] += values.Month(m);
-                primary[std::size_t(t.row)][std::size_t(m)] += fp * values.Month(m);
-            }
-        }
+        sums.Add(carrier->PrimaryEnergyFactor(), [&](int use, bool auxiliary, int m) {
+            CarrierUseMonths& months = carrier->GetUseMonths(use);
+            return double((auxiliary ? months.Auxiliary() : months.Final()).Month(m));
+        });
         DetailCarrierEntry entry;
         entry.CarrierID = carrier->ID();
         entry.Values = carrier->GetTotals().Total();
         detail.Carriers().push_back(std::move(entry));
     }
-    for (int row = 0; row < DetailUseCount; ++row) {
-        std::array<double, 12> f{}, p{};
-        for (std::size_t m = 0; m < 12; ++m) {
-            f[m] = final[std::size_t(row)][m];
-            p[m] = primary[std::size_t(row)][m];
-        }
-        if (YearOf(f) == 0 && YearOf(p) == 0)
-            continue;
-        SetMonths(detail.Of(dbFinal, DetailUse(row)), f);
-        SetMonths(detail.Of(dbFinalIn, DetailUse(row)), f);
-        SetMonths(detail.Of(dbPrimary, DetailUse(row)), p);
-    }
+    sums.Store(detail);
     detail.Of(dbFinalIn, duProduced) = results.Energy.GetProducedTotal().Photovoltaic();
     results.Detail = std::move(detail);
+}
+
+void StoreZoneDetailResults(DIN18599Building& building,
+                            const std::map<std::string, std::map<std::string, CarrierMonths>>& zoneDraws)
+{
+    for (const auto& zone : building.GetZones()) {
+        DetailResults* detail = zone->GetDetailResults();
+        if (!detail)
+            continue;
+        const auto draws = zoneDraws.find(zone->ID());
+        if (draws == zoneDraws.end())
+            continue;
+        DetailSums sums;
+        for (const auto& [carrierId, months] : draws->second) {
+            const EnergyCarrierResult* carrier = building.GetEnergyResults().GetEnergyCarrier(carrierId);
+            const double fp = carrier ? double(carrier->PrimaryEnergyFactor()) : NAN;
+            sums.Add(fp, [&](int use, bool auxiliary, int m) {
+                return months.Of(EnergyUse(use), auxiliary).at(std::size_t(m));
+            });
+            std::array<double, 12> total{};
+            for (int u = 0; u < EnergyUseCount; ++u)
+                for (bool auxiliary : {false, true})
+                    for (std::size_t m = 0; m < 12; ++m)
+                        total[m] += months.Of(EnergyUse(u), auxiliary)[m];
+            DetailCarrierEntry entry;
+            entry.CarrierID = carrierId;
+            SetMonths(entry.Values, total);
+            detail->Carriers().push_back(std::move(entry));
+        }
+        sums.Store(*detail);
+    }
 }
 
 }  // namespace k18599

@@ -7,6 +7,7 @@
 // calorific value (the source's HsHi) is not applied here.
 
 #include <array>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -68,5 +69,9 @@ void StoreGEGCarrierLines(DIN18599Building& building, bool residential);
 // energy summed over the carriers, and one used-energy entry per carrier. A building balanced
 // without process chains keeps its final and primary values at zero.
 void StoreDetailResults(DIN18599Building& building);
+// Each zone's final and primary energy by use and its carriers, month by month, from its part
+// of the chains' draws (SystemsChainState::ZoneDraws), after SumEnergyCarriers.
+void StoreZoneDetailResults(DIN18599Building& building,
+                            const std::map<std::string, std::map<std::string, CarrierMonths>>& zoneDraws);
 
 }  // namespace k18599

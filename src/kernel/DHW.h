@@ -38,11 +38,14 @@ public:
     int32_t NetworkType = 0;
     int32_t UsageGroup = 0;
     Value<float> RunningTime;  // h/d of the circulation pump or trace heating
-    // Figures of the circulation network: the temperature spread (K), the daily use times with
-    // the hot-water temperature without and with circulation (h/d) and the design heat loss
-    // (W). No stage computes them yet: they stay 0.
+    // Figures of the circulation network: the temperature spread (K) and the daily use times
+    // with the hot-water temperature without and with circulation (h/d), which no stage forms
+    // so far (SpreadFormed says when one has), and the design heat loss (W) the hot-water stage
+    // forms from the pipes at the mean water temperature (NaN until it ran; 0 without
+    // circulation lines).
     struct CirculationResults {
-        float TemperatureSpread = 0, UseTimeWithout = 0, UseTimeWith = 0, DesignHeatLoss = 0;
+        float TemperatureSpread = 0, UseTimeWithout = 0, UseTimeWith = 0, DesignHeatLoss = NAN;
+        bool SpreadFormed = false;
     };
     mutable CirculationResults Circulation;
     // What a store of the unit learns of the unit's distribution: its pipes and its pumps.

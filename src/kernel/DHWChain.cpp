@@ -100,6 +100,8 @@ DistributionMonths DistributionLosses(const Distribution& distribution, const Bu
     DistributionMonths out;
     MonthSeries& losses = out.Losses;
     const auto* dhw = dynamic_cast<const DHWDistribution*>(&distribution);
+    if (dhw)
+        dhw->Circulation.DesignHeatLoss = 0;
     if (distribution.Pipes.Count() == 0 && distribution.Pumps.Count() == 0)
         return out;
     const auto& rows = parameters.DHWDistribution;
@@ -110,6 +112,7 @@ DistributionMonths DistributionLosses(const Distribution& distribution, const Bu
     if (dhw && dhw->RunningTime.isDefault)
         dhw->RunningTime.UseStandard(float(hoursPerDay));
     const double water = Figure(rows, "theta_w_m", DistributionFile, circulation);
+    double designLoss = 0;  // W
     for (const auto& item : distribution.Pipes) {
         const auto* pipe = dynamic_cast<const DHWPipe*>(item.get());
         if (!pipe)
@@ -128,6 +131,7 @@ DistributionMonths DistributionLosses(const Distribution& distribution, const Bu
             pipe->UValue.UseStandard(float(u));
         }
         const double ambient = Figure(rows, "theta_amb", DistributionFile, pipe->GetLocation().LocationKind());
+        designLoss += u * length * (water - ambient);
         double annual = 0;
         for (int m = 0; m < MonthCount; ++m) {
             const double loss = u * length * (water - ambient) * hoursPerDay * DaysOfMonth[std::size_t(m)] / 1000.0;
@@ -137,6 +141,8 @@ DistributionMonths DistributionLosses(const Distribution& distribution, const Bu
         }
         SetPipeResults(*pipe, insulation, annual);
     }
+    if (dhw)
+        dhw->Circulation.DesignHeatLoss = circulation == 0 ? float(designLoss) : 0.0f;
     for (const auto& item : distribution.Pumps) {
         const auto* pump = dynamic_cast<const DHWPump*>(item.get());
         if (!pump)
@@ -266,6 +272,7 @@ void CalculateDHWChain(DIN18599Building& building, const BuildingSystems& system
         for (const auto& item : circuit->Emissions)
             if (const auto* emission = dynamic_cast<const DHWEmission*>(item.get())) {
                 emission->Results = {};
+                emission->Results.Formed = true;
                 for (const DHWZoneShare& share : emission->Zones) {
                     const auto demand = state.DHWDemand.find(share.Zone);
                     if (demand == state.DHWDemand.end())
@@ -279,6 +286,7 @@ void CalculateDHWChain(DIN18599Building& building, const BuildingSystems& system
                 }
             }
         for (const auto& distribution : circuit->Distributions) {
+            const ZoneWeightScope weights(state, ZoneShares(c.Zones));
             const DistributionMonths d = DistributionLosses(*distribution, systems, parameters, electricity, floorArea, state);
             for (std::size_t m = 0; m < MonthCount; ++m) {
                 c.D[m] += d.Losses[m];
@@ -320,6 +328,8 @@ void CalculateDHWChain(DIN18599Building& building, const BuildingSystems& system
                     for (const auto& [zone, need] : c->second.Zones)
                         zoneHeat[zone] += b > 0 ? link.Fraction * all * need / b : 0.0;
                 }
+        // The unit's pumps and generators draw for the zones in their shares of what it is asked.
+        const ZoneWeightScope weights(state, ZoneShares(zoneHeat));
         for (const auto& distribution : unit->Distributions) {
             const DistributionMonths d = DistributionLosses(*distribution, systems, parameters, electricity, floorArea, state);
             for (std::size_t m = 0; m < MonthCount; ++m) {

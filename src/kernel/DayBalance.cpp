@@ -296,6 +296,7 @@ double UtilisationFactorA(double gamma, double a)
 DayBalanceOutcome BalanceDay(const DayBalanceInput& in)
 {
     DayBalanceOutcome out;
+    out.A = in.A;
     for (const HeatFlow& flow : in.Flows) {
         const double q = flow.H * (in.ThetaI - flow.Theta) * 24.0;
         if (q >= 0)

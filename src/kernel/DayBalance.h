@@ -182,6 +182,7 @@ struct DayBalanceInput {
 struct DayBalanceOutcome {
     double QT = 0, QV = 0, QSsink = 0, QS = 0, QI = 0;
     double Gamma = 0, Eta = 0;
+    double A = 0;       // the numerical parameter a of the utilisation factor
     double Demand = 0;  // Q_h,b or Q_c,b
 };
 // η for γ and the exponent a; a/(a+1) at γ = 1.

@@ -42,8 +42,9 @@ public:
     const P0MonthlyValue* MonthlyYield() const { return m_yield.get(); }
     // Results of the last calculation: the monthly yield (kWh) and, where the yield is the
     // calculated one, the irradiation on the module plane (kWh/m²). The yield takes no shading
-    // factor: it stays 0.
+    // so far: no stage forms the shading factors, and ShadingFormed says when one does.
     mutable std::array<float, 12> Irradiation{}, ShadingFactor{}, Yield{};
+    mutable bool ShadingFormed = false;
 
 private:
     std::unique_ptr<P0MonthlyValue> m_yield;

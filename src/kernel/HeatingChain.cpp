@@ -220,6 +220,7 @@ void CalculateCircuit(const DIN18599Building& building, const HeatingCircuit& c,
         const double e = EmissionExpenditure(FindEmissionRow(p.Heating.Emission, *type, balancing));
         TransferResults& transfer = emission->Results;
         transfer = {};
+        transfer.Formed = true;
         for (const auto& [zone, share] : emission->Zones()) {
             if (const double setpoint = SetpointOf(building, zone, p); !std::isnan(setpoint) && share > 0) {
                 setpointSum += double(share) * setpoint;
@@ -242,7 +243,11 @@ void CalculateCircuit(const DIN18599Building& building, const HeatingCircuit& c,
     c.Demand = c.EmissionInput;
     c.PipeLoss = {};
     c.PumpElectricity = {};
+    std::map<std::string, double> taken;
+    for (const auto& [zone, given] : zones)
+        taken[zone] = given.first + given.second;
     if (c.Distributions.Count()) {
+        const ZoneWeightScope weights(state, ZoneShares(taken));
         const DistributionMonths d = DistributionLosses(*c.Distributions.Item(0), {c.FlowTemperature, c.ReturnTemperature},
                                                         Running(c.EmissionInput), systems, p, electricity, state);
         c.PipeLoss = d.Losses;
@@ -265,6 +270,9 @@ void CalculateCircuit(const DIN18599Building& building, const HeatingCircuit& c,
         part.Outg[m] = part.Total[m] = c.Demand[m];
     }
     SetEnergyPart(c.EnergyResults, 0, part, c.PumpElectricity);
+    // A radiator circuit serves neither air handling nor an absorption chiller.
+    SetNoPart(c.EnergyResults, 1);
+    SetNoPart(c.EnergyResults, 2);
 
     c.ZoneShares.clear();
     const double input = Annual(c.EmissionInput);
@@ -311,13 +319,17 @@ void CalculateUnit(const HeatingUnit& u, const BuildingSystems& systems, const M
     HeatingMonths auxiliary{};
     // Each zone's part of what the unit's circuits ask of it in the year.
     std::map<std::string, double> zoneHeat;
+    bool servesOthers = false;
     Temperatures t;
     for (const UnitCircuitLink& link : systems.Links.Links()) {
         if (link.Unit != u.ID())
             continue;
         const auto* c = systems.HeatingCircuits.FindAs<HeatingCircuit>(link.Circuit);
-        if (!c)
+        if (!c) {
+            // The heat of an air-handling coil or an absorption chiller is not formed here.
+            servesOthers = true;
             continue;
+        }
         t.Flow = std::max(t.Flow, double(c->FlowTemperature));
         t.Return = std::max(t.Return, double(c->ReturnTemperature));
         const double f = double(link.Fraction);
@@ -331,6 +343,8 @@ void CalculateUnit(const HeatingUnit& u, const BuildingSystems& systems, const M
         for (const auto& [zone, share] : c->ZoneShares)
             zoneHeat[zone] += f * share * Annual(c->Demand);
     }
+    // The unit's pumps and generators draw for the zones in their shares of what it is asked.
+    const ZoneWeightScope weights(state, ZoneShares(zoneHeat));
     double ownPipes = 0, ownPumps = 0;
     const std::array<bool, 12> running = Running(supplied);
     HeatingMonths heat = supplied;
@@ -391,6 +405,10 @@ void CalculateUnit(const HeatingUnit& u, const BuildingSystems& systems, const M
         part.F[m] = part.Total[m] = u.FinalEnergy[m];
     }
     SetEnergyPart(u.EnergyResults, 0, part, auxiliary);
+    if (!servesOthers) {
+        SetNoPart(u.EnergyResults, 1);
+        SetNoPart(u.EnergyResults, 2);
+    }
 
     AddUnitToZones(state.ZoneHeating, zoneHeat, Annual(supplied), ownPipes, ownPumps, part);
 }

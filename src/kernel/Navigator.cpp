@@ -318,6 +318,7 @@ void CalculateBalance(DIN18599Building& building, Procedure procedure, EventHand
     if (chains) {
         const bool residential = ReferenceKind(building, parameters) == "WG";
         SumEnergyCarriers(building, chain.Draws(), residential);
+        StoreZoneDetailResults(building, chain.ZoneDraws);
         SumFinalEnergy(building);
         StoreGEGCarrierLines(building, residential);
     }

@@ -52,6 +52,9 @@ private:
 // The balance of one day type in one month, per day of that type.
 class DayTypeBalance {
     K18599_PROPERTY(float, UtilisationFactor, 0)  // eta of the heat sources
+    // The numerical parameter a of the heating and of the cooling utilisation factor.
+    K18599_PROPERTY(float, UtilisationParameter, 0)
+    K18599_PROPERTY(float, CoolingUtilisationParameter, 0)
     K18599_PROPERTY(float, InternalSources, 0)
     K18599_PROPERTY(float, SolarSources, 0)
     K18599_PROPERTY(float, SolarSinks, 0)

@@ -181,8 +181,9 @@ struct MonthlyFigure {
 // factors, the shares of the heat covered by the heat pump (0 to 1), the heat of the heat pump
 // and of the backup heater, the final energy, the heat pump's electricity and the ambient heat
 // it used for heating and for hot water, its auxiliary energy W_g, and the monthly operating
-// factors F_C, F_P and F_P,int. No stage computes them yet.
+// factors F_C, F_P and F_P,int. No stage computes them yet: Formed says when one has.
 struct HeatPumpResults {
+    bool Formed = false;
     MonthlyFigure SPFHeating, SPFDHW;
     MonthlyFigure ShareHeating, ShareDHW;
     MonthlyFigure HeatPumpHeating, HeatPumpDHW, BackupHeating, BackupDHW;
@@ -266,9 +267,10 @@ bool InterpolateHeatPump(const std::vector<HeatPumpDataPoint>& points, float sou
                          float& phi);
 
 // What the last calculation found of a transfer (emission) per month, item 0 = January (kWh):
-// the heat it gave to its zones and its losses. The heating and hot-water stages fill them.
+// the heat it gave to its zones and its losses. The heating, hot-water and cooling stages fill them.
 struct TransferResults {
     std::array<float, 12> Delivered{}, Losses{};
+    bool Formed = false;  // a stage formed them (0 included)
 };
 
 class Emission : public SystemObject {
@@ -308,6 +310,10 @@ private:
 struct EnergyPartResults {
     float B = 0, Ce = 0, D = 0, S = 0, Outg = 0, G = 0, Reg = 0, F = 0, Total = 0;
 };
+// The energies of a part as bits, in the order of EnergyPartResults.
+namespace EnergyField {
+constexpr unsigned B = 1, Ce = 2, D = 4, S = 8, Outg = 16, G = 32, Reg = 64, F = 128, Total = 256;
+}
 
 // A result set of a circuit or unit: up to three parts (heating: space heating, air handling,
 // absorption chiller; cooling: the parts of its circuit; hot water: one) and up to three
@@ -319,10 +325,16 @@ struct EnergyResultSet {
 };
 
 // What a circuit or unit delivered in the year and in each month (item 0 = January). The
-// heating and hot-water stages fill them; every year value is the sum of its months.
+// heating, hot-water, cooling and ventilation stages fill them; every year value is the sum of
+// its months. The flags say which figures a stage formed, part by part and auxiliary energy by
+// auxiliary energy (year and months alike): a formed figure is a result even where it is 0, one
+// no stage formed is not computed.
 struct ComponentEnergyResults {
     EnergyResultSet Year;
     std::array<EnergyResultSet, 12> Months{};
+    std::array<bool, EnergyResultSet::PartCount> PartFormed{}, AuxiliaryFormed{};
+    // Of a formed part the energies the stage does not form (EnergyField bits).
+    std::array<unsigned, EnergyResultSet::PartCount> FieldsNotFormed{};
 };
 
 // A circuit: its distribution, emissions and own geometry.

@@ -19,6 +19,8 @@ void SystemsChainState::ClearPassOutputs()
     AuxiliaryElectricity = {};
     ZoneHeating.clear();
     ZoneDHW.clear();
+    ZoneDraws.clear();
+    ZoneWeights.clear();
     ElectricityProduced = {};
     ElectricityCredited = {};
 }
@@ -27,6 +29,8 @@ void SystemsChainState::AddFinal(const std::string& carrier, EnergyUse use, int 
 {
     FinalEnergy[carrier].at(std::size_t(month)) += kWh;
     ByUse[carrier].Of(use, false).at(std::size_t(month)) += kWh;
+    for (const auto& [zone, weight] : ZoneWeights)
+        ZoneDraws[zone][carrier].Of(use, false).at(std::size_t(month)) += weight * kWh;
 }
 
 void SystemsChainState::AddAuxiliary(const std::string& carrier, EnergyUse use, int month, double kWh)
@@ -34,6 +38,20 @@ void SystemsChainState::AddAuxiliary(const std::string& carrier, EnergyUse use, 
     FinalEnergy[carrier].at(std::size_t(month)) += kWh;
     ByUse[carrier].Of(use, true).at(std::size_t(month)) += kWh;
     AuxiliaryElectricity.at(std::size_t(month)) += kWh;
+    for (const auto& [zone, weight] : ZoneWeights)
+        ZoneDraws[zone][carrier].Of(use, true).at(std::size_t(month)) += weight * kWh;
+}
+
+std::map<std::string, double> ZoneShares(const std::map<std::string, double>& taken)
+{
+    double all = 0;
+    for (const auto& [zone, kWh] : taken)
+        all += kWh;
+    std::map<std::string, double> shares;
+    if (all > 0)
+        for (const auto& [zone, kWh] : taken)
+            shares[zone] = kWh / all;
+    return shares;
 }
 
 void SystemsChainState::AddGain(const std::string& zone, int month, double kWh)
@@ -93,6 +111,33 @@ void SetEnergyPart(ComponentEnergyResults& r, int part, const PartMonths& energi
     for (int k = 0; k < 9; ++k)
         *fields[k] = float(sums[k]);
     r.Year.Auxiliary.at(i) = float(auxSum);
+    r.PartFormed.at(i) = true;
+    r.AuxiliaryFormed.at(i) = true;
+}
+
+void SetAuxiliaryPart(ComponentEnergyResults& r, int index, const MonthSeries& auxiliary)
+{
+    const std::size_t i = std::size_t(index);
+    double sum = 0;
+    for (std::size_t m = 0; m < 12; ++m) {
+        r.Months[m].Auxiliary.at(i) = float(auxiliary[m]);
+        sum += auxiliary[m];
+    }
+    r.Year.Auxiliary.at(i) = float(sum);
+    r.AuxiliaryFormed.at(i) = true;
+}
+
+void SetNoPart(ComponentEnergyResults& r, int part)
+{
+    const std::size_t i = std::size_t(part);
+    r.Year.Parts.at(i) = {};
+    r.Year.Auxiliary.at(i) = 0;
+    for (EnergyResultSet& month : r.Months) {
+        month.Parts.at(i) = {};
+        month.Auxiliary.at(i) = 0;
+    }
+    r.PartFormed.at(i) = true;
+    r.AuxiliaryFormed.at(i) = true;
 }
 
 void AddUnitToZones(std::map<std::string, SystemsChainState::ZoneProcess>& zones,
@@ -126,6 +171,8 @@ void ClearDistributions(const SystemList<Distribution>& distributions)
             pipe->Results = {};
         for (const auto& pump : d->Pumps)
             pump->Results = {};
+        if (const auto* dhw = dynamic_cast<const DHWDistribution*>(d.get()))
+            dhw->Circulation = {};
     }
 }
 

@@ -52,6 +52,11 @@ struct SystemsChainState {
         double B = 0, Ce = 0, D = 0, S = 0, Outg = 0, G = 0, Reg = 0, F = 0, Aux = 0;
     };
     std::map<std::string, ZoneProcess> ZoneHeating, ZoneDHW;
+    // Each zone's part of the draws, by zone and carrier, month by month: what a component
+    // draws goes to the zones it serves in their shares of its year, the weights a stage sets
+    // while it draws for the component (ZoneWeightScope). A draw without weights reaches no zone.
+    std::map<std::string, std::map<std::string, CarrierMonths>> ZoneDraws;
+    std::map<std::string, double> ZoneWeights;
 
     // How many balance passes the heating demand needed to settle (1 without feedback).
     int Passes = 0;
@@ -68,6 +73,26 @@ struct SystemsChainState {
     // What the carrier's generators and auxiliaries draw in one month.
     double ElectricityNeed(const std::string& electricityCarrier, int month) const;
 };
+
+// Sets the zone weights of the draws for the life of the scope and restores the earlier ones.
+class ZoneWeightScope {
+public:
+    ZoneWeightScope(SystemsChainState& state, std::map<std::string, double> weights)
+        : m_state(state), m_saved(std::move(state.ZoneWeights))
+    {
+        m_state.ZoneWeights = std::move(weights);
+    }
+    ~ZoneWeightScope() { m_state.ZoneWeights = std::move(m_saved); }
+    ZoneWeightScope(const ZoneWeightScope&) = delete;
+    ZoneWeightScope& operator=(const ZoneWeightScope&) = delete;
+
+private:
+    SystemsChainState& m_state;
+    std::map<std::string, double> m_saved;
+};
+
+// Shares that sum to 1 of what each zone takes (empty when nothing is taken).
+std::map<std::string, double> ZoneShares(const std::map<std::string, double>& taken);
 
 // The stages, each in its own source; every one throws KernelError with a German message when a
 // standard value it needs is missing ("Für <Kennung> fehlen die Standardwerte (<Datei>).").
@@ -115,6 +140,11 @@ struct PartMonths {
 // every year value is the sum of its months.
 void SetEnergyPart(ComponentEnergyResults& results, int part, const PartMonths& energies,
                    const MonthSeries& auxiliary);
+// Writes one auxiliary energy alone (a stage that forms the electricity of a component but not
+// its energies).
+void SetAuxiliaryPart(ComponentEnergyResults& results, int index, const MonthSeries& auxiliary);
+// A part the component cannot have (a radiator circuit's air handling): formed, all 0.
+void SetNoPart(ComponentEnergyResults& results, int part);
 
 // The text of a missing standard value.
 std::string MissingStandardValues(const std::string& key, const std::string& file);

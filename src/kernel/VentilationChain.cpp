@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 namespace k18599 {
 
@@ -47,6 +48,9 @@ void ForEachUnitOf(const BuildingSystems& systems, const Circuit& circuit, F&& f
             if (auto* unit = systems.VentilationUnits.FindAs<ResidentialVentilationUnit>(link.Unit))
                 f(*unit, double(link.Fraction));
 }
+
+// The index of the fans' electricity in a dwelling's air result set.
+constexpr int FanAuxiliary = 2;
 
 }  // namespace
 
@@ -101,7 +105,17 @@ void CalculateVentilationFans(DIN18599Building& building, const BuildingSystems&
         for (int m = 0; m < MonthCount; ++m)
             heating[std::size_t(m)] = heating[std::size_t(m)] || months[std::size_t(m)] > 0;
     const std::string carrier = building.GetSettings().ElectricityEnergySourceID();
+    // The fans' electricity of each unit, by the links' shares of its circuits.
+    std::map<std::string, MonthSeries> unitFans;
     for (const auto& circuit : systems.ResidentialAirCircuits) {
+        MonthSeries drawn{};
+        // The fans draw for the zones the circuit's emissions ventilate, in their shares.
+        std::map<std::string, double> ventilated;
+        for (const auto& emission : circuit->Emissions)
+            if (const auto* air = dynamic_cast<const AirEmission*>(emission.get()))
+                for (const AirZoneLink& link : air->Zones())
+                    ventilated[link.Zone] += double(link.Share);
+        const ZoneWeightScope weights(state, ZoneShares(ventilated));
         bool allYear = false;
         ForEachUnitOf(systems, *circuit, [&](const ResidentialVentilationUnit& unit, double) {
             allYear = allYear || unit.YearRoundOperation() == 2;
@@ -125,10 +139,23 @@ void CalculateVentilationFans(DIN18599Building& building, const BuildingSystems&
                     if (!allYear && !heating[std::size_t(m)])
                         continue;
                     const double kWh = power * fans->FanCount() * 24.0 * DaysOfMonth[std::size_t(m)] / 1000.0;
+                    drawn[std::size_t(m)] += kWh;
                     state.AddAuxiliary(carrier, EnergyUse::Ventilation, m, kWh);
                 }
             }
+        // The stage forms the fans' electricity of a dwelling's air circuit, not its energies.
+        SetAuxiliaryPart(circuit->EnergyResults, FanAuxiliary, drawn);
+        ForEachUnitOf(systems, *circuit, [&](const ResidentialVentilationUnit& unit, double share) {
+            MonthSeries& u = unitFans[unit.ID()];
+            for (std::size_t m = 0; m < MonthCount; ++m)
+                u[m] += share * drawn[m];
+        });
     }
+    for (const auto& unit : systems.VentilationUnits)
+        if (dynamic_cast<const ResidentialVentilationUnit*>(unit.get())) {
+            const auto fans = unitFans.find(unit->ID());
+            SetAuxiliaryPart(unit->EnergyResults, FanAuxiliary, fans == unitFans.end() ? MonthSeries{} : fans->second);
+        }
 }
 
 }  // namespace k18599

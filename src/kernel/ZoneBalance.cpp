@@ -619,6 +619,8 @@ std::map<P0Zone*, ZoneHeatingOutcome> CalculateDayBalanceZones(const MethodParam
                 out.SetVentilationSinks(float(h.QV / 1000.0));
                 out.SetTransmissionSinks(float(h.QT / 1000.0));
                 out.SetUtilisationFactor(float(h.Eta));
+                out.SetUtilisationParameter(float(h.A));
+                out.SetCoolingUtilisationParameter(float(c.A));
                 out.SetVentilationCoefficient(float(b.HV[std::size_t(d)]));
                 const double volume = z.Volume;
                 const std::size_t k = std::size_t(d);

@@ -15,6 +15,8 @@
 #include "app/ui/Main.h"
 #include "app/ui/MessagePane.h"
 #include "envelope/Fenster.h"
+#include "kernel/Objects.h"
+#include "kernel/Results.h"
 #include "model/ProjektDatei.h"
 #include "model/ProjektDokument.h"
 #include "model/Projekttabellen.h"
@@ -41,6 +43,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+
+#include <optional>
 #include <QTimer>
 #include <QTest>
 #include <QTime>
@@ -820,6 +824,33 @@ TEST_F(Beispielprojekt, TheSampleHousesReportPrintsNoFigureAsZeroThatWasNotCompu
     for (const QString& entry : closing)
         if (!entry.trimmed().isEmpty())
             EXPECT_TRUE(pane[0].contains(entry.trimmed())) << entry.toStdString();
+
+    // The rows of the windows' solar gains sum to the zone's gains through its windows, as the
+    // kernel's balance formed them.
+    const std::shared_ptr<k18599::DIN18599Building> kernel = p->Dokument().CalcNavigator()->KernelBuilding(0, false);
+    ASSERT_NE(kernel, nullptr);
+    double windowGains = 0;
+    for (const auto& element : kernel->GetZones().Item(0)->GetConstructionElements())
+        for (const auto& window : element->GetWindows())
+            windowGains += window->GetSolarResults().SolarGains().Annual();
+    ASSERT_GT(windowGains, 100);
+    const int solar = int(lines.indexOf(u("Solare Wärmegewinne der Fenster")));
+    ASSERT_GE(solar, 0) << text.toStdString();
+    double rows = 0;
+    int windows = 0;
+    std::optional<double> total;
+    for (int i = solar + 1; i < lines.size() && !total; ++i) {
+        const QStringList cells = lines[i].split(QLatin1Char('|'));
+        const QList<double> last = cells.size() >= 8 ? Zahlen(cells.last()) : QList<double>();
+        if (cells.first() == u("Gesamt") && !last.isEmpty())
+            total = last.first();
+        else if (!last.isEmpty() && !Zahlen(cells.value(2)).isEmpty())
+            rows += last.first(), ++windows;
+    }
+    ASSERT_TRUE(total.has_value());
+    EXPECT_GT(windows, 2);
+    EXPECT_NEAR(*total, windowGains, 1.0);
+    EXPECT_NEAR(rows, *total, 0.5 * windows + 0.5);
 
     // Q_w,b is the hot-water stage's, not 0 beside its final energy; the zone shows the law's A_N.
     const QStringList qwb = lines.filter(u("Nutzenergiebedarf Warmwasser Qw,b"));

@@ -8,6 +8,7 @@
 #include "../kernel/TestBoxT1.h"
 #include "../kernel/TestBueroZweiZonen.h"
 #include "kernel/Balance.h"
+#include "kernel/DayBalance.h"
 #include "kernel/Navigator.h"
 
 #include <gtest/gtest.h>
@@ -169,6 +170,30 @@ TEST(BerichtZonen, TheWindowRowsSumToTheZonesSolarGains)
                 EXPECT_FLOAT_EQ(r.FrameFactor(), 0.7f) << window->Name();
                 EXPECT_FLOAT_EQ(r.IncidenceFactor(), 0.9f) << window->Name();
             }
+    }
+}
+
+// The balance tables' parameter a is the one the kernel formed its utilisation factor with, in
+// the monthly balance of a dwelling and in the day balance of an office; the third energy of the
+// day balance, which the kernel's balance does not have, reads as not computed.
+TEST(BerichtZonen, TheBalanceParameterIsTheUtilisationFactorsOwn)
+{
+    for (TFall& c : Berechnet()) {
+        SCOPED_TRACE(c.name);
+        const TBKZonen zonen(c.b);
+        int checked = 0;
+        for (int m = 0; m < 12; ++m) {
+            const TBKZonenmonat monat = zonen.Monat(c.zone, m);
+            for (const TBKTagesbilanz* t : {&monat.HeizungN, &monat.HeizungNN}) {
+                EXPECT_TRUE(IsNotComputedMark(t->Dritte)) << m;
+                if (!(t->Bedarf > 0))
+                    continue;
+                EXPECT_GT(t->Parameter2, 0) << m;
+                EXPECT_NEAR(UtilisationFactorA(t->Gamma, t->Parameter2), t->Eta, 1e-4) << m;
+                ++checked;
+            }
+        }
+        EXPECT_GT(checked, 3);
     }
 }
 

@@ -2,6 +2,7 @@
 // and two direct-electric units, with the emission figures of the test's own table rows.
 
 #include "../kernel/TestBoxT1.h"
+#include "../kernel/TestBueroZweiZonen.h"
 #include "calc/KernelTabellen.h"
 #include "calc/RueckgabeAnlagen.h"
 #include "kernel/Heating.h"
@@ -297,4 +298,58 @@ TEST(HeizungKette, PumpAndBufferStoreAddElectricityAndLosses)
     EXPECT_NEAR(h.a->Generators.Item(0)->Results.HeatingHeat, 12315.34 + Sum(store->Loss), 0.1);
     EXPECT_FLOAT_EQ(pump->Results.Index, 0);
     EXPECT_FLOAT_EQ(pump->Results.Weight, 0);
+}
+
+// Two heated zones on one circuit and one direct-electric unit: each zone's final and primary
+// energy month by month is its part of the unit's draw, the zones' parts make up the building's,
+// and each zone's year is the part its heating results hold.
+TEST(HeizungKette, TheZonesFinalAndPrimaryEnergyAreTheirPartsOfTheDraws)
+{
+    buero::Options o;
+    o.storeHeated = true;
+    std::shared_ptr<DIN18599Building> b = buero::Office(o);
+    b->CreateUserEnergySource("power", "Strom", 3, 0, 2, 1.8f, 1);
+    b->GetSettings().SetElectricityEnergySourceID("power");
+    auto s = std::make_shared<BuildingSystems>();
+    auto* circuit = s->HeatingCircuits.Create<HeatingCircuit>("circH_1", "Raumheizung");
+    circuit->UserTemperatures = true;
+    circuit->FlowTemperature = 55;
+    circuit->ReturnTemperature = 45;
+    auto* type = s->TypeObjects.Create<HeatEmissionType>("emisH1Type_11", "Heizkörper");
+    type->Kind = 1;
+    type->ControlType = 3;
+    type->Location = 1;
+    auto* e = circuit->Emissions.Create<HeatEmission>("emisH1_11", "Heizkörper");
+    e->SetType(type->ID());
+    e->AddZone("z_A", 1.0f);
+    e->AddZone("z_B", 1.0f);
+    auto* u = s->HeatingUnits.Create<HeatingUnit>("unitH_2", "Einheit");
+    u->Generators.Create("hgen1_unitH_2", "Direktheizung")->Kind = GeneratorKind::DirectElectric;
+    s->Links.AddUnitCircuitLink("unitH_2", "circH_1", 1.0f);
+    b->SetSystems(s);
+    auto p = buero::Parameters();
+    p->Heating = ParametersH()->Heating;
+    auto nav = TKernelNavigator2018::Create();
+    nav->Connect();
+    nav->SetMethodParameters(p);
+    nav->CalculateForDIN18599Ver2018(*b);
+
+    const DetailResults& building = b->GetDetailResults();
+    const DetailResults* za = b->GetZone("z_A")->GetDetailResults();
+    const DetailResults* zb = b->GetZone("z_B")->GetDetailResults();
+    ASSERT_TRUE(za && zb);
+    ASSERT_GT(za->Of(dbFinal, duHeating).Annual(), 100);
+    ASSERT_GT(zb->Of(dbFinal, duHeating).Annual(), 100);
+    for (int m = 0; m < 12; ++m) {
+        const double all = building.Of(dbFinal, duHeating).Month(m);
+        EXPECT_NEAR(za->Of(dbFinal, duHeating).Month(m) + zb->Of(dbFinal, duHeating).Month(m), all, 1e-3 + 1e-5 * all) << m;
+        for (const DetailResults* z : {za, zb})
+            EXPECT_NEAR(z->Of(dbPrimary, duHeating).Month(m), 1.8 * z->Of(dbFinal, duHeating).Month(m), 1e-3) << m;
+    }
+    for (const char* id : {"z_A", "z_B"}) {
+        const P0Zone& zone = *b->GetZone(id);
+        EXPECT_NEAR(zone.GetDetailResults()->Of(dbFinal, duHeating).Annual(), zone.GetHeatingResults()->GetEnergy(0).F(),
+                    0.01 + 1e-5 * zone.GetHeatingResults()->GetEnergy(0).F())
+            << id;
+    }
 }

@@ -2,6 +2,7 @@
 // storage to the generators, what they and the pumps draw, and the stop where a standard value
 // is missing.
 
+#include "calc/BerichtKernel.h"
 #include "calc/KernelTabellen.h"
 #include "kernel/Balance.h"
 #include "kernel/CarrierBalance.h"
@@ -9,8 +10,12 @@
 #include "kernel/Events.h"
 #include "kernel/Objects.h"
 #include "kernel/SystemsChain.h"
+#include "platform/os/FormatText.h"
+#include "platform/os/Numbers.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 using namespace k18599;
 
@@ -57,6 +62,12 @@ struct TKaelteKette {
             return e.Message();
         }
         return {};
+    }
+    // The report's view of the building with its systems.
+    TBKGebaeude View()
+    {
+        building.SetSystems(std::shared_ptr<BuildingSystems>(std::shared_ptr<void>(), &systems));
+        return TBKGebaeude(std::shared_ptr<const DIN18599Building>(std::shared_ptr<void>(), &building));
     }
     DIN18599Building building;
     BuildingSystems systems;
@@ -105,6 +116,100 @@ TEST(KaelteKette, LossesPumpsAndStandardEfficiencyFollowTheTable)
         aux += m;
     EXPECT_NEAR(aux, pumps, 1e-3);
     EXPECT_NEAR(k.Final("id_Electrical"), stored / 2.5 + pumps, 1e-3);
+}
+
+namespace {
+
+// Invented figures of the test, one per step: emission 5 %, distribution 10 %, store 5 %, the
+// pumps 2 % and 1 % of the cold they move, SEER 2,5.
+MethodParameters Verluste()
+{
+    MethodParameters parameters;
+    parameters.Cooling = {{"Uebergabe", "0", 0.05f}, {"Verteilung", "0", 0.1f},  {"Speicher", "2", 0.05f},
+                          {"Pumpe", "1/3", 0.01f},   {"Pumpe", "0/0", 0.02f},     {"EER", "0/0/2/-1/0", 2.5f},
+                          {"PLV_AV", "0/0/2/-1/0", 1.0f}};
+    return parameters;
+}
+
+void MitSpeicherUndPumpen(TKaelteKette& k)
+{
+    k.unit->StorageKind = 2;
+    k.unit->PrimaryPumps.Create<CoolingPump>("cpumpPRI_5", "Primär")->OperationMode = 3;
+    k.systems.ChilledWaterCircuits.Find("circC_1")->Distributions.Create<CoolingDistribution>("cdist_6", "Verteilung")
+        ->Pumps.Create<CoolingPump>("cpump_7", "Verteilerpumpe");
+}
+
+}  // namespace
+
+// The room circuit's and the unit's result sets hold the chain's own figures month by month: the
+// circuit the zone's cold with the losses of emission and distribution and its pump, the unit
+// the store, the cold it delivers and what its chiller and pumps draw; room cooling is the whole
+// of both, air handling a formed 0, and the unit's generation losses and renewable cold, which
+// the chain does not form, read as not computed.
+TEST(KaelteKette, TheResultSetsOfTheCircuitAndTheUnitAreTheChainsOwnFigures)
+{
+    TKaelteKette k;
+    MitSpeicherUndPumpen(k);
+    CalculateCoolingChain(k.building, k.systems, Verluste(), k.state);
+    const TBKGebaeude view = k.View();
+    const TBKErgebnisse kreis = view.Raumkuehlkreis("circC_1").Ergebnisse();
+    const TBKErgebnisse einheit = view.Kaelteeinheit("unitC_3").Ergebnisse();
+    const double b = 300, ce = b * 0.05, d = (b + ce) * 0.1, outg = b + ce + d;
+    const double s = outg * 0.05, delivered = outg + s;
+    const struct {
+        const char* name;
+        const TBKErgebnisse& set;
+        std::array<double, 6> energies;  // b, ce, d, s, outg, f
+        double aux;
+    } rows[] = {{"Kreis", kreis, {b, ce, d, 0, outg, 0}, outg * 0.02},
+                {"Einheit", einheit, {b, ce, d, s, delivered, delivered / 2.5}, outg * 0.02 + delivered * 0.01}};
+    for (const auto& r : rows)
+        for (int part : {0, 2}) {
+            for (int m = 0; m < 12; ++m) {
+                const TBKEnergie& e = r.set.Monat(m).Teil(part);
+                const std::array<float, 6> got{e.B, e.Ce, e.D, e.S, e.Outg, e.F};
+                for (std::size_t i = 0; i < 6; ++i)
+                    EXPECT_NEAR(got[i], r.energies[i], 1e-3) << r.name << " part " << part << " field " << i << " month " << m;
+                EXPECT_NEAR(r.set.Monat(m).Hilfsenergie(part), r.aux, 1e-4) << r.name << " month " << m;
+            }
+            EXPECT_NEAR(r.set.Jahr().Teil(part).Outg, 12 * r.energies[4], 0.01) << r.name;
+            EXPECT_NEAR(r.set.Jahr().Hilfsenergie(part), 12 * r.aux, 1e-3) << r.name;
+            EXPECT_FLOAT_EQ(r.set.Jahr().Teil(1).B, 0) << r.name;  // no air handling
+        }
+    EXPECT_FLOAT_EQ(kreis.Jahr().Teil(2).G, 0);  // a circuit generates nothing
+    for (int part : {0, 2}) {
+        EXPECT_TRUE(IsNotComputedMark(einheit.Jahr().Teil(part).G));
+        EXPECT_TRUE(IsNotComputedMark(einheit.Monat(6).Teil(part).Reg));
+    }
+    // What the emission gave the zone and lost.
+    const TBKUebergabewerte transfer = view.Raumkuehlkreis("circC_1").Uebergabe("emisC_2").Uebergabewerte();
+    EXPECT_NEAR(transfer.Abgabe, 12 * b, 0.01);
+    EXPECT_NEAR(transfer.Verlust, 12 * ce, 0.01);
+}
+
+// Without cooling demand the chain forms the sets with a real 0, which prints as 0; a set no
+// calculation formed prints "–".
+TEST(KaelteKette, ARealZeroOfColdPrintsZeroAndASetNeverFormedPrintsADash)
+{
+    const auto zahl = [](float v) { return FormatText(QStringLiteral("%.0n"), {FmtArg(double(v))}); };
+    TKaelteKette ohneBedarf;
+    MitSpeicherUndPumpen(ohneBedarf);
+    ohneBedarf.state.CoolingDemand["z_1"].fill(0);
+    CalculateCoolingChain(ohneBedarf.building, ohneBedarf.systems, Verluste(), ohneBedarf.state);
+    TKaelteKette nieBerechnet;
+    const struct {
+        const char* name;
+        TKaelteKette& k;
+        QString expected;
+    } cases[] = {{"ohne Kältebedarf", ohneBedarf, QStringLiteral("0")}, {"nie berechnet", nieBerechnet, NotComputedText()}};
+    for (const auto& c : cases) {
+        const TBKGebaeude view = c.k.View();
+        for (const TBKObjekt& o : {view.Raumkuehlkreis("circC_1"), view.Kaelteeinheit("unitC_3")}) {
+            const TBKErgebnissatz year = o.Ergebnisse().Jahr();
+            for (float v : {year.Teil(2).B, year.Teil(2).Outg, year.Teil(2).F, year.Teil(0).F, year.Hilfsenergie(2)})
+                EXPECT_EQ(zahl(v), c.expected) << c.name << " " << o.ID();
+        }
+    }
 }
 
 TEST(KaelteKette, AMissingFigureOrUnitStopsWithAGermanMessage)

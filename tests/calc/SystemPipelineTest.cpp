@@ -6,6 +6,7 @@
 
 #include "calc/BerichtKernel.h"
 #include "calc/KernelTabellen.h"
+#include "platform/os/Numbers.h"
 #include "kernel/Balance.h"
 #include "kernel/DHW.h"
 #include "kernel/Heating.h"
@@ -442,6 +443,12 @@ TEST(SystemPipeline, TheResultSetsOfCircuitsAndUnitsAreTheChainsOwnFigures)
         EXPECT_NEAR(u.F, u.Outg - u.Reg, 1e-3) << m;
     }
     EXPECT_NEAR(dhwPump->AuxiliaryEnergy, wk.Jahr().Hilfsenergie(0), 0.01);
+    // The circulation network's design heat loss is its pipe's at the mean water temperature;
+    // spread and use times are no part of the chain's method.
+    const TBKTWVerteilungswerte circulation =
+        view.TWKreis("circDHW_10").Verteilung(s.FindDHWCircuit("circDHW_10")->Distributions.Item(0)->ID()).TWVerteilungswerte();
+    EXPECT_NEAR(circulation.Auslegungsverlust, 0.3 * 20 * (55 - 10), 1e-3);
+    EXPECT_TRUE(IsNotComputedMark(circulation.Spreizung));
     EXPECT_NEAR(we.Jahr().Teil(0).Reg, solar->AnnualDHWYield, 0.01);
     EXPECT_NEAR(solar->AnnualDHWCoverage, solar->AnnualDHWYield / we.Jahr().Teil(0).Outg, 1e-5);
     ExpectYearIsSumOfMonths(wk, "TW-Kreis");
@@ -473,4 +480,17 @@ TEST(SystemPipeline, TheResultSetsOfCircuitsAndUnitsAreTheChainsOwnFigures)
         EXPECT_NEAR(r.zone, r.chain, 0.05 + 1e-5 * r.chain) << r.name;
         EXPECT_NEAR(r.record, r.chain, 0.05 + 1e-5 * r.chain) << r.name;
     }
+    // So do its final and primary energy by use, month by month, and its carrier.
+    const k18599::DetailResults& building = b.GetDetailResults();
+    const k18599::DetailResults* own = zone.GetDetailResults();
+    ASSERT_NE(own, nullptr);
+    for (k18599::DetailBalance balance : {k18599::dbFinal, k18599::dbFinalIn, k18599::dbPrimary})
+        for (k18599::DetailUse use : {k18599::duHeating, k18599::duDHW, k18599::duAuxHeating, k18599::duAuxDHW})
+            for (int m = 0; m < 12; ++m)
+                EXPECT_NEAR(own->Of(balance, use).Month(m), building.Of(balance, use).Month(m),
+                            1e-3 + 1e-5 * building.Of(balance, use).Month(m))
+                    << "balance " << balance << " use " << use << " month " << m;
+    EXPECT_GT(own->Of(k18599::dbPrimary, k18599::duHeating).Annual(), own->Of(k18599::dbFinal, k18599::duHeating).Annual());
+    ASSERT_EQ(own->Carriers().size(), 1u);
+    EXPECT_EQ(own->Carriers()[0].CarrierID, power.ID());
 }

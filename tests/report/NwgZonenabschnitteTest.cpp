@@ -11,6 +11,7 @@
 #include "model/Projekttabellen2.h"
 #include "report/sections/nwg/ZoneLoop.h"
 #include "report/sections/zonen/NwgZonen.h"
+#include "platform/os/Numbers.h"
 #include "platform/os/Settings.h"
 
 namespace {
@@ -262,6 +263,9 @@ TEST_F(NwgZonenabschnitteTest, BalancesCarryBlockAndZoneInTheirNamesAndSumTheDay
     EXPECT_EQ(Cell(*bilanz, 7, 17), S("635"));
     EXPECT_EQ(Cell(*bilanz, 6, 8), S("0,950"));  // a month without use days keeps its parameters
     EXPECT_EQ(Cell(*bilanz, 7, 8), S("0"));
+    // The kernel's day balance has no third energy: it reads "–", its year sum too.
+    EXPECT_EQ(Cell(*bilanz, 3, 5), NotComputedText());
+    EXPECT_EQ(Cell(*bilanz, 3, 17), NotComputedText());
     const TDocTable* senken = Table(S("ZBCTH0aH_42_7"));
     ASSERT_TRUE(senken);
     EXPECT_EQ(Cell(*senken, 1, 5), S("84"));

@@ -309,7 +309,7 @@ TEST_F(SystemBloeckeTest, DHWCirculationByCirculationKind)
     auto& kreis = f.TWKreis(3, "TW-Kreis");
     auto& d = f.Verteilung<k18599::DHWDistribution>(kreis, "distDHW_3");
     d.RunningTime.Set(16), d.RunningTime.isDefault = false;
-    d.Circulation = {5, 2.5f, 14, 123.3f};
+    d.Circulation = {5, 2.5f, 14, 123.3f, true};
     f.Jahr(kreis, 0).B = 2500;
     f.Hilfsenergie(kreis, -1, 0, 55);
     auto& jan = f.Monat(kreis, 0, 0);
@@ -707,6 +707,7 @@ TEST_F(SystemBloeckeTest, PhotovoltaicsAndWindTables)
     pv.ModuleArea = 40, pv.PerformanceFactor = 0.8f;
     pv.PeakPower.Set(6), pv.PeakPower.isDefault = false;
     pv.Irradiation.fill(50), pv.ShadingFactor.fill(0.9f), pv.Yield.fill(300);
+    pv.ShadingFormed = true;
     auto& wind = f.Wind(9, "Wind");
     wind.WindSpeed.fill(4.5f), wind.Yield.fill(1000);
     mitMonatswerten << "PV_8" << "Wind_9";

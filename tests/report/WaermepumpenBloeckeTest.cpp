@@ -88,6 +88,7 @@ protected:
         g.SetMaxFlowTemperature(55);
         g.Results.HeatingHeat = 12000, g.Results.DHWHeat = 3000;
         auto& e = g.HeatPumpFigures;
+        e.Formed = true;
         e.SPFHeating.Year = 3.25f, e.SPFDHW.Year = 2.5f;
         e.HeatPumpHeating.Year = 11000, e.HeatPumpDHW.Year = 2800, e.BackupHeating.Year = 1000, e.BackupDHW.Year = 200;
         e.FinalHeating.Year = 4385, e.FinalDHW.Year = 1320;
@@ -301,6 +302,7 @@ TEST_F(WaermepumpenBloeckeTest, ExhaustAirHeatPump)
     auto& g = f.Erzeuger<k18599::ExhaustAirDHWHeatPump>(u, 'w', 17, 5, "Abluft", "id_GibtEsNicht");
     g.Results.DHWHeat = 2000, g.Results.HeatingHeat = 500;
     auto& e = g.HeatPumpFigures;
+    e.Formed = true;
     e.HeatPumpDHW.Year = 1800, e.BackupDHW.Year = 200, e.ElectricityDHW.Year = 600;
     e.HeatPumpHeating.Year = 450, e.BackupHeating.Year = 50, e.ElectricityHeating.Year = 150;
     for (int m = 0; m < 12; ++m) e.AmbientDHW.Months[std::size_t(m)] = 100;
@@ -332,6 +334,7 @@ TEST_F(WaermepumpenBloeckeTest, HotWaterHeatPumpLines)
     auto& g = f.Erzeuger<k18599::DHWHeatPump>(u, 'w', 6, 7, "TW-WP", "id_Electrical");
     g.TemperatureLevel = 60;
     g.Results.DHWHeat = 2500;
+    g.HeatPumpFigures.Formed = true;
     g.HeatPumpFigures.HeatPumpDHW.Year = 2300, g.HeatPumpFigures.BackupDHW.Year = 200, g.HeatPumpFigures.SPFDHW.Year = 2.75f;
     auto& t = f.Typobjekt<k18599::DHWHeatPumpType>("wgen6Type_7");
     t.TypeValueW1.Set(4), t.TypeValueW1.isDefault = false;

@@ -151,20 +151,30 @@ public:
         return *k18599::CreateBattery(Systems->Electricity, SystemId(TSystemIdKind::Battery, id), name);
     }
 
-    // Result setters of a circuit or unit: a part of the year or of a month (0 = January).
+    // Result setters of a circuit or unit, as a stage leaves them: a part of the year or of a
+    // month (0 = January); every part and auxiliary energy of a component set so counts as formed.
+    template <typename Component>
+    static void Formed(const Component& c)
+    {
+        c.EnergyResults.PartFormed.fill(true);
+        c.EnergyResults.AuxiliaryFormed.fill(true);
+    }
     template <typename Component>
     k18599::EnergyPartResults& Jahr(const Component& c, int part)
     {
+        Formed(c);
         return c.EnergyResults.Year.Parts.at(std::size_t(part));
     }
     template <typename Component>
     k18599::EnergyPartResults& Monat(const Component& c, int month, int part)
     {
+        Formed(c);
         return c.EnergyResults.Months.at(std::size_t(month)).Parts.at(std::size_t(part));
     }
     template <typename Component>
     void Hilfsenergie(const Component& c, int month, int index, float kWh)
     {
+        Formed(c);
         auto& set = month < 0 ? c.EnergyResults.Year : c.EnergyResults.Months.at(std::size_t(month));
         set.Auxiliary.at(std::size_t(index)) = kWh;
     }

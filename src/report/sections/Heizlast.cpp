@@ -11,17 +11,6 @@ QString S(const char* text) { return QString::fromUtf8(text); }
 TFmtArg D(double v) { return FmtArg(v); }
 }  // namespace
 
-int HeizlastInnentemperatur(int t) { return t < 12 ? 20 : t; }
-
-double HeizlastLuftwechsel(int kategorie)
-{
-    switch (kategorie) {
-    case 3: return 0.5;
-    case 4: return 1.0;
-    default: return 0.25;
-    }
-}
-
 void WriteHeizlast(TfrmAusgabe& a, int variante, qint64)
 {
     const TProjektDokument& p = a.Projekt;

@@ -168,6 +168,7 @@ TEST_F(ZonenBerichtFensterTest, TheReportPrintsAHeatPumpWithItsTestPoints)
     auto* g = unit->Generators.Create<k18599::HeatPump>(GeneratorId('h', 8, 813), "Luft-WP (Test)");
     g->EnergyCarrierID = "id_Electrical";
     g->Results.HeatingHeat = 9876;
+    g->HeatPumpFigures.Formed = true;  // as a stage would leave them
     g->AddHeatingDataPoint(0, "p", "p", -7, 35, 2.75f, 0.9f);
     systems->TypeObjects.Create<k18599::HeatPumpType>(TypeObjectId("hgen8_", 813), "Luft-WP (Test)")->SetHeatSourceKind(0);
     calc.Building->SetSystems(systems);

@@ -123,8 +123,7 @@ void Bilanztabelle(TfrmAusgabe& a, const std::array<TBKZonenmonat, 12>& monate, 
         const int r = 5 + int(m);
         tage += d;
         const float s = t.SenkenGesamt * d, q = t.QuellenGesamt * d, b = t.Bedarf * d;
-        // The kernel keeps no third energy of the day balance: it reads 0.
-        const float e3 = 0.0f;
+        const float e3 = t.Dritte * d;
         if (!kuehlung) {
             Zahl(a, 1, r, "%.0n", s);
             senken += s;
