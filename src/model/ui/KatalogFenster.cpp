@@ -108,7 +108,8 @@ template <class TFenster>
 void TKatalogFenster<TFenster>::PlatzWiederherstellen(int breite, int hoehe)
 {
     this->resize(breite, hoehe);
-    RestoreFormPlacement(*this, m_abschnitt);
+    if (!m_abschnitt.isEmpty())
+        RestoreFormPlacement(*this, m_abschnitt);
 }
 
 template <class TFenster>
@@ -263,7 +264,7 @@ void TKatalogFenster<TFenster>::StandardZurueckholen()
 template <class TFenster>
 void TKatalogFenster<TFenster>::btnSuchenClick()
 {
-    if (!m_suche.Kategorien) {
+    if (!m_suche.Kategorien && !m_suche.Baum) {
         TfrmLexSuch search(this);
         search.LexikonTabelle = &m_table;
         search.LexikonFeld = m_suche.SuchFeld;
@@ -275,6 +276,11 @@ void TKatalogFenster<TFenster>::btnSuchenClick()
         return;
     TfrmLexTree tree(this);
     tree.setWindowTitle(m_suche.Titel);
+    if (m_suche.Baum) {
+        m_suche.Baum(tree);
+        tree.exec();
+        return;
+    }
     tree.RootStrings = m_suche.Kategorien();
     tree.InputDataSet = &m_table;
     tree.RootFieldName = m_suche.KategorieFeld;
@@ -324,7 +330,8 @@ void TKatalogFenster<TFenster>::FormClose()
     Loslassen();
     if (m_grid && !m_layoutDatei.isEmpty())
         m_grid->SaveLayout(m_layoutDatei);
-    SaveFormPlacement(*this, m_abschnitt);
+    if (!m_abschnitt.isEmpty())
+        SaveFormPlacement(*this, m_abschnitt);
 }
 
 template <class TFenster>
