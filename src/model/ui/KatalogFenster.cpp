@@ -11,6 +11,7 @@
 #include <QCloseEvent>
 #include <QFormLayout>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QToolButton>
@@ -52,6 +53,21 @@ QPushButton* TKatalogFenster<TFenster>::Knopf(const char* name, const char* capt
     auto* b = new QPushButton(S(caption), parent ? parent : this);
     b->setObjectName(S(name));
     return b;
+}
+
+template <class TFenster>
+void TKatalogFenster<TFenster>::Schlussknoepfe(QHBoxLayout* bar, QPushButton* ok, QPushButton* abbruch, bool auswahl)
+{
+    bar->addStretch();
+    bar->addWidget(ok);
+    bar->addWidget(abbruch);
+    ok->setVisible(auswahl);
+    abbruch->setVisible(auswahl);
+    if (auswahl)
+        return;
+    QPushButton* schliessen = Knopf("btnSchliessen", "Schließen");
+    QObject::connect(schliessen, &QPushButton::clicked, this, &QWidget::close);
+    bar->addWidget(schliessen);
 }
 
 template <class TFenster>

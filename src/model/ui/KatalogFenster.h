@@ -25,6 +25,7 @@
 
 class QFormLayout;
 class QGridLayout;
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
 class TData;
@@ -74,6 +75,9 @@ protected:
 
     // The frame's pieces, built where the window's layout wants them.
     QPushButton* Knopf(const char* name, const char* caption, QWidget* parent = nullptr);
+    // The end of the button bar of a catalogue that also serves as a modal choice: "OK" and
+    // "Abbruch" for the choice, "Schließen" for the catalogue.
+    void Schlussknoepfe(QHBoxLayout* bar, QPushButton* ok, QPushButton* abbruch, bool auswahl);
     TDBNavigator* NeuerNavigator(const char* name, std::initializer_list<TDBNavigator::TButton> verborgen = {});
     // Read only, on the catalogue table.
     TDBGrid* NeueListe(QWidget* parent, const char* name, const QVector<TGridColumn>& spalten);

@@ -298,18 +298,9 @@ TfrmTarifDB::TfrmTarifDB(QWidget* owner, TData& data, TMode mode)
     connect(btnSuchen, &QPushButton::clicked, this, &TfrmTarifDB::btnSuchenClick);
     connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
     connect(btnAbbruch, &QPushButton::clicked, this, &QDialog::reject);
-    btnOK->setVisible(Mode == mdAuswahl);
-    btnAbbruch->setVisible(Mode == mdAuswahl);
     auto* bar = new QHBoxLayout;
     bar->addWidget(btnSuchen);
-    bar->addStretch();
-    bar->addWidget(btnOK);
-    bar->addWidget(btnAbbruch);
-    if (Mode == mdKatalog) {
-        QPushButton* schliessen = Knopf("btnSchliessen", "Schließen");
-        connect(schliessen, &QPushButton::clicked, this, &QWidget::close);
-        bar->addWidget(schliessen);
-    }
+    Schlussknoepfe(bar, btnOK, btnAbbruch, Mode == mdAuswahl);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(split, 1);
     layout->addLayout(bar);
