@@ -15,10 +15,8 @@
 #include "platform/os/Prompt.h"
 #include "platform/os/Settings.h"
 #include "platform/widgets/DBGrid.h"
-#include "platform/widgets/DataSource.h"
 #include "platform/widgets/ui/LexTree.h"
 
-#include <QCloseEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -30,8 +28,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QString layoutPath() { return AppPaths().UserConfigPath + QStringLiteral("dbbauteil.dat"); }
 
 // A display format "%.Nn": N decimals with thousands grouping.
 QString formatN(const QString& format, double value)
@@ -55,16 +51,16 @@ QToolButton* navButton(QWidget* parent, const char* name, const QString& text, c
     return b;
 }
 
-bool editing(const TMemTable& t) { return t.State() == dsEdit || t.State() == dsInsert; }
-
 }  // namespace
 
 TfrmBauteilDB::TfrmBauteilDB(QWidget* owner, TData& data)
-    : QWidget(owner, Qt::Window), m_data(data), m_table(data.BauteilTabelle)
+    : TKatalogFenster(owner, data, data.BauteilTabelle, "frmBauteilDB", "Datenbank Bauteile")
 {
-    setObjectName(QStringLiteral("frmBauteilDB"));
-    setWindowTitle(QStringLiteral("Datenbank Bauteile"));
     setAttribute(Qt::WA_DeleteOnClose);
+    m_layoutDatei = AppPaths().UserConfigPath + QStringLiteral("dbbauteil.dat");
+    TMemTable& types = m_data.BauteilTypTabelle;
+    m_suche.Titel = QStringLiteral("Eintrag suchen");
+    m_suche.Baum = [this, &types](TfrmLexTree& tree) { PrepareConstructionTree(tree, m_table, types); };
     NoBTCalc = true;
     if (Settings().Bool(eixUseCMInLayer)) {
         CMFaktor = 10;
@@ -75,7 +71,6 @@ TfrmBauteilDB::TfrmBauteilDB(QWidget* owner, TData& data)
         strF1 = QStringLiteral("%.1n");
         strF2 = QStringLiteral("%.0n");
     }
-    m_source = new TDataSource(&m_table, this);
 
     // --- The current construction ----------------------------------------------------------
     auto* detail = new QWidget(this);
@@ -119,10 +114,7 @@ TfrmBauteilDB::TfrmBauteilDB(QWidget* owner, TData& data)
     dl->addWidget(Picture);
 
     // --- The grid of all constructions -----------------------------------------------------
-    Grid = new TDBGrid(this);
-    Grid->setObjectName(QStringLiteral("Grid"));
     TGridColumn typ(QStringLiteral("Bauteiltyp"), QStringLiteral("Bauteiltyp"), -1, false);
-    TMemTable& types = m_data.BauteilTypTabelle;
     typ.itemSource = [&types] {
         QVector<QPair<QVariant, QString>> items;
         const int nr = types.FieldIndex(QStringLiteral("Nr."));
@@ -141,12 +133,10 @@ TfrmBauteilDB::TfrmBauteilDB(QWidget* owner, TData& data)
     TGridColumn name(QStringLiteral("Name"), QStringLiteral("Bauteil"), -1, false);
     name.width = ScaleByDpi(340);
     typ.width = kategorie.width = ScaleByDpi(150);
-    Grid->SetColumns({name, TGridColumn(QStringLiteral("UWert"), QStringLiteral("U [W/(m²/K)]"), 3, false), typ, kategorie});
-    Grid->SetReadOnly(true);
-    Grid->SetDataSource(m_source);
-    // The layout of the last use; a missing or unreadable file leaves the default.
-    Grid->RestoreLayout(layoutPath());
-    connect(Grid, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
+    TDBGrid* grid =
+        NeueListe(this, "Grid", {name, TGridColumn(QStringLiteral("UWert"), QStringLiteral("U [W/(m²/K)]"), 3, false), typ, kategorie});
+    ListeWiederherstellen();
+    connect(grid, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
         if (index.isValid())
             BearbeitenClick();
     });
@@ -162,12 +152,9 @@ TfrmBauteilDB::TfrmBauteilDB(QWidget* owner, TData& data)
     for (QToolButton* b : {btnFirst, btnPrior, btnNext, btnLast, btnInsert, btnDelete})
         bar->addWidget(b);
     bar->addStretch();
-    btnSuchen = new QPushButton(QStringLiteral("Suchen"), this);
-    btnSuchen->setObjectName(QStringLiteral("btnSuchen"));
-    btnKopieren = new QPushButton(QStringLiteral("Kopieren"), this);
-    btnKopieren->setObjectName(QStringLiteral("btnKopieren"));
-    btnBearbeiten = new QPushButton(QStringLiteral("Bearbeiten"), this);
-    btnBearbeiten->setObjectName(QStringLiteral("btnBearbeiten"));
+    btnSuchen = Knopf("btnSuchen", "Suchen");
+    btnKopieren = Knopf("btnKopieren", "Kopieren");
+    btnBearbeiten = Knopf("btnBearbeiten", "Bearbeiten");
     for (QPushButton* b : {btnSuchen, btnKopieren, btnBearbeiten}) {
         b->setAutoDefault(false);
         bar->addWidget(b);
@@ -175,7 +162,7 @@ TfrmBauteilDB::TfrmBauteilDB(QWidget* owner, TData& data)
 
     auto* split = new QSplitter(Qt::Horizontal, this);
     split->addWidget(detail);
-    split->addWidget(Grid);
+    split->addWidget(grid);
     split->setStretchFactor(0, 2);
     split->setStretchFactor(1, 3);
     auto* layout = new QVBoxLayout(this);
@@ -199,11 +186,11 @@ TfrmBauteilDB::TfrmBauteilDB(QWidget* owner, TData& data)
         Navigate([](TMemTable& t) { t.Append(); });
         m_ownInsert = false;
     });
-    connect(btnSuchen, &QPushButton::clicked, this, &TfrmBauteilDB::SuchenClick);
+    connect(btnSuchen, &QPushButton::clicked, this, &TfrmBauteilDB::btnSuchenClick);
     connect(btnKopieren, &QPushButton::clicked, this, &TfrmBauteilDB::KopierenClick);
     connect(btnBearbeiten, &QPushButton::clicked, this, &TfrmBauteilDB::BearbeitenClick);
 
-    connect(m_source, &TDataSource::dataChanged, this, [this](int field) {
+    connect(&m_source, &TDataSource::dataChanged, this, [this](int field) {
         // Another record (a move, a post, a cancel, new rows), or a write to what the rows and
         // the figure show.
         if (field < 0 || field == m_table.FieldIndex(QStringLiteral("BSTMemo")) ||
@@ -255,26 +242,16 @@ void TfrmBauteilDB::Navigate(const std::function<void(TMemTable&)>& action)
 void TfrmBauteilDB::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    if (!NoBTCalc || m_closed)
+    if (!NoBTCalc || Geschlossen())
         return;
     NoBTCalc = false;
     DataChange();
 }
 
-void TfrmBauteilDB::FormClose()
+void TfrmBauteilDB::Loslassen()
 {
-    if (m_closed)
-        return;
-    m_closed = true;
     NoBTCalc = true;
-    Grid->SaveLayout(layoutPath());
     DetachAfterInsert();
-}
-
-void TfrmBauteilDB::closeEvent(QCloseEvent* event)
-{
-    FormClose();
-    QWidget::closeEvent(event);
 }
 
 TRowId TfrmBauteilDB::TypeRow() const
@@ -408,9 +385,9 @@ void TfrmBauteilDB::BearbeitenClick()
         return;
     }
     NoBTCalc = true;
-    if (!editing(m_table))
+    if (!Bearbeitet())
         TryDataAction([this] { m_table.Edit(); });
-    if (editing(m_table)) {
+    if (Bearbeitet()) {
         try {
             TfrmBauteilBearbeiten editor(this, 1, m_table, 0, &m_data);
             editor.exec();
@@ -422,24 +399,13 @@ void TfrmBauteilDB::BearbeitenClick()
     DataChange();
 }
 
-void TfrmBauteilDB::SuchenClick()
-{
-    if (!m_table.Active())
-        return;
-    TfrmLexTree tree(this);
-    tree.setWindowTitle(QStringLiteral("Eintrag suchen"));
-    PrepareConstructionTree(tree, m_table, m_data.BauteilTypTabelle);
-    tree.exec();
-}
-
 void TfrmBauteilDB::KopierenClick()
 {
     if (!m_table.Active() || m_table.IsEmpty())
         return;
     // The copy is a finished row: no editor opens for it.
     DetachAfterInsert();
-    if (!TryDataAction([this] { m_data.DoubleRecord(&m_table, true, true); }) && m_table.State() == dsInsert)
-        m_table.Cancel();
-    if (!m_closed)
+    KopieAnlegen(true, true);
+    if (!Geschlossen())
         AttachAfterInsert();
 }

@@ -5,11 +5,10 @@
 // construction editor in catalogue mode; a row inserted through the navigator opens it at once.
 
 #include "model/BTDaten.h"
-#include "platform/db/MemTable.h"
+#include "model/ui/KatalogFenster.h"
 
 #include <QImage>
 #include <QList>
-#include <QWidget>
 #include <functional>
 
 class QLabel;
@@ -17,12 +16,9 @@ class QPushButton;
 class QScrollArea;
 class QToolButton;
 class QVBoxLayout;
-class TData;
-class TDataSource;
-class TDBGrid;
 class TShowLayerFrame;
 
-class TfrmBauteilDB : public QWidget {
+class TfrmBauteilDB : public TKatalogFenster<QWidget> {
     Q_OBJECT
 public:
     // A top-level window of its own; owner: the main window, which finds it again.
@@ -35,7 +31,6 @@ public:
     QString strF2;         // format of width, spacing and offset
     TBTDaten BTD;          // the calculation of the figure
 
-    TDBGrid* Grid = nullptr;
     QLabel* DBText1 = nullptr;  // component type
     QLabel* lblName = nullptr;
     QLabel* lblUWert = nullptr;
@@ -58,12 +53,13 @@ public:
     // The rows and the figure of the current construction.
     void ShowBauteil();
     void BearbeitenClick();
-    void SuchenClick();
     void KopierenClick();
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
+    // The construction editor posts its own rows: closing leaves the table as it is.
+    void AenderungenUebernehmen() override {}
+    void Loslassen() override;
 
 private:
     void DataChange();
@@ -74,15 +70,10 @@ private:
     void AttachAfterInsert();
     void DetachAfterInsert();
     void Navigate(const std::function<void(TMemTable&)>& action);
-    void FormClose();
 
-    TData& m_data;
-    TMemTable& m_table;
-    TDataSource* m_source = nullptr;
     std::function<void(TMemTable&)> m_previousAfterInsert;
     bool m_attached = false;
     bool m_ownInsert = false;  // the navigator of this window inserts
-    bool m_closed = false;
     QImage m_image;
     QVBoxLayout* m_layerLayout = nullptr;
     QList<TShowLayerFrame*> m_frames;

@@ -113,16 +113,7 @@ TfrmWBDB::TfrmWBDB(QWidget* owner, TData& data, TMode mode)
     auto* bar = new QHBoxLayout;
     for (QPushButton* b : {btnSuchen, btnInterpol, btnDrucken, btnOstravin})
         bar->addWidget(b);
-    bar->addStretch();
-    bar->addWidget(btnOK);
-    bar->addWidget(btnAbbruch);
-    btnOK->setVisible(Mode == mdAuswahl);
-    btnAbbruch->setVisible(Mode == mdAuswahl);
-    if (Mode == mdKatalog) {
-        QPushButton* schliessen = Knopf("btnSchliessen", "Schließen");
-        connect(schliessen, &QPushButton::clicked, this, &QWidget::close);
-        bar->addWidget(schliessen);
-    }
+    Schlussknoepfe(bar, btnOK, btnAbbruch, Mode == mdAuswahl);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(split, 1);

@@ -11,6 +11,7 @@
 #include <QCloseEvent>
 #include <QFormLayout>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QToolButton>
@@ -52,6 +53,21 @@ QPushButton* TKatalogFenster<TFenster>::Knopf(const char* name, const char* capt
     auto* b = new QPushButton(S(caption), parent ? parent : this);
     b->setObjectName(S(name));
     return b;
+}
+
+template <class TFenster>
+void TKatalogFenster<TFenster>::Schlussknoepfe(QHBoxLayout* bar, QPushButton* ok, QPushButton* abbruch, bool auswahl)
+{
+    bar->addStretch();
+    bar->addWidget(ok);
+    bar->addWidget(abbruch);
+    ok->setVisible(auswahl);
+    abbruch->setVisible(auswahl);
+    if (auswahl)
+        return;
+    QPushButton* schliessen = Knopf("btnSchliessen", "Schließen");
+    QObject::connect(schliessen, &QPushButton::clicked, this, &QWidget::close);
+    bar->addWidget(schliessen);
 }
 
 template <class TFenster>
@@ -108,7 +124,8 @@ template <class TFenster>
 void TKatalogFenster<TFenster>::PlatzWiederherstellen(int breite, int hoehe)
 {
     this->resize(breite, hoehe);
-    RestoreFormPlacement(*this, m_abschnitt);
+    if (!m_abschnitt.isEmpty())
+        RestoreFormPlacement(*this, m_abschnitt);
 }
 
 template <class TFenster>
@@ -263,7 +280,7 @@ void TKatalogFenster<TFenster>::StandardZurueckholen()
 template <class TFenster>
 void TKatalogFenster<TFenster>::btnSuchenClick()
 {
-    if (!m_suche.Kategorien) {
+    if (!m_suche.Kategorien && !m_suche.Baum) {
         TfrmLexSuch search(this);
         search.LexikonTabelle = &m_table;
         search.LexikonFeld = m_suche.SuchFeld;
@@ -275,6 +292,11 @@ void TKatalogFenster<TFenster>::btnSuchenClick()
         return;
     TfrmLexTree tree(this);
     tree.setWindowTitle(m_suche.Titel);
+    if (m_suche.Baum) {
+        m_suche.Baum(tree);
+        tree.exec();
+        return;
+    }
     tree.RootStrings = m_suche.Kategorien();
     tree.InputDataSet = &m_table;
     tree.RootFieldName = m_suche.KategorieFeld;
@@ -324,7 +346,8 @@ void TKatalogFenster<TFenster>::FormClose()
     Loslassen();
     if (m_grid && !m_layoutDatei.isEmpty())
         m_grid->SaveLayout(m_layoutDatei);
-    SaveFormPlacement(*this, m_abschnitt);
+    if (!m_abschnitt.isEmpty())
+        SaveFormPlacement(*this, m_abschnitt);
 }
 
 template <class TFenster>

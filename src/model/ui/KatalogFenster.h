@@ -6,8 +6,9 @@
 // place for the next use, and posts a pending edit when the window closes and, where the window
 // asks for it, when it loses the focus.
 //
-// A template over the Qt window class: the catalogues are top-level widgets, the thermal-bridge
-// catalogue a dialog, because it also serves as the modal choice of the project page.
+// A template over the Qt window class: the catalogues are top-level widgets; the thermal-bridge
+// and tariff catalogues are dialogs, because they also serve as the modal choice of the project,
+// and so is the generator catalogue.
 
 #include "platform/db/MemTable.h"
 #include "platform/widgets/DBNavigator.h"
@@ -24,6 +25,7 @@
 
 class QFormLayout;
 class QGridLayout;
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
 class TData;
@@ -32,9 +34,10 @@ class TDBComboBox;
 class TDBEdit;
 class TDBGrid;
 class TDBMemo;
+class TfrmLexTree;
 
-// What "Suchen" offers: with categories the lexicon tree of the rows below their category, else
-// the search by name.
+// What "Suchen" offers: with categories (or a tree of its own) the lexicon tree of the rows below
+// their category, else the search by name.
 struct TKatalogSuche {
     QString Titel;     // the tree's caption, or the label of the searched entry
     QString SuchFeld;  // the name searched for
@@ -43,6 +46,9 @@ struct TKatalogSuche {
     QString KategorieFeld;
     QString AnzeigeFeld;
     QString AnzeigeKopf;  // empty: the tree's own
+    // A catalogue whose tree is set up elsewhere too: prepares the tree in place of the fields
+    // above (the caption is Titel unless it sets its own).
+    std::function<void(TfrmLexTree&)> Baum = {};
 };
 
 template <class TFenster>
@@ -69,6 +75,9 @@ protected:
 
     // The frame's pieces, built where the window's layout wants them.
     QPushButton* Knopf(const char* name, const char* caption, QWidget* parent = nullptr);
+    // The end of the button bar of a catalogue that also serves as a modal choice: "OK" and
+    // "Abbruch" for the choice, "Schließen" for the catalogue.
+    void Schlussknoepfe(QHBoxLayout* bar, QPushButton* ok, QPushButton* abbruch, bool auswahl);
     TDBNavigator* NeuerNavigator(const char* name, std::initializer_list<TDBNavigator::TButton> verborgen = {});
     // Read only, on the catalogue table.
     TDBGrid* NeueListe(QWidget* parent, const char* name, const QVector<TGridColumn>& spalten);
@@ -77,7 +86,8 @@ protected:
     void FusszeileZeigen();
     // The list's layout of the last use (a missing or unreadable file leaves it as it is).
     void ListeWiederherstellen();
-    // The default size, then the place of the last use.
+    // The default size, then the place of the last use (a window without a settings section
+    // keeps the default size).
     void PlatzWiederherstellen(int breite, int hoehe);
 
     // The row editor: controls bound to a field of the catalogue table. An edit without a name is
@@ -96,6 +106,7 @@ protected:
     // A new row puts the focus into the window's first edit.
     void FokusBeimEinfuegen(QWidget* edit);
 
+    bool Geschlossen() const { return m_geschlossen; }
     bool Bearbeitet() const;  // edit or insert state
     bool HatZeile() const;    // open and not empty
     // A shipped row ("Fix"): it can be restored and is not changed by the user.
@@ -128,7 +139,7 @@ protected:
     TDataSource m_source;
     TKatalogSuche m_suche;
     QString m_layoutDatei;  // the list's layout in the user's configuration folder
-    QString m_abschnitt;    // the settings section of the window's place
+    QString m_abschnitt;    // the settings section of the window's place; empty: not kept
     QString m_druckTitel;
     bool m_postenBeimVerlassen = false;  // a pending edit is posted when the window loses the focus
 

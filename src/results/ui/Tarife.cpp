@@ -9,11 +9,8 @@
 #include "platform/widgets/DBControls.h"
 #include "platform/widgets/DBGrid.h"
 #include "platform/widgets/DataSource.h"
-#include "platform/widgets/FormPlacement.h"
-#include "platform/widgets/ui/LexSuch.h"
 #include "results/Tarife.h"
 
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -244,133 +241,84 @@ void TfrmTarife::HoleWerteEnergieBitBtnClick()
 
 // --- The tariff catalogue --------------------------------------------------------------------
 
-namespace {
-QString layoutPath() { return AppPaths().UserConfigPath + QStringLiteral("dbtarif.dat"); }
-const QString kSection = QStringLiteral("TarifDB");
-}  // namespace
-
 TfrmTarifDB::TfrmTarifDB(QWidget* owner, TData& data, TMode mode)
-    : QDialog(owner, Qt::Window), Mode(mode), m_table(data.TarifTabelle)
+    : TKatalogFenster(owner, data, data.TarifTabelle, "frmTarifDB",
+                      mode == mdKatalog ? "Datenbank Energietarife" : "Energietarife übernehmen"),
+      Mode(mode)
 {
-    setObjectName(QStringLiteral("frmTarifDB"));
-    setWindowTitle(Mode == mdKatalog ? S("Datenbank Energietarife") : S("Energietarife übernehmen"));
+    m_layoutDatei = AppPaths().UserConfigPath + QStringLiteral("dbtarif.dat");
+    m_abschnitt = QStringLiteral("TarifDB");
+    m_suche = {S("Energietarife:"), QStringLiteral("Bezeichnung"), {}, {}, {}, {}};
     if (Mode == mdAuswahl)
         setWindowFlag(Qt::WindowMinimizeButtonHint, false);
     m_readOnlyBefore = m_table.ReadOnly();
     m_table.SetReadOnly(Mode == mdAuswahl);
-    m_source = new TDataSource(&m_table, this);
 
-    Grid = new TDBGrid(this);
-    Grid->setObjectName(QStringLiteral("Grid"));
-    Grid->SetColumns({TGridColumn(QStringLiteral("Bezeichnung"), QStringLiteral("Bezeichnung"), -1, false),
-                      TGridColumn(QStringLiteral("Datum"), S("Gültigkeitsdatum"), -1, false)});
-    Grid->SetReadOnly(true);
-    Grid->SetDataSource(m_source);
-    Grid->RestoreLayout(layoutPath());
+    TDBGrid* grid = NeueListe(this, "Grid", {TGridColumn(QStringLiteral("Bezeichnung"), QStringLiteral("Bezeichnung"), -1, false),
+                                             TGridColumn(QStringLiteral("Datum"), S("Gültigkeitsdatum"), -1, false)});
+    ListeWiederherstellen();
 
     auto* detail = new QWidget(this);
     auto* form = new QFormLayout(detail);
-    dbedtBezeichnung = Feld(detail, m_source, "Bezeichnung");
+    // The edits are named as those of the project's prices ("<field>DBEdit").
+    const auto feld = [this, detail](const char* field) { return ::Feld(detail, &m_source, field); };
+    dbedtBezeichnung = feld("Bezeichnung");
     dbedtBezeichnung->setObjectName(QStringLiteral("dbedtBezeichnung"));
     form->addRow(S("Bezeichnung"), dbedtBezeichnung);
-    form->addRow(S("Gültigkeitsdatum"), Feld(detail, m_source, "Datum"));
+    form->addRow(S("Gültigkeitsdatum"), feld("Datum"));
     for (const TBrennstoff& b : Brennstoffe) {
         auto* zeile = new QHBoxLayout;
-        zeile->addWidget(Feld(detail, m_source, b.Preis));
-        zeile->addWidget(Feld(detail, m_source, b.Steigerung));
+        zeile->addWidget(feld(b.Preis));
+        zeile->addWidget(feld(b.Steigerung));
         if (b.Grundpreis)
-            zeile->addWidget(Feld(detail, m_source, b.Grundpreis));
+            zeile->addWidget(feld(b.Grundpreis));
         form->addRow(S(b.Beschriftung), zeile);
     }
     for (const auto& [caption, nt, ht] : {std::tuple{"Strom Grundpreis [€/a]", "SGrundpNT", "SGrundpHT"},
                                           std::tuple{"Strom Leistungsp. [€/a]", "SLeistungspNT", "SLeistungspHT"},
                                           std::tuple{"Strom Arbeitsp. [€/kWh]", "SArbeitspNT", "SArbeitspHT"}}) {
         auto* zeile = new QHBoxLayout;
-        zeile->addWidget(Feld(detail, m_source, nt));
-        zeile->addWidget(Feld(detail, m_source, ht));
+        zeile->addWidget(feld(nt));
+        zeile->addWidget(feld(ht));
         form->addRow(S(caption), zeile);
     }
-    form->addRow(S("Strom Preissteigerung [%]"), Feld(detail, m_source, "PStrom"));
-    form->addRow(S("Fernwärme Grundpreis [€/a]"), Feld(detail, m_source, "FGrundpreis"));
-    form->addRow(S("Fernwärme Arbeitspreis [€/kWh]"), Feld(detail, m_source, "FArbeitspreis"));
-    form->addRow(S("Fernwärme Preissteigerung [%]"), Feld(detail, m_source, "PFern"));
+    form->addRow(S("Strom Preissteigerung [%]"), feld("PStrom"));
+    form->addRow(S("Fernwärme Grundpreis [€/a]"), feld("FGrundpreis"));
+    form->addRow(S("Fernwärme Arbeitspreis [€/kWh]"), feld("FArbeitspreis"));
+    form->addRow(S("Fernwärme Preissteigerung [%]"), feld("PFern"));
 
     auto* split = new QSplitter(this);
-    split->addWidget(Grid);
+    split->addWidget(grid);
     split->addWidget(detail);
     split->setStretchFactor(1, 2);
 
-    auto button = [this](const char* name, const char* caption) {
-        auto* b = new QPushButton(S(caption), this);
-        b->setObjectName(S(name));
-        return b;
-    };
-    btnSuchen = button("btnSuchen", "Suchen");
-    btnOK = button("btnOK", "OK");
-    btnAbbruch = button("btnAbbruch", "Abbruch");
+    btnSuchen = Knopf("btnSuchen", "Suchen");
+    btnOK = Knopf("btnOK", "OK");
+    btnAbbruch = Knopf("btnAbbruch", "Abbruch");
     connect(btnSuchen, &QPushButton::clicked, this, &TfrmTarifDB::btnSuchenClick);
     connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
     connect(btnAbbruch, &QPushButton::clicked, this, &QDialog::reject);
-    btnOK->setVisible(Mode == mdAuswahl);
-    btnAbbruch->setVisible(Mode == mdAuswahl);
     auto* bar = new QHBoxLayout;
     bar->addWidget(btnSuchen);
-    bar->addStretch();
-    bar->addWidget(btnOK);
-    bar->addWidget(btnAbbruch);
-    if (Mode == mdKatalog) {
-        auto* schliessen = button("btnSchliessen", "Schließen");
-        connect(schliessen, &QPushButton::clicked, this, &QWidget::close);
-        bar->addWidget(schliessen);
-    }
+    Schlussknoepfe(bar, btnOK, btnAbbruch, Mode == mdAuswahl);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(split, 1);
     layout->addLayout(bar);
-    resize(900, 600);
-    RestoreFormPlacement(*this, kSection);
+    PlatzWiederherstellen(900, 600);
 }
 
-TfrmTarifDB::~TfrmTarifDB()
-{
-    FormClose();
-    for (TDBEdit* e : findChildren<TDBEdit*>())
-        e->SetDataSource(nullptr);
-    Grid->SetDataSource(nullptr);
-    delete m_source;
-}
+TfrmTarifDB::~TfrmTarifDB() { FormClose(); }
 
 void TfrmTarifDB::btnSuchenClick()
 {
-    TfrmLexSuch such(this);
-    such.setWindowTitle(S("Eintrag suchen"));
-    such.EintragLabel->setText(S("Energietarife:"));
-    such.LexikonTabelle = &m_table;
-    such.LexikonFeld = QStringLiteral("Bezeichnung");
-    such.exec();
+    TKatalogFenster::btnSuchenClick();
     dbedtBezeichnung->setFocus();
 }
 
-void TfrmTarifDB::FormClose()
-{
-    if (m_closed)
-        return;
-    m_closed = true;
-    if (m_table.State() == dsEdit || m_table.State() == dsInsert)
-        TryDataAction([this] { m_table.Post(); });
-    m_table.SetReadOnly(m_readOnlyBefore);
-    Grid->SaveLayout(layoutPath());
-    SaveFormPlacement(*this, kSection);
-}
-
-void TfrmTarifDB::closeEvent(QCloseEvent* event)
-{
-    FormClose();
-    QDialog::closeEvent(event);
-}
+void TfrmTarifDB::Loslassen() { m_table.SetReadOnly(m_readOnlyBefore); }
 
 void TfrmTarifDB::done(int result)
 {
-    if (m_table.State() == dsEdit || m_table.State() == dsInsert)
-        TryDataAction([this] { m_table.Post(); });
+    FormDeactivate();
     QDialog::done(result);
 }

@@ -3,6 +3,8 @@
 // carriers, bound to the project row; and the tariff catalogue "Tarif" with its two modes, the
 // catalogue window of its own (0) and the choice of a tariff set for the project (1).
 
+#include "model/ui/KatalogFenster.h"
+
 #include <QDialog>
 
 class QComboBox;
@@ -45,7 +47,7 @@ private:
     TDataSource* m_source = nullptr;
 };
 
-class TfrmTarifDB : public QDialog {
+class TfrmTarifDB : public TKatalogFenster<QDialog> {
     Q_OBJECT
 public:
     enum TMode : unsigned short { mdKatalog = 0, mdAuswahl = 1 };
@@ -53,26 +55,21 @@ public:
     ~TfrmTarifDB() override;
 
     TMode Mode;
-    TDBGrid* Grid = nullptr;
     TDBEdit* dbedtBezeichnung = nullptr;
     QPushButton* btnSuchen = nullptr;
     QPushButton* btnOK = nullptr;
     QPushButton* btnAbbruch = nullptr;
 
     TMemTable& Tabelle() const { return m_table; }
+    // The frame's search; then the name takes the focus.
     void btnSuchenClick();
 
 protected:
-    void closeEvent(QCloseEvent* event) override;
     void done(int result) override;
+    void Loslassen() override;
 
 private:
-    void FormClose();
-
-    TMemTable& m_table;
-    TDataSource* m_source = nullptr;
     bool m_readOnlyBefore = false;
-    bool m_closed = false;
 };
 
 #include <functional>

@@ -3,7 +3,6 @@
 #include "model/datenmodul.h"
 #include "platform/db/MemTable.h"
 #include "platform/widgets/DBGrid.h"
-#include "platform/widgets/DataSource.h"
 #include "platform/widgets/ui/LexTree.h"
 
 #include <QHBoxLayout>
@@ -69,17 +68,14 @@ void PrepareQNGProzessTree(TfrmLexTree& tree, TData& data)
     tree.DisplayFieldName = S("Code");
 }
 
-TfrmQNGDB::TfrmQNGDB(QWidget* owner, TData& data) : QWidget(owner, Qt::Window), m_data(data)
+TfrmQNGDB::TfrmQNGDB(QWidget* owner, TData& data)
+    : TKatalogFenster(owner, data, data.QNGMaterialTabelle, "frmQNGDB", "QNG Prozess-Datenbank")
 {
-    setObjectName(S("frmQNGDB"));
-    setWindowTitle(S("QNG Prozess-Datenbank"));
-    m_source = new TDataSource(&m_data.QNGMaterialTabelle, this);
+    m_suche.Baum = [this](TfrmLexTree& tree) { PrepareQNGProzessTree(tree, m_data); };
     auto* layout = new QVBoxLayout(this);
     auto* buttons = new QHBoxLayout;
-    btnSuchen = new QPushButton(S("Suchen"), this);
-    btnSuchen->setObjectName(S("btnSuchen"));
-    btnSpeichern = new QPushButton(S("Speichern"), this);
-    btnSpeichern->setObjectName(S("btnSpeichern"));
+    btnSuchen = Knopf("btnSuchen", "Suchen");
+    btnSpeichern = Knopf("btnSpeichern", "Speichern");
     // The catalogue is the shipped one; there is nothing of the user's to store.
     btnSpeichern->setEnabled(false);
     buttons->addWidget(btnSuchen);
@@ -87,8 +83,6 @@ TfrmQNGDB::TfrmQNGDB(QWidget* owner, TData& data) : QWidget(owner, Qt::Window), 
     buttons->addStretch();
     layout->addLayout(buttons);
 
-    Grid = new TDBGrid(this);
-    Grid->setObjectName(S("cxGridQNGDB"));
     QVector<TGridColumn> columns;
     for (const auto& [field, caption] :
          {std::pair{"Code", "Code"}, std::pair{"Bezeichnung", "Bezeichnung"}, std::pair{"Einheit", "Einheit"},
@@ -97,27 +91,9 @@ TfrmQNGDB::TfrmQNGDB(QWidget* owner, TData& data) : QWidget(owner, Qt::Window), 
           std::pair{"PENRT_A1-A3", "PENRT A1-A3"}, std::pair{"GWP_A1-A3", "GWP A1-A3"},
           std::pair{"PENRT_C3", "PENRT C3"}, std::pair{"GWP_C3", "GWP C3"}, std::pair{"PENRT_C4", "PENRT C4"},
           std::pair{"GWP_C4", "GWP C4"}, std::pair{"PENRT_D1", "PENRT D1"}, std::pair{"GWP_D1", "GWP D1"}})
-        if (!m_data.QNGMaterialTabelle.HasStore() || m_data.QNGMaterialTabelle.FieldIndex(S(field)) >= 0)
+        if (!m_table.HasStore() || m_table.FieldIndex(S(field)) >= 0)
             columns.append(TGridColumn(S(field), S(caption), -1, false));
-    Grid->SetColumns(columns);
-    Grid->SetReadOnly(true);
-    Grid->SetDataSource(m_source);
-    layout->addWidget(Grid, 1);
-    connect(btnSuchen, &QPushButton::clicked, this, &TfrmQNGDB::SuchenClick);
+    layout->addWidget(NeueListe(this, "cxGridQNGDB", columns), 1);
+    connect(btnSuchen, &QPushButton::clicked, this, &TfrmQNGDB::btnSuchenClick);
     resize(1000, 600);
-}
-
-TfrmQNGDB::~TfrmQNGDB()
-{
-    Grid->SetDataSource(nullptr);
-    delete m_source;
-}
-
-void TfrmQNGDB::SuchenClick()
-{
-    if (!m_data.QNGMaterialTabelle.Active())
-        return;
-    TfrmLexTree tree(this);
-    PrepareQNGProzessTree(tree, m_data);
-    tree.exec();
 }

@@ -3,13 +3,9 @@
 // windows. The catalogue ships with the program and is not edited here; "Suchen" finds a
 // dataset in a tree grouped by its type.
 
-#include <QWidget>
+#include "model/ui/KatalogFenster.h"
 
 class QPushButton;
-class TData;
-class TDataSource;
-class TDBGrid;
-class TfrmLexTree;
 
 // The tree's categories: the material types in the order of their numbers, then the process
 // types of the type table (from its second row on) at their numbers; gaps below 100 are
@@ -18,19 +14,11 @@ QStringList QNGProzessRoots(const TData& data);
 // Prepares the tree over the process catalogue.
 void PrepareQNGProzessTree(TfrmLexTree& tree, TData& data);
 
-class TfrmQNGDB : public QWidget {
+class TfrmQNGDB : public TKatalogFenster<QWidget> {
     Q_OBJECT
 public:
     TfrmQNGDB(QWidget* owner, TData& data);
-    ~TfrmQNGDB() override;
 
-    TDBGrid* Grid = nullptr;
     QPushButton* btnSuchen = nullptr;
     QPushButton* btnSpeichern = nullptr;
-
-    void SuchenClick();
-
-private:
-    TData& m_data;
-    TDataSource* m_source = nullptr;
 };

@@ -5,17 +5,13 @@
 #include "platform/os/Helpers.h"
 #include "platform/widgets/DBControls.h"
 #include "platform/widgets/DBGrid.h"
-#include "platform/widgets/DBNavigator.h"
-#include "platform/widgets/DataSource.h"
 #include "services/WPData.h"
 #include "services/ui/AnlagenHolen.h"
 #include "services/ui/WPData.h"
 
 #include <QBoxLayout>
-#include <QCloseEvent>
 #include <QFormLayout>
 #include <QPushButton>
-#include <QToolButton>
 
 namespace {
 
@@ -24,14 +20,8 @@ QString S(const char* text) { return QString::fromUtf8(text); }
 } // namespace
 
 TfrmAnlagenDB::TfrmAnlagenDB(QWidget* owner, TData& data)
-    : QDialog(owner, Qt::Window), m_data(data), m_katalog(data.AnlagenDBTabelle)
+    : TKatalogFenster(owner, data, data.AnlagenDBTabelle, "frmAnlagenDB", "Erzeuger-Datenbank DIN 18599")
 {
-    setObjectName(S("frmAnlagenDB"));
-    setWindowTitle(S("Erzeuger-Datenbank DIN 18599"));
-    m_source = new TDataSource(&m_katalog, this);
-
-    m_grid = new TDBGrid(this);
-    m_grid->setObjectName(S("Grid"));
     TGridColumn typ(S("Typ"), S("Typ"), -1, false);
     int code = 0;
     for (const char* name : {"keiner", "TW", "RLT", "H", "K"})
@@ -40,9 +30,7 @@ TfrmAnlagenDB::TfrmAnlagenDB(QWidget* owner, TData& data)
     code = 0;
     for (const char* name : {"keine", "Kreis", "Erzeugungseinheit", "Übergabe", "Verteilung", "Speicherung", "Erzeugung"})
         funktion.items.append({code++, S(name)});
-    m_grid->SetColumns({TGridColumn(S("Bezeichnung"), S("Bezeichnung"), -1, false), typ, funktion});
-    m_grid->SetReadOnly(true);
-    m_grid->SetDataSource(m_source);
+    TDBGrid* grid = NeueListe(this, "Grid", {TGridColumn(S("Bezeichnung"), S("Bezeichnung"), -1, false), typ, funktion});
 
     auto* editor = new QWidget(this);
     auto* form = new QFormLayout(editor);
@@ -51,36 +39,26 @@ TfrmAnlagenDB::TfrmAnlagenDB(QWidget* owner, TData& data)
     m_kindPanel->setObjectName(S("pnlTypFunktion"));
     auto* kinds = new QFormLayout(m_kindPanel);
     kinds->setContentsMargins(0, 0, 0, 0);
-    m_typ = new TDBComboBox(m_kindPanel);
-    m_typ->setObjectName(S("cbTyp"));
-    for (const auto& [text, value] : {std::pair{"TW", 1}, {"H", 3}, {"K", 4}, {"Reg", 5}, {"kein", 0}})
-        m_typ->AddItem(S(text), value);
-    m_typ->Bind(m_source, S("Typ"));
-    kinds->addRow(S("Typ"), m_typ);
-    m_funktion = new TDBComboBox(m_kindPanel);
-    m_funktion->setObjectName(S("cbFunktion"));
+    m_typ = Auswahl(kinds, "Typ", "Typ", "cbTyp", {{1, S("TW")}, {3, S("H")}, {4, S("K")}, {5, S("Reg")}, {0, S("kein")}});
+    QVector<QPair<QVariant, QString>> funktionen;
     code = 1;
     for (const char* text : {"Kreis", "Erzeugungseinheit", "Übergabe ce", "Verteilung d", "Speicherung s", "Erzeugung g"})
-        m_funktion->AddItem(S(text), code++);
-    m_funktion->Bind(m_source, S("Funktion"));
-    kinds->addRow(S("Funktion"), m_funktion);
+        funktionen.append({code++, S(text)});
+    m_funktion = Auswahl(kinds, "Funktion", "Funktion", "cbFunktion", funktionen);
     form->addRow(m_kindPanel);
-    auto* name = new TDBEdit(editor);
-    name->setObjectName(S("dbedtBezeichnung"));
-    name->Bind(m_source, S("Bezeichnung"));
-    form->addRow(S("Bezeichnung"), name);
+    Feld(form, "Bezeichnung", "Bezeichnung");
     auto* baujahr = new TDBSpinEdit(editor);
     baujahr->setObjectName(S("dbedtBaujahr"));
     baujahr->SetDecimals(0);
     baujahr->setRange(1950, 2040);
-    baujahr->Bind(m_source, S("Baujahr"));
+    baujahr->Bind(&m_source, S("Baujahr"));
     form->addRow(S("Baujahr"), baujahr);
     m_usePanel = new QWidget(editor);
     auto* use = new QVBoxLayout(m_usePanel);
     use->setContentsMargins(0, 0, 0, 0);
     m_useWPData = new TDBCheckBox(S("Verwendung eigener COP-Werte"), m_usePanel);
     m_useWPData->setObjectName(S("dbcbUseWPData"));
-    m_useWPData->Bind(m_source, S("UseWPData"));
+    m_useWPData->Bind(&m_source, S("UseWPData"));
     use->addWidget(m_useWPData);
     form->addRow(QString(), m_usePanel);
     m_entry = new TKatalogEintragAnzeige(editor);
@@ -88,51 +66,43 @@ TfrmAnlagenDB::TfrmAnlagenDB(QWidget* owner, TData& data)
 
     auto* buttons = new QHBoxLayout;
     auto button = [this, buttons](const char* name, const char* caption, const char* hint) {
-        auto* b = new QPushButton(S(caption), this);
-        b->setObjectName(S(name));
+        QPushButton* b = Knopf(name, caption);
         b->setToolTip(S(hint));
         buttons->addWidget(b);
         return b;
     };
     QPushButton* search = button("btnSuchen", "Suchen", "Anlage in der Datenbank suchen");
     QPushButton* copy = button("btnKopieren", "Kopieren", "Anlage in der Datenbank kopieren");
-    m_navigator = new TDBNavigator(this);
-    m_navigator->setObjectName(S("Navigator"));
-    m_navigator->SetDataSource(m_source);
-    for (TDBNavigator::TButton b : {TDBNavigator::nbFirst, TDBNavigator::nbPrior, TDBNavigator::nbNext,
-                                    TDBNavigator::nbLast})
-        if (QToolButton* tool = m_navigator->Button(b))
-            tool->hide();
-    buttons->addWidget(m_navigator);
+    buttons->addWidget(NeuerNavigator(
+        "Navigator", {TDBNavigator::nbFirst, TDBNavigator::nbPrior, TDBNavigator::nbNext, TDBNavigator::nbLast}));
     m_cop = button("btnCOP", "COP Wärmepumpe", "Betriebsdaten und COP der Wärmepumpe detailliert bearbeiten");
     buttons->addStretch();
-    auto* close = new QPushButton(S("Schließen"), this);
-    close->setObjectName(S("btnSchliessen"));
+    QPushButton* close = Knopf("btnSchliessen", "Schließen");
     buttons->addWidget(close);
-    connect(search, &QPushButton::clicked, this, [this] { SearchGeneratorCatalogue(this, m_katalog); });
+    connect(search, &QPushButton::clicked, this, [this] { SearchGeneratorCatalogue(this, m_table); });
     connect(copy, &QPushButton::clicked, this, &TfrmAnlagenDB::KopierenClick);
     connect(m_cop, &QPushButton::clicked, this, &TfrmAnlagenDB::COPClick);
     connect(close, &QPushButton::clicked, this, &QWidget::close);
 
     auto* top = new QHBoxLayout;
-    top->addWidget(m_grid, 1);
+    top->addWidget(grid, 1);
     top->addWidget(editor);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top, 1);
     layout->addLayout(buttons);
 
     // While the window is open a new entry may get its type, a posted one keeps it.
-    m_oldNewRecord = m_katalog.Events.OnNewRecord;
-    m_oldAfterPost = m_katalog.Events.AfterPost;
-    m_katalog.Events.OnNewRecord = [this](TMemTable& t) {
+    m_oldNewRecord = m_table.Events.OnNewRecord;
+    m_oldAfterPost = m_table.Events.AfterPost;
+    m_table.Events.OnNewRecord = [this](TMemTable& t) {
         if (m_oldNewRecord)
             m_oldNewRecord(t);
         m_kindPanel->setEnabled(true);
         m_zustand = TKatalogZustand();
         m_zustand.readOnly = false;
-        m_entry->Apply(m_zustand, m_source);
+        m_entry->Apply(m_zustand, &m_source);
     };
-    m_katalog.Events.AfterPost = [this](TMemTable& t) {
+    m_table.Events.AfterPost = [this](TMemTable& t) {
         if (m_oldAfterPost)
             m_oldAfterPost(t);
         m_kindPanel->setEnabled(false);
@@ -142,7 +112,7 @@ TfrmAnlagenDB::TfrmAnlagenDB(QWidget* owner, TData& data)
     connect(m_funktion, &QComboBox::activated, this, [this] { Rebuild(m_funktion); });
     connect(m_entry, &TKatalogEintragAnzeige::kindChosen, this, &TfrmAnlagenDB::KindChosen);
     // After a move or a new view, once the bound controls show the entry.
-    connect(m_source, &TDataSource::dataChanged, this, [this](int field) {
+    connect(&m_source, &TDataSource::dataChanged, this, [this](int field) {
         if (field < 0)
             Rebuild(nullptr);
     });
@@ -154,19 +124,19 @@ TfrmAnlagenDB::~TfrmAnlagenDB() { FormClose(); }
 
 void TfrmAnlagenDB::Rebuild(QObject* sender)
 {
-    if (m_rebuilding || m_closed)
+    if (m_rebuilding || Geschlossen())
         return;
     m_rebuilding = true;
     TKatalogQuelle q;
     q.tabellen = {&m_data.Anlagen2Tabelle, &m_data.AnlagenDetailTabelle, &m_data.EnergieInputTabelle2};
-    q.katalog = &m_katalog;
-    const bool hasEntry = m_katalog.Active() && !m_katalog.IsEmpty();
+    q.katalog = &m_table;
+    const bool hasEntry = HatZeile();
     // The combos write their choice into the entry before they call; after a move they show the
     // new entry only once the rebuild has run, so the entry's fields are read.
-    q.typ = hasEntry ? m_katalog.FieldByName(S("Typ")).AsInteger() : 0;
-    q.funktion = hasEntry ? m_katalog.FieldByName(S("Funktion")).AsInteger() : 0;
+    q.typ = hasEntry ? m_table.FieldByName(S("Typ")).AsInteger() : 0;
+    q.funktion = hasEntry ? m_table.FieldByName(S("Funktion")).AsInteger() : 0;
     q.editable = true;
-    q.editing = m_katalog.State() == dsEdit || m_katalog.State() == dsInsert;
+    q.editing = Bearbeitet();
     q.fromKindList = sender == m_entry;
     q.carrierNames.append(QString());
     for (int k = 1; k <= EnergietraegerAnzahl; ++k)
@@ -175,9 +145,9 @@ void TfrmAnlagenDB::Rebuild(QObject* sender)
     if (q.editing && !m_zustand.changes.isEmpty())
         TryDataAction([this] {
             for (const auto& [field, value] : m_zustand.changes)
-                m_katalog.FieldByName(field).SetValue(value);
+                m_table.FieldByName(field).SetValue(value);
         });
-    m_entry->Apply(m_zustand, m_source);
+    m_entry->Apply(m_zustand, &m_source);
     m_cop->setEnabled(m_zustand.copEnabled);
     m_usePanel->setEnabled(m_zustand.copEnabled);
     m_rebuilding = false;
@@ -185,11 +155,11 @@ void TfrmAnlagenDB::Rebuild(QObject* sender)
 
 void TfrmAnlagenDB::KindChosen(int subTyp)
 {
-    if (!m_katalog.Active() || m_rebuilding)
+    if (!m_table.Active() || m_rebuilding)
         return;
     if (!TryDataAction([&] {
-            m_katalog.Edit();
-            m_katalog.FieldByName(S("SubTyp")).SetValue(subTyp);
+            m_table.Edit();
+            m_table.FieldByName(S("SubTyp")).SetValue(subTyp);
         }))
         return;
     Rebuild(m_entry);
@@ -197,32 +167,20 @@ void TfrmAnlagenDB::KindChosen(int subTyp)
 
 void TfrmAnlagenDB::KopierenClick()
 {
-    if (!m_katalog.Active() || m_katalog.IsEmpty())
-        return;
-    TryDataAction([this] { m_data.DoubleRecord(&m_katalog, true, true); });
+    if (HatZeile())
+        KopieAnlegen(true, true);
 }
 
 void TfrmAnlagenDB::COPClick()
 {
-    if (!m_zustand.copEnabled || !m_katalog.Active() || m_katalog.IsEmpty())
+    if (!m_zustand.copEnabled || !HatZeile())
         return;
-    EditWPIniDialog(m_source, WPKatalogDialogFuer(m_katalog.FieldByName(S("SubTyp")).AsInteger()), this);
+    EditWPIniDialog(&m_source, WPKatalogDialogFuer(m_table.FieldByName(S("SubTyp")).AsInteger()), this);
 }
 
-void TfrmAnlagenDB::FormClose()
+void TfrmAnlagenDB::Loslassen()
 {
-    if (m_closed)
-        return;
-    m_closed = true;
-    if (m_katalog.State() == dsEdit || m_katalog.State() == dsInsert)
-        TryDataAction([this] { m_katalog.Post(); });
-    m_katalog.Events.OnNewRecord = m_oldNewRecord;
-    m_katalog.Events.AfterPost = m_oldAfterPost;
-    m_grid->SetDataSource(nullptr);
-}
-
-void TfrmAnlagenDB::closeEvent(QCloseEvent* event)
-{
-    FormClose();
-    QDialog::closeEvent(event);
+    m_table.Events.OnNewRecord = m_oldNewRecord;
+    m_table.Events.AfterPost = m_oldAfterPost;
+    Grid()->SetDataSource(nullptr);
 }

@@ -4,31 +4,21 @@
 // marked for the catalogue), "Suchen", "Kopieren", a navigator and the heat-pump data of an
 // entry. While the window is open the catalogue's new-row and after-post handlers serve it.
 
-#include "platform/db/MemTable.h"
+#include "model/ui/KatalogFenster.h"
 #include "services/AnlagenDB.h"
 
-#include <QDialog>
-
 class QPushButton;
-class TData;
-class TDataSource;
-class TDBCheckBox;
-class TDBComboBox;
-class TDBGrid;
-class TDBNavigator;
 class TKatalogEintragAnzeige;
 
-class TfrmAnlagenDB : public QDialog {
+class TfrmAnlagenDB : public TKatalogFenster<QDialog> {
     Q_OBJECT
 public:
     TfrmAnlagenDB(QWidget* owner, TData& data);
     ~TfrmAnlagenDB() override;
 
-    TDBGrid* Grid() const { return m_grid; }
     TDBComboBox* TypCombo() const { return m_typ; }
     TDBComboBox* FunktionCombo() const { return m_funktion; }
     TKatalogEintragAnzeige* Entry() const { return m_entry; }
-    TDBNavigator* Navigator() const { return m_navigator; }
     QPushButton* COPButton() const { return m_cop; }
     TDBCheckBox* UseWPData() const { return m_useWPData; }
     const TKatalogZustand& Zustand() const { return m_zustand; }
@@ -40,19 +30,12 @@ public:
     void COPClick();
 
 protected:
-    void closeEvent(QCloseEvent* event) override;
+    void Loslassen() override;
 
 private:
-    void FormClose();
-
-    TData& m_data;
-    TMemTable& m_katalog;
-    TDataSource* m_source = nullptr;
-    TDBGrid* m_grid = nullptr;
     TDBComboBox* m_typ = nullptr;
     TDBComboBox* m_funktion = nullptr;
     TKatalogEintragAnzeige* m_entry = nullptr;
-    TDBNavigator* m_navigator = nullptr;
     QPushButton* m_cop = nullptr;
     TDBCheckBox* m_useWPData = nullptr;
     QWidget* m_kindPanel = nullptr;
@@ -61,5 +44,4 @@ private:
     TDataSetNotify m_oldNewRecord;
     TDataSetNotify m_oldAfterPost;
     bool m_rebuilding = false;
-    bool m_closed = false;
 };

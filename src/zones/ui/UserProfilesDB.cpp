@@ -4,12 +4,9 @@
 #include "platform/os/Settings.h"
 #include "platform/widgets/DBControls.h"
 #include "platform/widgets/DBGrid.h"
-#include "platform/widgets/DBNavigator.h"
-#include "platform/widgets/ui/LexSuch.h"
 #include "zones/UserProfil.h"
 #include "zones/ui/UserProfile.h"
 
-#include <QCloseEvent>
 #include <QColor>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -26,11 +23,11 @@ QString S(const char* text) { return QString::fromUtf8(text); }
 }  // namespace
 
 TfrmUserProfilesDB::TfrmUserProfilesDB(QWidget* parent, TData& data)
-    : QWidget(parent, Qt::Window), m_data(data), m_table(data.NutzungTabelle), m_source(&data.NutzungTabelle)
+    : TKatalogFenster(parent, data, data.NutzungTabelle, "frmUserProfilesDB", "Nutzungsprofile DIN V 18599")
 {
     setAttribute(Qt::WA_DeleteOnClose);
-    setObjectName(S("frmUserProfilesDB"));
-    setWindowTitle(S("Nutzungsprofile DIN V 18599"));
+    m_layoutDatei = LayoutFile();
+    m_suche = {S("Nutzungsprofil:"), S("Bezeichnung"), {}, {}, {}, {}};
     auto* layout = new QVBoxLayout(this);
     m_tabs = new QTabBar(this);
     m_tabs->setObjectName(S("tcProfile"));
@@ -39,27 +36,19 @@ TfrmUserProfilesDB::TfrmUserProfilesDB(QWidget* parent, TData& data)
     layout->addWidget(m_tabs);
 
     auto* bar = new QHBoxLayout;
-    m_navigator = new TDBNavigator(this);
-    m_navigator->setObjectName(S("DBNavigator"));
-    m_navigator->SetDataSource(&m_source);
-    bar->addWidget(m_navigator);
-    auto* search = new QPushButton(S("Suchen"), this);
-    search->setObjectName(S("btnSuchen"));
-    auto* copy = new QPushButton(S("Kopieren"), this);
-    copy->setObjectName(S("btnKopieren"));
+    TDBNavigator* navigator = NeuerNavigator("DBNavigator");
+    bar->addWidget(navigator);
+    QPushButton* search = Knopf("btnSuchen", "Suchen");
+    QPushButton* copy = Knopf("btnKopieren", "Kopieren");
     bar->addWidget(search);
     bar->addWidget(copy);
     bar->addStretch();
     layout->addLayout(bar);
 
     auto* splitter = new QSplitter(this);
-    m_grid = new TDBGrid(splitter);
-    m_grid->setObjectName(S("cxGridUserProfilesDBTableView"));
-    m_grid->SetDataSource(&m_source);
-    m_grid->SetColumns({{S("Bezeichnung"), S("Bezeichnung")}});
-    m_grid->SetReadOnly(true);
+    TDBGrid* grid = NeueListe(splitter, "cxGridUserProfilesDBTableView", {{S("Bezeichnung"), S("Bezeichnung")}});
     const QColor striped = Settings().Bool(eixStriped) ? QColor(240, 251, 255) : QColor(Qt::white);
-    m_grid->Model().SetRoleProvider([striped](const TRowRef&, int, int role) -> QVariant {
+    grid->Model().SetRoleProvider([striped](const TRowRef&, int, int role) -> QVariant {
         if (role == Qt::BackgroundRole)
             return striped;
         return {};
@@ -71,10 +60,10 @@ TfrmUserProfilesDB::TfrmUserProfilesDB(QWidget* parent, TData& data)
     AddProfileRows(form, &m_source, true);
     m_name = details->findChild<TDBEdit*>(S("dbedtBezeichnung"));
     box->setWidget(details);
-    splitter->addWidget(m_grid);
+    splitter->addWidget(grid);
     splitter->addWidget(box);
     layout->addWidget(splitter, 1);
-    m_grid->RestoreLayout(LayoutFile());
+    ListeWiederherstellen();
 
     // The window's rules join those of the catalogue until it closes.
     m_previous = m_table.Events;
@@ -99,14 +88,14 @@ TfrmUserProfilesDB::TfrmUserProfilesDB(QWidget* parent, TData& data)
 
     connect(m_tabs, &QTabBar::currentChanged, this, &TfrmUserProfilesDB::tabChanged);
     connect(&m_source, &TDataSource::dataChanged, this, &TfrmUserProfilesDB::fieldChanged);
-    connect(m_navigator, &TDBNavigator::buttonClicked, this, [this] { focusName(); });
+    connect(navigator, &TDBNavigator::buttonClicked, this, [this] { focusName(); });
     connect(search, &QPushButton::clicked, this, &TfrmUserProfilesDB::btnSuchenClick);
     connect(copy, &QPushButton::clicked, this, &TfrmUserProfilesDB::btnKopierenClick);
     ApplyCatalogueTabFilter(m_table, 0);
     resize(900, 600);
 }
 
-TfrmUserProfilesDB::~TfrmUserProfilesDB() { detachTable(); }
+TfrmUserProfilesDB::~TfrmUserProfilesDB() { FormClose(); }
 
 QString TfrmUserProfilesDB::LayoutFile() { return AppPaths().UserConfigPath + S("dbnutzung.ini"); }
 
@@ -135,31 +124,14 @@ void TfrmUserProfilesDB::focusName()
         m_name->setFocus();
 }
 
-void TfrmUserProfilesDB::btnSuchenClick()
-{
-    TfrmLexSuch search(this);
-    search.LexikonTabelle = &m_table;
-    search.LexikonFeld = S("Bezeichnung");
-    search.EintragLabel->setText(S("Nutzungsprofil:"));
-    search.exec();
-}
-
 void TfrmUserProfilesDB::btnKopierenClick()
 {
-    if (m_table.IsEmpty())
-        return;
-    TryDataAction([&] {
-        const QString copy = m_table.FieldByName(S("Bezeichnung")).AsString() + S(" (Kopie)");
-        m_data.DoubleRecord(&m_table, true, true);
-        m_table.Locate(S("Bezeichnung"), copy);
-    });
+    if (!m_table.IsEmpty())
+        KopieAnlegen(true, true, S("Bezeichnung"));
 }
 
-void TfrmUserProfilesDB::detachTable()
+void TfrmUserProfilesDB::Loslassen()
 {
-    if (m_detached)
-        return;
-    m_detached = true;
     m_table.Events = m_previous;
     TryDataAction([&] {
         m_table.SetFiltered(false);
@@ -168,11 +140,4 @@ void TfrmUserProfilesDB::detachTable()
         else
             m_table.CheckBrowseMode();
     });
-}
-
-void TfrmUserProfilesDB::closeEvent(QCloseEvent* event)
-{
-    m_grid->SaveLayout(LayoutFile());
-    detachTable();
-    QWidget::closeEvent(event);
 }

@@ -1,5 +1,5 @@
 // The frame of the catalogue windows on a small table of its own (invented rows): the window's
-// place kept between two uses, the pending edit posted when the window loses the focus (only
+// place kept between two uses (and not kept without a settings section), the pending edit posted when the window loses the focus (only
 // where the window asks for it, and only what its rules allow), and a copy that fails.
 
 #include "model/ui/KatalogFenster.h"
@@ -7,6 +7,7 @@
 #include "model/datenmodul.h"
 #include "platform/os/Errors.h"
 #include "platform/os/Prompt.h"
+#include "platform/os/SettingsStore.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -18,10 +19,10 @@ QString S(const char* text) { return QString::fromUtf8(text); }
 
 class TProbeKatalog : public TKatalogFenster<QWidget> {
 public:
-    TProbeKatalog(TData& data, bool postenBeimVerlassen)
+    TProbeKatalog(TData& data, bool postenBeimVerlassen, const QString& abschnitt = S("ProbeKatalog"))
         : TKatalogFenster(nullptr, data, data.FenstDBTabelle, "frmProbeKatalog", "Probe")
     {
-        m_abschnitt = S("ProbeKatalog");
+        m_abschnitt = abschnitt;
         m_postenBeimVerlassen = postenBeimVerlassen;
         PlatzWiederherstellen(400, 300);
     }
@@ -64,6 +65,17 @@ TEST_F(KatalogFenster, TheWindowComesBackWithTheSizeOfItsLastUse)
     }
     TProbeKatalog window(*data, false);
     EXPECT_EQ(window.size(), QSize(520, 410));
+}
+
+TEST_F(KatalogFenster, AWindowWithoutASettingsSectionAlwaysOpensWithItsOwnSizeAndStoresNoPlace)
+{
+    for (int use = 0; use < 2; ++use) {
+        TProbeKatalog window(*data, false, QString());
+        EXPECT_EQ(window.size(), QSize(400, 300)) << use;
+        window.resize(520, 410);
+        window.close();
+    }
+    EXPECT_EQ(TSettingsStore().ReadInteger(QString(), QStringLiteral("Width"), 0), 0);
 }
 
 TEST_F(KatalogFenster, LosingTheFocusPostsWhereTheWindowAsksAndItsRulesAllow)

@@ -331,7 +331,7 @@ TEST_F(LCASeite, TheProcessCatalogueOpensBesideTheProjectWindows)
     ASSERT_NE(db, nullptr);
     EXPECT_EQ(db->windowTitle(), QStringLiteral("QNG Prozess-Datenbank"));
     EXPECT_TRUE(db->isWindow());
-    EXPECT_EQ(db->Grid->Model().rowCount(), 3);
+    EXPECT_EQ(db->Grid()->Model().rowCount(), 3);
     // A second click shows the same window.
     Action("btnQNGDatenbank")->trigger();
     EXPECT_EQ(main->findChildren<TfrmQNGDB*>().size(), 1);

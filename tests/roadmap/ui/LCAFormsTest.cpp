@@ -1,4 +1,4 @@
-// The process catalogue window's search tree and the window positions' own navigator.
+// The process catalogue window with its search tree, and the window positions' own navigator.
 
 #include "roadmap/ui/LCAFenster.h"
 #include "roadmap/ui/QNGDB.h"
@@ -8,8 +8,13 @@
 #include "platform/db/MemTable.h"
 #include "platform/os/Settings.h"
 #include "platform/widgets/DBControls.h"
+#include "platform/widgets/DBGrid.h"
 #include "platform/widgets/DBNavigator.h"
+#include "platform/widgets/ui/LexTree.h"
 
+#include <QApplication>
+#include <QPushButton>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -45,6 +50,38 @@ TEST(QNGDB, TheSearchTreeGroupsMaterialTypesFirstThenTheProcessTypesAtTheirNumbe
     EXPECT_EQ(roots[22], QString::fromUtf8("Füllung"));
     EXPECT_EQ(roots[40], QStringLiteral("F-Gas"));
     EXPECT_EQ(roots[99], QStringLiteral("Unbekannt"));
+}
+
+TEST(QNGDB, TheWindowListsTheCatalogueAndItsSearchOpensTheTreeOnIt)
+{
+    TData data;
+    // Test data (invented): one material type, two processes.
+    AddRow(data.BSTTypTabelle, "BSTTypTabelle", {{"Nr", 0}, {"Typ", "Mauerwerk"}});
+    AddRow(data.QNGMaterialTabelle, "QNGMaterialTabelle", {{"Code", "1.1.01"}, {"Bezeichnung", "Ziegel"}, {"Typ", 0}});
+    AddRow(data.QNGMaterialTabelle, "QNGMaterialTabelle", {{"Code", "1.1.02"}, {"Bezeichnung", "Beton"}, {"Typ", 0}});
+    data.QNGMaterialTabelle.SetReadOnly(true);
+    TfrmQNGDB window(nullptr, data);
+    window.show();
+    EXPECT_EQ(window.Grid()->Model().rowCount(), 2);
+    EXPECT_FALSE(window.btnSpeichern->isEnabled());
+
+    QString title;
+    QStringList roots;
+    const TMemTable* input = nullptr;
+    QTimer::singleShot(0, [&] {
+        if (auto* tree = qobject_cast<TfrmLexTree*>(QApplication::activeModalWidget())) {
+            title = tree->windowTitle();
+            roots = tree->RootStrings;
+            input = tree->InputDataSet;
+            tree->reject();
+        }
+    });
+    window.btnSuchen->click();
+    EXPECT_EQ(title, QStringLiteral("QNG-Prozess"));
+    ASSERT_EQ(roots.size(), 100);
+    EXPECT_EQ(roots[0], QStringLiteral("Mauerwerk"));
+    EXPECT_EQ(input, &data.QNGMaterialTabelle);
+    window.close();
 }
 
 TEST(LCAFensterNavigator, AppendsAPositionOfTheBuildUpAndShowsItsIdentityOnlyInTheDebugMode)
