@@ -898,6 +898,13 @@ void TGeoLauf::Run()
                      .arg(zoneName, FormatFloat(air, 1), FormatFloat(airBefore, 1)),
                  moHint);
         }
+        // The section's faces are outer dimensions: the net floor area inside the walls is not
+        // among what the assistant knows, so the user is told where it is still missing.
+        if (num(zonen, "ANGF") <= 0.01)
+            MOut(S("Geometrieassistent: Die Nettogrundfläche der Zone \"%1\" ist nicht eingegeben; der Assistent "
+                   "ermittelt sie nicht aus den Außenmaßen. Bitte auf der Seite \"Zonen\" eingeben.")
+                     .arg(zoneName),
+                 moHint);
     }
 
     TDetachedChange areaChange(field(m_set.FlaechenTabelle, "Flaeche"));

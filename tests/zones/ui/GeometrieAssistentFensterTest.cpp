@@ -318,6 +318,9 @@ TEST_F(GeometrieAssistentFenster, TheSectionReplacesATypedVolumeAndGivesTheZoneB
                                  "im bisherigen Verhältnis: 412,5 m³ statt 600,0 m³.")
                                    .arg(zonen.FieldByName(S("Bezeichnung")).AsString())))
         << hints.join(S("\n")).toStdString();
+    // The net floor area is not among the outer dimensions: the pane says it is still to be entered.
+    EXPECT_LE(zonen.FieldByName(S("ANGF")).AsFloat(), 0.01);
+    EXPECT_EQ(hints.filter(S("Die Nettogrundfläche der Zone")).size(), 1) << hints.join(S("\n")).toStdString();
     // B' = A / (0,5 P) of the 200 m² slab with its 60 m perimeter.
     EXPECT_NEAR(zonen.FieldByName(S("ABoden")).AsFloat(), 200, 1e-4);
     EXPECT_NEAR(zonen.FieldByName(S("PBoden")).AsFloat(), 60, 1e-4);
