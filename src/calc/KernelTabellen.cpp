@@ -6,6 +6,7 @@
 #include "platform/os/Errors.h"
 #include "platform/os/MOut.h"
 #include "platform/os/Numbers.h"
+#include "platform/os/SinglePrecision.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -149,6 +150,9 @@ void LoadUserCopy(TMemTable& user, const QString& path, const QString& name, con
     if (!parsed.outOfRange.empty()) {
         const TCsvRangeCell& c = parsed.outOfRange.front();
         const TField& f = user.FieldByName(c.column);
+        if (!FitsSinglePrecision(c.value))
+            ECsvError::Throw(QStringLiteral("Zeile %1, Spalte \"%2\": %3 ist zu groß für die Berechnung.")
+                                 .arg(QString::number(c.line), c.column, FormatFloat(c.value, 4)));
         ECsvError::Throw(QStringLiteral("Zeile %1, Spalte \"%2\": %3 liegt außerhalb des zulässigen Bereichs %4 bis %5.")
                              .arg(QString::number(c.line), c.column, FormatFloat(c.value, 4),
                                   f.MinValue() ? FormatFloat(*f.MinValue(), 4) : QStringLiteral("–"),

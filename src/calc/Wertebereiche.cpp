@@ -8,6 +8,7 @@
 #include "platform/db/MemTable.h"
 #include "platform/os/Errors.h"
 #include "platform/os/Numbers.h"
+#include "platform/os/SinglePrecision.h"
 
 #include <cmath>
 #include <functional>
@@ -93,16 +94,22 @@ void PruefeTabelle(TMemTable& table, const TZeilenArt& art)
         });
 }
 
-// The current row of a table of one row per project or variant.
+// The current row of a table of one row per project or variant. Its numbers go into the
+// balance of every zone in single precision, where one beyond it would only show as a balance of
+// no numbers: it is named here with its field, bounded or not.
 void PruefeAktuelleZeile(TMemTable& table, const QString& name)
 {
     for (int i = 0; i < table.FieldCount(); ++i) {
         TField& field = table.Fields(i);
         const TFieldDef& def = field.Def();
-        if (!IsNumericType(def.type) || def.calculated || !def.HasRange() || field.IsNull())
+        if (!IsNumericType(def.type) || def.calculated || field.IsNull())
             continue;
-        if (Ausserhalb(def, field.AsFloat()))
-            Stopp(name, def, field.AsFloat());
+        const double value = field.AsFloat();
+        if (std::isfinite(value) && !FitsSinglePrecision(value))
+            ECalcException::Throw(name + U(": Der Wert ") + FloatToStr(value) + U(" im Feld \"") + def.Label() +
+                                  U("\" ist zu groß für die Berechnung."));
+        if (def.HasRange() && Ausserhalb(def, value))
+            Stopp(name, def, value);
     }
 }
 

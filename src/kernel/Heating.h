@@ -67,6 +67,7 @@ public:
     HeatEmissionType(std::string id, std::string name) : SystemObject(std::move(id), std::move(name)) {}
     HeatEmissionClass Class = HeatEmissionClass::FreeSurface;
     int32_t Kind = 0;
+    std::string KindName;  // the kind as the user knows it, for messages; may be empty
     int32_t Variant = 0, ControlType = 0, System = 0, Insulation = 0, Location = 0, Arrangement = 0;
     int32_t Actuator = 0, SingleRoomControl = 0, CoverDepth = 0, RadiatorType = -1;
     int32_t AirOutlet = 0, BurnerAndFan = 0, AirHeaterKind = 0;

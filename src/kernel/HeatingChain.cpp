@@ -62,9 +62,9 @@ const EmissionStandardRow& FindEmissionRow(const std::vector<EmissionStandardRow
             Matches(row.Location, LocationOf(type)) && Matches(row.System, type.System) &&
             Matches(row.Insulation, type.Insulation) && Matches(row.HydraulicBalancing, hydraulicBalancing))
             return row;
-    throw KernelError(MissingStandardValues("die Übergabe " + Quoted(type.Name()) + " (Art " +
-                                                std::to_string(type.Kind) + ")",
-                                            "Uebergabe.adb"));
+    throw KernelError(MissingStandardValues(
+        "die Übergabe " + Quoted(type.Name()) + (type.KindName.empty() ? std::string() : " (" + type.KindName + ")"),
+        "Uebergabe.adb"));
 }
 
 namespace {

@@ -667,9 +667,12 @@ void TProjektDatei::NoteOutOfRange(TMemTable& twin, TMemTable& master, const QSt
     const auto number = [](const std::optional<double>& v) { return v ? FloatToStr(*v) : QString(); };
     for (const TCsvRangeCell& cell : cells) {
         const TFieldDef& def = fields[cell.field];
-        const QString text = QStringLiteral("\"%1\": Zeile %2, Spalte \"%3\": %4 liegt außerhalb des Bereichs %5 bis %6.")
-                                 .arg(member, QString::number(cell.line), cell.column, FloatToStr(cell.value),
-                                      number(def.minValue), number(def.maxValue));
+        const QString where =
+            QStringLiteral("\"%1\": Zeile %2, Spalte \"%3\": %4").arg(member, QString::number(cell.line), cell.column, FloatToStr(cell.value));
+        const bool outside = (def.minValue && cell.value < *def.minValue) || (def.maxValue && cell.value > *def.maxValue);
+        const QString text = outside ? QStringLiteral("%1 liegt außerhalb des Bereichs %2 bis %3.")
+                                           .arg(where, number(def.minValue), number(def.maxValue))
+                                     : QStringLiteral("%1 ist zu groß für die Berechnung.").arg(where);
         m_outOfRange.push_back({text, &twin, &master, all[first + qsizetype(cell.row)].Id(), cell.field});
     }
 }

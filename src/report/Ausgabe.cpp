@@ -397,7 +397,21 @@ void TfrmAusgabe::OutputBaustein(const QString& bezeichnung, int v, qint64 id)
         AttachVariantTables(v);
     if (Projekt.VarIsDirty[std::size_t(v)])
         recalc(v, false);
-    writeBaustein(bezeichnung, v, id);
+    // A block that stops on what its variant lacks (a summer room without windows, a result not
+    // there) is left out whole, and the blocks after it are still written; the document's end
+    // and the pane list it with its reason. A calculation that fails still stops the report.
+    const TBerichtDokument vorher = Doc;
+    const QStringList inhalt = Inhalt;
+    const bool inhaltUsed = InhaltUsed, lastPageBreak = LastPageBreak;
+    try {
+        writeBaustein(bezeichnung, v, id);
+    } catch (const EBaseException& e) {
+        Doc = vorher;
+        Inhalt = inhalt;
+        InhaltUsed = inhaltUsed;
+        LastPageBreak = lastPageBreak;
+        AbgelehnteBausteine << Q("Berichtbaustein \"%1\": %2").arg(bezeichnung, e.Message());
+    }
     IncGauge(10000 / std::max(1, BGaugeInc));
 }
 

@@ -397,10 +397,10 @@ void Sonneneintrag(TfrmAusgabe& a, const TRaumFelder& r, const QString& suffix, 
             EOutputException::Throw(KlimaregionUngueltigText);
         const auto& table = nwg ? k.S1NWG : k.S1WG;
         const double s1 = Need(table[std::size_t(9 * (region - 1) + 3 * nacht + (typ - 1))],
-                               S("S1 (%1, Klimaregion %2, Nachtlüftung %3, %4)")
+                               S("S1 (%1, Klimaregion %2, %3, %4)")
                                    .arg(nwg ? S("Nichtwohngebäude") : S("Wohngebäude"))
                                    .arg(QLatin1Char(char('A' + region - 1)))
-                                   .arg(nacht)
+                                   .arg(NachtlueftungName(nacht))
                                    .arg(S(Bauarten[typ - 1])));
         szul += s1;
         Zelle(a, 2, 2, S("+%.3f"), {D(s1)});

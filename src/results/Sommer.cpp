@@ -50,8 +50,14 @@ float Need(const std::optional<float>& value, const QString& what)
 
 const char* const Klassen[3] = {"leicht", "mittel", "schwer"};
 const char* const Bauarten[3] = {"leichte", "mittlere", "schwere"};
+const char* const Nachtlueftungen[3] = {"keine erhöhte Nachtlüftung", "erhöhte Nachtlüftung", "hohe Nachtlüftung"};
 
 }  // namespace
+
+QString NachtlueftungName(int stufe)
+{
+    return stufe >= 0 && stufe <= 2 ? QString::fromUtf8(Nachtlueftungen[stufe]) : QString();
+}
 
 TSommerKennwerte TSommerKennwerte::Parse(const QString& text)
 {
@@ -111,11 +117,11 @@ TSommerErgebnis CalcSommer(const TSommerRaum& raum, const TSommerKennwerte& k)
     if (raum.Klimaregion > 0) {
         const std::size_t i = std::size_t(9 * (raum.Klimaregion - 1) + 3 * raum.NLuft2) + cls;
         const auto& table = raum.Wohngebaeude ? k.S1WG : k.S1NWG;
-        e.Smax += Need(table[i], QStringLiteral("S1 (%1, Klimaregion %2, Nachtlüftung %3, %4 Bauart)")
+        e.Smax += Need(table[i], QStringLiteral("S1 (%1, Klimaregion %2, %3, %4 Bauart)")
                                      .arg(raum.Wohngebaeude ? QStringLiteral("Wohngebäude")
                                                             : QStringLiteral("Nichtwohngebäude"))
                                      .arg(QLatin1Char(char('A' + raum.Klimaregion - 1)))
-                                     .arg(raum.NLuft2)
+                                     .arg(NachtlueftungName(raum.NLuft2))
                                      .arg(QLatin1String(Bauarten[cls])));
     }
     float s2 = 0, s3 = 0, s4 = 0, s5 = 0;

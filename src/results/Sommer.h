@@ -17,6 +17,9 @@ class TMemTable;
 inline const QString SommerKennwerteDatei = QStringLiteral("SoWS.adb");
 inline const QString KlimaregionUngueltigText = QStringLiteral("Klimaregion bzw. Nachtlüftung ungültig.");
 
+// The night ventilation levels 0 to 2 as the summer page lists them; empty for any other value.
+QString NachtlueftungName(int stufe);
+
 // The figures of the simplified proof; empty where the file has none.
 struct TSommerKennwerte {
     // S1 indexed 9 · (region − 1) + 3 · night ventilation + (class − 1).

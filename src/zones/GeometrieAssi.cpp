@@ -10,6 +10,7 @@
 #include "platform/db/MemTable.h"
 #include "platform/os/AppPaths.h"
 #include "platform/os/Errors.h"
+#include "platform/os/MOut.h"
 #include "platform/os/Numbers.h"
 #include "platform/os/Prompt.h"
 #include "sheet/EntryRules.h"
@@ -849,6 +850,8 @@ void TGeoLauf::Run()
             EGUIException::Throw(S("Die Zone des Gebäudeabschnitts ist nicht vorhanden."));
         zone = zonen.GetBookmark();
         abschnittDazu = flag(zonen, "VMemoUsed");
+        const double grossBefore = num(zonen, "Volumen"), airBefore = num(zonen, "LVolumen");
+        const bool airTyped = !flag(zonen, "LMemoUsed") && airBefore > 0;
         // The typed volume and an unused sheet text go with the section's first line only, so a
         // section without a volume leaves them.
         bool ersetzen = !abschnittDazu;
@@ -879,6 +882,29 @@ void TGeoLauf::Run()
                 if (eval(dach.VD[std::size_t(n)], 6, QLatin1Char('0'), 0, false, result, line,
                          S("Volumen %1 Dachraum  %2").arg(abschnitt).arg(n + 1)))
                     addVolume(result, line);
+        // An air volume typed by hand lies inside the gross volume it was typed for: it follows the
+        // new gross volume in the share the user gave it, or it would stand for the old building
+        // (and stop the calculation once it is above the new gross volume).
+        if (!zonen.GotoBookmark(zone))
+            EGUIException::Throw(S("Die Zone des Gebäudeabschnitts ist nicht vorhanden."));
+        const double grossAfter = num(zonen, "Volumen");
+        if (airTyped && grossBefore > 0.01 && std::abs(grossAfter - grossBefore) > 1e-6) {
+            const double air = airBefore * grossAfter / grossBefore;
+            zonen.Edit();
+            field(zonen, "LVolumen").SetAsFloat(air);
+            zonen.Post();
+            MOut(S("Geometrieassistent: Das Luftvolumen der Zone \"%1\" folgt dem neuen Bruttovolumen im bisherigen "
+                   "Verhältnis: %2 m³ statt %3 m³.")
+                     .arg(zoneName, FormatFloat(air, 1), FormatFloat(airBefore, 1)),
+                 moHint);
+        }
+        // The section's faces are outer dimensions: the net floor area inside the walls is not
+        // among what the assistant knows, so the user is told where it is still missing.
+        if (num(zonen, "ANGF") <= 0.01)
+            MOut(S("Geometrieassistent: Die Nettogrundfläche der Zone \"%1\" ist nicht eingegeben; der Assistent "
+                   "ermittelt sie nicht aus den Außenmaßen. Bitte auf der Seite \"Zonen\" eingeben.")
+                     .arg(zoneName),
+                 moHint);
     }
 
     TDetachedChange areaChange(field(m_set.FlaechenTabelle, "Flaeche"));

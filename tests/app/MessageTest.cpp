@@ -3,12 +3,14 @@
 #include "AppTestFolders.h"
 #include "app/Notices.h"
 #include "platform/os/Prompt.h"
+#include "platform/os/UrlHandler.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QTextBrowser>
+#include <QUrl>
 
 namespace {
 
@@ -39,6 +41,28 @@ TEST_F(Message, OnlyTheUnreadNoticeOpensAWindow)
     EXPECT_FALSE(w->isModal());
     EXPECT_EQ(w->WPRichText->toPlainText(), QStringLiteral("Neu in 2027\nZweite Zeile"));
     EXPECT_EQ(w->cbNoMore->text(), QStringLiteral("Die Mitteilungen habe ich gelesen, bitte nicht mehr anzeigen."));
+    delete w;
+}
+
+// A link of a notice opens through the program's handler, which the tests replace, and not
+// straight on the desktop.
+TEST_F(Message, ALinkOfTheNoticeOpensThroughTheProgramsHandler)
+{
+    struct TRecorder : IUrlHandler {
+        QList<QUrl> opened;
+        bool OpenUrl(const QUrl& url) override
+        {
+            opened << url;
+            return true;
+        }
+    } recorder;
+    SetUrlHandler(&recorder);
+    QPointer<TfrmMessage> w = ShowStartupNotices().value(0);
+    ASSERT_TRUE(w);
+    const QUrl link(QStringLiteral("https://example.org/neu"));
+    Q_EMIT w->WPRichText->anchorClicked(link);
+    SetUrlHandler(nullptr);
+    EXPECT_EQ(recorder.opened, QList<QUrl>{link});
     delete w;
 }
 

@@ -208,6 +208,8 @@ TEST(Heizuebergabe, TheKindsPassTheirSettingsAsTheirTablesSay)
         const auto* t = p.type<HeatEmissionType>("emisH" + n + "Type_30");
         ASSERT_NE(t, nullptr);
         c.check(*t);
+        // Messages about the type name its kind as the systems page does, not by its number.
+        EXPECT_EQ(U(t->KindName.c_str()) + U(" (Übergabe)"), U(HeizuebergabeArt(c.subTyp)->label));
         auto* e = dynamic_cast<HeatEmission*>(p.circuit()->Emissions.Find("emisH" + n + "_30"));
         ASSERT_NE(e, nullptr);
         EXPECT_EQ(e->TypeID(), t->ID());

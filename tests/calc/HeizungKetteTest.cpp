@@ -115,12 +115,13 @@ TEST(HeizungKette, EmissionExpenditureFollowsTheTableRowOfItsSettings)
     }
     HeatEmissionType other("t", "Heizkörper");
     other.Kind = 1;
+    other.KindName = "freie Heizflächen";
     other.ControlType = 5;
     try {
         FindEmissionRow(p->Heating.Emission, other, 2);
         FAIL();
     } catch (const KernelError& e) {
-        EXPECT_EQ(e.Message(), "Für die Übergabe \"Heizkörper\" (Art 1) fehlen die Standardwerte (Uebergabe.adb).");
+        EXPECT_EQ(e.Message(), "Für die Übergabe \"Heizkörper\" (freie Heizflächen) fehlen die Standardwerte (Uebergabe.adb).");
     }
 }
 
@@ -244,7 +245,7 @@ TEST(HeizungKette, MissingStandardValuesStopWithTheirFile)
     {
         TCaseH h;
         EXPECT_EQ(FailureOf(h, t1::Parameters()),
-                  "Für die Übergabe \"Art 1\" (Art 1) fehlen die Standardwerte (Uebergabe.adb).");
+                  "Für die Übergabe \"Art 1\" fehlen die Standardwerte (Uebergabe.adb).");
     }
     {
         TCaseH h;

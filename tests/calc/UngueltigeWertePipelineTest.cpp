@@ -139,6 +139,13 @@ TEST(UngueltigeWertePipeline, ValuesOutsideTheirRangeOrNoBuildingHasStopTheRunNa
          [&](TBoxLauf& p) { unchecked(p, p.Tables().CalcFensterTabelle, "West", "BauteilNr", 99999); },
          "3FEHLER: Fenster \"West\": Das zugeordnete Bauteil existiert nicht, bitte wählen Sie für das Fenster ein "
          "zugehöriges Bauteil aus!"},
+        // Building values without a range beyond the calculation's single precision: they once
+        // stopped only as a balance of no numbers that named no row nor field.
+        {"airtightness beyond single precision", [](TBoxLauf& p) { p.VariantUnchecked({{"n50", 1e39}}); },
+         "3FEHLER: Variante \"Stammdaten\": Der Wert 1E39 im Feld \"n50\" ist zu groß für die Berechnung."},
+        {"thermal-bridge surcharge beyond single precision", [](TBoxLauf& p) { p.VariantUnchecked({{"WBKfW", 1e300}}); },
+         "3FEHLER: Variante \"Stammdaten\": Der Wert 1E300 im Feld \"extern ermittelter Wärmebrückenzuschlag\" ist "
+         "zu groß für die Berechnung."},
         {"window U-value 0 without its build-up's data",
          [](TBoxLauf& p) {
              for (TBTDaten& d : p.doc.PPersistentData[0].BTRechnung)

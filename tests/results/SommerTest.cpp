@@ -93,7 +93,7 @@ TEST(Sommer, AMissingFigureStopsWithItsName)
         ADD_FAILURE();
     } catch (const EGUIException& e) {
         EXPECT_EQ(e.Message(), QString::fromUtf8("Für den Nachweis des sommerlichen Wärmeschutzes fehlt der Kennwert "
-                                                 "S1 (Wohngebäude, Klimaregion A, Nachtlüftung 0, schwere Bauart) der "
+                                                 "S1 (Wohngebäude, Klimaregion A, keine erhöhte Nachtlüftung, schwere Bauart) der "
                                                  "DIN 4108-2 (SoWS.adb)."));
     }
     // The shipped file has no figures at all: even a room without windows and region needs S2.

@@ -4,9 +4,9 @@
 #include "platform/office/RtfReader.h"
 #include "platform/os/Errors.h"
 #include "platform/os/Prompt.h"
+#include "platform/os/UrlHandler.h"
 
 #include <QCheckBox>
-#include <QDesktopServices>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QTextBlock>
@@ -52,7 +52,7 @@ TfrmMessage::TfrmMessage(QWidget* parent) : QDialog(parent)
     WPRichText->setObjectName(QStringLiteral("WPRichText"));
     WPRichText->setOpenLinks(false);
     WPRichText->clear();
-    connect(WPRichText, &QTextBrowser::anchorClicked, this, [](const QUrl& url) { QDesktopServices::openUrl(url); });
+    connect(WPRichText, &QTextBrowser::anchorClicked, this, [](const QUrl& url) { OpenUrl(url); });
 
     cbNoMore = new QCheckBox(QStringLiteral("Die Mitteilungen habe ich gelesen, bitte nicht mehr anzeigen."), this);
     cbNoMore->setObjectName(QStringLiteral("cbNoMore"));

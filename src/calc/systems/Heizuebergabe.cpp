@@ -333,6 +333,7 @@ void HeatEmission(TSystemWalk& w)
     auto* type = w.systems.TypeObjects.Create<k18599::HeatEmissionType>(typeId, name);
     type->Class = art->typeClass;
     type->Kind = art->subTyp;
+    type->KindName = U(art->label).remove(U(" (Übergabe)")).toStdString();
     WriteType(w, *type);
     auto* emission = circuit->Emissions.Create<k18599::HeatEmission>("emisH" + n + "_" + id, name);
     emission->SetType(typeId);

@@ -7,9 +7,9 @@
 #include "platform/db/MemTable.h"
 #include "platform/os/Helpers.h"
 #include "platform/os/Prompt.h"
+#include "platform/os/UrlHandler.h"
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QHeaderView>
 #include <QLabel>
@@ -152,7 +152,7 @@ QString TfrmProjektArchiv::ArchivPDFButtonClick(int row)
     if (!WriteBytes(name, z.ArchivPDF))
         return QString();
     if (OpenWithShell)
-        QDesktopServices::openUrl(QUrl::fromLocalFile(name));
+        OpenUrl(QUrl::fromLocalFile(name));
     return name;
 }
 

@@ -1,4 +1,5 @@
 #include "platform/db/CsvStream.h"
+#include "platform/os/SinglePrecision.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -272,10 +273,12 @@ TColumnBlock ConvertCsvRows(const TMemTable& table, const QByteArray& bytes, con
         std::vector<bool> hasDefault(static_cast<std::size_t>(count));
         for (int i = 0; i < count; ++i)
             hasDefault[std::size_t(i)] = !defaults[i].isNull();
-        // The fields with a range that a column of the text fills.
+        // The fields with a range that a column of the text fills, and the float fields, whose
+        // values the calculation takes in single precision: a value beyond it is no number there.
         std::vector<int> ranged;
         for (int i = 0; i < count; ++i)
-            if (source[std::size_t(i)] >= 0 && fields[i].HasRange() && IsNumericType(fields[i].type))
+            if (source[std::size_t(i)] >= 0 && ((fields[i].HasRange() && IsNumericType(fields[i].type)) ||
+                                                 rows.Column(i).Kind() == TColumn::kFloat))
                 ranged.push_back(i);
         const bool singleColumn = record.size() == 1;
         while (reader.NextRecord(record)) {
@@ -320,7 +323,7 @@ TColumnBlock ConvertCsvRows(const TMemTable& table, const QByteArray& bytes, con
                     continue;
                 const double v = CellNumber(column, slot);
                 const TFieldDef& def = fields[i];
-                if ((def.minValue && v < *def.minValue) || (def.maxValue && v > *def.maxValue))
+                if (!FitsSinglePrecision(v) || (def.minValue && v < *def.minValue) || (def.maxValue && v > *def.maxValue))
                     outOfRange.push_back({slot, reader.Line(), i, names[qsizetype(source[std::size_t(i)])], v});
             }
             rows.CountRow();

@@ -42,8 +42,8 @@ void LoadTableFromCsv(TMemTable& table, const QByteArray& bytes, const TCsvStrea
 // The two halves of LoadTableFromCsv. Converting reads only the table's fields and their
 // properties, so tables that no one changes meanwhile convert on several threads at once; a
 // failure is kept and raised when the rows are adopted, on the table's own thread.
-// A value outside the range of its column: the parsed row, the line of the text and the
-// field; the column is named as the header names it.
+// A value outside the range of its column, or beyond single precision (the calculation's): the
+// parsed row, the line of the text and the field; the column is named as the header names it.
 struct TCsvRangeCell {
     std::size_t row = 0;
     int line = 0;

@@ -17,6 +17,7 @@
 #include "sheet/EntryRules.h"
 #include "project/ui/BBer.h"
 #include "project/ui/PagePanel.h"
+#include "results/Sommer.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -394,9 +395,8 @@ QWidget* TfrmProjekt::raumPanel(QWidget* parent)
         for (const auto& [value, text] : {std::pair{1, "leichte Bauart"}, {2, "mittlere Bauart"}, {3, "schwere Bauart"}})
             bauart->AddItem(QString::fromUtf8(text), value);
     if (auto* nacht = panel->findChild<TDBComboBox*>(S("dbcbNachtlueftung")))
-        for (const auto& [value, text] : {std::pair{0, "keine erhöhte Nachtlüftung"}, {1, "erhöhte Nachtlüftung"},
-                                          {2, "hohe Nachtlüftung"}})
-            nacht->AddItem(QString::fromUtf8(text), value);
+        for (int stufe = 0; stufe <= 2; ++stufe)
+            nacht->AddItem(NachtlueftungName(stufe), stufe);
     for (int n = 1; n <= 4; ++n)
         SetPanelLookup(panel, ("dblcbFenster" + std::to_string(n)).c_str(), Source(S("FensterDataSource")), "ID",
                        "Bauteilname");

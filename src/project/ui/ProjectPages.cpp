@@ -137,6 +137,7 @@ void TfrmProjekt::buildProjektFields(QFormLayout* form, TDataSource* projekt)
     TPanelHooks hooks;
     hooks.modified = [this](int tag, const QString& name) { pageModified(tag, name); };
     QWidget* parent = form->parentWidget();
+    const QList<QWidget*> earlier = parent->findChildren<QWidget*>();
     AddPanelEntries(form, projekt,
                     {{"ID", "Projektnummer"},
                      {"Projektbezeichnung", "Projektbezeichnung"},
@@ -153,6 +154,7 @@ void TfrmProjekt::buildProjektFields(QFormLayout* form, TDataSource* projekt)
         combo->setObjectName(S(name));
         combo->Bind(projekt, S(field));
         form->addRow(S(caption), combo);
+        connect(combo, &QComboBox::activated, this, [this, combo] { pageModified(0, combo->objectName()); });
     };
     placeCombo("cxdbcbOrtBV", "Ort", "PLZ", "Ort");
     AddPanelEntries(form, projekt, {{"Gemarkung", "Gemarkung"}, {"Flurnummer", "Flurnummer"}}, hooks);
@@ -171,6 +173,13 @@ void TfrmProjekt::buildProjektFields(QFormLayout* form, TDataSource* projekt)
                     {{"BHTelefon", "Telefon"}, {"BHFax", "Fax"}, {"BHEMail", "E-Mail"},
                      {"RegNr", "Registriernummer", pcEdit, "DBEdit6"}},
                     hooks);
+    // The plain text fields and the places start no calculation; each finished edit is still
+    // posted on its own, so it is one undo step as on the other pages.
+    for (TDBEdit* edit : parent->findChildren<TDBEdit*>()) {
+        if (edit->Tag() != 0 || earlier.contains(edit))
+            continue;
+        connect(edit, &QLineEdit::editingFinished, this, [this, edit] { pageModified(0, edit->objectName()); });
+    }
 }
 
 void TfrmProjekt::buildGrundlagenOptions(QFormLayout* form, TDataSource* projekt)

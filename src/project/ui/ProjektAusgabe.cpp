@@ -16,6 +16,7 @@
 #include "platform/os/MOut.h"
 #include "platform/os/Prompt.h"
 #include "platform/os/Settings.h"
+#include "platform/os/UrlHandler.h"
 #include "model/datenmodul.h"
 #include "report/Ausgabe.h"
 #include "report/NwgBaustein.h"
@@ -32,7 +33,6 @@
 #include "report/ui/AusgabeFortschritt.h"
 #include "report/ui/Editor.h"
 
-#include <QDesktopServices>
 #include <QTabWidget>
 #include <QEventLoop>
 #include <QFile>
@@ -341,7 +341,7 @@ void TfrmProjekt::CreateAusgabe(const QString& fname, TAusgabeModus modus, const
     if (mode != outWP) {
         // An office document opens in the desktop's program; a template opens there as a new
         // document.
-        if (!QDesktopServices::openUrl(QUrl::fromLocalFile(m_lastAusgabe)))
+        if (!OpenUrl(QUrl::fromLocalFile(m_lastAusgabe)))
             MOut(S("Die Datei \"%1\" kann nicht mit dem Textprogramm des Systems geöffnet werden.").arg(m_lastAusgabe), moWarning);
         return;
     }

@@ -16,9 +16,9 @@
 #include "model/datenmodul.h"
 #include "platform/os/Errors.h"
 #include "platform/os/Prompt.h"
+#include "platform/os/UrlHandler.h"
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QUrl>
 
 namespace {
@@ -168,7 +168,7 @@ void TfrmProjekt::KfWExport()
     }
     try {
         const QString written = ::KfWExport(q, doc.MeinPath, [](const QString& address) {
-            QDesktopServices::openUrl(QUrl(address));
+            OpenUrl(QUrl(address));
         });
         if (!written.isEmpty())
             m_lastExport << written;

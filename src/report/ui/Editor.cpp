@@ -8,6 +8,7 @@
 #include "platform/os/Settings.h"
 #include "platform/os/SettingsStore.h"
 #include "platform/os/TextCodec.h"
+#include "platform/os/UrlHandler.h"
 #include "platform/widgets/FensterListe.h"
 #include "platform/widgets/FormPlacement.h"
 #include "platform/widgets/SpellCheck.h"
@@ -24,7 +25,6 @@
 #include <QCloseEvent>
 #include <QColorDialog>
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QDir>
 #include <QDockWidget>
 #include <QFile>
@@ -1883,7 +1883,7 @@ bool TfrmEditor::ExportPdf(const QString& fileName)
     if (Settings().Bool(eixPDFSecure))
         MOut(Q("Die PDF-Datei \"%1\" wurde unverschlüsselt geschrieben: die Verschlüsselung wird nicht unterstützt.").arg(fileName), moWarning);
     if (Settings().Bool(eixPDFAutostart))
-        QDesktopServices::openUrl(QUrl::fromLocalFile(fileName));
+        OpenUrl(QUrl::fromLocalFile(fileName));
     return true;
 }
 

@@ -729,7 +729,15 @@ bool TSeitenPlanVorlage::CopyMore(int milliseconds)
         QTextCursor c(const_cast<QTextDocument*>(&body));
         c.setPosition(from);
         c.setPosition(to, QTextCursor::KeepAnchor);
-        m_pieces.append({QTextDocumentFragment(c), first.blockFormat(), first.charFormat()});
+        const QTextDocumentFragment piece(c);
+        // Inserting a fragment gives the fragment's own document its root frame when it has none
+        // yet; on the layout thread that frame could not become the document's child (the document
+        // lives here) and stayed behind. Inserting it once here makes the frame where it belongs.
+        {
+            QTextDocument scratch;
+            QTextCursor(&scratch).insertFragment(piece);
+        }
+        m_pieces.append({piece, first.blockFormat(), first.charFormat()});
         m_next = to + 1;
         m_complete = to >= end;
     }

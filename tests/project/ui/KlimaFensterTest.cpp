@@ -287,7 +287,7 @@ TEST_F(SommerFenster, WithoutTheFiguresTheProofNamesTheMissingOne)
     QFile::remove(AppPaths().UserAppDataPath + u("SoWS.adb"));
     ASSERT_TRUE(p->SetActivePage(pgSoWS));
     EXPECT_EQ(Shown(), u("|||Für den Nachweis des sommerlichen Wärmeschutzes fehlt der Kennwert S1 (Wohngebäude, "
-                         "Klimaregion A, Nachtlüftung 0, mittlere Bauart) der DIN 4108-2 (SoWS.adb)."));
+                         "Klimaregion A, keine erhöhte Nachtlüftung, mittlere Bauart) der DIN 4108-2 (SoWS.adb)."));
 }
 
 }  // namespace

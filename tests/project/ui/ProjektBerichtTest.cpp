@@ -11,6 +11,7 @@
 #include "platform/widgets/Ribbon.h"
 #include "platform/db/MemTable.h"
 #include "platform/os/Settings.h"
+#include "platform/os/UrlHandler.h"
 #include "report/odt/Odt.h"
 #include "charts/ChartTemplate.h"
 #include "report/Benutzertabelle.h"
@@ -24,20 +25,21 @@
 #include <QAction>
 #include <QTimer>
 #include <QApplication>
-#include <QDesktopServices>
 #include <QTextEdit>
 #include <QUrl>
 #include "report/ui/Editor.h"
 #include <QFileInfo>
 #include <QPointer>
 
-// Takes the desktop's "open this file" requests.
-class TUrlRecorder : public QObject {
-    Q_OBJECT
+// Takes the program's "open this file" requests instead of the desktop.
+class TUrlRecorder : public IUrlHandler {
 public:
     QList<QUrl> urls;
-public Q_SLOTS:
-    void open(const QUrl& url) { urls << url; }
+    bool OpenUrl(const QUrl& url) override
+    {
+        urls << url;
+        return true;
+    }
 };
 
 namespace {
@@ -138,9 +140,9 @@ TEST_F(ProjektBerichtTest, TheReportIsWrittenBesideTheProjectAsRtfOrOdt)
     // The office back-end of the settings writes an OpenDocument text.
     Settings().SetValue(eixOutputProcessor, 1);
     TUrlRecorder desktop;
-    QDesktopServices::setUrlHandler(QStringLiteral("file"), &desktop, "open");
+    SetUrlHandler(&desktop);
     Bericht();
-    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    SetUrlHandler(nullptr);
     const QString odt = Root() + QStringLiteral("Trivelmoranda Ausgabe von wohnhaus.odt");
     ASSERT_EQ(p->LastAusgabeFile(), odt);
     TBerichtDokument o;
@@ -332,6 +334,52 @@ TEST_F(ProjektBerichtTest, TheReportReachesTheComponentAndWindowForms)
     const QString log = lines.join(QLatin1Char('\n'));
     EXPECT_FALSE(log.contains(QStringLiteral("noch nicht zur Verfügung"))) << log.toStdString();
     EXPECT_FALSE(log.contains(QStringLiteral("FEHLER"))) << log.toStdString();
+}
+
+// Forms that cannot be written for their variant (a non-residential form in a house, a form not
+// valid in the master data or in variants, forms whose results the house does not have) leave the
+// others standing: the document keeps its written blocks and lists the skipped ones at its end.
+TEST_F(ProjektBerichtTest, FormsNotValidForTheirVariantLeaveTheRestOfTheDocument)
+{
+    const char* const rows[][2] = {{"Projektdaten", "0"},
+                                   {"Beleuchtungsberechnung", "0"},
+                                   {"Kurzbeschreibung der Maßnahme", "0"},
+                                   {"Übersicht Räume", "0"},
+                                   {"Sommerlicher Wärmeschutz", "0"},
+                                   {"Ökobilanz", "0"},
+                                   {"Gebäudeheizlast", "0"},
+                                   {"Nutzenergiebedarf", "0"},
+                                   {"Kurzergebnisse", "2"},
+                                   {"Klimadaten", "0"}};
+    int order = 0;
+    for (const auto& r : rows)
+        AddRow(QString::fromUtf8(r[0]), QString::fromLatin1(r[1]).toInt(), ++order, 0);
+    Settings().SetValue(eixSaveOutput, true);
+    Bericht();
+    const QString rtf = Root() + QStringLiteral("Trivelmoranda Ausgabe von wohnhaus.rtf");
+    ASSERT_EQ(p->LastAusgabeFile(), rtf) << lines.join(QLatin1Char('\n')).toStdString();
+    TBerichtDokument d;
+    ASSERT_TRUE(LoadRtfDocument(rtf, d));
+    const QString text = d.PlainText();
+    // The blocks before and after the summer proof, which stops on a room without windows.
+    EXPECT_TRUE(text.contains(QStringLiteral("Übersicht der Berechnungsparameter des Projektes"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Mittelwerte der Strahlungsintensitäten"))) << text.toStdString();
+    const qsizetype list = text.indexOf(QStringLiteral("Nicht ausgegebene Bausteine:"));
+    ASSERT_GE(list, 0) << text.toStdString();
+    EXPECT_GT(text.indexOf(QStringLiteral("Mittelwerte der Strahlungsintensitäten")), 0);
+    EXPECT_LT(text.indexOf(QStringLiteral("Mittelwerte der Strahlungsintensitäten")), list);
+    // The stopped block left nothing of itself before the list.
+    EXPECT_GT(text.indexOf(QStringLiteral("ommerliche")), list) << text.toStdString();
+    const QString skipped = text.mid(list);
+    for (const char* entry : {"Formular \"Kurzbeschreibung der Massnahme\": Das Formular ist in den Stammdaten nicht gültig",
+                              "Berichtbaustein \"Sommerlicher Wärmeschutz\": sommerlicher WS Raum \"Außenwand Süd 22\": Es "
+                              "wurden keine Fenster eingetragen.",
+                              "Formular \"Kurzergebnisse\": Das Formular ist in Varianten nicht gültig"})
+        EXPECT_TRUE(skipped.contains(QString::fromUtf8(entry))) << entry << "\n" << skipped.toStdString();
+    // Once in the pane, and no error of its own there.
+    EXPECT_EQ(lines.filter(QStringLiteral("Baustein(e) wurden nicht ausgegeben")).size(), 1)
+        << lines.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(lines.filter(QStringLiteral("FEHLER")).isEmpty()) << lines.join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_F(ProjektBerichtTest, TheSummerProofNeedsItsPageAndARoom)
@@ -540,4 +588,3 @@ TEST_F(AnlagenuebersichtTest, TheReportPrintsTheListsOfThePipeline)
 
 } // namespace
 
-#include "ProjektBerichtTest.moc"

@@ -455,6 +455,16 @@ TEST_F(ProjektFenster, AFileWithValuesOutsideTheirRangesOpensClearedOrReadOnlyAs
         values[fields.IndexOf(QStringLiteral("Uw"))] = -1.3;
         values[fields.IndexOf(QStringLiteral("Rahmenanteil"))] = 150.0;
         fenster.Store().LoadRow(values);
+        // The master data's airtightness beyond the calculation's numbers: a column without a range.
+        TMemTable& varianten = copy.doc->PTabellen->VariantenTabelle;
+        ASSERT_TRUE(varianten.Locate(QStringLiteral("Nr"), 0));
+        QVector<QVariant> variante = varianten.CurrentRecord().StoredValues();
+        variante[varianten.FieldIndex(QStringLiteral("n50"))] = 1e39;
+        {
+            TDetachedEvents quiet(varianten, false);
+            varianten.Delete();
+        }
+        varianten.Store().LoadRow(variante);
         ASSERT_TRUE(copy.datei->SaveProjektFile());
     }
     ASSERT_TRUE(QFile::copy(file, second));
@@ -478,6 +488,8 @@ TEST_F(ProjektFenster, AFileWithValuesOutsideTheirRangesOpensClearedOrReadOnlyAs
     EXPECT_TRUE(asked().contains(QStringLiteral("Spalte \"Uw\": -1,3 liegt außerhalb des Bereichs 0 bis 7.")))
         << asked().toStdString();
     EXPECT_TRUE(asked().contains(QStringLiteral("Spalte \"Rahmenanteil\": 150 liegt außerhalb des Bereichs 0 bis 100.")));
+    EXPECT_TRUE(asked().contains(QStringLiteral("Spalte \"n50\": 1E39 ist zu groß für die Berechnung."))) << asked().toStdString();
+    EXPECT_TRUE(main->MessagePane()->toPlainText().contains(QStringLiteral("Spalte \"n50\": 1E39 ist zu groß für die Berechnung.")));
     EXPECT_TRUE(kept->Datei().ReadOnly());
     EXPECT_EQ(row(*kept), (QVariantList{-1.3, 150.0}));
     EXPECT_TRUE(main->MessagePane()->toPlainText().contains(
@@ -492,6 +504,9 @@ TEST_F(ProjektFenster, AFileWithValuesOutsideTheirRangesOpensClearedOrReadOnlyAs
     ASSERT_NE(cleared, nullptr) << prompt.AskedTexts().join(QLatin1Char('|')).toStdString();
     EXPECT_FALSE(cleared->Datei().ReadOnly());
     EXPECT_EQ(row(*cleared), (QVariantList{QVariant(), QVariant()}));
+    TMemTable& varianten = cleared->Dokument().PTabellen->VariantenTabelle;
+    ASSERT_TRUE(varianten.Locate(QStringLiteral("Nr"), 0));
+    EXPECT_TRUE(varianten.FieldByName(QStringLiteral("n50")).IsNull());
     EXPECT_TRUE(cleared->Dokument().Modified());
 }
 

@@ -161,6 +161,30 @@ TEST_F(ProjektUndo, ThreeSeparateChangesAreThreeStepsAndEachCtrlZTakesBackOne)
     EXPECT_EQ(ElementNames(), elements);
 }
 
+// Plain text fields of the page "Projekt" start no calculation; each finished edit is still a step
+// of its own while the user stays on the page, and each undo takes back one.
+TEST_F(ProjektUndo, TwoEditsOnTheProjectPageWithoutLeavingItAreTwoSteps)
+{
+    ASSERT_TRUE(p->SetActivePage(pgProjekt));
+    const int base = p->Dokument().UndoStack.Pointer();
+    const QString bearbeiter = Projekt().FieldByName(QStringLiteral("Bearbeiter")).AsString();
+    const QString strasse = Projekt().FieldByName(QStringLiteral("BHStraße")).AsString();
+    Type(EditOf("Bearbeiter"), QStringLiteral("Lange"));
+    QTest::qWait(3 * TModifiedTimer::IntervalMs);
+    EXPECT_EQ(Projekt().State(), dsBrowse);
+    EXPECT_EQ(p->Dokument().UndoStack.Pointer(), base + 1);
+    Type(EditOf("BHStraße"), QStringLiteral("Am Hang 3"));
+    QTest::qWait(3 * TModifiedTimer::IntervalMs);
+    EXPECT_EQ(p->Dokument().UndoStack.Pointer(), base + 2);
+
+    Undo();
+    EXPECT_EQ(Projekt().FieldByName(QStringLiteral("BHStraße")).AsString(), strasse);
+    EXPECT_EQ(Projekt().FieldByName(QStringLiteral("Bearbeiter")).AsString(), QStringLiteral("Lange"));
+    Undo();
+    EXPECT_EQ(Projekt().FieldByName(QStringLiteral("Bearbeiter")).AsString(), bearbeiter);
+    EXPECT_EQ(p->Dokument().UndoStack.Pointer(), base);
+}
+
 // The project data, the basics with their options and the building values: each posted edit is
 // a step named by its page, and undo takes back that one alone and shows its page.
 TEST_F(ProjektUndo, EditsOfTheProjectPagesAreStepsOfTheirOwnKind)

@@ -256,8 +256,9 @@ TEST_F(GeometrieAssistentFenster, WalksThePagesAndEntersTheSection)
     SetMOutSink(nullptr);
 }
 
-// A zone whose volume was typed on the zone page: the section's volume of the same size takes its
-// place instead of doubling it, and the zone gets B' of the slab the assistant makes.
+// A zone whose volume was typed on the zone page: the section's volume takes its place instead of
+// adding to it, the typed air volume follows in its share, and the zone gets B' of the slab the
+// assistant makes.
 TEST_F(GeometrieAssistentFenster, TheSectionReplacesATypedVolumeAndGivesTheZoneBPrime)
 {
     SetMOutSink([](int, const QString&) {});
@@ -271,10 +272,16 @@ TEST_F(GeometrieAssistentFenster, TheSectionReplacesATypedVolumeAndGivesTheZoneB
     ASSERT_NE(volumen, nullptr);
     volumen->setFocus();
     volumen->selectAll();
-    QTest::keyClicks(volumen, S("550"));
+    QTest::keyClicks(volumen, S("800"));
     ASSERT_TRUE(volumen->Commit());
-    ASSERT_NEAR(zonen.FieldByName(S("Volumen")).AsFloat(), 550, 1e-9);
+    ASSERT_NEAR(zonen.FieldByName(S("Volumen")).AsFloat(), 800, 1e-9);
     ASSERT_FALSE(zonen.FieldByName(S("VMemoUsed")).AsBoolean());
+    // An air volume of three quarters of it, typed by hand.
+    zonen.Edit();
+    zonen.FieldByName(S("LVolumen")).SetAsFloat(600);
+    zonen.Post();
+    QStringList hints;
+    SetMOutSink([&hints](int, const QString& text) { hints << text; });
 
     bool walked = false;
     WhenModalOf<TfrmGeometrieAssistent>([&](TfrmGeometrieAssistent* a) {
@@ -306,6 +313,14 @@ TEST_F(GeometrieAssistentFenster, TheSectionReplacesATypedVolumeAndGivesTheZoneB
     EXPECT_EQ(zonen.FieldByName(S("VMemo")).AsString(),
               S("20,000;10,000;;;550,000;Volumen EG Höhe h1 1;X*Y*V;;2,750;\r\n"));
     EXPECT_TRUE(zonen.FieldByName(S("VMemoUsed")).AsBoolean());
+    EXPECT_NEAR(zonen.FieldByName(S("LVolumen")).AsFloat(), 412.5, 1e-6);
+    EXPECT_TRUE(hints.contains(S("HINWEIS: Geometrieassistent: Das Luftvolumen der Zone \"%1\" folgt dem neuen Bruttovolumen "
+                                 "im bisherigen Verhältnis: 412,5 m³ statt 600,0 m³.")
+                                   .arg(zonen.FieldByName(S("Bezeichnung")).AsString())))
+        << hints.join(S("\n")).toStdString();
+    // The net floor area is not among the outer dimensions: the pane says it is still to be entered.
+    EXPECT_LE(zonen.FieldByName(S("ANGF")).AsFloat(), 0.01);
+    EXPECT_EQ(hints.filter(S("Die Nettogrundfläche der Zone")).size(), 1) << hints.join(S("\n")).toStdString();
     // B' = A / (0,5 P) of the 200 m² slab with its 60 m perimeter.
     EXPECT_NEAR(zonen.FieldByName(S("ABoden")).AsFloat(), 200, 1e-4);
     EXPECT_NEAR(zonen.FieldByName(S("PBoden")).AsFloat(), 60, 1e-4);
