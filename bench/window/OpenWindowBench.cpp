@@ -363,7 +363,8 @@ public:
 // under 8 s as RTF and under 5 s as ODT. For RTF, then the opened editor with a word typed into
 // it, a character every 50 ms, until its status line shows the pages: editor_pause_ms the
 // longest the event loop was held up (goal: under 100 ms), status_ms the time until the pages
-// show, open_ms the same file opened and shown in a second editor (goal: under 100 ms).
+// show, open_ms the same file opened and shown in a second editor, open_pause_ms the longest
+// pause of the event loop meanwhile (goal: under 100 ms).
 void BM_FullReportInWindow(benchmark::State& state)
 {
     TWindowBench& b = Bench();
@@ -402,7 +403,7 @@ void BM_FullReportInWindow(benchmark::State& state)
     QDesktopServices::setUrlHandler(QStringLiteral("file"), &opened, "open");
     const int errorsBefore = b.errors;
     THeartbeat beat;
-    double total = 0, longest = 0, editorPause = 0, status = 0, open = 0;
+    double total = 0, longest = 0, editorPause = 0, status = 0, open = 0, openPause = 0;
     for (auto _ : state) {
         beat.Start();
         b.main->Ribbon()->Action(QStringLiteral("btnAuswertungBericht"))->trigger();
@@ -420,11 +421,14 @@ void BM_FullReportInWindow(benchmark::State& state)
             {
                 QElapsedTimer clock;
                 clock.start();
+                beat.Start();
                 TfrmEditor again;
                 again.LoadFromFile(p->LastAusgabeFile());
                 again.show();
                 QApplication::processEvents();
+                beat.Stop();
                 open = double(clock.elapsed());
+                openPause = double(beat.longest) / 1e6;
                 again.SetModified(false);
             }
             const QLabel* line = editor->findChild<QLabel*>(QStringLiteral("lblStatus"));
@@ -462,6 +466,7 @@ void BM_FullReportInWindow(benchmark::State& state)
         state.counters["editor_pause_ms"] = editorPause;
         state.counters["status_ms"] = status;
         state.counters["open_ms"] = open;
+        state.counters["open_pause_ms"] = openPause;
     }
     if (b.errors > errorsBefore)
         fprintf(stderr, "last error: %s\n", qPrintable(b.lastError));

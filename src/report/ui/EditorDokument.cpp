@@ -433,20 +433,32 @@ void RegisterFieldObjects(QTextDocument& text)
     text.documentLayout()->registerHandler(ObjField, &FeldObjekt());
 }
 
-void StoryToText(const TBerichtDokument& doc, TDocStoryKind story, QTextDocument& text)
+namespace {
+
+void insertStory(const TBerichtDokument& doc, TDocStoryKind story, QTextCursor& c, bool withLayout);
+
+}  // namespace
+
+void StoryToText(const TBerichtDokument& doc, TDocStoryKind story, QTextDocument& text, bool withLayout)
 {
     text.clear();
-    RegisterFieldObjects(text);
+    if (withLayout)
+        RegisterFieldObjects(text);
     QFont font(doc.defaultFont);
     font.setPointSizeF(9);
     text.setDefaultFont(font);
     QTextCursor c(&text);
-    InsertStory(doc, story, c);
+    insertStory(doc, story, c, withLayout);
 }
 
-void InsertStory(const TBerichtDokument& doc, TDocStoryKind story, QTextCursor& c)
+void InsertStory(const TBerichtDokument& doc, TDocStoryKind story, QTextCursor& c) { insertStory(doc, story, c, true); }
+
+namespace {
+
+void insertStory(const TBerichtDokument& doc, TDocStoryKind story, QTextCursor& c, bool withLayout)
 {
-    RegisterFieldObjects(*c.document());
+    if (withLayout)
+        RegisterFieldObjects(*c.document());
     MakeRasters(doc);  // the text holds rasters only: the vector pictures' PNGs on all cores first
     c.beginEditBlock();
     // The first paragraph joins the one at the cursor; an empty block takes its format too.
@@ -475,6 +487,8 @@ void InsertStory(const TBerichtDokument& doc, TDocStoryKind story, QTextCursor& 
     }
     c.endEditBlock();
 }
+
+}  // namespace
 
 void TextToStory(const QTextDocument& text, TDocStory& story)
 {

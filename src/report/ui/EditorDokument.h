@@ -42,8 +42,10 @@ enum : int {
 };
 }  // namespace EditorFormat
 
-// The one story of the document into the text (replacing it) and back.
-void StoryToText(const TBerichtDokument& doc, TDocStoryKind story, QTextDocument& text);
+// The one story of the document into the text (replacing it) and back. Without withLayout the
+// text gets no layout (it is made faster so, as on a worker): RegisterFieldObjects before it is
+// shown.
+void StoryToText(const TBerichtDokument& doc, TDocStoryKind story, QTextDocument& text, bool withLayout = true);
 void TextToStory(const QTextDocument& text, TDocStory& story);
 // The story inserted at the cursor (its first paragraph joins the cursor's); the cursor ends
 // behind it.
