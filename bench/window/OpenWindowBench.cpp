@@ -34,6 +34,7 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QLabel>
+#include <QOpenGLContext>
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QThread>
@@ -137,6 +138,9 @@ struct TWindowBench {
         static char name[] = "trv-bench-window";
         static char* argv[] = {name, nullptr};
         app = std::make_unique<QApplication>(argc, argv);
+        // The thread's context store is made at its first use: before this object, so that it
+        // outlives the main window, whose teardown asks it at the program's exit.
+        QOpenGLContext::currentContext();
         InitTestAppPaths(root.path());
         TSettingsStore::SetRootFolder(root.path() + QStringLiteral("/config"));
         Settings().RefreshFolderDefaults();
@@ -446,8 +450,8 @@ void BM_FullReportInWindow(benchmark::State& state)
                 QApplication::processEvents(QEventLoop::AllEvents, 10);
                 editorPause = std::max(editorPause, double(step.elapsed()));
                 QThread::msleep(50);
-                if (clock.elapsed() > 300000)
-                    break;
+                if (clock.elapsed() > 60000)
+                    break;  // status_ms then reads 60 000: the pages not shown within a minute
             }
             status = double(clock.elapsed());
             state.counters["pages"] = editor->PageCount();

@@ -17,7 +17,6 @@
 #include "report/rtf/RtfWriter.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -279,9 +278,7 @@ void TfrmAusgabe::run()
         case amUnused: break;
         }
         NichtBerechneteWerte(*this, fehlend.List());
-        QElapsedTimer probe; probe.start();
         SaveDocument(base);
-        fprintf(stderr, "PROBE save %lld\n", probe.elapsed());
     }
     m_position = 10000;
     if (m_sink)
@@ -412,9 +409,7 @@ void TfrmAusgabe::OutputBaustein(const QString& bezeichnung, int v, qint64 id)
         AttachVariantTables(v);
     if (Projekt.VarIsDirty[std::size_t(v)])
         recalc(v, false);
-    QElapsedTimer probe; probe.start();
     writeBaustein(bezeichnung, v, id);
-    fprintf(stderr, "PROBE block %s %lld\n", qPrintable(bezeichnung), probe.elapsed());
     IncGauge(10000 / std::max(1, BGaugeInc));
 }
 
