@@ -29,7 +29,6 @@
 #include <QDockWidget>
 #include <QFile>
 #include <QFileDialog>
-#include <QDeadlineTimer>
 #include <QFileInfo>
 #include <QFontComboBox>
 #include <QGraphicsItem>
@@ -232,25 +231,9 @@ TfrmEditor::TfrmEditor(QWidget* parent, const QString& printTitle) : QMainWindow
         else
             layOutPlanAside();
     });
+        connect(m_text->document(), &QTextDocument::modificationChanged, this, [this] { updateTitle(); });
     connect(m_text, &QTextEdit::cursorPositionChanged, this, [this] { updateStatus(); });
     connect(m_text, &QTextEdit::currentCharFormatChanged, this, [this] { updateFormatCombos(); });
-    bindBody();
-    for (QTextDocument* d : {m_header, m_footer})
-        connect(d, &QTextDocument::contentsChanged, this, [this] {
-            SetModified(true);
-            schedulePreview();
-        });
-    resize(900, 700);
-    RestoreFormPlacement(*this, QStringLiteral("Editor"));
-    SetModified(false);
-    updateTitle();
-    updateStatus();
-    updateUndoHints();
-}
-
-void TfrmEditor::bindBody()
-{
-    connect(m_text->document(), &QTextDocument::modificationChanged, this, [this] { updateTitle(); });
     connect(m_text->document(), &QTextDocument::contentsChanged, this, [this] { schedulePreview(); });
     QTextDocument* body = m_text->document();
     connect(body, &QTextDocument::undoCommandAdded, this, [this] {
@@ -266,10 +249,20 @@ void TfrmEditor::bindBody()
     connect(body, &QTextDocument::contentsChanged, this, [this] { updateUndoHints(); });
     connect(body, &QTextDocument::undoAvailable, this, [this] { updateUndoHints(); });
     connect(body, &QTextDocument::redoAvailable, this, [this] { updateUndoHints(); });
+    for (QTextDocument* d : {m_header, m_footer})
+        connect(d, &QTextDocument::contentsChanged, this, [this] {
+            SetModified(true);
+            schedulePreview();
+        });
+    resize(900, 700);
+    RestoreFormPlacement(*this, QStringLiteral("Editor"));
+    SetModified(false);
+    updateTitle();
+    updateStatus();
+    updateUndoHints();
 }
 
 struct TfrmEditor::TPlanLauf {
-    int body = 0;  // the body the copy is of
     QThread* thread = nullptr;
     std::unique_ptr<TSeitenPlanVorlage> copy;  // freed here, on the GUI thread
     TDocPage page;
@@ -812,7 +805,7 @@ void TfrmEditor::updateFormatCombos()
 
 bool TfrmEditor::planCurrent() const
 {
-    return m_plan && m_planBody == m_body && m_planRevision == m_text->document()->revision() && m_planPage == m_page;
+    return m_plan && m_planRevision == m_text->document()->revision() && m_planPage == m_page;
 }
 
 const TSeitenPlan& TfrmEditor::plan() const
@@ -824,7 +817,6 @@ const TSeitenPlan& TfrmEditor::plan() const
         m_plan = std::make_unique<TSeitenPlan>(d);
         m_planRevision = m_text->document()->revision();
         m_planPage = m_page;
-        m_planBody = m_body;
     }
     return *m_plan;
 }
@@ -847,7 +839,6 @@ void TfrmEditor::layOutPlanAside()
     auto lauf = std::make_shared<TPlanLauf>();
     lauf->copy = std::make_unique<TSeitenPlanVorlage>(*m_text->document());
     lauf->page = m_page;
-    lauf->body = m_body;
     m_planLauf = lauf;
     copyPlanSlice();
 }
@@ -857,7 +848,7 @@ void TfrmEditor::copyPlanSlice()
     const std::shared_ptr<TPlanLauf> lauf = m_planLauf;
     if (!lauf || lauf->thread)
         return;
-    if (lauf->body != m_body || lauf->copy->Revision() != m_text->document()->revision() || !(lauf->page == m_page)) {
+    if (lauf->copy->Revision() != m_text->document()->revision() || !(lauf->page == m_page)) {
         // Changed while copied: copied anew once typing pauses.
         m_planLauf.reset();
         m_statusTimer->start();
@@ -892,12 +883,10 @@ void TfrmEditor::planLaidOut()
     delete lauf->thread;
     if (!lauf->plan)
         return;
-    if (lauf->body == m_body && lauf->copy->Revision() == m_text->document()->revision() && lauf->page == m_page &&
-        !planCurrent()) {
+    if (lauf->copy->Revision() == m_text->document()->revision() && lauf->page == m_page && !planCurrent()) {
         m_plan = std::move(lauf->plan);
         m_planRevision = lauf->copy->Revision();
         m_planPage = lauf->page;
-        m_planBody = lauf->body;
         showPlan();
     }
     if (m_planAgain || !planCurrent())
@@ -994,16 +983,13 @@ bool TfrmEditor::eventFilter(QObject* watched, QEvent* event)
     return QMainWindow::eventFilter(watched, event);
 }
 
-namespace {
-
-// Files from this size on are read on a worker (some 40 pages of a report).
-constexpr qint64 AsideFromBytes = 512 * 1024;
-
-// A thin dotted line around every cell on the screen; the cells' own borders are kept apart
-// and printed, these are not.
-void ShowGridLines(QTextDocument& text, bool on)
+void TfrmEditor::showGridLines()
 {
-    for (QTextFrame* f : text.rootFrame()->childFrames())
+    // A thin dotted line around every cell on the screen; the cells' own borders are kept apart
+    // and printed, these are not.
+    const bool on = !m_gridLines || m_gridLines->isChecked();
+    const bool modified = Modified();
+    for (QTextFrame* f : m_text->document()->rootFrame()->childFrames())
         if (auto* t = qobject_cast<QTextTable*>(f)) {
             QTextTableFormat tf = t->format();
             tf.setBorder(on ? 0.5 : 0);
@@ -1011,14 +997,6 @@ void ShowGridLines(QTextDocument& text, bool on)
             tf.setBorderBrush(QColor(170, 170, 170));
             t->setFormat(tf);
         }
-}
-
-}  // namespace
-
-void TfrmEditor::showGridLines()
-{
-    const bool modified = Modified();
-    ShowGridLines(*m_text->document(), !m_gridLines || m_gridLines->isChecked());
     SetModified(modified);
 }
 
@@ -1047,15 +1025,10 @@ void TfrmEditor::schedulePreview()
 
 void TfrmEditor::SetDokument(const TBerichtDokument& doc)
 {
-    StoryToText(doc, dsBody, *m_text->document());
-    setRest(doc, true);
-}
-
-void TfrmEditor::setRest(const TBerichtDokument& doc, bool gridLines)
-{
     m_page = doc.page;
     m_defaultFont = doc.defaultFont;
     m_variables = doc.variables;
+    StoryToText(doc, dsBody, *m_text->document());
     QSignalBlocker h(m_header), f(m_footer);
     StoryToText(doc, dsHeader, *m_header);
     StoryToText(doc, dsFooter, *m_footer);
@@ -1063,35 +1036,11 @@ void TfrmEditor::setRest(const TBerichtDokument& doc, bool gridLines)
     m_pageOffset = IntVariable(doc, VarPageOffset, 0);
     if (m_printModes)
         m_printModes->actions().at(m_printMode)->setChecked(true);
-    if (gridLines)
-        showGridLines();
+    showGridLines();
     m_text->document()->clearUndoRedoStacks();
     m_undoTexts.clear();
     m_redoTexts.clear();
     m_text->moveCursor(QTextCursor::Start);
-}
-
-void TfrmEditor::adoptBody(std::unique_ptr<QTextDocument> body)
-{
-    QTextDocument* old = m_text->document();
-    const bool ours = old->parent() == m_text;  // else the text view's own, which it deletes
-    // The view's options (tab stops, paragraph marks) stay.
-    body->setDefaultTextOption(old->defaultTextOption());
-    body->setParent(m_text);
-    ++m_body;
-    if (m_planLauf && !m_planLauf->thread)
-        m_planLauf.reset();  // a copy of the old body, not yet laid out
-    QTextDocument* taken = body.release();
-    m_text->setDocument(taken);
-    if (m_highlighter) {
-        m_highlighter->setParent(taken);
-        m_highlighter->setDocument(taken);
-    }
-    if (ours)
-        delete old;
-    bindBody();
-    if (m_zoom != 100)
-        SetZoom(m_zoom);
 }
 
 void TfrmEditor::Dokument(TBerichtDokument& doc) const
@@ -1164,58 +1113,12 @@ bool TfrmEditor::LoadFromFile(const QString& fileName)
         m_text->setPlainText(text);
         m_text->document()->clearUndoRedoStacks();
     } else {
-        // A long report takes seconds to read and to make into the text: a worker does both
-        // while the window goes on painting; the user's input waits until the text is there.
-        struct TGelesen {
-            TBerichtDokument doc;
-            QString error;
-            bool ok = false;
-            std::unique_ptr<QTextDocument> body;
-        };
-        auto gelesen = std::make_shared<TGelesen>();
-        if (QFileInfo(fileName).size() < AsideFromBytes) {
-            gelesen->ok = LoadRtfDocument(fileName, gelesen->doc, &gelesen->error);
-        } else {
-            QThread* gui = QThread::currentThread();
-            const bool grid = !m_gridLines || m_gridLines->isChecked();
-            std::unique_ptr<QThread> worker(QThread::create([gelesen, fileName, gui, grid] {
-                try {
-                    gelesen->ok = LoadRtfDocument(fileName, gelesen->doc, &gelesen->error);
-                    if (gelesen->ok) {
-                        auto body = std::make_unique<QTextDocument>();
-                        // Built without a layout (with one each change costs a pass over the
-                        // text): the window's thread gives it one.
-                        StoryToText(gelesen->doc, dsBody, *body, false);
-                        ShowGridLines(*body, grid);
-                        body->moveToThread(gui);
-                        gelesen->body = std::move(body);
-                    }
-                } catch (const std::exception& e) {
-                    gelesen->ok = false;
-                    gelesen->error = QString::fromUtf8(e.what());
-                    gelesen->body.reset();
-                }
-            }));
-            worker->start();
-            while (!worker->wait(QDeadlineTimer(20)))
-                QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        }
-        if (!gelesen->ok) {
-            MOut(gelesen->error.isEmpty() ? Q("Die Datei \"%1\" kann nicht gelesen werden.").arg(fileName) : gelesen->error,
-                 moError);
+        TBerichtDokument doc;
+        if (!LoadRtfDocument(fileName, doc, &error)) {
+            MOut(error.isEmpty() ? Q("Die Datei \"%1\" kann nicht gelesen werden.").arg(fileName) : error, moError);
             return false;
         }
-        if (gelesen->body) {
-            // Its layout and taking it cost a pass over the body each: the events between the
-            // steps.
-            RegisterFieldObjects(*gelesen->body);
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-            adoptBody(std::move(gelesen->body));
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-            setRest(gelesen->doc, false);
-        } else {
-            SetDokument(gelesen->doc);
-        }
+        SetDokument(doc);
     }
     m_undoTexts.clear();
     m_redoTexts.clear();

@@ -180,12 +180,6 @@ private:
     void updateStatus();
     void showGridLines();
     void schedulePreview();
-    // The body's signals to the window; again for each body the window takes.
-    void bindBody();
-    // A body built elsewhere (a long file read on a worker) takes the place of the text's.
-    void adoptBody(std::unique_ptr<QTextDocument> body);
-    // What SetDokument does besides the body (the tables' guide lines with gridLines).
-    void setRest(const TBerichtDokument& doc, bool gridLines);
     // The description of the undo step the next edit makes (only that edit's).
     void setHint(const QString& hint);
     bool chooseFromCatalogue(TMemTable* table, const QString& field, const QString& label);
@@ -268,7 +262,4 @@ private:
     mutable std::unique_ptr<TSeitenPlan> m_plan;
     mutable int m_planRevision = -1;
     mutable TDocPage m_planPage;
-    // Counts the bodies the text had: a plan or a copy belongs to one.
-    int m_body = 0;
-    mutable int m_planBody = -1;
 };

@@ -433,32 +433,20 @@ void RegisterFieldObjects(QTextDocument& text)
     text.documentLayout()->registerHandler(ObjField, &FeldObjekt());
 }
 
-namespace {
-
-void insertStory(const TBerichtDokument& doc, TDocStoryKind story, QTextCursor& c, bool withLayout);
-
-}  // namespace
-
-void StoryToText(const TBerichtDokument& doc, TDocStoryKind story, QTextDocument& text, bool withLayout)
+void StoryToText(const TBerichtDokument& doc, TDocStoryKind story, QTextDocument& text)
 {
     text.clear();
-    if (withLayout)
-        RegisterFieldObjects(text);
+    RegisterFieldObjects(text);
     QFont font(doc.defaultFont);
     font.setPointSizeF(9);
     text.setDefaultFont(font);
     QTextCursor c(&text);
-    insertStory(doc, story, c, withLayout);
+    InsertStory(doc, story, c);
 }
 
-void InsertStory(const TBerichtDokument& doc, TDocStoryKind story, QTextCursor& c) { insertStory(doc, story, c, true); }
-
-namespace {
-
-void insertStory(const TBerichtDokument& doc, TDocStoryKind story, QTextCursor& c, bool withLayout)
+void InsertStory(const TBerichtDokument& doc, TDocStoryKind story, QTextCursor& c)
 {
-    if (withLayout)
-        RegisterFieldObjects(*c.document());
+    RegisterFieldObjects(*c.document());
     MakeRasters(doc);  // the text holds rasters only: the vector pictures' PNGs on all cores first
     c.beginEditBlock();
     // The first paragraph joins the one at the cursor; an empty block takes its format too.
@@ -487,8 +475,6 @@ void insertStory(const TBerichtDokument& doc, TDocStoryKind story, QTextCursor& 
     }
     c.endEditBlock();
 }
-
-}  // namespace
 
 void TextToStory(const QTextDocument& text, TDocStory& story)
 {

@@ -42,10 +42,8 @@ enum : int {
 };
 }  // namespace EditorFormat
 
-// The one story of the document into the text (replacing it) and back. Without withLayout the
-// text gets no layout (it is made faster so, as on a worker): RegisterFieldObjects before it is
-// shown.
-void StoryToText(const TBerichtDokument& doc, TDocStoryKind story, QTextDocument& text, bool withLayout = true);
+// The one story of the document into the text (replacing it) and back.
+void StoryToText(const TBerichtDokument& doc, TDocStoryKind story, QTextDocument& text);
 void TextToStory(const QTextDocument& text, TDocStory& story);
 // The story inserted at the cursor (its first paragraph joins the cursor's); the cursor ends
 // behind it.

@@ -338,50 +338,6 @@ TEST_F(EditorTest, AReportKeepsTablesPicturesFieldsHeaderFooterAndVariablesThrou
     EXPECT_EQ(back.footer.blocks[0].para.runs[0].text, S("29.12.2026"));
 }
 
-// A long report is read and made into the text on a worker while the window goes on: the
-// window then holds the same text, pages, header and print mode as one built at once, keeps the
-// guide lines of its tables, and edits as before (modified, undo).
-TEST_F(EditorTest, ALongReportReadAsideIsTheSameAsOneReadAtOnce)
-{
-    TBerichtDokument d = SampleReport();
-    d.GotoDocEnd();
-    for (int i = 0; i < 4000; ++i) {
-        d.NewParagraph();
-        d.AddText(S("Absatz %1: Die Außenwände erhalten eine Wärmedämmung nach dem Stand der Technik, "
-                    "die Fenster eine Dreischeiben-Wärmeschutzverglasung.").arg(i),
-                  TDocCharFormat());
-    }
-    const QString file = Path("lang.rtf");
-    Write(file, WriteRtf(d));
-    ASSERT_GT(QFileInfo(file).size(), 600 * 1024);
-    TBerichtDokument read;
-    ASSERT_TRUE(LoadRtfDocument(file, read));
-    TfrmEditor atOnce;
-    atOnce.SetDokument(read);
-    TfrmEditor aside;
-    ASSERT_TRUE(aside.LoadFromFile(file));
-    TBerichtDokument a, b;
-    aside.Dokument(a);
-    atOnce.Dokument(b);
-    EXPECT_EQ(a.Dump(), b.Dump());
-    EXPECT_EQ(aside.PageCount(), atOnce.PageCount());
-    EXPECT_GT(aside.PageCount(), 20);
-    EXPECT_EQ(aside.PrintHeaderFooter(), 2);
-    EXPECT_EQ(aside.PageOffset(), 4);
-    EXPECT_FALSE(aside.Modified());
-    EXPECT_FALSE(Action(aside, "actUndo")->isEnabled());
-    QTextCursor c(aside.TextMemo()->document());
-    ASSERT_TRUE(c.movePosition(QTextCursor::NextBlock, QTextCursor::MoveAnchor, 2));
-    ASSERT_NE(c.currentTable(), nullptr);
-    EXPECT_EQ(c.currentTable()->format().borderStyle(), QTextFrameFormat::BorderStyle_Dotted);
-    aside.TextMemo()->moveCursor(QTextCursor::End);
-    aside.TextMemo()->insertPlainText(S(" Ende"));
-    EXPECT_TRUE(aside.Modified());
-    EXPECT_TRUE(Action(aside, "actUndo")->isEnabled());
-    EXPECT_TRUE(aside.windowTitle().endsWith(S(" *"))) << aside.windowTitle().toStdString();
-    EXPECT_TRUE(aside.StatusText().startsWith(S("Seite %1/").arg(aside.PageCount()))) << aside.StatusText().toStdString();
-}
-
 // The print mode travels with the file; a bad or missing value keeps the default (all pages).
 TEST_F(EditorTest, PrintHeaderFooterIsStoredInTheFileAndReadBack)
 {
