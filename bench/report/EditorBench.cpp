@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QThread>
+#include <QTimer>
 #include <QFile>
 #include <QLabel>
 #include <QTemporaryDir>
@@ -243,22 +244,35 @@ void BM_PagePlanCopyOfTables(benchmark::State& state)
 BENCHMARK(BM_PagePlanCopyOfTables)->Arg(20)->Arg(100)->Arg(500)->Unit(benchmark::kMillisecond);
 
 // The report of tables opened and shown in the editor window, then a word typed into it a
-// character every 50 ms while the status line's plan is laid out; "open_ms" is the opening,
-// "longest_ms" the longest the event loop was held up after it (goal: under 100 ms),
-// "status_ms" the time until the status line showed the pages.
+// character every 50 ms while the status line's plan is laid out; "open_ms" is the opening until
+// the text is there, "open_pause_ms" the longest the event loop was held up meanwhile (a timer
+// of 5 ms notes its turns), "longest_ms" the longest it was held up after it (goals: both under
+// 100 ms), "status_ms" the time until the status line showed the pages.
 void BM_TypingInALargeReport(benchmark::State& state)
 {
     TEditorBench& b = Bench();
     const QString file = TablesReport(b, int(state.range(0)));
-    double longest = 0, open = 0, until = 0;
+    double longest = 0, open = 0, until = 0, openPause = 0;
     for (auto _ : state) {
+        QElapsedTimer beat;
+        qint64 last = 0, gap = 0;
+        QTimer turns;
+        turns.setInterval(5);
+        QObject::connect(&turns, &QTimer::timeout, [&] {
+            gap = std::max(gap, beat.elapsed() - last);
+            last = beat.elapsed();
+        });
         QElapsedTimer clock;
         clock.start();
+        beat.start();
+        turns.start();
         TfrmEditor editor;
         editor.LoadFromFile(file);
         editor.show();
         QApplication::processEvents();
         open = double(clock.elapsed());
+        turns.stop();
+        openPause = double(std::max(gap, beat.elapsed() - last));
         const QLabel* status = editor.findChild<QLabel*>(QStringLiteral("lblStatus"));
         QTextCursor c = editor.TextMemo()->textCursor();
         c.movePosition(QTextCursor::End);
@@ -280,6 +294,7 @@ void BM_TypingInALargeReport(benchmark::State& state)
         until = double(total.elapsed());
     }
     state.counters["open_ms"] = open;
+    state.counters["open_pause_ms"] = openPause;
     state.counters["longest_ms"] = longest;
     state.counters["status_ms"] = until;
 }

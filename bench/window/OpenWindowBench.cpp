@@ -26,8 +26,19 @@
 #include "platform/os/Prompt.h"
 #include "platform/os/Settings.h"
 #include "platform/os/SettingsStore.h"
+#include "platform/widgets/Ribbon.h"
+#include "project/ui/Projekt.h"
+#include "report/Berichtauswahl.h"
+#include "report/ui/Editor.h"
 
 #include <QApplication>
+#include <QDesktopServices>
+#include <QLabel>
+#include <QOpenGLContext>
+#include <QTextCursor>
+#include <QTextEdit>
+#include <QThread>
+#include <QUrl>
 #include <QElapsedTimer>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -127,6 +138,9 @@ struct TWindowBench {
         static char name[] = "trv-bench-window";
         static char* argv[] = {name, nullptr};
         app = std::make_unique<QApplication>(argc, argv);
+        // The thread's context store is made at its first use: before this object, so that it
+        // outlives the main window, whose teardown asks it at the program's exit.
+        QOpenGLContext::currentContext();
         InitTestAppPaths(root.path());
         TSettingsStore::SetRootFolder(root.path() + QStringLiteral("/config"));
         Settings().RefreshFolderDefaults();
@@ -157,6 +171,8 @@ struct TWindowBench {
             if (level == moError) {
                 ++errors;
                 lastError = line;
+                if (getenv("TRV_BENCH_ERRORS"))
+                    fprintf(stderr, "error: %s\n", qPrintable(line));
             }
         });
     }
@@ -332,9 +348,141 @@ void BM_CalcAllInWindow(benchmark::State& state)
     CloseAll(b);
 }
 
+// Takes the office documents the report command hands to the desktop, so that no program starts.
+class TOpenedFiles : public QObject {
+    Q_OBJECT
+public Q_SLOTS:
+    void open(const QUrl& url) { last = url; }
+
+public:
+    QUrl last;
+};
+
+// The full report of the opened sample: every block of the report page's tree (forms, text
+// modules, charts and tables) in the master data's selection but those of the summer rooms (the
+// sample's rooms name no windows, which stops a report), written with "Bericht erzeugen"
+// after all variants are calculated, as RTF (arg 0, then opened in the editor) or ODT (arg 1).
+// Counters: run_ms the command until the document is written (and for RTF shown in the editor),
+// max_pause_ms the longest pause of the event loop meanwhile, blocks, errors. Goals: at scale 10
+// under 8 s as RTF and under 5 s as ODT. For RTF, then the opened editor with a word typed into
+// it, a character every 50 ms, until its status line shows the pages: editor_pause_ms the
+// longest the event loop was held up (goal: under 100 ms), status_ms the time until the pages
+// show, open_ms the same file opened and shown in a second editor, open_pause_ms the longest
+// pause of the event loop meanwhile (goal: under 100 ms).
+void BM_FullReportInWindow(benchmark::State& state)
+{
+    TWindowBench& b = Bench();
+    const int scale = int(state.range(0));
+    const bool odt = state.range(1) == 1;
+    auto* p = dynamic_cast<TfrmProjekt*>(b.main->OpenProjekt(b.File(scale)));
+    QApplication::processEvents();
+    if (!p) {
+        state.SkipWithError("the project did not open");
+        return;
+    }
+    TProjektDokument& doc = p->Dokument();
+    AllVariantsDirty(doc, true);
+    CalcActiveVariants(doc, false, false, false, false);
+    TMemTable& bericht = doc.PTabellen->BerichtTabelle;
+    while (!bericht.IsEmpty()) {
+        bericht.First();
+        bericht.Delete();
+    }
+    int blocks = 0;
+    const TBausteinKontext k = TBausteinKontext::Of(b.data, &doc.PTabellen->CalcBerichtTabelle, doc.PrjMode, doc.Modus,
+                                                    doc.Optionen.EAWBedarf);
+    for (const TBausteinGruppe& g : BausteinBaum(k, 0, doc.VariantenListe))
+        if (g.Typ != icVariante)
+            for (const TBausteinKnoten& n : g.Kinder) {
+                // The sample's summer rooms name no windows, which stops the report.
+                if (n.Caption.contains(QStringLiteral("sommer"), Qt::CaseInsensitive)) {
+                    fprintf(stderr, "left out: %s\n", qPrintable(n.Caption));
+                    continue;
+                }
+                blocks += AddBerichtBaustein(doc, n) ? 1 : 0;
+            }
+    Settings().SetValue(eixSaveOutput, true);
+    Settings().SetValue(eixOutputProcessor, odt ? 1 : 0);
+    TOpenedFiles opened;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &opened, "open");
+    const int errorsBefore = b.errors;
+    THeartbeat beat;
+    double total = 0, longest = 0, editorPause = 0, status = 0, open = 0, openPause = 0;
+    for (auto _ : state) {
+        beat.Start();
+        b.main->Ribbon()->Action(QStringLiteral("btnAuswertungBericht"))->trigger();
+        beat.Stop();
+        total += double(beat.clock.nsecsElapsed()) / 1e6;
+        longest = std::max(longest, double(beat.longest) / 1e6);
+        if (p->LastAusgabeFile().isEmpty()) {
+            state.SkipWithError("the report was not written");
+            break;
+        }
+        state.PauseTiming();
+        if (!odt && !p->EditorList().isEmpty()) {
+            TfrmEditor* editor = p->EditorList().last();
+            // The same file opened in a second editor: what opening holds the event loop up.
+            {
+                QElapsedTimer clock;
+                clock.start();
+                beat.Start();
+                TfrmEditor again;
+                again.LoadFromFile(p->LastAusgabeFile());
+                again.show();
+                QApplication::processEvents();
+                beat.Stop();
+                open = double(clock.elapsed());
+                openPause = double(beat.longest) / 1e6;
+                again.SetModified(false);
+            }
+            const QLabel* line = editor->findChild<QLabel*>(QStringLiteral("lblStatus"));
+            QTextCursor c = editor->TextMemo()->textCursor();
+            c.movePosition(QTextCursor::End);
+            QElapsedTimer clock;
+            clock.start();
+            for (int i = 0; clock.elapsed() < 3000 || line->text().isEmpty(); ++i) {
+                if (i < 20) {
+                    c.insertText(QStringLiteral("x"));
+                    editor->TextMemo()->setTextCursor(c);
+                }
+                QElapsedTimer step;
+                step.start();
+                QApplication::processEvents(QEventLoop::AllEvents, 10);
+                editorPause = std::max(editorPause, double(step.elapsed()));
+                QThread::msleep(50);
+                if (clock.elapsed() > 60000)
+                    break;  // status_ms then reads 60 000: the pages not shown within a minute
+            }
+            status = double(clock.elapsed());
+            state.counters["pages"] = editor->PageCount();
+            editor->SetModified(false);
+            editor->close();
+            QApplication::processEvents();
+        }
+        state.ResumeTiming();
+    }
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    state.counters["run_ms"] = total / double(state.iterations());
+    state.counters["max_pause_ms"] = longest;
+    state.counters["blocks"] = blocks;
+    state.counters["errors"] = b.errors - errorsBefore;
+    if (!odt) {
+        state.counters["editor_pause_ms"] = editorPause;
+        state.counters["status_ms"] = status;
+        state.counters["open_ms"] = open;
+        state.counters["open_pause_ms"] = openPause;
+    }
+    if (b.errors > errorsBefore)
+        fprintf(stderr, "last error: %s\n", qPrintable(b.lastError));
+    CloseAll(b);
+}
+
 }  // namespace
 
 BENCHMARK(BM_CalcAllInWindow)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CalcAllInWindow)->Arg(10)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenInWindow)->Arg(1)->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenInWindow)->Arg(10)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FullReportInWindow)->Args({1, 0})->Args({1, 1})->Args({10, 0})->Args({10, 1})->Iterations(1)->Unit(benchmark::kMillisecond);
+
+#include "OpenWindowBench.moc"

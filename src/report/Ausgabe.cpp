@@ -135,7 +135,17 @@ void TfrmAusgabe::IncGauge(int i)
     if (m_sink) {
         m_sink->SetPosition(m_position);
         m_sink->ProcessEvents();
+        pruefeAbbruch();
     }
+}
+
+void TfrmAusgabe::pruefeAbbruch()
+{
+    if (!m_sink || !m_sink->Abgebrochen())
+        return;
+    CloseFlag = true;
+    MOut(Q("Die Ausgabe wurde abgebrochen; es wurde kein Dokument gespeichert."), moHint);
+    Abort();
 }
 
 QString TfrmAusgabe::OutputFolder() const
@@ -198,6 +208,7 @@ void NichtBerechneteWerte(TfrmAusgabe& a, const QList<TFehlenderWert>& fehlend)
 
 void TfrmAusgabe::run()
 {
+    pruefeAbbruch();
     CloseFlag = false;
     BGaugeInc = 1;
     bInsertGTF = false;
@@ -393,6 +404,7 @@ void TfrmAusgabe::OutputBaustein(const QString& bezeichnung, int v, qint64 id)
              moWarning);
         return;
     }
+    pruefeAbbruch();
     if (v != m_attached)
         AttachVariantTables(v);
     if (Projekt.VarIsDirty[std::size_t(v)])

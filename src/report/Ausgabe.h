@@ -42,6 +42,8 @@ public:
     virtual void SetPosition(int position) = 0;
     // Pending events, so that the window repaints while the report is written.
     virtual void ProcessEvents() {}
+    // The user asked to stop the run ("Abbrechen").
+    virtual bool Abgebrochen() const { return false; }
 };
 
 class TfrmAusgabe;
@@ -251,6 +253,8 @@ public:
 private:
     void writeSkippedBlocks();
     void run();
+    // Stops the run (EAbort) once the user asked for it in the progress window.
+    void pruefeAbbruch();
     // The definition's rows to write, in order: (name, variant, ID).
     QList<std::tuple<QString, int, qint64>> berichtZeilen();
     void recalc(int variante, bool verbrauchRaise);

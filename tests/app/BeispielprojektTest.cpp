@@ -32,6 +32,7 @@
 #include "project/ui/Projekt.h"
 #include "report/doc/BerichtDokument.h"
 #include "report/rtf/RtfWriter.h"
+#include "report/ui/Editor.h"
 #include "zones/ui/GeometrieAssistent.h"
 
 #include <QAction>
@@ -39,7 +40,9 @@
 #include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -688,6 +691,47 @@ TEST_F(Beispielprojekt, TheSampleHouseWritesItsStandardReport)
                              "Übersicht der Wärmebrücken", "Übersicht der ökonomischen Grundlagen",
                              "Hinweise zu den Eingaben"})
         EXPECT_TRUE(text.contains(u(part))) << part;
+    // The report opens in the editor; its pages as the status line and the print count them.
+    ASSERT_EQ(p->EditorList().size(), 1);
+    TfrmEditor* editor = p->EditorList().first();
+    EXPECT_EQ(editor->PageCount(), 14);
+    EXPECT_TRUE(editor->StatusText().endsWith(u("/14 Zeile 1"))) << editor->StatusText().toStdString();
+}
+
+// "Abbrechen" in the report's progress window stops the run: no document is written or opened,
+// and the message pane says so once.
+TEST_F(Beispielprojekt, TheReportRunStopsOnAbbrechen)
+{
+    ASSERT_TRUE(AppPaths().InstallTextModules());
+    Start(true);
+    TfrmProjekt* p = OpenSample(*main, Root());
+    ASSERT_NE(p, nullptr);
+    Calculate(*p);
+    main->ClearMessages();
+    Settings().SetValue(eixSaveOutput, true);
+    QString shown;
+    int position = -1;
+    QTimer::singleShot(0, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == u("frmAusgabe") && w->isVisible())
+                if (auto* button = w->findChild<QPushButton*>(u("btnAbbrechen"))) {
+                    shown = w->findChild<QLabel*>(u("Label1"))->text();
+                    position = w->findChild<QProgressBar*>(u("ProgressBar"))->value();
+                    button->click();
+                }
+    });
+    main->Ribbon()->Action(u("btnAuswertungBericht"))->trigger();
+    EXPECT_FALSE(shown.isEmpty());
+    EXPECT_LT(position, 10000);
+    EXPECT_TRUE(p->LastAusgabeFile().isEmpty());
+    EXPECT_TRUE(p->EditorList().isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(Root() + u("Trivelmoranda Ausgabe von Einfamilienhaus.rtf")));
+    const QStringList lines = Messages().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    EXPECT_EQ(lines.filter(u("Die Ausgabe wurde abgebrochen")).size(), 1) << Messages().toStdString();
+    EXPECT_TRUE(lines.filter(u("FEHLER")).isEmpty()) << Messages().toStdString();
+    // The next run writes the report whole.
+    main->Ribbon()->Action(u("btnAuswertungBericht"))->trigger();
+    EXPECT_FALSE(p->LastAusgabeFile().isEmpty()) << Messages().toStdString();
 }
 
 // With the tables the program ships, the house calculates until the first figure that has no

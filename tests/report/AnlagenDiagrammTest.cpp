@@ -481,6 +481,64 @@ TEST_F(AnlagenDiagrammInhalt, BandsPaintThePixelsOfOnePass)
     EXPECT_GT(schwarz, 0);
 }
 
+// A diagram taller than a page's text goes into the report in pieces as high as it, 17 cm wide,
+// whose pixels are those of the whole picture: no picture is taller than a page (nor, for it,
+// larger than an image reader takes).
+TEST_F(AnlagenDiagrammInhalt, ATallDiagramGoesInPiecesAsHighAsThePage)
+{
+    for (int z = 1; z <= 20; ++z)
+        Zone(z, "Zone", 1000.0f * z);
+    for (int c = 0; c < 20; ++c) {
+        const int id = 500 + 10 * c;
+        auto& kreis = k.Heizkreis(id, "Kreis");
+        k.Jahr(kreis, 0).B = 3000;
+        Row(Zeile(id, 3, 1, 0, 0, "Kreis"));
+        TDiagrammZeile ue = Zeile(id + 1, 3, 3, 1, id, "Heizkörper");
+        ue.Zone = 1 + c;
+        Row(ue);
+    }
+    auto d = Collect(dmHeizung);
+    const int hoehe = d->Bildhoehe();
+    auto neu = [&] {
+        for (int c = 0; c < 3; ++c)
+            for (auto& b : d->Spalte(c).Entrys)
+                b->InputCount = 0;
+    };
+    const QImage ganz = RenderDiagram(*d, S("Liberation Sans"));
+    neu();
+    const std::vector<QImage> stuecke = RenderDiagramPieces(*d, S("Liberation Sans"), 1000, 300);
+    ASSERT_EQ(int(stuecke.size()), (hoehe + 999) / 1000);
+    int y = 0;
+    for (const QImage& st : stuecke) {
+        ASSERT_EQ(st.width(), ganz.width());
+        for (int r = 0; r < st.height(); ++r, ++y)
+            ASSERT_EQ(std::memcmp(st.constScanLine(r), ganz.constScanLine(y), std::size_t(st.width()) * 4), 0) << "Zeile " << y;
+    }
+    EXPECT_EQ(y, hoehe);
+
+    // In the report: A4 with its margins leaves 14 822 twips of text, some 3 230 pixels of the
+    // 2 100 pixels printed 17 cm wide.
+    neu();
+    TProjektDokument doc(prjWG, QDir::tempPath(), QString());
+    TfrmAusgabe a(amBericht, doc, QString(), S("Probe"), outWP, 0);
+    const int seite = a.Doc.page.height - a.Doc.page.top - a.Doc.page.bottom;
+    ASSERT_GT(hoehe, 2 * seite * 2100 / TfrmAusgabe::CMtoTWIPS(17)) << "the diagram must need three pieces";
+    WriteDiagramPictures(a, *d);
+    int pixel = 0, bilder = 0;
+    for (const TDocBlock& b : a.Doc.body.blocks)
+        for (const TDocRun& r : b.para.runs)
+            if (r.kind == rkPicture) {
+                ++bilder;
+                const QImage bild = QImage::fromData(r.picture);
+                EXPECT_EQ(bild.width(), 2100);
+                EXPECT_EQ(r.picWidth, TfrmAusgabe::CMtoTWIPS(17));
+                EXPECT_LE(r.picHeight, seite);
+                pixel += bild.height();
+            }
+    EXPECT_EQ(bilder, 3);
+    EXPECT_EQ(pixel, hoehe);
+}
+
 // --- The sample projects ---------------------------------------------------------------------
 
 class TSampleCalc : public ICalcNavigator {

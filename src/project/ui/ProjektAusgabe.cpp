@@ -302,6 +302,8 @@ void TfrmProjekt::CreateAusgabe(const QString& fname, TAusgabeModus modus, const
                 }
                 if (nr < 0 || nr >= VariantCount || !m_doc->VarIsDirty[std::size_t(nr)])
                     continue;
+                if (window.Abgebrochen())
+                    break;  // the run says so at its start
                 window.SetLabel(2, name);
                 window.ProcessEvents();
                 try {

@@ -1078,56 +1078,93 @@ QImage RenderDiagram(TAnlagenDiagramm& d, const QString& schrift) { return Rende
 
 QImage RenderDiagram(TAnlagenDiagramm& d, const QString& schrift, int bandhoehe)
 {
+    std::vector<QImage> bild = RenderDiagramPieces(d, schrift, std::max(1, d.Bildhoehe()), bandhoehe);
+    return bild.empty() ? QImage() : bild.front();
+}
+
+std::vector<QImage> RenderDiagramPieces(TAnlagenDiagramm& d, const QString& schrift, int stueckhoehe, int bandhoehe)
+{
     const int h = d.Bildhoehe();
-    QImage image = Leinwand(h);
-    if (image.isNull())
-        return image;
-    const std::vector<TZug> zuege = Zuege(d, TZeichenmittel(schrift, image), image);
-    // Each band is a view of its rows of the one picture, painted with the picture's coordinates
-    // moved up by the band's top; the band's edges clip. A step is painted only where its ink
-    // can reach the band.
+    const int stueck = std::max(1, stueckhoehe);
+    std::vector<QImage> bilder;
+    for (int oben = 0; oben < h; oben += stueck) {
+        bilder.push_back(Leinwand(std::min(stueck, h - oben)));
+        if (bilder.back().isNull())
+            return {};
+    }
+    if (bilder.empty())
+        return bilder;
+    const std::vector<TZug> zuege = Zuege(d, TZeichenmittel(schrift, bilder.front()), bilder.front());
+    // Each band is a view of its rows of one piece, painted with the picture's coordinates moved
+    // up by the band's top; the band's edges clip. A step is painted only where its ink can reach
+    // the band. Bands do not cross the pieces' edges.
     const int hoehe = std::max(1, bandhoehe);
-    const int baender = (h + hoehe - 1) / hoehe;
-    uchar* bits = image.bits();
-    const qsizetype bpl = image.bytesPerLine();
-    std::atomic<int> naechstes{0};
-    RunOnWorkerPool(WorkerPoolHelpers(std::size_t(baender)), [&] {
+    struct TBand {
+        std::size_t bild;
+        int y0, y1;  // rows of the whole picture
+    };
+    std::vector<TBand> baender;
+    for (std::size_t i = 0; i < bilder.size(); ++i) {
+        const int oben = int(i) * stueck, unten = oben + bilder[i].height();
+        for (int y0 = oben; y0 < unten; y0 += hoehe)
+            baender.push_back({i, y0, std::min(unten, y0 + hoehe)});
+    }
+    std::atomic<std::size_t> naechstes{0};
+    RunOnWorkerPool(WorkerPoolHelpers(baender.size()), [&] {
         std::optional<TZeichenmittel> mittel;
-        for (int b; (b = naechstes.fetch_add(1)) < baender;) {
-            const int y0 = b * hoehe, y1 = std::min(h, y0 + hoehe);
-            QImage band(bits + y0 * bpl, Breite, y1 - y0, bpl, QImage::Format_RGB32);
-            band.setDotsPerMeterX(image.dotsPerMeterX());
-            band.setDotsPerMeterY(image.dotsPerMeterY());
-            band.fill(Qt::white);
+        for (std::size_t b; (b = naechstes.fetch_add(1)) < baender.size();) {
+            const TBand& band = baender[b];
+            QImage& bild = bilder[band.bild];
+            const int oben = int(band.bild) * stueck;
+            QImage ansicht(bild.bits() + qsizetype(band.y0 - oben) * bild.bytesPerLine(), Breite, band.y1 - band.y0,
+                           bild.bytesPerLine(), QImage::Format_RGB32);
+            ansicht.setDotsPerMeterX(bild.dotsPerMeterX());
+            ansicht.setDotsPerMeterY(bild.dotsPerMeterY());
+            ansicht.fill(Qt::white);
             if (!mittel)
-                mittel.emplace(schrift, band);
-            QPainter p(&band);
+                mittel.emplace(schrift, ansicht);
+            QPainter p(&ansicht);
             p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-            p.translate(0, -y0);
+            p.translate(0, -band.y0);
             for (const TZug& z : zuege)
-                if (z.Unten > y0 && z.Oben < y1)
-                    Zeichne(p, *mittel, z, y0, y1);
+                if (z.Unten > band.y0 && z.Oben < band.y1)
+                    Zeichne(p, *mittel, z, band.y0, band.y1);
         }
     });
-    return image;
+    return bilder;
 }
 
 namespace {
 
-QByteArray Png(TAnlagenDiagramm& d)
+QByteArray Png(const QImage& image)
 {
-    const QImage image = RenderDiagram(d, Settings().String(eixFontName));
     // The resolution the general writer recorded. The boxes' colours repeat every three bytes,
     // which the run-length strategy cannot take: the default one keeps the file a third as large
     // and is faster for it.
     return SchnellesPng(image, int(std::lround(image.dotsPerMeterY() * 0.0254)), Z_DEFAULT_STRATEGY);
 }
 
+QByteArray Png(TAnlagenDiagramm& d) { return Png(RenderDiagram(d, Settings().String(eixFontName))); }
+
 }  // namespace
 
 QByteArray DrawAnlagenDiagramm(TProjektDokument& doc, int modus, int variante)
 {
     return Png(*CollectDiagram(modus, doc, variante));
+}
+
+void WriteDiagramPictures(TfrmAusgabe& a, TAnlagenDiagramm& d)
+{
+    // Printed 17 cm wide; a diagram taller than the page's text goes in pieces of that height,
+    // one below the other, so that each piece fits a page and no picture grows past what a
+    // reader holds in memory.
+    const int breite = TfrmAusgabe::CMtoTWIPS(17);
+    const int seite = std::max(1440, a.Doc.page.height - a.Doc.page.top - a.Doc.page.bottom);
+    const int stueck = std::max(1, int(std::floor(double(seite) * Breite / breite)));
+    for (const QImage& bild : RenderDiagramPieces(d, Settings().String(eixFontName), stueck)) {
+        const QByteArray png = Png(bild);
+        a.InsertMetafile(QStringLiteral("png"), false, breite, 0, &png);
+    }
 }
 
 void WriteTechChart(TfrmAusgabe& a, int modus, int variante)
@@ -1138,6 +1175,5 @@ void WriteTechChart(TfrmAusgabe& a, int modus, int variante)
         a.TAdd(Q("Die Variante ist nicht berechnet: das Anlagen-Diagramm liegt nicht vor.\r"));
         return;
     }
-    const QByteArray png = Png(*CollectDiagram(modus, q));
-    a.InsertMetafile(QStringLiteral("png"), false, TfrmAusgabe::CMtoTWIPS(17), 0, &png);
+    WriteDiagramPictures(a, *CollectDiagram(modus, q));
 }

@@ -185,8 +185,16 @@ QImage RenderDiagram(TAnlagenDiagramm& diagramm, const QString& schrift);
 // depend on the bands.
 QImage RenderDiagram(TAnlagenDiagramm& diagramm, const QString& schrift, int bandhoehe);
 
+// The same in pieces of the given rows, top to bottom (the last one the rest): the pixels are
+// those of the whole picture.
+std::vector<QImage> RenderDiagramPieces(TAnlagenDiagramm& diagramm, const QString& schrift, int stueckhoehe,
+                                        int bandhoehe = 512);
+
 // The PNG of the service's diagram for the variant, in the report's font.
 QByteArray DrawAnlagenDiagramm(TProjektDokument& doc, int modus, int variante);
 
 // The forms "Anlagenschema ...": the diagram 17 cm wide.
 void WriteTechChart(TfrmAusgabe& a, int modus, int variante);
+// The diagram's pictures 17 cm wide at the cursor: in pieces as high as the page's text where
+// it is taller.
+void WriteDiagramPictures(TfrmAusgabe& a, TAnlagenDiagramm& diagramm);

@@ -648,8 +648,11 @@ bool WriteOdt(const TBerichtDokument& doc, const QString& fileName, bool templat
             zip_source_free(buffer);
             return fail();
         }
-        // "mimetype" is stored so that its text stands at a fixed place of the file.
-        zip_set_file_compression(zip, zip_uint64_t(index), i == 0 ? ZIP_CM_STORE : ZIP_CM_DEFLATE, 0);
+        // "mimetype" is stored so that its text stands at a fixed place of the file; so are the
+        // PNG and JPEG pictures, compressed already. The XML goes at the fastest level, which
+        // a long report's text needs (it takes most of the saving otherwise).
+        const bool stored = i == 0 || name.endsWith(".png") || name.endsWith(".jpg") || name.endsWith(".jpeg");
+        zip_set_file_compression(zip, zip_uint64_t(index), stored ? ZIP_CM_STORE : ZIP_CM_DEFLATE, stored ? 0 : 1);
     }
     if (zip_close(zip) != 0) {
         zip_discard(zip);

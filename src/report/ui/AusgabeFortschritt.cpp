@@ -3,12 +3,14 @@
 #include <QApplication>
 #include <QLabel>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 TfrmAusgabeFortschritt::TfrmAusgabeFortschritt(QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
-    // No system buttons: the run ends the window itself.
+    // No system buttons: the run ends the window itself, or stops at its next step on
+    // "Abbrechen".
     setObjectName(QStringLiteral("frmAusgabe"));
     setWindowTitle(QStringLiteral("Ausgabe"));
     setWindowModality(Qt::ApplicationModal);
@@ -24,6 +26,14 @@ TfrmAusgabeFortschritt::TfrmAusgabeFortschritt(QWidget* parent)
     m_bar->setRange(0, 10000);
     m_bar->setTextVisible(false);
     layout->addWidget(m_bar);
+    m_abbrechen = new QPushButton(QStringLiteral("Abbrechen"), this);
+    m_abbrechen->setObjectName(QStringLiteral("btnAbbrechen"));
+    layout->addWidget(m_abbrechen, 0, Qt::AlignRight);
+    connect(m_abbrechen, &QPushButton::clicked, this, [this] {
+        m_abgebrochen = true;
+        m_abbrechen->setEnabled(false);
+        m_labels[2]->setText(QStringLiteral("Die Ausgabe wird abgebrochen..."));
+    });
     setMinimumWidth(420);
     if (parent) {
         adjustSize();
@@ -42,9 +52,14 @@ void TfrmAusgabeFortschritt::SetPosition(int position) { m_bar->setValue(std::cl
 
 void TfrmAusgabeFortschritt::ProcessEvents()
 {
-    // The window repaints; the user's input waits until the report is written, so that no
-    // command can change the project under the running report.
-    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    // The run asks after every piece of text: the events are taken some 50 times a second, which
+    // keeps the window alive without costing the run. The window is application-modal: the
+    // user's input reaches only it (its "Abbrechen"), so that no command can change the project
+    // under the running report.
+    if (m_lastEvents.isValid() && m_lastEvents.elapsed() < 20)
+        return;
+    QApplication::processEvents();
+    m_lastEvents.start();
 }
 
 QString TfrmAusgabeFortschritt::LabelText(int line) const
