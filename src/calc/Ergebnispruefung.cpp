@@ -75,9 +75,11 @@ QString Verursacher(const k18599::DIN18599Building* b)
 
 void PruefeZahlen(TPCommonDaten& r, const k18599::DIN18599Building* b)
 {
-    if (std::isfinite(r.Qp) && std::isfinite(r.Qe))
+    // A total marked as not computed (it would hold a figure without a method) is no failed balance.
+    const auto usable = [](float v) { return std::isfinite(v) || IsNotComputedMark(v); };
+    if (usable(r.Qp) && usable(r.Qe))
         return;
-    const QString quantity = std::isfinite(r.Qp) ? U("Endenergiebedarf Q_E") : U("Primärenergiebedarf Q_P");
+    const QString quantity = usable(r.Qp) ? U("Endenergiebedarf Q_E") : U("Primärenergiebedarf Q_P");
     r.Qp = 0;
     r.Qe = 0;
     KeineZahlen(b, quantity);

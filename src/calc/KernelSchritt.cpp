@@ -63,8 +63,11 @@ void TKernelSchritt::CalcProjekt_Kernel(int aVar)
         b.SetSystems(m_gebaeude.m_Systems.at(std::size_t(aVar)));
         calculate(aVar, b);
         LetEventsThrough();
-        if (m_doc.PrjMode == prjNWG)
-            BeleuchtungNichtBerechnet(b);
+        if (m_doc.PrjMode == prjNWG && BeleuchtungNichtBerechnet(b)) {
+            // The law's figures were read before the lighting was marked; its totals are incomplete.
+            record.Qp = b.GetPrimaryEnergyResults().Total();
+            record.Qe = b.GetEnergyResults().GetFinalEnergy().Total();
+        }
         reference = m_gebaeude.m_RefBuilding.at(std::size_t(aVar)).get();
         r.reference = reference;
     }

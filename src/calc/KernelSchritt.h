@@ -57,8 +57,9 @@ struct TRueckgabe {
 
 // The read-back blocks in the order the step runs them.
 // The kernel has no method for the lighting of non-residential zones: the lighting figures it
-// leaves at 0 become figures not computed, so that no document shows or writes them as 0.
-void BeleuchtungNichtBerechnet(k18599::DIN18599Building& building);
+// leaves at 0 become figures not computed, so that no document shows or writes them as 0, and so
+// do the totals that would include them. Whether any zone's lighting was marked.
+bool BeleuchtungNichtBerechnet(k18599::DIN18599Building& building);
 void RueckgabeFreierModus(TRueckgabe& r);   // the results of the free mode
 void RueckgabeNachweise(TRueckgabe& r);     // the proof flags
 void RueckgabeStrom(TRueckgabe& r);         // on-site electricity per month, electricity storage

@@ -8,12 +8,17 @@
 #include "model/ProjektDokument.h"
 #include "model/Referenztabellen.h"
 #include "platform/os/Helpers.h"
+#include "platform/os/Numbers.h"
 
 #include <cmath>
 
 namespace {
 
 constexpr int Strom = 10;
+
+// A carrier total above 0, or one not computed (it would hold the lighting): the carrier is used,
+// and its sums carry the mark on.
+bool Genutzt(double total) { return !IsComputed(total) || total > 0.001; }
 
 struct TTraegerLauf {
     TRueckgabe& r;
@@ -86,7 +91,7 @@ struct TTraegerLauf {
     void ZeileNWG(k18599::GEGCarrierLine& line, k18599::EnergyResults& energy)
     {
         const double total = line.Total();
-        if (!(total > 0.001))
+        if (!Genutzt(total))
             return;
         const std::size_t k = Nummer(line.CarrierID());
         k18599::EnergyCarrierResult* cr = energy.GetEnergyCarrier(line.CarrierID());
@@ -137,7 +142,7 @@ struct TTraegerLauf {
     void Frei(k18599::EnergyCarrierResult& cr)
     {
         k18599::CarrierByUse& u = cr.GetByUse();
-        if (!(u.Total() > 0.001f))
+        if (!Genutzt(u.Total()))
             return;
         const std::size_t k = Nummer(cr.ID());
         if (k == Strom)
@@ -188,7 +193,7 @@ void RueckgabeEnergietraeger(TRueckgabe& r)
     if (r.doc.Modus != modeFree) {
         for (int i = 0; i < carriers.Count(); ++i) {
             k18599::EnergyCarrierResult& cr = *carriers.Item(i);
-            if (cr.GetTotals().Total().Annual() > 0.001f && lauf.Nummer(cr.ID()) == Strom)
+            if (Genutzt(cr.GetTotals().Total().Annual()) && lauf.Nummer(cr.ID()) == Strom)
                 lauf.StromMonate(cr.GetTotals());
         }
         if (r.doc.PrjMode == prjNWG) {
@@ -207,6 +212,6 @@ void RueckgabeEnergietraeger(TRueckgabe& r)
     }
     d.Qbstrom = float(SumOfMonths(d.Qstrom));
     d.QbStrom_WK = float(SumOfMonths(d.Qstrom_WK));
-    if (d.bRegEnergyMonthly && d.Qbstrom > 0.001f)
+    if (d.bRegEnergyMonthly && Genutzt(d.Qbstrom))
         d.AnteilPV = float(SumOfMonths(d.Qpv_GEG) / d.Qbstrom);
 }

@@ -8,6 +8,7 @@
 #include "platform/os/Errors.h"
 #include "platform/os/Helpers.h"
 #include "platform/os/MOut.h"
+#include "platform/os/Numbers.h"
 
 #include <algorithm>
 
@@ -32,7 +33,9 @@ void RueckgabeGebaeude(TRueckgabe& r)
     d.Qges = float(double(d.Qh) + net.HeatingSecond());
     d.Qereg = float(SumOfMonths(d.Qpv_GEG));
     d.Qenv = float(double(d.H_Procs.reg) + d.DHW_Procs.reg + d.C_Procs.reg);
-    d.Qa = float(std::max(0.0, double(d.Qe) + d.Qenv + d.Qereg - d.Qges));
+    // Without a final-energy total the difference is not computed either, not 0.
+    const double qa = double(d.Qe) + d.Qenv + d.Qereg - d.Qges;
+    d.Qa = float(IsComputed(qa) ? std::max(0.0, qa) : qa);
 
     k18599::FinalEnergyByUse& fin = b.GetEnergyResults().GetFinalEnergy().GetByUse();
     k18599::AuxiliaryResults& aux = fin.GetAuxiliary();

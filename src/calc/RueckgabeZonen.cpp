@@ -589,7 +589,7 @@ void RueckgabeZonen(TRueckgabe& r)
     }
 }
 
-void BeleuchtungNichtBerechnet(k18599::DIN18599Building& building)
+bool BeleuchtungNichtBerechnet(k18599::DIN18599Building& building)
 {
     bool zone = false;
     for (const auto& z : building.GetZones()) {
@@ -610,7 +610,7 @@ void BeleuchtungNichtBerechnet(k18599::DIN18599Building& building)
             }
     }
     if (!zone)
-        return;
+        return false;
     const float mark =
         NotComputed(U("Beleuchtung (Nutz-, End- und Primärenergie)"), U("keine Berechnungsmethode für die Beleuchtung"));
     k18599::NetEnergyResults& net = building.GetNetEnergyResults();
@@ -635,4 +635,32 @@ void BeleuchtungNichtBerechnet(k18599::DIN18599Building& building)
             v.SetMonth(m, mark);
         v.SetAnnual(mark);
     }
+
+    // The totals the balance formed without the lighting are incomplete: the building's final and
+    // primary energy and CO2, the law's part of them, and the electricity the lighting would draw.
+    // Their parts by use stay numbers, and so do the other carriers.
+    const QString reason = U("Beleuchtungsenergie nicht berechnet (keine Berechnungsmethode)");
+    const float finalMark = NotComputed(U("Endenergie gesamt"), reason);
+    const float primaryMark = NotComputed(U("Primärenergie gesamt"), reason);
+    building.GetEnergyResults().GetFinalEnergy().SetTotal(finalMark);
+    building.GetPrimaryEnergyResults().SetTotal(primaryMark);
+    building.GetEmissionResults().SetCO2(NotComputed(U("CO2-Emissionen gesamt"), reason));
+    k18599::GEGSubResults& part = building.GetResultsGEG().GetNonResidential();
+    part.SetPrimaryEnergy(primaryMark);
+    for (int m = 0; m < 12; ++m)
+        part.FinalEnergy().SetMonth(m, finalMark);
+    part.FinalEnergy().SetAnnual(finalMark);
+    const std::string electricity = building.GetSettings().ElectricityEnergySourceID();
+    const float carrierMark = NotComputed(U("Endenergie Strom gesamt"), reason);
+    if (k18599::EnergyCarrierResult* carrier = building.GetEnergyResults().GetEnergyCarrier(electricity)) {
+        k18599::MonthlyValues& total = carrier->GetTotals().Total();
+        for (int m = 0; m < 12; ++m)
+            total.SetMonth(m, carrierMark);
+        total.SetAnnual(carrierMark);
+        carrier->GetByUse().SetTotal(carrierMark);
+    }
+    for (const auto& line : part.CarrierLines())
+        if (line->CarrierID() == electricity)
+            line->SetTotal(carrierMark);
+    return true;
 }

@@ -656,8 +656,12 @@ TEST_F(Beispielprojekt, TheSampleOfficeCalculatesWithTheTestsTables)
     EXPECT_NEAR(d.HTFenster, 0.86 * 23, 0.01);
     EXPECT_NEAR(d.HTWaermebruecken, 17.46, 0.01);
     EXPECT_NEAR(d.Qh, 8033.0, 0.5);
-    EXPECT_NEAR(d.Qe, 9266.4, 0.5);
-    EXPECT_NEAR(d.Qp, 1.8 * d.Qe, 0.5);
+    // The totals would hold the lighting, which has no method here: they are not computed. The
+    // kernel's sum without it is that of heating, hot water and ventilation.
+    EXPECT_FALSE(IsComputed(d.Qe));
+    EXPECT_FALSE(IsComputed(d.Qp));
+    EXPECT_NEAR(double(d.Qhe) + d.Qhhe + d.Qtwe + d.Qtwhe + d.Qve + d.Qvhe, 9266.4, 0.5);
+    EXPECT_NEAR(double(d.Qhp) + d.Qtwp + d.Qvp, 1.8 * 9266.4, 0.5);
     EXPECT_NEAR(p->Dokument().OekoDaten[0].ETRWW[10], 5 * 86, 0.5);
 }
 

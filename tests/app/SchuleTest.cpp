@@ -1,6 +1,7 @@
 // The sample school of the tests (tests/fixtures/projects/schule.prj), a new non-residential
 // building under GModG 2026, calculated in the real main window with the tests' kernel tables:
-// it opens, calculates without a message and gives the figures pinned here; its demand
+// it opens, calculates without a message and gives the figures pinned here; its short results
+// show the totals that would hold the lighting as not computed; its demand
 // certificate's control file says why it is not written. Its entries are invented for the tests
 // (tests/fixtures/projects/schule_eingaben.py says which).
 
@@ -11,10 +12,16 @@
 #include "app/ui/MessagePane.h"
 #include "model/ProjektDokument.h"
 #include "model/Projekttabellen.h"
+#include "platform/os/Numbers.h"
+#include "platform/os/Settings.h"
+#include "platform/widgets/Ribbon.h"
 #include "platform/widgets/DBCheckControls.h"
 #include "platform/widgets/DBControls.h"
 #include "project/ui/Projekt.h"
+#include "report/doc/BerichtDokument.h"
+#include "report/rtf/RtfWriter.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QFile>
@@ -93,11 +100,55 @@ TEST_F(Schule, TheSampleSchoolCalculatesWithTheTestsTables)
     EXPECT_NEAR(d.HTWaermebruecken, 16.69, 0.01);
     EXPECT_NEAR(d.Ht, 90.27, 0.01);
     EXPECT_NEAR(d.Qh, 16021.4, 0.5);
-    EXPECT_NEAR(d.Qe, 17623.5, 0.5);
-    EXPECT_NEAR(d.Qp, 1.8 * d.Qe, 0.5);
+    // The totals would hold the lighting, which has no method here: they are not computed. The
+    // kernel's sum without it is the heating's final energy with its auxiliary energy.
+    EXPECT_FALSE(IsComputed(d.Qe));
+    EXPECT_FALSE(IsComputed(d.Qp));
+    EXPECT_NEAR(double(d.Qhe) + d.Qhhe, 17623.5, 0.5);
+    EXPECT_NEAR(d.Qhp, 1.8 * 17623.5, 0.5);
     const TOekoDaten& o = doc.OekoDaten[0];
-    EXPECT_NEAR(o.ETRHeizung[10], d.Qe, 0.5);
+    EXPECT_NEAR(o.ETRHeizung[10], 17623.5, 0.5);
     EXPECT_EQ(o.ETRWW[10], 0);
+}
+
+// The school's short results through "Bericht erzeugen": the totals that would hold the lighting
+// read "–" and the closing list says why, the heating's final energy is a number.
+TEST_F(Schule, ItsShortResultsShowTheTotalsWithoutLightingAsNotComputed)
+{
+    TfrmProjekt* p = Open();
+    ASSERT_NE(p, nullptr);
+    TProjektDokument& doc = p->Dokument();
+    doc.VarIsDirty[0] = true;
+    TMemTable& bericht = doc.PTabellen->BerichtTabelle;
+    bericht.Append();
+    bericht.FieldByName(u("ID")).SetAsLargeInt(9001);
+    bericht.FieldByName(u("Bezeichnung")).SetAsString(u("Kurzergebnisse"));
+    bericht.FieldByName(u("Variante")).SetAsInteger(0);
+    bericht.FieldByName(u("SortOrder")).SetAsInteger(1);
+    bericht.FieldByName(u("VarFilter")).SetAsInteger(0);
+    bericht.Post();
+    Settings().SetValue(eixSaveOutput, true);
+    main->ClearMessages();
+    main->Ribbon()->Action(u("btnAuswertungBericht"))->trigger();
+    const QString rtf = p->LastAusgabeFile();
+    ASSERT_FALSE(rtf.isEmpty()) << Messages().toStdString();
+    TBerichtDokument report;
+    ASSERT_TRUE(LoadRtfDocument(rtf, report));
+    const QStringList lines = report.PlainText().split(QLatin1Char('\n'));
+    const QString dash = NotComputedText();
+
+    const QStringList primary = lines.filter(u("Primärenergiebedarf gesamt Qp\t"));
+    ASSERT_FALSE(primary.isEmpty()) << report.PlainText().toStdString();
+    EXPECT_TRUE(primary.first().endsWith(u("\t") + dash + u(" kWh/a"))) << primary.first().toStdString();
+    const QStringList heating = lines.filter(u("Endenergiebedarf Heizung Qh,f\t"));
+    ASSERT_FALSE(heating.isEmpty()) << report.PlainText().toStdString();
+    EXPECT_TRUE(heating.first().endsWith(u("\t17.624 kWh/a"))) << heating.first().toStdString();
+
+    const int list = int(lines.indexOf(u("Nicht berechnete Werte")));
+    ASSERT_GE(list, 0);
+    EXPECT_TRUE(lines.mid(list).contains(u("Primärenergie gesamt: Beleuchtungsenergie nicht berechnet "
+                                           "(keine Berechnungsmethode)")))
+        << lines.mid(list).join(u("\n")).toStdString();
 }
 
 // The control file of the school, its certificate's own data entered on the page

@@ -320,8 +320,17 @@ TEST_F(StammdatenFenster, EachSampleCalculatesOnTheExampleValuesAndItsDefaultRep
         EXPECT_NEAR(d.An, s.an, 0.01);
         EXPECT_NEAR(d.Ht, s.ht, 0.01);
         EXPECT_NEAR(d.Qh, s.qh, 0.5);
-        EXPECT_NEAR(d.Qe, s.qe, 0.5);
-        EXPECT_NEAR(d.Qp, 1.8 * d.Qe, 0.5);
+        if (s.office) {
+            // The office's totals would hold its lighting, which has no method here: they are not
+            // computed. The kernel's sum without it is that of heating, hot water and ventilation.
+            EXPECT_FALSE(IsComputed(d.Qe));
+            EXPECT_FALSE(IsComputed(d.Qp));
+            EXPECT_NEAR(double(d.Qhe) + d.Qhhe + d.Qtwe + d.Qtwhe + d.Qve + d.Qvhe, s.qe, 0.5);
+            EXPECT_NEAR(double(d.Qhp) + d.Qtwp + d.Qvp, 1.8 * s.qe, 0.5);
+        } else {
+            EXPECT_NEAR(d.Qe, s.qe, 0.5);
+            EXPECT_NEAR(d.Qp, 1.8 * d.Qe, 0.5);
+        }
 
         // "Bericht erzeugen" writes the default selection without a question, stamped on every page.
         ASSERT_GE(p->Dokument().PTabellen->CalcBerichtTabelle.RecordCount(), 5);

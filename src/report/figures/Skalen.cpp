@@ -4,6 +4,7 @@
 #include "model/VariantenDaten.h"
 #include "platform/os/FormatText.h"
 #include "platform/os/MOut.h"
+#include "platform/os/Numbers.h"
 #include "platform/os/Settings.h"
 #include "report/Ausgabe.h"
 
@@ -73,8 +74,11 @@ void AdaptivAchse(TBild& b, const TAdaptiv& a)
     b.Texte.push_back({S(">") + QString::number(10 * a.s), 3390, 745, 100, mitte, false});
 }
 
+// A figure not computed has no place on the scale: no pointer, no value.
 void AdaptivOben(TBild& b, const TAdaptiv& a, double w, const char* caption)
 {
+    if (!IsComputed(w))
+        return;
     const int x = a.X(w);
     b.Marken.push_back({S("PU2.png"), x + 284, 247, PfeilBreite, PfeilHoehe});
     Zeigertexte(b, S(caption), 337, Wert(w), 427, x >= 1700, x + 278, x + 462, 80);
@@ -82,6 +86,8 @@ void AdaptivOben(TBild& b, const TAdaptiv& a, double w, const char* caption)
 
 void AdaptivUnten(TBild& b, const TAdaptiv& a, double w, const char* caption)
 {
+    if (!IsComputed(w))
+        return;
     const int x = a.X(w);
     b.Marken.push_back({S("PO2.png"), x + 284, 884, PfeilBreite, PfeilHoehe});
     Zeigertexte(b, Wert(w), 1028, S(caption), 1118, x >= 1700, x + 278, x + 462, 80);
@@ -164,7 +170,8 @@ TBild ScaleQe(const TWerte& w)
     Titel(b, "Endenergiebedarf", 100, 100, 110);
     if (w.PrjMode == prjWG) {
         WohnQe(b, w.qe);
-    } else if (w.PrjMode == prjNWG) {
+    } else if (w.PrjMode == prjNWG && IsComputed(w.qe)) {
+        // The scale's length follows the building's own value.
         const TAdaptiv a(5 * N(w.qe * 2 / 50));
         if (a.s > 0) {
             AdaptivAchse(b, a);
