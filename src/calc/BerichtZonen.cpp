@@ -30,6 +30,12 @@ TBKTagesbilanz Tag(const DayTypeBalance& d, bool kuehlung)
                              "Wärmesenken und Wärmequellen"));
     t.Eta = kuehlung ? d.CoolingUtilisationFactor() : d.UtilisationFactor();
     t.Bedarf = kuehlung ? d.CoolingDemand() : d.HeatingDemand();
+    if (kuehlung && !d.CoolingBalanced()) {
+        const QString grund = Q("keine Berechnungsmethode: die Monatsbilanz der Wohngebäude bildet keine Kühlbilanz");
+        t.Parameter2 = NotComputed(Q("Parameter a der Kühlbilanz"), grund);
+        t.Eta = NotComputed(Q("Ausnutzungsgrad der Kühlbilanz"), grund);
+        t.Bedarf = NotComputed(Q("Kühlbedarf der Kühlbilanz"), grund);
+    }
     return t;
 }
 

@@ -74,6 +74,9 @@ class DayTypeBalance {
     K18599_PROPERTY(float, WindowAirChange, 0)
     K18599_PROPERTY(float, WindowCoefficient, 0)
     K18599_PROPERTY(float, MechanicalCoefficient, 0)
+    // Set by the day balance, which forms a cooling balance beside the heating one; the monthly
+    // balance of dwellings forms none and leaves the cooling figures unset.
+    K18599_PROPERTY(bool, CoolingBalanced, false)
 public:
     // A monthly total spread over the days of its type; a month without such days holds 0.
     static float PerDay(float monthlyTotal, float days) { return days > 0 ? monthlyTotal / days : 0.0f; }

@@ -635,6 +635,7 @@ std::map<P0Zone*, ZoneHeatingOutcome> CalculateDayBalanceZones(const MethodParam
                 out.SetCoolingDemand(float(c.Demand / 1000.0));
                 out.SetCoolingUtilisationFactor(float(c.Eta));
                 out.SetCoolingInsideTemperature(float(day.ThetaI[1]));
+                out.SetCoolingBalanced(true);
             }
             o.NetHeating[std::size_t(m)] = mo.Heating();
             o.NetCooling[std::size_t(m)] = mo.Cooling();

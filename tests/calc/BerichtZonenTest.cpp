@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
 using namespace k18599;
@@ -175,7 +177,8 @@ TEST(BerichtZonen, TheWindowRowsSumToTheZonesSolarGains)
 
 // The balance tables' parameter a is the one the kernel formed its utilisation factor with, in
 // the monthly balance of a dwelling and in the day balance of an office; the third energy of the
-// day balance, which the kernel's balance does not have, reads as not computed.
+// day balance, which the kernel's balance does not have, reads as not computed, and so do the
+// cooling figures of the dwelling's monthly balance, which forms no cooling balance.
 TEST(BerichtZonen, TheBalanceParameterIsTheUtilisationFactorsOwn)
 {
     for (TFall& c : Berechnet()) {
@@ -191,6 +194,14 @@ TEST(BerichtZonen, TheBalanceParameterIsTheUtilisationFactorsOwn)
                 EXPECT_GT(t->Parameter2, 0) << m;
                 EXPECT_NEAR(UtilisationFactorA(t->Gamma, t->Parameter2), t->Eta, 1e-4) << m;
                 ++checked;
+            }
+            // The dwelling's monthly balance forms no cooling balance: its figures are not
+            // computed; the office's day balance forms them.
+            const bool wohnen = std::string(c.name) == "Wohnen";
+            for (const TBKTagesbilanz* t : {&monat.KuehlungN, &monat.KuehlungNN}) {
+                EXPECT_EQ(IsNotComputedMark(t->Eta), wohnen) << m;
+                EXPECT_EQ(IsNotComputedMark(t->Parameter2), wohnen) << m;
+                EXPECT_EQ(IsNotComputedMark(t->Bedarf), wohnen) << m;
             }
         }
         EXPECT_GT(checked, 3);

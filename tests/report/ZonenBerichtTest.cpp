@@ -150,6 +150,8 @@ protected:
             n.SetUtilisationFactor(0.95f);
             n.SetHeatingDemand(10);
             n.SetCoolingDemand(1);
+            n.SetCoolingBalanced(true);  // stands in for the day balance, which forms the cooling
+            nn.SetCoolingBalanced(true);
             n.SetVentilationCoefficient(40);
         }
         r->GetTransmission().SetHT(80);
