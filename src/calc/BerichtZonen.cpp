@@ -19,10 +19,17 @@ QString Q(const char* text) { return QString::fromUtf8(text); }
 TBKTagesbilanz Tag(const DayTypeBalance& d, bool kuehlung)
 {
     TBKTagesbilanz t;
-    t.Senken = {d.TransmissionSinks(), d.VentilationSinks(), d.SolarSinks(), 0.0f, 0.0f};
-    t.Quellen = {d.InternalSources(), d.SolarSources(), 0.0f, 0.0f};
-    for (float s : t.Senken) t.SenkenGesamt += s;
-    for (float s : t.Quellen) t.QuellenGesamt += s;
+    // The kernel's balance keeps three sinks and two sources; the flows to and from neighbouring
+    // zones are in its transmission sinks and internal sources, so the remaining parts are not
+    // formed apart and the totals are the sums of what it keeps.
+    const QString getrennt = Q("keine Berechnungsmethode: die Bilanz des Rechenkerns weist diesen Anteil nicht "
+                               "gesondert aus");
+    t.Senken = {d.TransmissionSinks(), d.VentilationSinks(), d.SolarSinks(),
+                NotComputed(Q("innere Wärmesenken"), getrennt), NotComputed(Q("weitere Wärmesenken"), getrennt)};
+    t.Quellen = {d.InternalSources(), d.SolarSources(), NotComputed(Q("Wärmequellen aus Transmission"), getrennt),
+                 NotComputed(Q("Wärmequellen aus Lüftung"), getrennt)};
+    t.SenkenGesamt = t.Senken[0] + t.Senken[1] + t.Senken[2];
+    t.QuellenGesamt = t.Quellen[0] + t.Quellen[1];
     t.Gamma = t.SenkenGesamt != 0 ? t.QuellenGesamt / t.SenkenGesamt : 0.0f;
     t.Parameter2 = kuehlung ? d.CoolingUtilisationParameter() : d.UtilisationParameter();
     t.Dritte = NotComputed(Q("dritte Energie der Tagesbilanz"),

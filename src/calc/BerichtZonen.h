@@ -56,10 +56,11 @@ struct TBKBauteil {
 // One day of a day type: sinks and sources per day (kWh/d) and the balance parameters.
 struct TBKTagesbilanz {
     // Sinks in the kernel's order: transmission, ventilation, solar sinks, and two the kernel
-    // does not keep (0).
+    // does not keep (not computed).
     std::array<float, 5> Senken{};
     float SenkenGesamt = 0;
-    // Sources in the kernel's order: internal, solar, and two the kernel does not keep (0).
+    // Sources in the kernel's order: internal, solar, and two the kernel does not keep (not
+    // computed).
     std::array<float, 4> Quellen{};
     float QuellenGesamt = 0;
     // The third energy of the day balance: the kernel's balance forms the demand from its sinks

@@ -318,10 +318,11 @@ TEST_F(ZonenBerichtTest, BalancesPerDayTypeAndTheZoneKinds)
     EXPECT_EQ(Cell(*koeff, 1, 4), S("80,00"));
     EXPECT_EQ(Cell(*koeff, 9, 4), S("40,00"));
 
-    // The cooled zone: its cooling tables with column 5 of the sinks written.
+    // The cooled zone: its cooling tables with column 5 of the sinks written; the kernel keeps no
+    // such sink apart, so it reads as not computed.
     const TDocTable* kuehl = Table(S("ZBCTC0C_42_5"));
     ASSERT_NE(kuehl, nullptr);
-    EXPECT_EQ(Cell(*kuehl, 5, 5), S("0"));
+    EXPECT_EQ(Cell(*kuehl, 5, 5), S("–"));
     const TDocTable* kbilanz = Table(S("ZBCTC2C_42_5"));
     ASSERT_NE(kbilanz, nullptr);
     EXPECT_EQ(Cell(*kbilanz, 1, 5), QString());
@@ -587,7 +588,9 @@ QString Dump(const TBerichtDokument& d)
 
 // The zone sections of the sample house's own zone rows in the free mode, over the tests'
 // kernel data (one heated zone per row with a wall, a window, a slab and balances), against the
-// dump that was read and frozen. TRV_UPDATE_GOLDEN=1 writes the dump anew.
+// dump that was read and frozen. TRV_UPDATE_GOLDEN=1 writes the dump anew. Frozen again when the
+// sink and source parts the kernel does not keep apart (internal sinks, transmission and
+// ventilation sources) turned from 0 into "–".
 TEST_F(ZonenBerichtTest, GoldenDumpOfTheSampleHouse)
 {
     const QString file = Root() + S("/Golden.prj");
