@@ -259,6 +259,9 @@ TBKZonenmonat TBKZonen::Monat(const std::string& id, int month) const
         k[3] = day.InfiltrationCoefficient();
         k[4] = day.WindowAirChange();
         k[5] = day.WindowCoefficient();
+        const QString grund = Q("keine Berechnungsmethode: der Rechenkern bildet diesen Wert nicht");
+        k[6] = NotComputed(Q("Koeffizient der Monatsliste"), grund);
+        k[7] = NotComputed(Q("weiterer Koeffizient"), grund);
         k[8] = day.VentilationCoefficient();
     };
     coefficients(mb.GetUsageDay(), m.Koeffizienten);

@@ -78,7 +78,7 @@ struct TBKZonenmonat {
     // Columns 1 to 9 of the monthly heat transfer coefficients (usage days): H_T, mechanical
     // ventilation, infiltration (n, H), window ventilation (n, H), the month list's value, a
     // further value, H_V total. The kernel keeps all but the month list's and the further value,
-    // which read 0.
+    // which read as not computed.
     std::array<float, 9> Koeffizienten{};
     // The same for the non-usage days.
     std::array<float, 9> KoeffizientenNN{};

@@ -590,7 +590,7 @@ QString Dump(const TBerichtDokument& d)
 // kernel data (one heated zone per row with a wall, a window, a slab and balances), against the
 // dump that was read and frozen. TRV_UPDATE_GOLDEN=1 writes the dump anew. Frozen again when the
 // sink and source parts the kernel does not keep apart (internal sinks, transmission and
-// ventilation sources) turned from 0 into "–".
+// ventilation sources) and the two monthly coefficients it does not form turned from 0 into "–".
 TEST_F(ZonenBerichtTest, GoldenDumpOfTheSampleHouse)
 {
     const QString file = Root() + S("/Golden.prj");
