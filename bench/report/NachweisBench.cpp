@@ -64,7 +64,7 @@ void BM_Kurzergebnisse(benchmark::State& state)
     q.Gebaeude = [](int, bool) { return nullptr; };
     for (auto _ : state) {
         b.a.Doc.Clear();
-        WriteKurzergebnisse(b.a, 0, 77, q);
+        WriteKurzergebnisse(b.a, 0, 77, prjWG, q);
     }
 }
 BENCHMARK(BM_Kurzergebnisse)->Unit(benchmark::kMillisecond);

@@ -376,7 +376,7 @@ TDeductions CollectDeductions(TPrjTables2& set, int host)
 
 double CalculateElementBuildUp(TPrjTables2& set, TBTDaten& BTD, const TBuildUpCatalogue& catalogue,
                                const TBuildUpOptions& options, const TField* memo, const QStringList* variables,
-                               TElementRun* run)
+                               TElementRun* run, const TDeductions* deductions)
 {
     TMemTable& aufbau = set.CalcAufbauTabelle;
     // The rows at the cursors, read without asking the tables for their current row each time;
@@ -439,8 +439,10 @@ double CalculateElementBuildUp(TPrjTables2& set, TBTDaten& BTD, const TBuildUpCa
         ReadAreaSheet(memo->AsString(), variables, BTD);
 
     // Every sub-element and window is deducted; the rows list them while there is room.
-    const TDeductions own = run ? TDeductions() : CollectDeductions(set, id);
-    const TDeductions& all = run ? run->Deductions : own;
+    if (run)
+        deductions = &run->Deductions;
+    const TDeductions own = deductions ? TDeductions() : CollectDeductions(set, id);
+    const TDeductions& all = deductions ? *deductions : own;
     const double gross = area;
     double windows = 0;
     if (auto it = all.constFind(id); it != all.cend()) {

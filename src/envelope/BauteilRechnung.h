@@ -82,10 +82,12 @@ struct TElementRun {
 // sheet (memo is the element's sheet field, used when its MemoUsed is set), the deductions of
 // its sub-elements and windows, the net area, and the build-up of its construction, which
 // CalcAufbauTabelle is positioned on. Returns the U-value rounded to two decimals. A missing
-// construction raises ECalcException.
+// construction raises ECalcException. deductions, when given, are those CollectDeductions found
+// for the whole set while its tables stay as they were (a run brings its own).
 double CalculateElementBuildUp(TPrjTables2& set, TBTDaten& BTD, const TBuildUpCatalogue& catalogue,
                                const TBuildUpOptions& options, const TField* memo = nullptr,
-                               const QStringList* variables = nullptr, TElementRun* run = nullptr);
+                               const QStringList* variables = nullptr, TElementRun* run = nullptr,
+                               const TDeductions* deductions = nullptr);
 
 // Frame share of the current window build-up in percent, limited to 0..100 (0 without area);
 // CalcAufbauRA writes it to Rahmenanteil without running that field's change handler.

@@ -77,13 +77,16 @@ struct TVariante {
         return Add(T().FAufbauTabelle, v);
     }
     // Calculates the element with the ID into a fresh record.
-    std::unique_ptr<TBTDaten> Calc(int id, double* u = nullptr, const QStringList* variables = nullptr)
+    // deductions, when given, are those gathered for the whole variant.
+    std::unique_ptr<TBTDaten> Calc(int id, double* u = nullptr, const QStringList* variables = nullptr,
+                                   const TDeductions* deductions = nullptr)
     {
         EXPECT_TRUE(T().CalcFlaechenTabelle.Locate(QStringLiteral("ID"), id));
         auto BTD = std::make_unique<TBTDaten>();
         const double result =
             CalculateElementBuildUp(T(), *BTD, {materials, nullptr}, TBuildUpOptions(),
-                                    T().CalcFlaechenTabelle.FindField(QStringLiteral("FMemo")), variables);
+                                    T().CalcFlaechenTabelle.FindField(QStringLiteral("FMemo")), variables, nullptr,
+                                    deductions);
         if (u)
             *u = result;
         return BTD;
@@ -126,6 +129,31 @@ TEST(ElementCalculation, DeductsSubElementsAndWindowsAndListsThem)
     EXPECT_EQ(BTD->ID, 200);
     EXPECT_EQ(BTD->AufbauID, 100);
     EXPECT_EQ(BTD->Name, QString::fromUtf8("Außenwand"));
+}
+
+TEST(ElementCalculation, DeductionsGatheredOnceGiveEveryElementItsOwn)
+{
+    TVariante v;
+    v.Aufbau(100, 0.3);
+    v.Element(200, "Wand Süd", 20, 100);
+    v.Element(210, "Wand Nord", 15, 100);
+    v.Element(220, "Dach", 40, 100);  // nothing deducted
+    v.Element(201, "Tür", 1.5, 100, {{"BauteilNr", 200}});
+    v.Fenster(300, "F Süd", 2, 200);
+    v.Fenster(310, "F Nord", 3, 210, {{"Faktor", 2}});
+    v.Fenster(311, "Lüftung Nord", 0.5, 210, {{"NoSubA", true}});
+    const TDeductions all = CollectDeductions(v.T());
+    for (const int id : {200, 210, 220, 201}) {
+        SCOPED_TRACE(id);
+        const auto own = v.Calc(id);
+        const auto shared = v.Calc(id, nullptr, nullptr, &all);
+        ASSERT_EQ(shared->TAnz, own->TAnz);
+        for (int r = 0; r <= own->TAnz; ++r)
+            EXPECT_EQ(row(*shared, r), row(*own, r));
+        EXPECT_FLOAT_EQ(shared->Flaeche, own->Flaeche);
+        EXPECT_FLOAT_EQ(shared->FeFlaeche, own->FeFlaeche);
+    }
+    EXPECT_FLOAT_EQ(v.Calc(210, nullptr, nullptr, &all)->Flaeche, 15 - 6);
 }
 
 TEST(ElementCalculation, TwoWindowsOfTwoSquareMetres)

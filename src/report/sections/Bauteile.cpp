@@ -345,6 +345,8 @@ void WriteBautext(TfrmAusgabe& a, int variante, qint64 uniqueID)
     options.Bestand = a.Projekt.Optionen.Aenderung;
     options.MoistureChecks = false;  // the overview prints thermal values only
     const QString uid = QString::number(uniqueID);
+    // The block only reads the tables: the deductions of all elements are gathered once.
+    const TDeductions deductions = CollectDeductions(set);
     JedeZeile(flaechen, [&] {
         Schritt(a);
         const int id = Ganz(flaechen, "ID");
@@ -354,7 +356,7 @@ void WriteBautext(TfrmAusgabe& a, int variante, qint64 uniqueID)
         TProjektDokument::LocateByID(aufbauID, set.CalcAufbauTabelle);
         TBTDaten BTD;
         CalculateElementBuildUp(set, BTD, quellen.Catalogue(), options, set.CalcFlaechenTabelle.FindField(Q("FMemo")),
-                                &a.Projekt.ParameterListe);
+                                &a.Projekt.ParameterListe, nullptr, &deductions);
         const bool irrelevant = gefunden && Ganz(aufbau, "Bauteiltyp") == 99;
         const QString name = Q("OBT_") + uid + Q("_%1").arg(id);
         a.CreateTable(FreierTabellenname(a, name), irrelevant ? 2 : 4, 1, irrelevant ? QList<double>{4.0, 4.0}
