@@ -263,7 +263,9 @@ void StoreZoneDetailResults(DIN18599Building& building,
         if (draws == zoneDraws.end())
             continue;
         DetailSums sums;
-        for (const auto& [carrierId, months] : draws->second) {
+        for (const auto& draw : draws->second) {
+            const std::string& carrierId = draw.first;
+            const CarrierMonths& months = draw.second;
             const EnergyCarrierResult* carrier = building.GetEnergyResults().GetEnergyCarrier(carrierId);
             const double fp = carrier ? double(carrier->PrimaryEnergyFactor()) : NAN;
             sums.Add(fp, [&](int use, bool auxiliary, int m) {
