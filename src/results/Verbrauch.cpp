@@ -344,6 +344,9 @@ void StromUndVergleichswerte(TProjektDokument& doc, int aVar, const TFelder& p, 
             MOut(Q("Für den Gebäudetyp \"%1\" enthält die Datei \"%2\" keine Teilenergiekennwerte; die Vergleichswerte können nicht berechnet werden.")
                      .arg(t.name, u.GebaeudetypenDatei),
                  moWarning);
+            const QString grund = Q("keine Teilenergiekennwerte für den Gebäudetyp \"%1\"").arg(t.name);
+            r.VEVK.fill(NotComputed(Q("Vergleichswert Wärme"), grund));
+            r.VEVKS.fill(NotComputed(Q("Vergleichswert Strom"), grund));
             return false;
         }
         return true;

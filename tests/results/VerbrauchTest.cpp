@@ -10,6 +10,7 @@
 #include "model/Referenztabellen.h"
 #include "platform/db/CsvStream.h"
 #include "platform/db/MemTable.h"
+#include "platform/os/Numbers.h"
 #include "platform/os/AppPaths.h"
 #include "platform/os/Errors.h"
 #include "platform/os/MOut.h"
@@ -643,7 +644,8 @@ TEST(VerbrauchNWG, AnOfficeAgainstTheComparisonValuesOfItsCategory)
     ASSERT_EQ(p.Rechne(), QString());
     EXPECT_TRUE(p.MeldungMit(Q("WARNUNG: Für den Gebäudetyp \"Sonstiges\" enthält die Datei \"NWGTyp2.adb\" keine Teilenergiekennwerte")))
         << p.messages.join(Q("\n")).toStdString();
-    EXPECT_FLOAT_EQ(p.R().VEVK[0], 0);
+    EXPECT_TRUE(IsNotComputedMark(p.R().VEVK[0]));  // not a comparison value of 0
+    EXPECT_TRUE(IsNotComputedMark(p.R().VEVKS[0]));
     EXPECT_NEAR(p.R().EVKS, 100000.0 / 1000 / 3, 1e-4);  // the electricity is still evaluated
 }
 
